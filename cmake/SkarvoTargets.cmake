@@ -1,0 +1,17 @@
+# Shared compile settings for every library, test and tool of the project.
+add_library(skarvo_options INTERFACE)
+target_compile_options(skarvo_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_include_directories(skarvo_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(SKARVO_SANITIZE)
+  target_compile_options(skarvo_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(skarvo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# skarvo_library(NAME <target> SOURCES ... DEPS ...)
+function(skarvo_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PUBLIC skarvo_options ${ARG_DEPS})
+endfunction()
