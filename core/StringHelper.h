@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Tarnwick::Skarvo {
+
+// Checks of names and texts that players type, counted the way the server counts them: in UTF-16 code units
+// (see Utf16 for how a UTF-8 text maps to them). The UTF-16 forms take a text as it arrives from such a
+// source.
+struct StringHelper {
+    static constexpr int32_t MaxLordNameCharacterCount = 12;
+
+    // SkarvoException GeneralStringInvalidChar (1013) for a surrogate or control code unit.
+    static void CheckGeneralCharacter(std::string_view str);
+    static void CheckGeneralCharacter(std::u16string_view str);
+
+    // False for white space, surrogates, control characters, '@', '[' and ']' (spelled as the callers know
+    // it).
+    static bool IsValidateNameCarachter(char16_t c);
+    // SkarvoException GeneralStringInvalidChar (1013) when a code unit fails IsValidateNameCarachter.
+    static void CheckName(std::string_view str);
+    static void CheckName(std::u16string_view str);
+
+    // 2 for each code unit above 127, 1 for every other.
+    static int32_t GetLegacyByteCount(std::string_view str);
+    static int32_t GetLegacyByteCount(std::u16string_view str);
+    // strIndex := leading code units whose running legacy count stays within limit; true when the whole
+    // text exceeds limit.
+    static bool GetLimitCountByLegacyByteCount(std::string_view str, int32_t limit, int32_t& strIndex);
+    static bool GetLimitCountByLegacyByteCount(std::u16string_view str, int32_t limit, int32_t& strIndex);
+    // SkarvoException GeneralStringLength (1012) when the legacy count exceeds length.
+    static void CheckLegacyByteCount(std::string_view str, int32_t length);
+    static void CheckLegacyByteCount(std::u16string_view str, int32_t length);
+};
+
+} // namespace Tarnwick::Skarvo

@@ -1,0 +1,26 @@
+#pragma once
+
+// A troop count: a troop id at a tier with a count.
+
+#include <cstdint>
+#include <string>
+
+class Unit {
+public:
+    // The text-keyed form; these three fields are set here only.
+    Unit(std::string _id, int32_t _tier, int32_t _count);
+    Unit(int32_t id, int32_t tier, int32_t count);
+    virtual ~Unit() = default;
+
+    // "{id}_{tier}".
+    std::string GetKey() const;
+    void IncreaseCount(int32_t value);
+
+    const std::string _id;
+    const int32_t _tier = 0;
+    const int32_t _count = 0;
+
+    int32_t id = 0;
+    int32_t tier = 0;
+    int32_t count = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/IModelClock.h"
+#include "core/SchedulingMinHeap.h"
+
+namespace Tarnwick::Skarvo {
+
+// One-shot timers of the logged-in player. Every frame with a player stamps its model clock from the
+// synchronised clock; at most once per 16 ms of that clock, every task whose end ticks are strictly before
+// the clock fires, earliest first. Equal end times are moved on by a tick each, so they fire in the order
+// added. Main thread only.
+class Scheduler {
+public:
+    static constexpr int64_t UpdateFrequency = 160'000; // 16 ms in ticks
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // The synchronised clock, TimeHelper::Now.
+    DateTime ClientNow() const;
+
+    // Drops the tasks of a previous login, restarts keys at 1 and takes `user` as the player.
+    void SetUserAndStart(std::shared_ptr<IModelClock> user);
+    void ClearUserAndClear();
+
+    // Each returns the task key. The callback must be present (std::invalid_argument otherwise). An end in
+    // the past fires at the next check.
+    int32_t Add(int64_t endTicks, std::function<void()> finishAction);
+    int32_t Add(int64_t endTicks, std::function<void(std::any)> finishAction, std::any parameter);
+    int32_t Add(DateTime endTime, std::function<void()> finishAction);
+    // Model seconds; 2,147,483,647 stands for the largest date-time, so such a task never fires.
+    int32_t Add(int32_t endSecond, std::function<void()> finishAction);
+
+    // A key that is not live is ignored.
+    void Remove(int32_t taskKey);
+    // Move a task's end by whole seconds; the moved end goes to the first free tick at or after it, so a
+    // move by 0 lands one tick later.
+    void Reduce(int32_t taskKey, int32_t second) { Move(taskKey, -1, second); }
+    void Increase(int32_t taskKey, int32_t second) { Move(taskKey, 1, second); }
+
+    // The frame update.
+    void Update();
+
+    // Inspection for callers and tests.
+    int32_t Count() const { return heap.Count(); }
+    bool Contains(int32_t taskKey) const { return timerTable.contains(taskKey); }
+    // End ticks of a live task; INT64_MIN when the key is not live.
+    int64_t GetEndTicks(int32_t taskKey) const;
+    const std::shared_ptr<IModelClock>& User() const { return user; }
+
+private:
+    bool Updatable();
+    void CheckHeap();
+    int32_t Push(int64_t endTicks, std::function<void(std::any)> finishAction, std::any parameter);
+    void Move(int32_t taskKey, int64_t sign, int32_t second);
+
+    int32_t taskKeyGenerator = 0;
+    std::map<int32_t, int64_t> timerTable; // task key -> end ticks of its task in heap
+    SchedulingMinHeap heap;
+    std::shared_ptr<IModelClock> user;
+    int64_t lastTicks = 0;
+};
+
+} // namespace Tarnwick::Skarvo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/LogType.h"
+
+namespace Motor {
+
+class Debug;
+
+// Process-wide application state and the log-message hook.
+class Application {
+public:
+    // True while the game runs; set false to stand for an editor's edit mode.
+    static inline bool isPlaying = true;
+
+    // condition: the message text; stackTrace: empty headless unless the writer gave one.
+    using LogCallback =
+        std::function<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+    using ListenerId = std::uint64_t;
+
+    // Listeners receive every message that passes Debug's filter, in the order they were added. A listener
+    // that throws is skipped (its exception goes to stderr when Debug's console output is on). A listener may
+    // add or remove listeners, and may log (nested messages reach the listeners up to a small depth).
+    static ListenerId AddLogMessageListener(LogCallback callback);
+    // False when no such listener is registered.
+    static bool RemoveLogMessageListener(ListenerId id);
+    static void RemoveAllLogMessageListeners();
+
+private:
+    friend class Debug;
+    static void DispatchLogMessage(const std::string& condition, const std::string& stackTrace, LogType type);
+};
+
+} // namespace Motor

@@ -1,0 +1,170 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Debug.h"
+#include "engine/RuntimeState.h"
+
+namespace Motor {
+
+namespace {
+// A root's siblings are the scene's root objects.
+std::vector<Transform*>& Siblings(std::vector<Transform*>* children) {
+    return children != nullptr ? *children : Internal::State().roots;
+}
+} // namespace
+
+Transform::Transform() = default;
+
+Transform::Transform(const Transform& other)
+    : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+Transform::~Transform() = default;
+
+void Transform::SetLocalRotation(Quaternion rotation) noexcept {
+    localRotation_ = Quaternion::Normalize(rotation);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    return localToWorldMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::TransformDirection(Vector3 direction) const {
+    return rotation() * direction;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+Transform* Transform::root() const noexcept {
+    const Transform* t = this;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* parent) const noexcept {
+    if (parent == nullptr) return false;
+    for (const Transform* t = this; t != nullptr; t = t->parent_)
+        if (t == parent) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (IsDestroyed() || gameObject() == nullptr) {
+        Debug::LogError("Transform::SetParent: the transform has been destroyed");
+        return;
+    }
+    if (parent == parent_) return;
+    if (parent != nullptr && parent->IsDestroyed()) {
+        Debug::LogError("Transform::SetParent: the new parent has been destroyed");
+        return;
+    }
+    if (parent != nullptr && parent->IsChildOf(this)) {
+        Debug::LogError(
+            "Transform::SetParent: a transform cannot become a child of itself or its descendants");
+        return;
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+
+    Internal::Engine::DetachTransform(this);
+    parent_ = parent;
+    if (parent != nullptr)
+        parent->children_.push_back(this);
+    else
+        Internal::State().roots.push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3::one;
+        // A zero parent scale cannot be divided out; keep the local component as it was.
+        localScale_ = {ps.x != 0.0f ? worldScale.x / ps.x : localScale_.x,
+                       ps.y != 0.0f ? worldScale.y / ps.y : localScale_.y,
+                       ps.z != 0.0f ? worldScale.z / ps.z : localScale_.z};
+    }
+    Internal::Engine::RefreshActivity(gameObject());
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("Transform::GetChild: index out of range");
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const std::vector<Transform*>& siblings = Siblings(parent_ != nullptr ? &parent_->children_ : nullptr);
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>& siblings = Siblings(parent_ != nullptr ? &parent_->children_ : nullptr);
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end()) return; // destroyed and detached
+    siblings.erase(it);
+    int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings(parent_ != nullptr ? &parent_->children_ : nullptr).size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (!IsAlive(target)) return;
+    LookAt(target->position(), worldUp);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() < Vector3::kEpsilon * Vector3::kEpsilon) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+} // namespace Motor

@@ -1,0 +1,98 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/engine/MotorTest.h"
+
+namespace Game {
+struct QuestException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace Game
+
+namespace {
+
+using namespace Motor;
+
+class DebugTest : public MotorTest::EngineTest {};
+
+TEST_F(DebugTest, ListenersReceiveMessageTypeAndStackTrace) {
+    std::vector<std::string> traces;
+    auto id = Application::AddLogMessageListener(
+        [&](const std::string&, const std::string& trace, LogType) { traces.push_back(trace); });
+    Debug::Log("hello {0}");
+    Debug::LogWarning("careful");
+    Debug::Write(LogType::Error, "broken", "at Frame()");
+    EXPECT_TRUE(Application::RemoveLogMessageListener(id));
+    EXPECT_FALSE(Application::RemoveLogMessageListener(id));
+    Debug::LogError("after removal");
+
+    ASSERT_EQ(log.entries.size(), 4u);
+    EXPECT_EQ(log.entries[0].type, LogType::Log);
+    EXPECT_EQ(log.entries[0].message, "hello {0}") << "messages are passed unchanged";
+    EXPECT_EQ(log.entries[1].type, LogType::Warning);
+    EXPECT_EQ(log.entries[2].type, LogType::Error);
+    EXPECT_EQ(traces, (std::vector<std::string>{"", "", "at Frame()"}));
+}
+
+TEST_F(DebugTest, ExceptionsAreLoggedWithTheirSimpleTypeName) {
+    Debug::LogException(Game::QuestException("Quest not found"));
+    Debug::LogException(std::make_exception_ptr(42));
+    Debug::LogException(std::exception_ptr());
+    EXPECT_EQ(log.Messages(LogType::Exception),
+              (std::vector<std::string>{"QuestException: Quest not found", "Exception: unknown exception"}));
+}
+
+struct FilterCase {
+    LogType filter;
+    std::vector<LogType> passing;
+};
+
+class DebugFilterTest : public DebugTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(DebugFilterTest, OnlyMessagesAtLeastAsSevereAsTheFilterPass) {
+    Debug::SetFilterLogType(GetParam().filter);
+    for (LogType type : {LogType::Log, LogType::Warning, LogType::Assert, LogType::Error, LogType::Exception})
+        Debug::Write(type, "m");
+    std::vector<LogType> passed;
+    for (const auto& e : log.entries)
+        passed.push_back(e.type);
+    EXPECT_EQ(passed, GetParam().passing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, DebugFilterTest,
+                         ::testing::Values(FilterCase{LogType::Log,
+                                                      {LogType::Log, LogType::Warning, LogType::Assert,
+                                                       LogType::Error, LogType::Exception}},
+                                           FilterCase{LogType::Warning,
+                                                      {LogType::Warning, LogType::Assert, LogType::Error,
+                                                       LogType::Exception}},
+                                           FilterCase{LogType::Error, {LogType::Error, LogType::Exception}},
+                                           FilterCase{LogType::Exception, {LogType::Exception}}));
+
+TEST_F(DebugTest, DisabledLoggingDropsEverything) {
+    Debug::SetLogEnabled(false);
+    Debug::LogException(std::runtime_error("x"));
+    Debug::LogError("x");
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_FALSE(Debug::IsLogTypeAllowed(LogType::Exception));
+}
+
+TEST_F(DebugTest, AThrowingListenerDoesNotStopTheOthersAndListenersMayLog) {
+    auto thrower = Application::AddLogMessageListener(
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("listener bug"); });
+    int nested = 0;
+    auto echo = Application::AddLogMessageListener([&](const std::string& m, const std::string&, LogType) {
+        if (m == "outer") Debug::Log("inner");
+        ++nested;
+    });
+    Debug::Log("outer");
+    Application::RemoveLogMessageListener(thrower);
+    Application::RemoveLogMessageListener(echo);
+    EXPECT_EQ(nested, 2);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0].message, "outer");
+    EXPECT_EQ(log.entries[1].message, "inner");
+}
+
+} // namespace
