@@ -20,6 +20,11 @@ struct LogAssist {
     static void Info(std::string_view message, std::initializer_list<std::string_view> args);
     static void Warning(std::string_view message, std::initializer_list<std::string_view> args);
     static void Error(std::string_view message, std::initializer_list<std::string_view> args);
+
+    // Installs the engine-console sink (MotorLogger) when no sink is installed; otherwise does nothing.
+    // Defined in core/scene/MotorLogger.cpp: the sink talks to the engine, which this layer does not see,
+    // so only code linking skarvo_core_scene can call it.
+    static void ChangeConsoleLog();
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "core/IModelClock.h"
 #include "core/SchedulingMinHeap.h"
+#include "core/scene/SingletonMono.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -16,7 +17,11 @@ namespace Tarnwick::Skarvo {
 // synchronised clock; at most once per 16 ms of that clock, every task whose end ticks are strictly before
 // the clock fires, earliest first. Equal end times are moved on by a tick each, so they fire in the order
 // added. Main thread only.
-class Scheduler {
+//
+// In the game it is the singleton Scheduler::Instance() ("[S] Scheduler"), whose frame update the engine
+// calls; releasing it destroys it with all its tasks. The logic does not need the engine: a Scheduler made
+// on its own is driven by calling Update.
+class Scheduler : public SingletonMono<Scheduler> {
 public:
     static constexpr int64_t UpdateFrequency = 160'000; // 16 ms in ticks
 
@@ -46,8 +51,9 @@ public:
     void Reduce(int32_t taskKey, int32_t second) { Move(taskKey, -1, second); }
     void Increase(int32_t taskKey, int32_t second) { Move(taskKey, 1, second); }
 
-    // The frame update.
-    void Update();
+    // The frame update. An exception from a callback leaves it at once (the engine logs it); the remaining
+    // due tasks fire at the next check.
+    void Update() override;
 
     // Inspection for callers and tests.
     int32_t Count() const { return heap.Count(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TimeHelper.h"
+#include "tests/engine/MotorTest.h"
 
 using namespace Tarnwick::Skarvo;
 
@@ -246,4 +247,54 @@ TEST_F(SchedulerTest, CallbacksMayChangeTasksDuringACheck) {
     Frame();
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "added-past", "moved", "mover"}));
     EXPECT_EQ(scheduler.Count(), 0);
+}
+
+namespace {
+
+// The scheduler as the game reaches it: the singleton scene object that the engine updates.
+class SchedulerSingletonTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TimeHelper::SetUtcClock([this] { return DateTime(clockTicks); });
+    }
+    void TearDown() override {
+        TimeHelper::ResetUtcClock();
+        EngineTest::TearDown();
+    }
+    int64_t clockTicks = 637'000'000'000'000'000;
+};
+
+} // namespace
+
+TEST_F(SchedulerSingletonTest, IsASurvivingSingletonThatTheFrameLoopUpdates) {
+    Scheduler* scheduler = Scheduler::Instance();
+    EXPECT_EQ(scheduler->gameObject()->name(), "[S] Scheduler");
+    EXPECT_TRUE(scheduler->gameObject()->dontDestroyOnLoad());
+    auto user = std::make_shared<FakeUser>();
+    scheduler->SetUserAndStart(user);
+    int fired = 0;
+    scheduler->Add(clockTicks, [&fired] { ++fired; });
+
+    clockTicks += Scheduler::UpdateFrequency + 1;
+    Motor::Runtime::Tick(0.02f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(user->now.Ticks(), clockTicks);
+}
+
+TEST_F(SchedulerSingletonTest, ReleaseDropsEveryTaskWithTheObject) {
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->SetUserAndStart(std::make_shared<FakeUser>());
+    int fired = 0;
+    scheduler->Add(clockTicks, [&fired] { ++fired; });
+    scheduler->Release();
+    EXPECT_FALSE(Scheduler::Verify());
+
+    Scheduler* fresh = Scheduler::Instance();
+    EXPECT_EQ(fresh->Count(), 0);
+    EXPECT_EQ(fresh->User(), nullptr);
+    EXPECT_EQ(fresh->Add(clockTicks, [] {}), 1);
+    clockTicks += Scheduler::UpdateFrequency + 1;
+    Motor::Runtime::Tick(0.02f);
+    EXPECT_EQ(fired, 0) << "the released scheduler's task never fires";
 }
