@@ -5,14 +5,26 @@ root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 status=0
 
+# The part of a layer that may reach one step further down: the scene-object part of core uses the
+# engine, the client part of data (loader, data manager) uses core/scene and the engine.
+exempt_of() {
+  case $1 in
+    core) echo "core/scene/" ;;
+    data) echo "data/client/" ;;
+    *) echo "" ;;
+  esac
+}
+
 # check <folder> <forbidden include prefixes...>
 check() {
   local dir=$1; shift
   [ -d "$dir" ] || return 0
-  local pattern
+  local pattern exempt
   pattern=$(printf '|%s/' "$@"); pattern="#include \"(${pattern:1})"
+  exempt=$(exempt_of "$dir")
   local hits
-  hits=$(grep -rnE "$pattern" "$dir" --include='*.h' --include='*.cpp' | grep -v "^$dir/scene/" || true)
+  hits=$(grep -rnE "$pattern" "$dir" --include='*.h' --include='*.cpp' |
+    { if [ -n "$exempt" ]; then grep -v "^$exempt"; else cat; fi; } || true)
   if [ -n "$hits" ]; then
     echo "Layering: $dir must not include $*:"
     echo "$hits"
@@ -24,5 +36,6 @@ upper="platform net app ui controllers city world battle alliance social heroes 
 check engine core data model $upper
 check core engine data model $upper
 check data engine model $upper core/scene
+check data/client model $upper
 check model engine $upper core/scene
 exit $status

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,11 @@ namespace {
 class PrefsAssistorTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "skarvo-prefs-assistor";
-        std::filesystem::remove_all(folder);
+        // A folder of its own: the test runner starts every test as a separate process, in parallel.
+        std::string pattern =
+            (std::filesystem::path(testing::TempDir()) / "skarvo-prefs-assistor-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
         Motor::PlayerPrefs::SetStorageFolder(folder);
     }
     void TearDown() override {

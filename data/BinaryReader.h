@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Tarnwick::Skarvo::Model {
+
+// The little-endian reader that every row type's DeserializeFrom reads from: it walks the decompressed
+// content of one table file front to back. Every read checks the bytes left first and throws
+// InvalidDataException naming the offset, so damaged content never reads past the data; counts and lengths
+// are checked against what the remaining bytes could hold before anything is allocated for them.
+class BinaryReader {
+public:
+    // Records nest no deeper than this; deeper content is damaged (no row type nests that far).
+    static constexpr int32_t MaxDepth = 32;
+
+    explicit BinaryReader(std::span<const uint8_t> data) : data_(data) {}
+
+    std::size_t Position() const { return position_; }
+    std::size_t Remaining() const { return data_.size() - position_; }
+
+    uint8_t ReadByte() {
+        if (position_ >= data_.size()) FailShort(1);
+        return data_[position_++];
+    }
+    bool ReadBoolean() { return ReadByte() != 0; }
+    int32_t ReadInt32() {
+        if (Remaining() < 4) FailShort(4);
+        const uint8_t* p = data_.data() + position_;
+        position_ += 4;
+        return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
+                                    uint32_t{p[3]} << 24);
+    }
+    int64_t ReadInt64();
+    float ReadSingle();
+    // The 7-bit groups of an unsigned LEB128 number, low group first, at most five bytes and 31 bits.
+    int32_t Read7BitEncodedInt() {
+        if (position_ < data_.size() && data_[position_] < 0x80) return data_[position_++];
+        return Read7BitEncodedIntLong();
+    }
+    // A presence byte, then (when present) the UTF-8 byte length and the bytes. Malformed UTF-8 comes out
+    // with U+FFFD for each ill-formed part, so every text the tables hand out is valid UTF-8.
+    std::optional<std::string> ReadString();
+
+    // A signed 32-bit element count, refused when negative or when `count` elements of at least
+    // `minElementSize` bytes each cannot fit in what is left. `what` names the value for the message.
+    int32_t ReadCount(std::size_t minElementSize, const char* what);
+
+    // Guards one level of record nesting; throws past MaxDepth.
+    class Nesting {
+    public:
+        explicit Nesting(BinaryReader& reader);
+        ~Nesting() { --reader_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        BinaryReader& reader_;
+    };
+
+    [[noreturn]] void Fail(const std::string& reason) const;
+
+private:
+    const uint8_t* Take(std::size_t count);
+    [[noreturn]] void FailShort(std::size_t needed) const;
+    int32_t Read7BitEncodedIntLong();
+
+    std::span<const uint8_t> data_;
+    std::size_t position_ = 0;
+    int32_t depth_ = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Model

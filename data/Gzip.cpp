@@ -1,0 +1,135 @@
+#include "data/Gzip.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include <zlib.h>
+
+#include "data/InvalidDataException.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+namespace {
+
+constexpr int GzipWindowBits = 15 + 16; // 32 KiB window, gzip wrapper only
+constexpr std::size_t Chunk = 64 * 1024;
+
+bool StartsMember(std::span<const uint8_t> rest) {
+    return rest.size() >= 2 && rest[0] == 0x1F && rest[1] == 0x8B;
+}
+
+class Inflater {
+public:
+    Inflater() {
+        if (inflateInit2(&stream_, GzipWindowBits) != Z_OK) throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&stream_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    z_stream& Stream() { return stream_; }
+
+private:
+    z_stream stream_{};
+};
+
+std::string ZlibReason(const z_stream& stream, int code) {
+    if (stream.msg != nullptr) return stream.msg;
+    return "zlib error " + std::to_string(code);
+}
+
+} // namespace
+
+std::vector<uint8_t> Gzip::Decompress(std::span<const uint8_t> compressed, std::size_t maxSize) {
+    if (compressed.empty()) throw InvalidDataException("The gzip stream is empty.");
+    if (!StartsMember(compressed))
+        throw InvalidDataException("The data is not a gzip stream (bad magic number).");
+    if (compressed.size() > std::numeric_limits<uInt>::max())
+        throw InvalidDataException("The gzip stream is too large.");
+
+    Inflater inflater;
+    z_stream& stream = inflater.Stream();
+    std::vector<uint8_t> out;
+    // The trailer's size field (the content size modulo 2^32) is only a claim of the data: reserve no more
+    // than deflate could inflate these bytes to, and no more than the cap.
+    if (compressed.size() >= 18) {
+        const auto* tail = compressed.data() + compressed.size() - 4;
+        const std::size_t claimed =
+            uint32_t{tail[0]} | uint32_t{tail[1]} << 8 | uint32_t{tail[2]} << 16 | uint32_t{tail[3]} << 24;
+        constexpr std::size_t MaxRatio = 1032;
+        out.reserve(std::min({claimed, compressed.size() * MaxRatio, maxSize + 1}));
+    }
+    std::span<const uint8_t> rest = compressed;
+
+    while (true) {
+        const std::size_t feed = rest.size();
+        stream.next_in = const_cast<Bytef*>(rest.data());
+        stream.avail_in = static_cast<uInt>(feed);
+
+        int code = Z_OK;
+        while (code != Z_STREAM_END) {
+            if (out.size() >= maxSize + 1) break;
+            const std::size_t room = std::min(Chunk, maxSize + 1 - out.size());
+            const std::size_t before = out.size();
+            out.resize(before + room);
+            stream.next_out = out.data() + before;
+            stream.avail_out = static_cast<uInt>(room);
+            code = inflate(&stream, Z_NO_FLUSH);
+            out.resize(before + (room - stream.avail_out));
+            if (code == Z_STREAM_END) break;
+            if (code == Z_BUF_ERROR && stream.avail_in == 0) {
+                throw InvalidDataException("The gzip stream is truncated.");
+            }
+            if (code != Z_OK)
+                throw InvalidDataException("The gzip stream is damaged: " + ZlibReason(stream, code));
+        }
+        if (out.size() > maxSize) {
+            throw InvalidDataException("The table content is larger than " + std::to_string(maxSize) +
+                                       " bytes.");
+        }
+
+        const std::size_t consumed = feed - stream.avail_in;
+        rest = rest.subspan(consumed);
+        if (!StartsMember(rest)) break;
+        if (inflateReset(&stream) != Z_OK) throw InvalidDataException("The gzip stream is damaged.");
+    }
+    return out;
+}
+
+std::vector<uint8_t> Gzip::Compress(std::span<const uint8_t> content) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::bad_alloc();
+    }
+    std::vector<uint8_t> out;
+    std::span<const uint8_t> rest = content;
+    int code = Z_OK;
+    try {
+        do {
+            const std::size_t feed = std::min<std::size_t>(rest.size(), std::numeric_limits<uInt>::max());
+            stream.next_in = const_cast<Bytef*>(rest.data());
+            stream.avail_in = static_cast<uInt>(feed);
+            const int flush = feed == rest.size() ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                const std::size_t before = out.size();
+                out.resize(before + Chunk);
+                stream.next_out = out.data() + before;
+                stream.avail_out = static_cast<uInt>(Chunk);
+                code = deflate(&stream, flush);
+                out.resize(before + (Chunk - stream.avail_out));
+                if (code == Z_STREAM_ERROR) throw std::runtime_error("deflate failed");
+            } while (stream.avail_out == 0);
+            rest = rest.subspan(feed);
+        } while (code != Z_STREAM_END);
+    } catch (...) {
+        deflateEnd(&stream);
+        throw;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+} // namespace Tarnwick::Skarvo::Model

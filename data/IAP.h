@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/BinaryReader.h"
+#include "data/GameData.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+// A store product ("IAP" table, indexed by ID) with the default price shown until the store answers. The
+// billing bridge seeds its price list from these rows and asks the store for every PID, in load order.
+class IAP : public GameData<IAP> {
+public:
+    static constexpr std::string_view TypeName = "IAP";
+
+    // Also builds the lookup by PID. Two rows with one PID fail with the sorted map's duplicate-key
+    // ArgumentException, and then nothing changes.
+    static void LoadData(std::string_view fileName);
+    // The row of that exact product id, or null.
+    static std::shared_ptr<const IAP> GetByPID(std::string_view productId);
+
+    static std::shared_ptr<IAP> DeserializeFrom(BinaryReader& reader);
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("ID", self.id);
+        v("PID", self.pid);
+        v("Name", self.name);
+        v("DefaultLocalizedPrice", self.defaultLocalizedPrice);
+        v("DefaultCurrencyCode", self.defaultCurrencyCode);
+        v("DefaultAmountMicros", self.defaultAmountMicros);
+    }
+
+    int32_t ID() const { return id; }
+    const std::string& PID() const { return pid; }
+    // Untranslated.
+    const std::string& Name() const { return name; }
+    const std::string& DefaultLocalizedPrice() const { return defaultLocalizedPrice; }
+    const std::string& DefaultCurrencyCode() const { return defaultCurrencyCode; }
+    // Millionths of the currency unit.
+    int64_t DefaultAmountMicros() const { return defaultAmountMicros; }
+
+    int32_t id = 0;
+    std::string pid;
+    std::string name;
+    std::string defaultLocalizedPrice;
+    std::string defaultCurrencyCode;
+    int64_t defaultAmountMicros = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Model

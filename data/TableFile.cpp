@@ -1,0 +1,52 @@
+#include "data/TableFile.h"
+
+#include <exception>
+#include <string>
+
+#include "core/StandardExceptions.h"
+#include "data/TableLoadException.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+namespace {
+
+[[noreturn]] void FailLoad(std::string_view fileName, const std::exception& error) {
+    std::throw_with_nested(TableLoadException(fileName, error.what()));
+}
+
+} // namespace
+
+void TableFile::Read(std::string_view fileName, std::span<const uint8_t> gzipBytes, ITableRows& rows) {
+    std::vector<uint8_t> content;
+    try {
+        content = Gzip::Decompress(gzipBytes);
+    } catch (const std::exception& error) {
+        FailLoad(fileName, error);
+    }
+    ReadContent(fileName, content, rows);
+}
+
+void TableFile::ReadContent(std::string_view fileName, std::span<const uint8_t> content, ITableRows& rows) {
+    BinaryReader reader(content);
+    uint8_t presence = 0;
+    try {
+        presence = reader.ReadByte();
+    } catch (const std::exception& error) {
+        FailLoad(fileName, error);
+    }
+    if (presence == 0) return;
+
+    if (!rows.HasReader()) {
+        throw InvalidOperationException("Couldn't find DeserializeFrom() in class " +
+                                        std::string(rows.RowTypeName()) + "!");
+    }
+    try {
+        // Even a null row takes its presence byte.
+        const int32_t count = reader.ReadCount(1, "row");
+        rows.Read(reader, count);
+    } catch (const std::exception& error) {
+        FailLoad(fileName, error);
+    }
+}
+
+} // namespace Tarnwick::Skarvo::Model

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/BinaryReader.h"
+#include "data/GameData.h"
+#include "data/ToastTrait.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+// How a toast kind shows ("Toast" table, indexed by Trait).
+class Toast : public GameData<Toast> {
+public:
+    static constexpr std::string_view TypeName = "Toast";
+
+    static void LoadData(std::string_view fileName);
+    static std::shared_ptr<const Toast> Get(ToastTrait trait) {
+        return GameData<Toast>::Get(static_cast<int32_t>(trait));
+    }
+
+    static std::shared_ptr<Toast> DeserializeFrom(BinaryReader& reader);
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("Trait", self.trait);
+        v("Icon", self.icon);
+        v("TitleType", self.titleType);
+        v("CloseTime", self.closeTime);
+    }
+
+    ToastTrait Trait() const { return trait; }
+    const std::string& Icon() const { return icon; }
+    // The title style: a TextKey key.
+    const std::string& TitleType() const { return titleType; }
+    // Seconds on screen.
+    float CloseTime() const { return closeTime; }
+
+    ToastTrait trait = ToastTrait::Invalid;
+    std::string icon;
+    std::string titleType;
+    float closeTime = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Model

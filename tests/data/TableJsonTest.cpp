@@ -1,0 +1,191 @@
+#include "data/TableJson.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Dictionary.h"
+#include "core/SortedDictionary.h"
+#include "data/AbilityTrait.h"
+#include "data/Gold.h"
+#include "data/ItemTrait.h"
+#include "data/TableFile.h"
+#include "data/TableRegistry.h"
+#include "tests/support/TableFixture.h"
+
+using namespace Tarnwick::Skarvo;
+using namespace Tarnwick::Skarvo::Model;
+using TableJson::Json;
+
+namespace {
+
+struct Inner {
+    static constexpr std::string_view TypeName = "Inner";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("a", self.a);
+        v("s", self.s);
+    }
+    int32_t a = 0;
+    std::optional<std::string> s;
+};
+
+// One field of every kind the field lists use.
+struct AllKinds {
+    static constexpr std::string_view TypeName = "AllKinds";
+    static std::shared_ptr<AllKinds> DeserializeFrom(BinaryReader& reader) {
+        return TableCodec::ReadRecord<AllKinds>(reader);
+    }
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("i32", self.i32);
+        v("i64", self.i64);
+        v("f", self.f);
+        v("b", self.b);
+        v("e", self.e);
+        v("plain", self.plain);
+        v("opt", self.opt);
+        v("tr", self.tr);
+        v("inner", self.inner);
+        v("gold", self.gold);
+        v("ints", self.ints);
+        v("inners", self.inners);
+        v("map", self.map);
+        v("sorted", self.sorted);
+    }
+    int32_t i32 = 0;
+    int64_t i64 = 0;
+    float f = 0;
+    bool b = false;
+    ItemTrait e = ItemTrait::Invalid;
+    std::string plain;
+    std::optional<std::string> opt;
+    TranslatedText tr;
+    std::shared_ptr<const Inner> inner;
+    Gold gold;
+    std::vector<int32_t> ints;
+    std::optional<std::vector<std::shared_ptr<const Inner>>> inners;
+    std::shared_ptr<Dictionary<int32_t, int32_t>> map;
+    SortedDictionary<int32_t, int32_t> sorted;
+};
+
+const char* const AllKindsJson =
+    R"([{"i32":-7,"i64":9000000000,"f":0.1,"b":true,"e":16,"plain":"p","opt":"","tr":"Key_1",)"
+    R"("inner":{"a":3,"s":null},"gold":{"paid":5,"free":6},"ints":[1,2],"inners":[{"a":1,"s":"x"},null],)"
+    R"("map":[[9,1],[2,3]],"sorted":[[9,1],[2,3]]},null])";
+
+std::vector<std::shared_ptr<AllKinds>> FromJson(const std::string& text) {
+    return TableJson::RowsFromJson<AllKinds>(TableJson::Parse(text), TableJson::Names::Strict);
+}
+
+std::string ReasonOf(const std::string& text) {
+    try {
+        FromJson(text);
+    } catch (const InvalidDataException& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+} // namespace
+
+TEST(TableJsonTest, EveryFieldKindRoundTripsThroughJsonAndBinary) {
+    const auto rows = FromJson(AllKindsJson);
+    ASSERT_EQ(rows.size(), 2u);
+    const AllKinds& row = *rows[0];
+    EXPECT_EQ(row.i64, 9000000000);
+    EXPECT_EQ(row.f, 0.1f);
+    EXPECT_EQ(row.e, ItemTrait::PremadeEquipment);
+    EXPECT_EQ(row.opt, "");
+    EXPECT_EQ(row.tr.Key(), "Key_1");
+    EXPECT_EQ(row.gold, Gold(5, 6));
+    ASSERT_TRUE(row.inners);
+    EXPECT_FALSE((*row.inners)[1]);
+    // Insertion order for the hash map, key order for the sorted one.
+    EXPECT_EQ(row.map->begin()->first, 9);
+    EXPECT_EQ(row.sorted.begin()->first, 2);
+    EXPECT_FALSE(rows[1]);
+
+    const auto binary = TableFile::Write(rows);
+    const auto reread = TableFile::Read<AllKinds>("AllKinds", binary);
+    // The same JSON back, the sorted map now in key order.
+    Json expected = Json::parse(AllKindsJson);
+    expected[0]["sorted"] = Json::parse("[[2,3],[9,1]]");
+    EXPECT_EQ(TableJson::RowsToJson(reread).dump(), expected.dump());
+    EXPECT_EQ(TableFile::Write(reread), binary);
+}
+
+TEST(TableJsonTest, MissingFieldsKeepDefaultsAndNullKeepsAbsence) {
+    const auto rows = FromJson(R"([{"i32": 1, "opt": null, "inners": null, "map": null, "plain": null}])");
+    const AllKinds& row = *rows[0];
+    EXPECT_EQ(row.i32, 1);
+    EXPECT_FALSE(row.opt);
+    EXPECT_FALSE(row.inners);
+    EXPECT_FALSE(row.map);
+    EXPECT_EQ(row.plain, "");
+    EXPECT_TRUE(row.tr.IsNull());
+}
+
+TEST(TableJsonTest, BadSourcesNameTheField) {
+    struct Case {
+        std::string json;
+        std::string reason;
+    };
+    for (const Case& c : {
+             Case{R"([{"i23": 1}])", "row 0.i23: no such field in AllKinds"},
+             Case{R"([{}, {"i32": "1"}])", "row 1.i32: expected an integer"},
+             Case{R"([{"i32": 2147483648}])", "row 0.i32: expected a smaller integer"},
+             Case{R"([{"inner": {"a": 1, "t": 2}}])", "row 0.inner.t: no such field in Inner"},
+             Case{R"([{"inners": [{"a": true}]}])", "row 0.inners.[0].a: expected an integer"},
+             Case{R"([{"map": [[1, 2], [1, 3]]}])",
+                  "row 0.map: An item with the same key has already been added"},
+             Case{R"([{"map": {"1": 2}}])", "row 0.map: expected an array of [key, value] pairs"},
+             Case{R"({"i32": 1})", "expected an array of rows"},
+             Case{R"([{"i32": 1, "i32": 2}])", "the name \"i32\" repeats within one object"},
+             Case{R"([{"i32": 1,}])", "does not parse"},
+         }) {
+        EXPECT_NE(ReasonOf(c.json).find(c.reason), std::string::npos) << c.json << "\n" << ReasonOf(c.json);
+    }
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    EXPECT_NE(ReasonOf(deep).find("nest deeper than 64"), std::string::npos);
+}
+
+TEST(TableJsonTest, LenientNamesIgnoreCaseAndUnknownMembers) {
+    const auto rows = TableJson::RowsFromJson<Inner>(
+        TableJson::Parse(R"([{"A": 4, "S": "v", "extra": [1]}])"), TableJson::Names::Lenient);
+    EXPECT_EQ(rows[0]->a, 4);
+    EXPECT_EQ(rows[0]->s, "v");
+}
+
+TEST(TableJsonTest, FirstArrayAtAnyDepth) {
+    EXPECT_EQ(TableJson::FindFirstArray(R"({"servers": {"list": [1, [2], "]"], "x": [3]}} tail)"),
+              R"([1, [2], "]"])");
+    EXPECT_EQ(TableJson::FindFirstArray(R"({"name": "a [bracket] in text", "v": [ ]})"), "[ ]");
+    EXPECT_FALSE(TableJson::FindFirstArray(R"({"a": 1})"));
+    EXPECT_FALSE(TableJson::FindFirstArray(""));
+}
+
+TEST(TableJsonTest, FloatsAreWrittenInTheirShortestForm) {
+    EXPECT_EQ(TableJson::FloatToJson(0.1f).dump(), "0.1");
+    EXPECT_EQ(TableJson::FloatToJson(3.0f).dump(), "3.0");
+    EXPECT_EQ(static_cast<float>(TableJson::FloatToJson(1.17549435e-38f).get<double>()), 1.17549435e-38f);
+}
+
+TEST(TableJsonTest, RegistryConvertsByTableName) {
+    const std::string source =
+        R"([{"ID": 9320000, "Order": 1, "Icon": "tab", "Name": "Ability_Military", "Desc": null,)"
+        R"( "Details": [{"ID": 1, "Order": 2, "Name": "Detail_1", "DefaultModifier": 79, "AdditionalModifier": 0}]}])";
+    const auto& registry = TableRegistry::Standard();
+    const auto table = registry.JsonToTable("AbilityTrait", source);
+    const auto rows = TableFile::Read<AbilityTrait>("AbilityTrait", table);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0]->Details().size(), 1u);
+    EXPECT_EQ(rows[0]->Details()[0]->DefaultModifier(), ModifierTrait::EnchantAPAllRate);
+    EXPECT_EQ(Json::parse(registry.TableToJson("AbilityTrait", table)), Json::parse(source));
+
+    try {
+        registry.JsonToTable("AbilityTrait", R"([{"Id": 1}])");
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("Table \"AbilityTrait\""), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("row 0.Id: no such field"), std::string::npos)
+            << error.what();
+    }
+}

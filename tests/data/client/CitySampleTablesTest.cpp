@@ -1,0 +1,203 @@
+// The sample city, quest, barter, card game, attendance, mission and divine power tables, loaded as the
+// client loads them: every reference between them (and into the item, modifier and context tables) must
+// name a row that exists, and every name must have its English text.
+
+#include <gtest/gtest.h>
+
+#include "data/Achievement.h"
+#include "data/AttendanceEvent.h"
+#include "data/BarterItem.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
+#include "data/BuildingInfoDesc.h"
+#include "data/BuildingSlot.h"
+#include "data/CardgameHand.h"
+#include "data/CardgameReward.h"
+#include "data/ChapterQuest.h"
+#include "data/CityProperty.h"
+#include "data/ContextList.h"
+#include "data/DailyQuest.h"
+#include "data/DailyQuestFamily.h"
+#include "data/DivinePower.h"
+#include "data/Item.h"
+#include "data/Mission.h"
+#include "data/Modifier.h"
+#include "data/Quest.h"
+#include "data/Translator.h"
+#include "data/client/ClientDataLoader.h"
+#include "data/client/DataManager.h"
+#include "tests/engine/MotorTest.h"
+
+using namespace Tarnwick::Skarvo;
+using namespace Tarnwick::Skarvo::Model;
+using Tarnwick::Skarvo::Client::ClientDataLoader;
+using Tarnwick::Skarvo::Client::DataManager;
+
+namespace {
+
+class CitySampleTablesTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ClientDataLoader::SetAssetDataSource(ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR));
+        DataManager::SetReservedTileLoader([](std::string_view) {});
+        DataManager::Instance()->Init();
+    }
+    void TearDown() override {
+        ClientDataLoader::SetAssetDataSource(nullptr);
+        DataManager::SetReservedTileLoader(nullptr);
+        Localization::Translator::Clear();
+        EngineTest::TearDown();
+    }
+
+    static void ExpectReward(const std::shared_ptr<const Reward>& reward, const std::string& where) {
+        if (!reward) return;
+        for (const auto& [item, count] : reward->Items())
+            EXPECT_TRUE(Item::Exist(item)) << where << " names item " << item;
+    }
+    static void ExpectModifier(ModifierTrait trait, const std::string& where) {
+        EXPECT_TRUE(trait == ModifierTrait::None || Modifier::Get(trait))
+            << where << " names modifier " << static_cast<int>(trait);
+    }
+    // A goal on a building family names one that exists.
+    static void ExpectGoal(GoalTrait trait, int32_t key, const std::string& where) {
+        if (trait == GoalTrait::UpgradeBuilding || trait == GoalTrait::BuildingCount) {
+            EXPECT_TRUE(Building::GetFamily(key)) << where << " names building family " << key;
+        }
+    }
+    static void ExpectText(const std::string& text, const std::string& where) {
+        EXPECT_FALSE(text.empty()) << where;
+        EXPECT_EQ(text.find('_'), std::string::npos) << where << " shows its key: " << text;
+    }
+};
+
+} // namespace
+
+TEST_F(CitySampleTablesTest, BuildingsSlotsAndCastleLevels) {
+    const int32_t castle = Building::GetFamilyID(BuildingTrait::Castle);
+    ASSERT_NE(castle, 0);
+    const int32_t maxCastle = Building::Get(castle)->MaxLevel();
+    ASSERT_GT(maxCastle, 1);
+    for (const auto& row : Building::All()) {
+        const std::string where = "building " + std::to_string(row->ID());
+        ExpectText(row->Name(), where);
+        ExpectText(row->Description(), where);
+        EXPECT_TRUE(row->InfoDesc().empty() || BuildingInfoDesc::Exist(row->InfoDesc())) << where;
+        for (int32_t context : {row->DefaultContextID(), row->UpgradeContextID(), row->QueueContextID()})
+            EXPECT_TRUE(ContextList::Get(context)) << where << " names context " << context;
+        for (const auto& effect : row->Effects())
+            EXPECT_TRUE(effect.Modifier()) << where << " has an effect without its modifier row";
+        if (row->Prerequisite()) {
+            for (int32_t id : row->Prerequisite()->Buildings())
+                EXPECT_TRUE(Building::Get(id)) << where << " needs building " << id;
+        }
+    }
+    for (const auto& slot : BuildingSlot::All()) {
+        const std::string where = "slot " + std::to_string(slot->ID());
+        ExpectText(slot->Name(), where);
+        if (slot->Category() == BuildingSlotCategory::Default) {
+            ASSERT_TRUE(Building::GetFamily(slot->BuildingFamilyID())) << where;
+            EXPECT_TRUE(slot->Constructible(*Building::GetFirstLevel(slot->BuildingFamilyID()))) << where;
+        } else {
+            EXPECT_FALSE(Building::GetBuildings(slot->Category()) == nullptr) << where;
+        }
+    }
+    EXPECT_TRUE(BuildingSlot::FindByBuildingID(castle + 1));
+    for (int32_t level = 1; level <= maxCastle; ++level) {
+        const auto city = CityProperty::Get(level);
+        ASSERT_TRUE(city) << "castle level " << level;
+        for (const auto& limit : city->CityLevelLimit())
+            EXPECT_TRUE(Building::GetFamily(limit->BuildingID())) << "castle level " << level;
+    }
+}
+
+TEST_F(CitySampleTablesTest, QuestsAchievementsMissionsAndAttendance) {
+    ASSERT_FALSE(Quest::All().empty());
+    for (const auto& quest : Quest::All()) {
+        const std::string where = "quest " + std::to_string(quest->ID());
+        ExpectText(quest->Desc(), where);
+        ASSERT_TRUE(quest->Reward()) << where;
+        ExpectReward(quest->Reward(), where);
+        ExpectGoal(quest->GoalTrait(), quest->Key(), where);
+        EXPECT_TRUE(quest->PrecedingID() <= 0 || Quest::Get(quest->PrecedingID())) << where;
+    }
+    ASSERT_FALSE(Achievement::ByFamily().Count() == 0);
+    for (const auto& row : Achievement::All()) {
+        const std::string where = "achievement " + std::to_string(row->ID());
+        EXPECT_EQ(Achievement::Get(row->FamilyID(), row->Step()), row) << where;
+        ExpectText(row->Desc(), where);
+        ExpectReward(row->Reward(), where);
+        ExpectGoal(row->GoalTrait(), row->Key(), where);
+    }
+    for (const auto& chapter : ChapterQuest::All()) {
+        const std::string where = "chapter " + std::to_string(chapter->Chapter());
+        ExpectText(chapter->Name(), where);
+        ExpectReward(chapter->Reward(), where);
+        EXPECT_TRUE(chapter->NextChapter() == 0 || ChapterQuest::Get(chapter->NextChapter())) << where;
+        for (const auto& quest : chapter->Quest()) {
+            ASSERT_TRUE(quest) << where;
+            ExpectReward(quest->Reward(), where);
+            ExpectGoal(quest->GoalTrait(), quest->Key(), where);
+        }
+    }
+    ASSERT_TRUE(DailyQuest::GetProperFamily(1));
+    for (const auto& family : DailyQuest::Families()) {
+        for (const auto& box : family->Rewards())
+            ExpectReward(box->Reward(), "daily box");
+    }
+    for (const auto& quest : DailyQuest::All()) {
+        const std::string where = "daily quest " + std::to_string(quest->ID());
+        ExpectText(quest->Name(), where);
+        EXPECT_NE(quest->Desc().find("{2}"), std::string::npos) << where;
+        ExpectReward(quest->Reward(), where);
+        EXPECT_TRUE(DailyQuest::GetFamily(quest->FamilyID())) << where;
+    }
+    for (const auto& mission : Mission::All()) {
+        const std::string where = "mission " + std::to_string(mission->ID());
+        ExpectText(mission->Name(), where);
+        for (const auto& step : mission->Reward())
+            ExpectReward(step->Reward(), where);
+    }
+    ASSERT_FALSE(AttendanceEvent::All().empty());
+    for (const auto& event : AttendanceEvent::All()) {
+        const std::string where = "attendance event " + std::to_string(event->ID());
+        EXPECT_TRUE(AttendanceEvent::Get(event->NextEvent())) << where;
+        for (int32_t turn = 1; turn <= event->TurnCount(); ++turn) {
+            ASSERT_TRUE(event->GetReward(turn)) << where << " turn " << turn;
+            ExpectReward(event->GetReward(turn), where);
+        }
+    }
+}
+
+TEST_F(CitySampleTablesTest, BarterCardGameAndDivinePowers) {
+    const int32_t castle = Building::GetFamilyID(BuildingTrait::Castle);
+    EXPECT_EQ(BarterItem::MaxPortLevel(), Building::Get(castle)->MaxLevel());
+    EXPECT_FALSE(BarterItem::BarterItemIds(1).empty());
+    EXPECT_FALSE(BarterItem::DailyPickCandidates(2).empty());
+    for (const auto& offer : BarterItem::All())
+        EXPECT_TRUE(Item::Exist(offer->ItemID())) << "offer " << offer->ID();
+
+    for (int32_t rank = 0; rank <= 9; ++rank) {
+        const auto hand = CardgameHand::Get(static_cast<HandRankTrait>(rank));
+        ASSERT_TRUE(hand) << "rank " << rank;
+        ExpectText(hand->Name(), "hand " + std::to_string(rank));
+    }
+    for (const auto& prize : CardgameReward::All())
+        EXPECT_TRUE(Item::Exist(prize->ItemID())) << "card game prize " << prize->ItemID();
+
+    ASSERT_FALSE(DivinePower::All().empty());
+    for (const auto& power : DivinePower::All()) {
+        ExpectText(power->Name(), "divine power");
+        for (const auto& skill : *power->Skills()) {
+            const std::string where = "divine power skill " + std::to_string(skill->ID());
+            ExpectText(skill->Name(), where);
+            ExpectModifier(skill->ModifierTrait(), where);
+            std::shared_ptr<const DivinePowerSkill> previous;
+            EXPECT_EQ(DivinePower::TryGetPreSkill(skill->ID(), previous), skill->Order() > 1) << where;
+            for (const auto& subSkill : DivinePower::GetSubSkillList(skill->ID())) {
+                ExpectText(subSkill->Name(), where);
+                ExpectModifier(subSkill->ModifierTrait(), where);
+            }
+        }
+    }
+}
