@@ -3,7 +3,12 @@
 // A troop count: a troop id at a tier with a count.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Tarnwick::Skarvo::Model {
+class Troop;
+}
 
 class Unit {
 public:
@@ -15,6 +20,8 @@ public:
     // "{id}_{tier}".
     std::string GetKey() const;
     void IncreaseCount(int32_t value);
+    // The troop definition of id at tier; none when the id is not a troop.
+    std::shared_ptr<const Tarnwick::Skarvo::Model::Troop> GetTierData() const;
 
     const std::string _id;
     const int32_t _tier = 0;

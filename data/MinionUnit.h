@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Unit.h"
+#include "data/Unit.h"
 
 // A troop count of one's own army.
 class MinionUnit : public Unit {

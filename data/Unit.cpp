@@ -1,6 +1,8 @@
-#include "core/Unit.h"
+#include "data/Unit.h"
 
 #include <utility>
+
+#include "data/Troop.h"
 
 Unit::Unit(std::string _id, int32_t _tier, int32_t _count)
     : _id(std::move(_id)), _tier(_tier), _count(_count) {}
@@ -14,4 +16,9 @@ std::string Unit::GetKey() const {
 void Unit::IncreaseCount(int32_t value) {
     // Wraps like the rest of the counters instead of overflowing.
     count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(value));
+}
+
+std::shared_ptr<const Tarnwick::Skarvo::Model::Troop> Unit::GetTierData() const {
+    auto troop = Tarnwick::Skarvo::Model::Troop::Get(id);
+    return troop ? troop->GetSpecification(tier) : nullptr;
 }
