@@ -24,32 +24,15 @@
 #include "data/Modifier.h"
 #include "data/Quest.h"
 #include "data/Translator.h"
-#include "data/client/ClientDataLoader.h"
-#include "data/client/DataManager.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/SampleTablesTest.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
-using Tarnwick::Skarvo::Client::ClientDataLoader;
-using Tarnwick::Skarvo::Client::DataManager;
 
 namespace {
 
-class CitySampleTablesTest : public MotorTest::EngineTest {
+class CitySampleTablesTest : public Testing::SampleTablesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ClientDataLoader::SetAssetDataSource(ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR));
-        DataManager::SetReservedTileLoader([](std::string_view) {});
-        DataManager::Instance()->Init();
-    }
-    void TearDown() override {
-        ClientDataLoader::SetAssetDataSource(nullptr);
-        DataManager::SetReservedTileLoader(nullptr);
-        Localization::Translator::Clear();
-        EngineTest::TearDown();
-    }
-
     static void ExpectReward(const std::shared_ptr<const Reward>& reward, const std::string& where) {
         if (!reward) return;
         for (const auto& [item, count] : reward->Items())

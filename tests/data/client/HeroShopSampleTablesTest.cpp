@@ -25,33 +25,16 @@
 #include "data/Translator.h"
 #include "data/VipConsecutiveRewards.h"
 #include "data/VipLevelData.h"
-#include "data/client/ClientDataLoader.h"
-#include "data/client/DataManager.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/SampleTablesTest.h"
 #include "tests/support/ScriptedRandom.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
-using Tarnwick::Skarvo::Client::ClientDataLoader;
-using Tarnwick::Skarvo::Client::DataManager;
 
 namespace {
 
-class HeroShopSampleTablesTest : public MotorTest::EngineTest {
+class HeroShopSampleTablesTest : public Testing::SampleTablesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ClientDataLoader::SetAssetDataSource(ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR));
-        DataManager::SetReservedTileLoader([](std::string_view) {});
-        DataManager::Instance()->Init();
-    }
-    void TearDown() override {
-        ClientDataLoader::SetAssetDataSource(nullptr);
-        DataManager::SetReservedTileLoader(nullptr);
-        Localization::Translator::Clear();
-        EngineTest::TearDown();
-    }
-
     static void ExpectItems(const Cost* cost, const std::string& where) {
         if (!cost) return;
         for (const auto& [item, count] : cost->Items())

@@ -19,32 +19,15 @@
 #include "data/Talent.h"
 #include "data/Translator.h"
 #include "data/Troop.h"
-#include "data/client/ClientDataLoader.h"
-#include "data/client/DataManager.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/SampleTablesTest.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
-using Tarnwick::Skarvo::Client::ClientDataLoader;
-using Tarnwick::Skarvo::Client::DataManager;
 
 namespace {
 
-class ResearchTroopSampleTablesTest : public MotorTest::EngineTest {
+class ResearchTroopSampleTablesTest : public Testing::SampleTablesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ClientDataLoader::SetAssetDataSource(ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR));
-        DataManager::SetReservedTileLoader([](std::string_view) {});
-        DataManager::Instance()->Init();
-    }
-    void TearDown() override {
-        ClientDataLoader::SetAssetDataSource(nullptr);
-        DataManager::SetReservedTileLoader(nullptr);
-        Localization::Translator::Clear();
-        EngineTest::TearDown();
-    }
-
     static void ExpectText(const std::string& text, const std::string& where) {
         EXPECT_FALSE(text.empty()) << where;
         EXPECT_EQ(text.find('_'), std::string::npos) << where << " shows its key: " << text;
