@@ -58,8 +58,8 @@ void Troop::LoadData(std::string_view fileName) {
                    ", outside 0.." + std::to_string(CategorySlotCount - 1) + ".");
         }
         next->categorized[static_cast<std::size_t>(slot)] = family;
-        if (!family->specification) Broken("family " + std::to_string(family->id) + " has no Specification.");
-        for (const auto& read : *family->specification) {
+        if (!family->tierTroops) Broken("family " + std::to_string(family->id) + " has no tier troops.");
+        for (const auto& read : *family->tierTroops) {
             if (!read) Broken("family " + std::to_string(family->id) + " holds an absent troop.");
             // The rows were read just now and are not shared yet; they become read-only once indexed.
             auto troop = std::const_pointer_cast<Troop>(read);
@@ -93,22 +93,22 @@ const std::vector<std::shared_ptr<const Troop>>& Troop::Empty() {
 
 const std::vector<std::shared_ptr<const Troop>>& Troop::GetAll(TroopCategory category) {
     const auto& family = FamilyOf(category);
-    return family && family->specification ? *family->specification : Empty();
+    return family && family->tierTroops ? *family->tierTroops : Empty();
 }
 
 TroopTrait Troop::GetTrait(TroopCategory category) {
     const auto& family = FamilyOf(category);
     if (!family) return TroopTrait::Invalid;
-    if (!family->specification || family->specification->empty()) {
+    if (!family->tierTroops || family->tierTroops->empty()) {
         throw ArgumentOutOfRangeException("Troop family " + std::to_string(family->id) + " has no troops.");
     }
-    return family->specification->front()->Trait();
+    return family->tierTroops->front()->Trait();
 }
 
 std::shared_ptr<const Troop> Troop::Find(TroopCategory category, int32_t tier) {
     const auto& family = FamilyOf(category);
-    if (!family || !family->specification) return nullptr;
-    for (const auto& troop : *family->specification) {
+    if (!family || !family->tierTroops) return nullptr;
+    for (const auto& troop : *family->tierTroops) {
         if (troop->tier == tier) return troop;
     }
     return nullptr;
@@ -118,12 +118,12 @@ ReadOnlyDictionary<int32_t, int32_t> Troop::TroopPriority() {
     return std::shared_ptr<const Dictionary<int32_t, int32_t>>(Current()->troopPriority);
 }
 
-std::shared_ptr<const Troop> Troop::GetSpecification(int32_t tier) const {
+std::shared_ptr<const Troop> Troop::GetTierTroop(int32_t tier) const {
     if (tier < 1) throw ArgumentOutOfRangeException("Troop tier " + std::to_string(tier) + " is below 1.");
     const auto link = Family();
-    if (!link || !link->specification) return nullptr;
-    if (static_cast<std::size_t>(tier) > link->specification->size()) return nullptr;
-    return (*link->specification)[static_cast<std::size_t>(tier) - 1];
+    if (!link || !link->tierTroops) return nullptr;
+    if (static_cast<std::size_t>(tier) > link->tierTroops->size()) return nullptr;
+    return (*link->tierTroops)[static_cast<std::size_t>(tier) - 1];
 }
 
 TroopCategory Troop::Category() const {

@@ -35,12 +35,12 @@ public:
 
     // Loads the families and their troops, the per-category slots (a later family of a category takes the
     // slot; its troops still load) and the priority numbers. A failure keeps the previous table. Failures:
-    // an absent family, a family without Specification, an absent troop or a Category outside 0..7
+    // an absent family, a family without tier troops, an absent troop or a Category outside 0..7
     // (InvalidDataException); a repeated id (ApplicationException "Data id {0} in type {1} duplicated!").
     static void LoadData(std::string_view fileName);
 
     static std::shared_ptr<const Troop> Get(int32_t id) { return GameData<Troop>::Get(id); }
-    // The Specification of the category's family; the shared zero-length Empty() when it has none. A
+    // The tier troops of the category's family; the shared zero-length Empty() when it has none. A
     // category outside 0..7 throws ArgumentOutOfRangeException (also for GetTrait and Find).
     static const std::vector<std::shared_ptr<const Troop>>& GetAll(TroopCategory category);
     // The trait of the category's family, read through its first troop; Invalid when the category has no
@@ -55,9 +55,9 @@ public:
     // The zero-length troop array, shared and immutable.
     static const std::vector<std::shared_ptr<const Troop>>& Empty();
 
-    // The troop of this troop's family at tier (position tier - 1 of Specification); null past the top. A
+    // The troop of this troop's family at tier (position tier - 1 of TierTroops); null past the top. A
     // tier below 1 throws ArgumentOutOfRangeException.
-    std::shared_ptr<const Troop> GetSpecification(int32_t tier) const;
+    std::shared_ptr<const Troop> GetTierTroop(int32_t tier) const;
 
     static std::shared_ptr<Troop> DeserializeFrom(BinaryReader& reader);
     template <class Self, class V> static void Fields(Self& self, V& v) {

@@ -30,7 +30,7 @@ public:
         v("MoveSpeed", self.moveSpeed);
         v("BattleMoveSpeed", self.battleMoveSpeed);
         v("Icon", self.icon);
-        v("Specification", self.specification);
+        v("TierTroops", self.tierTroops);
     }
 
     int32_t ID() const { return id; }
@@ -41,9 +41,7 @@ public:
     int32_t BattleMoveSpeed() const { return battleMoveSpeed; }
     const std::string& Icon() const { return icon; }
     // The troops, tier 1 first. Every loaded family has the array.
-    const std::optional<std::vector<std::shared_ptr<const Troop>>>& Specification() const {
-        return specification;
-    }
+    const std::optional<std::vector<std::shared_ptr<const Troop>>>& TierTroops() const { return tierTroops; }
 
     int32_t id = 0;
     TroopTrait trait = TroopTrait::Invalid;
@@ -52,7 +50,7 @@ public:
     int32_t moveSpeed = 0;
     int32_t battleMoveSpeed = 0;
     std::string icon;
-    std::optional<std::vector<std::shared_ptr<const Troop>>> specification;
+    std::optional<std::vector<std::shared_ptr<const Troop>>> tierTroops;
 };
 
 } // namespace Tarnwick::Skarvo::Model

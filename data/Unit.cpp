@@ -20,5 +20,5 @@ void Unit::IncreaseCount(int32_t value) {
 
 std::shared_ptr<const Tarnwick::Skarvo::Model::Troop> Unit::GetTierData() const {
     auto troop = Tarnwick::Skarvo::Model::Troop::Get(id);
-    return troop ? troop->GetSpecification(tier) : nullptr;
+    return troop ? troop->GetTierTroop(tier) : nullptr;
 }

@@ -16,7 +16,7 @@ using Tarnwick::Skarvo::Testing::ScopedMemoryLoader;
 
 namespace {
 
-using Specification = std::optional<std::vector<std::shared_ptr<const Troop>>>;
+using TierList = std::optional<std::vector<std::shared_ptr<const Troop>>>;
 
 std::shared_ptr<Troop> Row(int32_t id, int32_t tier) {
     auto troop = std::make_shared<Troop>();
@@ -30,8 +30,7 @@ std::shared_ptr<Troop> Row(int32_t id, int32_t tier) {
     return troop;
 }
 
-std::shared_ptr<TroopFamily> Family(int32_t id, TroopCategory category, TroopTrait trait,
-                                    Specification troops) {
+std::shared_ptr<TroopFamily> Family(int32_t id, TroopCategory category, TroopTrait trait, TierList troops) {
     auto family = std::make_shared<TroopFamily>();
     family->id = id;
     family->category = category;
@@ -40,7 +39,7 @@ std::shared_ptr<TroopFamily> Family(int32_t id, TroopCategory category, TroopTra
     family->battleMoveSpeed = 4;
     family->maxAttackRange = 2;
     family->icon = "Family_" + std::to_string(id);
-    family->specification = std::move(troops);
+    family->tierTroops = std::move(troops);
     return family;
 }
 
@@ -48,11 +47,11 @@ std::shared_ptr<TroopFamily> Family(int32_t id, TroopCategory category, TroopTra
 std::vector<std::shared_ptr<TroopFamily>> Sample() {
     return {
         Family(3100, TroopCategory::Gunner, TroopTrait::Soldier,
-               Specification::value_type{Row(3101, 1), Row(3102, 2)}),
+               TierList::value_type{Row(3101, 1), Row(3102, 2)}),
         Family(1100, TroopCategory::Infantry, TroopTrait::Soldier,
-               Specification::value_type{Row(1101, 1), Row(1102, 2)}),
+               TierList::value_type{Row(1101, 1), Row(1102, 2)}),
         Family(6100, TroopCategory::Golem, TroopTrait::Golem,
-               Specification::value_type{Row(6101, 1), Row(6102, 1)}),
+               TierList::value_type{Row(6101, 1), Row(6102, 1)}),
     };
 }
 
@@ -81,10 +80,9 @@ TEST_F(TroopTest, PriorityPutsHigherTiersFirstThenLowerCategoriesAndKeepsLoadOrd
         EXPECT_EQ(priority[c.id], c.number) << c.id;
 
     // (tier 2, infantry), (tier 2, gunner), (tier 1, infantry) loaded in this order number 1, 2, 3.
-    Load({Family(1100, TroopCategory::Infantry, TroopTrait::Soldier, Specification::value_type{Row(1102, 2)}),
-          Family(3100, TroopCategory::Gunner, TroopTrait::Soldier, Specification::value_type{Row(3102, 2)}),
-          Family(1200, TroopCategory::Infantry, TroopTrait::Soldier,
-                 Specification::value_type{Row(1201, 1)})});
+    Load({Family(1100, TroopCategory::Infantry, TroopTrait::Soldier, TierList::value_type{Row(1102, 2)}),
+          Family(3100, TroopCategory::Gunner, TroopTrait::Soldier, TierList::value_type{Row(3102, 2)}),
+          Family(1200, TroopCategory::Infantry, TroopTrait::Soldier, TierList::value_type{Row(1201, 1)})});
     EXPECT_EQ(Troop::TroopPriority()[1102], 1);
     EXPECT_EQ(Troop::TroopPriority()[3102], 2);
     EXPECT_EQ(Troop::TroopPriority()[1201], 3);
@@ -111,10 +109,10 @@ TEST_F(TroopTest, LookupsByCategoryAndTier) {
     EXPECT_FALSE(Troop::Find(TroopCategory::Dragon, 1));
 
     const auto first = Troop::Get(1101);
-    EXPECT_EQ(first->GetSpecification(1), first);
-    EXPECT_EQ(first->GetSpecification(2), Troop::Get(1102));
-    EXPECT_FALSE(first->GetSpecification(3));
-    EXPECT_THROW(first->GetSpecification(0), ArgumentOutOfRangeException);
+    EXPECT_EQ(first->GetTierTroop(1), first);
+    EXPECT_EQ(first->GetTierTroop(2), Troop::Get(1102));
+    EXPECT_FALSE(first->GetTierTroop(3));
+    EXPECT_THROW(first->GetTierTroop(0), ArgumentOutOfRangeException);
 
     for (TroopCategory outside : {TroopCategory::Count, static_cast<TroopCategory>(-1)}) {
         EXPECT_THROW(Troop::GetAll(outside), ArgumentOutOfRangeException);
@@ -136,7 +134,7 @@ TEST_F(TroopTest, LookupsByCategoryAndTier) {
 }
 
 TEST_F(TroopTest, AFamilyWithoutTroopsHasNoTrait) {
-    Load({Family(5100, TroopCategory::Dragon, TroopTrait::Dragon, Specification::value_type{})});
+    Load({Family(5100, TroopCategory::Dragon, TroopTrait::Dragon, TierList::value_type{})});
     EXPECT_TRUE(Troop::GetAll(TroopCategory::Dragon).empty());
     EXPECT_FALSE(Troop::Find(TroopCategory::Dragon, 1));
     EXPECT_THROW(Troop::GetTrait(TroopCategory::Dragon), ArgumentOutOfRangeException);
@@ -150,8 +148,8 @@ TEST_F(TroopTest, BrokenFilesFailTheLoadAndKeepThePreviousTable) {
     };
     for (const Case& c : {
              Case{"absent family", [](auto& f) { f[1] = nullptr; }},
-             Case{"absent Specification", [](auto& f) { f[1]->specification.reset(); }},
-             Case{"absent troop", [](auto& f) { (*f[1]->specification)[0] = nullptr; }},
+             Case{"absent tier troops", [](auto& f) { f[1]->tierTroops.reset(); }},
+             Case{"absent troop", [](auto& f) { (*f[1]->tierTroops)[0] = nullptr; }},
              Case{"category past the slots", [](auto& f) { f[1]->category = TroopCategory::Count; }},
              Case{"negative category", [](auto& f) { f[1]->category = static_cast<TroopCategory>(-1); }},
          }) {

@@ -31,7 +31,7 @@ std::shared_ptr<TroopFamily> Family(int32_t id, TroopCategory category,
     family->id = id;
     family->category = category;
     family->trait = TroopTrait::Soldier;
-    family->specification = std::move(troops);
+    family->tierTroops = std::move(troops);
     return family;
 }
 

@@ -137,7 +137,7 @@ TEST_F(ResearchTroopSampleTablesTest, TroopsMonstersDungeonsAndHellGates) {
         ASSERT_TRUE(troop->Cost()) << where;
         for (const auto& [item, count] : troop->Cost()->Items())
             EXPECT_TRUE(Item::Exist(item)) << where << " costs item " << item;
-        EXPECT_EQ(troop->GetSpecification(troop->Tier()), troop) << where;
+        EXPECT_EQ(troop->GetTierTroop(troop->Tier()), troop) << where;
     }
 
     ASSERT_TRUE(Monster::GetbyLevel(1));
