@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CheckedIterator.h"
 #include "core/MapProjection.h"
 #include "core/StandardExceptions.h"
 
@@ -43,64 +44,18 @@ public:
     using ValueCollection = MapProjection<Dictionary, false>;
 
 private:
-    template <bool IsConst> class Iterator {
-        using Owner = std::conditional_t<IsConst, const Dictionary, Dictionary>;
-
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Dictionary::value_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = std::conditional_t<IsConst, const value_type*, value_type*>;
-        using reference = std::conditional_t<IsConst, const value_type&, value_type&>;
-
-        Iterator() = default;
-        // A mutable iterator converts to a const one.
-        template <bool OtherConst>
-        requires(IsConst && !OtherConst) Iterator(const Iterator<OtherConst>& other)
-            : owner_(other.owner_), index_(other.index_), version_(other.version_) {}
-
-        reference operator*() const {
-            Check();
-            if (index_ < 0) throw InvalidOperationException::EnumerationOutside();
-            return *owner_->entries_[static_cast<std::size_t>(index_)].entry;
-        }
-        pointer operator->() const { return &**this; }
-
-        Iterator& operator++() {
-            Check();
-            if (index_ >= 0) index_ = owner_->NextUsed(index_ + 1);
-            return *this;
-        }
-        Iterator operator++(int) {
-            auto before = *this;
-            ++*this;
-            return before;
-        }
-
-        template <bool OtherConst> bool operator==(const Iterator<OtherConst>& other) const {
-            return index_ == other.index_;
-        }
-
-    private:
-        friend class Dictionary;
-        template <bool> friend class Iterator;
-
-        Iterator(Owner* owner, int32_t index) : owner_(owner), index_(index), version_(owner->version_) {}
-
-        void Check() const {
-            if (owner_ == nullptr || owner_->version_ != version_) {
-                throw InvalidOperationException::CollectionModified();
-            }
-        }
-
-        Owner* owner_ = nullptr;
-        int32_t index_ = -1; // -1 is the end
-        uint64_t version_ = 0;
-    };
+    template <class, bool> friend class CheckedIterator;
+    // A position is an entry index; -1 is the end.
+    template <bool IsConst> using CursorOf = int32_t;
+    static bool CursorAtEnd(const Dictionary&, int32_t index) { return index < 0; }
+    template <class Owner> static auto& CursorElement(Owner& map, int32_t index) {
+        return *map.entries_[static_cast<std::size_t>(index)].entry;
+    }
+    static int32_t CursorNext(const Dictionary& map, int32_t index) { return map.NextUsed(index + 1); }
 
 public:
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
+    using iterator = CheckedIterator<Dictionary, false>;
+    using const_iterator = CheckedIterator<Dictionary, true>;
 
     Dictionary() = default;
     explicit Dictionary(Hash hash, KeyEqual equal = KeyEqual())

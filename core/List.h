@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CheckedIterator.h"
 #include "core/StandardExceptions.h"
 
 namespace Tarnwick::Skarvo {
@@ -25,64 +26,18 @@ namespace Tarnwick::Skarvo {
 template <class T> class List {
     static_assert(!std::is_same_v<T, bool>, "List<bool> has no element references; use List<uint8_t>");
 
-    template <bool IsConst> class Iterator {
-        using Owner = std::conditional_t<IsConst, const List, List>;
-
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = std::conditional_t<IsConst, const T*, T*>;
-        using reference = std::conditional_t<IsConst, const T&, T&>;
-
-        Iterator() = default;
-        template <bool OtherConst>
-        requires(IsConst && !OtherConst) Iterator(const Iterator<OtherConst>& other)
-            : owner_(other.owner_), index_(other.index_), version_(other.version_) {}
-
-        reference operator*() const {
-            Check();
-            if (index_ >= owner_->items_.size()) throw InvalidOperationException::EnumerationOutside();
-            return owner_->items_[index_];
-        }
-        pointer operator->() const { return &**this; }
-
-        Iterator& operator++() {
-            Check();
-            if (index_ < owner_->items_.size()) ++index_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            auto before = *this;
-            ++*this;
-            return before;
-        }
-
-        template <bool OtherConst> bool operator==(const Iterator<OtherConst>& other) const {
-            return index_ == other.index_;
-        }
-
-    private:
-        friend class List;
-        template <bool> friend class Iterator;
-
-        Iterator(Owner* owner, std::size_t index) : owner_(owner), index_(index), version_(owner->version_) {}
-
-        void Check() const {
-            if (owner_ == nullptr || owner_->version_ != version_) {
-                throw InvalidOperationException::CollectionModified();
-            }
-        }
-
-        Owner* owner_ = nullptr;
-        std::size_t index_ = 0;
-        uint64_t version_ = 0;
-    };
+    template <class, bool> friend class CheckedIterator;
+    template <bool IsConst> using CursorOf = std::size_t;
+    static bool CursorAtEnd(const List& list, std::size_t index) { return index >= list.items_.size(); }
+    template <class Owner> static auto& CursorElement(Owner& list, std::size_t index) {
+        return list.items_[index];
+    }
+    static std::size_t CursorNext(const List&, std::size_t index) { return index + 1; }
 
 public:
     using value_type = T;
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
+    using iterator = CheckedIterator<List, false>;
+    using const_iterator = CheckedIterator<List, true>;
 
     List() = default;
     List(std::initializer_list<T> items) : items_(items) {}

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/CheckedIterator.h"
 #include "core/MapProjection.h"
 #include "core/StandardExceptions.h"
 
@@ -30,67 +31,23 @@ public:
     using ValueCollection = MapProjection<SortedDictionary, false>;
 
 private:
-    template <bool IsConst> class Iterator {
-        using Owner = std::conditional_t<IsConst, const SortedDictionary, SortedDictionary>;
-        using Position =
-            std::conditional_t<IsConst, typename Storage::const_iterator, typename Storage::iterator>;
-
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = SortedDictionary::value_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = std::conditional_t<IsConst, const value_type*, value_type*>;
-        using reference = std::conditional_t<IsConst, const value_type&, value_type&>;
-
-        Iterator() = default;
-        template <bool OtherConst>
-        requires(IsConst && !OtherConst) Iterator(const Iterator<OtherConst>& other)
-            : owner_(other.owner_), position_(other.position_), version_(other.version_) {}
-
-        reference operator*() const {
-            Check();
-            if (position_ == owner_->map_.end()) throw InvalidOperationException::EnumerationOutside();
-            return *position_;
-        }
-        pointer operator->() const { return &**this; }
-
-        Iterator& operator++() {
-            Check();
-            if (position_ != owner_->map_.end()) ++position_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            auto before = *this;
-            ++*this;
-            return before;
-        }
-
-        // Compares positions only; a stale iterator is caught by the next step or read.
-        template <bool OtherConst> bool operator==(const Iterator<OtherConst>& other) const {
-            return position_ == other.position_;
-        }
-
-    private:
-        friend class SortedDictionary;
-        template <bool> friend class Iterator;
-
-        Iterator(Owner* owner, Position position)
-            : owner_(owner), position_(position), version_(owner->version_) {}
-
-        void Check() const {
-            if (owner_ == nullptr || owner_->version_ != version_) {
-                throw InvalidOperationException::CollectionModified();
-            }
-        }
-
-        Owner* owner_ = nullptr;
-        Position position_{};
-        uint64_t version_ = 0;
-    };
+    template <class, bool> friend class CheckedIterator;
+    template <bool IsConst>
+    using CursorOf =
+        std::conditional_t<IsConst, typename Storage::const_iterator, typename Storage::iterator>;
+    template <class Cursor> static bool CursorAtEnd(const SortedDictionary& map, const Cursor& position) {
+        return position == map.map_.end();
+    }
+    template <class Owner, class Cursor> static auto& CursorElement(Owner&, const Cursor& position) {
+        return *position;
+    }
+    template <class Cursor> static Cursor CursorNext(const SortedDictionary&, Cursor position) {
+        return ++position;
+    }
 
 public:
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
+    using iterator = CheckedIterator<SortedDictionary, false>;
+    using const_iterator = CheckedIterator<SortedDictionary, true>;
 
     SortedDictionary() = default;
     explicit SortedDictionary(Compare compare) : map_(std::move(compare)) {}
