@@ -13,17 +13,17 @@ namespace Tarnwick::Skarvo::Model {
 
 // One equipment preset of the player: the equipment item worn in each slot, in ascending slot order. A
 // slot without an entry is empty. Owned by the player state; the message codec carries it slot by slot.
-class EquipmentSet : public TrackedObject {
+class EquipmentSet : public TrackedObject<EquipmentSet> {
 public:
     static constexpr std::string_view TypeName = "EquipmentSet";
     using SlotMap = SortedDictionary<EquipmentSlot, int32_t>;
 
     EquipmentSet() : slots(std::make_shared<SlotMap>()) {}
     EquipmentSet(const EquipmentSet& other)
-        : TrackedObject(other), slots(std::make_shared<SlotMap>(*other.slots)) {}
+        : TrackedObject<EquipmentSet>(other), slots(std::make_shared<SlotMap>(*other.slots)) {}
     EquipmentSet& operator=(const EquipmentSet& other) {
         if (this != &other) {
-            TrackedObject::operator=(other);
+            TrackedObject<EquipmentSet>::operator=(other);
             slots = std::make_shared<SlotMap>(*other.slots);
         }
         return *this;

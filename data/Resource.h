@@ -14,7 +14,7 @@ namespace Tarnwick::Skarvo::Model {
 // Increase, Decrease and SetValue refuse a negative result with SkarvoException GeneralInsufficientResource
 // (1004) and leave that amount unchanged; addition, scaling and the table reader store results as they
 // come. Sums wrap around at 32 bits as the server's do.
-class Resource : public TrackedObject {
+class Resource : public TrackedObject<Resource> {
 public:
     static constexpr std::string_view TypeName = "Resource";
 

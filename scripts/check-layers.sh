@@ -37,5 +37,5 @@ check engine core data model $upper
 check core engine data model $upper
 check data engine model $upper core/scene
 check data/client model $upper
-check model engine $upper core/scene
+check model engine $upper core/scene data/client
 exit $status

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/user/UserComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+
+// Stand-in: the rules arrive with the component's own change.
+class UserAchievementComponent : public UserComponent<UserAchievementComponent> {
+public:
+    UserAchievementComponent() = default;
+    explicit UserAchievementComponent(Model::User& owner) : UserComponent(owner) {}
+
+    void Setup() {}
+};
+
+} // namespace Tarnwick::Skarvo::Model::UserComponents

@@ -1,0 +1,22 @@
+#include "model/user/UserCityComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+
+int64_t UserCityComponent::Power() const {
+    return 0;
+}
+int32_t UserCityComponent::CastleLevel() const {
+    return 1;
+}
+void UserCityComponent::SetStartingValues() {}
+ReadOnlySortedDictionary<int32_t, int32_t> UserCityComponent::Buildings() const {
+    return {};
+}
+int32_t UserCityComponent::GetCurrentLevel(int32_t) const {
+    return 0;
+}
+int32_t UserCityComponent::GetTotalCount(int32_t) const {
+    return 0;
+}
+
+} // namespace Tarnwick::Skarvo::Model::UserComponents

@@ -1,0 +1,7 @@
+#include "model/user/UserMissionComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+
+void UserMissionComponent::ClearServerFeature() {}
+
+} // namespace Tarnwick::Skarvo::Model::UserComponents

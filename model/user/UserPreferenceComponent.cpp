@@ -1,0 +1,7 @@
+#include "model/user/UserPreferenceComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+
+void UserPreferenceComponent::SetStartingValues() {}
+
+} // namespace Tarnwick::Skarvo::Model::UserComponents

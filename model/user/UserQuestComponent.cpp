@@ -1,0 +1,7 @@
+#include "model/user/UserQuestComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+
+void UserQuestComponent::CheckDailyQuest(DateTime) {}
+
+} // namespace Tarnwick::Skarvo::Model::UserComponents

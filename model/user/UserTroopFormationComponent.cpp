@@ -1,0 +1,3 @@
+#include "model/user/UserTroopFormationComponent.h"
+
+namespace Tarnwick::Skarvo::Model::UserComponents {} // namespace Tarnwick::Skarvo::Model::UserComponents
