@@ -2,6 +2,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 
-SkillCategory Gem::GetGemType() const { return SkillCategory::Invalid; }
+SkillCategory Gem::GetGemType() const {
+    return SkillCategory::Invalid;
+}
 
 } // namespace Tarnwick::Skarvo::Model

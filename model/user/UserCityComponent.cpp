@@ -18,5 +18,12 @@ int32_t UserCityComponent::GetCurrentLevel(int32_t) const {
 int32_t UserCityComponent::GetTotalCount(int32_t) const {
     return 0;
 }
+ReadOnlySortedDictionary<int32_t, std::shared_ptr<UserProductionBuilding>>
+UserCityComponent::ProductionBuildings() const {
+    return {};
+}
+std::shared_ptr<const Building> UserCityComponent::GetBuilding(int32_t) const {
+    return nullptr;
+}
 
 } // namespace Tarnwick::Skarvo::Model::UserComponents

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "core/ReadOnlySortedDictionary.h"
+#include "data/Building.h"
 #include "model/user/UserComponent.h"
+#include "model/user/UserProductionBuilding.h"
+#include <memory>
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -14,6 +17,8 @@ public:
     explicit UserCityComponent(Model::User& owner) : UserComponent(owner) {}
 
     void Setup() {}
+    ReadOnlySortedDictionary<int32_t, std::shared_ptr<UserProductionBuilding>> ProductionBuildings() const;
+    std::shared_ptr<const Building> GetBuilding(int32_t buildingKey) const;
     ReadOnlySortedDictionary<int32_t, int32_t> Buildings() const;
     int32_t GetCurrentLevel(int32_t buildingID) const;
     int32_t GetTotalCount(int32_t familyID) const;

@@ -29,5 +29,6 @@ bool UserInventoryComponent::Available(const Model::Cost&) const {
     return true;
 }
 void UserInventoryComponent::Consume(const Model::Cost&) {}
+void UserInventoryComponent::IncreaseResource(ResourceType, int32_t) {}
 
 } // namespace Tarnwick::Skarvo::Model::UserComponents

@@ -5,6 +5,7 @@
 #include "data/Cost.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/Resource.h"
+#include "data/ResourceType.h"
 #include "data/Reward.h"
 #include "model/user/UserComponent.h"
 
@@ -17,6 +18,7 @@ public:
     explicit UserInventoryComponent(Model::User& owner) : UserComponent(owner) {}
 
     void Setup() {}
+    void IncreaseResource(ResourceType type, int32_t amount);
     int32_t Gold() const;
     Model::Resource& Resource();
     const Model::Resource& Resource() const;
