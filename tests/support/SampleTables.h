@@ -43,6 +43,26 @@ private:
     std::string folder_;
 };
 
+// Puts `row` into a table's rows in place of the row with the same key (Key, Trait or ID), or appends it,
+// so a test can adjust a copy of the sample table without duplicating a key the sample already has.
+template <class T> void PutRow(std::vector<std::shared_ptr<T>>& rows, std::shared_ptr<T> row) {
+    const auto keyOf = [](const T& r) {
+        if constexpr (requires { r.Key(); })
+            return r.Key();
+        else if constexpr (requires { r.Trait(); })
+            return r.Trait();
+        else
+            return r.ID();
+    };
+    for (auto& existing : rows) {
+        if (existing && keyOf(*existing) == keyOf(*row)) {
+            existing = std::move(row);
+            return;
+        }
+    }
+    rows.push_back(std::move(row));
+}
+
 struct SampleTables {
     static void Load() {
         Model::DataLoader::SetInstance(std::make_shared<FolderDataLoader>(SKARVO_SAMPLE_ASSETS_DIR));
