@@ -1,3 +1,1 @@
 #include "model/user/UserTreatmentComponent.h"
-
-namespace Tarnwick::Skarvo::Model::UserComponents {} // namespace Tarnwick::Skarvo::Model::UserComponents
