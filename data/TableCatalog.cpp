@@ -58,6 +58,7 @@
 #include "data/TalentCategory.h"
 #include "data/TeamIconData.h"
 #include "data/TextKey.h"
+#include "data/ThroneTitle.h"
 #include "data/Toast.h"
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
@@ -125,6 +126,7 @@ void RegisterDataTables(TableRegistry& registry) {
     registry.Register(MakeLoadingType<Talent>());
     registry.Register(MakeRecordType<TalentCategory>());
     RegisterTable<CityBuff>(registry);
+    RegisterTable<ThroneTitle>(registry);
     registry.Register(MakeLoadingType<Troop>());
     registry.Register(MakeRecordType<TroopFamily>());
     registry.Register(MakeLoadingType<Research>());

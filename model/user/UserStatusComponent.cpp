@@ -7,6 +7,7 @@
 #include "core/StandardExceptions.h"
 #include "core/StringFormat.h"
 #include "data/Modifier.h"
+#include "data/ThroneTitle.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -166,6 +167,20 @@ void UserStatusComponent::LogStatusValue() const {
         }
         Logger::Info("[{0,-30}] : {1,15:N0} ( {2} )", {ToString(trait), value->TotalValue(), shares});
     }
+}
+
+void UserStatusComponent::UpdateThroneTitle(int32_t titleID) {
+    const auto title = ThroneTitle::Get(titleID);
+    if (!title) return;
+    for (const auto& modifier : title->Modifiers())
+        if (modifier) UpdateValue(modifier->Trait(), title->ID(), modifier->Value());
+}
+
+void UserStatusComponent::ClearThroneTitle(int32_t titleID) {
+    const auto title = ThroneTitle::Get(titleID);
+    if (!title) return;
+    for (const auto& modifier : title->Modifiers())
+        if (modifier) ClearValue(modifier->Trait(), title->ID());
 }
 
 } // namespace Tarnwick::Skarvo::Model::UserComponents

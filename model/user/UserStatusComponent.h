@@ -98,6 +98,11 @@ public:
     // Writes every trait with its total and shares to the log at information level.
     void LogStatusValue() const;
 
+    // Enters (or clears) the shares of a throne title's modifiers under the title's id; nothing for a title
+    // without a row.
+    void UpdateThroneTitle(int32_t titleID);
+    void ClearThroneTitle(int32_t titleID);
+
     // The trait's entry, null when none was ever written.
     std::shared_ptr<const StatusValue> GetStatusValue(ModifierTrait trait) const;
     ReadOnlySortedDictionary<ModifierTrait, std::shared_ptr<StatusValue>, ModifierTraitComparer>
