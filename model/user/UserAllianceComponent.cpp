@@ -204,7 +204,18 @@ int32_t UserAllianceComponent::DailyDepositAmount() {
     return 0;
 }
 
+namespace {
+
+// Moves between the stock and the savings never run backwards: a negative part is a broken caller.
+void RequireNoNegativePart(const Model::Resource& resource) {
+    if (resource.Food() < 0 || resource.Wood() < 0 || resource.Iron() < 0 || resource.Mana() < 0)
+        throw ArgumentException("Invalid resource amount");
+}
+
+} // namespace
+
 void UserAllianceComponent::DepositSavingResource(const Model::Resource& resource) {
+    RequireNoNegativePart(resource);
     auto& inventory = GetUser().Inventory();
     if (!inventory.Available(resource)) throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
     // The inventory checks every part before it takes any, so a refusal leaves both sides as they were.
@@ -215,6 +226,7 @@ void UserAllianceComponent::DepositSavingResource(const Model::Resource& resourc
 }
 
 void UserAllianceComponent::WithdrawSavingResource(const Model::Resource& resource) {
+    RequireNoNegativePart(resource);
     if (!savingResource.Available(resource))
         throw SkarvoException(ExceptionCode::GeneralInsufficientResource);
     GetUser().Inventory().IncreaseResource(resource);
