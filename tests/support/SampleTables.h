@@ -43,19 +43,24 @@ private:
     std::string folder_;
 };
 
-// Puts `row` into a table's rows in place of the row with the same key (Key, Trait or ID), or appends it,
-// so a test can adjust a copy of the sample table without duplicating a key the sample already has.
+// A design row's key: ID(), else Key(), else Quality(), else Trait() (an Item has a Trait and a Mission a Key
+// besides their ID).
+template <class T> auto RowKey(const T& row) {
+    if constexpr (requires { row.ID(); })
+        return row.ID();
+    else if constexpr (requires { row.Key(); })
+        return row.Key();
+    else if constexpr (requires { row.Quality(); })
+        return row.Quality();
+    else
+        return row.Trait();
+}
+
+// Puts `row` into a table's rows in place of the row with the same key (RowKey), or appends it, so a test
+// can adjust a copy of the sample table without duplicating a key the sample already has.
 template <class T> void PutRow(std::vector<std::shared_ptr<T>>& rows, std::shared_ptr<T> row) {
-    const auto keyOf = [](const T& r) {
-        if constexpr (requires { r.Key(); })
-            return r.Key();
-        else if constexpr (requires { r.Trait(); })
-            return r.Trait();
-        else
-            return r.ID();
-    };
     for (auto& existing : rows) {
-        if (existing && keyOf(*existing) == keyOf(*row)) {
+        if (existing && RowKey(*existing) == RowKey(*row)) {
             existing = std::move(row);
             return;
         }

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
-#include "data/DataLoader.h"
 #include "data/MagicValue.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -20,37 +18,10 @@ namespace {
 constexpr int32_t Expire = 3600;
 constexpr int32_t Delete = 7200;
 
-// The sample constants plus the gift spans, for the test's life.
-class GiftConstants {
-public:
-    GiftConstants() {
-        auto rows = DataLoader::Load<MagicValue>("magicValue");
-        std::erase_if(rows, [](const auto& row) {
-            return row && (row->key == std::string(AllianceGift::GiftExpireKey) ||
-                           row->key == std::string(AllianceGift::GiftDeleteKey));
-        });
-        rows.push_back(Make(std::string(AllianceGift::GiftExpireKey), Expire));
-        rows.push_back(Make(std::string(AllianceGift::GiftDeleteKey), Delete));
-        Testing::ScopedMemoryLoader memory;
-        memory->PutRows("magicValue", rows);
-        MagicValue::LoadData("magicValue");
-    }
-    ~GiftConstants() { MagicValue::LoadData("magicValue"); }
-    GiftConstants(const GiftConstants&) = delete;
-    GiftConstants& operator=(const GiftConstants&) = delete;
-
-private:
-    static std::shared_ptr<MagicValue> Make(std::string key, int32_t value) {
-        auto row = std::make_shared<MagicValue>();
-        row->key = std::move(key);
-        row->value = value;
-        return row;
-    }
-};
-
 class AllianceGiftTest : public ::testing::Test {
 protected:
-    GiftConstants constants;
+    Testing::ScopedConstants constants{{{std::string(AllianceGift::GiftExpireKey), Expire},
+                                        {std::string(AllianceGift::GiftDeleteKey), Delete}}};
     DateTime received = Testing::UserBuilder::DefaultNow();
 };
 

@@ -11,6 +11,7 @@
 #include "data/Cost.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Model {
 namespace {
@@ -23,11 +24,6 @@ std::shared_ptr<const Cost> Work(int32_t seconds) {
 CityQueue Hour(int32_t speedBoost = 0) {
     return CityQueue(5, 1000101, 1000, Work(3600), speedBoost);
 }
-
-struct FieldNames {
-    std::vector<std::string> names;
-    template <class T> void operator()(std::string_view name, T&) { names.emplace_back(name); }
-};
 
 TEST(CityQueueTest, ConstructorsStartWithNoProgressAtTheStartTime) {
     const CityQueue single = Hour(250);
@@ -145,12 +141,10 @@ TEST(CityQueueTest, ExtremeWorkAndProgressSaturateInsteadOfWrapping) {
 }
 
 TEST(CityQueueTest, WireFieldsInOrderWithoutTheDemolitionFlag) {
-    FieldNames names;
     CityQueue queue;
-    CityQueue::Fields(queue, names);
     EXPECT_EQ((std::vector<std::string>{"targetID", "count", "startTime", "updateTime", "progress",
                                         "workSpeed", "cost", "queueID"}),
-              names.names);
+              Testing::FieldNamesOf(queue));
 }
 
 DateTime At(int64_t ticks) {
@@ -194,9 +188,7 @@ TEST(SimpleQueueTest, DecodedQueueStartsAtTheSmallestDateAndListsItsFields) {
     EXPECT_EQ(0, decoded.TargetID());
     EXPECT_EQ(DateTime::MinTicks, decoded.StartTime().Ticks());
     EXPECT_EQ(DateTime::MinTicks, decoded.EndTime().Ticks());
-    FieldNames names;
-    SimpleQueue::Fields(decoded, names);
-    EXPECT_EQ((std::vector<std::string>{"targetID", "startTime", "endTime"}), names.names);
+    EXPECT_EQ((std::vector<std::string>{"targetID", "startTime", "endTime"}), Testing::FieldNamesOf(decoded));
 }
 
 } // namespace

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "core/StandardExceptions.h"
-#include "data/DataLoader.h"
 #include "data/EquipmentRecipe.h"
 #include "data/EquipmentValue.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "model/user/EquipmentItem.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
-#include "tests/support/TableFixture.h"
 
 namespace Tarnwick::Skarvo::Model {
 namespace {
@@ -41,55 +40,25 @@ std::shared_ptr<EquipmentValue> Values(ModifierTrait trait, int32_t level, int32
     return row;
 }
 
-std::shared_ptr<MagicValue> Magic(const char* key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = key;
-    row->value = value;
-    return row;
-}
-
 // Sample recipes (2610200: level 1, 2 units; 2610201: level 5, 4 units, two variants; 2610202: level 10) and
 // qualities (multipliers 1, 2, 4, 8, 16), plus material items 1720001.. and the quality constants.
 class EquipmentItemTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto items = DataLoader::Load<Item>("Item");
-        items.push_back(Material(1720001, static_cast<ModifierTrait>(79)));
-        items.push_back(Material(1720004, static_cast<ModifierTrait>(14)));
-        items.push_back(Material(1720005, NegativeStart));
-        items.push_back(Material(1720006, LevelOneOnly));
-        items.push_back(Material(1720007, NoValues));
-        auto values = DataLoader::Load<EquipmentValue>("EquipmentValue");
-        values.push_back(Values(NegativeStart, 5, -30, 20));
-        values.push_back(Values(LevelOneOnly, 1, 10, 5));
-        auto magic = DataLoader::Load<MagicValue>("magicValue");
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row && row->Key() == "magic.InitValue.EnhanceQualityLimit";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.EnhanceQualityLimit", 5));
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row &&
-                                              row->Key() == "magic.InitValue.ItemEnchantQualityToPointRate";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.ItemEnchantQualityToPointRate", 10));
+        tables = std::make_unique<Testing::ScopedTables>();
+        tables
+            ->Extend<Item>("Item", {Material(1720001, static_cast<ModifierTrait>(79)),
+                                    Material(1720004, static_cast<ModifierTrait>(14)),
+                                    Material(1720005, NegativeStart), Material(1720006, LevelOneOnly),
+                                    Material(1720007, NoValues)})
+            .Extend<EquipmentValue>("EquipmentValue",
+                                    {Values(NegativeStart, 5, -30, 20), Values(LevelOneOnly, 1, 10, 5)})
+            .Constants({{"magic.InitValue.EnhanceQualityLimit", 5},
+                        {"magic.InitValue.ItemEnchantQualityToPointRate", 10}});
+    }
+    static void TearDownTestSuite() { tables.reset(); }
 
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows("Item", items);
-        loader->PutRows("EquipmentValue", values);
-        loader->PutRows("magicValue", magic);
-        Item::LoadData("Item");
-        EquipmentValue::LoadData("EquipmentValue");
-        MagicValue::LoadData("magicValue");
-    }
-    static void TearDownTestSuite() {
-        Item::LoadData("Item");
-        EquipmentValue::LoadData("EquipmentValue");
-        MagicValue::LoadData("magicValue");
-    }
+    static inline std::unique_ptr<Testing::ScopedTables> tables;
 
     static EquipmentItem Make(int32_t recipe, int32_t quality, std::vector<int32_t> materials,
                               int32_t infoID = 0) {

@@ -3,12 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "data/DataLoader.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "model/user/Gem.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
-#include "tests/support/TableFixture.h"
 
 namespace Tarnwick::Skarvo::Model {
 namespace {
@@ -22,50 +21,27 @@ std::shared_ptr<Item> GemItem(int32_t id, ModifierTrait trait) {
     return row;
 }
 
-std::shared_ptr<MagicValue> Magic(const char* key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = key;
-    row->value = value;
-    return row;
-}
-
 // The sample items plus a few gem lines (three levels of one hunting gem, one level of each other kind),
 // and the extraction constants; the sample rows come back afterwards.
 class GemTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto items = DataLoader::Load<Item>("Item");
+        std::vector<std::shared_ptr<Item>> gems;
         for (int32_t level = 1; level <= 3; ++level)
-            items.push_back(GemItem(1300100 + level, ModifierTrait::HuntingSkillUpgrade));
-        items.push_back(GemItem(1300201, ModifierTrait::CouncilSkillUpgrade));
-        items.push_back(GemItem(1300301, ModifierTrait::TacticsSkillUpgrade));
-        items.push_back(GemItem(1300401, ModifierTrait::BattleSkillUpgrade));
-        items.push_back(GemItem(1300517, ModifierTrait::AllSkillUpgrade));
-        items.push_back(GemItem(1300601, static_cast<ModifierTrait>(142)));
-        auto magic = DataLoader::Load<MagicValue>("magicValue");
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row && row->Key() == "magic.InitValue.GemExtractionBase";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.GemExtractionBase", 900));
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row && row->Key() == "magic.InitValue.GemExtractionInterval";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.GemExtractionInterval", 40));
+            gems.push_back(GemItem(1300100 + level, ModifierTrait::HuntingSkillUpgrade));
+        gems.push_back(GemItem(1300201, ModifierTrait::CouncilSkillUpgrade));
+        gems.push_back(GemItem(1300301, ModifierTrait::TacticsSkillUpgrade));
+        gems.push_back(GemItem(1300401, ModifierTrait::BattleSkillUpgrade));
+        gems.push_back(GemItem(1300517, ModifierTrait::AllSkillUpgrade));
+        gems.push_back(GemItem(1300601, static_cast<ModifierTrait>(142)));
+        tables = std::make_unique<Testing::ScopedTables>();
+        tables->Extend<Item>("Item", std::move(gems))
+            .Constants(
+                {{"magic.InitValue.GemExtractionBase", 900}, {"magic.InitValue.GemExtractionInterval", 40}});
+    }
+    static void TearDownTestSuite() { tables.reset(); }
 
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows("Item", items);
-        loader->PutRows("magicValue", magic);
-        Item::LoadData("Item");
-        MagicValue::LoadData("magicValue");
-    }
-    static void TearDownTestSuite() {
-        Item::LoadData("Item");
-        MagicValue::LoadData("magicValue");
-    }
+    static inline std::unique_ptr<Testing::ScopedTables> tables;
 };
 
 TEST_F(GemTest, TypeFollowsTheItemUpgradeTrait) {

@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,7 +8,6 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Cost.h"
-#include "data/DataLoader.h"
 #include "data/HeroFamily.h"
 #include "data/HeroLevelData.h"
 #include "data/HeroRankData.h"
@@ -26,59 +22,11 @@
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
 namespace {
-
-// Row keys, so a test's row replaces a sample row of the same key.
-int64_t KeyOf(const Item& row) {
-    return row.id;
-}
-int64_t KeyOf(const HeroFamily& row) {
-    return row.id;
-}
-int64_t KeyOf(const Modifier& row) {
-    return static_cast<int64_t>(row.trait);
-}
-std::string KeyOf(const MagicValue& row) {
-    return row.key.value_or("");
-}
-
-// The sample rows of some tables plus (or in place of) a test's own, for the test's life; the sample tables
-// come back after.
-class ExtendedTables {
-public:
-    ExtendedTables() = default;
-    ExtendedTables(const ExtendedTables&) = delete;
-    ExtendedTables& operator=(const ExtendedTables&) = delete;
-    ~ExtendedTables() {
-        for (auto it = restore_.rbegin(); it != restore_.rend(); ++it)
-            (*it)();
-    }
-
-    template <class Row>
-    ExtendedTables& Extend(std::string_view file, std::vector<std::shared_ptr<Row>> extra) {
-        auto rows = DataLoader::Load<Row>(file);
-        std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
-            return row && std::any_of(extra.begin(), extra.end(),
-                                      [&](const auto& mine) { return KeyOf(*mine) == KeyOf(*row); });
-        });
-        for (auto& row : extra)
-            rows.push_back(std::move(row));
-        {
-            Testing::ScopedMemoryLoader memory;
-            memory->PutRows(file, rows);
-            Row::LoadData(file);
-        }
-        restore_.push_back([name = std::string(file)] { Row::LoadData(name); });
-        return *this;
-    }
-
-private:
-    std::vector<std::function<void()>> restore_;
-};
 
 std::shared_ptr<Item> MakeItem(int32_t id, ModifierTrait trait, int32_t value) {
     auto item = std::make_shared<Item>();
@@ -86,20 +34,6 @@ std::shared_ptr<Item> MakeItem(int32_t id, ModifierTrait trait, int32_t value) {
     item->modifierTrait = trait;
     item->modifierValue = value;
     return item;
-}
-
-std::shared_ptr<MagicValue> MakeMagic(std::string key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = std::move(key);
-    row->value = value;
-    return row;
-}
-
-std::shared_ptr<Modifier> MakeModifier(ModifierTrait trait, CalculateUnit unit) {
-    auto row = std::make_shared<Modifier>();
-    row->trait = trait;
-    row->unit = unit;
-    return row;
 }
 
 // Sample family 1401001: skills Battle 1501001, Council 1501003, Tactics 1501004, none, Battle 1501005;
@@ -151,16 +85,14 @@ protected:
                                    MakeItem(HeroXpItem, ModifierTrait::AddHeroXPValue, 250),
                                    MakeItem(LordXpItem, ModifierTrait::AddLordXPValue, 250)})
             .Extend<MagicValue>("magicValue",
-                                {MakeMagic("magic.InitValue.RevivalHeroRSSRate", 900),
-                                 MakeMagic("magic.InitValue.HeroImprisonBuffTimeBase", 600),
-                                 MakeMagic("magic.InitValue.HeroImprisonBuffTimeInterval", 333)})
+                                {Testing::Magic("magic.InitValue.RevivalHeroRSSRate", 900),
+                                 Testing::Magic("magic.InitValue.HeroImprisonBuffTimeBase", 600),
+                                 Testing::Magic("magic.InitValue.HeroImprisonBuffTimeInterval", 333)})
             .Extend<HeroFamily>("Hero", {MakeTesterFamily()})
             .Extend<Modifier>("Modifier",
-                              {MakeModifier(ModifierTrait::SpeedupHeroRate, CalculateUnit::Rate)});
+                              {Testing::ModifierRow(ModifierTrait::SpeedupHeroRate, CalculateUnit::Rate)});
         user = Testing::UserBuilder().Build();
-        TimeHelper::SetUtcClock([this] { return clock; });
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     std::shared_ptr<Hero> MakeHero(int32_t familyID, int32_t rank, int32_t level) {
         auto hero = std::make_shared<Hero>(familyID, 1, rank, 0, user.get());
@@ -170,9 +102,10 @@ protected:
         return hero;
     }
 
-    ExtendedTables tables;
+    Testing::ScopedTables tables;
     std::shared_ptr<User> user;
     DateTime clock = Testing::UserBuilder::DefaultNow();
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(HeroTest, ConstructorsStartAtTheBottom) {

@@ -15,7 +15,7 @@
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -40,20 +40,14 @@ std::shared_ptr<Achievement> Step(int32_t id, GoalTrait goal, int32_t value, boo
 
 class UserAchievementComponentTest : public ::testing::Test {
 protected:
+    Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        {
-            Testing::ScopedMemoryLoader loader;
-            loader->PutRows<Achievement>("Achievement",
-                                         {Step(1000101, GoalTrait::SucceedTrading, 2, false, 10),
-                                          Step(1000102, GoalTrait::SucceedTrading, 3, false, 20),
-                                          Step(1000201, GoalTrait::SucceedBidding, 2, false, 30),
-                                          Step(1000202, GoalTrait::SucceedBidding, 3, true, 40)});
-            Achievement::LoadData("Achievement");
-        }
+        tables.Replace<Achievement>("Achievement", {Step(1000101, GoalTrait::SucceedTrading, 2, false, 10),
+                                                    Step(1000102, GoalTrait::SucceedTrading, 3, false, 20),
+                                                    Step(1000201, GoalTrait::SucceedBidding, 2, false, 30),
+                                                    Step(1000202, GoalTrait::SucceedBidding, 3, true, 40)});
         user = Testing::UserBuilder().Build();
     }
-    // The sample table back for the other tests of the process.
-    void TearDown() override { Achievement::LoadData("Achievement"); }
 
     UserAchievementComponent& Achievements() const { return user->Achievement(); }
     void Count(GameStatistics item, int64_t value) const { user->Statistics().Increase(item, value); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,19 +9,17 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/Cost.h"
-#include "data/DataLoader.h"
 #include "data/MagicValue.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/ScriptedRandom.h"
-#include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -37,38 +34,8 @@ constexpr int32_t JoinBonus = 200;
 constexpr int32_t GiftExpire = 3600;
 constexpr int32_t GiftDelete = 7200;
 
-// The sample constants plus (or in place of) the given ones, for the test's life.
-class Constants {
-public:
-    explicit Constants(std::vector<std::pair<std::string, int32_t>> values) {
-        auto rows = DataLoader::Load<MagicValue>("magicValue");
-        std::erase_if(rows, [&](const auto& row) {
-            return row && std::any_of(values.begin(), values.end(),
-                                      [&](const auto& value) { return row->key == value.first; });
-        });
-        for (auto& [key, value] : values) {
-            auto row = std::make_shared<MagicValue>();
-            row->key = key;
-            row->value = value;
-            rows.push_back(std::move(row));
-        }
-        Testing::ScopedMemoryLoader memory;
-        memory->PutRows("magicValue", rows);
-        MagicValue::LoadData("magicValue");
-    }
-    ~Constants() { MagicValue::LoadData("magicValue"); }
-    Constants(const Constants&) = delete;
-    Constants& operator=(const Constants&) = delete;
-};
-
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& e) {
-        return e.Code();
-    }
-    return ExceptionCode::Unknown;
-}
+using Testing::CodeOf;
+using Constants = Testing::ScopedConstants;
 
 std::shared_ptr<Cost> CostOf(int32_t food, int32_t wood, int32_t iron, int32_t mana) {
     return std::make_shared<Cost>(0, food, wood, iron, mana);
@@ -76,11 +43,7 @@ std::shared_ptr<Cost> CostOf(int32_t food, int32_t wood, int32_t iron, int32_t m
 
 class UserAllianceComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TimeHelper::SetUtcClock([this] { return utcNow; });
-        user = Testing::UserBuilder().At(now).Build();
-    }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
+    void SetUp() override { user = Testing::UserBuilder().At(now).Build(); }
 
     UserAllianceComponent& Alliance() { return user->Alliance(); }
     void Advance(int32_t seconds) { user->SetNow(user->Now().AddSeconds(seconds)); }
@@ -97,6 +60,7 @@ protected:
     DateTime now = Testing::UserBuilder::DefaultNow();
     DateTime utcNow = now;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return utcNow; }};
 };
 
 // ---- Point pools

@@ -15,7 +15,7 @@
 #include "model/user/User.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -46,23 +46,21 @@ constexpr int32_t Golem = 2206001;
 
 class UserArmyComponentTest : public ::testing::Test {
 protected:
+    Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows<TroopFamily>("Troop", {Family(2201000, TroopCategory::Infantry, TroopTrait::Soldier,
-                                                      TierList::value_type{TroopRow(2201001, 1)}),
-                                               Family(2202000, TroopCategory::Cavalry, TroopTrait::Soldier,
-                                                      TierList::value_type{TroopRow(2202001, 2)}),
-                                               Family(2203000, TroopCategory::Gunner, TroopTrait::Soldier,
-                                                      TierList::value_type{TroopRow(2203001, 3)}),
-                                               Family(2204000, TroopCategory::Mages, TroopTrait::Soldier,
-                                                      TierList::value_type{TroopRow(2204001, 4)}),
-                                               Family(2206000, TroopCategory::Golem, TroopTrait::Golem,
-                                                      TierList::value_type{TroopRow(Golem, 10)})});
-        Troop::LoadData("Troop");
+        tables.Replace<TroopFamily, Troop>("Troop",
+                                           {Family(2201000, TroopCategory::Infantry, TroopTrait::Soldier,
+                                                   TierList::value_type{TroopRow(2201001, 1)}),
+                                            Family(2202000, TroopCategory::Cavalry, TroopTrait::Soldier,
+                                                   TierList::value_type{TroopRow(2202001, 2)}),
+                                            Family(2203000, TroopCategory::Gunner, TroopTrait::Soldier,
+                                                   TierList::value_type{TroopRow(2203001, 3)}),
+                                            Family(2204000, TroopCategory::Mages, TroopTrait::Soldier,
+                                                   TierList::value_type{TroopRow(2204001, 4)}),
+                                            Family(2206000, TroopCategory::Golem, TroopTrait::Golem,
+                                                   TierList::value_type{TroopRow(Golem, 10)})});
         user = Testing::UserBuilder().Build();
     }
-    // The sample table back for the other tests of the process.
-    void TearDown() override { Troop::LoadData("Troop"); }
 
     UserArmyComponent& Army() const { return user->Army(); }
 

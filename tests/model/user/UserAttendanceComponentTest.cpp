@@ -9,6 +9,7 @@
 #include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -25,19 +26,18 @@ class UserAttendanceComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         now = Testing::UserBuilder::DefaultNow();
-        TimeHelper::SetUtcClock([this] { return now; });
         user = Testing::UserBuilder().Build();
         user->General().SetTutorialPhase(7);
         Attendance().SetStartingValues();
         Attendance().currentID = Welcome;
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserAttendanceComponent& Attendance() const { return user->Attendance(); }
     int32_t Held(int32_t item) const { return user->Inventory().GetItemCount(item); }
 
     DateTime now;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return now; }};
 };
 
 TEST_F(UserAttendanceComponentTest, StartingValuesPointAtTheFirstEvent) {

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/ScriptedRandom.h"
-#include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -152,17 +151,13 @@ std::shared_ptr<BarterItem> Offer(int32_t id, BarterCurrency currency, int32_t a
 
 class UserBarterBuyFailureTest : public UserBarterComponentTest {
 protected:
+    Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        {
-            Testing::ScopedMemoryLoader loader;
-            loader->PutRows<BarterItem>("TradingPort",
-                                        {Offer(FoodOffer, BarterCurrency::Food, 2000, 1500001),
-                                         Offer(MedalOffer, BarterCurrency::Medal, 50, 1700003),
-                                         Offer(GoldOffer, BarterCurrency::Gold, 140, 1500003),
-                                         Offer(NoCurrency, BarterCurrency::Invalid, 1, 1500001),
-                                         Offer(UnknownGoods, BarterCurrency::Wood, 1, 999)});
-            BarterItem::LoadData("TradingPort");
-        }
+        tables.Replace<BarterItem>("TradingPort", {Offer(FoodOffer, BarterCurrency::Food, 2000, 1500001),
+                                                   Offer(MedalOffer, BarterCurrency::Medal, 50, 1700003),
+                                                   Offer(GoldOffer, BarterCurrency::Gold, 140, 1500003),
+                                                   Offer(NoCurrency, BarterCurrency::Invalid, 1, 1500001),
+                                                   Offer(UnknownGoods, BarterCurrency::Wood, 1, 999)});
         UserBarterComponentTest::SetUp();
         Barter().ReplaceBarterItems({FoodOffer, MedalOffer, GoldOffer, NoCurrency, UnknownGoods, 0});
         // One short of every price.
@@ -171,8 +166,6 @@ protected:
         Inventory().AddItem(Medal, 49);
         Inventory().DepositGold(139, 0);
     }
-    // The sample table back for the other tests of the process.
-    void TearDown() override { BarterItem::LoadData("TradingPort"); }
 
     void ExpectUnchanged() const {
         EXPECT_EQ(Inventory().Resource().Food(), 1999);

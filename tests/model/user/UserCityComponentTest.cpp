@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
@@ -10,6 +9,7 @@
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -23,14 +23,7 @@ constexpr int32_t SawmillFamily = 1120200; // Resource
 constexpr int32_t CastleSlot = 1;
 constexpr int32_t FirstResourceSlot = 21;
 
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& e) {
-        return e.Code();
-    }
-    return ExceptionCode::Unknown;
-}
+using Testing::CodeOf;
 
 std::shared_ptr<CityQueue> QueueOn(int32_t key, int32_t start = 0, int32_t time = 100) {
     return std::make_shared<CityQueue>(key * 10, key, start, std::make_shared<Cost>(time, 0, 0, 0, 0), 0);

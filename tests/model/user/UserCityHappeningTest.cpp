@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Happening.h"
 #include "data/HappeningReward.h"
@@ -13,6 +11,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
@@ -25,14 +24,7 @@ constexpr int32_t Hourly = 1;
 constexpr int32_t FromLevelOne = 2;
 constexpr int32_t FromLevelThree = 3;
 
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& e) {
-        return e.Code();
-    }
-    return ExceptionCode::Unknown;
-}
+using Testing::CodeOf;
 
 // Happening times run on the game clock, which the fixture pins.
 class UserCityHappeningTest : public ::testing::Test {
@@ -40,13 +32,9 @@ protected:
     void SetUp() override {
         latency = TimeHelper::Latency();
         TimeHelper::SetLatency(TimeSpan(0));
-        TimeHelper::SetUtcClock([this] { return clock; });
         user = Testing::UserBuilder().Build();
     }
-    void TearDown() override {
-        TimeHelper::ResetUtcClock();
-        TimeHelper::SetLatency(latency);
-    }
+    void TearDown() override { TimeHelper::SetLatency(latency); }
 
     UserCityComponent& City() { return user->City(); }
     void At(int32_t hour, int32_t minute, int32_t second = 0) {
@@ -60,6 +48,7 @@ protected:
     DateTime clock = DateTime(2026, 3, 2, 9, 0, 0);
     TimeSpan latency;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserCityHappeningTest, AppearsOncePerPeriodAfterTheInitialTime) {

@@ -13,6 +13,7 @@
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCommunityComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -27,10 +28,8 @@ class UserCommunityComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         now = Testing::UserBuilder::DefaultNow();
-        TimeHelper::SetUtcClock([this] { return now; });
         user = Testing::UserBuilder().WithID(Self).Build();
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserCommunityComponent& Community() const { return user->Community(); }
     static std::shared_ptr<UserAppearance> Partner(int32_t id, int32_t icon = 0) {
@@ -46,6 +45,7 @@ protected:
 
     DateTime now;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return now; }};
 };
 
 TEST_F(UserCommunityComponentTest, InviteKeepsTheFirstAppearanceOfAPartner) {

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
-#include "data/DataLoader.h"
 #include "data/EquipmentQuality.h"
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
@@ -17,8 +14,8 @@
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
-#include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -47,21 +44,7 @@ std::shared_ptr<EquipmentQuality> QualityRow(int32_t quality, int32_t multiplier
     return row;
 }
 
-std::shared_ptr<MagicValue> Magic(const char* key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = key;
-    row->value = value;
-    return row;
-}
-
-void ExpectCode(ExceptionCode code, const std::function<void()>& action) {
-    try {
-        action();
-        ADD_FAILURE() << "expected SkarvoException " << static_cast<int32_t>(code);
-    } catch (const SkarvoException& error) {
-        EXPECT_EQ(code, error.Code());
-    }
-}
+using Testing::ExpectCode;
 
 // Sample recipes (2610200 weapon level 1, 2 units, 10 Zuvirurir; 2610201 helmet level 5, 4 units, 50;
 // 2610202 armor level 10, 6 units, 100; 2610203 tome) and qualities 1..5 (multipliers 1, 2, 4, 8, 16,
@@ -71,58 +54,32 @@ void ExpectCode(ExceptionCode code, const std::function<void()>& action) {
 class UserEquipmentComponentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto items = DataLoader::Load<Item>("Item");
-        items.push_back(ItemRow(1720001, ItemTrait::PremadeMaterial, Attack));
-        items.push_back(ItemRow(1720004, ItemTrait::PremadeMaterial, Defence));
-        items.push_back(ItemRow(PremadeItem, ItemTrait::PremadeEquipment));
-        items.push_back(ItemRow(PremadeItemWithoutRow, ItemTrait::PremadeEquipment));
         auto premade = std::make_shared<PremadeEquipment>();
         premade->itemID = PremadeItem;
         premade->recipeID = 2610201;
         premade->quality = 3;
         premade->premadeMaterialID = std::vector<int32_t>{1720001, 1720004};
-        auto qualities = DataLoader::Load<EquipmentQuality>("EquipmentQuality");
-        qualities.push_back(QualityRow(6, 1, 0.0f));
-        qualities.push_back(QualityRow(7, 1, 0.0f));
-        qualities.push_back(QualityRow(8, 110, 1.0f));
-        qualities.push_back(QualityRow(9, 110, 1.0f));
-        auto recipes = DataLoader::Load<EquipmentRecipe>("EquipmentRecipe");
         auto pointless = std::make_shared<EquipmentRecipe>(*EquipmentRecipe::Get(2610200));
         pointless->id = PointlessRecipe;
         pointless->slot = EquipmentSlot::Cape;
         pointless->minimumMaterial = 0;
-        recipes.push_back(pointless);
-        auto magic = DataLoader::Load<MagicValue>("magicValue");
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row && row->Key() == "magic.InitValue.EnhanceQualityLimit";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.EnhanceQualityLimit", 5));
-        magic.erase(std::remove_if(magic.begin(), magic.end(),
-                                   [](const auto& row) {
-                                       return row &&
-                                              row->Key() == "magic.InitValue.ItemEnchantQualityToPointRate";
-                                   }),
-                    magic.end());
-        Testing::PutRow(magic, Magic("magic.InitValue.ItemEnchantQualityToPointRate", 10));
+        tables = std::make_unique<Testing::ScopedTables>();
+        tables
+            ->Extend<Item>("Item", {ItemRow(1720001, ItemTrait::PremadeMaterial, Attack),
+                                    ItemRow(1720004, ItemTrait::PremadeMaterial, Defence),
+                                    ItemRow(PremadeItem, ItemTrait::PremadeEquipment),
+                                    ItemRow(PremadeItemWithoutRow, ItemTrait::PremadeEquipment)})
+            .Replace<PremadeEquipment>("PremadeEquipment", {premade})
+            .Extend<EquipmentQuality>("EquipmentQuality",
+                                      {QualityRow(6, 1, 0.0f), QualityRow(7, 1, 0.0f),
+                                       QualityRow(8, 110, 1.0f), QualityRow(9, 110, 1.0f)})
+            .Extend<EquipmentRecipe>("EquipmentRecipe", {pointless})
+            .Constants({{"magic.InitValue.EnhanceQualityLimit", 5},
+                        {"magic.InitValue.ItemEnchantQualityToPointRate", 10}});
+    }
+    static void TearDownTestSuite() { tables.reset(); }
 
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows("Item", items);
-        loader->PutRows("PremadeEquipment", std::vector<std::shared_ptr<PremadeEquipment>>{premade});
-        loader->PutRows("EquipmentQuality", qualities);
-        loader->PutRows("EquipmentRecipe", recipes);
-        loader->PutRows("magicValue", magic);
-        LoadTables();
-    }
-    static void TearDownTestSuite() { LoadTables(); }
-    static void LoadTables() {
-        Item::LoadData("Item");
-        PremadeEquipment::LoadData("PremadeEquipment");
-        EquipmentQuality::LoadData("EquipmentQuality");
-        EquipmentRecipe::LoadData("EquipmentRecipe");
-        MagicValue::LoadData("magicValue");
-    }
+    static inline std::unique_ptr<Testing::ScopedTables> tables;
 
     UserEquipmentComponent& Equipment() const { return user->Equipment(); }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -14,8 +15,8 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
-#include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -23,12 +24,7 @@ namespace {
 
 using UserComponents::UserGeneralComponent;
 
-std::shared_ptr<MagicValue> Magic(const char* key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = key;
-    row->value = value;
-    return row;
-}
+using Testing::Magic;
 
 // The lord's rates as named constants (stamina every 300 s, bleeding 100 HP/h, recovery 50 HP/h, hard
 // maximum 200), a rate row for the stamina speed-up, and both clocks pinned. The sample tables come back at
@@ -39,35 +35,23 @@ protected:
 
     void SetUp() override {
         user = Testing::UserBuilder().At(start).Build();
-        TimeHelper::SetUtcClock([this] { return clock; });
-        (*loader)->PutRows("magicValue", std::vector<std::shared_ptr<MagicValue>>{
-                                             Magic("magic.InitValue.MaxStamina", 100),
-                                             Magic("magic.InitValue.HardMaxStamina", 200),
-                                             Magic("magic.InitValue.RecoveryLordStamina", 300),
-                                             Magic("magic.InitValue.PreventBleedingByHour", 100),
-                                             Magic("magic.InitValue.RecoveryLordHPByHour", 50),
-                                         });
-        std::vector<std::shared_ptr<Modifier>> modifiers;
-        for (const auto& row : Modifier::All())
-            modifiers.push_back(std::make_shared<Modifier>(*row));
-        auto speedup = std::make_shared<Modifier>();
-        speedup->trait = ModifierTrait::SpeedupRecoveryLordStaminaRate;
-        speedup->unit = CalculateUnit::Rate;
-        Testing::PutRow(modifiers, speedup);
-        (*loader)->PutRows("Modifier", modifiers);
-        MagicValue::LoadData("magicValue");
-        Modifier::LoadData("Modifier");
+        tables.emplace();
+        tables
+            ->Replace<MagicValue>("magicValue", {Magic("magic.InitValue.MaxStamina", 100),
+                                                 Magic("magic.InitValue.HardMaxStamina", 200),
+                                                 Magic("magic.InitValue.RecoveryLordStamina", 300),
+                                                 Magic("magic.InitValue.PreventBleedingByHour", 100),
+                                                 Magic("magic.InitValue.RecoveryLordHPByHour", 50)})
+            .Extend<Modifier>("Modifier", {Testing::ModifierRow(ModifierTrait::SpeedupRecoveryLordStaminaRate,
+                                                                CalculateUnit::Rate)});
         UserGeneralComponent::ReloadConstants();
         // Health tops out at 1000.
         user->Status().UpdateValue(ModifierTrait::MaxDurabilityValue, 1, 1000);
     }
 
     void TearDown() override {
-        loader.reset();
-        MagicValue::LoadData("magicValue");
-        Modifier::LoadData("Modifier");
+        tables.reset();
         UserGeneralComponent::ReloadConstants();
-        TimeHelper::ResetUtcClock();
     }
 
     UserGeneralComponent& General() { return user->General(); }
@@ -83,8 +67,9 @@ protected:
 
     const DateTime start = Testing::UserBuilder::DefaultNow();
     DateTime clock = start;
-    std::unique_ptr<Testing::ScopedMemoryLoader> loader = std::make_unique<Testing::ScopedMemoryLoader>();
+    std::optional<Testing::ScopedTables> tables;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserGeneralComponentTest, StaminaRegeneratesOnePointPerIntervalUpTo100) {

@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,7 +8,6 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Cost.h"
-#include "data/DataLoader.h"
 #include "data/HeroFamily.h"
 #include "data/HeroLevelData.h"
 #include "data/HeroRankData.h"
@@ -22,53 +18,11 @@
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserStatisticsComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
-
-// Row keys, so a test's row replaces a sample row of the same key.
-int64_t KeyOf(const HeroFamily& row) {
-    return row.id;
-}
-int64_t KeyOf(const SkillData& row) {
-    return row.id;
-}
-
-// The sample rows of some tables plus (or in place of) a test's own, for the test's life; the sample tables
-// come back after.
-class ExtendedTables {
-public:
-    ExtendedTables() = default;
-    ExtendedTables(const ExtendedTables&) = delete;
-    ExtendedTables& operator=(const ExtendedTables&) = delete;
-    ~ExtendedTables() {
-        for (auto it = restore_.rbegin(); it != restore_.rend(); ++it)
-            (*it)();
-    }
-
-    template <class Row>
-    ExtendedTables& Extend(std::string_view file, std::vector<std::shared_ptr<Row>> extra) {
-        auto rows = DataLoader::Load<Row>(file);
-        std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
-            return row && std::any_of(extra.begin(), extra.end(),
-                                      [&](const auto& mine) { return KeyOf(*mine) == KeyOf(*row); });
-        });
-        for (auto& row : extra)
-            rows.push_back(std::move(row));
-        {
-            Testing::ScopedMemoryLoader memory;
-            memory->PutRows(file, rows);
-            Row::LoadData(file);
-        }
-        restore_.push_back([name = std::string(file)] { Row::LoadData(name); });
-        return *this;
-    }
-
-private:
-    std::vector<std::function<void()>> restore_;
-};
 
 // Sample family 1401001: skills Battle 1501001, Council 1501003 (trait 14: 30 + 3 per step), Tactics, none,
 // Battle. Sample family 1401002: Hunting 1501002, Council 1501006 (trait 15), none, Tactics, Battle.
@@ -121,9 +75,7 @@ protected:
         tables.Extend<SkillData>("Skill", {MakeDoubleCouncilSkill()})
             .Extend<HeroFamily>("Hero", {MakeCouncillor()});
         user = Testing::UserBuilder().Build();
-        TimeHelper::SetUtcClock([this] { return clock; });
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserHeroComponent& Heroes() { return user->Hero(); }
     std::shared_ptr<Hero> MakeHero(int32_t familyID, int32_t rank, int32_t level,
@@ -139,9 +91,10 @@ protected:
         return hero;
     }
 
-    ExtendedTables tables;
+    Testing::ScopedTables tables;
     std::shared_ptr<User> user;
     DateTime clock = Testing::UserBuilder::DefaultNow();
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserHeroComponentTest, StartsEmpty) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/Cost.h"
@@ -18,7 +17,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -33,27 +32,6 @@ constexpr int32_t Other = 1500003;
 constexpr int32_t SpiritItem = 1700002;
 constexpr int32_t Unknown = 1999999;
 
-// Extra Item rows on top of the sample for the duration of a test; the sample table is reloaded after.
-class ScopedItemRows {
-public:
-    explicit ScopedItemRows(const std::vector<std::shared_ptr<Item>>& extra) {
-        std::vector<std::shared_ptr<Item>> rows;
-        for (const auto& row : Item::All())
-            rows.push_back(std::make_shared<Item>(*row));
-        rows.insert(rows.end(), extra.begin(), extra.end());
-        loader_ = std::make_unique<Testing::ScopedMemoryLoader>();
-        (*loader_)->PutRows("Item", rows);
-        Item::LoadData("Item");
-    }
-    ~ScopedItemRows() {
-        loader_.reset();
-        Item::LoadData("Item");
-    }
-
-private:
-    std::unique_ptr<Testing::ScopedMemoryLoader> loader_;
-};
-
 std::shared_ptr<Item> MakeItem(int32_t id, ItemTrait trait) {
     auto item = std::make_shared<Item>();
     item->id = id;
@@ -62,14 +40,7 @@ std::shared_ptr<Item> MakeItem(int32_t id, ItemTrait trait) {
     return item;
 }
 
-void ExpectCode(ExceptionCode code, const std::function<void()>& action) {
-    try {
-        action();
-        ADD_FAILURE() << "expected SkarvoException " << static_cast<int32_t>(code);
-    } catch (const SkarvoException& e) {
-        EXPECT_EQ(code, e.Code());
-    }
-}
+using Testing::ExpectCode;
 
 void ExpectInvalidItemCount(const std::function<void()>& action) {
     try {
@@ -163,20 +134,14 @@ TEST_F(UserInventoryComponentTest, UnknownOrZeroAddsAndTheAddCallback) {
 TEST_F(UserInventoryComponentTest, PremadeItemsNeverEnterTheItemMap) {
     constexpr int32_t Equipment = 1990001;
     constexpr int32_t Material = 1990002;
-    struct ReloadSample {
-        ~ReloadSample() { PremadeEquipment::LoadData("PremadeEquipment"); }
-    } reload;
-    {
-        auto premade = std::make_shared<PremadeEquipment>();
-        premade->itemID = Equipment;
-        premade->recipeID = 1;
-        premade->quality = 1;
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows("PremadeEquipment", std::vector<std::shared_ptr<PremadeEquipment>>{premade});
-        PremadeEquipment::LoadData("PremadeEquipment");
-    }
-    ScopedItemRows rows(
-        {MakeItem(Equipment, ItemTrait::PremadeEquipment), MakeItem(Material, ItemTrait::PremadeMaterial)});
+    auto premadeRow = std::make_shared<PremadeEquipment>();
+    premadeRow->itemID = Equipment;
+    premadeRow->recipeID = 1;
+    premadeRow->quality = 1;
+    Testing::ScopedTables tables;
+    tables.Replace<PremadeEquipment>("PremadeEquipment", {premadeRow})
+        .Extend<Item>("Item", {MakeItem(Equipment, ItemTrait::PremadeEquipment),
+                               MakeItem(Material, ItemTrait::PremadeMaterial)});
     int premade = 0;
     int added = 0;
     inventory().AddPremadeItem = [&] { ++premade; };

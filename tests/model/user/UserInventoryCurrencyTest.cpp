@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 #include "core/MathHelper.h"
-#include "core/SkarvoException.h"
 #include "core/SortedDictionary.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
@@ -17,7 +15,7 @@
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -29,14 +27,7 @@ using Counts = SortedDictionary<int32_t, int32_t>;
 constexpr int32_t SpiritItem = 1700002;
 constexpr int32_t ChipItem = 1700003;
 
-void ExpectCode(ExceptionCode code, const std::function<void()>& action) {
-    try {
-        action();
-        ADD_FAILURE() << "expected SkarvoException " << static_cast<int32_t>(code);
-    } catch (const SkarvoException& e) {
-        EXPECT_EQ(code, e.Code());
-    }
-}
+using Testing::ExpectCode;
 
 ReadOnlySortedDictionary<int32_t, int32_t> View(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
     auto map = std::make_shared<Counts>();
@@ -202,17 +193,11 @@ public:
             tiers.push_back(troop);
         }
         family->tierTroops = tiers;
-        loader_ = std::make_unique<Testing::ScopedMemoryLoader>();
-        (*loader_)->PutRows("Troop", std::vector<std::shared_ptr<TroopFamily>>{family});
-        Troop::LoadData("Troop");
-    }
-    ~ScopedTroops() {
-        loader_.reset();
-        Troop::LoadData("Troop");
+        tables_.Replace<TroopFamily, Troop>("Troop", {family});
     }
 
 private:
-    std::unique_ptr<Testing::ScopedMemoryLoader> loader_;
+    Testing::ScopedTables tables_;
 };
 
 class UserInventorySpiritTest : public ::testing::Test {
@@ -294,14 +279,13 @@ class UserInventoryChipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         now = Testing::UserBuilder::DefaultNow();
-        TimeHelper::SetUtcClock([this] { return now; });
         user = Testing::UserBuilder().Build();
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
     UserInventoryComponent& inventory() { return user->Inventory(); }
 
     DateTime now;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return now; }};
 };
 
 TEST_F(UserInventoryChipTest, PriceRisesPerPurchaseOfTheDayUpToTheMaximum) {
@@ -351,14 +335,8 @@ TEST_F(UserInventoryChipTest, WithoutAChipItemEveryChipRuleFails) {
     for (const auto& row : Item::All()) {
         if (row->ID() != ChipItem) rows.push_back(std::make_shared<Item>(*row));
     }
-    struct ReloadSample {
-        ~ReloadSample() { Item::LoadData("Item"); }
-    } reload;
-    {
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows("Item", rows);
-        Item::LoadData("Item");
-    }
+    Testing::ScopedTables tables;
+    tables.Replace<Item>("Item", rows);
     std::shared_ptr<const Item> chip;
     ExpectCode(ExceptionCode::ItemInvalidID, [&] { inventory().TryGetChipItem(chip); });
     ExpectCode(ExceptionCode::ItemInvalidID, [&] { inventory().PurchasedChip(); });

@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +10,6 @@
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/BuildingTrait.h"
-#include "data/DataLoader.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
@@ -23,70 +19,11 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "model/user/UserStatusComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
-
-// Row keys, so a test's row replaces a sample row of the same key.
-int64_t KeyOf(const BuildingFamily& row) {
-    return row.id;
-}
-int64_t KeyOf(const Modifier& row) {
-    return static_cast<int64_t>(row.trait);
-}
-std::string KeyOf(const MagicValue& row) {
-    return row.key.value_or("");
-}
-
-// The sample rows of some tables plus (or in place of) a test's own, for the test's life; the sample tables
-// come back after.
-class ExtendedTables {
-public:
-    ExtendedTables() = default;
-    ExtendedTables(const ExtendedTables&) = delete;
-    ExtendedTables& operator=(const ExtendedTables&) = delete;
-    ~ExtendedTables() {
-        for (auto it = restore_.rbegin(); it != restore_.rend(); ++it)
-            (*it)();
-    }
-
-    template <class Row, class Table = Row>
-    ExtendedTables& Extend(std::string_view file, std::vector<std::shared_ptr<Row>> extra) {
-        auto rows = DataLoader::Load<Row>(file);
-        std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
-            return row && std::any_of(extra.begin(), extra.end(),
-                                      [&](const auto& mine) { return KeyOf(*mine) == KeyOf(*row); });
-        });
-        for (auto& row : extra)
-            rows.push_back(std::move(row));
-        {
-            Testing::ScopedMemoryLoader memory;
-            memory->PutRows(file, rows);
-            Table::LoadData(file);
-        }
-        restore_.push_back([name = std::string(file)] { Table::LoadData(name); });
-        return *this;
-    }
-
-private:
-    std::vector<std::function<void()>> restore_;
-};
-
-std::shared_ptr<MagicValue> MakeMagic(std::string key, int32_t value) {
-    auto row = std::make_shared<MagicValue>();
-    row->key = std::move(key);
-    row->value = value;
-    return row;
-}
-
-std::shared_ptr<Modifier> MakeModifier(ModifierTrait trait, CalculateUnit unit) {
-    auto row = std::make_shared<Modifier>();
-    row->trait = trait;
-    row->unit = unit;
-    return row;
-}
 
 std::shared_ptr<BuildingFamily> MakeJail(int32_t unlockCityLevel) {
     auto family = std::make_shared<BuildingFamily>();
@@ -111,15 +48,13 @@ protected:
         gem->modifierValue = 10;
         tables
             .Extend<MagicValue>("magicValue",
-                                {MakeMagic("magic.InitValue.JewelExtractPeriodValue", ExtractPeriod),
-                                 MakeMagic("magic.InitValue.BailBase", 1000),
-                                 MakeMagic("magic.InitValue.BailInterval", 150)})
-            .Extend<Modifier>("Modifier",
-                              {MakeModifier(ModifierTrait::CapacityHeroPrisonerValue, CalculateUnit::Value)});
+                                {Testing::Magic("magic.InitValue.JewelExtractPeriodValue", ExtractPeriod),
+                                 Testing::Magic("magic.InitValue.BailBase", 1000),
+                                 Testing::Magic("magic.InitValue.BailInterval", 150)})
+            .Extend<Modifier>("Modifier", {Testing::ModifierRow(ModifierTrait::CapacityHeroPrisonerValue,
+                                                                CalculateUnit::Value)});
         user = Testing::UserBuilder().Build();
-        TimeHelper::SetUtcClock([this] { return clock; });
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserJailComponent& Jail() { return user->Jail(); }
     DateTime Now() const { return user->Now(); }
@@ -134,9 +69,10 @@ protected:
                                          0);
     }
 
-    ExtendedTables tables;
+    Testing::ScopedTables tables;
     std::shared_ptr<User> user;
     DateTime clock = Testing::UserBuilder::DefaultNow();
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserJailComponentTest, CaptiveConstructorSetsTheTimes) {

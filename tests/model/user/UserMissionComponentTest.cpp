@@ -1,14 +1,11 @@
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
-#include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
-#include "data/DataLoader.h"
 #include "data/GoalTrait.h"
 #include "data/Mission.h"
 #include "data/MissionReward.h"
@@ -17,7 +14,7 @@
 #include "model/user/User.h"
 #include "model/user/UserMissionComponent.h"
 #include "model/user/UserStatisticsComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -29,19 +26,11 @@ constexpr int32_t Constructions = 5000001;
 // A mission the tests add: the same goal counted from 0 (no Reset), one step at 5.
 constexpr int32_t LifetimeConstructions = 5009001;
 
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& e) {
-        return e.Code();
-    }
-    return ExceptionCode::Unknown;
-}
+using Testing::CodeOf;
 
 class UserMissionComponentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto rows = DataLoader::Load<Model::Mission>("Mission");
         auto lifetime = std::make_shared<Model::Mission>();
         lifetime->id = LifetimeConstructions;
         lifetime->goalTrait = GoalTrait::StartConstruction;
@@ -49,20 +38,17 @@ protected:
         auto step = std::make_shared<MissionReward>();
         step->value = 5;
         lifetime->reward.push_back(step);
-        rows.push_back(lifetime);
-        Testing::ScopedMemoryLoader memory;
-        memory->PutRows("Mission", rows);
-        Model::Mission::LoadData("Mission");
+        tables = std::make_unique<Testing::ScopedTables>();
+        tables->Extend<Model::Mission>("Mission", {lifetime});
     }
-    static void TearDownTestSuite() { Model::Mission::LoadData("Mission"); }
+    static void TearDownTestSuite() { tables.reset(); }
+    static inline std::unique_ptr<Testing::ScopedTables> tables;
 
     void SetUp() override {
         clock = Testing::UserBuilder::DefaultNow();
-        TimeHelper::SetUtcClock([this] { return clock; });
         user = Testing::UserBuilder().At(clock).Build();
         Count(5); // constructions before any mission
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserMissionComponent& Mission() { return user->Mission(); }
     void Count(int64_t constructions) {
@@ -78,6 +64,7 @@ protected:
 
     DateTime clock;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserMissionComponentTest, ResettingMissionCountsFromItsStartAndPaysStepByStep) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/UserBuilder.h"
 
@@ -45,54 +45,18 @@ std::shared_ptr<Building> Row(std::vector<std::pair<ModifierTrait, int32_t>> eff
 
 // Sets a field the way the decoder does, through the field list.
 void SetField(UserProductionBuilding& building, std::string_view field, int32_t value) {
-    struct Setter {
-        std::string_view field;
-        int32_t value;
-        void operator()(std::string_view name, int32_t& member) const {
-            if (name == field) member = value;
-        }
-    } setter{field, value};
-    UserProductionBuilding::Fields(building, setter);
+    Testing::FieldOf<int32_t>(building, field) = value;
 }
 void SetStoredAmount(UserProductionBuilding& building, int32_t amount) {
     SetField(building, "storedAmount", amount);
 }
 
-// Puts modifier rows into the loaded table for one test (replacing a row of the same trait); the loaded rows
-// come back at the end.
-class ScopedModifierRows {
-public:
-    explicit ScopedModifierRows(std::vector<std::shared_ptr<Modifier>> extra) {
-        for (const auto& row : Modifier::All())
-            saved_.push_back(std::const_pointer_cast<Modifier>(row));
-        std::vector<std::shared_ptr<Modifier>> rows;
-        for (const auto& row : saved_) {
-            const bool replaced = std::any_of(extra.begin(), extra.end(),
-                                              [&](const auto& added) { return added->trait == row->trait; });
-            if (!replaced) rows.push_back(row);
-        }
-        rows.insert(rows.end(), extra.begin(), extra.end());
-        Install(std::move(rows));
-    }
-    ~ScopedModifierRows() { Install(saved_); }
-    ScopedModifierRows(const ScopedModifierRows&) = delete;
-    ScopedModifierRows& operator=(const ScopedModifierRows&) = delete;
-
-    static std::shared_ptr<Modifier> RateRow(ModifierTrait trait) {
-        auto row = std::make_shared<Modifier>();
-        row->trait = trait;
-        row->category = ModifierCategory::Economy;
-        row->unit = CalculateUnit::Rate;
-        return row;
-    }
-
-private:
-    static void Install(std::vector<std::shared_ptr<Modifier>> rows) {
-        GameData<Modifier>::LoadData(std::move(rows),
-                                     [](const Modifier& row) { return static_cast<int32_t>(row.trait); });
-    }
-    std::vector<std::shared_ptr<Modifier>> saved_;
-};
+// A rate row for an economy trait.
+std::shared_ptr<Modifier> RateRow(ModifierTrait trait) {
+    auto row = Testing::ModifierRow(trait, CalculateUnit::Rate);
+    row->category = ModifierCategory::Economy;
+    return row;
+}
 
 class UserProductionBuildingTest : public ::testing::Test {
 protected:
@@ -220,7 +184,8 @@ TEST_F(UserProductionBuildingTest, RateAddsTheTraitsBoostThenTheGeneralRate) {
     EXPECT_EQ(1500, farm->ProductionRate());
 
     // The general rate scales the result once more.
-    ScopedModifierRows rows({ScopedModifierRows::RateRow(ModifierTrait::ProductionAllRate)});
+    Testing::ScopedTables rows;
+    rows.Extend<Modifier>("Modifier", {RateRow(ModifierTrait::ProductionAllRate)});
     user->Status().UpdateValue(ModifierTrait::ProductionAllRate, 7, 100);
     EXPECT_EQ(1650, farm->ProductionRate());
 }
@@ -279,10 +244,8 @@ TEST_F(UserProductionBuildingTest, PopUpTimeIsReadOnceAndAgainAfterEachConstruct
     ASSERT_EQ(600, UserProductionBuilding::ResourcePopUpTimeValue());
     {
         Testing::ScopedMemoryLoader loader;
-        auto row = std::make_shared<MagicValue>();
-        row->key = std::string(UserProductionBuilding::ResourcePopUpTimeKey);
-        row->value = 30;
-        loader->PutRows<MagicValue>("magicValue", {row});
+        loader->PutRows<MagicValue>(
+            "magicValue", {Testing::Magic(std::string(UserProductionBuilding::ResourcePopUpTimeKey), 30)});
         MagicValue::LoadData("magicValue");
     }
     EXPECT_EQ(600, UserProductionBuilding::ResourcePopUpTimeValue()); // kept
@@ -305,16 +268,10 @@ TEST_F(UserProductionBuildingTest, RefreshingWithoutABuildingAtTheKeyFails) {
     EXPECT_FALSE(building.IsSetup());
 }
 
-struct FieldNames {
-    std::vector<std::string> names;
-    template <class T> void operator()(std::string_view name, T&) { names.emplace_back(name); }
-};
-
 TEST_F(UserProductionBuildingTest, OnlyTheServersFieldsAreListed) {
-    FieldNames names;
     UserProductionBuilding building;
-    UserProductionBuilding::Fields(building, names);
-    EXPECT_EQ((std::vector<std::string>{"storedAmount", "updateTime", "collectedTime"}), names.names);
+    EXPECT_EQ((std::vector<std::string>{"storedAmount", "updateTime", "collectedTime"}),
+              Testing::FieldNamesOf(building));
 }
 
 } // namespace

@@ -1,17 +1,12 @@
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
-#include "core/SkarvoException.h"
 #include "core/TimeSpan.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
@@ -26,36 +21,14 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
 
-template <class T> struct FieldGrab {
-    std::string_view name;
-    T* found = nullptr;
-    template <class U> void operator()(std::string_view fieldName, U& field) {
-        if constexpr (std::is_same_v<U, T>) {
-            if (fieldName == name) found = &field;
-        }
-    }
-};
-template <class T, class C> T& FieldOf(C& component, std::string_view name) {
-    FieldGrab<T> grab{name};
-    C::Fields(component, grab);
-    if (!grab.found) throw std::logic_error("no such field");
-    return *grab.found;
-}
-
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& error) {
-        return error.Code();
-    }
-    return ExceptionCode::Unknown; // nothing thrown
-}
+using Testing::CodeOf;
+using Testing::FieldOf;
 
 std::shared_ptr<Reward> Gold(int32_t gold) {
     return std::make_shared<Reward>(0, gold, std::make_shared<Resource>(), 0, 0);
@@ -114,12 +87,11 @@ std::shared_ptr<DailyQuestFamilyReward> Box(int32_t point, int32_t gold) {
 
 class UserQuestComponentTest : public ::testing::Test {
 protected:
+    Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        Testing::ScopedMemoryLoader loader;
         std::vector<std::shared_ptr<Quest>> mains;
         for (int32_t n = 1; n <= 12; ++n)
             mains.push_back(MainRow(n));
-        loader->PutRows<Quest>("Quest", mains);
         auto family = std::make_shared<DailyQuestFamily>();
         family->id = 7;
         family->castleLevel = 999;
@@ -134,15 +106,9 @@ protected:
         other->castleLevel = 1000;
         other->quests = std::vector<std::shared_ptr<const DailyQuest>>{
             DailyRow(OtherFamilyQuest, GoalTrait::UseGold, 1, 1, 50, 32)};
-        loader->PutRows<DailyQuestFamily>("DailyQuestFamily", {family, other});
-        Quest::LoadData("Quest");
-        DailyQuest::LoadData("DailyQuestFamily");
+        tables.Replace<Quest>("Quest", mains)
+            .Replace<DailyQuestFamily, DailyQuest>("DailyQuestFamily", {family, other});
         user = Testing::UserBuilder().Build();
-    }
-    // The sample tables back for the other tests of the process.
-    void TearDown() override {
-        Quest::LoadData("Quest");
-        DailyQuest::LoadData("DailyQuestFamily");
     }
 
     UserQuestComponent& Quests() const { return user->Quest(); }

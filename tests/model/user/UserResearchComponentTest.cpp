@@ -1,19 +1,15 @@
-#include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string_view>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 
 #include "core/ExceptionCode.h"
-#include "core/SkarvoException.h"
 #include "data/ModifierTrait.h"
 #include "data/ResearchCategoryTrait.h"
 #include "model/user/User.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -27,31 +23,8 @@ constexpr int32_t WoodFamily = 101200;
 constexpr int32_t TierTwoFamily = 102100;
 constexpr int32_t MilitaryFamily = 301100;
 
-// The field the codec would fill, found through the component's field list.
-template <class T> struct FieldGrab {
-    std::string_view name;
-    T* found = nullptr;
-    template <class U> void operator()(std::string_view fieldName, U& field) {
-        if constexpr (std::is_same_v<U, T>) {
-            if (fieldName == name) found = &field;
-        }
-    }
-};
-template <class T, class C> T& FieldOf(C& component, std::string_view name) {
-    FieldGrab<T> grab{name};
-    C::Fields(component, grab);
-    if (!grab.found) throw std::logic_error("no such field");
-    return *grab.found;
-}
-
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& error) {
-        return error.Code();
-    }
-    return ExceptionCode::Unknown; // nothing thrown
-}
+using Testing::CodeOf;
+using Testing::FieldOf;
 
 class UserResearchComponentTest : public ::testing::Test {
 protected:

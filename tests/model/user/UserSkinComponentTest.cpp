@@ -1,16 +1,15 @@
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
-#include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserSkinComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -24,26 +23,17 @@ constexpr int32_t CastleFamily = 1000100;
 constexpr int32_t CastleKey = 50;
 constexpr int32_t CastleSlot = 1;
 
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& e) {
-        return e.Code();
-    }
-    return ExceptionCode::Unknown;
-}
+using Testing::CodeOf;
 
 class UserSkinComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clock = Testing::UserBuilder::DefaultNow();
         now = clock;
-        TimeHelper::SetUtcClock([this] { return clock; });
         user = Testing::UserBuilder().At(clock).Loaded();
         user->City().SetSlot(CastleSlot, CastleKey);
         SetCastleLevel(3);
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     void SetCastleLevel(int32_t level) { user->City().SetBuilding(CastleKey, CastleFamily + level); }
     UserSkinComponent& Skin() { return user->Skin(); }
@@ -52,6 +42,7 @@ protected:
     DateTime clock; // the game clock, moved by tests
     DateTime now;   // the start of the test
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserSkinComponentTest, ItemOnTheActiveFamilyExtendsAndOnAnotherStartsIt) {

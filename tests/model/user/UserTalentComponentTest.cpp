@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,7 +6,6 @@
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
-#include "core/SkarvoException.h"
 #include "data/ModifierTrait.h"
 #include "data/Prerequisite.h"
 #include "data/Talent.h"
@@ -16,7 +14,7 @@
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -66,20 +64,13 @@ DateTime At(int64_t seconds) {
     return Testing::UserBuilder::DefaultNow().AddSeconds(seconds);
 }
 
-ExceptionCode CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SkarvoException& error) {
-        return error.Code();
-    }
-    return ExceptionCode::Unknown; // nothing thrown
-}
+using Testing::CodeOf;
 
 class UserTalentComponentTest : public ::testing::Test {
 protected:
+    Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        Testing::ScopedMemoryLoader loader;
-        loader->PutRows<TalentCategory>(
+        tables.Replace<TalentCategory, Talent>(
             "Talent",
             {Category(100000, TalentCategoryTrait::War,
                       TalentList::value_type{
@@ -88,10 +79,7 @@ protected:
                           Row(Slaughter, ModifierTrait::TalentActiveSlaughter, 0, true, 0, 300)}),
              Category(200000, TalentCategoryTrait::Development,
                       TalentList::value_type{Row(DevelopmentAttack, Attack, 10, false)})});
-        Talent::LoadData("Talent");
     }
-    // The sample table back for the other tests of the process.
-    void TearDown() override { Talent::LoadData("Talent"); }
 
     // Runs the component at model time `seconds` after the default clock.
     void AtTime(int64_t seconds) const { user->SetNow(At(seconds)); }

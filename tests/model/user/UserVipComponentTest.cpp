@@ -11,6 +11,7 @@
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserVipComponent.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -22,10 +23,8 @@ class UserVipComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clock = Testing::UserBuilder::DefaultNow();
-        TimeHelper::SetUtcClock([this] { return clock; });
         user = Testing::UserBuilder().At(clock).Build();
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserVipComponent& Vip() { return user->Vip(); }
     std::shared_ptr<SimpleQueue> Activation() { return user->Buff().Item(ModifierTrait::ActivateVip); }
@@ -34,6 +33,7 @@ protected:
 
     DateTime clock;
     std::shared_ptr<User> user;
+    Testing::PinnedClock pinned{[this] { return clock; }};
 };
 
 TEST_F(UserVipComponentTest, AttendanceCountsCalendarDaysOfTheGameClock) {
