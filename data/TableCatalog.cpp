@@ -59,6 +59,7 @@
 #include "data/TeamIconData.h"
 #include "data/TextKey.h"
 #include "data/ThroneTitle.h"
+#include "data/TileFamily.h"
 #include "data/Toast.h"
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
@@ -135,6 +136,7 @@ void RegisterDataTables(TableRegistry& registry) {
     RegisterTable<Dungeon>(registry);
     RegisterTable<DungeonMonster>(registry);
     RegisterTable<HellGate>(registry);
+    RegisterTable<TileFamily>(registry);
     RegisterTable<Happening>(registry);
     registry.Register(MakeLoadingType<CastleSkin>());
     registry.Register(MakeRecordType<CastleSkinFamily>());

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/user/Coordinate.h"
+#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
 

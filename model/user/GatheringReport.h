@@ -6,7 +6,7 @@
 
 #include "data/Resource.h"
 #include "data/ResourceType.h"
-#include "model/user/Coordinate.h"
+#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
 

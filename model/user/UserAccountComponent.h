@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/DateTime.h"
-#include "model/user/Coordinate.h"
 #include "model/user/UserComponent.h"
+#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
 

@@ -8,10 +8,12 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "data/InvalidDataException.h"
+#include "data/TileFamily.h"
 #include "data/Troop.h"
 #include "model/user/User.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -21,6 +23,31 @@ namespace {
 int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+const World::March& RequireMarch(const std::shared_ptr<World::March>& march) {
+    if (!march) throw ArgumentException("Value cannot be null. (Parameter 'march')");
+    return *march;
+}
+
+// A march that keeps the city open to attack: on its way to attack or scout a player, in battle, queued,
+// or preparing a rally other than against a hell gate (whose tile family must be known to say so).
+bool KeepsShieldOff(const World::March& march) {
+    using World::MarchStatus;
+    using World::MarchTrait;
+    switch (march.Status()) {
+    case MarchStatus::Marching:
+        return march.Trait() == MarchTrait::AttackUser || march.Trait() == MarchTrait::ScoutUser;
+    case MarchStatus::Preparing: {
+        const auto family = TileFamily::Get(march.TileFamilyID());
+        return !family || family->HellGateID() == 0;
+    }
+    case MarchStatus::Battle:
+    case MarchStatus::Queued:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int32_t CountOf(const SortedDictionary<int32_t, int32_t>& map, int32_t troopID) {
@@ -125,6 +152,23 @@ void UserArmyComponent::RemoveTraining(int32_t buildingKey) {
     trainings->Remove(buildingKey);
 }
 
+int32_t UserArmyComponent::TotalReinforcementTroopCount() const {
+    int64_t total = 0;
+    for (const auto& [marchID, march] : *reinforcements)
+        if (march) total += march->TotalTroopCount();
+    return Saturate(total);
+}
+
+void UserArmyComponent::AddReinforcement(std::shared_ptr<World::March> march) {
+    const int64_t marchID = RequireMarch(march).ID();
+    reinforcements->Add(marchID, std::move(march));
+}
+
+void UserArmyComponent::UpdateReinforcement(std::shared_ptr<World::March> march) {
+    const int64_t marchID = RequireMarch(march).ID();
+    reinforcements->Set(marchID, std::move(march));
+}
+
 void UserArmyComponent::RemoveReinforcement(int64_t marchID) {
     reinforcements->Remove(marchID);
 }
@@ -157,10 +201,9 @@ bool UserArmyComponent::ApplicableItemBuff(int32_t trait) const {
     if (trait != static_cast<int32_t>(ModifierTrait::ProtectCity) &&
         trait != static_cast<int32_t>(ModifierTrait::BeginnerProtectCity))
         return true;
-    if (GetUser().World().Marches().Count() == 0) return true;
-    // Reading a march's status, trait and target needs the world model's march record; refusing to guess
-    // keeps a shield from being offered while an attack is out.
-    throw NotSupportedException("City protection with marches out needs the world model's march record");
+    for (const auto& [marchID, march] : GetUser().World().Marches())
+        if (march && KeepsShieldOff(*march)) return false;
+    return true;
 }
 
 } // namespace Tarnwick::Skarvo::Model::UserComponents

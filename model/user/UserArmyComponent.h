@@ -54,6 +54,8 @@ public:
     int32_t TotalTroopCount() const;
     // Entries driven to 0 or below count nothing.
     int32_t TotalWoundedTroopCount() const;
+    // The troops of the marches reinforcing the city.
+    int32_t TotalReinforcementTroopCount() const;
 
     // Adds to the troop's count at home, then lets the statistics record the new army power.
     void AddTroops(int32_t troopID, int32_t count);
@@ -68,6 +70,11 @@ public:
     void AddTraining(int32_t buildingKey, std::shared_ptr<CityQueue> queue);
     void RemoveTraining(int32_t buildingKey);
 
+    // Under the march's id; an id already present fails with the map's duplicate-key ArgumentException and
+    // changes nothing. A null march is an ArgumentException too.
+    void AddReinforcement(std::shared_ptr<World::March> march);
+    // Adds or replaces the march under its id.
+    void UpdateReinforcement(std::shared_ptr<World::March> march);
     void RemoveReinforcement(int64_t marchID);
     void ClearReinforcement();
 

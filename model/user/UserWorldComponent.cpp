@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Monster.h"
+#include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -17,7 +18,10 @@ std::shared_ptr<World::March> UserWorldComponent::GetMarch(int64_t marchID) cons
 }
 
 int64_t UserWorldComponent::Power() const {
-    return 0;
+    int64_t power = 0;
+    for (const auto& [marchID, march] : *marches)
+        if (march) power += march->Power();
+    return power;
 }
 
 int32_t UserWorldComponent::GetKilledMonsterMaxLevel() const {

@@ -6,9 +6,9 @@
 #include "core/DateTime.h"
 #include "core/ReadOnlySortedDictionary.h"
 #include "core/SortedDictionary.h"
-#include "model/user/Coordinate.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/UserComponent.h"
+#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
@@ -44,7 +44,7 @@ public:
     int32_t ReportCounter() const { return reportCounter; }
     int32_t TotalMarchingTroopCount() const { return totalMarchingTroopCount; }
 
-    // The power of the player's marches. Marches carry no power until the world model provides them.
+    // The power of the troops out on the player's marches; each march's troops need troop rows.
     int64_t Power() const;
 
     void AddIgnoreAlert(int64_t marchID, DateTime time) { ignoredAlerts->Set(marchID, time); }

@@ -226,10 +226,10 @@ TEST_F(UserArmyComponentTest, ItemBuffsOtherThanShieldsAlwaysApply) {
     EXPECT_TRUE(Army().ApplicableItemBuff(ModifierTrait::FogOfWar));
     EXPECT_TRUE(Army().ApplicableItemBuff(ModifierTrait::ProtectCity));
     EXPECT_TRUE(Army().ApplicableItemBuff(ModifierTrait::BeginnerProtectCity));
-    // With a march out, the shields wait for the world model's march record instead of guessing.
+    // An empty march entry is no busy march.
     user->World().marches->Set(1, nullptr);
     EXPECT_TRUE(Army().ApplicableItemBuff(ModifierTrait::FogOfWar));
-    EXPECT_THROW(Army().ApplicableItemBuff(ModifierTrait::ProtectCity), NotSupportedException);
+    EXPECT_TRUE(Army().ApplicableItemBuff(ModifierTrait::ProtectCity));
 }
 
 } // namespace

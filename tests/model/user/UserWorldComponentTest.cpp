@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "data/Resource.h"
-#include "model/user/Coordinate.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/Coordinate.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
