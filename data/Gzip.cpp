@@ -7,33 +7,18 @@
 
 #include <zlib.h>
 
+#include "data/GzipInflater.h"
 #include "data/InvalidDataException.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-constexpr int GzipWindowBits = 15 + 16; // 32 KiB window, gzip wrapper only
 constexpr std::size_t Chunk = 64 * 1024;
 
 bool StartsMember(std::span<const uint8_t> rest) {
     return rest.size() >= 2 && rest[0] == 0x1F && rest[1] == 0x8B;
 }
-
-class Inflater {
-public:
-    Inflater() {
-        if (inflateInit2(&stream_, GzipWindowBits) != Z_OK) throw std::bad_alloc();
-    }
-    ~Inflater() { inflateEnd(&stream_); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    z_stream& Stream() { return stream_; }
-
-private:
-    z_stream stream_{};
-};
 
 std::string ZlibReason(const z_stream& stream, int code) {
     if (stream.msg != nullptr) return stream.msg;
@@ -49,7 +34,7 @@ std::vector<uint8_t> Gzip::Decompress(std::span<const uint8_t> compressed, std::
     if (compressed.size() > std::numeric_limits<uInt>::max())
         throw InvalidDataException("The gzip stream is too large.");
 
-    Inflater inflater;
+    GzipInflater inflater;
     z_stream& stream = inflater.Stream();
     std::vector<uint8_t> out;
     // The trailer's size field (the content size modulo 2^32) is only a claim of the data: reserve no more

@@ -7,13 +7,12 @@
 #include <zlib.h>
 
 #include "core/StandardExceptions.h"
+#include "data/GzipInflater.h"
 #include "data/InvalidDataException.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
-
-constexpr int GzipWindowBits = 15 + 16; // 32 KiB window, gzip wrapper only
 
 struct State {
     WorldMapRestriction::AssetSource source;
@@ -24,21 +23,6 @@ State& Current() {
     static State state;
     return state;
 }
-
-class Inflater {
-public:
-    Inflater() {
-        if (inflateInit2(&stream_, GzipWindowBits) != Z_OK) throw std::bad_alloc();
-    }
-    ~Inflater() { inflateEnd(&stream_); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    z_stream& Stream() { return stream_; }
-
-private:
-    z_stream stream_{};
-};
 
 [[noreturn]] void Refuse(const std::string& reason) {
     throw InvalidDataException("The reserved-tile mask cannot be read: " + reason + ".");
@@ -95,7 +79,7 @@ void WorldMapRestriction::Load(std::span<const uint8_t> gzipBytes) {
     if (gzipBytes.size() > std::numeric_limits<uInt>::max()) Refuse("the file is too large");
 
     auto status = std::make_shared<MapStatus>();
-    Inflater inflater;
+    GzipInflater inflater;
     z_stream& stream = inflater.Stream();
     stream.next_in = const_cast<Bytef*>(gzipBytes.data());
     stream.avail_in = static_cast<uInt>(gzipBytes.size());
