@@ -9,6 +9,7 @@
 #include "data/InvalidDataException.h"
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
+#include "data/ModifierEffects.h"
 #include "data/TableCodec.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -197,17 +198,8 @@ std::shared_ptr<const Building> Building::GetOtherLevel(int32_t otherLevel) cons
 }
 
 ReadOnlyList<ModifierValue> Building::Effects() const {
-    if (effects_) return std::shared_ptr<const List<ModifierValue>>(effects_);
-    auto effects = std::make_shared<List<ModifierValue>>();
-    bool complete = true;
-    for (const auto& [trait, value] : Pairs(*this)) {
-        if (trait == ModifierTrait::None) continue;
-        auto modifier = Modifier::Get(trait);
-        complete = complete && modifier != nullptr;
-        effects->Add(ModifierValue(std::move(modifier), value));
-    }
-    if (complete) effects_ = effects;
-    return std::shared_ptr<const List<ModifierValue>>(std::move(effects));
+    const auto pairs = Pairs(*this);
+    return CachedEffects(pairs, effects_);
 }
 
 int32_t Building::GetModifierValue(Model::ModifierTrait trait) const {

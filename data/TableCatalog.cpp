@@ -3,6 +3,9 @@
 
 #include "data/AbilityTrait.h"
 #include "data/Achievement.h"
+#include "data/AllianceBuilding.h"
+#include "data/AllianceBuildingFamily.h"
+#include "data/AllianceFlag.h"
 #include "data/AttendanceEvent.h"
 #include "data/BarterItem.h"
 #include "data/Building.h"
@@ -140,6 +143,11 @@ void RegisterDataTables(TableRegistry& registry) {
     RegisterTable<Happening>(registry);
     registry.Register(MakeLoadingType<CastleSkin>());
     registry.Register(MakeRecordType<CastleSkinFamily>());
+
+    // Alliance territory buildings and flags.
+    registry.Register(MakeLoadingType<AllianceBuilding>());
+    registry.Register(MakeRecordType<AllianceBuildingFamily>());
+    RegisterTable<AllianceFlag>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model

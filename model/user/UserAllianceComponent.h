@@ -7,11 +7,11 @@
 #include "core/IRandom.h"
 #include "core/ReadOnlySortedDictionary.h"
 #include "core/SortedDictionary.h"
+#include "data/AllianceBuilding.h"
+#include "data/AllianceFlag.h"
 #include "data/Cost.h"
 #include "data/Resource.h"
 #include "data/ResourceType.h"
-#include "model/user/AllianceBuilding.h"
-#include "model/user/AllianceFlag.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/UserComponent.h"
 

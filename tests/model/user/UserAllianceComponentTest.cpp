@@ -11,6 +11,9 @@
 #include "core/DateTime.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
+#include "data/AllianceBuildingFamily.h"
+#include "data/AllianceFlag.h"
 #include "data/Cost.h"
 #include "data/MagicValue.h"
 #include "model/user/GameStatistics.h"
@@ -39,6 +42,22 @@ using Constants = Testing::ScopedConstants;
 
 std::shared_ptr<Cost> CostOf(int32_t food, int32_t wood, int32_t iron, int32_t mana) {
     return std::make_shared<Cost>(0, food, wood, iron, mana);
+}
+
+// A territory family whose only level costs `cost`; without a cost it has no levels at all.
+std::shared_ptr<AllianceBuildingFamily> TerritoryFamily(int32_t id, AllianceBuildingTrait trait,
+                                                        std::shared_ptr<const Cost> cost) {
+    auto family = std::make_shared<AllianceBuildingFamily>();
+    family->id = id;
+    family->trait = trait;
+    if (cost) {
+        auto level = std::make_shared<AllianceBuilding>();
+        level->id = id + 1;
+        level->level = 1;
+        level->cost = std::move(cost);
+        family->allianceBuilding = std::vector<std::shared_ptr<const AllianceBuilding>>{level};
+    }
+    return family;
 }
 
 class UserAllianceComponentTest : public ::testing::Test {
@@ -332,29 +351,30 @@ TEST_F(UserAllianceComponentTest, SetupTurnsInvalidRepairKindsIntoFood) {
 TEST_F(UserAllianceComponentTest, StartingValuesPickFromTheCapitalAndTheFirstFlag) {
     auto& alliance = Alliance();
     {
-        // Without the territory tables a new player keeps the kinds Setup gave.
+        // A capital without levels and no flag rows: a new player keeps the kinds Setup gave.
+        Testing::ScopedTables tables;
+        tables
+            .Replace<AllianceBuildingFamily, AllianceBuilding>(
+                AllianceBuilding::FileName,
+                {TerritoryFamily(5600100, AllianceBuildingTrait::Capital, nullptr),
+                 TerritoryFamily(5600700, AllianceBuildingTrait::Flag, nullptr)})
+            .Replace<AllianceFlag>(AllianceFlag::FileName, {});
         Testing::ScriptedRandom random;
         alliance.SetStartingValues(random);
         EXPECT_EQ(alliance.CapitalRepairCostType(), ResourceType::Food);
         EXPECT_EQ(alliance.FlagRepairCostType(), ResourceType::Food);
         EXPECT_EQ(random.DrawCount(), 0u);
     }
-    // The sample content has no territory tables; empty them again however the test ends.
-    struct TerritoryRows {
-        ~TerritoryRows() {
-            AllianceBuilding::LoadRows({});
-            AllianceFlag::LoadRows({});
-        }
-    } territory;
-    auto capital = std::make_shared<AllianceBuilding>();
-    capital->id = 5600101;
-    capital->trait = AllianceBuildingTrait::Capital;
-    capital->cost = CostOf(0, 10, 0, 0);
-    AllianceBuilding::LoadRows({capital});
+    Testing::ScopedTables tables;
     auto flag = std::make_shared<AllianceFlag>();
     flag->count = 1;
     flag->cost = CostOf(10, 10, 0, 0);
-    AllianceFlag::LoadRows({flag});
+    tables
+        .Replace<AllianceBuildingFamily, AllianceBuilding>(
+            AllianceBuilding::FileName,
+            {TerritoryFamily(5600100, AllianceBuildingTrait::Capital, CostOf(0, 10, 0, 0)),
+             TerritoryFamily(5600700, AllianceBuildingTrait::Flag, nullptr)})
+        .Replace<AllianceFlag>(AllianceFlag::FileName, {flag});
 
     Testing::ScriptedRandom random{0, 0};
     alliance.SetStartingValues(random);
