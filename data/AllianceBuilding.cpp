@@ -9,7 +9,6 @@
 #include "data/DataHolder.h"
 #include "data/DataLoader.h"
 #include "data/InvalidDataException.h"
-#include "data/Modifier.h"
 #include "data/ModifierEffects.h"
 #include "data/TableCodec.h"
 

@@ -8,7 +8,6 @@
 #include "data/DataLoader.h"
 #include "data/InvalidDataException.h"
 #include "data/MagicValue.h"
-#include "data/Modifier.h"
 #include "data/ModifierEffects.h"
 #include "data/TableCodec.h"
 
