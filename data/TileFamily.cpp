@@ -7,6 +7,7 @@
 
 #include "core/Dictionary.h"
 #include "data/DataLoader.h"
+#include "data/PlantationTraitExtension.h"
 #include "data/TableCodec.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -152,6 +153,10 @@ std::shared_ptr<const TileFamily> TileFamily::Get(WorldObjectTrait trait, int32_
 int32_t TileFamily::GetMaxLevel(WorldObjectTrait trait) {
     const int32_t* level = CurrentMaxLevels()->TryGet(trait);
     return level ? *level : 0;
+}
+
+int32_t TileFamily::ResourceLoad() const {
+    return PlantationTraitExtension::GetWeight(plantationTrait);
 }
 
 std::shared_ptr<TileFamily> TileFamily::DeserializeFrom(BinaryReader& reader) {

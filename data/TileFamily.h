@@ -110,6 +110,8 @@ public:
     Model::PlantationTrait PlantationTrait() const { return plantationTrait; }
     int32_t ResourceAmount() const { return resourceAmount; }
     int32_t GatheringSpeed() const { return gatheringSpeed; }
+    // The load weight of one unit of the row's plantation kind.
+    int32_t ResourceLoad() const;
     // Time a spawned site or monster starts with before it vanishes or resets; 0 = without limit.
     int32_t ResetCooltime() const { return resetCooltime; }
     // Seconds a broken hell gate needs to recover.
