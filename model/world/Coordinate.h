@@ -28,6 +28,9 @@ struct Coordinate {
         return std::sqrt(x * x + y * y);
     }
     static double GetDistance(Coordinate left, Coordinate right) { return (left - right).Length(); }
+    static double GetDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        return GetDistance(Coordinate(x1, y1), Coordinate(x2, y2));
+    }
 
     // X in the upper, Y in the lower 16 bits for map tiles (Y is not masked): the compact tile key.
     constexpr int32_t ToInt() const {
