@@ -184,7 +184,15 @@ int64_t Tile::NextEventMarchID() const {
 
 void Tile::AddMarchEvent(March& march) {
     const int64_t marchID = march.ID();
-    if (const DateTime* queued = marchEventTimes->TryGet(marchID)) {
+    const DateTime* queued = marchEventTimes->TryGet(marchID);
+    // The free instant is found first (the march's own old entry counts as free), so a failure changes
+    // nothing.
+    DateTime at = march.EndTime();
+    while (marchEventIds->ContainsKey(at) && !(queued && *queued == at))
+        at = at.AddTicks(1);
+    march.SetEndTime(at);
+
+    if (queued) {
         marchEventIds->Remove(*queued);
     } else {
         const bool inRally = march.RallyHostMarchID() != 0;
@@ -194,10 +202,6 @@ void Tile::AddMarchEvent(March& march) {
         }
         if (march.Status() == MarchStatus::Preparing) lastDeclaredIncomingRallyTime = TimeHelper::Now();
     }
-    DateTime at = march.EndTime();
-    while (marchEventIds->ContainsKey(at))
-        at = at.AddTicks(1);
-    march.SetEndTime(at);
     marchEventTimes->Set(marchID, at);
     marchEventIds->Set(at, marchID);
 }

@@ -259,7 +259,8 @@ TEST(PlantationWeightTest, WeightsAndKindsOfTheGoods) {
     EXPECT_EQ(PlantationTraitExtension::ToResourceType(PlantationTrait::Gold), ResourceType::Invalid);
     EXPECT_EQ(PlantationTraitExtension::ToResourceType(PlantationTrait::Mana), ResourceType::Mana);
     EXPECT_EQ(PlantationTraitExtension::GetModifierTrait(PlantationTrait::HeroXP), ModifierTrait::None);
-    EXPECT_EQ(PlantationTraitExtension::GetModifierTrait(PlantationTrait::Gold), ModifierTrait::GatherGoldRate);
+    EXPECT_EQ(PlantationTraitExtension::GetModifierTrait(PlantationTrait::Gold),
+              ModifierTrait::GatherGoldRate);
     EXPECT_EQ(TileFamily::Get(6600001)->ResourceLoad(), 1); // a food site
 }
 

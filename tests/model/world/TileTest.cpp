@@ -92,6 +92,8 @@ TEST(TileTest, ReAddingAQueuedMarchMovesItWithoutStampingTheIncomingTimesAgain) 
     EXPECT_EQ(tile.LastDepartedIncomingAttackTime(), Now);
     EXPECT_EQ(tile.MarchEventIds().Count(), 1);
     EXPECT_EQ(tile.NextMarchEventTime(), Now + TimeSpan::FromSeconds(90));
+    tile.AddMarchEvent(*attack); // its own instant is free for it
+    EXPECT_EQ(attack->EndTime(), Now + TimeSpan::FromSeconds(90));
 
     auto scout =
         MarchEndingAt(22, Now + TimeSpan::FromSeconds(40), MarchStatus::Marching, MarchTrait::ScoutUser);

@@ -54,6 +54,18 @@ TEST(WorldMapTest, AreaIdsAtTheEdgesAndCorners) {
                          Case{{1199, 0}, 58}, Case{{0, 1199}, 3480}, Case{{-50, 5000}, 3480}})
         EXPECT_EQ(WorldMap::GetSubscriptionAreaID(c.at.X, c.at.Y), c.area) << c.at.ToString();
 
+    // Every point of the map lies in one of its block's four areas.
+    for (const Coordinate at : {Coordinate(0, 0), Coordinate(10, 10), Coordinate(29, 30), Coordinate(611, 17),
+                                Coordinate(1189, 1190), Coordinate(1199, 1199), Coordinate(0, 1199)}) {
+        const int32_t block = WorldMap::GetSubscriptionAreaID(at.X, at.Y);
+        const int32_t area = WorldMap::GetAreaIndex(at);
+        EXPECT_TRUE(area == block || area == block + 1 || area == block + 60 || area == block + 61)
+            << at.ToString();
+        EXPECT_TRUE(WorldMap::ValidArea(block + 61)) << at.ToString();
+    }
+    EXPECT_FALSE(WorldMap::ValidArea(3600));
+    EXPECT_FALSE(WorldMap::ValidArea(WorldMap::GetAreaIndex(Coordinate(1200, 1199))));
+
     EXPECT_EQ(Tile::GetID(0, 1), 1200);
     EXPECT_EQ(Tile::GetID(1199, 1199), 1'439'999);
     EXPECT_EQ(Tile::GetCoordinate(Tile::GetID(1199, 0)), Coordinate(1199, 0));
