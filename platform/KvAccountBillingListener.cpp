@@ -69,7 +69,8 @@ bool KvAccountBillingListener::BillingPayment(const std::string& productID, cons
     info.SetServicePayload(std::move(payload));
     KvAccount::Instance().BillingPayment(&info, shared_from_this());
     actionPaymentResult = std::move(callback);
-    paymentOpen_ = true;
+    // Without a native side no answer will come, so nothing stays open.
+    paymentOpen_ = KvAccount::Instance().HasNativeObject();
     return true;
 }
 

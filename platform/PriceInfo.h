@@ -13,8 +13,9 @@ struct PriceInfo {
     PriceInfo() = default;
     PriceInfo(std::string currencyCode, int64_t amountMicros, std::string localizedPrice);
 
-    // A text without a digit gives the whole text as Currency and Price 0; a rest that is not a plain
-    // decimal number gives the number its leading digits and point form (0 when none).
+    // A text without a digit gives the whole text as Currency and Price 0. After the first digit the
+    // number runs to the first character that is no digit or decimal mark (a sign after the amount is
+    // ignored); a comma before exactly three digits groups thousands, any other comma is the decimal mark.
     static void Derive(const std::string& localizedPrice, std::string& currency, double& price);
 
     bool IsEmpty() const { return !CurrencyCode && !LocalizedPrice && AmountMicros == 0; }

@@ -89,4 +89,6 @@ TEST(BridgeRecordsTest, EnumerationsAndPriceTexts) {
     PriceInfo::Derive("1,299.50 ₩", currency, price);
     EXPECT_EQ(currency, "");
     EXPECT_DOUBLE_EQ(price, 1299.5);
+    PriceInfo::Derive("4,99 €", currency, price);
+    EXPECT_DOUBLE_EQ(price, 4.99);
 }
