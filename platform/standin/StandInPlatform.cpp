@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "core/Logger.h"
 #include "engine/NativeInterface.h"
 #include "platform/KvAccount.h"
@@ -50,9 +52,11 @@ void StandInPlatform::OpenWithDesktop(const std::string& url) {
         Logger::Warning("[stand-in] could not start xdg-open");
         return;
     }
-    // xdg-open hands the address over and ends; reap it so no zombie stays.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // Reaped on a thread of its own: some openers stay until the browser closes, and the game must not wait.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
 }
 
 } // namespace Tarnwick::Skarvo::Client::StandIn
