@@ -6,10 +6,12 @@
 #include "platform/KvLocale.h"
 #include "platform/KvNotificationData.h"
 #include "platform/KvOptions.h"
+#include "platform/KvResultObject.h"
 #include "platform/PriceInfo.h"
 #include "platform/VxPJSONStringBuilder.h"
 #include "platform/VxPPaymentInfo.h"
 #include "platform/VxPPushPolicies.h"
+#include "platform/kvajson/JsonInterop.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Client;
@@ -91,4 +93,51 @@ TEST(BridgeRecordsTest, EnumerationsAndPriceTexts) {
     EXPECT_DOUBLE_EQ(price, 1299.5);
     PriceInfo::Derive("4,99 €", currency, price);
     EXPECT_DOUBLE_EQ(price, 4.99);
+}
+
+namespace {
+enum class Kind : int32_t { None = 0, Gold = 3 };
+struct Inner {
+    std::string label;
+    template <class Self, class V> static void Fields(Self& self, V& v) { v("label", self.label); }
+};
+struct Outer {
+    std::string name = "default";
+    int32_t count = -1;
+    int64_t big = 0;
+    bool flag = false;
+    Kind kind = Kind::None;
+    std::vector<int32_t> numbers;
+    std::map<std::string, Inner> inners;
+    std::optional<Inner> single;
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("name", self.name);
+        v("count", self.count);
+        v("big", self.big);
+        v("flag", self.flag);
+        v("kind", self.kind);
+        v("numbers", self.numbers);
+        v("inners", self.inners);
+        v("single", self.single);
+    }
+};
+} // namespace
+
+TEST(BridgeRecordsTest, GenerateObjectFillsARecordByMemberName) {
+    testing::internal::CaptureStdout();
+    auto node = KvAJson::FromJson(KvAJson::ParseText(
+        R"({"count":4,"big":5000000000,"flag":true,"kind":3,"numbers":[1,2],"inners":{"a":{"label":"x"}},
+            "single":{"label":"y"},"unknown":1})"));
+    auto outer = GenerateObject<Outer>(&node);
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->name, "default") << "a missing member keeps the default";
+    EXPECT_EQ(outer->count, 4);
+    EXPECT_EQ(outer->big, 5000000000);
+    EXPECT_TRUE(outer->flag);
+    EXPECT_EQ(outer->kind, Kind::Gold);
+    EXPECT_EQ(outer->numbers, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(outer->inners.at("a").label, "x");
+    EXPECT_EQ(outer->single->label, "y");
+    EXPECT_EQ(GenerateObject<Outer>(nullptr), nullptr);
 }
