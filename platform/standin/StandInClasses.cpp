@@ -155,8 +155,10 @@ void CrashlyticsClass::WriteReport(const Motor::NativeHandle& throwable) {
     auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    std::filesystem::path file =
-        folder / ("crash-" + std::to_string(stamp) + "-" + std::to_string(++counter_) + ".json");
+    // Names sort in writing order: the time in milliseconds and a counter, both zero-padded.
+    char name[64];
+    std::snprintf(name, sizeof name, "crash-%015lld-%06u.json", static_cast<long long>(stamp), ++counter_);
+    std::filesystem::path file = folder / name;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << report.dump(2, ' ', false, Json::error_handler_t::replace);
@@ -168,10 +170,8 @@ void CrashlyticsClass::WriteReport(const Motor::NativeHandle& throwable) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.path().filename().string().starts_with("crash-")) reports.push_back(entry);
     if (reports.size() > kMaxReports) {
-        std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
-            std::error_code e1, e2;
-            return a.last_write_time(e1) < b.last_write_time(e2);
-        });
+        std::sort(reports.begin(), reports.end(),
+                  [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
         for (std::size_t i = 0; i + kMaxReports < reports.size(); ++i)
             std::filesystem::remove(reports[i].path(), ec);
     }

@@ -166,3 +166,10 @@ TEST_F(BillingListenerTest, RestoreGrantsTheInterruptedPurchaseOnce) {
     Answer(R"({"requestTag":20002,"errorCode":1})");
     EXPECT_EQ(restored.size(), 1u);
 }
+
+TEST_F(BillingListenerTest, WithoutANativeSideNoPurchaseStaysOpen) {
+    auto* lumo = LumoManager::Instance();
+    EXPECT_TRUE(lumo->BillingPayment("skarvo.package.starter", "package", 1, nullptr));
+    EXPECT_FALSE(lumo->BillingListener()->PaymentOpen());
+    EXPECT_TRUE(lumo->BillingPayment("skarvo.package.starter", "package", 1, nullptr));
+}

@@ -113,3 +113,16 @@ TEST_F(FunnelAdsCrashTest, ImmersiveModeIsARecordedNoOp) {
     NativeSystemUI::Setup();
     EXPECT_EQ(installed.record->SystemUi(), (std::vector<std::string>{"setSystemUiVisibility(5380)"}));
 }
+
+TEST_F(FunnelAdsCrashTest, OldReportsMakeRoomForNewOnes) {
+    auto installed = InstallStandIn();
+    for (std::size_t i = 0; i < StandIn::CrashlyticsClass::kMaxReports + 5; ++i)
+        VxCrash::Instance().LogException("Boom", "reason " + std::to_string(i), {});
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(StandIn::CrashlyticsClass::CrashFolder())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, StandIn::CrashlyticsClass::kMaxReports);
+    EXPECT_TRUE(std::filesystem::exists(installed.record->CrashReports().back()));
+}

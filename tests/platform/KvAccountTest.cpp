@@ -121,13 +121,15 @@ TEST_F(KvAccountTest, ArgumentTextEscapesAndNestsAsTheNativeSideReadsIt) {
     account.SendFunnel("version", "1.2");
     account.SendFunnel("applaunch", std::nullopt);
     account.SetAdOptout(true);
+    account.ShowEventWeb(std::string("bell\x01"));
     account.SendEcommerceItem("t", "n", "s", "c", 4.99, (int64_t{1} << 32) + 5, "USD");
-    ASSERT_EQ(sent.size(), 5u);
+    ASSERT_EQ(sent.size(), 6u);
     EXPECT_EQ(sent[0].args, R"([ "Say \"hi\"", "a\\b\tc\nd" ])");
     EXPECT_EQ(sent[1].args, R"([ "version", "\"1.2\"" ])");
     EXPECT_EQ(sent[2].args, R"([ "applaunch" ])");
     EXPECT_EQ(sent[3].args, R"([ "true" ])");
-    EXPECT_EQ(sent[4].args, R"([ "t", "n", "s", "c", "4.99", "5", "USD" ])");
+    EXPECT_EQ(sent[4].args, R"([ "bell\u0001" ])") << "other control characters too, so the text stays JSON";
+    EXPECT_EQ(sent[5].args, R"([ "t", "n", "s", "c", "4.99", "5", "USD" ])");
 }
 
 TEST_F(KvAccountTest, OperationsWithoutAListenerOrWithSpecialArguments) {
