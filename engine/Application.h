@@ -10,11 +10,19 @@ namespace Motor {
 
 class Debug;
 
+// The platform the application runs on.
+enum class RuntimePlatform { LinuxPlayer = 0, Android = 1, IPhonePlayer = 2 };
+
 // Process-wide application state and the log-message hook.
 class Application {
 public:
     // True while the game runs; set false to stand for an editor's edit mode.
     static inline bool isPlaying = true;
+    // The desktop player by default; tests set another to take a phone's code paths.
+    static inline Motor::RuntimePlatform platform = Motor::RuntimePlatform::LinuxPlayer;
+    // Set by Quit; the application's main loop ends its run when it sees it.
+    static inline bool quitRequested = false;
+    static void Quit() { quitRequested = true; }
 
     // condition: the message text; stackTrace: empty headless unless the writer gave one.
     using LogCallback =

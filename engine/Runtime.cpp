@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Gizmos.h"
 #include "engine/Input.h"
+#include "engine/NativeMessages.h"
 #include "engine/RenderSettings.h"
 #include "engine/RuntimeState.h"
 #include "engine/Screen.h"
@@ -371,6 +372,8 @@ void Runtime::Tick(float deltaTime) {
     }
 
     st.phase = FramePhase::Update;
+    // Messages from the native side reach their scene objects on the main thread, before the updates.
+    NativeMessages::Deliver();
     Engine::RunUpdates(&Behaviour::Update);
 
     st.phase = FramePhase::Routines;
@@ -406,7 +409,10 @@ void Runtime::Reset() {
     Input::Reset();
     RenderSettings::Reset();
     Gizmos::Reset();
+    NativeMessages::Clear();
     Application::isPlaying = true;
+    Application::platform = RuntimePlatform::LinuxPlayer;
+    Application::quitRequested = false;
 }
 
 bool Runtime::isTicking() noexcept {

@@ -12,7 +12,7 @@ namespace Motor {
 //   3. FixedUpdate steps: scaled time accumulates and each whole Time::fixedDeltaTime runs one step
 //      (Time::deltaTime reads fixedDeltaTime inside them). At most kMaximumDeltaTime worth of steps run in
 //      one frame; the rest of a long frame is dropped rather than replayed.
-//   4. Update.
+//   4. Messages from the native side (NativeMessages), then Update.
 //   5. Routines waiting for the next frame, frames, seconds, conditions and async operations.
 //   6. LateUpdate.
 //   7. Routines waiting for the end of the frame.
@@ -33,7 +33,8 @@ public:
     static void FlushDestroyed();
 
     // Destroys every object (survivors of scene loads too; their OnDisable/OnDestroy run), releases them
-    // and resets Time, Screen, Input, RenderSettings, Gizmos and Application::isPlaying. Debug settings and
+    // and resets Time, Screen, Input, RenderSettings, Gizmos, waiting native messages and Application's
+    // isPlaying, platform and quit request. Debug settings and
     // log listeners are left alone (see Debug::Reset). Throws std::logic_error inside a frame or a hook.
     static void Reset();
 

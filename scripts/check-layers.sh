@@ -38,4 +38,6 @@ check core engine data model $upper
 check data engine model $upper core/scene
 check data/client model $upper
 check model engine $upper core/scene data/client
+# The platform bridge sits above the model and below the connection and the application.
+check platform ${upper#platform }
 exit $status

@@ -1,0 +1,373 @@
+#include "platform/standin/KvAccountStandIn.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Logger.h"
+#include "engine/NativeMessages.h"
+#include "engine/PlayerPrefs.h"
+#include "platform/KvAccount.h"
+
+namespace Tarnwick::Skarvo::Client::StandIn {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::string RandomHex(std::size_t digits) {
+    static std::mutex mutex;
+    static std::mt19937_64 engine{std::random_device{}()};
+    std::lock_guard<std::mutex> lock(mutex);
+    static const char* hex = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < digits; ++i)
+        text += hex[engine() % 16];
+    return text;
+}
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The argument array the bridge wrote; an empty text is no arguments.
+Json ParseArgs(const std::string& args) {
+    if (args.empty()) return Json::array();
+    Json json = Json::parse(args, nullptr, false);
+    return json.is_discarded() ? Json::array() : json;
+}
+
+std::string Arg(const Json& args, std::size_t index) {
+    if (!args.is_array() || index >= args.size() || !args[index].is_string()) return {};
+    return args[index].get<std::string>();
+}
+
+bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    return !ec;
+}
+} // namespace
+
+KvAccountStandIn::KvAccountStandIn(std::shared_ptr<StandInSettings> settings,
+                                   std::shared_ptr<StandInRecord> record)
+    : NativeObject(KvAccount::NativeClassName), settings_(std::move(settings)), record_(std::move(record)) {
+    account_ = LoadAccount();
+}
+
+std::filesystem::path KvAccountStandIn::AccountFile() {
+    return Motor::PlayerPrefs::DefaultStorageFolder() / "standin" / "account.json";
+}
+
+bool KvAccountStandIn::IsOpenableUrl(std::string_view url) {
+    if (!(url.starts_with("https://") || url.starts_with("http://"))) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
+    std::ifstream in(AccountFile(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str().size() > 64 * 1024) return std::nullopt;
+    Json json = Json::parse(text.str(), nullptr, false);
+    if (!json.is_object() || !json.contains("kvsn") || !json["kvsn"].is_string()) {
+        Logger::Warning("[stand-in] the stored account is damaged; a new one will be made");
+        return std::nullopt;
+    }
+    Account account;
+    account.kvsn = json["kvsn"].get<std::string>();
+    account.kvaCode = json.value("kvaCode", "KVA" + account.kvsn);
+    account.name = json.value("name", std::string());
+    account.loginType = json.value("loginType", 9999);
+    return account;
+}
+
+void KvAccountStandIn::SaveAccount(const Account& account) {
+    Json json = {{"kvsn", account.kvsn},
+                 {"kvaCode", account.kvaCode},
+                 {"name", account.name},
+                 {"loginType", account.loginType}};
+    if (!WriteAtomically(AccountFile(), json.dump(2)))
+        Logger::Error("[stand-in] could not keep the account in {0}", {AccountFile().string()});
+}
+
+void KvAccountStandIn::ForgetAccount() {
+    account_.reset();
+    std::error_code ec;
+    std::filesystem::remove(AccountFile(), ec);
+}
+
+bool KvAccountStandIn::EnsureSignedIn(bool createGuest) {
+    if (account_) return true;
+    if (!createGuest && !settings_->testAccountName) return false;
+    Account account;
+    account.kvsn =
+        std::to_string(100000000000ULL + std::stoull(RandomHex(10), nullptr, 16) % 900000000000ULL);
+    account.kvaCode = "KVA" + RandomHex(12);
+    account.name = settings_->testAccountName.value_or("Guest");
+    account.loginType = settings_->testAccountName ? 0 : 9999;
+    SaveAccount(account);
+    account_ = account;
+    Logger::Info("[stand-in] signed in as {0} ({1})", {account.name, account.kvsn});
+    return true;
+}
+
+void KvAccountStandIn::Answer(const std::string& entry, const std::string& body, const std::string& callId) {
+    Motor::NativeMessages::Send(KvAccount::ReceiverName, entry, body + "$" + callId);
+}
+
+void KvAccountStandIn::AnswerResult(int32_t tag, int32_t errorCode, const std::string& resultJson,
+                                    const std::string& callId, const std::string& entry) {
+    Json body = {{"requestTag", tag},
+                 {"errorCode", errorCode},
+                 {"errorText", errorCode == 0 ? "" : "stand-in"},
+                 {"errorDetail", ""}};
+    body["result"] = resultJson.empty() ? Json::object() : Json::parse(resultJson);
+    Answer(entry, Dump(body), callId);
+}
+
+std::string KvAccountStandIn::UserInfoJson() const {
+    Json info = {{"memType", settings_->memType}, {"name", account_->name}};
+    if (settings_->email) info["email"] = *settings_->email;
+    Json result = {{"kvToken", RandomHex(32)},
+                   {"kvsn", account_->kvsn},
+                   {"kvaCode", account_->kvaCode},
+                   {"kvsnUserInfo", info}};
+    return Dump(result);
+}
+
+Motor::NativeValue KvAccountStandIn::Call(std::string_view method, const Motor::NativeArgs& args) {
+    if (method != "ExecuteMethod" || args.size() != 4) NoSuchMethod(method);
+    std::string name = args[1].ToText();
+    std::string argText = args[2].ToText();
+    std::string callId = args[3].ToText();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Execute(name, argText, callId);
+    }
+    return {};
+}
+
+void KvAccountStandIn::ShowPage(const std::string& kind, const std::string& detail,
+                                const std::optional<std::string>& url) {
+    bool opened = false;
+    if (url && settings_->openUrls && IsOpenableUrl(*url) && settings_->urlOpener) {
+        settings_->urlOpener(*url);
+        opened = true;
+    }
+    record_->AddPage({kind, detail, opened});
+    Logger::Info("[stand-in] {0}: {1}{2}", {kind, detail, opened ? " (opened)" : ""});
+}
+
+void KvAccountStandIn::Execute(const std::string& method, const std::string& args,
+                               const std::string& callId) {
+    // Billing arguments carry the player's serial, never a token; still only the method is logged.
+    record_->AddCall({method, args, callId});
+    Json a = ParseArgs(args);
+
+    if (method == "enterLumo") {
+        if (settings_->enterErrorCode != 0) return AnswerResult(38, settings_->enterErrorCode, "", callId);
+        EnsureSignedIn(true);
+        return AnswerResult(38, 0, "", callId);
+    }
+    if (method == "login") {
+        int32_t type = a.empty() ? 9999 : std::atoi(Arg(a, 0).c_str());
+        int32_t tag = type == 9999 ? 9999 : 9000;
+        if (settings_->loginErrorCode != 0) return AnswerResult(tag, settings_->loginErrorCode, "", callId);
+        EnsureSignedIn(true);
+        return AnswerResult(tag, 0, "", callId);
+    }
+    if (method == "getUserInfo") {
+        if (settings_->userInfoErrorCode != 0)
+            return AnswerResult(5, settings_->userInfoErrorCode, "", callId);
+        if (!EnsureSignedIn(false)) return AnswerResult(5, 5001, "", callId);
+        return AnswerResult(5, 0, UserInfoJson(), callId);
+    }
+    if (method == "logout" || method == "unregisterService") {
+        ForgetAccount();
+        Logger::Info("[stand-in] {0}: the stored account is removed", {method});
+        return AnswerResult(method == "logout" ? 3 : 4, 0, "", callId);
+    }
+    if (method == "initAccount") return;
+    if (method == "gcmInit") return Motor::NativeMessages::Send(KvAccount::ReceiverName, "OnGCMResult", "0");
+    if (method == "showAccountMenu") {
+        ShowPage("accountMenu", "", std::nullopt);
+        if (settings_->accountMenuLinkTag && EnsureSignedIn(false)) {
+            Json result = {{"kvSN", account_->kvsn}, {"kvToken", RandomHex(32)}};
+            return AnswerResult(*settings_->accountMenuLinkTag, 0, Dump(result), callId);
+        }
+        return AnswerResult(5000, 99999, "", callId);
+    }
+    if (method == "billingRequestProducts") return RequestProducts(args, callId);
+    if (method == "billingPayment") return Payment(args, callId);
+    if (method == "billingRestore") return Restore(callId);
+    if (method == "dispatchLocalPush") {
+        Json n = Json::parse(args, nullptr, false);
+        if (!n.is_object()) return;
+        auto num = [](const Json& o, const char* k) {
+            return o.contains(k) && o[k].is_string() ? std::atoi(o[k].get<std::string>().c_str()) : 0;
+        };
+        Json t = n.value("time", Json::object());
+        StandInRecord::Notification note{num(n, "notificationID"),
+                                         n.value("message", std::string()),
+                                         num(t, "day"),
+                                         num(t, "hour"),
+                                         num(t, "minute"),
+                                         num(t, "sec")};
+        record_->SetNotification(note);
+        Logger::Info("[stand-in] notification {0} in {1}d {2}h {3}m {4}s: {5}",
+                     {note.id, note.day, note.hour, note.minute, note.sec, note.message});
+        return;
+    }
+    if (method == "cancelLocalPush") {
+        record_->CancelNotification(std::atoi(Arg(a, 0).c_str()));
+        return;
+    }
+    if (method == "cancelAllLocalPush") {
+        record_->CancelAllNotifications();
+        Logger::Info("[stand-in] every local notification is cancelled");
+        return;
+    }
+    if (method == "showBanner") {
+        ShowPage("banner", Arg(a, 0), std::nullopt);
+        switch (settings_->banner) {
+        case StandInSettings::Banner::Dismiss:
+            return Answer("OnBannerDismiss", "dismiss", callId);
+        case StandInSettings::Banner::Click:
+            return Answer("OnBannerClick", settings_->bannerLandInfo, callId);
+        case StandInSettings::Banner::Fail:
+            return AnswerResult(14, 90001, "", callId, "OnBannerFailed");
+        }
+        return;
+    }
+    if (method == "showEndingBanner") {
+        ShowPage("endingBanner", "", std::nullopt);
+        switch (settings_->endingBanner) {
+        case StandInSettings::EndingBanner::Dismiss:
+            return Answer("OnEndingBannerDismiss", "dismiss", callId);
+        case StandInSettings::EndingBanner::Exit:
+            return Answer("OnEndingBannerExit", "exit", callId);
+        case StandInSettings::EndingBanner::Click:
+            return Answer("OnEndingBannerClick", settings_->bannerLandInfo, callId);
+        case StandInSettings::EndingBanner::Fail:
+            return AnswerResult(45, 90002, "", callId, "OnEndingBannerFailed");
+        }
+        return;
+    }
+    if (method == "showWeb" || method == "showEventWeb") {
+        std::string url = method == "showWeb" ? Arg(a, 1) : Arg(a, 0);
+        return ShowPage(method == "showWeb" ? "web" : "eventWeb",
+                        (method == "showWeb" ? Arg(a, 0) + " " : "") + url, url);
+    }
+    if (method == "showFAQ") return ShowPage("faq", "", std::nullopt);
+    if (method == "showNotice") return ShowPage("notice", args, std::nullopt);
+    if (method == "showTermsOfAgree") return ShowPage("terms", "", std::nullopt);
+    if (method == "showPlate" || method == "showCustomerService" || method == "showHelpCenter")
+        return ShowPage(method == "showPlate" ? "plate" : method,
+                        method == "showPlate" ? Arg(a, 1) : Arg(a, 0), std::nullopt);
+    if (method == "sendFunnel") {
+        std::string step = Arg(a, 0);
+        if (a.size() > 1) step += " " + Arg(a, 1);
+        record_->AddFunnel(step);
+        return;
+    }
+    if (method == "setOptions") {
+        lastOptions_ = Arg(a, 0);
+        return;
+    }
+}
+
+Motor::NativeValue KvAccountStandIn::GetField(std::string_view field) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (field == "loginType") return account_ ? account_->loginType : -1;
+    if (field == "country") return settings_->country;
+    if (field == "countryLetterCode") return settings_->countryLetterCode;
+    if (field == "locale") return settings_->locale;
+    if (field == "uuid") return account_ ? account_->kvsn : std::string();
+    if (field == "isEnableGamePlatform") return false;
+    if (field == "kvOptionJsonStr") return lastOptions_;
+    if (field == "getMapFieldDefaultValues") return std::string("{}");
+    if (field == "mapMorvexDeviceId" || field == "mapJsonClientMetadata") return std::string();
+    NoSuchField(field);
+}
+
+void KvAccountStandIn::RequestProducts(const std::string& args, const std::string& callId) {
+    Json wanted = ParseArgs(args);
+    std::ifstream in(settings_->catalogueFile, std::ios::binary);
+    Json catalogue = in ? Json::parse(in, nullptr, false) : Json();
+    if (!catalogue.is_object() || !catalogue.contains("products") || !catalogue["products"].is_array()) {
+        Logger::Warning("[stand-in] no readable product catalogue at {0}",
+                        {settings_->catalogueFile.string()});
+        return AnswerResult(20003, 100050, "", callId);
+    }
+    std::vector<std::string> ids;
+    if (!wanted.empty() && wanted[0].is_array())
+        for (const auto& id : wanted[0])
+            if (id.is_string()) ids.push_back(id.get<std::string>());
+    Json products = Json::array();
+    for (const auto& product : catalogue["products"]) {
+        if (!product.is_object() || !product.contains("productId") || !product["productId"].is_string())
+            continue;
+        std::string id = product["productId"].get<std::string>();
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+        Json p = {{"valid", true},
+                  {"productId", id},
+                  {"priceAmountMicros", product.value("priceAmountMicros", int64_t{0})},
+                  {"localizedDescription", product.value("localizedDescription", std::string())},
+                  {"localizedPrice", product.value("localizedPrice", std::string())},
+                  {"localizedTitle", product.value("localizedTitle", id)},
+                  {"priceCurrencyCode", product.value("priceCurrencyCode", std::string())}};
+        products.push_back(p);
+    }
+    AnswerResult(20003, 0, Dump(Json{{"products", products}}), callId);
+}
+
+void KvAccountStandIn::Payment(const std::string& args, const std::string& callId) {
+    Json a = ParseArgs(args);
+    Json info = Json::parse(Arg(a, 0), nullptr, false);
+    if (!info.is_object() || !info.contains("productId") || !info["productId"].is_string())
+        return AnswerResult(20000, 100101, "", callId);
+    std::string productId = info["productId"].get<std::string>();
+    Json payload = info.contains("servicePayload") ? info["servicePayload"] : Json::object();
+    Json transaction = {{"state", 35},
+                        {"productId", productId},
+                        {"stampToken", RandomHex(40)},
+                        {"servicePayload", Dump(payload)}};
+    Logger::Info("[stand-in] purchase of {0}", {productId});
+    switch (settings_->purchase) {
+    case StandInSettings::Purchase::Complete:
+        return AnswerResult(20000, 0, Dump(Json{{"billingTransactions", Json::array({transaction})}}),
+                            callId);
+    case StandInSettings::Purchase::Cancel:
+        return AnswerResult(20000, 100200, "", callId);
+    case StandInSettings::Purchase::Fail:
+        return AnswerResult(20000, settings_->failCode, "", callId);
+    case StandInSettings::Purchase::Interrupted:
+        restorable_.push_back(Dump(transaction));
+        return AnswerResult(20000, 24001, "", callId);
+    }
+}
+
+void KvAccountStandIn::Restore(const std::string& callId) {
+    Json transactions = Json::array();
+    for (const auto& t : restorable_)
+        transactions.push_back(Json::parse(t));
+    restorable_.clear();
+    AnswerResult(20002, 0, Dump(Json{{"billingTransactions", transactions}}), callId);
+}
+
+} // namespace Tarnwick::Skarvo::Client::StandIn
