@@ -142,6 +142,9 @@ void AllianceMemberComponent::CheckAction(int32_t userID, AllianceMemberAction a
     case AllianceMemberAction::Leave:
         if (actor->Grade() == AllianceMemberGrade::Master) Denied();
         return;
+    case AllianceMemberAction::Destroy:
+        if (members->Count() != 1) throw SkarvoException(ExceptionCode::AllianceNotEmpty);
+        return;
     case AllianceMemberAction::ChangeMaster:
         if (!Get(targetUserID)) Denied();
         return;

@@ -71,7 +71,7 @@ public:
     // non-member; 4012 below the required grade, for the master's Leave, for a ChangeMaster, Kick or
     // ChangeGrade target that is not a member, and for a Kick or ChangeGrade target not below the actor's
     // grade; for Approve AllianceMemberFull (4008) when the alliance is full and AllianceNotApplicant (4006)
-    // when the target did not apply.
+    // when the target did not apply; for Destroy AllianceNotEmpty (4007) while others are still members.
     void CheckAction(int32_t userID, AllianceMemberAction action, int32_t targetUserID = 0) const;
     // Whether a member may be given `grade` (not Master, which only changes hands): AllianceGradeFull (4015)
     // when Normal, Elder or Manager is filled; AllianceAccessDenied (4012) for Master or Invalid.

@@ -75,10 +75,12 @@ void AllianceResearchComponent::AddProgress(int32_t researchID, int32_t point) {
         researches->Set(familyID, AllianceResearchProgress(held, static_cast<int32_t>(gathered)));
         return;
     }
+    // The level-up reaches the alliance (status, card): without one it fails before anything changes.
+    auto& owner = GetAlliance();
     UpdateModifier(next->ID());
     researches->Set(familyID, AllianceResearchProgress(next->ID(), 0));
     goalResearchID = 0;
-    GetAlliance().UpdateLeaflet();
+    owner.UpdateLeaflet();
 }
 
 void AllianceResearchComponent::SetStartingValues() {

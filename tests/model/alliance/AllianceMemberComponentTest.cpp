@@ -151,6 +151,7 @@ TEST_F(AllianceMemberComponentTest, EveryActionAgainstTheGradeThatMayTakeIt) {
     const auto userOf = [](G grade) { return 6 - static_cast<int32_t>(grade); };
     members().AddApplicant(std::make_shared<AllianceApplicant>());
     for (const auto& c : cases) {
+        if (c.action == A::Destroy) continue; // needs an alliance of one: below
         EXPECT_EQ(members().RequiredGrade(c.action), c.lowest);
         // A target every allowed actor outranks: the intern, or the applicant 0 for an approval.
         const int32_t target = c.action == A::Approve ? 0 : 5;
@@ -164,6 +165,15 @@ TEST_F(AllianceMemberComponentTest, EveryActionAgainstTheGradeThatMayTakeIt) {
         EXPECT_EQ(CodeOf([&] { members().CheckAction(99, c.action, target); }),
                   ExceptionCode::AllianceNotMember);
     }
+    // Destroy: the master, once alone.
+    EXPECT_EQ(members().RequiredGrade(A::Destroy), G::Master);
+    EXPECT_EQ(CodeOf([&] { members().CheckAction(2, A::Destroy); }), ExceptionCode::AllianceAccessDenied);
+    EXPECT_EQ(CodeOf([&] { members().CheckAction(1, A::Destroy); }), ExceptionCode::AllianceNotEmpty);
+    Alliance alone;
+    alone.Member().AddMember(Member(1, G::Master));
+    alone.Member().SetMaster(1);
+    EXPECT_EQ(CodeOf([&] { alone.Member().CheckAction(1, A::Destroy); }), ExceptionCode::Unknown);
+
     // Leave: anyone but the master.
     EXPECT_EQ(CodeOf([&] { members().CheckAction(5, A::Leave); }), ExceptionCode::Unknown);
     EXPECT_EQ(CodeOf([&] { members().CheckAction(2, A::Leave); }), ExceptionCode::Unknown);

@@ -138,6 +138,12 @@ TEST_F(AllianceResearchComponentTest, RefusedContributionsChangeNothing) {
     EXPECT_THROW(research().AddProgress(Gates + 1, -5), std::out_of_range);
     EXPECT_EQ(research().Researches().Count(), 1);
     EXPECT_EQ(research()[Gates], AllianceResearchProgress(Gates + 1, 20));
+
+    // A level-up needs the alliance it reaches; a component without one refuses before changing.
+    AllianceComponents::AllianceResearchComponent detached;
+    detached.ApplyProgress({Gates + 2, 90});
+    EXPECT_THROW(detached.AddProgress(Gates + 2, 10), std::logic_error);
+    EXPECT_EQ(detached[Gates], AllianceResearchProgress(Gates + 2, 90));
 }
 
 TEST_F(AllianceResearchComponentTest, LookupsAndCategoryCounts) {
