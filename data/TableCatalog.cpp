@@ -6,6 +6,9 @@
 #include "data/AllianceBuilding.h"
 #include "data/AllianceBuildingFamily.h"
 #include "data/AllianceFlag.h"
+#include "data/AllianceFlagPreset.h"
+#include "data/AllianceResearch.h"
+#include "data/AllianceResearchCategory.h"
 #include "data/AttendanceEvent.h"
 #include "data/BarterItem.h"
 #include "data/Building.h"
@@ -148,6 +151,13 @@ void RegisterDataTables(TableRegistry& registry) {
     registry.Register(MakeLoadingType<AllianceBuilding>());
     registry.Register(MakeRecordType<AllianceBuildingFamily>());
     RegisterTable<AllianceFlag>(registry);
+
+    // Alliance research: the file holds the categories with their tiers, families and levels nested.
+    registry.Register(MakeLoadingType<AllianceResearch>());
+    registry.Register(MakeRecordType<AllianceResearchCategory>());
+
+    // Alliance emblem presets.
+    RegisterTable<AllianceFlagPreset>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model

@@ -3,6 +3,7 @@
 #include "core/MathHelper.h"
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
+#include "model/alliance/AllianceMember.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -29,6 +30,12 @@ UserAppearance::UserAppearance(const User* user) {
     userID = user->ID();
     Apply(*user);
 }
+
+UserAppearance::UserAppearance(const AllianceMember& member)
+    : userID(member.UserID()), lordIconIndex(member.IconIndex()), name(member.UserName()),
+      lordLevel(member.LordLevel()), castleLevel(member.CastleLevel()),
+      // A member record knows no upgrade; a zero finish time would read as one already done.
+      castleUpgradeFinishTime(NoUpgrade), power(member.BattlePower()) {}
 
 bool UserAppearance::Apply(const User& user) {
     bool changed = false;

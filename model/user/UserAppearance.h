@@ -9,6 +9,7 @@
 
 namespace Tarnwick::Skarvo::Model {
 
+class AllianceMember;
 class User;
 
 // How a player is shown to others (map tiles, marches, lists, rankings, chat): a copy taken from a User (or
@@ -23,6 +24,9 @@ public:
     // The user's id, then Apply; without a user everything stays zero.
     explicit UserAppearance(const User* user);
     explicit UserAppearance(const User& user) : UserAppearance(&user) {}
+    // An alliance member as the alliance lists it: id, name, castle and lord level, portrait and battle
+    // power; no castle upgrade running; everything else stays zero.
+    explicit UserAppearance(const AllianceMember& member);
 
     // Copies what others see of the user, field by field, replacing only what differs; true when anything
     // changed. The id and the throne title are left alone.

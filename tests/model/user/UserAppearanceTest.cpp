@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
+#include "model/alliance/AllianceMember.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearance.h"
@@ -77,6 +80,23 @@ TEST(UserAppearanceTest, CastleLevelCountsAFinishedUpgrade) {
     EXPECT_EQ(6, appearance.GetCastleLevel(end));
     appearance.castleUpgradeFinishTime = UserAppearance::NoUpgrade;
     EXPECT_EQ(5, appearance.GetCastleLevel(DateTime::MaxValue.AddSeconds(-1)));
+}
+
+TEST(UserAppearanceTest, FromAnAllianceMemberCopiesWhatTheAllianceLists) {
+    AllianceMember member(41, std::string("Aldric"), 12, 8, 52000, AllianceMemberGrade::Elder, 9400003);
+    member.SetCityLocation(World::Coordinate(300, 412));
+    const UserAppearance appearance(member);
+    EXPECT_EQ(41, appearance.UserID());
+    EXPECT_EQ(std::optional<std::string>("Aldric"), appearance.Name());
+    EXPECT_EQ(12, appearance.LordLevel());
+    EXPECT_EQ(8, appearance.castleLevel);
+    EXPECT_EQ(9400003, appearance.LordIconIndex());
+    EXPECT_EQ(52000, appearance.Power());
+    EXPECT_EQ(0, appearance.AllianceID());
+    EXPECT_FALSE(appearance.Vip());
+    EXPECT_EQ(DateTime(), appearance.BleedingEndTime());
+    // A member record knows no castle upgrade: the level shown is the member's own.
+    EXPECT_EQ(8, appearance.GetCastleLevel(DateTime(2026, 4, 1, 12, 0, 0)));
 }
 
 } // namespace
