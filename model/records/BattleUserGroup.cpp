@@ -10,7 +10,7 @@ BattleUserGroup::BattleUserGroup(std::shared_ptr<BattleUser> user, bool isAttack
     : users(std::make_shared<UserMap>()), isAttacker(isAttacker) {
     if (!user) throw std::invalid_argument("A battle side needs a user");
     representativeUserID = user->UserID();
-    users->Add(user->UserID(), std::move(user));
+    users->Add(representativeUserID, std::move(user));
 }
 
 void BattleUserGroup::Add(std::shared_ptr<BattleUser> user) {

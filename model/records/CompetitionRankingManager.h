@@ -31,7 +31,7 @@ public:
         // Positive when the candidate (point, sequence) ranks before this entry, negative after, 0 equal.
         int32_t CompareTo(int32_t point, int32_t sequence) const;
         // The sorting form: ascending order is rank order.
-        int32_t CompareTo(const RankingEntry& other) const { return -CompareTo(other.Point, other.Sequence); }
+        int32_t CompareTo(const RankingEntry& other) const { return CompareTo(other.Point, other.Sequence); }
     };
 
     // Empty, with no array; the first operation builds it from the entries (a stored copy's form).
