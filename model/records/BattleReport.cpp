@@ -14,18 +14,20 @@ BattleReport::BattleReport(int64_t battleID, DateTime battleTime, bool attackerW
       defenderMaxHP(defenderMaxHP), defenderHP(defenderHP) {}
 
 BattleReport::BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon,
-                           std::shared_ptr<BattleUserGroup> attacker, std::shared_ptr<BattleUserGroup> defender,
-                           int32_t tileFamilyID, int32_t defenderMaxHP, int32_t defenderHP)
+                           std::shared_ptr<BattleUserGroup> attacker,
+                           std::shared_ptr<BattleUserGroup> defender, int32_t tileFamilyID,
+                           int32_t defenderMaxHP, int32_t defenderHP)
     : BattleReport(battleID, battleTime, attackerWon, tileFamilyID, defenderMaxHP, defenderHP) {
     winner = attackerWon ? attacker : defender;
     loser = attackerWon ? std::move(defender) : std::move(attacker);
 }
 
 BattleReport::BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon,
-                           std::shared_ptr<BattleUserGroup> attacker, std::shared_ptr<BattleUserGroup> defender,
-                           int32_t defeatAllianceID, World::Coordinate allianceBuildingCoordinate, int32_t tileFamilyID,
-                           int32_t defenderMaxHP, int32_t defenderHP, int32_t flagShapeID, int32_t flagColorID,
-                           int32_t flagMarkID)
+                           std::shared_ptr<BattleUserGroup> attacker,
+                           std::shared_ptr<BattleUserGroup> defender, int32_t defeatAllianceID,
+                           World::Coordinate allianceBuildingCoordinate, int32_t tileFamilyID,
+                           int32_t defenderMaxHP, int32_t defenderHP, int32_t flagShapeID,
+                           int32_t flagColorID, int32_t flagMarkID)
     : BattleReport(battleID, battleTime, attackerWon, std::move(attacker), std::move(defender), tileFamilyID,
                    defenderMaxHP, defenderHP) {
     this->defeatAllianceID = defeatAllianceID;

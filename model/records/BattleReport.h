@@ -21,15 +21,16 @@ public:
     BattleReport() = default;
     // A copy sharing the sides of `other`.
     BattleReport(const BattleReport& other) = default;
-    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon, int32_t tileFamilyID, int32_t defenderMaxHP,
-                 int32_t defenderHP);
-    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon, std::shared_ptr<BattleUserGroup> attacker,
-                 std::shared_ptr<BattleUserGroup> defender, int32_t tileFamilyID, int32_t defenderMaxHP,
-                 int32_t defenderHP);
-    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon, std::shared_ptr<BattleUserGroup> attacker,
-                 std::shared_ptr<BattleUserGroup> defender, int32_t defeatAllianceID,
-                 World::Coordinate allianceBuildingCoordinate, int32_t tileFamilyID, int32_t defenderMaxHP,
-                 int32_t defenderHP, int32_t flagShapeID, int32_t flagColorID, int32_t flagMarkID);
+    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon, int32_t tileFamilyID,
+                 int32_t defenderMaxHP, int32_t defenderHP);
+    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon,
+                 std::shared_ptr<BattleUserGroup> attacker, std::shared_ptr<BattleUserGroup> defender,
+                 int32_t tileFamilyID, int32_t defenderMaxHP, int32_t defenderHP);
+    BattleReport(int64_t battleID, DateTime battleTime, bool attackerWon,
+                 std::shared_ptr<BattleUserGroup> attacker, std::shared_ptr<BattleUserGroup> defender,
+                 int32_t defeatAllianceID, World::Coordinate allianceBuildingCoordinate, int32_t tileFamilyID,
+                 int32_t defenderMaxHP, int32_t defenderHP, int32_t flagShapeID, int32_t flagColorID,
+                 int32_t flagMarkID);
 
     // The item that sharing a report to the world chat uses ("magic.InitValue.ShareReportItemID").
     static int32_t ShareBattleReportItemID();
@@ -97,8 +98,9 @@ public:
     HellGateReport();
     // A copy sharing the maps, the list and the side of `other`.
     HellGateReport(const HellGateReport& other) = default;
-    HellGateReport(int64_t battleID, DateTime battleTime, bool attackerWon, std::shared_ptr<BattleUserGroup> challenger,
-                   int32_t tileFamilyID, World::Coordinate coordinate);
+    HellGateReport(int64_t battleID, DateTime battleTime, bool attackerWon,
+                   std::shared_ptr<BattleUserGroup> challenger, int32_t tileFamilyID,
+                   World::Coordinate coordinate);
 
     int64_t BattleID() const { return battleID; }
     DateTime BattleTime() const { return battleTime; }

@@ -14,8 +14,9 @@ int32_t Add(int32_t a, int64_t b) {
 
 BattleUser::BattleUser()
     : resource(std::make_shared<Model::Resource>()), totalTroops(std::make_shared<TroopMap>()),
-      wounded(std::make_shared<TroopMap>()), dead(std::make_shared<TroopMap>()), killed(std::make_shared<TroopMap>()),
-      heroes(std::make_shared<HeroMap>()), defaultModifierValues(std::make_shared<ModifierMap>()),
+      wounded(std::make_shared<TroopMap>()), dead(std::make_shared<TroopMap>()),
+      killed(std::make_shared<TroopMap>()), heroes(std::make_shared<HeroMap>()),
+      defaultModifierValues(std::make_shared<ModifierMap>()),
       additionalModifierValues(std::make_shared<ModifierMap>()) {}
 
 int32_t BattleUser::PowerOf(int32_t troopID, int32_t count) {
@@ -27,7 +28,8 @@ int32_t BattleUser::PowerOf(int32_t troopID, int32_t count) {
 int32_t BattleUser::Sum(const std::shared_ptr<TroopMap>& table) {
     int32_t sum = 0;
     if (table) {
-        for (const auto& [id, count] : *table) sum = Add(sum, count);
+        for (const auto& [id, count] : *table)
+            sum = Add(sum, count);
     }
     return sum;
 }
@@ -35,7 +37,8 @@ int32_t BattleUser::Sum(const std::shared_ptr<TroopMap>& table) {
 int32_t BattleUser::PowerSum(const std::shared_ptr<TroopMap>& table) {
     int32_t sum = 0;
     if (table) {
-        for (const auto& [id, count] : *table) sum = Add(sum, PowerOf(id, count));
+        for (const auto& [id, count] : *table)
+            sum = Add(sum, PowerOf(id, count));
     }
     return sum;
 }
@@ -57,7 +60,8 @@ int32_t BattleUser::KilledCount() const {
 }
 
 int32_t BattleUser::RemainCount() const {
-    return Add(Add(TotalTroopCount(), -static_cast<int64_t>(WoundedCount())), -static_cast<int64_t>(DeadCount()));
+    return Add(Add(TotalTroopCount(), -static_cast<int64_t>(WoundedCount())),
+               -static_cast<int64_t>(DeadCount()));
 }
 
 int32_t BattleUser::TotalPower() const {

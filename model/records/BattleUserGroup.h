@@ -22,7 +22,8 @@ public:
     BattleUserGroup() : users(std::make_shared<UserMap>()) {}
     BattleUserGroup(std::shared_ptr<BattleUser> user, bool isAttacker);
     BattleUserGroup(int32_t representativeUserID, bool isAttacker)
-        : users(std::make_shared<UserMap>()), representativeUserID(representativeUserID), isAttacker(isAttacker) {}
+        : users(std::make_shared<UserMap>()), representativeUserID(representativeUserID),
+          isAttacker(isAttacker) {}
 
     // Adds a participant under its user id; an id already present fails with the map's duplicate-key error.
     void Add(std::shared_ptr<BattleUser> user);

@@ -67,11 +67,20 @@ public:
     }
     void Skip(uint32_t wire) {
         switch (wire) {
-        case 0: Varint(); break;
-        case 1: Advance(8); break;
-        case 2: Delimited(); break;
-        case 5: Advance(4); break;
-        default: Fail("an unknown wire type");
+        case 0:
+            Varint();
+            break;
+        case 1:
+            Advance(8);
+            break;
+        case 2:
+            Delimited();
+            break;
+        case 5:
+            Advance(4);
+            break;
+        default:
+            Fail("an unknown wire type");
         }
     }
     int32_t Int32(uint32_t wire) {
@@ -138,20 +147,47 @@ void ReadPlayerInfo(std::span<const uint8_t> bytes, Model::PlayerInfo& info) {
         const uint64_t key = r.Varint();
         const auto wire = static_cast<uint32_t>(key & 7);
         switch (key >> 3) {
-        case 1: info.iconIndex = r.Int32(wire); break;
-        case 2: info.allianceShortName = r.Text(wire); break;
-        case 3: info.name = r.Text(wire); break;
-        case 4: info.lordLevel = r.Int32(wire); break;
-        case 5: info.castleLevel = r.Int32(wire); break;
-        case 6: info.rank = r.Int32(wire); break;
-        case 7: info.powerRank = r.Int32(wire); break;
-        case 8: info.battlePower = r.Int32(wire); break;
-        case 9: info.position = r.Text(wire); break;
-        case 10: info.kill = r.Int64(wire); break;
-        case 11: info.lose = r.Int32(wire); break;
-        case 12: info.allianceID = r.Int32(wire); break;
-        case 0: Reader::Fail("a field numbered 0");
-        default: r.Skip(wire); break;
+        case 1:
+            info.iconIndex = r.Int32(wire);
+            break;
+        case 2:
+            info.allianceShortName = r.Text(wire);
+            break;
+        case 3:
+            info.name = r.Text(wire);
+            break;
+        case 4:
+            info.lordLevel = r.Int32(wire);
+            break;
+        case 5:
+            info.castleLevel = r.Int32(wire);
+            break;
+        case 6:
+            info.rank = r.Int32(wire);
+            break;
+        case 7:
+            info.powerRank = r.Int32(wire);
+            break;
+        case 8:
+            info.battlePower = r.Int32(wire);
+            break;
+        case 9:
+            info.position = r.Text(wire);
+            break;
+        case 10:
+            info.kill = r.Int64(wire);
+            break;
+        case 11:
+            info.lose = r.Int32(wire);
+            break;
+        case 12:
+            info.allianceID = r.Int32(wire);
+            break;
+        case 0:
+            Reader::Fail("a field numbered 0");
+        default:
+            r.Skip(wire);
+            break;
         }
     }
 }
@@ -162,10 +198,17 @@ World::Coordinate ReadCoordinate(std::span<const uint8_t> bytes, World::Coordina
         const uint64_t key = r.Varint();
         const auto wire = static_cast<uint32_t>(key & 7);
         switch (key >> 3) {
-        case 1: start.X = r.Int32(wire); break;
-        case 2: start.Y = r.Int32(wire); break;
-        case 0: Reader::Fail("a field numbered 0");
-        default: r.Skip(wire); break;
+        case 1:
+            start.X = r.Int32(wire);
+            break;
+        case 2:
+            start.Y = r.Int32(wire);
+            break;
+        case 0:
+            Reader::Fail("a field numbered 0");
+        default:
+            r.Skip(wire);
+            break;
         }
     }
     return start;
@@ -185,8 +228,8 @@ ChatMessage::ChatMessage(int32_t userID, DateTime sendTime) : userID(userID) {
 }
 
 ChatMessage::ChatMessage(ChatMessageTrait kind, const User& sender, DateTime sendTime)
-    : userID(sender.ID()), playerInfo(std::make_shared<Model::PlayerInfo>(sender)), vip(sender.Vip().IsActive()),
-      trait(kind) {
+    : userID(sender.ID()), playerInfo(std::make_shared<Model::PlayerInfo>(sender)),
+      vip(sender.Vip().IsActive()), trait(kind) {
     SetSendTime(sendTime);
 }
 
@@ -206,7 +249,8 @@ ChatMessage::TextList ChatMessage::ArgumentList() const {
     TextList translated;
     if (!argumentList) return translated;
     translated.reserve(argumentList->size());
-    for (const auto& argument : *argumentList) translated.push_back(Localization::Translator::Get(argument));
+    for (const auto& argument : *argumentList)
+        translated.push_back(Localization::Translator::Get(argument));
     return translated;
 }
 
@@ -220,7 +264,8 @@ std::vector<uint8_t> ChatMessage::ToBytes() const {
     w.Text(9, message);
     w.Text(10, textKey);
     if (argumentList) {
-        for (const auto& argument : *argumentList) w.Text(11, argument);
+        for (const auto& argument : *argumentList)
+            w.Text(11, argument);
     }
     if (mail) w.Bytes(12, *mail);
     if (heroAppearance) w.Bytes(13, *heroAppearance);
@@ -241,14 +286,18 @@ std::shared_ptr<ChatMessage> ChatMessage::FromBytes(std::span<const uint8_t> byt
         const uint64_t key = r.Varint();
         const auto wire = static_cast<uint32_t>(key & 7);
         switch (key >> 3) {
-        case 1: line->userID = r.Int32(wire); break;
+        case 1:
+            line->userID = r.Int32(wire);
+            break;
         case 2: {
             Reader::Expect(wire, 2);
             if (!line->playerInfo) line->playerInfo = std::make_shared<Model::PlayerInfo>();
             ReadPlayerInfo(r.Delimited(), *line->playerInfo);
             break;
         }
-        case 6: line->vip = r.Int64(wire) != 0; break;
+        case 6:
+            line->vip = r.Int64(wire) != 0;
+            break;
         case 7: {
             const int32_t value = r.Int32(wire);
             if (value < 0 || value > static_cast<int32_t>(ChatMessageTrait::MessageWithTextKey)) {
@@ -257,23 +306,40 @@ std::shared_ptr<ChatMessage> ChatMessage::FromBytes(std::span<const uint8_t> byt
             line->trait = static_cast<ChatMessageTrait>(value);
             break;
         }
-        case 8: line->sendTime = r.Int32(wire); break;
-        case 9: line->message = r.Text(wire); break;
-        case 10: line->textKey = r.Text(wire); break;
+        case 8:
+            line->sendTime = r.Int32(wire);
+            break;
+        case 9:
+            line->message = r.Text(wire);
+            break;
+        case 10:
+            line->textKey = r.Text(wire);
+            break;
         case 11:
             if (!line->argumentList) line->argumentList.emplace();
             line->argumentList->push_back(r.Text(wire));
             break;
-        case 12: line->mail = ReadCarried(r, wire); break;
-        case 13: line->heroAppearance = ReadCarried(r, wire); break;
-        case 14: line->equipmentItem = ReadCarried(r, wire); break;
+        case 12:
+            line->mail = ReadCarried(r, wire);
+            break;
+        case 13:
+            line->heroAppearance = ReadCarried(r, wire);
+            break;
+        case 14:
+            line->equipmentItem = ReadCarried(r, wire);
+            break;
         case 15:
             Reader::Expect(wire, 2);
             line->targetCoordinate = ReadCoordinate(r.Delimited(), line->targetCoordinate);
             break;
-        case 16: line->miniGameResult = ReadCarried(r, wire); break;
-        case 0: Reader::Fail("a field numbered 0");
-        default: r.Skip(wire); break;
+        case 16:
+            line->miniGameResult = ReadCarried(r, wire);
+            break;
+        case 0:
+            Reader::Fail("a field numbered 0");
+        default:
+            r.Skip(wire);
+            break;
         }
     }
     return line;
@@ -297,7 +363,8 @@ std::shared_ptr<ChatMessage> ChatMessage::Deserialize(std::string_view text) {
     return FromBytes(bytes);
 }
 
-std::shared_ptr<ChatMessage> ChatMessage::CreateUserMessage(const User& sender, DateTime time, std::string text) {
+std::shared_ptr<ChatMessage> ChatMessage::CreateUserMessage(const User& sender, DateTime time,
+                                                            std::string text) {
     auto line = std::make_shared<ChatMessage>(ChatMessageTrait::Message, sender, time);
     line->message = std::move(text);
     return line;
@@ -311,8 +378,8 @@ std::shared_ptr<ChatMessage> ChatMessage::CreateMessageWithTextKey(const User& s
     return line;
 }
 
-std::shared_ptr<ChatMessage> ChatMessage::CreateMessageSharingTarget(const User& sender, DateTime time, int32_t x,
-                                                                     int32_t y) {
+std::shared_ptr<ChatMessage> ChatMessage::CreateMessageSharingTarget(const User& sender, DateTime time,
+                                                                     int32_t x, int32_t y) {
     auto line = std::make_shared<ChatMessage>(ChatMessageTrait::WorldTargetSharing, sender, time);
     line->targetCoordinate = World::Coordinate(x, y);
     return line;

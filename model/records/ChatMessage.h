@@ -93,11 +93,12 @@ public:
     // std::invalid_argument naming the reason; the chat controller drops that line.
     static std::shared_ptr<ChatMessage> Deserialize(std::string_view text);
 
-    static std::shared_ptr<ChatMessage> CreateUserMessage(const User& sender, DateTime time, std::string text);
-    static std::shared_ptr<ChatMessage> CreateMessageWithTextKey(const User& sender, DateTime time, std::string textKey,
-                                                                 TextList arguments);
-    static std::shared_ptr<ChatMessage> CreateMessageSharingTarget(const User& sender, DateTime time, int32_t x,
-                                                                   int32_t y);
+    static std::shared_ptr<ChatMessage> CreateUserMessage(const User& sender, DateTime time,
+                                                          std::string text);
+    static std::shared_ptr<ChatMessage> CreateMessageWithTextKey(const User& sender, DateTime time,
+                                                                 std::string textKey, TextList arguments);
+    static std::shared_ptr<ChatMessage> CreateMessageSharingTarget(const User& sender, DateTime time,
+                                                                   int32_t x, int32_t y);
     static std::shared_ptr<ChatMessage> CreateSystemMessage(DateTime time, std::string contentKey,
                                                             TextList arguments);
 

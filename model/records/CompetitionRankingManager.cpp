@@ -18,7 +18,8 @@ void CompetitionRankingManager::Arrange() {
     if (ranking) return;
     std::vector<RankingEntry> sorted;
     sorted.reserve(static_cast<std::size_t>(entries.Count()));
-    for (const auto& [id, entry] : entries) sorted.push_back(entry);
+    for (const auto& [id, entry] : entries)
+        sorted.push_back(entry);
     std::sort(sorted.begin(), sorted.end(),
               [](const RankingEntry& a, const RankingEntry& b) { return a.CompareTo(b) < 0; });
     // A stored copy may hold more players than its capacity: keep the best, drop the rest from the map too.
@@ -50,14 +51,16 @@ int32_t CompetitionRankingManager::LowerBound(int32_t point, int32_t seq) const 
 
 void CompetitionRankingManager::Remove(int32_t slot) {
     auto& rows = *ranking;
-    for (int32_t i = slot; i + 1 < size; ++i) rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i + 1)];
+    for (int32_t i = slot; i + 1 < size; ++i)
+        rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i + 1)];
     --size;
 }
 
 void CompetitionRankingManager::Insert(RankingEntry entry) {
     auto& rows = *ranking;
     const int32_t at = LowerBound(entry.Point, entry.Sequence);
-    for (int32_t i = size; i > at; --i) rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i - 1)];
+    for (int32_t i = size; i > at; --i)
+        rows[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i - 1)];
     rows[static_cast<std::size_t>(at)] = entry;
     ++size;
 }
@@ -103,7 +106,8 @@ std::vector<int32_t> CompetitionRankingManager::Ranking() {
     Arrange();
     std::vector<int32_t> ids;
     ids.reserve(static_cast<std::size_t>(size));
-    for (int32_t i = 0; i < size; ++i) ids.push_back((*ranking)[static_cast<std::size_t>(i)].UserID);
+    for (int32_t i = 0; i < size; ++i)
+        ids.push_back((*ranking)[static_cast<std::size_t>(i)].UserID);
     return ids;
 }
 

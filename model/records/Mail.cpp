@@ -11,19 +11,21 @@ SystemNotice::TextList SystemNotice::Translated(const std::optional<TextList>& l
     TextList translated;
     if (!list) return translated;
     translated.reserve(list->size());
-    for (const auto& entry : *list) translated.push_back(Localization::Translator::Get(entry));
+    for (const auto& entry : *list)
+        translated.push_back(Localization::Translator::Get(entry));
     return translated;
 }
 
-Mail::Mail(MailCategory category, int32_t receiverID, DateTime sendTime, std::shared_ptr<const Model::Reward> reward)
+Mail::Mail(MailCategory category, int32_t receiverID, DateTime sendTime,
+           std::shared_ptr<const Model::Reward> reward)
     : receiverID(receiverID), category(category), sendTime(sendTime), reward(std::move(reward)),
       content(std::make_shared<MailContent>()) {
     const bool monster = category == MailCategory::Hunt || category == MailCategory::Dungeon;
     expireTime = sendTime.Add(monster ? MonsterMailExpireInterval : DefaultExpireInterval);
 }
 
-Mail::Mail(MailCategory category, int32_t senderID, int32_t senderModelNumber, int32_t receiverID, DateTime sendTime,
-           std::shared_ptr<const Model::Reward> reward)
+Mail::Mail(MailCategory category, int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
+           DateTime sendTime, std::shared_ptr<const Model::Reward> reward)
     : Mail(category, receiverID, sendTime, std::move(reward)) {
     this->senderID = senderID;
     iconIndex = senderModelNumber;
@@ -70,14 +72,15 @@ std::shared_ptr<Mail> Mail::CreateHuntingReport(int32_t receiverID, DateTime sen
 
 std::shared_ptr<Mail> Mail::CreateUserMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
                                               DateTime sendTime, std::string title, std::string content) {
-    auto mail = std::make_shared<Mail>(MailCategory::Message, senderID, senderModelNumber, receiverID, sendTime,
-                                       nullptr);
+    auto mail = std::make_shared<Mail>(MailCategory::Message, senderID, senderModelNumber, receiverID,
+                                       sendTime, nullptr);
     mail->content->userMessage = std::make_shared<Mails::UserMessage>(std::move(title), std::move(content));
     return mail;
 }
 
 std::shared_ptr<Mail> Mail::CreateCaptiveReturnedNotice(int32_t senderID, int32_t senderModelNumber,
-                                                        int32_t receiverID, CaptiveReturnedMessage::MailType type,
+                                                        int32_t receiverID,
+                                                        CaptiveReturnedMessage::MailType type,
                                                         std::string message, int32_t heroFamilyID) {
     auto mail = std::make_shared<Mail>(MailCategory::Message, senderID, senderModelNumber, receiverID,
                                        TimeHelper::Now(), nullptr);
@@ -86,11 +89,12 @@ std::shared_ptr<Mail> Mail::CreateCaptiveReturnedNotice(int32_t senderID, int32_
     return mail;
 }
 
-std::shared_ptr<Mail> Mail::CreateSystemMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
-                                                std::string title, std::string content,
+std::shared_ptr<Mail> Mail::CreateSystemMessage(int32_t senderID, int32_t senderModelNumber,
+                                                int32_t receiverID, std::string title, std::string content,
                                                 std::shared_ptr<const Model::Reward> reward,
                                                 std::optional<TextList> titleArgumentList,
-                                                std::optional<TextList> contentArgumentList, bool setAsReceived) {
+                                                std::optional<TextList> contentArgumentList,
+                                                bool setAsReceived) {
     auto mail = std::make_shared<Mail>(MailCategory::System, senderID, senderModelNumber, receiverID,
                                        TimeHelper::Now(), std::move(reward));
     mail->content->systemNotice = std::make_shared<Mails::SystemNotice>(
@@ -110,7 +114,8 @@ std::shared_ptr<Mail> Mail::CreateEventMessage(int32_t receiverID, std::string t
 }
 
 std::shared_ptr<Mail> Mail::CreateAllianceStatusMessage(int32_t senderID, int32_t senderModelNumber,
-                                                        int32_t receiverID, std::string title, std::string content,
+                                                        int32_t receiverID, std::string title,
+                                                        std::string content,
                                                         std::shared_ptr<const Model::Reward> reward,
                                                         std::optional<TextList> argumentList) {
     auto mail = std::make_shared<Mail>(MailCategory::Alliance, senderID, senderModelNumber, receiverID,

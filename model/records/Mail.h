@@ -42,9 +42,10 @@ public:
     // An empty mail with an empty body.
     Mail() : content(std::make_shared<MailContent>()) {}
     // Hunt and Dungeon mails expire a day after sending, every other category 28 days after.
-    Mail(MailCategory category, int32_t receiverID, DateTime sendTime, std::shared_ptr<const Model::Reward> reward);
-    Mail(MailCategory category, int32_t senderID, int32_t senderModelNumber, int32_t receiverID, DateTime sendTime,
+    Mail(MailCategory category, int32_t receiverID, DateTime sendTime,
          std::shared_ptr<const Model::Reward> reward);
+    Mail(MailCategory category, int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
+         DateTime sendTime, std::shared_ptr<const Model::Reward> reward);
 
     int64_t ID() const { return id; }
     void SetID(int64_t value) { id = value; }
@@ -74,7 +75,9 @@ public:
     const std::shared_ptr<Mails::AllianceInvitationNotice>& AllianceInvitationNotice() const {
         return content->allianceInvitationNotice;
     }
-    const std::shared_ptr<Mails::SystemNotice>& AllianceStatusMessage() const { return content->allianceStatusMessage; }
+    const std::shared_ptr<Mails::SystemNotice>& AllianceStatusMessage() const {
+        return content->allianceStatusMessage;
+    }
     const std::shared_ptr<CaptiveReturnedMessage>& CaptiveReturnedNotice() const {
         return content->captiveReturnedNotice;
     }
@@ -95,17 +98,20 @@ public:
                                                     const Mails::BattleReport& report);
     static std::shared_ptr<Mail> CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
                                                      World::Coordinate coordinate, int32_t rewardExp);
-    static std::shared_ptr<Mail> CreateUserMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
-                                                   DateTime sendTime, std::string title, std::string content);
+    static std::shared_ptr<Mail> CreateUserMessage(int32_t senderID, int32_t senderModelNumber,
+                                                   int32_t receiverID, DateTime sendTime, std::string title,
+                                                   std::string content);
     static std::shared_ptr<Mail> CreateCaptiveReturnedNotice(int32_t senderID, int32_t senderModelNumber,
-                                                             int32_t receiverID, CaptiveReturnedMessage::MailType type,
+                                                             int32_t receiverID,
+                                                             CaptiveReturnedMessage::MailType type,
                                                              std::string message, int32_t heroFamilyID);
-    static std::shared_ptr<Mail> CreateSystemMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
-                                                     std::string title, std::string content,
-                                                     std::shared_ptr<const Model::Reward> reward,
-                                                     std::optional<TextList> titleArgumentList,
-                                                     std::optional<TextList> contentArgumentList, bool setAsReceived);
-    static std::shared_ptr<Mail> CreateEventMessage(int32_t receiverID, std::string title, std::string content,
+    static std::shared_ptr<Mail>
+    CreateSystemMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID, std::string title,
+                        std::string content, std::shared_ptr<const Model::Reward> reward,
+                        std::optional<TextList> titleArgumentList,
+                        std::optional<TextList> contentArgumentList, bool setAsReceived);
+    static std::shared_ptr<Mail> CreateEventMessage(int32_t receiverID, std::string title,
+                                                    std::string content,
                                                     std::shared_ptr<const Model::Reward> reward,
                                                     std::optional<TextList> titleArgumentList,
                                                     std::optional<TextList> contentArgumentList);

@@ -26,11 +26,15 @@ public:
     void SetAllianceInvitationNotice(std::shared_ptr<Mails::AllianceInvitationNotice> value) {
         allianceInvitationNotice = std::move(value);
     }
-    const std::shared_ptr<Mails::SystemNotice>& AllianceStatusMessage() const { return allianceStatusMessage; }
+    const std::shared_ptr<Mails::SystemNotice>& AllianceStatusMessage() const {
+        return allianceStatusMessage;
+    }
     void SetAllianceStatusMessage(std::shared_ptr<Mails::SystemNotice> value) {
         allianceStatusMessage = std::move(value);
     }
-    const std::shared_ptr<CaptiveReturnedMessage>& CaptiveReturnedNotice() const { return captiveReturnedNotice; }
+    const std::shared_ptr<CaptiveReturnedMessage>& CaptiveReturnedNotice() const {
+        return captiveReturnedNotice;
+    }
     void SetCaptiveReturnedNotice(std::shared_ptr<CaptiveReturnedMessage> value) {
         captiveReturnedNotice = std::move(value);
     }
@@ -41,7 +45,9 @@ public:
     const std::shared_ptr<Mails::BattleReport>& BattleReport() const { return battleReport; }
     void SetBattleReport(std::shared_ptr<Mails::BattleReport> value) { battleReport = std::move(value); }
     const std::shared_ptr<Mails::HellGateReport>& HellGateReport() const { return hellGateReport; }
-    void SetHellGateReport(std::shared_ptr<Mails::HellGateReport> value) { hellGateReport = std::move(value); }
+    void SetHellGateReport(std::shared_ptr<Mails::HellGateReport> value) {
+        hellGateReport = std::move(value);
+    }
     const std::shared_ptr<Mails::ScoutedReport>& ScoutedReport() const { return scoutedReport; }
     void SetScoutedReport(std::shared_ptr<Mails::ScoutedReport> value) { scoutedReport = std::move(value); }
 

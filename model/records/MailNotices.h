@@ -26,8 +26,8 @@ public:
     // A list given as absent stays absent.
     SystemNotice(std::optional<std::string> title, std::optional<std::string> contentKey,
                  std::optional<TextList> titleArguments, std::optional<TextList> contentArguments)
-        : title(std::move(title)), contentKey(std::move(contentKey)), titleArgumentList(std::move(titleArguments)),
-          contentArgumentList(std::move(contentArguments)) {}
+        : title(std::move(title)), contentKey(std::move(contentKey)),
+          titleArgumentList(std::move(titleArguments)), contentArgumentList(std::move(contentArguments)) {}
 
     const std::optional<std::string>& Title() const { return title; }
     void SetTitle(std::optional<std::string> value) { title = std::move(value); }

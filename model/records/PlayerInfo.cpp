@@ -11,9 +11,9 @@
 namespace Tarnwick::Skarvo::Model {
 
 PlayerInfo::PlayerInfo(const User& user)
-    : iconIndex(user.General().IconIndex()), name(user.General().Name()), allianceID(user.Alliance().AllianceID()),
-      lordLevel(user.General().Level()), castleLevel(user.City().CastleLevel()),
-      battlePower(MathHelper::ClampToInt32(user.TotalPower())),
+    : iconIndex(user.General().IconIndex()), name(user.General().Name()),
+      allianceID(user.Alliance().AllianceID()), lordLevel(user.General().Level()),
+      castleLevel(user.City().CastleLevel()), battlePower(MathHelper::ClampToInt32(user.TotalPower())),
       kill(user.Statistics().Get(GameStatistics::PVPKilledTroopCount)) {}
 
 } // namespace Tarnwick::Skarvo::Model

@@ -9,7 +9,8 @@ namespace {
 int32_t Sum(const std::shared_ptr<ScoutTroopMap>& troops) {
     uint32_t sum = 0;
     if (troops) {
-        for (const auto& [id, count] : *troops) sum += static_cast<uint32_t>(count);
+        for (const auto& [id, count] : *troops)
+            sum += static_cast<uint32_t>(count);
     }
     return static_cast<int32_t>(sum);
 }
@@ -18,7 +19,8 @@ int32_t Sum(const std::shared_ptr<ScoutTroopMap>& troops) {
 
 int32_t ScoutModifierValue::Total() const {
     uint32_t sum = 0;
-    for (const auto& [trait, value] : individualValues) sum += static_cast<uint32_t>(value);
+    for (const auto& [trait, value] : individualValues)
+        sum += static_cast<uint32_t>(value);
     return static_cast<int32_t>(sum);
 }
 
@@ -28,7 +30,8 @@ int32_t ScoutModifierValue::operator[](ScoutModifierTrait trait) const {
 }
 
 void ScoutModifierValue::AddValue(ScoutModifierTrait trait, int32_t value) {
-    individualValues.Set(trait, static_cast<int32_t>(static_cast<uint32_t>((*this)[trait]) + static_cast<uint32_t>(value)));
+    individualValues.Set(
+        trait, static_cast<int32_t>(static_cast<uint32_t>((*this)[trait]) + static_cast<uint32_t>(value)));
 }
 
 int32_t ScoutedUser::TotalTroopCount() const {
@@ -41,7 +44,8 @@ int32_t ScoutedCity::PlunderResourceBuildingRatio() {
 
 std::string ScoutedCity::GetLevelName() const {
     const std::string shown = name.value_or(std::string());
-    if (allianceID != 0) return "Lv." + std::to_string(level) + "[" + std::to_string(allianceID) + "]" + shown;
+    if (allianceID != 0)
+        return "Lv." + std::to_string(level) + "[" + std::to_string(allianceID) + "]" + shown;
     return "Lv." + std::to_string(level) + " " + shown;
 }
 

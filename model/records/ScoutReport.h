@@ -21,7 +21,14 @@ namespace Tarnwick::Skarvo::Model::Mails {
 
 enum class ScoutMailType : int32_t { UserCity = 0, Plantation = 1, AllianceBuiilding = 2, ThronePost = 3 };
 
-enum class ScoutModifierTrait : int32_t { Invalid = 0, Research = 1, CityBuff = 2, Talent = 3, Common = 4, Max = 5 };
+enum class ScoutModifierTrait : int32_t {
+    Invalid = 0,
+    Research = 1,
+    CityBuff = 2,
+    Talent = 3,
+    Common = 4,
+    Max = 5
+};
 
 // One buff's amount per source.
 class ScoutModifierValue {
@@ -36,7 +43,9 @@ public:
     int32_t operator[](ScoutModifierTrait trait) const;
     void AddValue(ScoutModifierTrait trait, int32_t value);
 
-    template <class Self, class V> static void Fields(Self& self, V& v) { v("individualValues", self.individualValues); }
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("individualValues", self.individualValues);
+    }
 
     SortedDictionary<ScoutModifierTrait, int32_t> individualValues;
 };
@@ -50,7 +59,8 @@ public:
     static constexpr std::string_view TypeName = "ScoutedUser";
 
     ScoutedUser()
-        : troops(std::make_shared<ScoutTroopMap>()), defaultModifierValues(std::make_shared<ScoutModifierMap>()),
+        : troops(std::make_shared<ScoutTroopMap>()),
+          defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
 
     int32_t IconIndex() const { return iconIndex; }
@@ -59,7 +69,9 @@ public:
     const std::optional<std::string>& Name() const { return name; }
     const std::shared_ptr<ScoutTroopMap>& Troops() const { return troops; }
     const std::shared_ptr<ScoutModifierMap>& DefaultModifierValues() const { return defaultModifierValues; }
-    const std::shared_ptr<ScoutModifierMap>& AdditionalModifierValues() const { return additionalModifierValues; }
+    const std::shared_ptr<ScoutModifierMap>& AdditionalModifierValues() const {
+        return additionalModifierValues;
+    }
     int32_t TotalTroopCount() const;
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
@@ -103,9 +115,13 @@ public:
     const std::shared_ptr<ScoutTroopMap>& Troops() const { return troops; }
     int32_t AvailableHeroCount() const { return availableHeroCount; }
     int32_t AlliacneID() const { return allianceID; }
-    const std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>>& Reinforcements() const { return reinforcements; }
+    const std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>>& Reinforcements() const {
+        return reinforcements;
+    }
     const std::shared_ptr<ScoutModifierMap>& DefaultModifierValues() const { return defaultModifierValues; }
-    const std::shared_ptr<ScoutModifierMap>& AdditionalModifierValues() const { return additionalModifierValues; }
+    const std::shared_ptr<ScoutModifierMap>& AdditionalModifierValues() const {
+        return additionalModifierValues;
+    }
     // "Lv.{0}[{1}]{2}" with level, alliance id and name in an alliance, else "Lv.{0} {1}".
     std::string GetLevelName() const;
 
@@ -142,9 +158,10 @@ public:
     static constexpr std::string_view TypeName = "ScoutedReport";
 
     ScoutedReport() = default;
-    ScoutedReport(std::optional<std::string> scoutUserName, int32_t scoutUserAllianceID, int32_t scoutUserLevel,
-                  World::Coordinate scoutUserCoordinate, int32_t scoutUserWatchTowerLv,
-                  std::optional<std::string> scoutedUserName, World::Coordinate scoutedUserCoordinate)
+    ScoutedReport(std::optional<std::string> scoutUserName, int32_t scoutUserAllianceID,
+                  int32_t scoutUserLevel, World::Coordinate scoutUserCoordinate,
+                  int32_t scoutUserWatchTowerLv, std::optional<std::string> scoutedUserName,
+                  World::Coordinate scoutedUserCoordinate)
         : scoutUserName(std::move(scoutUserName)), scoutUserAllianceID(scoutUserAllianceID),
           scoutUserLevel(scoutUserLevel), scoutUserCoordinate(scoutUserCoordinate),
           scoutUserWatchTowerLv(scoutUserWatchTowerLv), scoutedUserName(std::move(scoutedUserName)),
@@ -187,7 +204,9 @@ public:
 
     int32_t WatchableLevel() const { return watchableLevel; }
     World::Coordinate Coordinate() const { return coordinate; }
-    const std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>>& ScoutedUsers() const { return scoutedUsers; }
+    const std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>>& ScoutedUsers() const {
+        return scoutedUsers;
+    }
     const std::shared_ptr<Mails::ScoutedCity>& ScoutedCity() const { return scoutedCity; }
     int32_t RepresentativeID() const { return representativeID; }
     void SetRepresentativeID(int32_t value) { representativeID = value; }

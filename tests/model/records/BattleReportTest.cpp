@@ -34,8 +34,8 @@ TEST(BattleReportTest, ParticipantPowerIsNotDividedAndLossesTruncate) {
     };
     for (const Case& c : {
              Case{{{A, 100}}, {{A, 30}}, {{A, 20}}, 100, 50, 300, 15}, // (90 + 60) / 10
-             Case{{{C, 1}}, {}, {{C, 1}}, 1, 0, 157, 15},                // 15.7 truncates
-             Case{{{B, 79}}, {{B, 70}}, {{B, 9}}, 79, 0, 79, 7},         // 7.9 truncates
+             Case{{{C, 1}}, {}, {{C, 1}}, 1, 0, 157, 15},              // 15.7 truncates
+             Case{{{B, 79}}, {{B, 70}}, {{B, 9}}, 79, 0, 79, 7},       // 7.9 truncates
              Case{{{B, 9}}, {{B, 9}}, {}, 9, 0, 9, 0},
              Case{{{999, 5}}, {}, {{999, 5}}, 5, 0, 0, 0}, // a troop the table does not know weighs nothing
          }) {
@@ -50,7 +50,7 @@ TEST(BattleReportTest, ParticipantPowerIsNotDividedAndLossesTruncate) {
 TEST(BattleReportTest, GroupsSumTheMembersTruncatedLosses) {
     ReportTables tables;
     auto group = std::make_shared<BattleUserGroup>(2, true);
-    group->Add(Fighter(2, {{ReportTables::C, 1}}, {}, {{ReportTables::C, 1}}));  // 157 -> 15
+    group->Add(Fighter(2, {{ReportTables::C, 1}}, {}, {{ReportTables::C, 1}}));   // 157 -> 15
     group->Add(Fighter(1, {{ReportTables::B, 79}}, {{ReportTables::B, 79}}, {})); // 79 -> 7
     EXPECT_EQ(group->LostPower(), 22);
     EXPECT_EQ(group->TotalPower(), 157 + 79);
@@ -78,7 +78,8 @@ TEST(BattleReportTest, HellGateLossesRoundHalfUpAndRemainsAreNotClamped) {
         *report.dead = c.dead;
         EXPECT_EQ(report.HellGateLostPower(), c.lostPower);
     }
-    HellGateReport report(1, DateTime(), false, nullptr, ReportTables::GateFamily, Model::World::Coordinate(1, 2));
+    HellGateReport report(1, DateTime(), false, nullptr, ReportTables::GateFamily,
+                          Model::World::Coordinate(1, 2));
     report.dead->Set(ReportTables::B, 12500);
     EXPECT_EQ(report.HellGateID(), 77);
     EXPECT_EQ(report.HellGateTotalTroopCount(), 12000);

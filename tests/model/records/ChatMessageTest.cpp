@@ -100,15 +100,16 @@ TEST(ChatMessageTest, MalformedOrOversizedTextIsAClearError) {
         }
         return std::string();
     };
-    const std::vector<uint8_t> badKind{0x38, 0x0E};         // trait 14
-    const std::vector<uint8_t> runsPast{0x4A, 0x05, 'a'};   // a text longer than the bytes
-    const std::vector<uint8_t> endless{0x08, 0xFF, 0xFF};   // a number without its end
-    const std::vector<uint8_t> wrongWire{0x4A - 2, 0x01};   // field 9 sent as a number
+    const std::vector<uint8_t> badKind{0x38, 0x0E};                // trait 14
+    const std::vector<uint8_t> runsPast{0x4A, 0x05, 'a'};          // a text longer than the bytes
+    const std::vector<uint8_t> endless{0x08, 0xFF, 0xFF};          // a number without its end
+    const std::vector<uint8_t> wrongWire{0x4A - 2, 0x01};          // field 9 sent as a number
     const std::vector<uint8_t> badCarried{0x62, 0x02, 0x0A, 0x05}; // a mail whose inner field runs past
     for (const std::string& text :
          {good.substr(1), std::string("@@@@"), good.substr(0, good.size() - 1) + "*", std::string("QQ=A"),
-          Base64::Encode(badKind), Base64::Encode(runsPast), Base64::Encode(endless), Base64::Encode(wrongWire),
-          Base64::Encode(badCarried), std::string(ChatMessage::MaxTextLength + 4, 'A')}) {
+          Base64::Encode(badKind), Base64::Encode(runsPast), Base64::Encode(endless),
+          Base64::Encode(wrongWire), Base64::Encode(badCarried),
+          std::string(ChatMessage::MaxTextLength + 4, 'A')}) {
         EXPECT_NE(rejected(text), "") << text.substr(0, 40);
     }
     EXPECT_EQ(ChatMessage::Deserialize(good)->Message(), "hi");
@@ -119,7 +120,8 @@ TEST(ChatMessageTest, ArgumentsAreTranslatedIntoACopy) {
     const auto first = line->ArgumentList();
     EXPECT_EQ(first.size(), 2u);
     EXPECT_EQ(line->argumentList, (ChatMessage::TextList{"UITextNoSuchKeyForTests", "plain"}));
-    EXPECT_EQ(line->ArgumentList(), first); // a second read gives the same, not a translation of a translation
+    EXPECT_EQ(line->ArgumentList(),
+              first); // a second read gives the same, not a translation of a translation
 }
 
 TEST(ChatMessageTest, FactoriesFillTheirKind) {

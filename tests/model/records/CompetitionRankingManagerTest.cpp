@@ -52,7 +52,8 @@ TEST(CompetitionRankingManagerTest, AFullTableAdmitsOnlyAStrictlyBetterNewcomer)
 
 TEST(CompetitionRankingManagerTest, UpdatesMoveARowUpAndDown) {
     CompetitionRankingManager ranking(5);
-    for (int32_t id = 1; id <= 5; ++id) ranking.Update(id, 10 * id); // 5, 4, 3, 2, 1
+    for (int32_t id = 1; id <= 5; ++id)
+        ranking.Update(id, 10 * id); // 5, 4, 3, 2, 1
     ranking.Update(1, 45);
     EXPECT_EQ(ranking.Ranking(), (Ids{5, 1, 4, 3, 2}));
     ranking.Update(1, 60);
@@ -95,6 +96,7 @@ TEST(CompetitionRankingManagerTest, EdgesOfCapacityAndPoints) {
 
 TEST(CompetitionRankingManagerTest, AFullTableYieldsExactlyItsCapacity) {
     CompetitionRankingManager ranking(4);
-    for (int32_t id = 1; id <= 10; ++id) ranking.Update(id, id);
+    for (int32_t id = 1; id <= 10; ++id)
+        ranking.Update(id, id);
     EXPECT_EQ(ranking.Ranking(), (Ids{10, 9, 8, 7}));
 }

@@ -13,7 +13,8 @@ namespace {
 
 std::shared_ptr<Mail> System(std::optional<std::string> title) {
     auto mail = std::make_shared<Mail>(MailCategory::System, 1, DateTime(2026, 1, 1), nullptr);
-    mail->Content()->SetSystemNotice(std::make_shared<SystemNotice>(std::move(title), "Body", std::nullopt, std::nullopt));
+    mail->Content()->SetSystemNotice(
+        std::make_shared<SystemNotice>(std::move(title), "Body", std::nullopt, std::nullopt));
     return mail;
 }
 
@@ -24,8 +25,8 @@ TEST(MailTest, HuntAndDungeonMailsExpireAfterADayOthersAfterFourWeeks) {
     for (const auto category : {MailCategory::Hunt, MailCategory::Dungeon}) {
         EXPECT_EQ(Mail(category, 1, sent, nullptr).ExpireTime(), DateTime(2026, 1, 2, 8, 0, 0));
     }
-    for (const auto category : {MailCategory::Battle, MailCategory::Scout, MailCategory::Alliance, MailCategory::Event,
-                                MailCategory::Message, MailCategory::System}) {
+    for (const auto category : {MailCategory::Battle, MailCategory::Scout, MailCategory::Alliance,
+                                MailCategory::Event, MailCategory::Message, MailCategory::System}) {
         EXPECT_EQ(Mail(category, 1, sent, nullptr).ExpireTime(), DateTime(2026, 1, 29, 8, 0, 0));
     }
     const Mail noReward(MailCategory::System, 1, sent, nullptr);
@@ -40,11 +41,12 @@ TEST(MailTest, ContentTraitFollowsTitleOrFilledSlot) {
         std::optional<std::string> title;
         MailContentTrait trait;
     };
-    for (const Case& c : {Case{"BiddingSuccess", MailContentTrait::Auction},
-                          Case{"UITextReportTitleAppointments", MailContentTrait::ThroneTitle},
-                          Case{"UITextReportTitleRevokedAppointments", MailContentTrait::ThroneTitle},
-                          Case{"UITextMailTitleKingsGift", MailContentTrait::ThroneGift},
-                          Case{"biddingsuccess", MailContentTrait::None}, Case{std::nullopt, MailContentTrait::None}}) {
+    for (const Case& c :
+         {Case{"BiddingSuccess", MailContentTrait::Auction},
+          Case{"UITextReportTitleAppointments", MailContentTrait::ThroneTitle},
+          Case{"UITextReportTitleRevokedAppointments", MailContentTrait::ThroneTitle},
+          Case{"UITextMailTitleKingsGift", MailContentTrait::ThroneGift},
+          Case{"biddingsuccess", MailContentTrait::None}, Case{std::nullopt, MailContentTrait::None}}) {
         EXPECT_EQ(System(c.title)->GetContentTrait(), c.trait) << c.title.value_or("(absent)");
     }
     // A System mail without any notice is shown as a plain one rather than failing.
@@ -61,7 +63,8 @@ TEST(MailTest, ContentTraitFollowsTitleOrFilledSlot) {
 }
 
 TEST(MailTest, NoticeArgumentsAreTranslatedIntoACopy) {
-    SystemNotice notice("T", "C", SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"}, SystemNotice::TextList{});
+    SystemNotice notice("T", "C", SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"},
+                        SystemNotice::TextList{});
     EXPECT_TRUE(notice.ContentArgumentList().empty());
     const auto once = notice.TitleArgumentList();
     EXPECT_EQ(notice.TitleArgumentList(), once);
@@ -71,15 +74,17 @@ TEST(MailTest, NoticeArgumentsAreTranslatedIntoACopy) {
 }
 
 TEST(MailTest, FactoriesFillOneSlot) {
-    const auto status = Mail::CreateAllianceStatusMessage(3, 4, 5, "T", "C", nullptr, SystemNotice::TextList{"a"});
+    const auto status =
+        Mail::CreateAllianceStatusMessage(3, 4, 5, "T", "C", nullptr, SystemNotice::TextList{"a"});
     EXPECT_EQ(status->Category(), MailCategory::Alliance);
     EXPECT_FALSE(status->AllianceStatusMessage()->StoredTitleArguments().has_value());
     EXPECT_EQ(*status->AllianceStatusMessage()->StoredContentArguments(), SystemNotice::TextList{"a"});
-    const auto system = Mail::CreateSystemMessage(1, 2, 3, "T", "C", std::make_shared<Model::Reward>(), std::nullopt,
-                                                  std::nullopt, true);
+    const auto system = Mail::CreateSystemMessage(1, 2, 3, "T", "C", std::make_shared<Model::Reward>(),
+                                                  std::nullopt, std::nullopt, true);
     EXPECT_TRUE(system->IsRewardReceived());
     EXPECT_NE(system->Reward(), nullptr);
-    const auto hunt = Mail::CreateHuntingReport(1, DateTime(2026, 1, 1), 99, Model::World::Coordinate(3, 4), 12);
+    const auto hunt =
+        Mail::CreateHuntingReport(1, DateTime(2026, 1, 1), 99, Model::World::Coordinate(3, 4), 12);
     EXPECT_EQ(hunt->HuntingReport()->RewardExp(), 12);
     EXPECT_EQ(hunt->ExpireTime(), DateTime(2026, 1, 2));
     BattleReport report(5, DateTime(), true, 0, 100, 50);
