@@ -174,4 +174,22 @@ public:
     int32_t rewardExp = 0;
 };
 
+// The body of a dungeon mail. Its encounter log is a world-model record that is not built yet; this form
+// keeps the dungeon and its coordinate, and the counts read from the log wait for it.
+class DungeonReport {
+public:
+    static constexpr std::string_view TypeName = "DungeonReport";
+
+    int32_t DungeonID() const { return dungeonID; }
+    World::Coordinate Coordinate() const { return coordinate; }
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("dungeonID", self.dungeonID);
+        v("coordinate", self.coordinate);
+    }
+
+    int32_t dungeonID = 0;
+    World::Coordinate coordinate;
+};
+
 } // namespace Tarnwick::Skarvo::Model::Mails

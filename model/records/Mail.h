@@ -84,6 +84,7 @@ public:
     const std::shared_ptr<Mails::ScoutReport>& ScoutReport() const { return content->scoutReport; }
     const std::shared_ptr<Mails::HuntingReport>& HuntingReport() const { return content->huntingReport; }
     const std::shared_ptr<Mails::BattleReport>& BattleReport() const { return content->battleReport; }
+    const std::shared_ptr<Mails::DungeonReport>& DungeonReport() const { return content->dungeonReport; }
     const std::shared_ptr<Mails::HellGateReport>& HellGateReport() const { return content->hellGateReport; }
     const std::shared_ptr<Mails::ScoutedReport>& ScoutedReport() const { return content->scoutedReport; }
 

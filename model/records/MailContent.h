@@ -10,8 +10,7 @@
 namespace Tarnwick::Skarvo::Model::Mails {
 
 // The body of a mail: one of eleven slots, of which the server fills one. An absent field leaves its slot
-// empty. Dungeon reports need the world model's encounter log, which is not built yet, so that slot is
-// not here so far.
+// empty.
 class MailContent {
 public:
     static constexpr std::string_view TypeName = "MailContent";
@@ -44,6 +43,8 @@ public:
     void SetHuntingReport(std::shared_ptr<Mails::HuntingReport> value) { huntingReport = std::move(value); }
     const std::shared_ptr<Mails::BattleReport>& BattleReport() const { return battleReport; }
     void SetBattleReport(std::shared_ptr<Mails::BattleReport> value) { battleReport = std::move(value); }
+    const std::shared_ptr<Mails::DungeonReport>& DungeonReport() const { return dungeonReport; }
+    void SetDungeonReport(std::shared_ptr<Mails::DungeonReport> value) { dungeonReport = std::move(value); }
     const std::shared_ptr<Mails::HellGateReport>& HellGateReport() const { return hellGateReport; }
     void SetHellGateReport(std::shared_ptr<Mails::HellGateReport> value) {
         hellGateReport = std::move(value);
@@ -60,6 +61,7 @@ public:
         v("scoutReport", self.scoutReport);
         v("huntingReport", self.huntingReport);
         v("battleReport", self.battleReport);
+        v("dungeonReport", self.dungeonReport);
         v("hellGateReport", self.hellGateReport);
         v("scoutedReport", self.scoutedReport);
     }
@@ -72,6 +74,7 @@ public:
     std::shared_ptr<Mails::ScoutReport> scoutReport;
     std::shared_ptr<Mails::HuntingReport> huntingReport;
     std::shared_ptr<Mails::BattleReport> battleReport;
+    std::shared_ptr<Mails::DungeonReport> dungeonReport;
     std::shared_ptr<Mails::HellGateReport> hellGateReport;
     std::shared_ptr<Mails::ScoutedReport> scoutedReport;
 };

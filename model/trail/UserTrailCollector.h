@@ -31,6 +31,9 @@ class Resource;
 class Package;
 class Membership;
 class LoginParameter;
+namespace World {
+class March;
+}
 
 // Gathers the game-log records of one piece of game logic under one main event and writes them as JSON
 // lines. A process-wide switch (off in the client, always) and one current collector: while the switch is
@@ -173,6 +176,7 @@ public:
     static void UserMonsterAttackLog(int32_t monsterID, int32_t monsterLevel, int32_t userLevel,
                                      World::Coordinate location, bool isWon, int64_t marchID, bool firstKill);
     static void UserMarchEnd(int64_t marchID);
+    static void UserTroopsMarchReturn(int64_t marchID, const World::March& march, User& user);
     static void UserWoundedTroop(const std::string& couse, IdCounts woundedTroops, User& user);
     static void UserTroopLost(const std::string& couse, int32_t troopId, int32_t count, User& user);
     static void UserTroopLost(const std::string& couse, IdCounts lostTroops, User& user);

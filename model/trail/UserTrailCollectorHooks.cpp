@@ -946,6 +946,20 @@ void UserTrailCollector::UserMarchEnd(int64_t marchID) {
     AddLog(TrailEvent::MarchEnd, [=](UserTrail& log) { log.Set(P::MarchId, marchID, All); });
 }
 
+void UserTrailCollector::UserTroopsMarchReturn(int64_t marchID, const World::March& march, User& user) {
+    const World::March* marching = &march;
+    User* player = &user;
+    AddLog(TrailEvent::User_TroopMarched, [=](UserTrail& log) {
+        log.Set(P::Type, "Retruned", All);
+        log.Set(P::MarchId, marchID, All);
+        for (const auto& [id, count] : marching->Troops())
+            log.Set(P::TroopInfo, std::to_string(id), count, All);
+        for (const auto& [id, count] : player->Army().Troops())
+            log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
+        log.Set(P::UserLevel, player->General().Level(), All);
+    });
+}
+
 void UserTrailCollector::UserWoundedTroop(const std::string& couse, IdCounts woundedTroops, User& user) {
     User* player = &user;
     AddLog(TrailEvent::User_TroopWoundered, [=](UserTrail& log) {

@@ -3,22 +3,32 @@
 #include <string>
 #include <vector>
 
+#include "core/ExceptionCode.h"
+#include "data/Building.h"
+#include "data/Cost.h"
 #include "data/Gold.h"
 #include "data/Membership.h"
 #include "data/Resource.h"
+#include "data/Troop.h"
+#include "data/TroopFamily.h"
 #include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserVipComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "tests/model/trail/TrailTesting.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
 using Testing::CollectingTrail;
+using Testing::ExpectCode;
 using C = UserTrailCollector;
 using E = TrailEvent;
 
@@ -155,4 +165,105 @@ TEST(TrailHooksTest, APurchaseTokenNeverEntersTheRecord) {
     EXPECT_EQ(json.find("\"Receipt\""), std::string::npos);
     EXPECT_NE(json.find("\"Receipt_key\": \"order-1\""), std::string::npos);
     EXPECT_NE(json.find("\"PurchasePrice\": \"4.99\""), std::string::npos);
+}
+
+TEST(TrailHooksTest, UnitAdjustLevelsAndHeroVariants) {
+    auto user = Testing::UserBuilder().Build();
+    const auto building = Building::GetFirstLevel(1000100);
+    ASSERT_TRUE(building);
+    // Switched off: nothing is logged, but a missing row still fails for the caller.
+    EXPECT_NO_THROW(C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::Building, 0, building->ID()));
+    ExpectCode(ExceptionCode::CityInvalidBuildingData,
+               [&] { C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::Building, 0, 12345); });
+    ExpectCode(ExceptionCode::ResearchInvalidID,
+               [&] { C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::Research, 0, 12345); });
+
+    CollectingTrail trail(E::Invalid, user.get());
+    C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::Building, 0, building->ID());
+    C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::HeroQueue, 0, 987654);
+    C::WriteUnitAdjustLog("Forging", UnitAdjustActionTypes::Acc,
+                          UnitAdjustLogSet{1, 2, 3, 4, 5, {{"3001", 1}, {"3001", 4}}});
+    ASSERT_EQ(trail.Logs().size(), 3u);
+    const std::string level = std::to_string(user->General().Level());
+    EXPECT_EQ(Own(trail, 0), "{\"UserLevel\": \"" + level +
+                                 "\", \"UnitType\": \"Building\", \"AdjustType\": "
+                                 "\"InstantComplete\", \"UnitUID\": 0, \"UnitLevel\": " +
+                                 std::to_string(building->Level() - 1) +
+                                 ", \"UnitInfo\": " + std::to_string(building->Level()) +
+                                 ", \"DelayTime\": 0, \"TargetUnit\": {\"" + std::to_string(building->ID()) +
+                                 "\":1}}");
+    EXPECT_NE(trail.Json(1).find("\"UnitType\": \"HeroQueue-Summon\", \"AdjustType\": \"InstantComplete\", "
+                                 "\"UnitUID\": 987654, \"UnitLevel\": 0, \"UnitInfo\": 1"),
+              std::string::npos)
+        << trail.Json(1);
+    EXPECT_NE(trail.Json(2).find("\"TargetUnit\": {\"3001\":4}"), std::string::npos);
+}
+
+TEST(TrailHooksTest, LordExperienceLogsLevelsPointsAndTheGain) {
+    auto user = Testing::UserBuilder().Build();
+    user->General().SetLevel(1);
+    CollectingTrail trail(E::User_QuestComplete, user.get());
+    const int32_t before = user->General().Level();
+    user->General().AddExp(1000000);
+    ASSERT_GT(user->General().Level(), before);
+    const auto events = trail.Events();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], E::User_Levelup);
+    EXPECT_EQ(events[1], E::User_StatPointGet);
+    EXPECT_NE(Own(trail, 0).find("\"Type\": \"LordXP\", \"Before\": " + std::to_string(before)),
+              std::string::npos);
+    // The gain record comes last with the cause of the main event; at the top level it has no next row and is
+    // dropped, which the rule never notices.
+    if (events.back() == E::User_ExpGet) {
+        EXPECT_NE(trail.Json(events.size() - 1).find("\"Cause\": \"User_QuestComplete\""), std::string::npos);
+    }
+}
+
+TEST(TrailHooksTest, LossesCountHomeKindsOnlyGainsCountMarchingKindsToo) {
+    // Troop 101-like A (power 3) and 202-like C (power 5).
+    using TierList = std::optional<std::vector<std::shared_ptr<const Troop>>>;
+    const auto family = [](int32_t id, int32_t troopID, int32_t power) {
+        auto troop = std::make_shared<Troop>();
+        troop->id = troopID;
+        troop->tier = 1;
+        troop->power = power;
+        troop->cost = std::make_shared<Cost>(1, 1, 1, 0, 0);
+        auto row = std::make_shared<TroopFamily>();
+        row->id = id;
+        row->tierTroops = TierList::value_type{troop};
+        return row;
+    };
+    constexpr int32_t A = 2201001, C = 2203001;
+    Testing::ScopedTables tables;
+    tables.Replace<TroopFamily, Troop>("Troop", {family(2201000, A, 3), family(2203000, C, 5)});
+
+    auto user = Testing::UserBuilder().Build();
+    user->Army().AddTroops(A, 100);
+    auto march = std::make_shared<World::March>();
+    march->id = 5;
+    march->troops->Set(A, 50);
+    march->troops->Set(C, 20);
+    user->World().marches->Set(5, march);
+
+    CollectingTrail trail(E::Invalid, user.get());
+    C::UserTroopLost("Battle", A, 7, *user);
+    C::UserTroopGain(*user, E::UnitAdjust, {{A, 1}},
+                     [](UserTrail& log) { log.Set(UserParameter::Mode, "x", TrailPurpose::All); });
+    C::UserTroopsMarchReturn(5, *march, *user);
+    ASSERT_EQ(trail.Logs().size(), 3u);
+    const std::string a = std::to_string(A), c = std::to_string(C);
+    EXPECT_NE(trail.Json(0).find("\"TroopTotal\": {\"" + a + "\":150}, \"TroopPower\": 450"),
+              std::string::npos)
+        << trail.Json(0);
+    const std::string gain = trail.Json(1);
+    EXPECT_EQ(gain.rfind("{\"Cause\": \"UnitAdjust\", \"TroopGain\": {\"" + a + "\":1}, \"TroopTotal\": {\"" +
+                             a + "\":150,\"" + c + "\":20}, \"TroopPower\": 550, \"UserLevel\": \"",
+                         0),
+              0u)
+        << gain;
+    EXPECT_NE(gain.find("\", \"Mode\": \"x\", \"UserCastleLevel\""), std::string::npos) << gain;
+    EXPECT_NE(trail.Json(2).find("\"Type\": \"Retruned\", \"MarchId\": 5, \"TroopInfo\": {\"" + a +
+                                 "\":50,\"" + c + "\":20}, \"IdleTroopInfo\": {\"" + a + "\":100}"),
+              std::string::npos)
+        << trail.Json(2);
 }
