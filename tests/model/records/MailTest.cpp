@@ -63,12 +63,11 @@ TEST(MailTest, ContentTraitFollowsTitleOrFilledSlot) {
 }
 
 TEST(MailTest, NoticeArgumentsAreTranslatedIntoACopy) {
-    SystemNotice notice("T", "C", SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"},
-                        SystemNotice::TextList{});
+    SystemNotice notice("T", "C", SystemNotice::TextList{"Text_Wood", "x"}, SystemNotice::TextList{});
     EXPECT_TRUE(notice.ContentArgumentList().empty());
-    const auto once = notice.TitleArgumentList();
-    EXPECT_EQ(notice.TitleArgumentList(), once);
-    EXPECT_EQ(*notice.StoredTitleArguments(), (SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"}));
+    EXPECT_EQ(notice.TitleArgumentList(), (SystemNotice::TextList{"Wood", "x"}));
+    EXPECT_EQ(notice.TitleArgumentList(), (SystemNotice::TextList{"Wood", "x"}));
+    EXPECT_EQ(*notice.StoredTitleArguments(), (SystemNotice::TextList{"Text_Wood", "x"}));
     const SystemNotice absent("T", "C", std::nullopt, std::nullopt);
     EXPECT_TRUE(absent.TitleArgumentList().empty());
 }
