@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "model/records/ScoutReport.h"
+#include "model/user/User.h"
+#include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model::Mails;
@@ -125,4 +127,15 @@ TEST(MailTest, ScoutReportTotalsAndNames) {
     EXPECT_EQ(value[ScoutModifierTrait::Research], 0);
     value.AddValue(ScoutModifierTrait::Research, 25);
     EXPECT_EQ(value.Total(), 175);
+}
+
+TEST(MailTest, APlayerWithoutBuffsListsNone) {
+    auto user = Testing::UserBuilder().Build();
+    ScoutModifierMap defaults;
+    ScoutModifierMap additional;
+    defaults.Set(Model::ModifierTrait::None, 1);
+    ScoutedUser::CreateBuffData(*user, defaults, additional);
+    for (const auto& [trait, value] : defaults)
+        EXPECT_GT(value, 0);
+    EXPECT_TRUE(additional.IsEmpty());
 }
