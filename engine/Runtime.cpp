@@ -372,6 +372,7 @@ void Runtime::Tick(float deltaTime) {
 
     st.phase = FramePhase::Update;
     Engine::RunUpdates(&Behaviour::Update);
+    Internal::AdvanceScenes();
 
     st.phase = FramePhase::Routines;
     Engine::ResumeRoutines(false);
@@ -397,6 +398,7 @@ void Runtime::FlushDestroyed() {
 void Runtime::Reset() {
     RequireOutsideFrame("Runtime::Reset");
     Engine::ReleaseEverything();
+    Internal::ResetScenes();
     auto& st = State();
     st.frame = 0;
     st.fixedAccumulator = 0.0;
