@@ -158,7 +158,7 @@ public:
         static void
         InsertClinicTroopReviewDirection(const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) {
             Fan<Controller::ITreatmentControllerHandler>([&](Controller::ITreatmentControllerHandler& h) {
-                h.InsertClinicTroopReviewDirection(ReadOnlySortedDictionary < std::int32_t, troops);
+                h.InsertClinicTroopReviewDirection(troops);
             });
         }
     };
