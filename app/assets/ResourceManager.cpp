@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "data/client/ClientDataLoaderJson.h"
+#include "engine/SceneManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -79,6 +80,29 @@ void ResourceManager::Initialize() {
     if (auto it = assetPackageInfos.find(ResourceTrait::Prefab); it != assetPackageInfos.end())
         for (const auto& row : it->second.All())
             Prefabs.emplace_back(row->RootFolder, std::make_unique<AssetHolder<Motor::Prefab>>(this, row));
+
+    // Engine scene assets ("Bg_City", "WorldMap", ...) come from the scene package's bundles: a scene file
+    // is a template whose children become the scene's root objects.
+    auto scenes = first(ResourceTrait::Scene);
+    Motor::SceneManager::SetSceneSource(
+        [scenes](std::string_view name) -> std::optional<Motor::SceneManager::SceneBuilder> {
+            if (!scenes || !Verify()) return std::nullopt;
+            auto bundle = Instance()->FindAssetBundle(scenes->GetBundleName(name));
+            if (!bundle) return std::nullopt;
+            std::shared_ptr<const Motor::Prefab> content;
+            for (const std::string& extension : scenes->FileExtensions) {
+                content = bundle->LoadAsset<Motor::Prefab>(AssetRootPath + "/" + scenes->RootFolder + "/" +
+                                                           std::string(name) + "." + extension);
+                if (content) break;
+            }
+            if (!content) return std::nullopt;
+            return [content](Motor::Scene) {
+                for (const Motor::PrefabNode& node : content->root().children) {
+                    Motor::Prefab root(node, content->path());
+                    root.Instantiate(nullptr, &node.name);
+                }
+            };
+        });
 }
 
 AssetHolder<Motor::Prefab>* ResourceManager::FindPrefabHolder(std::string_view rootFolder) const {
