@@ -12,7 +12,7 @@ namespace Motor {
 // rendering backend's business; assets only decode.
 class Texture2D {
 public:
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
     // A PNG file decoded through libpng; nothing (with an error naming the asset) when the bytes are not

@@ -102,6 +102,19 @@ public:
     template <class T> static T* Instantiate(std::string_view path, Motor::Transform* parent = nullptr);
     static Motor::GameObject* InstantiateCharacter(std::string_view fullName);
     static MonoObject* InstantiateEffect3D(std::string_view fileName, Motor::Transform* parent);
+    // "character_prefab/troop/{0}" under `parent`, with its march marker component (TMarker, attached when
+    // missing); the marker class belongs to the march views.
+    template <class TMarker>
+    static TMarker* InstantiateMarchMarkerModel(std::string_view modelPath, Motor::Transform* parent) {
+        Motor::Transform* copy = Instantiate("character_prefab/troop/" + std::string(modelPath), parent);
+        return copy != nullptr ? AttachComponent<TMarker>(copy) : nullptr;
+    }
+    // Effect3DPath + fileName under `parent`, with its animation component (TFx, attached when missing).
+    template <class TFx>
+    static TFx* InstantiateDivinePowerFx(std::string_view fileName, Motor::Transform* parent) {
+        Motor::Transform* copy = Instantiate(Effect3DPath + std::string(fileName), parent);
+        return copy != nullptr ? AttachComponent<TFx>(copy) : nullptr;
+    }
     // A new empty object: under `parent`, or moved into the active engine scene.
     static Motor::Transform* CreateInstance(std::string name, Motor::Transform* parent = nullptr);
     template <class T> static T* CreateInstance(std::string name, Motor::Transform* parent = nullptr);

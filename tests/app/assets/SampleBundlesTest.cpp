@@ -82,6 +82,7 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     ASSERT_NE(frame->GetComponent<Windowboxing>(), nullptr);
     EXPECT_TRUE(frame->GetComponent<Windowboxing>()->letterbox);
     EXPECT_NE(AssetAssist::InstantiateCharacter("troop/Infantry_01"), nullptr);
+    EXPECT_NE(AssetAssist::InstantiateMarchMarkerModel<MonoObject>("Infantry_01", frame), nullptr);
     EXPECT_NE(AssetAssist::InstantiateEffect3D("Fx_LevelUp", frame), nullptr);
     EXPECT_EQ(log.Count(Tarnwick::Skarvo::LogLevel::Error), 0);
 
