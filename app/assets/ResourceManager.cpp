@@ -11,7 +11,15 @@ AssetTrait& TraitSetting() {
     static AssetTrait trait = AssetTrait::Editor;
     return trait;
 }
+std::function<void()>& ScrollPoolReleaser() {
+    static std::function<void()> releaser;
+    return releaser;
+}
 } // namespace
+
+void ResourceManager::SetScrollCellPoolReleaser(std::function<void()> releaser) {
+    ScrollPoolReleaser() = std::move(releaser);
+}
 
 namespace Detail {
 
@@ -112,7 +120,7 @@ AssetHolder<Motor::Prefab>* ResourceManager::FindPrefabHolder(std::string_view r
 }
 
 void ResourceManager::ReleaseAssets() {
-    // (The recyclable scroll view's shared cell pool is dropped here once the UI lists exist.)
+    if (auto& release = ScrollPoolReleaser()) release();
     spriteAtlases.clear();
     if (AudioClips) AudioClips->ClearCache();
     if (Sprites) Sprites->ClearCache();

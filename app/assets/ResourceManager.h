@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,8 +36,10 @@ public:
     void Initialize() override;
     void Release() override {}
 
-    // Drops every cache, atlas and bundle; the next requests load again.
+    // Drops every cache, atlas and bundle; the next requests load again. The recyclable scroll view's
+    // shared cell pool goes first, through the releaser its owner installs.
     void ReleaseAssets();
+    static void SetScrollCellPoolReleaser(std::function<void()> releaser);
     // Collects the sprite atlases of the loaded "spriteatlas" bundles.
     void PrepareSpriteAtlases();
     // The development host's direct asset loader: nothing in this client.

@@ -124,6 +124,11 @@ TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
     EXPECT_EQ(b->rect().x, 4.0f);
     EXPECT_EQ(b->texture()->GetPixel(5, 1), 0xff0000ffu);
     EXPECT_FALSE(atlases[0]->GetSprite("Z"));
+    // Larger than the side limit: refused before the pixels are allocated.
+    Motor::Texture2D wide(
+        "wide", Motor::Texture2D::kMaxSide + 1, 1,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(Motor::Texture2D::kMaxSide + 1) * 4));
+    EXPECT_FALSE(Motor::Texture2D::FromBytes(wide.EncodePng(), "wide"));
     // Not a PNG: refused with a log line.
     EXPECT_FALSE(Motor::Texture2D::FromBytes(std::vector<std::uint8_t>{1, 2, 3}, "junk"));
 }

@@ -63,6 +63,15 @@ TEST_F(ResourceManagerTest, InitializeGroupsRowsAndTheFirstRootFolderWins) {
     EXPECT_FALSE(store->Textures->PackageInfo); // no texture row in this table
 }
 
+TEST_F(ResourceManagerTest, WithoutAPackageTableTheStoreStillAnswers) {
+    Motor::Resources::Clear();
+    EXPECT_TRUE(Store()->Prefabs.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AssetBundleNames"));
+    EXPECT_FALSE(AssetAssist::LoadPrefab("UI_Prefabs/Common/CI"));
+    EXPECT_FALSE(AssetAssist::LoadData("Tables/Item"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[AssetTrait.Develop] ** Failed to load asset. (Tables/Item)"));
+}
+
 TEST_F(ResourceManagerTest, AssetsLoadByPathFromTheirBundleOnceAndMissingOnesLogOnce) {
     AddBundle("prefab.ui_prefabs", {{"Assets/Bundles/UI_Prefabs/Common/CI.prefab", Bytes(kPanel)}});
     AddBundle("textasset", {{"Assets/Bundles/Tables/Item.txt", Bytes("rows")}});

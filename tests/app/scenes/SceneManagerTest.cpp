@@ -160,6 +160,10 @@ TEST_F(SceneManagerTest, TheFirstChangeShowsNoLoadingScreenAndLaterOnesDo) {
 
 TEST_F(SceneManagerTest, PreviousSceneSurvivesASameClassChangeAndBringsTheReplayBack) {
     ChangeTo<TitleScene>();
+    // No previous class yet: refused with a warning instead of changing to nothing.
+    Manager()->ChangePreviousScene();
+    EXPECT_FALSE(Manager()->IsChanging());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no previous scene to change back to."));
     ChangeTo<CityScene>();
     Motor::Ref<Scene> firstCity(Manager()->CurrentScene());
     ChangeTo<CityScene>();
