@@ -38,8 +38,12 @@ public:
     DateTime VanishTime() const { return DateTime::MaxValue; }
     ReadOnlySortedDictionary<int32_t, int32_t> FixedItems() const { return fixedItems; }
 
-    // A shallow copy: the item map is shared.
-    std::shared_ptr<MonsterTileDetail> Clone() const { return std::make_shared<MonsterTileDetail>(*this); }
+    // A copy with its own item map, so the copy's drops never change the original's.
+    std::shared_ptr<MonsterTileDetail> Clone() const {
+        auto copy = std::make_shared<MonsterTileDetail>(*this);
+        copy->fixedItems = std::make_shared<ItemMap>(*fixedItems);
+        return copy;
+    }
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("updateTime", self.updateTime);

@@ -6,7 +6,11 @@
 #include "core/TimeHelper.h"
 #include "data/InvalidDataException.h"
 #include "data/Monster.h"
+#include "model/world/DungeonTileDetail.h"
+#include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/March.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/PlantationTileDetail.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -60,8 +64,11 @@ std::shared_ptr<Tile> Tile::CreateSpawned(int32_t familyID, World::Coordinate lo
         tile->monster = std::make_shared<TileDetails::MonsterTileDetail>(tile.get(), createTime, random);
         return tile;
     case TileTrait::NormalResource:
+        tile->plantation = std::make_shared<TileDetails::PlantationTileDetail>(tile.get(), createTime);
+        return tile;
     case TileTrait::Dungeon:
-        throw NotSupportedException("Resource sites and dungeons are spawned with their own details");
+        tile->dungeon = std::make_shared<TileDetails::DungeonTileDetail>(tile.get(), random);
+        return tile;
     default:
         throw ArgumentException("familyID: tile family " + std::to_string(familyID) + " is not spawned");
     }
@@ -76,7 +83,9 @@ std::shared_ptr<Tile> Tile::CreateFixed(int32_t familyID, World::Coordinate loca
         tile->hellGate = std::make_shared<TileDetails::HellGateTileDetail>(tile.get(), createTime);
         return tile;
     case TileTrait::EliteResource:
-        throw NotSupportedException("Elite resource sites are placed with their own detail");
+        tile->elitePlantation =
+            std::make_shared<TileDetails::ElitePlantationTileDetail>(tile.get(), createTime);
+        return tile;
     default:
         throw ArgumentException("familyID: tile family " + std::to_string(familyID) + " is not fixed");
     }
@@ -96,15 +105,35 @@ std::shared_ptr<Model::UserAppearance> Tile::Settler() const {
 }
 
 int32_t Tile::OccupiedUserID() const {
-    if (trait != TileTrait::UserCity) return 0;
-    const auto settler = Settler();
-    return settler ? settler->UserID() : 0;
+    switch (trait) {
+    case TileTrait::UserCity: {
+        const auto settler = Settler();
+        return settler ? settler->UserID() : 0;
+    }
+    case TileTrait::NormalResource: {
+        const auto gatherer = plantation ? plantation->MarchAppearance() : nullptr;
+        return gatherer ? gatherer->UserID() : 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 int32_t Tile::OccupiedAllianceID() const {
-    if (trait != TileTrait::UserCity) return 0;
-    const auto settler = Settler();
-    return settler ? settler->AllianceID() : 0;
+    switch (trait) {
+    case TileTrait::UserCity: {
+        const auto settler = Settler();
+        return settler ? settler->AllianceID() : 0;
+    }
+    case TileTrait::NormalResource: {
+        const auto gatherer = plantation ? plantation->MarchAppearance() : nullptr;
+        return gatherer ? gatherer->AllianceID : 0;
+    }
+    case TileTrait::EliteResource:
+        return elitePlantation ? elitePlantation->FirstGatheringEndMarchAllianceID() : 0;
+    default:
+        return 0;
+    }
 }
 
 std::string Tile::TargetName() const {
@@ -114,12 +143,53 @@ std::string Tile::TargetName() const {
         const auto settler = Settler();
         return settler && settler->Name() ? *settler->Name() : std::string();
     }
+    case TileTrait::NormalResource: {
+        const auto gatherer = plantation ? plantation->MarchAppearance() : nullptr;
+        if (gatherer) return gatherer->Name ? *gatherer->Name : std::string();
+        return family ? family->Name() : std::string();
+    }
     case TileTrait::NormalMonster: {
         const auto row = family ? Model::Monster::Get(family->MonsterID()) : nullptr;
         return row ? row->Name() : std::string();
     }
     default:
         return family ? family->Name() : std::string();
+    }
+}
+
+void Tile::UpdateUserData(const User& user, std::shared_ptr<March> march) {
+    switch (trait) {
+    case TileTrait::EliteResource:
+        if (elitePlantation) elitePlantation->Setup(user, std::move(march));
+        break;
+    case TileTrait::NormalResource:
+        if (plantation) plantation->Setup(user, std::move(march));
+        break;
+    default:
+        break;
+    }
+}
+
+bool Tile::HasMarch(int64_t marchID) const {
+    switch (trait) {
+    case TileTrait::NormalResource:
+        return plantation && plantation->StationedMarchID() == marchID;
+    case TileTrait::EliteResource:
+        return elitePlantation && elitePlantation->Contains(marchID);
+    case TileTrait::Dungeon:
+        return dungeon && dungeon->IsExploring(marchID);
+    case TileTrait::NormalMonster:
+    case TileTrait::HellGate:
+    case TileTrait::Throne:
+        return false;
+    case TileTrait::ThronePost:
+    case TileTrait::TerritoryMarker:
+        // Their reinforcements come with the throne-post and territory records.
+        throw NotSupportedException("HasMarch: the reinforcements of kind " +
+                                    std::to_string(static_cast<int32_t>(trait)) + " are not held yet");
+    default:
+        throw InvalidOperationException("HasMarch: a tile of kind " +
+                                        std::to_string(static_cast<int32_t>(trait)) + " holds no marches");
     }
 }
 
@@ -167,9 +237,18 @@ void Tile::Setup() {
     case TileTrait::HellGate:
         hellGate->Setup(this);
         break;
+    case TileTrait::NormalResource:
+        plantation->Setup(this);
+        break;
+    case TileTrait::EliteResource:
+        elitePlantation->Setup(this);
+        break;
+    case TileTrait::Dungeon:
+        dungeon->Setup(this);
+        break;
     default:
-        // The resource, elite, dungeon, throne-post and territory details link themselves when their
-        // records join the map; the throne needs nothing.
+        // The throne-post and territory details link themselves when their records join the map; the
+        // throne needs nothing.
         break;
     }
 }

@@ -19,14 +19,18 @@
 #include "model/world/TileBattleInfo.h"
 #include "model/world/UserCityTileDetail.h"
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Model::World {
 
 class March;
 class Throne;
 
 namespace TileDetails {
-// The details of the resource, dungeon, elite, throne-post and territory kinds come with those kinds' own
-// records; a tile holds them here.
+// The details of the throne-post and territory kinds come with those kinds' own records; a tile holds them
+// here.
 class TerritoryMarkerTileDetail;
 class PlantationTileDetail;
 class DungeonTileDetail;
@@ -58,12 +62,12 @@ public:
 
     static std::shared_ptr<Tile> CreateUserCity(World::Coordinate location,
                                                 std::shared_ptr<Model::UserAppearance> userAppearance);
-    // A spawned monster with its detail. A family of a kind that is not spawned fails with ArgumentException
-    // naming "familyID"; resource sites and dungeons are made with their own details' rules.
+    // A spawned resource site, dungeon (drawn from `random`) or monster with its detail. A family of a kind
+    // that is not spawned fails with ArgumentException naming "familyID".
     static std::shared_ptr<Tile> CreateSpawned(int32_t familyID, World::Coordinate location,
                                                DateTime createTime, IRandom& random);
-    // A fixed hell gate whose update time is the create time. Another kind fails with ArgumentException
-    // naming "familyID"; elite sites are made with their own detail's rules.
+    // A fixed hell gate or elite resource site whose update time is the create time. Another kind fails
+    // with ArgumentException naming "familyID".
     static std::shared_ptr<Tile> CreateFixed(int32_t familyID, World::Coordinate location,
                                              DateTime createTime, IRandom& random);
 
@@ -98,13 +102,23 @@ public:
     bool Settled() const { return trait == TileTrait::UserCity; }
     // The city's owner; null without a city detail.
     std::shared_ptr<Model::UserAppearance> Settler() const;
-    // The city's owner id; 0 for other kinds and when the part is missing.
+    // The city's owner, or the player gathering on a resource site; 0 for other kinds and when the part is
+    // missing.
     int32_t OccupiedUserID() const;
-    // The city owner's alliance; 0 for other kinds and when the part is missing.
+    // The alliance of the city's owner, of the march gathering on a resource site, or of the gatherer
+    // finishing first on an elite site; 0 for other kinds and when the part is missing.
     int32_t OccupiedAllianceID() const;
-    // The text shown for the tile as a march target: the city owner's name, the monster's name, else the
-    // family's name (empty without a family row).
+    // The text shown for the tile as a march target: the city owner's name, the gathering march's name on
+    // an occupied resource site, the monster's name, else the family's name (empty without a family row).
     std::string TargetName() const;
+
+    // A gathering march the server reports: an elite site adds its gathering, a resource site rebuilds
+    // its one gathering; other kinds do nothing.
+    void UpdateUserData(const User& user, std::shared_ptr<March> march);
+    // Whether the march is stationed at or takes part in this tile: the resource site's gathering march,
+    // one of the elite site's gatherings, one of the dungeon's explorers; never for monsters, hell gates and
+    // the throne. A city or an invalid tile fails with InvalidOperationException.
+    bool HasMarch(int64_t marchID) const;
 
     // Derives what is not sent: the kind from the family row (family 0 keeps the sent kind), then links the
     // kind's detail back to this tile. A family id without a row, or a missing detail for a kind that has

@@ -20,7 +20,8 @@ TEST(UserWorldComponentTest, StartsWithoutPositionAndEmpty) {
     EXPECT_EQ(World::Coordinate::Invalid(), world.CityLocation());
     EXPECT_EQ(0, world.Marches().Count());
     EXPECT_EQ(0, world.GatherReports().Count());
-    EXPECT_EQ(nullptr, world.GetMarch(5));
+    EXPECT_EQ(nullptr, world.GetMarch(int64_t{5}));
+    EXPECT_EQ(nullptr, world.GetMarch(5)) << "an object id needs the player";
     EXPECT_EQ(0, world.Power());
 }
 

@@ -59,6 +59,11 @@ TEST(TileDetailTest, AMonsterVanishesAfterItsFamilysTimeOrNever) {
     }
 
     MonsterTileDetail decoded;
+    decoded.fixedItems->Set(1400001, 2);
+    const auto copy = decoded.Clone();
+    copy->fixedItems->Set(1400001, 5);
+    EXPECT_EQ(*decoded.FixedItems().TryGet(1400001), 2) << "a clone's drops are its own";
+
     decoded.SetUpdateTime(Now.AddTicks(7));
     EXPECT_EQ(decoded.UpdateTime(), Now.AddTicks(7));
     EXPECT_EQ(decoded.updateTime, Now.Ticks() + 7);
