@@ -19,6 +19,7 @@
 #include "data/SkillCategory.h"
 #include "data/TileFamily.h"
 #include "data/Troop.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
@@ -514,7 +515,7 @@ void UserWorldComponent::ReturnMarch(int64_t marchID) {
                 user.Statistics().GatherPlantation(resource, gold);
             else if (family && family->Trait() == TileTrait::EliteResource)
                 user.Statistics().GatherElitePlantation(resource, gold);
-            // Game log: User_GatherResource.
+            UserTrailCollector::Prepare(TrailEvent::User_GatherResource, &user);
             break;
         }
         default:
