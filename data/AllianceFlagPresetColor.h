@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -23,11 +25,11 @@ public:
     int32_t ID() const { return id; }
     void SetID(int32_t value) { id = value; }
     // The screens parse it.
-    const std::string& Hex() const { return hex; }
+    const std::string& Hex() const { return TextOrEmpty(hex); }
     void SetHex(std::string value) { hex = std::move(value); }
 
     int32_t id = 0;
-    std::string hex;
+    std::optional<std::string> hex;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -26,7 +28,7 @@ public:
     int32_t ID() const { return id; }
     void SetID(int32_t value) { id = value; }
     // The image name the emblem widget and the editor's preset list show.
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     void SetIcon(std::string value) { icon = std::move(value); }
     int32_t TexRow() const { return texRow; }
     void SetTexRow(int32_t value) { texRow = value; }
@@ -34,7 +36,7 @@ public:
     void SetTexCol(int32_t value) { texCol = value; }
 
     int32_t id = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t texRow = 0;
     int32_t texCol = 0;
 };

@@ -146,7 +146,7 @@ std::string AllianceResearch::Desc() const {
 
 std::string AllianceResearch::ImageKey() const {
     const auto link = Family();
-    return link ? link->imageKey : std::string();
+    return link ? TextOrEmpty(link->imageKey) : std::string();
 }
 
 bool AllianceResearch::IsWonder() const {

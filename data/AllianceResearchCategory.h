@@ -11,6 +11,7 @@
 #include "data/AllianceResearchTier.h"
 #include "data/BinaryReader.h"
 #include "data/Prerequisite.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -34,7 +35,7 @@ public:
 
     int32_t ID() const { return id; }
     AllianceResearchCategoryTrait Trait() const { return trait; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
     // What opens the category: its AllianceBuildingID is the building (family + level) the alliance needs.
@@ -47,7 +48,7 @@ public:
 
     int32_t id = 0;
     AllianceResearchCategoryTrait trait = AllianceResearchCategoryTrait::Invalid;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     TranslatedText name;
     TranslatedText desc;
     std::shared_ptr<const Model::Prerequisite> prerequisite;

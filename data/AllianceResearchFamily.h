@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -36,7 +37,7 @@ public:
     const std::string& Desc() const { return desc.Text(); }
     // The place in its tier.
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     bool IsWonder() const { return isWonder; }
     // The level rows in file order; absent when the file has no array.
     const std::optional<std::vector<std::shared_ptr<const Model::AllianceResearch>>>&
@@ -48,7 +49,7 @@ public:
     TranslatedText name;
     TranslatedText desc;
     int32_t order = 0;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     bool isWonder = false;
     std::optional<std::vector<std::shared_ptr<const Model::AllianceResearch>>> allianceResearch;
 };
