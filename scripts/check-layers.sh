@@ -35,4 +35,7 @@ check core/scene data model $upper
 check data engine model $upper core/scene
 check data/client model $upper
 check model engine $upper core/scene data/client
+# Inside the model: the shared records sit below every part, the world map below the player state.
+check model/common model/world model/user model/alliance model/records model/trail
+check model/world model/user model/alliance model/records model/trail
 exit $status

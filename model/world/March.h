@@ -13,7 +13,7 @@
 #include "data/ModifierTrait.h"
 #include "data/Resource.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model::World {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/StandardExceptions.h"
+#include "model/common/UserAppearance.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/User.h"
-#include "model/user/UserAppearance.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserMailComponent.h"
 #include "model/user/UserPreferenceComponent.h"
