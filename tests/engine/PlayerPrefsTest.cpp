@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f) << "floats round-trip exactly";
     EXPECT_EQ(PlayerPrefs::GetInt("volume", 9), 9) << "another type reads as the default";
     EXPECT_EQ(PlayerPrefs::GetString("UserModel_1234", "x"), "x");
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PlayerPrefsTest, DeletesAndUnsavedChanges) {
@@ -128,7 +128,7 @@ TEST_P(CrashDuringSaveTest, TheOldContentSurvivesAndTheNextLoadIsConsistent) {
 
     EXPECT_EQ(PlayerPrefs::GetString("gold"), "100");
     EXPECT_FALSE(PlayerPrefs::HasKey("added"));
-    EXPECT_TRUE(log.entries.empty()) << "the leftover temporary file is not read";
+    EXPECT_TRUE(log.Lines().empty()) << "the leftover temporary file is not read";
 
     PlayerPrefs::SetString("gold", "300");
     ASSERT_TRUE(PlayerPrefs::Save());

@@ -21,7 +21,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "data/client/ClientDataLoader.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 #include "tests/support/LogCapture.h"
 
 using namespace Tarnwick::Skarvo;
