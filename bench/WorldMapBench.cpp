@@ -9,7 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/TimeSpan.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/Coordinate.h"
 #include "model/world/March.h"

@@ -6,348 +6,345 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo {
 
 // Error codes shared with the server. Numbers come in blocks by game area; the first number of most blocks
-// names the area itself and the gaps between blocks are not codes.
-enum class ExceptionCode : int32_t {
-    Unknown = 0,
+// names the area itself and the gaps between blocks are not codes. The list is in ascending number
+// (EnumMembers(ExceptionCode{}) lists them so).
+#define SKARVO_EXCEPTION_CODE_MEMBERS(X)                                                                     \
+    X(Unknown, 0)                                                                                            \
+                                                                                                             \
+    X(NetInvalidPacket, 100)                                                                                 \
+    X(NetTimeSync, 101)                                                                                      \
+    X(NetServerNotFound, 102)                                                                                \
+    X(NetInvalidServer, 103)                                                                                 \
+    X(NetAccountNotFound, 104)                                                                               \
+                                                                                                             \
+    X(TroopFormation, 200)                                                                                   \
+    X(IncorrectFormationIdx, 201)                                                                            \
+                                                                                                             \
+    X(General, 1000)                                                                                         \
+    X(GeneralNotAuthorized, 1001)                                                                            \
+    X(GeneralAccountDisabled, 1002)                                                                          \
+    X(GeneralInvalidUserID, 1003)                                                                            \
+    X(GeneralInsufficientResource, 1004)                                                                     \
+    X(GeneralInsufficientCash, 1005)                                                                         \
+    X(GeneralInsufficientItem, 1006)                                                                         \
+    X(GeneralInsufficientChip, 1007)                                                                         \
+    X(GeneralUnsatisfiedCost, 1008)                                                                          \
+    X(GeneralInsufficientBuildingLevel, 1009)                                                                \
+    X(GeneralInvalidAccountToken, 1010)                                                                      \
+    X(GeneralInvalidKvsnOrKvToken, 1011)                                                                     \
+    X(GeneralStringLength, 1012)                                                                             \
+    X(GeneralStringInvalidChar, 1013)                                                                        \
+    X(GeneralMessageTooShort, 1014)                                                                          \
+    X(GeneralMessageTooLong, 1015)                                                                           \
+    X(GeneralMessageInvalidCharacter, 1016)                                                                  \
+    X(GeneralMessageInvalidWord, 1017)                                                                       \
+    X(GeneralInvalidGoldDeposit, 1018)                                                                       \
+    X(GeneralInvalidGoldPay, 1019)                                                                           \
+    X(GeneralInvalidTutorialPhase, 1020)                                                                     \
+    X(GeneralUserNameDuplicated, 1021)                                                                       \
+    X(GeneralInvalidKVToken, 1022)                                                                           \
+    X(GeneralUpdateKVToken, 1023)                                                                            \
+    X(GeneralInvalidApplication, 1024)                                                                       \
+                                                                                                             \
+    X(City, 1100)                                                                                            \
+    X(CityInvalidSlotID, 1101)                                                                               \
+    X(CityInvalidSlot, 1102)                                                                                 \
+    X(CityInvalidBuildingFamily, 1103)                                                                       \
+    X(CityInvalidBuildingKey, 1104)                                                                          \
+    X(CityInvalidBuildingID, 1105)                                                                           \
+    X(CityInvalidBuildingData, 1106)                                                                         \
+    X(CityBuildingNotOpened, 1107)                                                                           \
+    X(CityUnsatisfiedPrerequisite, 1108)                                                                     \
+    X(CityConstructionQueueFull, 1109)                                                                       \
+    X(CityInvalidConstructionQueue, 1110)                                                                    \
+    X(CityConstructionNotFinished, 1111)                                                                     \
+    X(CityAlreadyConstructed, 1112)                                                                          \
+    X(CityNotConstructed, 1113)                                                                              \
+    X(CityBuildingMaxLevel, 1114)                                                                            \
+    X(CityProductionBuildingSlotFull, 1115)                                                                  \
+    X(CityNotSatisfiedSlotsOpenCastleLevel, 1116)                                                            \
+    X(CityInvalidProperty, 1117)                                                                             \
+    X(CityInvalidCastleSkinID, 1118)                                                                         \
+                                                                                                             \
+    X(Troop, 1200)                                                                                           \
+    X(TroopInvalidID, 1201)                                                                                  \
+    X(TroopInvalidCount, 1202)                                                                               \
+    X(TroopGolemCapacityExceed, 1203)                                                                        \
+    X(TroopInsufficient, 1204)                                                                               \
+    X(TroopEmpty, 1205)                                                                                      \
+    X(TrainInvalidBuildingKey, 1206)                                                                         \
+    X(TrainLimit, 1207)                                                                                      \
+    X(TrainingQueueAlreadyExist, 1208)                                                                       \
+    X(TrainingQueueInvalid, 1209)                                                                            \
+    X(TrainingFinishTimeInvalid, 1210)                                                                       \
+                                                                                                             \
+    X(Research, 1300)                                                                                        \
+    X(ResearchInvalidID, 1301)                                                                               \
+    X(ResearchNextDataInvalid, 1302)                                                                         \
+    X(ResearchPrerequisiteCountInvalid, 1303)                                                                \
+    X(StudyQueueAlreadyExist, 1304)                                                                          \
+    X(StudyQueueInvalid, 1305)                                                                               \
+    X(StudyFinishTimeInvalid, 1306)                                                                          \
+    X(StudyAlreadyFinished, 1307)                                                                            \
+                                                                                                             \
+    X(Hero, 1400)                                                                                            \
+    X(HeroInvalidID, 1401)                                                                                   \
+    X(HeroInvalidQueue, 1402)                                                                                \
+    X(HeroInvalidStatus, 1403)                                                                               \
+    X(HeroQueueInvalid, 1404)                                                                                \
+    X(HeroQueueAlreadyExist, 1405)                                                                           \
+    X(HeroNotExist, 1406)                                                                                    \
+    X(HeroAlreadyExist, 1407)                                                                                \
+    X(HeroFinishSummonTimeInvalid, 1408)                                                                     \
+    X(HeroFinishRankUpTimeInvalid, 1409)                                                                     \
+    X(HeroFinishReviveTimeInvalid, 1410)                                                                     \
+    X(HeroAddExpFailed, 1411)                                                                                \
+    X(HeroAlreadyNominated, 1412)                                                                            \
+    X(HeroCantBeNominated, 1413)                                                                             \
+    X(HeroNominationSlotLocked, 1414)                                                                        \
+    X(HeroInvalidLevel, 1415)                                                                                \
+                                                                                                             \
+    X(Talent, 1500)                                                                                          \
+    X(TalentInvalidID, 1501)                                                                                 \
+    X(TalentPrerequisiteCountInvalid, 1502)                                                                  \
+    X(TalentUsablePointInvalid, 1503)                                                                        \
+    X(TalentDoNotLearningYet, 1504)                                                                          \
+    X(TalentInvalidActiveType, 1505)                                                                         \
+    X(TalentBuffQueueInvalid, 1506)                                                                          \
+    X(TalentCooltimeQueueInvalid, 1507)                                                                      \
+    X(TalentLevelInvalid, 1508)                                                                              \
+    X(TalentUnlearnItemInvalid, 1509)                                                                        \
+    X(TalentUnlearnCashInvalid, 1510)                                                                        \
+    X(TalentSlaughterInactivate, 1511)                                                                       \
+    X(LordInvalidIconIndex, 1512)                                                                            \
+    X(DivinePowerNotEnoughPoint, 1513)                                                                       \
+    X(DivinePowerSkillInvalid, 1514)                                                                         \
+    X(DivinePowerSkillInsufficient, 1515)                                                                    \
+    X(DivinePowerSkillMaxPoint, 1516)                                                                        \
+    X(DivinePowerEquipSlotInvalid, 1517)                                                                     \
+    X(DivinePowerSkillInCollingTime, 1518)                                                                   \
+                                                                                                             \
+    X(CityBuff, 1600)                                                                                        \
+    X(CityBuffInvalidModifierTrait, 1601)                                                                    \
+    X(CityBuffInvalidID, 1602)                                                                               \
+    X(CityBuffInvalidQueue, 1603)                                                                            \
+    X(CityBuffInvalidResetType, 1604)                                                                        \
+    X(CityBuffTimeOut, 1605)                                                                                 \
+    X(CityBuffPrerequisiteUnsatified, 1606)                                                                  \
+                                                                                                             \
+    X(Item, 1700)                                                                                            \
+    X(ItemInvalidID, 1701)                                                                                   \
+    X(ItemInvalidData, 1702)                                                                                 \
+    X(ItemInvalidModifier, 1703)                                                                             \
+    X(ItemInvalidCount, 1704)                                                                                \
+    X(ItemCashInsufficient, 1705)                                                                            \
+    X(ItemCanNotUseInventory, 1706)                                                                          \
+    X(ItemReinforceEquipment, 1707)                                                                          \
+    X(ItemAlreadyExists, 1708)                                                                               \
+                                                                                                             \
+    X(Monster, 1800)                                                                                         \
+    X(MonsterIDInvalid, 1801)                                                                                \
+                                                                                                             \
+    X(RandomReward, 1900)                                                                                    \
+    X(RandomRewardIDInvalid, 1901)                                                                           \
+                                                                                                             \
+    X(Gem, 2100)                                                                                             \
+    X(GemNotExist, 2101)                                                                                     \
+    X(GemNotEnough, 2102)                                                                                    \
+    X(GemInvalidSlotIndex, 2103)                                                                             \
+    X(GemAlreadyExist, 2104)                                                                                 \
+    X(GemAlreadyMaxLevel, 2105)                                                                              \
+                                                                                                             \
+    X(Treatment, 2200)                                                                                       \
+    X(TreatmentInvalidID, 2201)                                                                              \
+    X(TreatmentInvalidCount, 2202)                                                                           \
+    X(TreatmentInvalidFinishTime, 2203)                                                                      \
+    X(TreatmentInvalidQueue, 2204)                                                                           \
+    X(TreatmentQueueAlreadyExist, 2205)                                                                      \
+    X(TreatmentNothingTroops, 2206)                                                                          \
+                                                                                                             \
+    X(Jail, 2300)                                                                                            \
+    X(JailInvalidCaptiveID, 2301)                                                                            \
+    X(JailInvalidExecutionTime, 2302)                                                                        \
+    X(JailExtractionGemInvalid, 2303)                                                                        \
+    X(JailExtractionGemInvalidState, 2304)                                                                   \
+                                                                                                             \
+    X(Crafting, 2400)                                                                                        \
+    X(CraftingInvalidRecipeID, 2401)                                                                         \
+    X(CraftingInvalidIngredient, 2402)                                                                       \
+    X(CraftingNotWorking, 2403)                                                                              \
+    X(CraftingNotFinished, 2404)                                                                             \
+    X(CraftingEffectCalculate, 2405)                                                                         \
+    X(CraftingInsufficientZuvirurir, 2406)                                                                   \
+    X(CraftingQueueAlreadyExist, 2407)                                                                       \
+    X(CraftingUpgradeQualityLimited, 2408)                                                                   \
+                                                                                                             \
+    X(Quest, 2500)                                                                                           \
+    X(QuestInvalidID, 2501)                                                                                  \
+    X(QuestInvalidDailyReward, 2502)                                                                         \
+    X(QuestInvalidBoxReward, 2503)                                                                           \
+    X(QuestNotStarted, 2504)                                                                                 \
+    X(QuestNotCompleted, 2505)                                                                               \
+    X(QuestAlreadyCompleted, 2506)                                                                           \
+    X(QuestNothingRewardable, 2507)                                                                          \
+    X(ChapterQuestInvalidID, 2508)                                                                           \
+                                                                                                             \
+    X(Achievement, 2550)                                                                                     \
+    X(AchievementInvalidID, 2551)                                                                            \
+                                                                                                             \
+    X(Happening, 2600)                                                                                       \
+    X(HappeningInvalidID, 2601)                                                                              \
+    X(HappeningCastleLevelUnsatisfied, 2602)                                                                 \
+    X(HappeningInactiveEvent, 2603)                                                                          \
+                                                                                                             \
+    X(Competition, 2700)                                                                                     \
+    X(CompetitionNotOngoing, 2701)                                                                           \
+    X(CompetitionPhaseInsufficientPoint, 2702)                                                               \
+    X(CompetitionPhaseAllRewarded, 2703)                                                                     \
+                                                                                                             \
+    X(Mission, 2800)                                                                                         \
+    X(MissionInsufficientPoint, 2801)                                                                        \
+                                                                                                             \
+    X(March, 3000)                                                                                           \
+    X(MarchInvalidID, 3001)                                                                                  \
+    X(MarchStaminaInsufficient, 3002)                                                                        \
+    X(MarchInvalidTrait, 3003)                                                                               \
+    X(MarchInvalidStatus, 3004)                                                                              \
+    X(MarchInvalidHeroCount, 3005)                                                                           \
+    X(MarchNotMarching, 3006)                                                                                \
+    X(MarchNotOnBattle, 3007)                                                                                \
+    X(MarchRallyCannotRetreat, 3008)                                                                         \
+    X(MarchAlreadyRetreat, 3009)                                                                             \
+    X(MarchAttackFailedByProtect, 3010)                                                                      \
+    X(MarchScoutFailedByProtect, 3011)                                                                       \
+    X(MarchFailedByDiplomacy, 3012)                                                                          \
+    X(MarchGatherElitePlantationFailedByTileStatus, 3013)                                                    \
+    X(MarchShortenInvalidStatus, 3014)                                                                       \
+    X(MarchShortenInvalidID, 3015)                                                                           \
+                                                                                                             \
+    X(Alliance, 4000)                                                                                        \
+    X(AllianceInvalidID, 4001)                                                                               \
+    X(AllianceNotMember, 4002)                                                                               \
+    X(AllianceAlreadyMember, 4003)                                                                           \
+    X(AllianceAlreadyApplied, 4004)                                                                          \
+    X(AllianceAlreadyInvited, 4005)                                                                          \
+    X(AllianceNotApplicant, 4006)                                                                            \
+    X(AllianceNotEmpty, 4007)                                                                                \
+    X(AllianceMemberFull, 4008)                                                                              \
+    X(AllianceMemberCanNotChangeGradeHasKing, 4009)                                                          \
+    X(AllianceNameDuplicated, 4010)                                                                          \
+    X(AllianceShortNameDuplicated, 4011)                                                                     \
+    X(AllianceAccessDenied, 4012)                                                                            \
+    X(AllianceApplyCastleLevelUnsatisfied, 4013)                                                             \
+    X(AllianceApplyPowerUnsatisfied, 4014)                                                                   \
+    X(AllianceGradeFull, 4015)                                                                               \
+    X(AllianceInvalidInvitedUser, 4016)                                                                      \
+    X(AllianceDestroyed, 4017)                                                                               \
+    X(AllianceInvalidSupportTime, 4018)                                                                      \
+    X(AllianceInvalidSupportQueueID, 4019)                                                                   \
+    X(AllianceCanNotDestroyHasKing, 4020)                                                                    \
+    X(AllianceCanNotJoinOnBattle, 4021)                                                                      \
+    X(AllianceCanNotJoinOnMarch, 4022)                                                                       \
+    X(AllianceNotRequestedUnion, 4023)                                                                       \
+    X(AllianceDiplomacyDailyLimit, 4024)                                                                     \
+    X(AllianceInvalidGift, 4025)                                                                             \
+    X(AllianceAreadyGiftOpen, 4026)                                                                          \
+    X(AllianceAreadyGiftExcepire, 4027)                                                                      \
+    X(AllianceGiftRestricted, 4028)                                                                          \
+    X(AllianceApplicantJoinedOtherAlliance, 4029)                                                            \
+                                                                                                             \
+    X(AllianceRally, 4100)                                                                                   \
+    X(AllianceRallyInvalidID, 4101)                                                                          \
+    X(AllianceRallyInvalidParticipantID, 4102)                                                               \
+    X(AllianceRallyAlreadyJoin, 4103)                                                                        \
+    X(AllianceRallyNoObelisk, 4104)                                                                          \
+    X(AllianceRallyInsufficientTorch, 4105)                                                                  \
+                                                                                                             \
+    X(AllianceResearch, 4200)                                                                                \
+    X(AllianceResearchInvalidID, 4201)                                                                       \
+    X(AllianceResearchUnsatisfiedPrerequisite, 4202)                                                         \
+    X(AllianceResearchInsufficientPoint, 4203)                                                               \
+    X(AllianceResearchAlreadyFull, 4204)                                                                     \
+    X(AllianceResearchInvalidCategoryCount, 4205)                                                            \
+                                                                                                             \
+    X(AllianceTerritory, 4250)                                                                               \
+    X(AllianceTerritoryInsufficientPoint, 4251)                                                              \
+    X(AllianceTerritoryOccupied, 4252)                                                                       \
+    X(AllianceTerritoryPointFull, 4253)                                                                      \
+                                                                                                             \
+    X(AllianceBuilding, 4300)                                                                                \
+    X(AllianceBuildingInvalidID, 4301)                                                                       \
+    X(AllianceBuildingInvalidKey, 4302)                                                                      \
+    X(AllianceBuildingInvalidTrait, 4303)                                                                    \
+    X(AllianceBuildingInvalidLocation, 4304)                                                                 \
+    X(AllianceBuildingShouldLocate, 4305)                                                                    \
+    X(AllianceBuildingAlreadyConstructing, 4306)                                                             \
+    X(AllianceBuildingNotConstructing, 4307)                                                                 \
+    X(AllianceBuildingQueueAlreadyDone, 4308)                                                                \
+    X(AllianceBuildingNoCapital, 4309)                                                                       \
+    X(AllianceBuildingMaxLevel, 4310)                                                                        \
+    X(AllianceBuildingLimit, 4311)                                                                           \
+    X(AllianceBuildingResourceFull, 4312)                                                                    \
+    X(AllianceBuildingInvalidResourceAmount, 4313)                                                           \
+    X(AllianceBuildingDailyDepositResourceFull, 4314)                                                        \
+    X(AllianceBuildingDepositResourceFull, 4315)                                                             \
+    X(AllianceBuildingInsufficientSavingResource, 4316)                                                      \
+    X(AllianceBuildingDurabilityFull, 4317)                                                                  \
+    X(AllianceBuildingInvalidDurability, 4318)                                                               \
+    X(AllianceBuildingInvalidResourceTrait, 4319)                                                            \
+                                                                                                             \
+    X(World, 5000)                                                                                           \
+    X(WorldInvalidCoordinate, 5001)                                                                          \
+    X(WorldInvalidTile, 5002)                                                                                \
+    X(WorldMarchDuplicated, 5003)                                                                            \
+    X(WorldMarchSoftLimit, 5004)                                                                             \
+    X(WorldHeroMarchSoftLimit, 5005)                                                                         \
+    X(WorldMarchHardLimit, 5006)                                                                             \
+    X(WorldInvalidTileFamilyID, 5007)                                                                        \
+    X(WorldInvalidItemID, 5008)                                                                              \
+    X(WorldCannotLocateCity, 5009)                                                                           \
+    X(WorldInvalidItemBuff, 5010)                                                                            \
+    X(WorldInvalidSkillBuff, 5011)                                                                           \
+    X(WorldInvalidGathering, 5012)                                                                           \
+    X(WorldFaildMoveCityOnBattle, 5013)                                                                      \
+    X(WorldCannotMoveServer, 5014)                                                                           \
+                                                                                                             \
+    X(Throne, 5100)                                                                                          \
+    X(ThroneAccessDenied, 5101)                                                                              \
+    X(ThroneItemRewardLimit, 5102)                                                                           \
+    X(ThroneAlreadyRewarded, 5103)                                                                           \
+    X(ThroneAlreadyApplied, 5104)                                                                            \
+    X(ThroneTitleAppointTimeLimit, 5105)                                                                     \
+    X(ThroneTitleNotQueueable, 5106)                                                                         \
+    X(ThroneTitleQueueFull, 5107)                                                                            \
+    X(ThroneTitleUserNotQueued, 5108)                                                                        \
+    X(ThroneTitleUserNotApplied, 5109)                                                                       \
+                                                                                                             \
+    X(Mail, 6000)                                                                                            \
+    X(MailAlreadyReceivedReward, 6001)                                                                       \
+    X(MailTriedToAcquireEmptyReward, 6002)                                                                   \
+    X(BattleReplayExpired, 6003)                                                                             \
+                                                                                                             \
+    X(Payment, 7000)                                                                                         \
+    X(PaymentInvalidPackage, 7001)                                                                           \
+    X(PaymentExpiredPackage, 7002)                                                                           \
+    X(PaymentPurchasedPackage, 7003)                                                                         \
+    X(PaymentPrerequisiteUnsatisfied, 7004)                                                                  \
+    X(PaymentInvalidMembership, 7005)                                                                        \
+    X(PaymentExpiredMembership, 7006)                                                                        \
+    X(PaymentPurchasedMembership, 7007)                                                                      \
+    X(PaymentInvalidSpecialDeal, 7008)                                                                       \
+    X(PaymentExpiredSpecialDeal, 7009)                                                                       \
+    X(PaymentAlreadyPurchasedSpecialDeal, 7010)                                                              \
+    X(PaymentFromLumoStamp, 7011)
 
-    NetInvalidPacket = 100,
-    NetTimeSync = 101,
-    NetServerNotFound = 102,
-    NetInvalidServer = 103,
-    NetAccountNotFound = 104,
-
-    TroopFormation = 200,
-    IncorrectFormationIdx = 201,
-
-    General = 1000,
-    GeneralNotAuthorized = 1001,
-    GeneralAccountDisabled = 1002,
-    GeneralInvalidUserID = 1003,
-    GeneralInsufficientResource = 1004,
-    GeneralInsufficientCash = 1005,
-    GeneralInsufficientItem = 1006,
-    GeneralInsufficientChip = 1007,
-    GeneralUnsatisfiedCost = 1008,
-    GeneralInsufficientBuildingLevel = 1009,
-    GeneralInvalidAccountToken = 1010,
-    GeneralInvalidKvsnOrKvToken = 1011,
-    GeneralStringLength = 1012,
-    GeneralStringInvalidChar = 1013,
-    GeneralMessageTooShort = 1014,
-    GeneralMessageTooLong = 1015,
-    GeneralMessageInvalidCharacter = 1016,
-    GeneralMessageInvalidWord = 1017,
-    GeneralInvalidGoldDeposit = 1018,
-    GeneralInvalidGoldPay = 1019,
-    GeneralInvalidTutorialPhase = 1020,
-    GeneralUserNameDuplicated = 1021,
-    GeneralInvalidKVToken = 1022,
-    GeneralUpdateKVToken = 1023,
-    GeneralInvalidApplication = 1024,
-
-    City = 1100,
-    CityInvalidSlotID = 1101,
-    CityInvalidSlot = 1102,
-    CityInvalidBuildingFamily = 1103,
-    CityInvalidBuildingKey = 1104,
-    CityInvalidBuildingID = 1105,
-    CityInvalidBuildingData = 1106,
-    CityBuildingNotOpened = 1107,
-    CityUnsatisfiedPrerequisite = 1108,
-    CityConstructionQueueFull = 1109,
-    CityInvalidConstructionQueue = 1110,
-    CityConstructionNotFinished = 1111,
-    CityAlreadyConstructed = 1112,
-    CityNotConstructed = 1113,
-    CityBuildingMaxLevel = 1114,
-    CityProductionBuildingSlotFull = 1115,
-    CityNotSatisfiedSlotsOpenCastleLevel = 1116,
-    CityInvalidProperty = 1117,
-    CityInvalidCastleSkinID = 1118,
-
-    Troop = 1200,
-    TroopInvalidID = 1201,
-    TroopInvalidCount = 1202,
-    TroopGolemCapacityExceed = 1203,
-    TroopInsufficient = 1204,
-    TroopEmpty = 1205,
-    TrainInvalidBuildingKey = 1206,
-    TrainLimit = 1207,
-    TrainingQueueAlreadyExist = 1208,
-    TrainingQueueInvalid = 1209,
-    TrainingFinishTimeInvalid = 1210,
-
-    Research = 1300,
-    ResearchInvalidID = 1301,
-    ResearchNextDataInvalid = 1302,
-    ResearchPrerequisiteCountInvalid = 1303,
-    StudyQueueAlreadyExist = 1304,
-    StudyQueueInvalid = 1305,
-    StudyFinishTimeInvalid = 1306,
-    StudyAlreadyFinished = 1307,
-
-    Hero = 1400,
-    HeroInvalidID = 1401,
-    HeroInvalidQueue = 1402,
-    HeroInvalidStatus = 1403,
-    HeroQueueInvalid = 1404,
-    HeroQueueAlreadyExist = 1405,
-    HeroNotExist = 1406,
-    HeroAlreadyExist = 1407,
-    HeroFinishSummonTimeInvalid = 1408,
-    HeroFinishRankUpTimeInvalid = 1409,
-    HeroFinishReviveTimeInvalid = 1410,
-    HeroAddExpFailed = 1411,
-    HeroAlreadyNominated = 1412,
-    HeroCantBeNominated = 1413,
-    HeroNominationSlotLocked = 1414,
-    HeroInvalidLevel = 1415,
-
-    Talent = 1500,
-    TalentInvalidID = 1501,
-    TalentPrerequisiteCountInvalid = 1502,
-    TalentUsablePointInvalid = 1503,
-    TalentDoNotLearningYet = 1504,
-    TalentInvalidActiveType = 1505,
-    TalentBuffQueueInvalid = 1506,
-    TalentCooltimeQueueInvalid = 1507,
-    TalentLevelInvalid = 1508,
-    TalentUnlearnItemInvalid = 1509,
-    TalentUnlearnCashInvalid = 1510,
-    TalentSlaughterInactivate = 1511,
-    LordInvalidIconIndex = 1512,
-    DivinePowerNotEnoughPoint = 1513,
-    DivinePowerSkillInvalid = 1514,
-    DivinePowerSkillInsufficient = 1515,
-    DivinePowerSkillMaxPoint = 1516,
-    DivinePowerEquipSlotInvalid = 1517,
-    DivinePowerSkillInCollingTime = 1518,
-
-    CityBuff = 1600,
-    CityBuffInvalidModifierTrait = 1601,
-    CityBuffInvalidID = 1602,
-    CityBuffInvalidQueue = 1603,
-    CityBuffInvalidResetType = 1604,
-    CityBuffTimeOut = 1605,
-    CityBuffPrerequisiteUnsatified = 1606,
-
-    Item = 1700,
-    ItemInvalidID = 1701,
-    ItemInvalidData = 1702,
-    ItemInvalidModifier = 1703,
-    ItemInvalidCount = 1704,
-    ItemCashInsufficient = 1705,
-    ItemCanNotUseInventory = 1706,
-    ItemReinforceEquipment = 1707,
-    ItemAlreadyExists = 1708,
-
-    Monster = 1800,
-    MonsterIDInvalid = 1801,
-
-    RandomReward = 1900,
-    RandomRewardIDInvalid = 1901,
-
-    Gem = 2100,
-    GemNotExist = 2101,
-    GemNotEnough = 2102,
-    GemInvalidSlotIndex = 2103,
-    GemAlreadyExist = 2104,
-    GemAlreadyMaxLevel = 2105,
-
-    Treatment = 2200,
-    TreatmentInvalidID = 2201,
-    TreatmentInvalidCount = 2202,
-    TreatmentInvalidFinishTime = 2203,
-    TreatmentInvalidQueue = 2204,
-    TreatmentQueueAlreadyExist = 2205,
-    TreatmentNothingTroops = 2206,
-
-    Jail = 2300,
-    JailInvalidCaptiveID = 2301,
-    JailInvalidExecutionTime = 2302,
-    JailExtractionGemInvalid = 2303,
-    JailExtractionGemInvalidState = 2304,
-
-    Crafting = 2400,
-    CraftingInvalidRecipeID = 2401,
-    CraftingInvalidIngredient = 2402,
-    CraftingNotWorking = 2403,
-    CraftingNotFinished = 2404,
-    CraftingEffectCalculate = 2405,
-    CraftingInsufficientZuvirurir = 2406,
-    CraftingQueueAlreadyExist = 2407,
-    CraftingUpgradeQualityLimited = 2408,
-
-    Quest = 2500,
-    QuestInvalidID = 2501,
-    QuestInvalidDailyReward = 2502,
-    QuestInvalidBoxReward = 2503,
-    QuestNotStarted = 2504,
-    QuestNotCompleted = 2505,
-    QuestAlreadyCompleted = 2506,
-    QuestNothingRewardable = 2507,
-    ChapterQuestInvalidID = 2508,
-
-    Achievement = 2550,
-    AchievementInvalidID = 2551,
-
-    Happening = 2600,
-    HappeningInvalidID = 2601,
-    HappeningCastleLevelUnsatisfied = 2602,
-    HappeningInactiveEvent = 2603,
-
-    Competition = 2700,
-    CompetitionNotOngoing = 2701,
-    CompetitionPhaseInsufficientPoint = 2702,
-    CompetitionPhaseAllRewarded = 2703,
-
-    Mission = 2800,
-    MissionInsufficientPoint = 2801,
-
-    March = 3000,
-    MarchInvalidID = 3001,
-    MarchStaminaInsufficient = 3002,
-    MarchInvalidTrait = 3003,
-    MarchInvalidStatus = 3004,
-    MarchInvalidHeroCount = 3005,
-    MarchNotMarching = 3006,
-    MarchNotOnBattle = 3007,
-    MarchRallyCannotRetreat = 3008,
-    MarchAlreadyRetreat = 3009,
-    MarchAttackFailedByProtect = 3010,
-    MarchScoutFailedByProtect = 3011,
-    MarchFailedByDiplomacy = 3012,
-    MarchGatherElitePlantationFailedByTileStatus = 3013,
-    MarchShortenInvalidStatus = 3014,
-    MarchShortenInvalidID = 3015,
-
-    Alliance = 4000,
-    AllianceInvalidID = 4001,
-    AllianceNotMember = 4002,
-    AllianceAlreadyMember = 4003,
-    AllianceAlreadyApplied = 4004,
-    AllianceAlreadyInvited = 4005,
-    AllianceNotApplicant = 4006,
-    AllianceNotEmpty = 4007,
-    AllianceMemberFull = 4008,
-    AllianceMemberCanNotChangeGradeHasKing = 4009,
-    AllianceNameDuplicated = 4010,
-    AllianceShortNameDuplicated = 4011,
-    AllianceAccessDenied = 4012,
-    AllianceApplyCastleLevelUnsatisfied = 4013,
-    AllianceApplyPowerUnsatisfied = 4014,
-    AllianceGradeFull = 4015,
-    AllianceInvalidInvitedUser = 4016,
-    AllianceDestroyed = 4017,
-    AllianceInvalidSupportTime = 4018,
-    AllianceInvalidSupportQueueID = 4019,
-    AllianceCanNotDestroyHasKing = 4020,
-    AllianceCanNotJoinOnBattle = 4021,
-    AllianceCanNotJoinOnMarch = 4022,
-    AllianceNotRequestedUnion = 4023,
-    AllianceDiplomacyDailyLimit = 4024,
-    AllianceInvalidGift = 4025,
-    AllianceAreadyGiftOpen = 4026,
-    AllianceAreadyGiftExcepire = 4027,
-    AllianceGiftRestricted = 4028,
-    AllianceApplicantJoinedOtherAlliance = 4029,
-
-    AllianceRally = 4100,
-    AllianceRallyInvalidID = 4101,
-    AllianceRallyInvalidParticipantID = 4102,
-    AllianceRallyAlreadyJoin = 4103,
-    AllianceRallyNoObelisk = 4104,
-    AllianceRallyInsufficientTorch = 4105,
-
-    AllianceResearch = 4200,
-    AllianceResearchInvalidID = 4201,
-    AllianceResearchUnsatisfiedPrerequisite = 4202,
-    AllianceResearchInsufficientPoint = 4203,
-    AllianceResearchAlreadyFull = 4204,
-    AllianceResearchInvalidCategoryCount = 4205,
-
-    AllianceTerritory = 4250,
-    AllianceTerritoryInsufficientPoint = 4251,
-    AllianceTerritoryOccupied = 4252,
-    AllianceTerritoryPointFull = 4253,
-
-    AllianceBuilding = 4300,
-    AllianceBuildingInvalidID = 4301,
-    AllianceBuildingInvalidKey = 4302,
-    AllianceBuildingInvalidTrait = 4303,
-    AllianceBuildingInvalidLocation = 4304,
-    AllianceBuildingShouldLocate = 4305,
-    AllianceBuildingAlreadyConstructing = 4306,
-    AllianceBuildingNotConstructing = 4307,
-    AllianceBuildingQueueAlreadyDone = 4308,
-    AllianceBuildingNoCapital = 4309,
-    AllianceBuildingMaxLevel = 4310,
-    AllianceBuildingLimit = 4311,
-    AllianceBuildingResourceFull = 4312,
-    AllianceBuildingInvalidResourceAmount = 4313,
-    AllianceBuildingDailyDepositResourceFull = 4314,
-    AllianceBuildingDepositResourceFull = 4315,
-    AllianceBuildingInsufficientSavingResource = 4316,
-    AllianceBuildingDurabilityFull = 4317,
-    AllianceBuildingInvalidDurability = 4318,
-    AllianceBuildingInvalidResourceTrait = 4319,
-
-    World = 5000,
-    WorldInvalidCoordinate = 5001,
-    WorldInvalidTile = 5002,
-    WorldMarchDuplicated = 5003,
-    WorldMarchSoftLimit = 5004,
-    WorldHeroMarchSoftLimit = 5005,
-    WorldMarchHardLimit = 5006,
-    WorldInvalidTileFamilyID = 5007,
-    WorldInvalidItemID = 5008,
-    WorldCannotLocateCity = 5009,
-    WorldInvalidItemBuff = 5010,
-    WorldInvalidSkillBuff = 5011,
-    WorldInvalidGathering = 5012,
-    WorldFaildMoveCityOnBattle = 5013,
-    WorldCannotMoveServer = 5014,
-
-    Throne = 5100,
-    ThroneAccessDenied = 5101,
-    ThroneItemRewardLimit = 5102,
-    ThroneAlreadyRewarded = 5103,
-    ThroneAlreadyApplied = 5104,
-    ThroneTitleAppointTimeLimit = 5105,
-    ThroneTitleNotQueueable = 5106,
-    ThroneTitleQueueFull = 5107,
-    ThroneTitleUserNotQueued = 5108,
-    ThroneTitleUserNotApplied = 5109,
-
-    Mail = 6000,
-    MailAlreadyReceivedReward = 6001,
-    MailTriedToAcquireEmptyReward = 6002,
-    BattleReplayExpired = 6003,
-
-    Payment = 7000,
-    PaymentInvalidPackage = 7001,
-    PaymentExpiredPackage = 7002,
-    PaymentPurchasedPackage = 7003,
-    PaymentPrerequisiteUnsatisfied = 7004,
-    PaymentInvalidMembership = 7005,
-    PaymentExpiredMembership = 7006,
-    PaymentPurchasedMembership = 7007,
-    PaymentInvalidSpecialDeal = 7008,
-    PaymentExpiredSpecialDeal = 7009,
-    PaymentAlreadyPurchasedSpecialDeal = 7010,
-    PaymentFromLumoStamp = 7011,
-};
-
-struct ExceptionCodeEntry {
-    ExceptionCode code;
-    std::string_view name;
-};
-
-// Every member in ascending number.
-std::span<const ExceptionCodeEntry> ExceptionCodeEntries();
+enum class ExceptionCode : int32_t { SKARVO_EXCEPTION_CODE_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(ExceptionCode, SKARVO_EXCEPTION_CODE_MEMBERS)
 
 bool IsDefined(int32_t value);
 // The member name, or the decimal digits for a number that is not a member.

@@ -1,7 +1,5 @@
 #include "data/AllianceBuildingTrait.h"
 
-#include <array>
-
 #include "core/StandardExceptions.h"
 #include "data/EnumText.h"
 
@@ -9,13 +7,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<AllianceBuildingTrait>;
-constexpr std::array Names{
-    Entry{AllianceBuildingTrait::Invalid, "Invalid"},
-    Entry{AllianceBuildingTrait::Capital, "Capital"},
-    Entry{AllianceBuildingTrait::Addon, "Addon"},
-    Entry{AllianceBuildingTrait::Flag, "Flag"},
-};
+constexpr auto Names = EnumMembers(AllianceBuildingTrait{});
+static_assert(HasDistinctMembers(Names));
 
 [[noreturn]] void NotOnTheMap(AllianceBuildingTrait trait) {
     throw ArgumentException("Alliance building trait " + ToString(trait) +

@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The kind of an alliance territory building family.
-enum class AllianceBuildingTrait : int32_t {
-    Invalid = 0,
-    Capital = 1,
-    Addon = 2,
-    Flag = 3,
-};
+#define SKARVO_ALLIANCE_BUILDING_TRAIT_MEMBERS(X)                                                            \
+    X(Invalid, 0)                                                                                            \
+    X(Capital, 1)                                                                                            \
+    X(Addon, 2)                                                                                              \
+    X(Flag, 3)
+
+enum class AllianceBuildingTrait : int32_t { SKARVO_ALLIANCE_BUILDING_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(AllianceBuildingTrait, SKARVO_ALLIANCE_BUILDING_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(AllianceBuildingTrait value);

@@ -1,20 +1,13 @@
 #include "data/BarterCurrency.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<BarterCurrency>;
-constexpr std::array Names{
-    Entry{BarterCurrency::Invalid, "Invalid"}, Entry{BarterCurrency::Food, "Food"},
-    Entry{BarterCurrency::Wood, "Wood"},       Entry{BarterCurrency::Iron, "Iron"},
-    Entry{BarterCurrency::Mana, "Mana"},       Entry{BarterCurrency::Gold, "Gold"},
-    Entry{BarterCurrency::Medal, "Medal"},
-};
+constexpr auto Names = EnumMembers(BarterCurrency{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

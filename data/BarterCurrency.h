@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // What a trading-port offer is paid in.
-enum class BarterCurrency : int32_t {
-    Invalid = 0,
-    Food = 1,
-    Wood = 2,
-    Iron = 3,
-    Mana = 4,
-    Gold = 5,
-    Medal = 6,
-};
+#define SKARVO_BARTER_CURRENCY_MEMBERS(X)                                                                    \
+    X(Invalid, 0)                                                                                            \
+    X(Food, 1)                                                                                               \
+    X(Wood, 2)                                                                                               \
+    X(Iron, 3)                                                                                               \
+    X(Mana, 4)                                                                                               \
+    X(Gold, 5)                                                                                               \
+    X(Medal, 6)
+
+enum class BarterCurrency : int32_t { SKARVO_BARTER_CURRENCY_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(BarterCurrency, SKARVO_BARTER_CURRENCY_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(BarterCurrency value);

@@ -1,20 +1,13 @@
 #include "data/BattleSide.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<BattleSide>;
-constexpr std::array Names{
-    Entry{BattleSide::Invalid, "Invalid"},
-    Entry{BattleSide::Attacker, "Attacker"},
-    Entry{BattleSide::Defender, "Defender"},
-    Entry{BattleSide::All, "All"},
-};
+constexpr auto Names = EnumMembers(BattleSide{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The side of a battle that a skill serves.
-enum class BattleSide : int32_t {
-    Invalid = 0,
-    Attacker = 1,
-    Defender = 2,
-    All = 3,
-};
+#define SKARVO_BATTLE_SIDE_MEMBERS(X)                                                                        \
+    X(Invalid, 0)                                                                                            \
+    X(Attacker, 1)                                                                                           \
+    X(Defender, 2)                                                                                           \
+    X(All, 3)
+
+enum class BattleSide : int32_t { SKARVO_BATTLE_SIDE_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(BattleSide, SKARVO_BATTLE_SIDE_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(BattleSide value);

@@ -31,15 +31,6 @@ std::unique_ptr<Indexes>& Current() {
     return indexes;
 }
 
-// The pairs of a level, in the order the effects list them.
-std::array<std::pair<ModifierTrait, int32_t>, 5> Pairs(const Building& row) {
-    return {{{row.modifier01, row.modifier01Value},
-             {row.modifier02, row.modifier02Value},
-             {row.modifier03, row.modifier03Value},
-             {row.modifier04, row.modifier04Value},
-             {row.modifier05, row.modifier05Value}}};
-}
-
 // A family property of a row; the empty value (0, "", Invalid, None) for a row without a family link.
 template <class R, class Getter> R ThroughFamily(const Building& row, Getter getter) {
     const auto linked = row.Family();
@@ -153,7 +144,7 @@ int32_t Building::GetModifierSatisfiedLevel(BuildingTrait trait, Model::Modifier
     const auto family = GetFamily(GetFamilyID(trait));
     if (!family || !family->levelInfo) return 0;
     for (const auto& level : *family->levelInfo) {
-        for (const auto& [pairTrait, pairValue] : Pairs(*level)) {
+        for (const auto& [pairTrait, pairValue] : level->ModifierSlots()) {
             if (pairTrait != ModifierTrait::None && pairTrait == modifier && pairValue >= value)
                 return level->level;
         }
@@ -197,12 +188,20 @@ std::shared_ptr<const Building> Building::GetOtherLevel(int32_t otherLevel) cons
 }
 
 ReadOnlyList<ModifierValue> Building::Effects() const {
-    const auto pairs = Pairs(*this);
-    return CachedEffects(pairs, effects_);
+    const auto slots = ModifierSlots();
+    return CachedEffects(slots, effects_);
+}
+
+std::array<ModifierSlot, 5> Building::ModifierSlots() const {
+    return {{{modifier01, modifier01Value},
+             {modifier02, modifier02Value},
+             {modifier03, modifier03Value},
+             {modifier04, modifier04Value},
+             {modifier05, modifier05Value}}};
 }
 
 int32_t Building::GetModifierValue(Model::ModifierTrait trait) const {
-    for (const auto& [pairTrait, value] : Pairs(*this)) {
+    for (const auto& [pairTrait, value] : ModifierSlots()) {
         if (pairTrait != ModifierTrait::None && pairTrait == trait) return value;
     }
     return 0;

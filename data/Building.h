@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "data/Cost.h"
 #include "data/GameData.h"
 #include "data/LevelledId.h"
+#include "data/ModifierEffects.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierValue.h"
 #include "data/Prerequisite.h"
@@ -139,6 +141,8 @@ public:
     // row with the value. Built on first read and kept once every trait has found its Modifier row (until
     // then a pair without a row has no modifier).
     ReadOnlyList<ModifierValue> Effects() const;
+    // The five modifier slots, in column order (empty ones included).
+    std::array<ModifierSlot, 5> ModifierSlots() const;
     // The value of the first of the five pairs with that trait; 0 when none.
     int32_t GetModifierValue(Model::ModifierTrait trait) const;
     // The cost time divided by DemolitionTimeRate (a rate of 0 gives 0; no cost counts as time 0), at least

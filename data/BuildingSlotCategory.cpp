@@ -1,20 +1,13 @@
 #include "data/BuildingSlotCategory.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<BuildingSlotCategory>;
-constexpr std::array Names{
-    Entry{BuildingSlotCategory::Invalid, "Invalid"},
-    Entry{BuildingSlotCategory::Default, "Default"},
-    Entry{BuildingSlotCategory::City, "City"},
-    Entry{BuildingSlotCategory::Resource, "Resource"},
-};
+constexpr auto Names = EnumMembers(BuildingSlotCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -1,29 +1,13 @@
 #include "data/BuildingTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<BuildingTrait>;
-constexpr std::array Names{
-    Entry{BuildingTrait::Invalid, "Invalid"},
-    Entry{BuildingTrait::Castle, "Castle"},
-    Entry{BuildingTrait::Watchtower, "Watchtower"},
-    Entry{BuildingTrait::Alleys, "Alleys"},
-    Entry{BuildingTrait::Academy, "Academy"},
-    Entry{BuildingTrait::HolyObelisk, "HolyObelisk"},
-    Entry{BuildingTrait::Jail, "Jail"},
-    Entry{BuildingTrait::TradingPort, "TradingPort"},
-    Entry{BuildingTrait::DragonLair, "DragonLair"},
-    Entry{BuildingTrait::Farm, "Farm"},
-    Entry{BuildingTrait::Sawmill, "Sawmill"},
-    Entry{BuildingTrait::Iron, "Iron"},
-    Entry{BuildingTrait::Mana, "Mana"},
-};
+constexpr auto Names = EnumMembers(BuildingTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -6,12 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<CalculateUnit>;
-constexpr Entry Names[] = {
-    Entry{CalculateUnit::Invalid, "Invalid"},
-    Entry{CalculateUnit::Value, "Value"},
-    Entry{CalculateUnit::Rate, "Rate"},
-};
+constexpr auto Names = EnumMembers(CalculateUnit{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,14 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The unit of a modifier: a flat amount, or a rate in thousandths (1000 = +100 %).
-enum class CalculateUnit : int32_t {
-    Invalid = 0,
-    Value = 1,
-    Rate = 2,
-};
+#define SKARVO_CALCULATE_UNIT_MEMBERS(X)                                                                     \
+    X(Invalid, 0)                                                                                            \
+    X(Value, 1)                                                                                              \
+    X(Rate, 2)
+
+enum class CalculateUnit : int32_t { SKARVO_CALCULATE_UNIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(CalculateUnit, SKARVO_CALCULATE_UNIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(CalculateUnit value);

@@ -1,20 +1,13 @@
 #include "data/ControlTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ControlTrait>;
-constexpr std::array Names{
-    Entry{ControlTrait::Invalid, "Invalid"},
-    Entry{ControlTrait::rub, "rub"},
-    Entry{ControlTrait::repeat, "repeat"},
-    Entry{ControlTrait::pull, "pull"},
-};
+constexpr auto Names = EnumMembers(ControlTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

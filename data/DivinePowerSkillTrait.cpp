@@ -1,25 +1,13 @@
 #include "data/DivinePowerSkillTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<DivinePowerSkillTrait>;
-constexpr std::array Names{
-    Entry{DivinePowerSkillTrait::TimeControl, "TimeControl"},
-    Entry{DivinePowerSkillTrait::WildGrowth, "WildGrowth"},
-    Entry{DivinePowerSkillTrait::SummonTroops, "SummonTroops"},
-    Entry{DivinePowerSkillTrait::WindsofWar, "WindsofWar"},
-    Entry{DivinePowerSkillTrait::Crusade, "Crusade"},
-    Entry{DivinePowerSkillTrait::MassTeleport, "MassTeleport"},
-    Entry{DivinePowerSkillTrait::Abundance, "Abundance"},
-    Entry{DivinePowerSkillTrait::OrderofSuppress, "OrderofSuppress"},
-    Entry{DivinePowerSkillTrait::Purge, "Purge"},
-};
+constexpr auto Names = EnumMembers(DivinePowerSkillTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

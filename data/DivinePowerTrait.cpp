@@ -1,19 +1,13 @@
 #include "data/DivinePowerTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<DivinePowerTrait>;
-constexpr std::array Names{
-    Entry{DivinePowerTrait::Development, "Development"},
-    Entry{DivinePowerTrait::War, "War"},
-    Entry{DivinePowerTrait::Support, "Support"},
-};
+constexpr auto Names = EnumMembers(DivinePowerTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

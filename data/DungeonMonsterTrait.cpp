@@ -1,19 +1,13 @@
 #include "data/DungeonMonsterTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<DungeonMonsterTrait>;
-constexpr std::array Names{
-    Entry{DungeonMonsterTrait::Invalid, "Invalid"},
-    Entry{DungeonMonsterTrait::Normal, "Normal"},
-    Entry{DungeonMonsterTrait::Boss, "Boss"},
-};
+constexpr auto Names = EnumMembers(DungeonMonsterTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

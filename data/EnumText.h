@@ -13,12 +13,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model::Detail {
 
-template <class E> struct EnumName {
-    E value;
-    std::string_view name;
-};
+// The (value, name) pairs of an enumeration's one list (core/EnumList.h).
+template <class E> using EnumName = EnumMember<E>;
 
 template <class E> std::string EnumToString(std::span<const EnumName<E>> names, E value) {
     // Most tables are dense from 0, so try the slot of the number first.

@@ -5,19 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // Where a piece of equipment is worn. `None` is no slot and `Max` counts the slots.
-enum class EquipmentSlot : int32_t {
-    None = -1,
-    Weapon = 0,
-    Helmet = 1,
-    Armor = 2,
-    Gauntlet = 3,
-    Cape = 4,
-    Tome = 5,
-    Max = 6,
-};
+#define SKARVO_EQUIPMENT_SLOT_MEMBERS(X)                                                                     \
+    X(None, -1)                                                                                              \
+    X(Weapon, 0)                                                                                             \
+    X(Helmet, 1)                                                                                             \
+    X(Armor, 2)                                                                                              \
+    X(Gauntlet, 3)                                                                                           \
+    X(Cape, 4)                                                                                               \
+    X(Tome, 5)                                                                                               \
+    X(Max, 6)
+
+enum class EquipmentSlot : int32_t { SKARVO_EQUIPMENT_SLOT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(EquipmentSlot, SKARVO_EQUIPMENT_SLOT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(EquipmentSlot value);

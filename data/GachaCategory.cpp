@@ -1,18 +1,13 @@
 #include "data/GachaCategory.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<GachaCategory>;
-constexpr std::array Names{
-    Entry{GachaCategory::One, "One"},
-    Entry{GachaCategory::All, "All"},
-};
+constexpr auto Names = EnumMembers(GachaCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -1,26 +1,13 @@
 #include "data/HandRankTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<HandRankTrait>;
-constexpr std::array Names{
-    Entry{HandRankTrait::RoyalFlush, "RoyalFlush"},
-    Entry{HandRankTrait::StraightFlush, "StraightFlush"},
-    Entry{HandRankTrait::FourOfAKind, "FourOfAKind"},
-    Entry{HandRankTrait::FullHouse, "FullHouse"},
-    Entry{HandRankTrait::Flush, "Flush"},
-    Entry{HandRankTrait::Straight, "Straight"},
-    Entry{HandRankTrait::ThreeOfAKind, "ThreeOfAKind"},
-    Entry{HandRankTrait::TwoPair, "TwoPair"},
-    Entry{HandRankTrait::OnePair, "OnePair"},
-    Entry{HandRankTrait::NoPair, "NoPair"},
-};
+constexpr auto Names = EnumMembers(HandRankTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -6,20 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ItemCurrencyTrait>;
-constexpr Entry Names[] = {
-    Entry{ItemCurrencyTrait::Invalid, "Invalid"},
-    Entry{ItemCurrencyTrait::Zuvirurir, "Zuvirurir"},
-    Entry{ItemCurrencyTrait::Spirit, "Spirit"},
-    Entry{ItemCurrencyTrait::Chip, "Chip"},
-    Entry{ItemCurrencyTrait::Medal, "Medal"},
-    Entry{ItemCurrencyTrait::Torch, "Torch"},
-    Entry{ItemCurrencyTrait::BahamutRing, "BahamutRing"},
-    Entry{ItemCurrencyTrait::SteelLock, "SteelLock"},
-    Entry{ItemCurrencyTrait::RelicOfLaw, "RelicOfLaw"},
-    Entry{ItemCurrencyTrait::RelicOfDivinity, "RelicOfDivinity"},
-    Entry{ItemCurrencyTrait::RelicOfKnowledge, "RelicOfKnowledge"},
-};
+constexpr auto Names = EnumMembers(ItemCurrencyTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

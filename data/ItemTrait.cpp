@@ -6,28 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ItemTrait>;
-constexpr Entry Names[] = {
-    Entry{ItemTrait::Invalid, "Invalid"},
-    Entry{ItemTrait::Currency, "Currency"},
-    Entry{ItemTrait::ResourceBox, "ResourceBox"},
-    Entry{ItemTrait::BuffItem, "BuffItem"},
-    Entry{ItemTrait::TacticsItem, "TacticsItem"},
-    Entry{ItemTrait::Etc, "Etc"},
-    Entry{ItemTrait::Material, "Material"},
-    Entry{ItemTrait::Shard, "Shard"},
-    Entry{ItemTrait::Gem, "Gem"},
-    Entry{ItemTrait::MaterialWeapon, "MaterialWeapon"},
-    Entry{ItemTrait::MaterialHelmet, "MaterialHelmet"},
-    Entry{ItemTrait::MaterialArmor, "MaterialArmor"},
-    Entry{ItemTrait::MaterialGauntlet, "MaterialGauntlet"},
-    Entry{ItemTrait::MaterialCape, "MaterialCape"},
-    Entry{ItemTrait::MaterialTome, "MaterialTome"},
-    Entry{ItemTrait::MaterialAllianceBuilding, "MaterialAllianceBuilding"},
-    Entry{ItemTrait::PremadeEquipment, "PremadeEquipment"},
-    Entry{ItemTrait::PremadeMaterial, "PremadeMaterial"},
-    Entry{ItemTrait::SkinItem, "SkinItem"},
-};
+constexpr auto Names = EnumMembers(ItemTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,30 +5,34 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The kind of an item; its name is also the folder of the item's icons.
-enum class ItemTrait : int32_t {
-    Invalid = 0,
-    Currency = 1,
-    ResourceBox = 2,
-    BuffItem = 3,
-    TacticsItem = 4,
-    Etc = 5,
-    Material = 6,
-    Shard = 7,
-    Gem = 8,
-    MaterialWeapon = 9,
-    MaterialHelmet = 10,
-    MaterialArmor = 11,
-    MaterialGauntlet = 12,
-    MaterialCape = 13,
-    MaterialTome = 14,
-    MaterialAllianceBuilding = 15,
-    PremadeEquipment = 16,
-    PremadeMaterial = 17,
-    SkinItem = 18,
-};
+#define SKARVO_ITEM_TRAIT_MEMBERS(X)                                                                         \
+    X(Invalid, 0)                                                                                            \
+    X(Currency, 1)                                                                                           \
+    X(ResourceBox, 2)                                                                                        \
+    X(BuffItem, 3)                                                                                           \
+    X(TacticsItem, 4)                                                                                        \
+    X(Etc, 5)                                                                                                \
+    X(Material, 6)                                                                                           \
+    X(Shard, 7)                                                                                              \
+    X(Gem, 8)                                                                                                \
+    X(MaterialWeapon, 9)                                                                                     \
+    X(MaterialHelmet, 10)                                                                                    \
+    X(MaterialArmor, 11)                                                                                     \
+    X(MaterialGauntlet, 12)                                                                                  \
+    X(MaterialCape, 13)                                                                                      \
+    X(MaterialTome, 14)                                                                                      \
+    X(MaterialAllianceBuilding, 15)                                                                          \
+    X(PremadeEquipment, 16)                                                                                  \
+    X(PremadeMaterial, 17)                                                                                   \
+    X(SkinItem, 18)
+
+enum class ItemTrait : int32_t { SKARVO_ITEM_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(ItemTrait, SKARVO_ITEM_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(ItemTrait value);

@@ -6,12 +6,8 @@ namespace Tarnwick::Skarvo::Localization {
 
 namespace {
 
-using Entry = Model::Detail::EnumName<LanguageCode>;
-constexpr Entry Names[] = {
-    Entry{LanguageCode::None, "None"},         Entry{LanguageCode::Korean, "Korean"},
-    Entry{LanguageCode::English, "English"},   Entry{LanguageCode::Chinese, "Chinese"},
-    Entry{LanguageCode::Japanese, "Japanese"}, Entry{LanguageCode::French, "French"},
-};
+constexpr auto Names = EnumMembers(LanguageCode{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

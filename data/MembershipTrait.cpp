@@ -1,19 +1,13 @@
 #include "data/MembershipTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<MembershipTrait>;
-constexpr std::array Names{
-    Entry{MembershipTrait::Invalid, "Invalid"},
-    Entry{MembershipTrait::Weekly, "Weekly"},
-    Entry{MembershipTrait::Monthly, "Monthly"},
-};
+constexpr auto Names = EnumMembers(MembershipTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

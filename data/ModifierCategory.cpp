@@ -6,13 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ModifierCategory>;
-constexpr Entry Names[] = {
-    Entry{ModifierCategory::Invalid, "Invalid"},
-    Entry{ModifierCategory::Economy, "Economy"},
-    Entry{ModifierCategory::Development, "Development"},
-    Entry{ModifierCategory::Military, "Military"},
-};
+constexpr auto Names = EnumMembers(ModifierCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

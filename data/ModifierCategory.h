@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The grouping of a modifier trait.
-enum class ModifierCategory : int32_t {
-    Invalid = 0,
-    Economy = 1,
-    Development = 2,
-    Military = 3,
-};
+#define SKARVO_MODIFIER_CATEGORY_MEMBERS(X)                                                                  \
+    X(Invalid, 0)                                                                                            \
+    X(Economy, 1)                                                                                            \
+    X(Development, 2)                                                                                        \
+    X(Military, 3)
+
+enum class ModifierCategory : int32_t { SKARVO_MODIFIER_CATEGORY_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(ModifierCategory, SKARVO_MODIFIER_CATEGORY_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(ModifierCategory value);

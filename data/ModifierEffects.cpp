@@ -4,7 +4,15 @@
 
 namespace Tarnwick::Skarvo::Model {
 
-ReadOnlyList<ModifierValue> CachedEffects(std::span<const std::pair<ModifierTrait, int32_t>> pairs,
+std::vector<ModifierSlot> FilledSlots(std::span<const ModifierSlot> slots) {
+    std::vector<ModifierSlot> filled;
+    for (const auto& slot : slots) {
+        if (slot.first != ModifierTrait::None) filled.push_back(slot);
+    }
+    return filled;
+}
+
+ReadOnlyList<ModifierValue> CachedEffects(std::span<const ModifierSlot> pairs,
                                           std::shared_ptr<List<ModifierValue>>& cache) {
     if (cache) return std::shared_ptr<const List<ModifierValue>>(cache);
     auto effects = std::make_shared<List<ModifierValue>>();

@@ -6,13 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<PlantationTrait>;
-constexpr Entry Names[] = {
-    Entry{PlantationTrait::Invalid, "Invalid"}, Entry{PlantationTrait::Food, "Food"},
-    Entry{PlantationTrait::Wood, "Wood"},       Entry{PlantationTrait::Iron, "Iron"},
-    Entry{PlantationTrait::Mana, "Mana"},       Entry{PlantationTrait::Gold, "Gold"},
-    Entry{PlantationTrait::Dungeon, "Dungeon"}, Entry{PlantationTrait::HeroXP, "HeroXP"},
-};
+constexpr auto Names = EnumMembers(PlantationTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

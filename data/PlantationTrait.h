@@ -5,19 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The kinds of world plantations (resource fields); the first four match the resource types.
-enum class PlantationTrait : int32_t {
-    Invalid = 0,
-    Food = 1,
-    Wood = 2,
-    Iron = 3,
-    Mana = 4,
-    Gold = 5,
-    Dungeon = 6,
-    HeroXP = 7,
-};
+#define SKARVO_PLANTATION_TRAIT_MEMBERS(X)                                                                   \
+    X(Invalid, 0)                                                                                            \
+    X(Food, 1)                                                                                               \
+    X(Wood, 2)                                                                                               \
+    X(Iron, 3)                                                                                               \
+    X(Mana, 4)                                                                                               \
+    X(Gold, 5)                                                                                               \
+    X(Dungeon, 6)                                                                                            \
+    X(HeroXP, 7)
+
+enum class PlantationTrait : int32_t { SKARVO_PLANTATION_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(PlantationTrait, SKARVO_PLANTATION_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(PlantationTrait value);

@@ -6,25 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<RankingTrait>;
-constexpr Entry Names[] = {
-    Entry{RankingTrait::TotalPower, "TotalPower"},
-    Entry{RankingTrait::AllianceTotalPower, "AllianceTotalPower"},
-    Entry{RankingTrait::KilledTroopCount, "KilledTroopCount"},
-    Entry{RankingTrait::AllianceKilledTroopCount, "AllianceKilledTroopCount"},
-    Entry{RankingTrait::AcquiredCaptiveCount, "AcquiredCaptiveCount"},
-    Entry{RankingTrait::AllianceAcquiredCaptiveCount, "AllianceAcquiredCaptiveCount"},
-    Entry{RankingTrait::ExecutedCaptiveCount, "ExecutedCaptiveCount"},
-    Entry{RankingTrait::AllianceExecutedCaptiveCount, "AllianceExecutedCaptiveCount"},
-    Entry{RankingTrait::HeroLevel, "HeroLevel"},
-    Entry{RankingTrait::ResearchTotalLevel, "ResearchTotalLevel"},
-    Entry{RankingTrait::LordLevel, "LordLevel"},
-    Entry{RankingTrait::CastleLevel, "CastleLevel"},
-    Entry{RankingTrait::HellGatePointCount, "HellGatePointCount"},
-    Entry{RankingTrait::AllianceHellGatePointCount, "AllianceHellGatePointCount"},
-    Entry{RankingTrait::AlliancePvPReportList, "AlliancePvPReportList"},
-    Entry{RankingTrait::AllianceEquipmentList, "AllianceEquipmentList"},
-};
+constexpr auto Names = EnumMembers(RankingTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,27 +5,31 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The rankings of the ranking screens.
-enum class RankingTrait : int32_t {
-    TotalPower = 0,
-    AllianceTotalPower = 1,
-    KilledTroopCount = 2,
-    AllianceKilledTroopCount = 3,
-    AcquiredCaptiveCount = 4,
-    AllianceAcquiredCaptiveCount = 5,
-    ExecutedCaptiveCount = 6,
-    AllianceExecutedCaptiveCount = 7,
-    HeroLevel = 8,
-    ResearchTotalLevel = 9,
-    LordLevel = 10,
-    CastleLevel = 11,
-    HellGatePointCount = 12,
-    AllianceHellGatePointCount = 13,
-    AlliancePvPReportList = 14,
-    AllianceEquipmentList = 15,
-};
+#define SKARVO_RANKING_TRAIT_MEMBERS(X)                                                                      \
+    X(TotalPower, 0)                                                                                         \
+    X(AllianceTotalPower, 1)                                                                                 \
+    X(KilledTroopCount, 2)                                                                                   \
+    X(AllianceKilledTroopCount, 3)                                                                           \
+    X(AcquiredCaptiveCount, 4)                                                                               \
+    X(AllianceAcquiredCaptiveCount, 5)                                                                       \
+    X(ExecutedCaptiveCount, 6)                                                                               \
+    X(AllianceExecutedCaptiveCount, 7)                                                                       \
+    X(HeroLevel, 8)                                                                                          \
+    X(ResearchTotalLevel, 9)                                                                                 \
+    X(LordLevel, 10)                                                                                         \
+    X(CastleLevel, 11)                                                                                       \
+    X(HellGatePointCount, 12)                                                                                \
+    X(AllianceHellGatePointCount, 13)                                                                        \
+    X(AlliancePvPReportList, 14)                                                                             \
+    X(AllianceEquipmentList, 15)
+
+enum class RankingTrait : int32_t { SKARVO_RANKING_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(RankingTrait, SKARVO_RANKING_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(RankingTrait value);

@@ -1,23 +1,13 @@
 #include "data/ResearchCategoryTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ResearchCategoryTrait>;
-constexpr std::array Names{
-    Entry{ResearchCategoryTrait::Invalid, "Invalid"},
-    Entry{ResearchCategoryTrait::Resource, "Resource"},
-    Entry{ResearchCategoryTrait::Development, "Development"},
-    Entry{ResearchCategoryTrait::Military, "Military"},
-    Entry{ResearchCategoryTrait::Defense, "Defense"},
-    Entry{ResearchCategoryTrait::Dragon, "Dragon"},
-    Entry{ResearchCategoryTrait::Hero, "Hero"},
-};
+constexpr auto Names = EnumMembers(ResearchCategoryTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -6,12 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<ResourceType>;
-constexpr Entry Names[] = {
-    Entry{ResourceType::Invalid, "Invalid"}, Entry{ResourceType::Food, "Food"},
-    Entry{ResourceType::Wood, "Wood"},       Entry{ResourceType::Iron, "Iron"},
-    Entry{ResourceType::Mana, "Mana"},
-};
+constexpr auto Names = EnumMembers(ResourceType{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

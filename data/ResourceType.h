@@ -5,16 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The four basic resources.
-enum class ResourceType : int32_t {
-    Invalid = 0,
-    Food = 1,
-    Wood = 2,
-    Iron = 3,
-    Mana = 4,
-};
+#define SKARVO_RESOURCE_TYPE_MEMBERS(X)                                                                      \
+    X(Invalid, 0)                                                                                            \
+    X(Food, 1)                                                                                               \
+    X(Wood, 2)                                                                                               \
+    X(Iron, 3)                                                                                               \
+    X(Mana, 4)
+
+enum class ResourceType : int32_t { SKARVO_RESOURCE_TYPE_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(ResourceType, SKARVO_RESOURCE_TYPE_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(ResourceType value);

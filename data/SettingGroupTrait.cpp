@@ -6,18 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SettingGroupTrait>;
-constexpr Entry Names[] = {
-    Entry{SettingGroupTrait::Invalid, "Invalid"},   Entry{SettingGroupTrait::Rally, "Rally"},
-    Entry{SettingGroupTrait::Scout, "Scout"},       Entry{SettingGroupTrait::Battle, "Battle"},
-    Entry{SettingGroupTrait::Alliance, "Alliance"}, Entry{SettingGroupTrait::Holywar, "Holywar"},
-    Entry{SettingGroupTrait::Building, "Building"}, Entry{SettingGroupTrait::Research, "Research"},
-    Entry{SettingGroupTrait::Troop, "Troop"},       Entry{SettingGroupTrait::Gather, "Gather"},
-    Entry{SettingGroupTrait::Stamina, "Stamina"},   Entry{SettingGroupTrait::Equipment, "Equipment"},
-    Entry{SettingGroupTrait::Hero, "Hero"},         Entry{SettingGroupTrait::BattleNumber, "BattleNumber"},
-    Entry{SettingGroupTrait::Auction, "Auction"},   Entry{SettingGroupTrait::Shield, "Shield"},
-    Entry{SettingGroupTrait::Dungeon, "Dungeon"},
-};
+constexpr auto Names = EnumMembers(SettingGroupTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

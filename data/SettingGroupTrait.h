@@ -5,28 +5,32 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The notification settings that switch groups of local notifications on or off.
-enum class SettingGroupTrait : int32_t {
-    Invalid = 0,
-    Rally = 1,
-    Scout = 2,
-    Battle = 3,
-    Alliance = 4,
-    Holywar = 5,
-    Building = 6,
-    Research = 7,
-    Troop = 8,
-    Gather = 9,
-    Stamina = 10,
-    Equipment = 11,
-    Hero = 12,
-    BattleNumber = 13,
-    Auction = 14,
-    Shield = 15,
-    Dungeon = 16,
-};
+#define SKARVO_SETTING_GROUP_TRAIT_MEMBERS(X)                                                                \
+    X(Invalid, 0)                                                                                            \
+    X(Rally, 1)                                                                                              \
+    X(Scout, 2)                                                                                              \
+    X(Battle, 3)                                                                                             \
+    X(Alliance, 4)                                                                                           \
+    X(Holywar, 5)                                                                                            \
+    X(Building, 6)                                                                                           \
+    X(Research, 7)                                                                                           \
+    X(Troop, 8)                                                                                              \
+    X(Gather, 9)                                                                                             \
+    X(Stamina, 10)                                                                                           \
+    X(Equipment, 11)                                                                                         \
+    X(Hero, 12)                                                                                              \
+    X(BattleNumber, 13)                                                                                      \
+    X(Auction, 14)                                                                                           \
+    X(Shield, 15)                                                                                            \
+    X(Dungeon, 16)
+
+enum class SettingGroupTrait : int32_t { SKARVO_SETTING_GROUP_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(SettingGroupTrait, SKARVO_SETTING_GROUP_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(SettingGroupTrait value);

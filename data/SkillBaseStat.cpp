@@ -1,20 +1,13 @@
 #include "data/SkillBaseStat.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SkillBaseStat>;
-constexpr std::array Names{
-    Entry{SkillBaseStat::Invalid, "Invalid"},
-    Entry{SkillBaseStat::AttackPower, "AttackPower"},
-    Entry{SkillBaseStat::DefensePower, "DefensePower"},
-    Entry{SkillBaseStat::HealthPoint, "HealthPoint"},
-};
+constexpr auto Names = EnumMembers(SkillBaseStat{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

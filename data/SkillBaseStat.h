@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The troop stat that a skill's strength is based on.
-enum class SkillBaseStat : int32_t {
-    Invalid = 0,
-    AttackPower = 1,
-    DefensePower = 2,
-    HealthPoint = 3,
-};
+#define SKARVO_SKILL_BASE_STAT_MEMBERS(X)                                                                    \
+    X(Invalid, 0)                                                                                            \
+    X(AttackPower, 1)                                                                                        \
+    X(DefensePower, 2)                                                                                       \
+    X(HealthPoint, 3)
+
+enum class SkillBaseStat : int32_t { SKARVO_SKILL_BASE_STAT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(SkillBaseStat, SKARVO_SKILL_BASE_STAT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(SkillBaseStat value);

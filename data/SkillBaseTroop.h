@@ -5,20 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // The troops a skill covers. Golem and dragon stand in the opposite order to TroopCategory; they match by
 // name (SkillExtension).
-enum class SkillBaseTroop : int32_t {
-    All = 0,
-    Infantry = 1,
-    Cavalry = 2,
-    Gunner = 3,
-    Mages = 4,
-    Golem = 5,
-    Dragon = 6,
-    Monster = 7,
-};
+#define SKARVO_SKILL_BASE_TROOP_MEMBERS(X)                                                                   \
+    X(All, 0)                                                                                                \
+    X(Infantry, 1)                                                                                           \
+    X(Cavalry, 2)                                                                                            \
+    X(Gunner, 3)                                                                                             \
+    X(Mages, 4)                                                                                              \
+    X(Golem, 5)                                                                                              \
+    X(Dragon, 6)                                                                                             \
+    X(Monster, 7)
+
+enum class SkillBaseTroop : int32_t { SKARVO_SKILL_BASE_TROOP_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(SkillBaseTroop, SKARVO_SKILL_BASE_TROOP_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(SkillBaseTroop value);

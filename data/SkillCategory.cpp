@@ -1,19 +1,13 @@
 #include "data/SkillCategory.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SkillCategory>;
-constexpr std::array Names{
-    Entry{SkillCategory::Invalid, "Invalid"}, Entry{SkillCategory::Hunting, "Hunting"},
-    Entry{SkillCategory::Council, "Council"}, Entry{SkillCategory::Tactics, "Tactics"},
-    Entry{SkillCategory::Battle, "Battle"},   Entry{SkillCategory::All, "All"},
-};
+constexpr auto Names = EnumMembers(SkillCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -1,18 +1,13 @@
 #include "data/SkillEffectTarget.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SkillEffectTarget>;
-constexpr std::array Names{
-    Entry{SkillEffectTarget::Enemy, "Enemy"},
-    Entry{SkillEffectTarget::Self, "Self"},
-};
+constexpr auto Names = EnumMembers(SkillEffectTarget{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // Whom a skill's effect lands on.
-enum class SkillEffectTarget : int32_t {
-    Enemy = 0,
-    Self = 1,
-};
+#define SKARVO_SKILL_EFFECT_TARGET_MEMBERS(X)                                                                \
+    X(Enemy, 0)                                                                                              \
+    X(Self, 1)
+
+enum class SkillEffectTarget : int32_t { SKARVO_SKILL_EFFECT_TARGET_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(SkillEffectTarget, SKARVO_SKILL_EFFECT_TARGET_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(SkillEffectTarget value);

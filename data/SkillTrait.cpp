@@ -1,20 +1,13 @@
 #include "data/SkillTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SkillTrait>;
-constexpr std::array Names{
-    Entry{SkillTrait::Invalid, "Invalid"},
-    Entry{SkillTrait::Buff, "Buff"},
-    Entry{SkillTrait::Stat, "Stat"},
-    Entry{SkillTrait::Direct, "Direct"},
-};
+constexpr auto Names = EnumMembers(SkillTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -6,13 +6,8 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<SoundTrait>;
-constexpr Entry Names[] = {
-    Entry{SoundTrait::BGM, "BGM"},
-    Entry{SoundTrait::SE_Normal, "SE_Normal"},
-    Entry{SoundTrait::SE_Ambient, "SE_Ambient"},
-    Entry{SoundTrait::SE_Cycle, "SE_Cycle"},
-};
+constexpr auto Names = EnumMembers(SoundTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 // How a sound plays: music, a one-shot effect, an ambience, or an effect retriggered in cycles.
-enum class SoundTrait : int32_t {
-    BGM = 0,
-    SE_Normal = 1,
-    SE_Ambient = 2,
-    SE_Cycle = 3,
-};
+#define SKARVO_SOUND_TRAIT_MEMBERS(X)                                                                        \
+    X(BGM, 0)                                                                                                \
+    X(SE_Normal, 1)                                                                                          \
+    X(SE_Ambient, 2)                                                                                         \
+    X(SE_Cycle, 3)
+
+enum class SoundTrait : int32_t { SKARVO_SOUND_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(SoundTrait, SKARVO_SOUND_TRAIT_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(SoundTrait value);

@@ -6,20 +6,26 @@
 //     template <class Self, class V> static void Fields(Self& self, V& v) { v("Key", self.key); ... }
 // (Self is the row type or its const form, so one list serves readers and writers). The field's C++ type
 // picks its encoding:
+//
 // clang-format off
-//     int32_t, every enumeration      4 bytes little-endian      int64_t   8 bytes      float   4 bytes
-//     bool                            1 byte (non-zero = true)
-//     std::optional<std::string>      presence byte, 7-bit length, UTF-8; absent is nullopt, length 0 is ""
-//                                     (a plain std::string has no codec: it could not keep the absence)
-//     TranslatedText                  a string holding a localisation key, translated while read
-//     std::shared_ptr<[const] R>      a nested record: presence byte (absent = null), then R's fields
-//     R with IsValueRecord            its fields only, no presence byte (Gold)
-//     std::vector<E>                  presence byte, signed 32-bit count, elements; absent keeps the value
-//     std::optional<std::vector<E>>   the same; absent is nullopt
-//     int -> int maps                 (Dictionary, SortedDictionary, by value or shared_ptr) presence byte,
-//                                     count, key/value pairs; absent keeps the constructor's map, a repeated
-//                                     key fails with the map's duplicate-key error
+//   int32_t, every enumeration       4 bytes, little-endian
+//   int64_t                          8 bytes, little-endian
+//   float                            4 bytes
+//   bool                             1 byte (non-zero is true)
+//   std::optional<std::string>       presence byte, 7-bit encoded length, UTF-8 bytes; absent is nullopt,
+//                                    length 0 is "" (a plain std::string has no codec: it could not keep
+//                                    the absence)
+//   TranslatedText                   a string holding a localisation key, translated while read
+//   std::shared_ptr<[const] R>       a nested record: presence byte (absent is null), then R's fields
+//   R with IsValueRecord             R's fields only, no presence byte (Gold)
+//   std::vector<E>                   presence byte, signed 32-bit count, the elements; absent keeps the
+//                                    constructor's value
+//   std::optional<std::vector<E>>    the same; absent is nullopt
+//   int -> int maps                  presence byte, count, key/value pairs; absent keeps the constructor's
+//   (Dictionary, SortedDictionary,   map; a repeated key fails with the map's duplicate-key error
+//   by value or shared_ptr)
 // clang-format on
+//
 // A row type may add `void AfterRead()`, run once its fields are read (derived fields, caches).
 
 #include <algorithm>

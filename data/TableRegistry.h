@@ -65,7 +65,8 @@ private:
     std::vector<RecordType> recordTypes_;
 };
 
-// Registers every table type of data/ (TableCatalog.cpp): a new table type adds its line there.
+// Registers every table type of data/: TableCatalog.cpp runs the catalogue parts of data/catalog/, where a
+// new row type adds its line (in the part of its group, or in a new part listed in TableCatalog.cpp).
 void RegisterDataTables(TableRegistry& registry);
 
 } // namespace Tarnwick::Skarvo::Model

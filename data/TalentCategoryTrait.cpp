@@ -1,21 +1,13 @@
 #include "data/TalentCategoryTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<TalentCategoryTrait>;
-constexpr std::array Names{
-    Entry{TalentCategoryTrait::Invalid, "Invalid"},
-    Entry{TalentCategoryTrait::War, "War"},
-    Entry{TalentCategoryTrait::Development, "Development"},
-    Entry{TalentCategoryTrait::Hero, "Hero"},
-    Entry{TalentCategoryTrait::Count, "_Count"},
-};
+constexpr auto Names = EnumMembers(TalentCategoryTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

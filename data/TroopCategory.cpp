@@ -1,21 +1,13 @@
 #include "data/TroopCategory.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<TroopCategory>;
-constexpr std::array Names{
-    Entry{TroopCategory::Invalid, "Invalid"}, Entry{TroopCategory::Infantry, "Infantry"},
-    Entry{TroopCategory::Cavalry, "Cavalry"}, Entry{TroopCategory::Gunner, "Gunner"},
-    Entry{TroopCategory::Mages, "Mages"},     Entry{TroopCategory::Dragon, "Dragon"},
-    Entry{TroopCategory::Golem, "Golem"},     Entry{TroopCategory::Monster, "Monster"},
-    Entry{TroopCategory::Count, "_Count"},
-};
+constexpr auto Names = EnumMembers(TroopCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -1,22 +1,13 @@
 #include "data/TroopTrait.h"
 
-#include <array>
-
 #include "data/EnumText.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-using Entry = Detail::EnumName<TroopTrait>;
-constexpr std::array Names{
-    Entry{TroopTrait::Invalid, "Invalid"},
-    Entry{TroopTrait::Soldier, "Soldier"},
-    Entry{TroopTrait::Dragon, "Dragon"},
-    Entry{TroopTrait::Golem, "Golem"},
-    Entry{TroopTrait::SoldierAndDragon, "SoldierAndDragon"},
-    Entry{TroopTrait::All, "All"},
-};
+constexpr auto Names = EnumMembers(TroopTrait{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
 # Fails when a lower layer includes a header of a layer above it.
+#   scripts/check-layers.sh [root]     checks the tree at root (default: this repository)
 set -u
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 status=0
 
-# The part of a layer that may reach one step further down: the scene-object part of core uses the
-# engine, the client part of data (loader, data manager) uses core/scene and the engine.
-exempt_of() {
-  case $1 in
-    core) echo "core/scene/" ;;
-    data) echo "data/client/" ;;
-    *) echo "" ;;
-  esac
-}
-
-# check <folder> <forbidden include prefixes...>
+# check <folder> <forbidden include prefixes...>: the folder's files, without the subfolders that have rules
+# of their own (the scene-object part of core may use the engine, the client part of data the scene core).
 check() {
   local dir=$1; shift
   [ -d "$dir" ] || return 0
-  local pattern exempt
+  local pattern own
   pattern=$(printf '|%s/' "$@"); pattern="#include \"(${pattern:1})"
-  exempt=$(exempt_of "$dir")
+  case $dir in
+    core) own="^core/scene/" ;;
+    data) own="^data/client/" ;;
+    *) own="" ;;
+  esac
   local hits
   hits=$(grep -rnE "$pattern" "$dir" --include='*.h' --include='*.cpp' |
-    { if [ -n "$exempt" ]; then grep -v "^$exempt"; else cat; fi; } || true)
+    { if [ -n "$own" ]; then grep -vE "$own"; else cat; fi; } || true)
   if [ -n "$hits" ]; then
     echo "Layering: $dir must not include $*:"
     echo "$hits"
@@ -35,9 +31,13 @@ check() {
 upper="platform net app ui controllers city world battle alliance social heroes shop events tutorial minigame devpanel"
 check engine core data model $upper
 check core engine data model $upper
+check core/scene data model $upper
 check data engine model $upper core/scene
 check data/client model $upper
 check model engine $upper core/scene data/client
+# Inside the model: the shared records sit below every part, and the world map never reaches the alliance.
+check model/common model/world model/user model/alliance model/records model/trail
+check model/world model/alliance
 # The platform bridge sits above the model and below the connection and the application.
 check platform ${upper#platform }
 exit $status

@@ -1,13 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when they are missing. Safe to run again.
+# Installs the Debian packages a command needs, when they are missing. Safe to run again.
+#   scripts/install-deps.sh run    what scripts/run.sh needs: the tool chain, the build and runtime libraries
+#   scripts/install-deps.sh test   what scripts/test.sh needs: the above, plus the test, fuzz and benchmark
+#                                  packages (the default)
+# A new dependency goes in the list of the first command that needs it: a library the client links goes in
+# run_packages, a package only the tests, fuzz targets or benchmarks use goes in test_packages.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+# The tool chain and the libraries the client builds and runs with.
+run_packages=(
+  cmake ninja-build g++
   zlib1g-dev libssl-dev libpng-dev
   nlohmann-json3-dev
 )
+
+# Only for the test command: the test and benchmark frameworks, and clang with its sanitizer and libFuzzer
+# runtimes for the fuzz targets.
+test_packages=(
+  googletest libgtest-dev libgmock-dev
+  libbenchmark-dev
+  clang libclang-rt-dev
+)
+
+command=${1:-test}
+case $command in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

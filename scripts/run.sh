@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target skarvo
+cmake --build --preset release -j "${SKARVO_JOBS:-$(nproc)}"
 build/release/app/skarvo "$@"

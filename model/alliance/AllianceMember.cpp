@@ -19,6 +19,19 @@ int32_t Statistic(const User& user, GameStatistics item) {
 
 } // namespace
 
+UserAppearance AllianceMember::Appearance() const {
+    UserAppearance appearance;
+    appearance.userID = userID;
+    appearance.lordIconIndex = iconIndex;
+    appearance.name = userName;
+    appearance.lordLevel = lordLevel;
+    appearance.castleLevel = castleLevel;
+    // A member record knows no upgrade; a zero finish time would read as one already done.
+    appearance.castleUpgradeFinishTime = UserAppearance::NoUpgrade;
+    appearance.power = battlePower;
+    return appearance;
+}
+
 AllianceMember::AllianceMember(const User& user, AllianceMemberGrade grade)
     : userID(user.ID()), userName(user.General().Name()), grade(grade), lordLevel(user.General().Level()),
       castleLevel(user.City().CastleLevel()), battlePower(MathHelper::ClampToInt32(user.TotalPower())),

@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "data/TrackedObject.h"
 #include "model/alliance/AllianceMemberGrade.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -32,6 +33,10 @@ public:
     // Compares and stores name, lord level, castle level, power, castle location, portrait and the three
     // statistics from the user; true when any of them differed.
     bool Apply(const User& user);
+
+    // How the member is shown to others, as the alliance lists it: id, name, castle and lord level,
+    // portrait and battle power; no castle upgrade running; everything else zero.
+    UserAppearance Appearance() const;
 
     int32_t UserID() const { return userID; }
     void SetUserID(int32_t value) { userID = value; }

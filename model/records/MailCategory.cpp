@@ -6,14 +6,8 @@ namespace Tarnwick::Skarvo::Model::Mails {
 
 namespace {
 
-using Entry = Detail::EnumName<MailCategory>;
-constexpr Entry Names[] = {
-    Entry{MailCategory::Unread, "Unread"},   Entry{MailCategory::Battle, "Battle"},
-    Entry{MailCategory::Scout, "Scout"},     Entry{MailCategory::Hunt, "Hunt"},
-    Entry{MailCategory::Dungeon, "Dungeon"}, Entry{MailCategory::Alliance, "Alliance"},
-    Entry{MailCategory::Event, "Event"},     Entry{MailCategory::Message, "Message"},
-    Entry{MailCategory::System, "System"},
-};
+constexpr auto Names = EnumMembers(MailCategory{});
+static_assert(HasDistinctMembers(Names));
 
 } // namespace
 

@@ -5,20 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model::Mails {
 
 // The tabs of the mail box. Unread is the mail box's view of every unread mail; no mail carries it.
-enum class MailCategory : int32_t {
-    Unread = 0,
-    Battle = 1,
-    Scout = 2,
-    Hunt = 3,
-    Dungeon = 4,
-    Alliance = 5,
-    Event = 6,
-    Message = 7,
-    System = 8,
-};
+#define SKARVO_MAIL_CATEGORY_MEMBERS(X)                                                                      \
+    X(Unread, 0)                                                                                             \
+    X(Battle, 1)                                                                                             \
+    X(Scout, 2)                                                                                              \
+    X(Hunt, 3)                                                                                               \
+    X(Dungeon, 4)                                                                                            \
+    X(Alliance, 5)                                                                                           \
+    X(Event, 6)                                                                                              \
+    X(Message, 7)                                                                                            \
+    X(System, 8)
+
+enum class MailCategory : int32_t { SKARVO_MAIL_CATEGORY_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(MailCategory, SKARVO_MAIL_CATEGORY_MEMBERS)
 
 // The value's name, or its number when it has none.
 std::string ToString(MailCategory value);

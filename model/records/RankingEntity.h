@@ -8,7 +8,7 @@
 #include "core/DateTime.h"
 #include "data/RankingTrait.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 
 namespace Tarnwick::Skarvo::Model {
 

@@ -42,131 +42,19 @@ namespace Tarnwick::Skarvo::Model {
 using namespace UserComponents;
 
 User::User() {
-    status = std::make_shared<UserComponents::UserStatusComponent>(*this);
-    quest = std::make_shared<UserComponents::UserQuestComponent>(*this);
-    achievement = std::make_shared<UserComponents::UserAchievementComponent>(*this);
-    statistics = std::make_shared<UserComponents::UserStatisticsComponent>(*this);
-    account = std::make_shared<UserComponents::UserAccountComponent>(*this);
-    preference = std::make_shared<UserComponents::UserPreferenceComponent>(*this);
-    general = std::make_shared<UserComponents::UserGeneralComponent>(*this);
-    city = std::make_shared<UserComponents::UserCityComponent>(*this);
-    inventory = std::make_shared<UserComponents::UserInventoryComponent>(*this);
-    army = std::make_shared<UserComponents::UserArmyComponent>(*this);
-    research = std::make_shared<UserComponents::UserResearchComponent>(*this);
-    hero = std::make_shared<UserComponents::UserHeroComponent>(*this);
-    world = std::make_shared<UserComponents::UserWorldComponent>(*this);
-    talent = std::make_shared<UserComponents::UserTalentComponent>(*this);
-    divinePower = std::make_shared<UserComponents::UserDivinePowerComponent>(*this);
-    treatment = std::make_shared<UserComponents::UserTreatmentComponent>(*this);
-    equipment = std::make_shared<UserComponents::UserEquipmentComponent>(*this);
-    formation = std::make_shared<UserComponents::UserTroopFormationComponent>(*this);
-    buff = std::make_shared<UserComponents::UserBuffComponent>(*this);
-    jail = std::make_shared<UserComponents::UserJailComponent>(*this);
-    alliance = std::make_shared<UserComponents::UserAllianceComponent>(*this);
-    barter = std::make_shared<UserComponents::UserBarterComponent>(*this);
-    auction = std::make_shared<UserComponents::UserAuctionComponent>(*this);
-    community = std::make_shared<UserComponents::UserCommunityComponent>(*this);
-    vip = std::make_shared<UserComponents::UserVipComponent>(*this);
-    payment = std::make_shared<UserComponents::UserPaymentComponent>(*this);
-    attendance = std::make_shared<UserComponents::UserAttendanceComponent>(*this);
-    miniGame = std::make_shared<UserComponents::UserMiniGameComponent>(*this);
-    competition = std::make_shared<UserComponents::UserCompetitionComponent>(*this);
-    mission = std::make_shared<UserComponents::UserMissionComponent>(*this);
-    skin = std::make_shared<UserComponents::UserSkinComponent>(*this);
+#define SKARVO_USER_COMPONENT_CREATE(Type, member, Accessor) member = std::make_shared<Type>(*this);
+    SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_CREATE)
+#undef SKARVO_USER_COMPONENT_CREATE
 }
 
 User::~User() = default;
 
-template <> std::shared_ptr<UserComponents::UserQuestComponent>& User::Slot() {
-    return quest;
-}
-template <> std::shared_ptr<UserComponents::UserAchievementComponent>& User::Slot() {
-    return achievement;
-}
-template <> std::shared_ptr<UserComponents::UserStatisticsComponent>& User::Slot() {
-    return statistics;
-}
-template <> std::shared_ptr<UserComponents::UserAccountComponent>& User::Slot() {
-    return account;
-}
-template <> std::shared_ptr<UserComponents::UserPreferenceComponent>& User::Slot() {
-    return preference;
-}
-template <> std::shared_ptr<UserComponents::UserGeneralComponent>& User::Slot() {
-    return general;
-}
-template <> std::shared_ptr<UserComponents::UserCityComponent>& User::Slot() {
-    return city;
-}
-template <> std::shared_ptr<UserComponents::UserInventoryComponent>& User::Slot() {
-    return inventory;
-}
-template <> std::shared_ptr<UserComponents::UserArmyComponent>& User::Slot() {
-    return army;
-}
-template <> std::shared_ptr<UserComponents::UserResearchComponent>& User::Slot() {
-    return research;
-}
-template <> std::shared_ptr<UserComponents::UserHeroComponent>& User::Slot() {
-    return hero;
-}
-template <> std::shared_ptr<UserComponents::UserWorldComponent>& User::Slot() {
-    return world;
-}
-template <> std::shared_ptr<UserComponents::UserTalentComponent>& User::Slot() {
-    return talent;
-}
-template <> std::shared_ptr<UserComponents::UserDivinePowerComponent>& User::Slot() {
-    return divinePower;
-}
-template <> std::shared_ptr<UserComponents::UserTreatmentComponent>& User::Slot() {
-    return treatment;
-}
-template <> std::shared_ptr<UserComponents::UserEquipmentComponent>& User::Slot() {
-    return equipment;
-}
-template <> std::shared_ptr<UserComponents::UserTroopFormationComponent>& User::Slot() {
-    return formation;
-}
-template <> std::shared_ptr<UserComponents::UserBuffComponent>& User::Slot() {
-    return buff;
-}
-template <> std::shared_ptr<UserComponents::UserJailComponent>& User::Slot() {
-    return jail;
-}
-template <> std::shared_ptr<UserComponents::UserAllianceComponent>& User::Slot() {
-    return alliance;
-}
-template <> std::shared_ptr<UserComponents::UserBarterComponent>& User::Slot() {
-    return barter;
-}
-template <> std::shared_ptr<UserComponents::UserAuctionComponent>& User::Slot() {
-    return auction;
-}
-template <> std::shared_ptr<UserComponents::UserCommunityComponent>& User::Slot() {
-    return community;
-}
-template <> std::shared_ptr<UserComponents::UserVipComponent>& User::Slot() {
-    return vip;
-}
-template <> std::shared_ptr<UserComponents::UserPaymentComponent>& User::Slot() {
-    return payment;
-}
-template <> std::shared_ptr<UserComponents::UserAttendanceComponent>& User::Slot() {
-    return attendance;
-}
-template <> std::shared_ptr<UserComponents::UserMiniGameComponent>& User::Slot() {
-    return miniGame;
-}
-template <> std::shared_ptr<UserComponents::UserCompetitionComponent>& User::Slot() {
-    return competition;
-}
-template <> std::shared_ptr<UserComponents::UserMissionComponent>& User::Slot() {
-    return mission;
-}
-template <> std::shared_ptr<UserComponents::UserSkinComponent>& User::Slot() {
-    return skin;
-}
+#define SKARVO_USER_COMPONENT_SLOT(Type, member, Accessor)                                                   \
+    template <> std::shared_ptr<Type>& User::Slot() {                                                        \
+        return member;                                                                                       \
+    }
+SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_SLOT)
+#undef SKARVO_USER_COMPONENT_SLOT
 
 template <class C> void User::SetComponent(std::shared_ptr<C> component) {
     if (!component) throw std::invalid_argument("A user never lacks a component");
@@ -179,36 +67,20 @@ template <> void User::SetComponent(std::shared_ptr<UserStatusComponent>) {
     throw std::invalid_argument("The status component is rebuilt, not decoded");
 }
 
-template void User::SetComponent(std::shared_ptr<UserComponents::UserQuestComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserAchievementComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserStatisticsComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserAccountComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserPreferenceComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserGeneralComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserCityComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserInventoryComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserArmyComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserResearchComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserHeroComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserWorldComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserTalentComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserDivinePowerComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserTreatmentComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserEquipmentComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserTroopFormationComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserBuffComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserJailComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserAllianceComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserBarterComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserAuctionComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserCommunityComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserVipComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserPaymentComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserAttendanceComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserMiniGameComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserCompetitionComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserMissionComponent>);
-template void User::SetComponent(std::shared_ptr<UserComponents::UserSkinComponent>);
+#define SKARVO_USER_COMPONENT_SET(Type, member, Accessor)                                                    \
+    template void User::SetComponent(std::shared_ptr<Type>);
+SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_SET)
+#undef SKARVO_USER_COMPONENT_SET
+
+namespace {
+
+template <class C> void SetupComponent(C& component) {
+    component.Setup();
+}
+// The mission component is not set up with the others.
+template <> void SetupComponent(UserMissionComponent&) {}
+
+} // namespace
 
 int32_t User::Date() const {
     return static_cast<int32_t>(now.Ticks() / TimeSpan::TicksPerDay);
@@ -228,36 +100,9 @@ int64_t User::TotalPower() const {
 }
 
 void User::Setup() {
-    status->Setup();
-    quest->Setup();
-    achievement->Setup();
-    statistics->Setup();
-    account->Setup();
-    preference->Setup();
-    general->Setup();
-    city->Setup();
-    inventory->Setup();
-    army->Setup();
-    research->Setup();
-    hero->Setup();
-    world->Setup();
-    talent->Setup();
-    divinePower->Setup();
-    treatment->Setup();
-    equipment->Setup();
-    formation->Setup();
-    buff->Setup();
-    jail->Setup();
-    alliance->Setup();
-    barter->Setup();
-    auction->Setup();
-    community->Setup();
-    vip->Setup();
-    payment->Setup();
-    attendance->Setup();
-    miniGame->Setup();
-    competition->Setup();
-    skin->Setup();
+#define SKARVO_USER_COMPONENT_SETUP(Type, member, Accessor) SetupComponent(*member);
+    SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_SETUP)
+#undef SKARVO_USER_COMPONENT_SETUP
 }
 
 std::shared_ptr<User> User::Create(IRandom& random) {

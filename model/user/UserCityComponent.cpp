@@ -14,6 +14,7 @@
 #include "data/Happening.h"
 #include "data/LevelledId.h"
 #include "data/MagicValue.h"
+#include "data/ModifierEffects.h"
 #include "data/ModifierTrait.h"
 #include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
@@ -26,20 +27,9 @@ namespace Tarnwick::Skarvo::Model::UserComponents {
 
 namespace {
 
-// The five (trait, value) pairs of a level that name a trait, in column order.
-std::vector<std::pair<ModifierTrait, int32_t>> EffectPairs(const Building& building) {
-    const std::array<std::pair<ModifierTrait, int32_t>, 5> all{{
-        {building.Modifier01(), building.Modifier01Value()},
-        {building.Modifier02(), building.Modifier02Value()},
-        {building.Modifier03(), building.Modifier03Value()},
-        {building.Modifier04(), building.Modifier04Value()},
-        {building.Modifier05(), building.Modifier05Value()},
-    }};
-    std::vector<std::pair<ModifierTrait, int32_t>> pairs;
-    for (const auto& pair : all) {
-        if (pair.first != ModifierTrait::None) pairs.push_back(pair);
-    }
-    return pairs;
+// The modifier slots of a level that name a trait, in column order.
+std::vector<ModifierSlot> EffectPairs(const Building& building) {
+    return FilledSlots(building.ModifierSlots());
 }
 
 bool InFamily(int32_t buildingID, int32_t familyID) {

@@ -9,8 +9,8 @@
 #include "core/List.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/TimeSpan.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ChatMessage.h"
-#include "model/user/UserAppearance.h"
 #include "model/user/UserComponent.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {

@@ -79,12 +79,7 @@ void UserProductionBuilding::RefreshFactors() {
 
 void UserProductionBuilding::RefreshFactors(const Building& row) {
     if (setup) RefreshValues();
-    const std::pair<ModifierTrait, int32_t> effects[] = {
-        {row.Modifier01(), row.Modifier01Value()}, {row.Modifier02(), row.Modifier02Value()},
-        {row.Modifier03(), row.Modifier03Value()}, {row.Modifier04(), row.Modifier04Value()},
-        {row.Modifier05(), row.Modifier05Value()},
-    };
-    for (const auto& [trait, value] : effects) {
+    for (const auto& [trait, value] : row.ModifierSlots()) {
         switch (trait) {
         case ModifierTrait::ProductionFoodValue:
         case ModifierTrait::ProductionWoodValue:

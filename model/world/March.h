@@ -18,7 +18,7 @@
 #include "data/PlantationTrait.h"
 #include "data/Resource.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 #include "model/world/HeroAppearance.h"
 #include "model/world/MarchExtraData.h"

@@ -12,7 +12,7 @@
 #include "core/SortedDictionary.h"
 #include "data/TileFamily.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 #include "model/world/HellGateTileDetail.h"
 #include "model/world/MonsterTileDetail.h"

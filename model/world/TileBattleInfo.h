@@ -6,7 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/List.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 

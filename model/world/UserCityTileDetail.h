@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/DateTime.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class Tile;

@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 using namespace Tarnwick::Skarvo;
 
-TEST(ExceptionCodeTest, HasAllMembersWithUniqueNumbersAndNames) {
-    const auto entries = ExceptionCodeEntries();
-    ASSERT_EQ(entries.size(), 297u);
-    std::set<int32_t> numbers;
-    std::set<std::string_view> names;
-    for (const ExceptionCodeEntry& entry : entries) {
-        numbers.insert(static_cast<int32_t>(entry.code));
-        names.insert(entry.name);
-        EXPECT_EQ(ToString(entry.code), entry.name);
-        EXPECT_EQ(ParseExceptionCode(entry.name), entry.code);
+TEST(ExceptionCodeTest, EveryMemberRoundTripsThroughItsName) {
+    for (const auto& member : EnumMembers(ExceptionCode{})) {
+        EXPECT_TRUE(IsDefined(static_cast<int32_t>(member.value))) << member.name;
+        EXPECT_EQ(ToString(member.value), member.name);
+        EXPECT_EQ(ParseExceptionCode(member.name), member.value);
     }
-    EXPECT_EQ(numbers.size(), 297u);
-    EXPECT_EQ(names.size(), 297u);
 }
 
 TEST(ExceptionCodeTest, BlockEdgesAndNumbersBetweenBlocks) {

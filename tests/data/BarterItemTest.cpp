@@ -6,6 +6,7 @@
 #include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
+#include "tests/support/PinnedClock.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TableFixture.h"
 
@@ -63,10 +64,8 @@ protected:
     void SetUp() override {
         loader->PutRows<BuildingFamily>("Building", {Castle(10)});
         Building::LoadData("Building");
-        TimeHelper::SetUtcClock([this] { return now; });
         Load(Sample());
     }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
     void Load(const std::vector<std::shared_ptr<BarterItem>>& rows) {
         loader->PutRows<BarterItem>("TradingPort", rows);
         BarterItem::LoadData("TradingPort");
@@ -80,6 +79,7 @@ protected:
 
     ScopedMemoryLoader loader;
     DateTime now{2024, 5, 1, 23, 30, 0};
+    Testing::PinnedClock pinned{[this] { return now; }};
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/BundleCache.h"
 #include "engine/Resources.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

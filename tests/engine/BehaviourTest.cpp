@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

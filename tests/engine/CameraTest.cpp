@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

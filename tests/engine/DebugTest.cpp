@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace Game {
 struct QuestException : std::runtime_error {
@@ -27,11 +27,11 @@ TEST_F(DebugTest, ListenersReceiveMessageTypeAndStackTrace) {
     EXPECT_FALSE(Application::RemoveLogMessageListener(id));
     Debug::LogError("after removal");
 
-    ASSERT_EQ(log.entries.size(), 4u);
-    EXPECT_EQ(log.entries[0].type, LogType::Log);
-    EXPECT_EQ(log.entries[0].message, "hello {0}") << "messages are passed unchanged";
-    EXPECT_EQ(log.entries[1].type, LogType::Warning);
-    EXPECT_EQ(log.entries[2].type, LogType::Error);
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(log.Lines()[0].level, LogType::Log);
+    EXPECT_EQ(log.Lines()[0].text, "hello {0}") << "messages are passed unchanged";
+    EXPECT_EQ(log.Lines()[1].level, LogType::Warning);
+    EXPECT_EQ(log.Lines()[2].level, LogType::Error);
     EXPECT_EQ(traces, (std::vector<std::string>{"", "", "at Frame()"}));
 }
 
@@ -55,8 +55,8 @@ TEST_P(DebugFilterTest, OnlyMessagesAtLeastAsSevereAsTheFilterPass) {
     for (LogType type : {LogType::Log, LogType::Warning, LogType::Assert, LogType::Error, LogType::Exception})
         Debug::Write(type, "m");
     std::vector<LogType> passed;
-    for (const auto& e : log.entries)
-        passed.push_back(e.type);
+    for (const auto& line : log.Lines())
+        passed.push_back(line.level);
     EXPECT_EQ(passed, GetParam().passing);
 }
 
@@ -74,7 +74,7 @@ TEST_F(DebugTest, DisabledLoggingDropsEverything) {
     Debug::SetLogEnabled(false);
     Debug::LogException(std::runtime_error("x"));
     Debug::LogError("x");
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(Debug::IsLogTypeAllowed(LogType::Exception));
 }
 
@@ -90,9 +90,9 @@ TEST_F(DebugTest, AThrowingListenerDoesNotStopTheOthersAndListenersMayLog) {
     Application::RemoveLogMessageListener(thrower);
     Application::RemoveLogMessageListener(echo);
     EXPECT_EQ(nested, 2);
-    ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.entries[0].message, "outer");
-    EXPECT_EQ(log.entries[1].message, "inner");
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "outer");
+    EXPECT_EQ(log.Lines()[1].text, "inner");
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f) << "floats round-trip exactly";
     EXPECT_EQ(PlayerPrefs::GetInt("volume", 9), 9) << "another type reads as the default";
     EXPECT_EQ(PlayerPrefs::GetString("UserModel_1234", "x"), "x");
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PlayerPrefsTest, DeletesAndUnsavedChanges) {
@@ -151,7 +151,7 @@ TEST_P(CrashDuringSaveTest, TheOldContentSurvivesAndTheNextLoadIsConsistent) {
 
     EXPECT_EQ(PlayerPrefs::GetString("gold"), "100");
     EXPECT_FALSE(PlayerPrefs::HasKey("added"));
-    EXPECT_TRUE(log.entries.empty()) << "the leftover temporary file is not read";
+    EXPECT_TRUE(log.Lines().empty()) << "the leftover temporary file is not read";
 
     PlayerPrefs::SetString("gold", "300");
     ASSERT_TRUE(PlayerPrefs::Save());
@@ -250,7 +250,7 @@ TEST_F(PlayerPrefsTest, AFailedReadKeepsTheFileAndReadsItLater) {
         EXPECT_EQ(PlayerPrefs::GetString("silver"), "8") << "the change made meanwhile wins";
         EXPECT_TRUE(PlayerPrefs::Save());
         EXPECT_TRUE(setAside().empty()) << "a read error is not damage";
-        log.entries.clear();
+        log.Clear();
     }
 
     // The same with a file that is not a regular file, in this process: nothing is lost or replaced.
@@ -325,7 +325,7 @@ TEST_F(PlayerPrefsTest, TwoProcessesSavingAtOnceLoseNothing) {
     }
     EXPECT_TRUE(setAside().empty());
     EXPECT_TRUE(temps().empty());
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PlayerPrefsTest, TheDefaultFolderFollowsXdgDataHome) {

@@ -2,7 +2,7 @@
 
 #include "engine/AssetBundle.h"
 #include "engine/TypeRegistry.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Ref.h"
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
 #include "data/ModifierTrait.h"
+#include "tests/support/PinnedClock.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/TableFixture.h"
 
@@ -145,15 +146,6 @@ public:
 
 private:
     ScopedTables tables_;
-};
-
-// Pins the game clock (TimeHelper's UTC clock) to a source for the holder's life.
-class PinnedClock {
-public:
-    explicit PinnedClock(std::function<DateTime()> source) { TimeHelper::SetUtcClock(std::move(source)); }
-    ~PinnedClock() { TimeHelper::ResetUtcClock(); }
-    PinnedClock(const PinnedClock&) = delete;
-    PinnedClock& operator=(const PinnedClock&) = delete;
 };
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -8,7 +8,7 @@
 #include "data/Translator.h"
 #include "data/client/ClientDataLoader.h"
 #include "data/client/DataManager.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace Tarnwick::Skarvo::Testing {
 

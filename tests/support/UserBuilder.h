@@ -15,7 +15,7 @@ namespace Tarnwick::Skarvo::Testing {
 
 class UserBuilder {
 public:
-    // 2026-01-05 12:00:00 UTC, a Monday: far from the model epoch and from midnight.
+    // 2025-12-30 12:00:00 UTC, a Tuesday: far from the model epoch and from midnight.
     static DateTime DefaultNow() {
         return DateTime(TimeHelper::Pivot + 9 * 365LL * 864'000'000'000LL + 12LL * 36'000'000'000LL);
     }

@@ -10,7 +10,7 @@
 #include "core/DateTime.h"
 #include "data/PlantationTrait.h"
 #include "data/TileFamily.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/March.h"
 #include "model/world/MarchTrait.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/EventArgs.h"
 #include "engine/Time.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::EventArgs;
 

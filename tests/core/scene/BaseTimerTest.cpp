@@ -6,7 +6,7 @@
 
 #include "core/scene/BuildTimer.h"
 #include "engine/Time.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

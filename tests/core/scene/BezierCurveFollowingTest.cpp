@@ -10,7 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Motor::Vector3;
 using Tarnwick::Skarvo::EventArgs;

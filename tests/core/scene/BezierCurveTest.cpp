@@ -4,7 +4,7 @@
 
 #include "core/StandardExceptions.h"
 #include "engine/GameObject.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Motor::Vector3;
 using Tarnwick::Skarvo::Client::BezierCurve;

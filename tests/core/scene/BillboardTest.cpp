@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

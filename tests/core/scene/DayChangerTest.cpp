@@ -10,7 +10,7 @@
 #include "core/scene/IAmbientSoundPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSettings.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::Client::IAmbientSoundPlayer;
 

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::Client::DeviceShakeDetector;
 

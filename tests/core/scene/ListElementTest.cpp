@@ -8,7 +8,7 @@
 #include "core/Logger.h"
 #include "core/StandardExceptions.h"
 #include "core/scene/MotorLogger.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(ListElementTest, TheRowFindsOrAddsItsLayoutElement) {
     auto* own = prepared->AddComponent<Motor::LayoutElement>();
     PlainRow* row = prepared->AddComponent<PlainRow>();
     EXPECT_EQ(row->LayoutElement(), own);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 
     PlainRow* bare = Motor::GameObject::CreateUI("bare")->AddComponent<PlainRow>();
     ASSERT_NE(bare->LayoutElement(), nullptr);

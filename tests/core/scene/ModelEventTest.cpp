@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::Client::ModelEvent;
 

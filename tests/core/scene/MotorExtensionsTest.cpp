@@ -8,7 +8,7 @@
 #include "core/Lazy.h"
 #include "core/Logger.h"
 #include "core/scene/MotorLogger.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::Lazy;
 

@@ -6,7 +6,7 @@
 
 #include "core/LogAssist.h"
 #include "core/Logger.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using namespace Tarnwick::Skarvo;
 
@@ -47,9 +47,9 @@ TEST_F(MotorLoggerTest, ChangeConsoleLogInstallsOnlyWhenNoSinkIsThere) {
     Client::LogAssist::ChangeConsoleLog();
     EXPECT_EQ(Logger::Instance(), first);
     Client::LogAssist::Error("shown {0}", {"here"});
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].message, "shown here");
-    EXPECT_EQ(log.entries[0].type, Motor::LogType::Warning);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "shown here");
+    EXPECT_EQ(log.Lines()[0].level, Motor::LogType::Warning);
 
     auto other = std::make_shared<Other>();
     Logger::SetInstance(other);
@@ -61,5 +61,5 @@ TEST_F(MotorLoggerTest, AConsoleRestrictedToExceptionsSilencesEveryLine) {
     Client::LogAssist::ChangeConsoleLog();
     Motor::Debug::SetFilterLogType(Motor::LogType::Exception);
     Client::LogAssist::Error("silenced");
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }

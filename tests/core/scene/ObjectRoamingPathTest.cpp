@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gizmos.h"
 #include "engine/Time.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Motor::Vector3;
 using Tarnwick::Skarvo::EventArgs;
@@ -98,7 +98,7 @@ TEST_F(ObjectRoamingPathTest, WalksBackAndForthWithoutStaying) {
     EXPECT_EQ(std::vector<int32_t>(targets.begin(), targets.begin() + 6),
               (std::vector<int32_t>{1, 2, 3, 2, 1, 0}));
     EXPECT_TRUE(states.empty());
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ObjectRoamingPathTest, IdleStartStaysAtTheFirstPointEachTimeOnTheWayDown) {
@@ -168,7 +168,7 @@ TEST_F(ObjectRoamingPathTest, APathOfOnePointHasNoTarget) {
     Frames(10, 0.05f);
     EXPECT_EQ(X(), 5.0f);
     EXPECT_EQ(roaming->CurrentRoamingCount(), 0);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ObjectRoamingPathTest, NothingMovesWithoutAFigure) {
@@ -178,7 +178,7 @@ TEST_F(ObjectRoamingPathTest, NothingMovesWithoutAFigure) {
     auto* roaming = pathObject->AddComponent<ObjectRoamingPath>();
     Frames(5, 0.05f);
     EXPECT_EQ(roaming->CurrentRoamingCount(), 1);
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ObjectRoamingPathTest, DrawsAGreenSphereAtEachChild) {

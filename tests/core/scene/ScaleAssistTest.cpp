@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 using ScaleAssistTest = MotorTest::EngineTest;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/TimeHelper.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
+#include "tests/support/PinnedClock.h"
 
 using namespace Tarnwick::Skarvo;
 
@@ -31,14 +32,10 @@ protected:
     static constexpr int64_t kStep = Scheduler::UpdateFrequency + 1;
 
     void SetUp() override {
-        TimeHelper::SetUtcClock([this] { return DateTime(clockTicks); });
         TimeHelper::SetLatency(TimeSpan::Zero);
         scheduler.SetUserAndStart(user);
     }
-    void TearDown() override {
-        TimeHelper::ResetUtcClock();
-        TimeHelper::SetLatency(TimeSpan::Zero);
-    }
+    void TearDown() override { TimeHelper::SetLatency(TimeSpan::Zero); }
 
     // Moves the clock on by more than the check interval and runs one frame.
     void Frame(int64_t advance = kStep) {
@@ -51,6 +48,7 @@ protected:
     }
 
     int64_t clockTicks = kStart;
+    Testing::PinnedClock pinned{[this] { return DateTime(clockTicks); }};
     std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>();
     Scheduler scheduler;
     std::vector<std::string> fired;
@@ -254,15 +252,8 @@ namespace {
 // The scheduler as the game reaches it: the singleton scene object that the engine updates.
 class SchedulerSingletonTest : public MotorTest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TimeHelper::SetUtcClock([this] { return DateTime(clockTicks); });
-    }
-    void TearDown() override {
-        TimeHelper::ResetUtcClock();
-        EngineTest::TearDown();
-    }
     int64_t clockTicks = 637'000'000'000'000'000;
+    Testing::PinnedClock pinned{[this] { return DateTime(clockTicks); }};
 };
 
 } // namespace

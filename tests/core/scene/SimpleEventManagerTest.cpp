@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Tarnwick::Skarvo::Client::ISimpleExpireEvent;
 using Tarnwick::Skarvo::Client::SimpleEventManager;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/scene/SingletonManager.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Gizmos.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Motor::GizmoCommand;
 using Motor::Gizmos;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 using Motor::Vector3;
 using Tarnwick::Skarvo::Client::TransformExtension;

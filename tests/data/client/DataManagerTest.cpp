@@ -22,7 +22,7 @@
 #include "data/Translator.h"
 #include "data/WorldMapRestriction.h"
 #include "data/client/ClientDataLoader.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 #include "tests/support/LogCapture.h"
 
 using namespace Tarnwick::Skarvo;

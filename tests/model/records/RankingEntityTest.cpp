@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "tests/support/PinnedClock.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
@@ -23,11 +24,9 @@ std::shared_ptr<RankingEntity> Row(int32_t target, int32_t value, DateTime regis
     return row;
 }
 
-struct ClockAt {
-    explicit ClockAt(DateTime at) {
-        TimeHelper::SetUtcClock([at] { return at; });
-    }
-    ~ClockAt() { TimeHelper::ResetUtcClock(); }
+// The game clock pinned at one instant for the holder's life.
+struct ClockAt : Testing::PinnedClock {
+    explicit ClockAt(DateTime at) : Testing::PinnedClock([at] { return at; }) {}
 };
 
 } // namespace

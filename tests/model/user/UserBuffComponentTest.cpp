@@ -10,6 +10,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "tests/support/PinnedClock.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -138,7 +139,8 @@ TEST_F(UserBuffComponentTest, BeginnerShield) {
     const auto item = Item::Get(UserBuffComponent::StartingProtectCityItemID);
     ASSERT_NE(nullptr, item);
     const DateTime start = noon.AddMinutes(7);
-    TimeHelper::SetUtcClock([start] { return start; });
+    DateTime clock = start;
+    const Testing::PinnedClock pinned([&clock] { return clock; });
     buff().SetStartingValues();
     auto queue = buff().Item(ModifierTrait::BeginnerProtectCity);
     ASSERT_NE(nullptr, queue);
@@ -147,11 +149,10 @@ TEST_F(UserBuffComponentTest, BeginnerShield) {
     EXPECT_EQ(start.AddSeconds(item->ModifierDuration()), queue->EndTime());
 
     const DateTime ends = user->Account().CreateTime().AddSeconds(item->ModifierDuration());
-    TimeHelper::SetUtcClock([ends] { return ends.AddTicks(-1); });
+    clock = ends.AddTicks(-1);
     EXPECT_FALSE(buff().IsBeginnerShieldEnded());
-    TimeHelper::SetUtcClock([ends] { return ends; });
+    clock = ends;
     EXPECT_TRUE(buff().IsBeginnerShieldEnded());
-    TimeHelper::ResetUtcClock();
 }
 
 } // namespace

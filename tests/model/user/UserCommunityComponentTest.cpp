@@ -9,7 +9,7 @@
 #include "core/TimeSpan.h"
 #include "model/records/ChatMessage.h"
 #include "model/user/User.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCommunityComponent.h"
 #include "model/user/UserPreferenceComponent.h"

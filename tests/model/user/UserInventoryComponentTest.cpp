@@ -418,13 +418,12 @@ TEST_F(UserInventoryComponentTest, GatheringNeedsCastleLevelForIronAndMana) {
 
 TEST(UserInventoryStartingValuesTest, NewPlayerStock) {
     const DateTime now = Testing::UserBuilder::DefaultNow();
-    TimeHelper::SetUtcClock([now] { return now; });
+    const Testing::PinnedClock pinned([now] { return now; });
     auto user = Testing::UserBuilder().Build();
     auto& inventory = user->Inventory();
     int added = 0;
     inventory.ItemAdd = [&](int32_t) { ++added; };
     inventory.SetStartingValues();
-    TimeHelper::ResetUtcClock();
 
     EXPECT_EQ(Gold(500, 0), inventory.gold);
     EXPECT_EQ(10000, inventory.Resource().food);

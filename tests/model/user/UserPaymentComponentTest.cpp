@@ -8,6 +8,7 @@
 #include "core/TimeHelper.h"
 #include "model/user/User.h"
 #include "model/user/UserPaymentComponent.h"
+#include "tests/support/PinnedClock.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -19,7 +20,6 @@ constexpr int32_t Weekly = 9100001;
 class UserPaymentComponentTest : public ::testing::Test {
 protected:
     void SetUp() override { user = Testing::UserBuilder().Build(); }
-    void TearDown() override { TimeHelper::ResetUtcClock(); }
 
     UserPaymentComponent& Payment() { return user->Payment(); }
     // Day D + n at a time of day.
@@ -99,7 +99,7 @@ TEST_F(UserPaymentComponentTest, MembershipRunsUntilItsEndTime) {
 
 TEST_F(UserPaymentComponentTest, PackagePurchaseRecordsTheTime) {
     const DateTime clock = Day(3, 7);
-    TimeHelper::SetUtcClock([clock] { return clock; });
+    const Testing::PinnedClock pinned([clock] { return clock; });
     EXPECT_FALSE(Payment().PurchasedPackage(9000001));
 
     EXPECT_EQ(clock, Payment().PurchasePackage(9000001));

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "core/StandardExceptions.h"
+#include "model/common/UserAppearance.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/User.h"
-#include "model/user/UserAppearance.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserMailComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "tests/support/PinnedClock.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -111,9 +112,8 @@ TEST(UserPreferenceComponentTest, BlockedUsersByIdInOrder) {
 
 TEST(UserPreferenceComponentTest, BlockInfoTakesTheGameClock) {
     const DateTime now(2026, 5, 5, 8, 0, 0);
-    TimeHelper::SetUtcClock([now] { return now; });
+    const Testing::PinnedClock pinned([now] { return now; });
     const UserBlockInfo info(std::make_shared<UserAppearance>());
-    TimeHelper::ResetUtcClock();
     EXPECT_EQ(now, info.BlockTime());
 }
 

@@ -12,7 +12,7 @@
 #include "data/BattleSide.h"
 #include "data/ModifierTrait.h"
 #include "model/user/User.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/BattleLog.h"
 #include "model/world/BattleResult.h"
 #include "model/world/BattleSideExtension.h"

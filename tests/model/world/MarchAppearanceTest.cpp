@@ -9,7 +9,7 @@
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
 #include "model/user/User.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "tests/support/ModelTesting.h"

@@ -7,7 +7,7 @@
 #include "data/ModifierTrait.h"
 #include "data/SkillCategory.h"
 #include "model/user/Hero.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Army.h"
 #include "model/world/HeroAppearance.h"
 #include "model/world/March.h"

@@ -6,7 +6,7 @@
 #include "data/Gacha.h"
 #include "data/Monster.h"
 #include "data/TileFamily.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/HellGateTileDetail.h"
 #include "model/world/MonsterTileDetail.h"
 #include "model/world/Tile.h"

@@ -8,7 +8,7 @@
 #include "core/TimeSpan.h"
 #include "data/InvalidDataException.h"
 #include "data/Monster.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/March.h"
 #include "model/world/TileBattleInfo.h"
 #include "tests/support/ModelTesting.h"

@@ -7,7 +7,7 @@
 
 #include "core/StandardExceptions.h"
 #include "data/InvalidDataException.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
 

@@ -9,11 +9,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 
-class AllianceMember;
-class User;
-
-// How a player is shown to others (map tiles, marches, lists, rankings, chat): a copy taken from a User (or
-// sent by the server), refreshed with Apply.
+// How a player is shown to others (map tiles, marches, lists, rankings, chat): a copy taken from a User
+// (UserAppearanceExtension, in model/user) or sent by the server.
 class UserAppearance {
 public:
     static constexpr std::string_view TypeName = "UserAppearance";
@@ -21,16 +18,6 @@ public:
     static constexpr int32_t NoUpgrade = 2147483647;
 
     UserAppearance() = default;
-    // The user's id, then Apply; without a user everything stays zero.
-    explicit UserAppearance(const User* user);
-    explicit UserAppearance(const User& user) : UserAppearance(&user) {}
-    // An alliance member as the alliance lists it: id, name, castle and lord level, portrait and battle
-    // power; no castle upgrade running; everything else stays zero.
-    explicit UserAppearance(const AllianceMember& member);
-
-    // Copies what others see of the user, field by field, replacing only what differs; true when anything
-    // changed. The id and the throne title are left alone.
-    bool Apply(const User& user);
 
     int32_t UserID() const { return userID; }
     int32_t LordIconIndex() const { return lordIconIndex; }

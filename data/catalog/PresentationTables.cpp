@@ -1,0 +1,28 @@
+// Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
+// icons.
+
+#include "data/AbilityTrait.h"
+#include "data/ContextList.h"
+#include "data/NationalFlag.h"
+#include "data/PlayerIcon.h"
+#include "data/PushNotification.h"
+#include "data/RankingData.h"
+#include "data/SoundData.h"
+#include "data/TableTypes.h"
+#include "data/TeamIconData.h"
+#include "data/catalog/CatalogParts.h"
+
+namespace Tarnwick::Skarvo::Model::Catalog {
+
+void RegisterPresentationTables(TableRegistry& registry) {
+    RegisterTable<TeamIconData>(registry);
+    RegisterTable<RankingData>(registry);
+    RegisterTable<NationalFlag>(registry);
+    RegisterTable<SoundData>(registry);
+    RegisterTable<PushNotification>(registry);
+    RegisterTable<ContextList>(registry);
+    RegisterTable<AbilityTrait>(registry);
+    RegisterTable<PlayerIcon>(registry);
+}
+
+} // namespace Tarnwick::Skarvo::Model::Catalog
