@@ -31,6 +31,7 @@
 
 #include "data/BinaryReader.h"
 #include "data/BinaryWriter.h"
+#include "data/TableArena.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -85,11 +86,13 @@ template <class F> std::size_t MinSize() {
 template <class T> void ReadFields(BinaryReader& reader, T& record);
 template <class T> void WriteFields(BinaryWriter& writer, const T& record);
 
-// A record with its presence byte: null when absent.
+// A record with its presence byte: null when absent. A row goes into the reader's row arena when it has
+// one.
 template <class T> std::shared_ptr<T> ReadRecord(BinaryReader& reader) {
     if (reader.ReadByte() == 0) return nullptr;
+    const bool isRow = reader.Depth() == 0 && reader.RowArena();
     BinaryReader::Nesting nesting(reader);
-    auto record = std::make_shared<T>();
+    auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : std::make_shared<T>();
     ReadFields(reader, *record);
     return record;
 }
