@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/AbilityDetail.h"
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -34,7 +36,7 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
     // The lines in file order (a null entry where the file has an absent one).
@@ -42,7 +44,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     TranslatedText name;
     TranslatedText desc;
     std::vector<std::shared_ptr<const AbilityDetail>> details;

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/GoalTrait.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -33,7 +34,7 @@ public:
 
     int32_t ID() const { return id; }
     void SetID(int32_t value_) { id = value_; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     void SetIcon(std::string value_) { icon = std::move(value_); }
     // The description shown; DescKey is the text key it came from.
     const std::string& Desc() const { return desc.Text(); }
@@ -63,7 +64,7 @@ public:
     void SetReset(bool value_) { reset = value_; }
 
     int32_t id = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     TranslatedText desc;
     bool exposeGuidance = false;
     int32_t showOrder = 0;

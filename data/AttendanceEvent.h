@@ -11,6 +11,7 @@
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -51,7 +52,7 @@ public:
 
     int32_t ID() const { return id; }
     // Kept as read (untranslated).
-    const std::string& Name() const { return name; }
+    const std::string& Name() const { return TextOrEmpty(name); }
     int32_t ReqCastleLv() const { return reqCastleLv; }
     int32_t NextEvent() const { return nextEvent; }
     // Nothing when the file marks the list absent.
@@ -60,7 +61,7 @@ public:
     }
 
     int32_t id = 0;
-    std::string name;
+    std::optional<std::string> name;
     int32_t reqCastleLv = 0;
     int32_t nextEvent = 0;
     std::optional<std::vector<std::shared_ptr<const AttendanceEventReward>>> rewardList;

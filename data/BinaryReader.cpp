@@ -88,6 +88,12 @@ void BinaryReader::FailShort(std::size_t needed) const {
          std::to_string(Remaining()) + " left)");
 }
 
+void BinaryReader::FailBudget(std::size_t count, std::size_t size, const char* what) const {
+    Fail(std::to_string(count) + " " + what + (count == 1 ? "" : "s") + " of " + std::to_string(size) +
+         " bytes would take the decoded table past its memory budget of " + std::to_string(budget_) +
+         " bytes for " + std::to_string(data_.size()) + " bytes of content");
+}
+
 const uint8_t* BinaryReader::Take(std::size_t count) {
     if (count > Remaining()) FailShort(count);
     const uint8_t* at = data_.data() + position_;
@@ -125,6 +131,7 @@ std::optional<std::string> BinaryReader::ReadString() {
         Fail("a string of " + std::to_string(length) + " bytes is longer than the " +
              std::to_string(Remaining()) + " bytes left");
     }
+    Charge(static_cast<std::size_t>(length), 1, "string byte");
     const auto* start = reinterpret_cast<const char*>(Take(static_cast<std::size_t>(length)));
     const std::string_view text(start, static_cast<std::size_t>(length));
     if (IsAscii(text)) return std::string(text);

@@ -20,7 +20,22 @@ public:
     // Records nest no deeper than this; deeper content is damaged (no row type nests that far).
     static constexpr int32_t MaxDepth = 32;
 
-    explicit BinaryReader(std::span<const uint8_t> data) : data_(data) {}
+    // What decoding may allocate is bounded by a budget that fits the content: one byte of content can
+    // stand for a pointer, an absent string or a whole empty row, so the budget is a multiple of the size
+    // (the most a valid table takes by far), capped so that content near the inflate cap cannot take
+    // gigabytes before it is refused.
+    static constexpr std::size_t BudgetPerByte = 32;
+    static constexpr std::size_t BudgetFloor = std::size_t{1} << 20;
+    static constexpr std::size_t MaxBudget = std::size_t{512} << 20;
+    static constexpr std::size_t BudgetFor(std::size_t contentSize) {
+        return contentSize > (MaxBudget - BudgetFloor) / BudgetPerByte
+                   ? MaxBudget
+                   : BudgetFloor + contentSize * BudgetPerByte;
+    }
+
+    explicit BinaryReader(std::span<const uint8_t> data) : BinaryReader(data, BudgetFor(data.size())) {}
+    BinaryReader(std::span<const uint8_t> data, std::size_t allocationBudget)
+        : data_(data), budgetLeft_(allocationBudget), budget_(allocationBudget) {}
 
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return data_.size() - position_; }
@@ -52,6 +67,14 @@ public:
     // `minElementSize` bytes each cannot fit in what is left. `what` names the value for the message.
     int32_t ReadCount(std::size_t minElementSize, const char* what);
 
+    // Takes `bytes` of memory the decoder is about to allocate (`count` items of `size` bytes) from the
+    // budget; throws, naming `what`, when the budget cannot cover it.
+    void Charge(std::size_t count, std::size_t size, const char* what) {
+        if (size != 0 && count > budgetLeft_ / size) FailBudget(count, size, what);
+        budgetLeft_ -= count * size;
+    }
+    std::size_t BudgetLeft() const { return budgetLeft_; }
+
     // Guards one level of record nesting; throws past MaxDepth.
     class Nesting {
     public:
@@ -76,11 +99,14 @@ public:
 private:
     const uint8_t* Take(std::size_t count);
     [[noreturn]] void FailShort(std::size_t needed) const;
+    [[noreturn]] void FailBudget(std::size_t count, std::size_t size, const char* what) const;
     int32_t Read7BitEncodedIntLong();
 
     std::span<const uint8_t> data_;
     std::size_t position_ = 0;
     int32_t depth_ = 0;
+    std::size_t budgetLeft_;
+    std::size_t budget_;
     std::shared_ptr<TableArena> rowArena_;
 };
 

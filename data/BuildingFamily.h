@@ -12,6 +12,7 @@
 #include "data/BuildingSlotCategory.h"
 #include "data/BuildingTrait.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -53,21 +54,21 @@ public:
     const std::string& Name() const { return name.Text(); }
     BuildingSlotCategory SlotCategory() const { return slotCategory; }
     BuildingTrait Trait() const { return trait; }
-    const std::string& PrefabName() const { return prefabName; }
-    const std::string& IconName() const { return iconName; }
-    const std::string& FrameIconName() const { return frameIconName; }
-    const std::string& UpgradeScaffold() const { return upgradeScaffold; }
-    const std::string& QueueEmptyEffect() const { return queueEmptyEffect; }
-    const std::string& QueueProgressEffect() const { return queueProgressEffect; }
-    const std::string& QueueCompleteEffect() const { return queueCompleteEffect; }
-    const std::string& ReadyHarvest() const { return readyHarvest; }
+    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
+    const std::string& IconName() const { return TextOrEmpty(iconName); }
+    const std::string& FrameIconName() const { return TextOrEmpty(frameIconName); }
+    const std::string& UpgradeScaffold() const { return TextOrEmpty(upgradeScaffold); }
+    const std::string& QueueEmptyEffect() const { return TextOrEmpty(queueEmptyEffect); }
+    const std::string& QueueProgressEffect() const { return TextOrEmpty(queueProgressEffect); }
+    const std::string& QueueCompleteEffect() const { return TextOrEmpty(queueCompleteEffect); }
+    const std::string& ReadyHarvest() const { return TextOrEmpty(readyHarvest); }
     // The ModifierTrait that names the kind of queue the building runs; None when it runs none.
     ModifierTrait Queue() const { return queue; }
     int32_t DefaultContextID() const { return defaultContextID; }
     int32_t UpgradeContextID() const { return upgradeContextID; }
     int32_t QueueContextID() const { return queueContextID; }
-    const std::string& UpgradeEffectCategory() const { return upgradeEffectCategory; }
-    const std::string& SelectSound() const { return selectSound; }
+    const std::string& UpgradeEffectCategory() const { return TextOrEmpty(upgradeEffectCategory); }
+    const std::string& SelectSound() const { return TextOrEmpty(selectSound); }
     int32_t UnlockCityLevel() const { return unlockCityLevel; }
     int32_t UnlockDialogue() const { return unlockDialogue; }
     int32_t DetailURL() const { return detailURL; }
@@ -81,20 +82,20 @@ public:
     TranslatedText name;
     BuildingSlotCategory slotCategory = BuildingSlotCategory::Invalid;
     BuildingTrait trait = BuildingTrait::Invalid;
-    std::string prefabName;
-    std::string iconName;
-    std::string frameIconName;
-    std::string upgradeScaffold;
-    std::string queueEmptyEffect;
-    std::string queueProgressEffect;
-    std::string queueCompleteEffect;
-    std::string readyHarvest;
+    std::optional<std::string> prefabName;
+    std::optional<std::string> iconName;
+    std::optional<std::string> frameIconName;
+    std::optional<std::string> upgradeScaffold;
+    std::optional<std::string> queueEmptyEffect;
+    std::optional<std::string> queueProgressEffect;
+    std::optional<std::string> queueCompleteEffect;
+    std::optional<std::string> readyHarvest;
     ModifierTrait queue = ModifierTrait::None;
     int32_t defaultContextID = 0;
     int32_t upgradeContextID = 0;
     int32_t queueContextID = 0;
-    std::string upgradeEffectCategory;
-    std::string selectSound;
+    std::optional<std::string> upgradeEffectCategory;
+    std::optional<std::string> selectSound;
     int32_t unlockCityLevel = 0;
     int32_t unlockDialogue = 0;
     int32_t detailURL = 0;

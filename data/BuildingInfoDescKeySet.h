@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -20,11 +22,11 @@ public:
         v("Icon", self.icon);
     }
 
-    const std::string& TextKey() const { return textKey; }
-    const std::string& Icon() const { return icon; }
+    const std::string& TextKey() const { return TextOrEmpty(textKey); }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
 
-    std::string textKey;
-    std::string icon;
+    std::optional<std::string> textKey;
+    std::optional<std::string> icon;
 };
 
 } // namespace Tarnwick::Skarvo::Model

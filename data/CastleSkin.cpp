@@ -85,12 +85,12 @@ int32_t CastleSkin::FamilyID() const {
 
 std::string CastleSkin::CityPrefabName() const {
     const auto link = Family();
-    return link ? link->cityPrefab : std::string();
+    return link ? link->CityPrefab() : std::string();
 }
 
 std::string CastleSkin::UpgrdeScaffold() const {
     const auto link = Family();
-    return link ? link->upgrdeScaffold : std::string();
+    return link ? link->UpgrdeScaffold() : std::string();
 }
 
 ReadOnlyList<ModifierValue> CastleSkin::Effects() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -39,12 +40,12 @@ public:
     const std::string& Name() const { return name.Text(); }
     int32_t Grade() const { return grade; }
     int32_t Order() const { return order; }
-    const std::string& IconName() const { return iconName; }
-    const std::string& FrameIconName() const { return frameIconName; }
-    const std::string& CityPrefab() const { return cityPrefab; }
-    const std::string& WorldPrefab() const { return worldPrefab; }
-    const std::string& UpgrdeScaffold() const { return upgrdeScaffold; }
-    const std::string& SelectSound() const { return selectSound; }
+    const std::string& IconName() const { return TextOrEmpty(iconName); }
+    const std::string& FrameIconName() const { return TextOrEmpty(frameIconName); }
+    const std::string& CityPrefab() const { return TextOrEmpty(cityPrefab); }
+    const std::string& WorldPrefab() const { return TextOrEmpty(worldPrefab); }
+    const std::string& UpgrdeScaffold() const { return TextOrEmpty(upgrdeScaffold); }
+    const std::string& SelectSound() const { return TextOrEmpty(selectSound); }
     // The level rows in ascending level; absent when the file has none (the family then has no levels).
     const std::optional<std::vector<std::shared_ptr<const CastleSkin>>>& LevelInfo() const {
         return levelInfo;
@@ -54,12 +55,12 @@ public:
     TranslatedText name;
     int32_t grade = 0;
     int32_t order = 0;
-    std::string iconName;
-    std::string frameIconName;
-    std::string cityPrefab;
-    std::string worldPrefab;
-    std::string upgrdeScaffold;
-    std::string selectSound;
+    std::optional<std::string> iconName;
+    std::optional<std::string> frameIconName;
+    std::optional<std::string> cityPrefab;
+    std::optional<std::string> worldPrefab;
+    std::optional<std::string> upgrdeScaffold;
+    std::optional<std::string> selectSound;
     std::optional<std::vector<std::shared_ptr<const CastleSkin>>> levelInfo;
 };
 

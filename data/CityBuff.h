@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -42,7 +44,7 @@ public:
     int32_t ListOrder() const { return listOrder; }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     // True: an item used while the buff runs starts it over with the item's duration instead of extending
     // it, and only one such item may be used at a time.
     bool Reset() const { return reset; }
@@ -51,7 +53,7 @@ public:
     int32_t listOrder = 0;
     TranslatedText name;
     TranslatedText desc;
-    std::string icon;
+    std::optional<std::string> icon;
     bool reset = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/CityLevelLimit.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -58,7 +60,7 @@ public:
         return cityLevelLimit;
     }
     // The world-map model of a city of this level.
-    const std::string& PrefabName() const { return prefabName; }
+    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
     int32_t HudSizeRate() const { return hudSizeRate; }
 
     int32_t id = 0;
@@ -69,7 +71,7 @@ public:
     int32_t boostGatherSpeed = 0;
     int32_t resourceSlot = 0;
     std::vector<std::shared_ptr<const Model::CityLevelLimit>> cityLevelLimit;
-    std::string prefabName;
+    std::optional<std::string> prefabName;
     int32_t hudSizeRate = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GoalTrait.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -66,7 +68,7 @@ public:
     int32_t Order() const { return order; }
     bool ExposeGuidance() const { return exposeGuidance; }
     GoalTrait QuestGoalTrait() const { return questGoalTrait; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     int32_t Key() const { return key; }
     // The count that makes one step.
     int32_t Value() const { return value; }
@@ -86,7 +88,7 @@ public:
     int32_t order = 0;
     bool exposeGuidance = false;
     GoalTrait questGoalTrait = GoalTrait::Invalid;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t key = 0;
     int32_t value = 0;
     int32_t pointPerStep = 0;

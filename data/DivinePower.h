@@ -13,6 +13,7 @@
 #include "data/DivinePowerSkillTrait.h"
 #include "data/DivinePowerSubSkill.h"
 #include "data/DivinePowerTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -70,7 +71,7 @@ public:
     }
 
     DivinePowerTrait Trait() const { return trait; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     const std::string& Name() const { return name.Text(); }
     // Nothing when the file marks the list absent (the table load refuses that).
     const std::optional<std::vector<std::shared_ptr<const DivinePowerSkill>>>& Skills() const {
@@ -78,7 +79,7 @@ public:
     }
 
     DivinePowerTrait trait = DivinePowerTrait::Development;
-    std::string icon;
+    std::optional<std::string> icon;
     TranslatedText name;
     std::optional<std::vector<std::shared_ptr<const DivinePowerSkill>>> skills;
 };

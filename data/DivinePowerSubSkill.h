@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -32,7 +34,7 @@ public:
     int32_t ID() const { return id; }
     // Display position.
     int32_t Order() const { return order; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
     // The highest level (points) of the sub-skill.
@@ -43,7 +45,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     TranslatedText name;
     TranslatedText desc;
     int32_t maxPoint = 0;

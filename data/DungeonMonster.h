@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/DungeonMonsterTrait.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -60,7 +62,7 @@ public:
     const std::string& Name() const { return name.Text(); }
     DungeonMonsterTrait Trait() const { return trait; }
     int32_t Level() const { return level; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     int32_t BattlePower() const { return battlePower; }
     int32_t AttackPower() const { return attackPower; }
     int32_t DefensePower() const { return defensePower; }
@@ -74,7 +76,7 @@ public:
     TranslatedText name;
     DungeonMonsterTrait trait = DungeonMonsterTrait::Invalid;
     int32_t level = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t battlePower = 0;
     int32_t attackPower = 0;
     int32_t defensePower = 0;

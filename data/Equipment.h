@@ -10,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/DataHolder.h"
 #include "data/EquipmentSlot.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -40,13 +41,13 @@ public:
     const std::string& Name() const { return name.Text(); }
     // Absent means the slot's default icon.
     const std::optional<std::string>& ImageKey() const { return imageKey; }
-    const std::string& DefaultImageKey() const { return defaultImageKey; }
+    const std::string& DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
     EquipmentSlot Slot() const { return slot; }
 
     int32_t id = 0;
     TranslatedText name;
     std::optional<std::string> imageKey;
-    std::string defaultImageKey;
+    std::optional<std::string> defaultImageKey;
     EquipmentSlot slot = EquipmentSlot::Weapon;
 
 private:

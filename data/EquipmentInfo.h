@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -23,11 +25,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& EquipmentIcon() const { return equipmentIcon; }
+    const std::string& EquipmentIcon() const { return TextOrEmpty(equipmentIcon); }
     const std::string& Name() const { return name.Text(); }
 
     int32_t id = 0;
-    std::string equipmentIcon;
+    std::optional<std::string> equipmentIcon;
     TranslatedText name;
 };
 

@@ -12,6 +12,7 @@
 #include "data/DataHolder.h"
 #include "data/EquipmentInfo.h"
 #include "data/EquipmentSlot.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -55,8 +56,8 @@ public:
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
     bool Forgeable() const { return forgeable; }
-    const std::string& DefaultImageKey() const { return defaultImageKey; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     const std::string& Desc() const { return desc.Text(); }
     EquipmentSlot Slot() const { return slot; }
     // Selects the LevelValue of every modifier of the crafted equipment; shown as "Lv.{0}".
@@ -72,8 +73,8 @@ public:
     int32_t id = 0;
     TranslatedText name;
     bool forgeable = false;
-    std::string defaultImageKey;
-    std::string imageKey;
+    std::optional<std::string> defaultImageKey;
+    std::optional<std::string> imageKey;
     TranslatedText desc;
     EquipmentSlot slot = EquipmentSlot::Weapon;
     int32_t level = 0;

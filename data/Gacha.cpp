@@ -11,8 +11,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 
-Gacha::Gacha(int32_t id, TranslatedText name, GachaCategory category, std::string icon, BundleList entries,
-             int32_t range)
+Gacha::Gacha(int32_t id, TranslatedText name, GachaCategory category, std::optional<std::string> icon,
+             BundleList entries, int32_t range)
     : id(id), name(std::move(name)), category(category), icon(std::move(icon)),
       gachaBundle(std::move(entries)), rewardRange(range) {}
 

@@ -14,6 +14,7 @@
 #include "data/DataHolder.h"
 #include "data/GachaBundle.h"
 #include "data/GachaCategory.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -29,8 +30,8 @@ public:
     using ItemMap = SortedDictionary<int32_t, int32_t>;
 
     Gacha() = default;
-    Gacha(int32_t id, TranslatedText name, GachaCategory category, std::string icon, BundleList entries,
-          int32_t range);
+    Gacha(int32_t id, TranslatedText name, GachaCategory category, std::optional<std::string> icon,
+          BundleList entries, int32_t range);
 
     // An absent entry inside an array, or weights whose running sum leaves the 32-bit range, fail with
     // InvalidDataException and keep the previous table.
@@ -67,7 +68,7 @@ public:
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
     GachaCategory Category() const { return category; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     const std::optional<BundleList>& GachaBundle() const { return gachaBundle; }
     // The sum of the weights of all entries.
     int32_t RewardRange() const { return rewardRange; }
@@ -75,7 +76,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     GachaCategory category = GachaCategory::One;
-    std::string icon;
+    std::optional<std::string> icon;
     std::optional<BundleList> gachaBundle;
     int32_t rewardRange = 0;
 

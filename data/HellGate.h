@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/EnemyTroop.h"
 #include "data/GameData.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -43,7 +45,7 @@ public:
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
     int32_t Level() const { return level; }
-    const std::string& PrefabName() const { return prefabName; }
+    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
     // Null where the file marks the reward absent.
     const std::shared_ptr<const Reward>& BaseReward() const { return baseReward; }
     const std::shared_ptr<const Reward>& FirstKillReward() const { return firstKillReward; }
@@ -56,7 +58,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     int32_t level = 0;
-    std::string prefabName;
+    std::optional<std::string> prefabName;
     std::shared_ptr<const Reward> baseReward;
     std::shared_ptr<const Reward> firstKillReward;
     std::vector<std::shared_ptr<const EnemyTroop>> troops;

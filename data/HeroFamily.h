@@ -13,6 +13,7 @@
 #include "data/HeroRankData.h"
 #include "data/HeroReviveCostData.h"
 #include "data/Prerequisite.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -66,8 +67,8 @@ public:
 
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return icon; }
-    const std::string& Skeleton() const { return skeleton; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
+    const std::string& Skeleton() const { return TextOrEmpty(skeleton); }
     int32_t Order() const { return order; }
     // The first of its Buildings is the levelled building the summon waits for.
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
@@ -88,8 +89,8 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::string icon;
-    std::string skeleton;
+    std::optional<std::string> icon;
+    std::optional<std::string> skeleton;
     int32_t order = 0;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
     int32_t leadership = 0;

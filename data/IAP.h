@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -33,19 +35,19 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& PID() const { return pid; }
+    const std::string& PID() const { return TextOrEmpty(pid); }
     // Untranslated.
-    const std::string& Name() const { return name; }
-    const std::string& DefaultLocalizedPrice() const { return defaultLocalizedPrice; }
-    const std::string& DefaultCurrencyCode() const { return defaultCurrencyCode; }
+    const std::string& Name() const { return TextOrEmpty(name); }
+    const std::string& DefaultLocalizedPrice() const { return TextOrEmpty(defaultLocalizedPrice); }
+    const std::string& DefaultCurrencyCode() const { return TextOrEmpty(defaultCurrencyCode); }
     // Millionths of the currency unit.
     int64_t DefaultAmountMicros() const { return defaultAmountMicros; }
 
     int32_t id = 0;
-    std::string pid;
-    std::string name;
-    std::string defaultLocalizedPrice;
-    std::string defaultCurrencyCode;
+    std::optional<std::string> pid;
+    std::optional<std::string> name;
+    std::optional<std::string> defaultLocalizedPrice;
+    std::optional<std::string> defaultCurrencyCode;
     int64_t defaultAmountMicros = 0;
 };
 

@@ -36,6 +36,7 @@ public:
     bool HasReader() const override { return DeserializableRow<T>; }
     void Read(BinaryReader& reader, int32_t count) override {
         if constexpr (DeserializableRow<T>) {
+            reader.Charge(static_cast<std::size_t>(count), sizeof(std::shared_ptr<T>), "row");
             std::vector<std::shared_ptr<T>> read;
             read.reserve(static_cast<std::size_t>(std::min(count, 1 << 16)));
             for (int32_t i = 0; i < count; ++i)

@@ -3,6 +3,7 @@
 #include "core/ListExtension.h"
 #include "core/SortedDictionary.h"
 #include "core/StandardExceptions.h"
+#include "data/InvalidDataException.h"
 #include "data/ModifierTraitComparer.h"
 #include "data/TableCodec.h"
 
@@ -36,6 +37,11 @@ void Item::LoadData(std::string_view fileName) {
             if (kind < 0) {
                 throw ApplicationException("Invalid currency data - negative currency kind for item " +
                                            std::to_string(item->id) + "!");
+            }
+            if (kind > MaxCurrencyKind) {
+                throw InvalidDataException("Item table: currency item " + std::to_string(item->id) +
+                                           " has currency kind " + std::to_string(kind) + ", outside 0.." +
+                                           std::to_string(MaxCurrencyKind) + ".");
             }
             ListExtension::EnsureSize(indexes->currencyIndexer, kind + 1);
             auto& slot = indexes->currencyIndexer[static_cast<std::size_t>(kind)];

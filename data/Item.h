@@ -12,6 +12,7 @@
 #include "data/ItemCurrencyTrait.h"
 #include "data/ItemTrait.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -26,8 +27,13 @@ public:
     // The item that stands for a hero execution.
     static constexpr int32_t HeroExecutionID = 1600001;
 
+    // The largest currency kind that gets a slot; a currency item of a larger kind is damaged data (the
+    // slots are one per kind, so an unbounded kind would ask for any amount of memory).
+    static constexpr int32_t MaxCurrencyKind = 100000;
+
     // Builds the id index, the per-trait lists and the currency slots. Two currency items of one kind fail
-    // with ApplicationException "Invalid currency data - duplicate item id for currency [{0}]!".
+    // with ApplicationException "Invalid currency data - duplicate item id for currency [{0}]!"; a kind
+    // outside 0..MaxCurrencyKind fails the load, and a failed load keeps the previous table.
     static void LoadData(std::string_view fileName);
 
     static std::shared_ptr<const Item> Get(int32_t id) { return GameData<Item>::Get(id); }
@@ -66,7 +72,7 @@ public:
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     ItemTrait Trait() const { return trait; }
     ItemCurrencyTrait CurrencyTrait() const { return currencyTrait; }
     int32_t Stackable() const { return stackable; }
@@ -78,7 +84,7 @@ public:
     Model::ModifierTrait EquipmentModifierTrait() const { return equipmentModifierTrait; }
     int32_t ModifierDuration() const { return modifierDuration; }
     int32_t BgGrade() const { return bgGrade; }
-    const std::string& AmountText() const { return amountText; }
+    const std::string& AmountText() const { return TextOrEmpty(amountText); }
     bool Purchasable() const { return purchasable; }
     bool IsDefaultMinValueOnBuying() const { return isDefaultMinValueOnBuying; }
     bool IsDefaultMinValueOnUsing() const { return isDefaultMinValueOnUsing; }
@@ -86,7 +92,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     TranslatedText desc;
-    std::string icon;
+    std::optional<std::string> icon;
     ItemTrait trait = ItemTrait::Invalid;
     ItemCurrencyTrait currencyTrait = ItemCurrencyTrait::Invalid;
     int32_t stackable = 0;
@@ -98,7 +104,7 @@ public:
     Model::ModifierTrait equipmentModifierTrait = Model::ModifierTrait::None;
     int32_t modifierDuration = 0;
     int32_t bgGrade = 0;
-    std::string amountText;
+    std::optional<std::string> amountText;
     bool purchasable = false;
     bool isDefaultMinValueOnBuying = false;
     bool isDefaultMinValueOnUsing = false;

@@ -13,6 +13,7 @@
 #include "data/MembershipReward.h"
 #include "data/MembershipTrait.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -54,11 +55,11 @@ public:
 
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
-    const std::string& ProductID() const { return productID; }
+    const std::string& ProductID() const { return TextOrEmpty(productID); }
     const std::string& Desc() const { return desc.Text(); }
     const std::string& Comment() const { return comment.Text(); }
     Model::MembershipTrait MembershipTrait() const { return membershipTrait; }
-    const std::string& Banner() const { return banner; }
+    const std::string& Banner() const { return TextOrEmpty(banner); }
     int32_t Duration() const { return duration; }
     // Percent.
     int32_t AdvantageRate() const { return advantageRate; }
@@ -74,11 +75,11 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::string productID;
+    std::optional<std::string> productID;
     TranslatedText desc;
     TranslatedText comment;
     Model::MembershipTrait membershipTrait = Model::MembershipTrait::Invalid;
-    std::string banner;
+    std::optional<std::string> banner;
     int32_t duration = 0;
     int32_t advantageRate = 0;
     int32_t order = 0;

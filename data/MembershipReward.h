@@ -10,6 +10,7 @@
 #include "data/Gold.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierValue.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -40,7 +41,7 @@ public:
 
     // None when the benefit has no bonus.
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     bool Marked() const { return marked; }
     Model::Gold Gold() const { return gold; }
     const std::string& Desc() const { return desc.Text(); }
@@ -52,7 +53,7 @@ public:
 
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierValue = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     bool marked = false;
     Model::Gold gold;
     TranslatedText desc;

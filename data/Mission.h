@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GoalTrait.h"
 #include "data/MissionReward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -45,13 +47,13 @@ public:
     // Progress counts only from the moment the mission starts.
     bool Reset() const { return reset; }
     int32_t Key() const { return key; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     // The castle level needed to take part.
     int32_t RequireCastleLEvel() const { return requireCastleLEvel; }
     const std::string& Desc() const { return desc.Text(); }
     const std::string& SubDesc() const { return subDesc.Text(); }
     // Kept as read (untranslated); no rule of the client reads it.
-    const std::string& MailDesc() const { return mailDesc; }
+    const std::string& MailDesc() const { return TextOrEmpty(mailDesc); }
     // The reward steps in file order (empty when the file marks the list absent).
     const std::vector<std::shared_ptr<const MissionReward>>& Reward() const { return reward; }
 
@@ -60,11 +62,11 @@ public:
     Model::GoalTrait goalTrait = Model::GoalTrait::Invalid;
     bool reset = false;
     int32_t key = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t requireCastleLEvel = 0;
     TranslatedText desc;
     TranslatedText subDesc;
-    std::string mailDesc;
+    std::optional<std::string> mailDesc;
     std::vector<std::shared_ptr<const MissionReward>> reward;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/ModifierCategory.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -36,14 +38,14 @@ public:
     }
 
     ModifierTrait Trait() const { return trait; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     ModifierCategory Category() const { return category; }
     ModifierTrait RateDependency() const { return rateDependency; }
     CalculateUnit Unit() const { return unit; }
     const std::string& Name() const { return name.Text(); }
 
     ModifierTrait trait = ModifierTrait::None;
-    std::string icon;
+    std::optional<std::string> icon;
     ModifierCategory category = ModifierCategory::Invalid;
     ModifierTrait rateDependency = ModifierTrait::None;
     CalculateUnit unit = CalculateUnit::Invalid;

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -26,11 +28,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     const std::string& Name() const { return name.Text(); }
 
     int32_t id = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     TranslatedText name;
 };
 

@@ -12,6 +12,7 @@
 #include "data/Gold.h"
 #include "data/Prerequisite.h"
 #include "data/Reward.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -53,11 +54,11 @@ public:
 
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
-    const std::string& ProductID() const { return productID; }
+    const std::string& ProductID() const { return TextOrEmpty(productID); }
     const std::string& Desc() const { return desc.Text(); }
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
-    const std::string& BackgroundImage() const { return backgroundImage; }
-    const std::string& PackageImage() const { return packageImage; }
+    const std::string& BackgroundImage() const { return TextOrEmpty(backgroundImage); }
+    const std::string& PackageImage() const { return TextOrEmpty(packageImage); }
     // Absent: the package has no shortcut on the main screen.
     const std::optional<std::string>& HUDIcon() const { return hudIcon; }
     // Percent, shown as "+{0}%".
@@ -75,11 +76,11 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::string productID;
+    std::optional<std::string> productID;
     TranslatedText desc;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
-    std::string backgroundImage;
-    std::string packageImage;
+    std::optional<std::string> backgroundImage;
+    std::optional<std::string> packageImage;
     std::optional<std::string> hudIcon;
     int32_t advantageRate = 0;
     int32_t order = 0;

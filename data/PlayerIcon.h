@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -25,11 +27,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     int32_t Order() const { return order; }
 
     int32_t id = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t order = 0;
 };
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/SettingGroupTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -34,14 +36,14 @@ public:
     }
 
     int32_t Order() const { return order; }
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return TextOrEmpty(key); }
     SettingGroupTrait SettingGroup() const { return settingGroup; }
     const std::string& Name() const { return name.Text(); }
     // The notification text (may hold {0} for a name).
     const std::string& Desc() const { return desc.Text(); }
 
     int32_t order = 0;
-    std::string key;
+    std::optional<std::string> key;
     SettingGroupTrait settingGroup = SettingGroupTrait::Invalid;
     TranslatedText name;
     TranslatedText desc;

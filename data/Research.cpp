@@ -165,7 +165,7 @@ std::string Research::Desc() const {
 
 std::string Research::ImageKey() const {
     const auto link = Family();
-    return link ? link->imageKey : std::string();
+    return link ? link->ImageKey() : std::string();
 }
 
 int32_t Research::FamilyID() const {

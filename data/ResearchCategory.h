@@ -10,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/ResearchCategoryTrait.h"
 #include "data/ResearchTier.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -34,7 +35,7 @@ public:
     ResearchCategoryTrait Trait() const { return trait; }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     // The tiers in file order; absent when the file has no array (a null entry for an absent tier).
     const std::optional<std::vector<std::shared_ptr<const ResearchTier>>>& Tiers() const { return tiers; }
 
@@ -42,7 +43,7 @@ public:
     ResearchCategoryTrait trait = ResearchCategoryTrait::Invalid;
     TranslatedText name;
     TranslatedText desc;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     std::optional<std::vector<std::shared_ptr<const ResearchTier>>> tiers;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -32,7 +33,7 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
     // The level rows, level 1 first; absent when the file has no array.
@@ -42,7 +43,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     TranslatedText name;
     TranslatedText desc;
     std::optional<std::vector<std::shared_ptr<const Model::Research>>> research;

@@ -33,7 +33,7 @@ std::string SkillData::GetDescription(const std::vector<std::string>& skillValue
     if (duration > 0) args.emplace_back(std::to_string(duration));
     for (const auto& value : skillValues)
         args.emplace_back(value);
-    return Localization::Translator::Get(desc, std::span<const FormatArg>(args));
+    return Localization::Translator::Get(Desc(), std::span<const FormatArg>(args));
 }
 
 std::string SkillData::GetDescription(std::nullptr_t) const {

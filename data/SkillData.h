@@ -18,6 +18,7 @@
 #include "data/SkillEffectTarget.h"
 #include "data/SkillTrait.h"
 #include "data/SkillUpgrade.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -86,7 +87,7 @@ public:
 
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     SkillCategory Category() const { return category; }
     SkillTrait Trait() const { return trait; }
     BattleSide Side() const { return side; }
@@ -96,17 +97,17 @@ public:
     Model::SkillBaseStat SkillBaseStat() const { return skillBaseStat; }
     SkillBaseTroop SkillBaseStatObject() const { return skillBaseStatObject; }
     // The text key of the description.
-    const std::string& Desc() const { return desc; }
+    const std::string& Desc() const { return TextOrEmpty(desc); }
     // The skill's modifiers in order; absent when the file has none.
     const std::optional<UpgradeList>& SkillUpgrade() const { return skillUpgrade; }
-    const std::string& VisualEffectCasting() const { return visualEffectCasting; }
-    const std::string& Projectile() const { return projectile; }
-    const std::string& VisualEffectHit() const { return visualEffectHit; }
-    const std::string& EffectSound() const { return effectSound; }
+    const std::string& VisualEffectCasting() const { return TextOrEmpty(visualEffectCasting); }
+    const std::string& Projectile() const { return TextOrEmpty(projectile); }
+    const std::string& VisualEffectHit() const { return TextOrEmpty(visualEffectHit); }
+    const std::string& EffectSound() const { return TextOrEmpty(effectSound); }
 
     int32_t id = 0;
     TranslatedText name;
-    std::string icon;
+    std::optional<std::string> icon;
     SkillCategory category = SkillCategory::Invalid;
     SkillTrait trait = SkillTrait::Invalid;
     BattleSide side = BattleSide::Invalid;
@@ -115,12 +116,12 @@ public:
     SkillBaseTroop skillEffectTargetObject = SkillBaseTroop::All;
     Model::SkillBaseStat skillBaseStat = Model::SkillBaseStat::Invalid;
     SkillBaseTroop skillBaseStatObject = SkillBaseTroop::All;
-    std::string desc;
+    std::optional<std::string> desc;
     std::optional<UpgradeList> skillUpgrade;
-    std::string visualEffectCasting;
-    std::string projectile;
-    std::string visualEffectHit;
-    std::string effectSound;
+    std::optional<std::string> visualEffectCasting;
+    std::optional<std::string> projectile;
+    std::optional<std::string> visualEffectHit;
+    std::optional<std::string> effectSound;
 
 private:
     static std::shared_ptr<DataHolder<SkillData>>& Holder();

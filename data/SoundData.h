@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/SoundTrait.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -35,7 +37,7 @@ public:
     }
 
     int32_t Order() const { return order; }
-    const std::string& FileName() const { return fileName; }
+    const std::string& FileName() const { return TextOrEmpty(fileName); }
     Model::SoundTrait SoundTrait() const { return soundTrait; }
     bool Loop() const { return loop; }
     bool Sound3D() const { return sound3D; }
@@ -47,7 +49,7 @@ public:
     int32_t PlayRate() const { return playRate; }
 
     int32_t order = 0;
-    std::string fileName;
+    std::optional<std::string> fileName;
     Model::SoundTrait soundTrait = Model::SoundTrait::BGM;
     bool loop = false;
     bool sound3D = false;

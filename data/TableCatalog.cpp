@@ -1,4 +1,4 @@
-// The table types of data/ known to this build. A table Part that lands adds its line here; the table
+// The table types of data/ known to this build. A new table type adds its line here; the table
 // list (TableRegistry::ClientDataFiles) already names every table.
 
 #include "data/AbilityTrait.h"

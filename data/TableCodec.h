@@ -6,17 +6,20 @@
 //     template <class Self, class V> static void Fields(Self& self, V& v) { v("Key", self.key); ... }
 // (Self is the row type or its const form, so one list serves readers and writers). The field's C++ type
 // picks its encoding:
-//     int32_t, every enumeration     4 bytes little-endian      int64_t   8 bytes      float   4 bytes
+// clang-format off
+//     int32_t, every enumeration      4 bytes little-endian      int64_t   8 bytes      float   4 bytes
 //     bool                            1 byte (non-zero = true)
-//     std::string                     presence byte, 7-bit length, UTF-8; absent keeps the constructor's
-//     value std::optional<std::string>      the same; absent is nullopt, length 0 is "" TranslatedText a
-//     string holding a localisation key, translated while read std::shared_ptr<[const] R>      a nested
-//     record: presence byte (absent = null), then R's fields R with IsValueRecord            its fields only,
-//     no presence byte (Gold) std::vector<E>                  presence byte, signed 32-bit count, elements;
-//     absent keeps the value std::optional<std::vector<E>>   the same; absent is nullopt int -> int maps
-//     (Dictionary, SortedDictionary, by value or shared_ptr)
-//                                     presence byte, count, key/value pairs; absent keeps the constructor's
-//                                     map, a repeated key fails with the map's duplicate-key error
+//     std::optional<std::string>      presence byte, 7-bit length, UTF-8; absent is nullopt, length 0 is ""
+//                                     (a plain std::string has no codec: it could not keep the absence)
+//     TranslatedText                  a string holding a localisation key, translated while read
+//     std::shared_ptr<[const] R>      a nested record: presence byte (absent = null), then R's fields
+//     R with IsValueRecord            its fields only, no presence byte (Gold)
+//     std::vector<E>                  presence byte, signed 32-bit count, elements; absent keeps the value
+//     std::optional<std::vector<E>>   the same; absent is nullopt
+//     int -> int maps                 (Dictionary, SortedDictionary, by value or shared_ptr) presence byte,
+//                                     count, key/value pairs; absent keeps the constructor's map, a repeated
+//                                     key fails with the map's duplicate-key error
+// clang-format on
 // A row type may add `void AfterRead()`, run once its fields are read (derived fields, caches).
 
 #include <algorithm>
@@ -84,6 +87,13 @@ template <class F> std::size_t MinSize() {
 }
 
 template <class T> void ReadFields(BinaryReader& reader, T& record);
+
+// What one std::make_shared<T> takes, with its control block, for the decoder's memory budget.
+template <class T> constexpr std::size_t SharedSize() {
+    return sizeof(T) + 2 * sizeof(void*) + sizeof(long) * 2;
+}
+// What one pair of a decoded int -> int map takes (its node or slot and bookkeeping), for the budget.
+constexpr std::size_t MapPairSize = 64;
 template <class T> void WriteFields(BinaryWriter& writer, const T& record);
 
 // A record with its presence byte: null when absent. A row goes into the reader's row arena when it has
@@ -92,6 +102,7 @@ template <class T> std::shared_ptr<T> ReadRecord(BinaryReader& reader) {
     if (reader.ReadByte() == 0) return nullptr;
     const bool isRow = reader.Depth() == 0 && reader.RowArena();
     BinaryReader::Nesting nesting(reader);
+    reader.Charge(1, SharedSize<T>(), "record");
     auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : std::make_shared<T>();
     ReadFields(reader, *record);
     return record;
@@ -176,14 +187,6 @@ struct Field<E> {
     }
 };
 
-template <> struct Field<std::string> {
-    static std::size_t MinSize() { return 1; }
-    static void Read(BinaryReader& reader, std::string& field) {
-        if (auto text = reader.ReadString()) field = std::move(*text);
-    }
-    static void Write(BinaryWriter& writer, const std::string& field) { writer.WriteString(field); }
-};
-
 template <> struct Field<std::optional<std::string>> {
     static std::size_t MinSize() { return 1; }
     static void Read(BinaryReader& reader, std::optional<std::string>& field) { field = reader.ReadString(); }
@@ -238,6 +241,7 @@ template <class E> struct Field<std::vector<E>> {
     static std::size_t MinSize() { return 1; }
     static std::vector<E> ReadElements(BinaryReader& reader) {
         const int32_t count = reader.ReadCount(Field<E>::MinSize(), "array element");
+        reader.Charge(static_cast<std::size_t>(count), sizeof(E), "array element");
         std::vector<E> items;
         items.reserve(static_cast<std::size_t>(std::min(count, MaxReserve)));
         for (int32_t i = 0; i < count; ++i) {
@@ -281,6 +285,7 @@ template <class E> struct Field<std::optional<std::vector<E>>> {
 template <IntMap M> struct MapCodec {
     static void ReadPairs(BinaryReader& reader, M& map) {
         const int32_t count = reader.ReadCount(8, "map pair");
+        reader.Charge(static_cast<std::size_t>(count), MapPairSize, "map pair");
         for (int32_t i = 0; i < count; ++i) {
             const int32_t key = reader.ReadInt32();
             const int32_t value = reader.ReadInt32();
@@ -315,6 +320,7 @@ struct Field<std::shared_ptr<M>> {
     static std::size_t MinSize() { return 1; }
     static void Read(BinaryReader& reader, std::shared_ptr<M>& field) {
         if (reader.ReadByte() == 0) return;
+        reader.Charge(1, SharedSize<Map>(), "map");
         auto map = std::make_shared<Map>();
         MapCodec<Map>::ReadPairs(reader, *map);
         field = std::move(map);

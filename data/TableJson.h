@@ -5,9 +5,11 @@
 // the JSON library: include it from .cpp files only.
 //
 // A row is an object with the field names of its list; an absent record, string or list is null; enums
-// are numbers; an int -> int map is an array of [key, value] pairs (which keeps insertion order and lets a
-// repeated key be caught); a translated field holds its localisation key; Gold is {"paid": .., "free": ..}.
-// A field missing from an object keeps the row type's constructor value.
+// are numbers; a float is a number, or "NaN", "Infinity" or "-Infinity"; an int -> int map is an array of
+// [key, value] pairs (which keeps insertion order and lets a repeated key be caught); a translated field
+// holds its localisation key; Gold is {"paid": .., "free": ..}. In the strict form (the table builder) every
+// field must be there; in the lenient one (JSON resources) a field missing from an object keeps the row
+// type's constructor value.
 
 #include <charconv>
 #include <cmath>
@@ -55,8 +57,17 @@ Json Parse(std::string_view text, int maxDepth = 64);
 std::optional<std::string_view> FindFirstArray(std::string_view text);
 // An array of rows, one compact row per line.
 std::string DumpRows(const Json& rows);
-// A float as its shortest decimal form, which reads back to the same bits.
+// The 1-based line in `text` (a JSON array of rows) where the value a JsonFieldError path names starts:
+// the row of "row 3...", and within it the first field of the path when it can be found; nothing when the
+// path names no row of the text.
+std::optional<std::size_t> LineOf(std::string_view text, std::string_view path);
+// A float as its shortest decimal form, which reads back to the same bits; the values JSON numbers cannot
+// hold as texts: "NaN" (the quiet NaN 0x7FC00000), "NaN:0x7FC00001" (any other NaN, by its bits),
+// "Infinity" and "-Infinity".
 Json FloatToJson(float value);
+// The float of a JSON value written by FloatToJson (or any number within float range); JsonFieldError
+// otherwise.
+float FloatFromJson(const Json& value);
 
 template <class F> struct JsonField;
 
@@ -127,6 +138,14 @@ struct ToJsonVisitor {
     }
 };
 
+struct MissingVisitor {
+    const Json& object;
+    const char* name = nullptr;
+    template <class F> void operator()(const char* fieldName, const F&) {
+        if (!name && !object.contains(fieldName)) name = fieldName;
+    }
+};
+
 struct NameVisitor {
     std::string_view name;
     bool found = false;
@@ -139,16 +158,25 @@ struct NameVisitor {
 
 template <class T> void RecordFromJson(const Json& object, T& record, Names names) {
     if (!object.is_object()) Detail::Expected("an object", object);
-    Detail::FromJsonVisitor visitor{object, names};
-    T::Fields(record, visitor);
-    if (names == Names::Strict && visitor.matched != object.size()) {
+    if (names == Names::Strict) {
+        // Strict sources name every field, and only fields: a typo or a forgotten field is an error
+        // rather than a silent default.
         for (auto it = object.begin(); it != object.end(); ++it) {
             Detail::NameVisitor probe{it.key()};
             T::Fields(std::as_const(record), probe);
             if (!probe.found)
                 throw JsonFieldError(it.key(), std::string("no such field in ") + std::string(T::TypeName));
         }
+        Detail::MissingVisitor missing{object};
+        T::Fields(std::as_const(record), missing);
+        if (missing.name) {
+            throw JsonFieldError(missing.name, std::string("the field is missing (every field of ") +
+                                                   std::string(T::TypeName) +
+                                                   " is written, null when absent)");
+        }
     }
+    Detail::FromJsonVisitor visitor{object, names};
+    T::Fields(record, visitor);
     if constexpr (requires { record.AfterRead(); }) record.AfterRead();
 }
 
@@ -202,10 +230,7 @@ template <> struct JsonField<bool> {
 };
 
 template <> struct JsonField<float> {
-    static void FromJson(const Json& value, float& field, Names) {
-        if (!value.is_number()) Detail::Expected("a number", value);
-        field = static_cast<float>(value.get<double>());
-    }
+    static void FromJson(const Json& value, float& field, Names) { field = FloatFromJson(value); }
     static Json ToJson(float field) { return FloatToJson(field); }
 };
 
@@ -218,6 +243,8 @@ struct JsonField<E> {
     static Json ToJson(E field) { return static_cast<int32_t>(field); }
 };
 
+// Plain strings serve JSON resources only (table rows keep absent strings with std::optional, which the
+// binary codec requires): null leaves the field's constructor value.
 template <> struct JsonField<std::string> {
     static void FromJson(const Json& value, std::string& field, Names) {
         if (value.is_null()) return;

@@ -65,7 +65,7 @@ private:
     std::vector<RecordType> recordTypes_;
 };
 
-// Registers every table type of data/ (TableCatalog.cpp): later table Parts add their lines there.
+// Registers every table type of data/ (TableCatalog.cpp): a new table type adds its line there.
 void RegisterDataTables(TableRegistry& registry);
 
 } // namespace Tarnwick::Skarvo::Model

@@ -15,6 +15,7 @@
 #include "data/TalentCategory.h"
 #include "data/TalentCategoryTrait.h"
 #include "data/TalentTier.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -67,7 +68,7 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     const std::string& Name() const { return name.Text(); }
     const std::string& Desc() const { return desc.Text(); }
     int32_t TalentMaxPoint() const { return talentMaxPoint; }
@@ -90,7 +91,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     TranslatedText name;
     TranslatedText desc;
     int32_t talentMaxPoint = 0;

@@ -10,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/TalentCategoryTrait.h"
 #include "data/TalentTier.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -31,14 +32,14 @@ public:
 
     int32_t ID() const { return id; }
     TalentCategoryTrait Trait() const { return trait; }
-    const std::string& ImageKey() const { return imageKey; }
+    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
     const std::string& Name() const { return name.Text(); }
     // The tiers in file order (a null entry for an absent tier). Every loaded category has the array.
     const std::optional<std::vector<std::shared_ptr<const TalentTier>>>& Tiers() const { return tiers; }
 
     int32_t id = 0;
     TalentCategoryTrait trait = TalentCategoryTrait::Invalid;
-    std::string imageKey;
+    std::optional<std::string> imageKey;
     TranslatedText name;
     std::optional<std::vector<std::shared_ptr<const TalentTier>>> tiers;
 };

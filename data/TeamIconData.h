@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -28,10 +30,10 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
 
     int32_t id = 0;
-    std::string icon;
+    std::optional<std::string> icon;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -63,8 +65,8 @@ public:
     int32_t ID() const { return id; }
     const std::string& Name() const { return name.Text(); }
     ThroneTitleCategory Category() const { return category; }
-    const std::string& Icon() const { return icon; }
-    const std::string& EffectModel() const { return effectModel; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
+    const std::string& EffectModel() const { return TextOrEmpty(effectModel); }
     // Seconds after an appointment before the next one; 0: no cool time and no queue.
     int32_t CoolTime() const { return coolTime; }
     const std::vector<std::shared_ptr<const ThroneTitleModifier>>& Modifiers() const { return modifiers; }
@@ -72,8 +74,8 @@ public:
     int32_t id = 0;
     TranslatedText name;
     ThroneTitleCategory category = ThroneTitleCategory::Invalid;
-    std::string icon;
-    std::string effectModel;
+    std::optional<std::string> icon;
+    std::optional<std::string> effectModel;
     int32_t coolTime = 0;
     std::vector<std::shared_ptr<const ThroneTitleModifier>> modifiers;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
+#include "data/TextOrEmpty.h"
 #include "data/ToastTrait.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -29,15 +31,15 @@ public:
     }
 
     ToastTrait Trait() const { return trait; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     // The title style: a TextKey key.
-    const std::string& TitleType() const { return titleType; }
+    const std::string& TitleType() const { return TextOrEmpty(titleType); }
     // Seconds on screen.
     float CloseTime() const { return closeTime; }
 
     ToastTrait trait = ToastTrait::Invalid;
-    std::string icon;
-    std::string titleType;
+    std::optional<std::string> icon;
+    std::optional<std::string> titleType;
     float closeTime = 0;
 };
 

@@ -153,7 +153,7 @@ int32_t Troop::BattleMoveSpeed() const {
 
 std::string Troop::IconName() const {
     const auto link = Family();
-    return link ? link->icon : std::string();
+    return link ? link->Icon() : std::string();
 }
 
 std::shared_ptr<Troop> Troop::DeserializeFrom(BinaryReader& reader) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/Cost.h"
 #include "data/GameData.h"
 #include "data/LevelledId.h"
+#include "data/TextOrEmpty.h"
 #include "data/TranslatedText.h"
 #include "data/TroopCategory.h"
 #include "data/TroopFamily.h"
@@ -92,11 +94,11 @@ public:
     int32_t Load() const { return load; }
     // The training cost of one troop.
     const std::shared_ptr<const Model::Cost>& Cost() const { return cost; }
-    const std::string& SkeletonPrefab() const { return skeletonPrefab; }
-    const std::string& CharacterPrefab() const { return characterPrefab; }
-    const std::string& Icon() const { return icon; }
-    const std::string& AttackSound() const { return attackSound; }
-    const std::string& HellgateCharacterPrefab() const { return hellgateCharacterPrefab; }
+    const std::string& SkeletonPrefab() const { return TextOrEmpty(skeletonPrefab); }
+    const std::string& CharacterPrefab() const { return TextOrEmpty(characterPrefab); }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
+    const std::string& AttackSound() const { return TextOrEmpty(attackSound); }
+    const std::string& HellgateCharacterPrefab() const { return TextOrEmpty(hellgateCharacterPrefab); }
 
     // The link set by the load, and what is read through it.
     std::shared_ptr<const TroopFamily> Family() const { return family.lock(); }
@@ -119,11 +121,11 @@ public:
     int32_t healthPoint = 0;
     int32_t load = 0;
     std::shared_ptr<const Model::Cost> cost;
-    std::string skeletonPrefab;
-    std::string characterPrefab;
-    std::string icon;
-    std::string attackSound;
-    std::string hellgateCharacterPrefab;
+    std::optional<std::string> skeletonPrefab;
+    std::optional<std::string> characterPrefab;
+    std::optional<std::string> icon;
+    std::optional<std::string> attackSound;
+    std::optional<std::string> hellgateCharacterPrefab;
 
     std::weak_ptr<const TroopFamily> family;
 };

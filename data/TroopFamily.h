@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/BinaryReader.h"
+#include "data/TextOrEmpty.h"
 #include "data/TroopCategory.h"
 #include "data/TroopTrait.h"
 
@@ -39,7 +40,7 @@ public:
     int32_t MaxAttackRange() const { return maxAttackRange; }
     int32_t MoveSpeed() const { return moveSpeed; }
     int32_t BattleMoveSpeed() const { return battleMoveSpeed; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
     // The troops, tier 1 first. Every loaded family has the array.
     const std::optional<std::vector<std::shared_ptr<const Troop>>>& TierTroops() const { return tierTroops; }
 
@@ -49,7 +50,7 @@ public:
     int32_t maxAttackRange = 0;
     int32_t moveSpeed = 0;
     int32_t battleMoveSpeed = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     std::optional<std::vector<std::shared_ptr<const Troop>>> tierTroops;
 };
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/BinaryReader.h"
 #include "data/ModifierTrait.h"
+#include "data/TextOrEmpty.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -26,12 +28,12 @@ public:
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
     int32_t ModifierValue() const { return modifierValue; }
     int32_t ShowOrder() const { return showOrder; }
-    const std::string& Icon() const { return icon; }
+    const std::string& Icon() const { return TextOrEmpty(icon); }
 
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierValue = 0;
     int32_t showOrder = 0;
-    std::string icon;
+    std::optional<std::string> icon;
     int32_t sortingNum = 1;
 };
 

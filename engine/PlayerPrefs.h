@@ -12,10 +12,17 @@ namespace Motor {
 // A persistent key-to-value store (texts, 32-bit integers, floats) in one file, prefs.dat, in a storage
 // folder (by default $XDG_DATA_HOME/skarvo, else ~/.local/share/skarvo).
 //
-// The file is read lazily on first access. Changes stay in memory until Save, which writes a temporary
-// file, flushes it to disk, renames it over the old file and flushes the folder: a crash at any point leaves
-// either the old file or the new one, never a mixture. The file is untrusted input: a damaged or oversized
-// file (see kMaxFileSize) loads as empty with a warning, never a crash.
+// The file is read lazily on first access. Changes stay in memory until Save, which, holding an exclusive
+// lock on "prefs.dat.lock" (flock, shared by every process using the folder), reads the file again,
+// applies this process's changes on top (so keys another process saved meanwhile are kept), writes a new
+// unique temporary file (created exclusively: a planted file or link is never opened), flushes it, renames
+// it over the old file and flushes the folder: a crash at any point leaves either the old file or the new
+// one, never a mixture.
+//
+// The file is untrusted input. Damaged content (see kMaxFileSize) is set aside as
+// "prefs.dat.damaged-<seconds>-<pid>" and the store starts empty with a warning, never a crash. A file that
+// cannot be read (too many open files, an I/O error) is not damaged: it is kept, never saved over, and read
+// again at the next access; until then reads see only this process's changes, and Save fails keeping them.
 //
 // A value has one type; reading it as another type gives the default (like a missing key). Thread-safe.
 class PlayerPrefs {
@@ -34,8 +41,8 @@ public:
     // No effect for an absent key.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes pending changes now; true when the file is up to date. A failure (logged as an error) keeps
-    // the changes in memory and the previous file untouched.
+    // Writes pending changes now; true when the file holds them (also when there were none). A failure
+    // (logged as an error) keeps the changes in memory and the previous file untouched.
     static bool Save();
 
     static std::filesystem::path DefaultStorageFolder();
@@ -48,10 +55,12 @@ public:
     // Test hooks.
     // Drops the in-memory copy (unsaved changes too), as if the process had ended.
     static void Unload();
-    // A Save that "crashes" before the rename: writes the first bytesWritten bytes of the new content to the
+    // A Save that "crashes" before the rename: writes the first bytesWritten bytes of the new content to a
     // temporary file (all of it by default), stops, and drops the in-memory copy like a process death. True
     // when the temporary file was written.
     static bool SimulateCrashDuringSave(std::size_t bytesWritten = std::numeric_limits<std::size_t>::max());
+    // Whether bytes decode as a preferences file (the fuzz target's entry to the decoder).
+    static bool DecodeForTesting(std::string_view bytes);
 };
 
 } // namespace Motor

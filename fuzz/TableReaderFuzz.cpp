@@ -1,87 +1,94 @@
-// Feeds arbitrary bytes to the design table reader: the first byte picks a row type and whether the rest
-// is a gzip file or already inflated content. Every failure must be a clean exception; the sanitizers
-// catch reads past the data, overflows and leaks.
+// Feeds arbitrary bytes to what reads design tables and preferences (input form in FuzzInput.h): every
+// table type's LoadData with its rules and index builders, the JSON dump of every table, the builder's
+// JSON reader, and the preferences decoder. Every failure must be a clean exception; the sanitizers catch
+// reads past the data, overflows, leaks, and the fuzzer's memory limit catches allocations out of
+// proportion to the input.
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "data/AbilityTrait.h"
-#include "data/Cost.h"
+#include "data/DataLoader.h"
 #include "data/Gzip.h"
-#include "data/Item.h"
-#include "data/LocalComponent.h"
-#include "data/Player.h"
-#include "data/Reward.h"
+#include "data/IDataLoader.h"
 #include "data/TableFile.h"
-#include "data/TableJson.h"
+#include "data/TableRegistry.h"
+#include "engine/PlayerPrefs.h"
+#include "fuzz/FuzzInput.h"
 
+using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
 
 namespace {
 
-// A row type that is only a nested cost and a reward, to reach both maps from the table level.
-struct PriceRow {
-    static constexpr std::string_view TypeName = "PriceRow";
-    static std::shared_ptr<PriceRow> DeserializeFrom(BinaryReader& reader) {
-        return TableCodec::ReadRecord<PriceRow>(reader);
+// Serves the fuzzed bytes as whatever table is asked for.
+class FuzzLoader final : public IDataLoader {
+public:
+    using IDataLoader::Load;
+    std::span<const uint8_t> bytes;
+    bool gzip = false;
+    void Load(std::string_view fileName, ITableRows& rows) override {
+        if (gzip) {
+            TableFile::Read(fileName, bytes, rows);
+        } else {
+            TableFile::ReadContent(fileName, bytes, rows);
+        }
     }
-    template <class Self, class V> static void Fields(Self& self, V& v) {
-        v("Cost", self.cost);
-        v("Reward", self.reward);
-        v("Buildings", self.buildings);
-    }
-    std::shared_ptr<const Cost> cost;
-    std::shared_ptr<const Reward> reward;
-    std::optional<std::vector<int32_t>> buildings;
 };
 
-template <class T> void Read(bool gzip, std::span<const uint8_t> bytes) {
-    TableRows<T> rows;
-    if (gzip) {
-        TableFile::Read("Fuzz", bytes, rows);
-    } else {
-        TableFile::ReadContent("Fuzz", bytes, rows);
-    }
+std::shared_ptr<FuzzLoader>& Loader() {
+    static std::shared_ptr<FuzzLoader> loader = [] {
+        auto made = std::make_shared<FuzzLoader>();
+        DataLoader::SetInstance(made);
+        return made;
+    }();
+    return loader;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const uint8_t selector = data[0];
-    const std::span<const uint8_t> bytes(data + 1, size - 1);
-    const bool gzip = (selector & 0x80) != 0;
+    if (size < 2) return 0;
+    const auto& files = Fuzz::TableFiles();
+    const std::string& file = files[static_cast<std::size_t>(data[0] - 32u + 256u) % files.size()];
+    const auto mode = static_cast<Fuzz::Mode>(data[1] % 4);
+    const bool gzip = (data[1] & Fuzz::GzipFlag) != 0;
+    const std::span<const uint8_t> payload(data + 2, size - 2);
+    const auto& registry = TableRegistry::Standard();
     try {
-        switch (selector & 0x07) {
-        case 0:
-            Read<Item>(gzip, bytes);
-            break;
-        case 1:
-            Read<AbilityTrait>(gzip, bytes);
-            break;
-        case 2:
-            Read<PriceRow>(gzip, bytes);
-            break;
-        case 3:
-            Read<Tarnwick::Skarvo::Localization::LocalComponent>(gzip, bytes);
-            break;
-        case 4:
-            Read<Player>(gzip, bytes);
-            break;
-        case 5:
-            Gzip::Decompress(bytes, 1 << 20);
-            break;
-        default: {
-            // The JSON side of the same rows (JSON resources are untrusted too).
-            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            if (const auto array = TableJson::FindFirstArray(text)) {
-                TableJson::RowsFromJson<PriceRow>(TableJson::Parse(*array), TableJson::Names::Lenient);
-            }
+        switch (mode) {
+        case Fuzz::Mode::LoadData: {
+            const auto* entry = TableRegistry::ClientDataFiles().FindFile(file);
+            const auto* type = entry ? registry.FindLoadingType(entry->loadingType) : nullptr;
+            if (!type || !type->loadData) break;
+            auto& loader = *Loader();
+            loader.bytes = payload;
+            loader.gzip = gzip;
+            type->loadData(file);
             break;
         }
+        case Fuzz::Mode::Dump:
+            if (!registry.RecordTypeOfFile(file)) break;
+            if (gzip) {
+                registry.TableToJson(file, payload);
+            } else {
+                registry.TableToJson(file, Gzip::Compress(payload));
+            }
+            break;
+        case Fuzz::Mode::BuildJson:
+            if (!registry.RecordTypeOfFile(file)) break;
+            registry.JsonToTable(
+                file, std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
+            break;
+        case Fuzz::Mode::Preferences:
+            Motor::PlayerPrefs::DecodeForTesting(
+                std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
+            break;
         }
     } catch (const std::exception&) {
         // Refused input: the expected outcome for almost every input.

@@ -18,8 +18,8 @@ if command -v clang++ >/dev/null 2>&1; then
   cmake --build --preset fuzz -j "$jobs" --target TableReaderFuzz
   mkdir -p build/fuzz/corpus/TableReaderFuzz
   log=build/fuzz/TableReaderFuzz.log
-  if ! build/fuzz/fuzz/TableReaderFuzz -max_total_time=10 -rss_limit_mb=2048 \
-      build/fuzz/corpus/TableReaderFuzz >"$log" 2>&1; then
+  if ! build/fuzz/fuzz/TableReaderFuzz -max_total_time=10 -rss_limit_mb=2048 -dict=fuzz/TableReaderFuzz.dict \
+      build/fuzz/corpus/TableReaderFuzz build/fuzz/fuzz/seeds/TableReaderFuzz >"$log" 2>&1; then
     tail -n 80 "$log"
     exit 1
   fi

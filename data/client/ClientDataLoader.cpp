@@ -81,6 +81,12 @@ ClientDataLoader::TextResourceSource ClientDataLoader::FolderTextSource(std::fil
     };
 }
 
+std::optional<std::vector<uint8_t>> ClientDataLoader::ReadAsset(std::string_view path) {
+    const auto& source = Current().assets;
+    if (!source) return std::nullopt;
+    return source(path);
+}
+
 void ClientDataLoader::LoadBinary(std::string_view fileName, Model::ITableRows& rows) {
     const std::string path = "Tables/" + std::string(fileName);
     const auto& source = Current().assets;

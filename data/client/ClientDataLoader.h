@@ -30,6 +30,9 @@ public:
     // folder (an absolute path, "..") finds nothing.
     static AssetDataSource FolderAssetSource(std::filesystem::path root);
     static TextResourceSource FolderTextSource(std::filesystem::path root);
+    // The raw bytes of the data asset at a path through the installed source (nothing when there is no
+    // source or no such asset): the data assets that are not tables, like the reserved-tile mask.
+    static std::optional<std::vector<uint8_t>> ReadAsset(std::string_view path);
 
     using IDataLoader::Load;
     void Load(std::string_view fileName, Model::ITableRows& rows) override { LoadBinary(fileName, rows); }

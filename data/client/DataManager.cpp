@@ -7,6 +7,7 @@
 #include "data/DataLoader.h"
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
+#include "data/WorldMapRestriction.h"
 #include "data/client/ClientDataLoader.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -14,7 +15,6 @@ namespace Tarnwick::Skarvo::Client {
 namespace {
 
 struct Hooks {
-    std::function<void(std::string_view)> reservedTiles;
     std::function<void()> questTexts;
 };
 
@@ -33,10 +33,6 @@ std::vector<Model::DataListEntry> DataManager::MissingTables() {
     return Model::TableRegistry::Standard().Missing(ClientDataFiles());
 }
 
-void DataManager::SetReservedTileLoader(std::function<void(std::string_view path)> loader) {
-    CurrentHooks().reservedTiles = std::move(loader);
-}
-
 void DataManager::SetQuestTextTranslation(std::function<void()> translate) {
     CurrentHooks().questTexts = std::move(translate);
 }
@@ -50,11 +46,11 @@ void DataManager::Init() {
 
     Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
     LoadAllData();
-    if (const auto& loadReservedTiles = CurrentHooks().reservedTiles) {
-        loadReservedTiles(ReservedTilePath);
-    } else {
-        Logger::Warning("{0} is not loaded: the world map has not installed its loader.", {ReservedTilePath});
-    }
+    // The mask is a data asset beside the tables, read through the same source; a missing or broken
+    // mask fails the start-up like a broken table.
+    Model::WorldMapRestriction::SetAssetSource(
+        [](std::string_view path) { return ClientDataLoader::ReadAsset(path); });
+    Model::WorldMapRestriction::LoadData(ReservedTilePath);
 
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);

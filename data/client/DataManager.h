@@ -23,8 +23,9 @@ public:
 
     // Once: installs the client's table loader, selects English (its text table comes first, since rows
     // translate their names while read), loads the list, then the reserved-tile mask, and logs
-    // "{0}ms elapsed on loading data.". A failing table stops the load and propagates; a second call does
-    // nothing (also after a failure).
+    // "{0}ms elapsed on loading data.". A failing table, or a missing or broken mask
+    // (WorldMapRestriction::LoadData over the installed asset source), stops the load and propagates; a
+    // second call does nothing (also after a failure).
     void Init();
     // The entries of ClientDataFiles in order (see Model::TableRegistry::LoadAll).
     static void LoadAllData();
@@ -34,9 +35,7 @@ public:
     bool Initialized() const { return initialized; }
     bool Loaded() const { return loaded; }
 
-    // Installed by the subsystems that own them; until then the step logs a warning (mask) or does
-    // nothing (quest texts).
-    static void SetReservedTileLoader(std::function<void(std::string_view path)> loader);
+    // Installed by the subsystem that owns the quest texts; until then the step does nothing.
     static void SetQuestTextTranslation(std::function<void()> translate);
 
 private:

@@ -48,11 +48,10 @@ void UserPaymentComponent::MarkMembershipReward(int32_t membershipID, DateTime n
 bool UserPaymentComponent::RewardableMembership(int32_t membershipID, DateTime now) const {
     const DateTime* next = membershipRewarded->TryGet(membershipID);
     if (next == nullptr) return false;
+    // Due when the next reward day has come and is not after the membership's last day; a reward whose
+    // day lies within the membership is still due after it has ended.
     const DateTime lastDay = StoredOrZero(*memberships, membershipID).Date();
-    // Today must itself be a day of the membership: once its last day has passed, a reward left over from
-    // an earlier day is not due any more.
-    const DateTime today = now.Date();
-    return *next <= today && *next <= lastDay && today <= lastDay;
+    return *next <= now.Date() && *next <= lastDay;
 }
 
 bool UserPaymentComponent::HasRewardableMembership(DateTime now) const {

@@ -57,14 +57,10 @@ void UserSkinComponent::ActivateCastleSkin(int32_t familyID, int32_t amount) {
         return;
     }
     if (!CastleSkin::Get(id)) throw SkarvoException(ExceptionCode::CityInvalidCastleSkinID);
-    // A family still running but switched off keeps its remaining time: the item adds to it, so using an
-    // item on it never costs the player the time already bought.
-    const DateTime* end = castleSkins->TryGet(familyID);
-    const DateTime newEnd = end != nullptr && IsProceedSkin(familyID)
-                                ? MoveBySeconds(*end, amount)
-                                : MoveBySeconds(TimeHelper::Now(), amount);
+    // A family that is not active starts afresh, also one still running but switched off: its entry is
+    // replaced, not extended.
     activeCastleSkinID = id;
-    castleSkins->Set(familyID, newEnd);
+    castleSkins->Set(familyID, MoveBySeconds(TimeHelper::Now(), amount));
 }
 
 void UserSkinComponent::ExtendCastleSkin(int32_t skinID, int32_t timeAmount) {

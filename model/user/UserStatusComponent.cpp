@@ -130,8 +130,11 @@ int32_t UserStatusComponent::FindStatusValue(ModifierTrait trait, int32_t conten
 
 void UserStatusComponent::BeforeUpdate(ModifierTrait trait) {
     if (!IsProductionRate(trait)) return;
-    ForEachProductionBuilding(Owner(),
-                              [](int32_t, UserProductionBuilding& building) { building.RefreshValues(); });
+    // Only records whose factors were read: a record the decoder has just filled has no capacity yet, and
+    // banking it would overwrite what it stored and produced with 0 (its first factor read starts it).
+    ForEachProductionBuilding(Owner(), [](int32_t, UserProductionBuilding& building) {
+        if (building.IsSetup()) building.RefreshValues();
+    });
 }
 
 SortedDictionary<ModifierTrait, int32_t> UserStatusComponent::ExtractModifiers() const {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "core/StandardExceptions.h"
+#include "data/InvalidDataException.h"
 #include "tests/support/TableFixture.h"
 
 using namespace Tarnwick::Skarvo;
@@ -79,6 +83,17 @@ TEST_F(ItemTest, BrokenItemTablesFailAndKeepThePreviousOne) {
     }
     EXPECT_THROW(Load({MakeItem(2, ModifierTrait::None), MakeItem(2, ModifierTrait::None)}),
                  ApplicationException);
+    // A damaged currency kind is refused before any slot is made for it, also the largest 32-bit value.
+    for (const int32_t kind : {Item::MaxCurrencyKind + 1, 1000000000, INT32_MAX}) {
+        try {
+            Load({MakeItem(2, ModifierTrait::None, static_cast<ItemCurrencyTrait>(kind))});
+            ADD_FAILURE() << "kind " << kind << " loaded";
+        } catch (const InvalidDataException& error) {
+            EXPECT_NE(std::string(error.what()).find("currency kind " + std::to_string(kind)),
+                      std::string::npos)
+                << error.what();
+        }
+    }
     EXPECT_EQ(IdsOf(Item::All()), (std::vector<int32_t>{1}));
     EXPECT_EQ(Item::GetCurrency(ItemCurrencyTrait::Chip)->ID(), 1);
 }

@@ -282,3 +282,57 @@ TEST(TableFileTest, RowsRoundTripThroughTheWriter) {
     EXPECT_FALSE(read[0]->ja.has_value());
     EXPECT_FALSE(read[1]);
 }
+
+namespace {
+
+// A row of many strings that may all be absent: one byte each in the file, a whole string in memory.
+struct WideRow {
+    static constexpr std::string_view TypeName = "WideRow";
+    static std::shared_ptr<WideRow> DeserializeFrom(BinaryReader& reader) {
+        return TableCodec::ReadRecord<WideRow>(reader);
+    }
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        for (auto& text : self.texts)
+            v("Text", text);
+        v("Items", self.items);
+    }
+    std::optional<std::string> texts[16];
+    std::vector<std::shared_ptr<const WideRow>> items;
+};
+
+} // namespace
+
+TEST(TableFileTest, DecodingStaysWithinAMemoryBudgetThatFitsTheContent) {
+    // 16 absent strings and an absent list per row: 18 bytes of content, about 700 bytes decoded.
+    const int32_t count = 100000;
+    Bytes content = Concat({{0x01}, Int32(count)});
+    for (int32_t i = 0; i < count; ++i) {
+        content.push_back(0x01);
+        content.insert(content.end(), 17, 0x00);
+    }
+    const std::string reason = ExpectTableError<InvalidDataException, WideRow>(TableFixture::Gzip(content));
+    EXPECT_NE(reason.find("memory budget of " + std::to_string(BinaryReader::BudgetFor(content.size()))),
+              std::string::npos)
+        << reason;
+
+    // One list of null elements: 1 byte each in the file, a pointer each in memory.
+    const int32_t nulls = 1 << 20;
+    Bytes list =
+        Concat({{0x01}, Int32(1), {0x01}, Bytes(16, 0x00), {0x01}, Int32(nulls), Bytes(nulls, 0x00)});
+    EXPECT_EQ(ReadContent<WideRow>(list)[0]->items.size(), static_cast<std::size_t>(nulls));
+
+    // The budget grows with the content up to a cap, so content near the inflate cap cannot take
+    // gigabytes before it is refused.
+    EXPECT_EQ(BinaryReader::BudgetFor(0), BinaryReader::BudgetFloor);
+    EXPECT_EQ(BinaryReader::BudgetFor(Gzip::MaxDecompressedSize), BinaryReader::MaxBudget);
+    EXPECT_LE(BinaryReader::MaxBudget, 16 * Gzip::MaxDecompressedSize);
+
+    // A reader charges before it allocates: a budget that is too small refuses the first string.
+    BinaryWriter writer;
+    writer.WriteString(std::string(100, 'x'));
+    BinaryReader small(writer.Bytes(), 99);
+    EXPECT_THROW(small.ReadString(), InvalidDataException);
+    BinaryReader enough(writer.Bytes(), 100);
+    EXPECT_EQ(enough.ReadString()->size(), 100u);
+    EXPECT_EQ(enough.BudgetLeft(), 0u);
+}

@@ -43,7 +43,7 @@ TEST(TableRegistryTest, FilesMapToTheirRowTypes) {
     ASSERT_TRUE(registry.RecordTypeOfFile("Item"));
     EXPECT_EQ(registry.RecordTypeOfFile("Item")->name, "Item");
     EXPECT_THROW(registry.JsonToTable("NoSuchTable", "[]"), std::invalid_argument);
-    // The registered types of this Part are not reported missing.
+    // Registered types are not reported missing.
     for (const auto& entry : registry.Missing(TableRegistry::ClientDataFiles())) {
         EXPECT_NE(entry.fileName, "Item");
         EXPECT_NE(entry.fileName, "magicValue");

@@ -1,9 +1,13 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/engine/MotorTest.h"
 
@@ -67,7 +71,26 @@ protected:
         EngineTest::TearDown();
     }
     fs::path file() const { return folder / PlayerPrefs::kFileName; }
-    fs::path temp() const { return folder / (std::string(PlayerPrefs::kFileName) + ".tmp"); }
+    // The temporary files that saves left behind.
+    std::vector<fs::path> temps() const {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().filename().string().rfind(std::string(PlayerPrefs::kFileName) + ".tmp", 0) == 0)
+                found.push_back(it->path());
+        }
+        return found;
+    }
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().filename().string().rfind(std::string(PlayerPrefs::kFileName) + ".damaged-", 0) ==
+                0)
+                found.push_back(it->path());
+        }
+        return found;
+    }
 
     fs::path root;
     fs::path folder;
@@ -82,7 +105,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
     PlayerPrefs::SetFloat("volume", 0.1f);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(file())) << "the folder is created on demand";
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(temps().empty());
 
     PlayerPrefs::Unload();
     EXPECT_EQ(PlayerPrefs::GetString("LastHUDChannelTrait"), "Alliance");
@@ -123,7 +146,7 @@ TEST_P(CrashDuringSaveTest, TheOldContentSurvivesAndTheNextLoadIsConsistent) {
     PlayerPrefs::SetString("gold", "200");
     PlayerPrefs::SetInt("added", 1);
     ASSERT_TRUE(PlayerPrefs::SimulateCrashDuringSave(GetParam()));
-    EXPECT_TRUE(fs::exists(temp()));
+    EXPECT_EQ(temps().size(), 1u);
     EXPECT_EQ(ReadFile(file()), saved);
 
     EXPECT_EQ(PlayerPrefs::GetString("gold"), "100");
@@ -132,7 +155,7 @@ TEST_P(CrashDuringSaveTest, TheOldContentSurvivesAndTheNextLoadIsConsistent) {
 
     PlayerPrefs::SetString("gold", "300");
     ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(temps().empty()) << "the save removes what a dead save left";
     PlayerPrefs::Unload();
     EXPECT_EQ(PlayerPrefs::GetString("gold"), "300");
 }
@@ -148,11 +171,14 @@ struct DamageCase {
 
 class DamagedFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedFileTest, LoadsEmptyWithAWarningAndCanBeSavedOver) {
+TEST_P(DamagedFileTest, IsSetAsideAndTheStoreStartsEmpty) {
     WriteFile(file(), GetParam().bytes);
     EXPECT_EQ(PlayerPrefs::GetString("gold", "none"), "none");
     ASSERT_EQ(log.Messages(LogType::Warning).size(), 1u);
     EXPECT_NE(log.Messages(LogType::Warning)[0].find("damaged"), std::string::npos);
+    // What the damaged file held is kept beside it, byte for byte.
+    ASSERT_EQ(setAside().size(), 1u);
+    EXPECT_EQ(ReadFile(setAside()[0]), GetParam().bytes);
 
     PlayerPrefs::SetString("gold", "1");
     ASSERT_TRUE(PlayerPrefs::Save());
@@ -201,6 +227,105 @@ TEST_F(PlayerPrefsTest, ASaveThatCannotBeWrittenKeepsTheChanges) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
     EXPECT_EQ(PlayerPrefs::GetString("gold"), "5");
+}
+
+// A file that cannot be read is not damaged: the store keeps it, never saves over it and reads it again
+// later; the changes made meanwhile are applied on top once it can be read.
+TEST_F(PlayerPrefsTest, AFailedReadKeepsTheFileAndReadsItLater) {
+    PlayerPrefs::SetString("gold", "100");
+    PlayerPrefs::SetString("silver", "7");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string saved = ReadFile(file());
+    PlayerPrefs::Unload();
+
+    // A file that cannot be opened (no read permission; root reads anyway, so only when not root).
+    if (geteuid() != 0) {
+        fs::permissions(file(), fs::perms::none);
+        EXPECT_FALSE(PlayerPrefs::HasKey("gold")) << "not readable: only pending changes show";
+        PlayerPrefs::SetString("silver", "8");
+        EXPECT_FALSE(PlayerPrefs::Save()) << "the file is not saved over";
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(file()), saved);
+        EXPECT_EQ(PlayerPrefs::GetString("gold"), "100") << "read again now";
+        EXPECT_EQ(PlayerPrefs::GetString("silver"), "8") << "the change made meanwhile wins";
+        EXPECT_TRUE(PlayerPrefs::Save());
+        EXPECT_TRUE(setAside().empty()) << "a read error is not damage";
+        log.entries.clear();
+    }
+
+    // The same with a file that is not a regular file, in this process: nothing is lost or replaced.
+    PlayerPrefs::Unload();
+    fs::remove(file());
+    fs::create_directory(file());
+    EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+    EXPECT_NE(log.Messages(LogType::Warning).at(0).find("could not be read"), std::string::npos);
+    PlayerPrefs::SetString("copper", "1");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_directory(file()));
+    fs::remove(file());
+    WriteFile(file(), saved);
+    EXPECT_EQ(PlayerPrefs::GetString("gold"), "100");
+    EXPECT_EQ(PlayerPrefs::GetString("copper"), "1");
+}
+
+// Links planted where the store writes are never followed: their targets stay as they were.
+TEST_F(PlayerPrefsTest, PlantedLinksAreNotFollowed) {
+    const fs::path victim = root / "victim";
+    WriteFile(victim, "precious");
+    fs::create_directories(folder);
+    fs::create_symlink(victim, folder / (std::string(PlayerPrefs::kFileName) + ".tmp"));
+    fs::create_symlink(victim, file());
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("gold")); // the link is set aside like damaged content
+    PlayerPrefs::SetString("gold", "1");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetString("gold"), "1");
+
+    // A link at the lock file: the save fails rather than open it.
+    fs::remove(folder / (std::string(PlayerPrefs::kFileName) + ".lock"));
+    fs::create_symlink(victim, folder / (std::string(PlayerPrefs::kFileName) + ".lock"));
+    PlayerPrefs::SetString("gold", "2");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+// Two processes saving at once: every save succeeds, the file is never seen damaged, and each keeps the
+// keys of the other.
+TEST_F(PlayerPrefsTest, TwoProcessesSavingAtOnceLoseNothing) {
+    constexpr int kKeys = 40;
+    PlayerPrefs::SetString("shared", "0");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Unload();
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            int failures = 0;
+            for (int i = 0; i < kKeys; ++i) {
+                PlayerPrefs::SetInt("p" + std::to_string(c) + "_" + std::to_string(i), i);
+                if (!PlayerPrefs::Save()) ++failures;
+                PlayerPrefs::Unload(); // read again, as a second client would
+                if (PlayerPrefs::GetString("shared") != "0") ++failures;
+            }
+            _exit(failures > 0 ? 1 : 0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int c = 0; c < 2; ++c) {
+        for (int i = 0; i < kKeys; ++i)
+            EXPECT_EQ(PlayerPrefs::GetInt("p" + std::to_string(c) + "_" + std::to_string(i), -1), i) << c;
+    }
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_TRUE(temps().empty());
+    EXPECT_TRUE(log.entries.empty());
 }
 
 TEST_F(PlayerPrefsTest, TheDefaultFolderFollowsXdgDataHome) {

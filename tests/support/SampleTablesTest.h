@@ -18,12 +18,10 @@ protected:
         EngineTest::SetUp();
         Client::ClientDataLoader::SetAssetDataSource(
             Client::ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR));
-        Client::DataManager::SetReservedTileLoader([](std::string_view) {});
         Client::DataManager::Instance()->Init();
     }
     void TearDown() override {
         Client::ClientDataLoader::SetAssetDataSource(nullptr);
-        Client::DataManager::SetReservedTileLoader(nullptr);
         Localization::Translator::Clear();
         EngineTest::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "data/TeamIconData.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
+#include "data/WorldMapRestriction.h"
 #include "data/client/ClientDataLoader.h"
 #include "tests/engine/MotorTest.h"
 #include "tests/support/LogCapture.h"
@@ -39,7 +40,6 @@ protected:
     }
     void TearDown() override {
         ClientDataLoader::SetAssetDataSource(nullptr);
-        DataManager::SetReservedTileLoader(nullptr);
         DataManager::SetQuestTextTranslation(nullptr);
         Localization::Translator::Clear();
         EngineTest::TearDown();
@@ -49,15 +49,18 @@ protected:
 } // namespace
 
 TEST_F(DataManagerTest, InitLoadsTheSampleTablesOnce) {
-    std::vector<std::string> reservedTiles;
-    DataManager::SetReservedTileLoader([&](std::string_view path) { reservedTiles.emplace_back(path); });
+    WorldMapRestriction::Prepare(); // all free until the mask loads
     Testing::LogCapture log;
     DataManager* manager = DataManager::Instance();
     manager->Init();
     EXPECT_TRUE(manager->Initialized());
     EXPECT_TRUE(std::dynamic_pointer_cast<ClientDataLoader>(DataLoader::Instance()));
     EXPECT_EQ(Localization::Translator::NationalCode(), Localization::LanguageCode::English);
-    EXPECT_EQ(reservedTiles, (std::vector<std::string>{"Tables/ReservedTile"}));
+    // The sample mask reserves the 4 x 4 tiles around the map's centre (598..601).
+    EXPECT_TRUE(WorldMapRestriction::Marked(598, 598));
+    EXPECT_TRUE(WorldMapRestriction::Marked(601, 601));
+    EXPECT_FALSE(WorldMapRestriction::Marked(602, 601));
+    EXPECT_FALSE(WorldMapRestriction::Marked(0, 0));
 
     // Names were translated while read, with English selected first.
     EXPECT_EQ(Item::Get(1500002)->Name(), "1-hour speed-up");
@@ -92,7 +95,34 @@ TEST_F(DataManagerTest, InitLoadsTheSampleTablesOnce) {
     manager->Init();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(Item::Get(1500002), itemBefore);
-    EXPECT_EQ(reservedTiles.size(), 1u);
+}
+
+namespace {
+
+// The sample tables with the mask missing (nothing) or replaced by the given bytes: Init fails.
+void ExpectInitFailsWithMask(std::optional<std::vector<uint8_t>> mask) {
+    const auto sample = ClientDataLoader::FolderAssetSource(SKARVO_SAMPLE_ASSETS_DIR);
+    ClientDataLoader::SetAssetDataSource([sample, mask](std::string_view path) {
+        return path == "Tables/ReservedTile" ? mask : sample(path);
+    });
+    Testing::LogCapture log;
+    try {
+        DataManager::Instance()->Init();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("eserved"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "elapsed on loading data"));
+}
+
+} // namespace
+
+TEST_F(DataManagerTest, AMissingReservedTileMaskStopsTheStartUp) {
+    ExpectInitFailsWithMask(std::nullopt);
+}
+
+TEST_F(DataManagerTest, ABrokenReservedTileMaskStopsTheStartUp) {
+    ExpectInitFailsWithMask(std::vector<uint8_t>{0x1F, 0x8B, 0x08, 0x00});
 }
 
 TEST_F(DataManagerTest, LocalizationStepRunsOncePerManager) {
@@ -130,6 +160,7 @@ TEST_F(DataManagerTest, BuiltTablesDumpBackToTheirSources) {
     const auto& registry = TableRegistry::Standard();
     for (const auto& entry : std::filesystem::directory_iterator(SKARVO_SAMPLE_SOURCES_DIR)) {
         const std::string table = entry.path().stem().string();
+        if (table == "ReservedTile") continue; // the mask, not a table (the builder's own form)
         std::ifstream source(entry.path(), std::ios::binary);
         const std::string json((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
         std::ifstream built(std::filesystem::path(SKARVO_SAMPLE_ASSETS_DIR) / "Tables" / table,

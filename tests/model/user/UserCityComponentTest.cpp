@@ -103,6 +103,35 @@ TEST(UserCityLoadTest, SetupOfADecodedCityKeepsTheRecordsAndPushesEveryLevel) {
     EXPECT_EQ(city.Buildings().Count(), 6);
 }
 
+TEST(UserCityLoadTest, SetupKeepsWhatADecodedRecordStoredAndProduced) {
+    // Two decoded farms, each with 500 stored an hour ago: level 2 makes 400 an hour, holds 10000, and
+    // pushes a food production rate of 40 per mille (the trait whose update banks every record).
+    auto user = Testing::UserBuilder().Loaded();
+    user->SetClientObjectID(41);
+    auto& city = user->City();
+    const int32_t hourAgo = user->Time() - 3600;
+    std::vector<std::shared_ptr<UserProductionBuilding>> records;
+    for (const int32_t key : {40, 41}) {
+        city.slots->Add(FirstResourceSlot + key - 40, key);
+        city.buildings->Add(key, 1120102);
+        auto record = std::make_shared<UserProductionBuilding>();
+        Testing::FieldOf<int32_t>(*record, "storedAmount") = 500;
+        Testing::FieldOf<int32_t>(*record, "updateTime") = hourAgo;
+        Testing::FieldOf<int32_t>(*record, "collectedTime") = hourAgo;
+        city.productionBuildings->Add(key, record);
+        records.push_back(record);
+    }
+
+    user->Setup();
+    // The first farm is banked when the second pushes its rate: 400 at the 40 per mille it had then.
+    EXPECT_EQ(records[0]->StoredAmount(), 500 + 416);
+    EXPECT_EQ(records[0]->CurrentAmount(), 500 + 416);
+    // The second farm was not banked while its factors were unknown: the hour counts at the full 80.
+    EXPECT_EQ(records[1]->StoredAmount(), 500);
+    EXPECT_EQ(records[1]->UpdateTime(), hourAgo);
+    EXPECT_EQ(records[1]->CurrentAmount(), 500 + 432);
+}
+
 TEST(UserCityCastleTest, EmptyCastleSlotReadsLevelOneAndAFoundKeyIsCached) {
     auto user = Testing::UserBuilder().Loaded();
     auto& city = user->City();

@@ -62,13 +62,17 @@ TEST_F(UserPaymentComponentTest, TheLastDayPaysAndNothingIsDueAfterIt) {
     EXPECT_FALSE(Payment().RewardableMembership(Monthly, Day(31)));
     EXPECT_FALSE(Payment().RewardableMembership(Monthly, Day(40)));
 
-    // Rewards that stopped the day before the last are not due once the membership has ended.
+    // Rewards that stopped at D + 29 leave the last day's reward due, also on D + 31 or later; once it
+    // is taken, nothing more is due.
     BuyMonthly();
     Payment().MarkMembershipReward(Monthly, Day(29));
     EXPECT_TRUE(Payment().RewardableMembership(Monthly, Day(30, 23, 59)));
-    EXPECT_FALSE(Payment().RewardableMembership(Monthly, Day(31, 0)));
-    EXPECT_FALSE(Payment().RewardableMembership(Monthly, Day(45)));
-    EXPECT_FALSE(Payment().HasRewardableMembership(Day(31, 0)));
+    EXPECT_TRUE(Payment().RewardableMembership(Monthly, Day(31, 0)));
+    EXPECT_TRUE(Payment().RewardableMembership(Monthly, Day(45)));
+    EXPECT_TRUE(Payment().HasRewardableMembership(Day(31, 0)));
+    Payment().MarkMembershipReward(Monthly, Day(45));
+    EXPECT_FALSE(Payment().RewardableMembership(Monthly, Day(46)));
+    EXPECT_FALSE(Payment().HasRewardableMembership(Day(46)));
 }
 
 TEST_F(UserPaymentComponentTest, RewardNeedsAPurchaseAndMarkingAnUnknownOneFails) {

@@ -64,15 +64,17 @@ TEST_F(UserSkinComponentTest, ItemOnTheActiveFamilyExtendsAndOnAnotherStartsIt) 
     EXPECT_FALSE(Skin().IsActivateSkin(FamilyA));
 }
 
-TEST_F(UserSkinComponentTest, ItemOnAnOwnedRunningInactiveFamilyKeepsItsRemainingTime) {
+TEST_F(UserSkinComponentTest, ItemOnAnOwnedRunningInactiveFamilyRestartsItsTimeFromNow) {
     Skin().ActivateCastleSkin(FamilyA, 7200);
     Skin().ActivateCastleSkin(FamilyB, 3600);
     clock = now.AddSeconds(1000);
 
     Skin().ActivateCastleSkin(FamilyA, 1800);
 
+    // Replaced, not extended: the 6200 seconds left are not added.
     EXPECT_EQ(FamilyA + 3, Skin().ActiveCastleSkinID());
-    EXPECT_EQ(now.AddSeconds(7200 + 1800), EndOf(FamilyA));
+    EXPECT_EQ(clock.AddSeconds(1800), EndOf(FamilyA));
+    EXPECT_EQ(now.AddSeconds(3600), EndOf(FamilyB)); // the other family keeps its entry
 }
 
 TEST_F(UserSkinComponentTest, ItemOnAnEndedFamilyRestartsFromNow) {
