@@ -1,7 +1,9 @@
-// Loading a design table: a generated 50,000-row item table (19 fields, six of them texts) read the way
-// the start-up load reads it (inflate, parse every row, build the id index), against a bare zlib inflate
-// of the same file. Goal: the parsing adds at most half again to the inflate time
-// (load_per_inflate <= 1.5).
+// Loading a design table the way the start-up load does (inflate, parse every row, build the id index),
+// beside a bare zlib inflate of the same file in the same run: a generated flat 100,000-row item table and
+// a 100,000-row building table with nested records. Goals, in a fresh process (see driver/): load_per_inflate
+// <= 2 for the flat table and <= 2.5 for the nested one, peak memory <= 2x the decompressed content. In
+// this long-running process the allocator's free lists and touched pages are warm, so the ratios here are a
+// lower bound of the fresh-process ones.
 
 #include <benchmark/benchmark.h>
 
@@ -12,53 +14,26 @@
 
 #include <zlib.h>
 
+#include "bench/TableSamples.h"
 #include "data/DataHolder.h"
-#include "data/Item.h"
-#include "data/TableFile.h"
 
+using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
 
 namespace {
 
-constexpr int RowCount = 50000;
+const Bench::SampleTable& Flat() {
+    static const Bench::SampleTable table = Bench::FlatItemTable();
+    return table;
+}
 
-struct Table {
-    std::vector<uint8_t> gzip;
-    std::size_t contentSize = 0;
-};
-
-const Table& Generated() {
-    static const Table table = [] {
-        std::vector<std::shared_ptr<Item>> rows;
-        rows.reserve(RowCount);
-        for (int i = 0; i < RowCount; ++i) {
-            auto item = std::make_shared<Item>();
-            item->id = 1500000 + i;
-            item->name = TranslatedText::FromKey("Item_Name_" + std::to_string(item->id));
-            item->desc = TranslatedText::FromKey("Item_Desc_" + std::to_string(item->id));
-            item->icon = "Item_Icon_" + std::to_string(i % 400);
-            item->trait = static_cast<ItemTrait>(i % 19);
-            item->stackable = 999;
-            item->usable = i % 2;
-            item->cash = 10 + i % 500;
-            item->modifierTrait = static_cast<ModifierTrait>(i % 270);
-            item->modifierValue = (i * 37) % 10000;
-            item->modifierDuration = (i % 8) * 3600;
-            item->bgGrade = i % 5;
-            item->amountText = std::to_string(i % 100) + "m";
-            item->purchasable = i % 3 == 0;
-            rows.push_back(item);
-        }
-        Table built;
-        built.contentSize = TableFile::WriteContent(rows).size();
-        built.gzip = TableFile::Write(rows);
-        return built;
-    }();
+const Bench::SampleTable& Nested() {
+    static const Bench::SampleTable table = Bench::NestedBuildingTable();
     return table;
 }
 
 // zlib alone, into a buffer of the known size.
-void Inflate(const Table& table, std::vector<uint8_t>& out) {
+void Inflate(const Bench::SampleTable& table, std::vector<uint8_t>& out) {
     z_stream stream{};
     inflateInit2(&stream, 15 + 16);
     stream.next_in = const_cast<Bytef*>(table.gzip.data());
@@ -80,8 +55,7 @@ double SecondsOf(auto&& action, int repeats) {
     return best;
 }
 
-void BM_TableInflate(benchmark::State& state) {
-    const Table& table = Generated();
+void RunInflate(benchmark::State& state, const Bench::SampleTable& table) {
     std::vector<uint8_t> out(table.contentSize);
     for (auto _ : state) {
         Inflate(table, out);
@@ -90,28 +64,41 @@ void BM_TableInflate(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * table.contentSize));
 }
 
-void BM_TableLoad(benchmark::State& state) {
-    const Table& table = Generated();
+template <class T> void RunLoad(benchmark::State& state, const Bench::SampleTable& table) {
     std::vector<uint8_t> out(table.contentSize);
-    const double inflateSeconds = SecondsOf([&] { Inflate(table, out); }, 20);
+    const double inflateSeconds = SecondsOf([&] { Inflate(table, out); }, 10);
 
     double loadSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto rows = TableFile::Read<Item>("Item", table.gzip);
-        auto holder = DataHolder<Item>::Create(std::move(rows), [](const Item& item) { return item.id; });
+        auto rows = TableFile::Read<T>(T::TypeName, table.gzip);
+        auto holder = DataHolder<T>::Create(std::move(rows), [](const T& row) { return row.id; });
         benchmark::DoNotOptimize(holder.get());
         loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * RowCount);
-    state.counters["rows_per_second"] = benchmark::Counter(
-        static_cast<double>(RowCount) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Bench::SampleRows);
     state.counters["load_per_inflate"] =
         loadSeconds / static_cast<double>(state.iterations()) / inflateSeconds;
     state.counters["gzip_bytes"] = static_cast<double>(table.gzip.size());
+    state.counters["content_bytes"] = static_cast<double>(table.contentSize);
+}
+
+void BM_FlatInflate(benchmark::State& state) {
+    RunInflate(state, Flat());
+}
+void BM_FlatLoad(benchmark::State& state) {
+    RunLoad<Item>(state, Flat());
+}
+void BM_NestedInflate(benchmark::State& state) {
+    RunInflate(state, Nested());
+}
+void BM_NestedLoad(benchmark::State& state) {
+    RunLoad<Building>(state, Nested());
 }
 
 } // namespace
 
-BENCHMARK(BM_TableInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedLoad)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace Tarnwick::Skarvo {
 
@@ -11,11 +13,19 @@ namespace {
 
 using Clock = std::function<DateTime()>;
 
-// Socket threads stamp frames while the main thread may swap the clock in a test, hence atomics. The clock
-// slot is a function-local static so that it exists before any other start-up code asks for the time.
-std::atomic<std::shared_ptr<const Clock>>& UtcClockSlot() {
-    static std::atomic<std::shared_ptr<const Clock>> slot;
-    return slot;
+// Socket threads stamp frames while the main thread may swap the clock in a test, so the clock is read
+// through an atomic plain pointer. A clock once set is kept until the process ends: a reader that loaded
+// it just before a swap still calls a live object, and reading costs one load, no reference count. Only
+// tests set clocks, so the kept ones stay few. The slot is built on first use and never destroyed, so it
+// exists before and after any other static code asks for the time.
+struct ClockSlot {
+    std::atomic<const Clock*> current{nullptr};
+    std::mutex keptGuard;
+    std::vector<std::unique_ptr<const Clock>> kept;
+};
+ClockSlot& UtcClockSlot() {
+    static ClockSlot* const slot = new ClockSlot;
+    return *slot;
 }
 constinit std::atomic<int64_t> latencyTicks{0};
 
@@ -45,16 +55,24 @@ DateTime SystemUtcNow() {
 } // namespace
 
 DateTime TimeHelper::UtcNow() {
-    const std::shared_ptr<const Clock> clock = UtcClockSlot().load();
+    const Clock* clock = UtcClockSlot().current.load(std::memory_order_acquire);
     return clock ? (*clock)() : SystemUtcNow();
 }
 
 void TimeHelper::SetUtcClock(std::function<DateTime()> clock) {
-    UtcClockSlot().store(clock ? std::make_shared<const Clock>(std::move(clock)) : nullptr);
+    ClockSlot& slot = UtcClockSlot();
+    if (!clock) {
+        slot.current.store(nullptr, std::memory_order_release);
+        return;
+    }
+    const std::lock_guard lock(slot.keptGuard);
+    slot.kept.reserve(slot.kept.size() + 1);
+    slot.kept.push_back(std::make_unique<const Clock>(std::move(clock)));
+    slot.current.store(slot.kept.back().get(), std::memory_order_release);
 }
 
 void TimeHelper::ResetUtcClock() {
-    UtcClockSlot().store(nullptr);
+    UtcClockSlot().current.store(nullptr, std::memory_order_release);
 }
 
 TimeSpan TimeHelper::Latency() {

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace Tarnwick::Skarvo::Model {
+
+class TableArena;
 
 // The little-endian reader that every row type's DeserializeFrom reads from: it walks the decompressed
 // content of one table file front to back. Every read checks the bytes left first and throws
@@ -86,6 +89,13 @@ public:
 
     [[noreturn]] void Fail(const std::string& reason) const;
 
+    // Where the table's rows (records read outside any other record) are placed; none: each row is its
+    // own allocation.
+    const std::shared_ptr<TableArena>& RowArena() const { return rowArena_; }
+    void UseRowArena(std::shared_ptr<TableArena> arena) { rowArena_ = std::move(arena); }
+    // How many records enclose the current read (0 while a row itself is started).
+    int32_t Depth() const { return depth_; }
+
 private:
     const uint8_t* Take(std::size_t count);
     [[noreturn]] void FailShort(std::size_t needed) const;
@@ -97,6 +107,7 @@ private:
     int32_t depth_ = 0;
     std::size_t budgetLeft_;
     std::size_t budget_;
+    std::shared_ptr<TableArena> rowArena_;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include "data/GzipInflater.h"
@@ -25,6 +28,42 @@ std::string ZlibReason(const z_stream& stream, int code) {
     return "zlib error " + std::to_string(code);
 }
 
+// The size the last member's trailer states (the content size modulo 2^32, only a claim of the data).
+std::size_t ClaimedSize(std::span<const uint8_t> compressed) {
+    const auto* tail = compressed.data() + compressed.size() - 4;
+    return uint32_t{tail[0]} | uint32_t{tail[1]} << 8 | uint32_t{tail[2]} << 16 | uint32_t{tail[3]} << 24;
+}
+
+// Deflate inflates a byte to at most 1032 bytes.
+constexpr std::size_t MaxRatio = 1032;
+
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const {
+        libdeflate_free_decompressor(decompressor);
+    }
+};
+
+// The whole file in one call into a buffer of the stated size, when it is one member whose trailer tells
+// the truth (nearly every table file). Nothing when it is not: the streaming inflate then handles it,
+// with its exact errors and its cap.
+std::optional<std::vector<uint8_t>> InflateWhole(std::span<const uint8_t> compressed, std::size_t maxSize) {
+    if (compressed.size() < 18) return std::nullopt;
+    const std::size_t claimed = ClaimedSize(compressed);
+    if (claimed == 0 || claimed > maxSize || claimed > compressed.size() * MaxRatio) return std::nullopt;
+    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor) throw std::bad_alloc();
+    std::vector<uint8_t> out(claimed);
+    std::size_t consumed = 0;
+    std::size_t produced = 0;
+    const libdeflate_result result =
+        libdeflate_gzip_decompress_ex(decompressor.get(), compressed.data(), compressed.size(), out.data(),
+                                      out.size(), &consumed, &produced);
+    if (result != LIBDEFLATE_SUCCESS || produced != claimed) return std::nullopt;
+    if (StartsMember(compressed.subspan(consumed))) return std::nullopt; // more members follow
+    return out;
+}
+
 } // namespace
 
 std::vector<uint8_t> Gzip::Decompress(std::span<const uint8_t> compressed, std::size_t maxSize) {
@@ -34,18 +73,15 @@ std::vector<uint8_t> Gzip::Decompress(std::span<const uint8_t> compressed, std::
     if (compressed.size() > std::numeric_limits<uInt>::max())
         throw InvalidDataException("The gzip stream is too large.");
 
+    if (auto whole = InflateWhole(compressed, maxSize)) return std::move(*whole);
+
     GzipInflater inflater;
     z_stream& stream = inflater.Stream();
     std::vector<uint8_t> out;
-    // The trailer's size field (the content size modulo 2^32) is only a claim of the data: reserve no more
-    // than deflate could inflate these bytes to, and no more than the cap.
-    if (compressed.size() >= 18) {
-        const auto* tail = compressed.data() + compressed.size() - 4;
-        const std::size_t claimed =
-            uint32_t{tail[0]} | uint32_t{tail[1]} << 8 | uint32_t{tail[2]} << 16 | uint32_t{tail[3]} << 24;
-        constexpr std::size_t MaxRatio = 1032;
-        out.reserve(std::min({claimed, compressed.size() * MaxRatio, maxSize + 1}));
-    }
+    // The trailer's size field is only a claim of the data: reserve no more than deflate could inflate
+    // these bytes to, and no more than the cap.
+    if (compressed.size() >= 18)
+        out.reserve(std::min({ClaimedSize(compressed), compressed.size() * MaxRatio, maxSize + 1}));
     std::span<const uint8_t> rest = compressed;
 
     while (true) {

@@ -40,6 +40,7 @@
 
 #include "data/BinaryReader.h"
 #include "data/BinaryWriter.h"
+#include "data/TableArena.h"
 #include "data/TranslatedText.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -101,12 +102,14 @@ template <class T> constexpr std::size_t SharedSize() {
 constexpr std::size_t MapPairSize = 64;
 template <class T> void WriteFields(BinaryWriter& writer, const T& record);
 
-// A record with its presence byte: null when absent.
+// A record with its presence byte: null when absent. A row goes into the reader's row arena when it has
+// one.
 template <class T> std::shared_ptr<T> ReadRecord(BinaryReader& reader) {
     if (reader.ReadByte() == 0) return nullptr;
+    const bool isRow = reader.Depth() == 0 && reader.RowArena();
     BinaryReader::Nesting nesting(reader);
     reader.Charge(1, SharedSize<T>(), "record");
-    auto record = std::make_shared<T>();
+    auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : std::make_shared<T>();
     ReadFields(reader, *record);
     return record;
 }

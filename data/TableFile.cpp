@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/StandardExceptions.h"
+#include "data/TableArena.h"
 #include "data/TableLoadException.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -16,18 +17,22 @@ namespace {
 
 } // namespace
 
-void TableFile::Read(std::string_view fileName, std::span<const uint8_t> gzipBytes, ITableRows& rows) {
-    std::vector<uint8_t> content;
+std::vector<uint8_t> TableFile::Inflate(std::string_view fileName, std::span<const uint8_t> gzipBytes) {
     try {
-        content = Gzip::Decompress(gzipBytes);
+        return Gzip::Decompress(gzipBytes);
     } catch (const std::exception& error) {
         FailLoad(fileName, error);
     }
-    ReadContent(fileName, content, rows);
+}
+
+void TableFile::Read(std::string_view fileName, std::span<const uint8_t> gzipBytes, ITableRows& rows) {
+    ReadContent(fileName, Inflate(fileName, gzipBytes), rows);
 }
 
 void TableFile::ReadContent(std::string_view fileName, std::span<const uint8_t> content, ITableRows& rows) {
     BinaryReader reader(content);
+    // The rows of this load share one arena; should the load fail, it goes with the rows read so far.
+    reader.UseRowArena(std::make_shared<TableArena>());
     uint8_t presence = 0;
     try {
         presence = reader.ReadByte();

@@ -22,6 +22,8 @@ namespace Tarnwick::Skarvo::Model {
 // TableLoadException naming the file, with the original error nested inside.
 struct TableFile {
     static void Read(std::string_view fileName, std::span<const uint8_t> gzipBytes, ITableRows& rows);
+    // The decompressed content of a table file; a failure throws TableLoadException naming the file.
+    static std::vector<uint8_t> Inflate(std::string_view fileName, std::span<const uint8_t> gzipBytes);
     // The same over content that is already decompressed.
     static void ReadContent(std::string_view fileName, std::span<const uint8_t> content, ITableRows& rows);
 

@@ -1,10 +1,24 @@
 #include "core/scene/Scheduler.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/TimeHelper.h"
 
 namespace Tarnwick::Skarvo {
+
+namespace {
+
+// Grows geometrically, as push_back would, but before anything else has changed.
+template <class V> void ReserveOneMore(V& values) {
+    if (values.size() == values.capacity()) values.reserve(std::max<std::size_t>(16, values.capacity() * 2));
+}
+
+struct LaterEnd {
+    template <class E> bool operator()(const E& a, const E& b) const { return a.ticks > b.ticks; }
+};
+
+} // namespace
 
 DateTime Scheduler::ClientNow() const {
     return TimeHelper::Now();
@@ -18,18 +32,24 @@ void Scheduler::SetUserAndStart(std::shared_ptr<IModelClock> newUser) {
 void Scheduler::ClearUserAndClear() {
     user.reset();
     taskKeyGenerator = 0;
-    heap.Clear();
-    timerTable.clear();
+    // The callbacks are destroyed only after every table is empty, so a destructor that reaches back into
+    // the scheduler finds it consistent.
+    std::vector<Slot> dropped;
+    dropped.swap(slots);
+    freeSlots.clear();
+    slotOfKey.Clear();
+    taken.Clear();
+    queue.clear();
 }
 
 int32_t Scheduler::Add(int64_t endTicks, std::function<void()> finishAction) {
     if (!finishAction) throw std::invalid_argument("finishAction");
-    return Push(endTicks, [action = std::move(finishAction)](const std::any&) { action(); }, {});
+    return Push(endTicks, std::move(finishAction), nullptr, {});
 }
 
 int32_t Scheduler::Add(int64_t endTicks, std::function<void(std::any)> finishAction, std::any parameter) {
     if (!finishAction) throw std::invalid_argument("finishAction");
-    return Push(endTicks, std::move(finishAction), std::move(parameter));
+    return Push(endTicks, nullptr, std::move(finishAction), std::move(parameter));
 }
 
 int32_t Scheduler::Add(DateTime endTime, std::function<void()> finishAction) {
@@ -40,42 +60,104 @@ int32_t Scheduler::Add(int32_t endSecond, std::function<void()> finishAction) {
     return Add(TimeHelper::ToDateTime(endSecond).Ticks(), std::move(finishAction));
 }
 
-int32_t Scheduler::Push(int64_t endTicks, std::function<void(std::any)> finishAction, std::any parameter) {
-    const int64_t ticks = heap.GetPushableKey(endTicks);
+int32_t Scheduler::Push(int64_t endTicks, std::function<void()> action,
+                        std::function<void(std::any)> withParameter, std::any parameter) {
+    const int64_t ticks = taken.FirstFree(endTicks);
+    // Room first: should it fail, nothing has changed yet.
+    if (freeSlots.empty()) ReserveOneMore(slots);
+    ReserveOneMore(queue);
     // Wraps as the original 32-bit counter did; a run of 2^31 tasks in one login is not expected.
     taskKeyGenerator = static_cast<int32_t>(static_cast<uint32_t>(taskKeyGenerator) + 1u);
     const int32_t key = taskKeyGenerator;
-    auto task = std::make_shared<Task>();
-    task->Key = key;
-    task->FinishAction = std::move(finishAction);
-    task->Parameter = std::move(parameter);
-    heap.Push(ticks, std::move(task));
-    timerTable[key] = ticks;
+    uint32_t index = 0;
+    if (freeSlots.empty()) {
+        index = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+    } else {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    Slot& slot = slots[index];
+    slot.ticks = ticks;
+    slot.key = key;
+    slot.live = true;
+    slot.action = std::move(action);
+    slot.actionWithParameter = std::move(withParameter);
+    slot.parameter = std::move(parameter);
+    taken.Insert(ticks);
+    slotOfKey.Set(key, index);
+    Enqueue(index);
     return key;
 }
 
+void Scheduler::Enqueue(uint32_t index) {
+    Slot& slot = slots[index];
+    ++slot.placement;
+    queue.push_back({slot.ticks, index, slot.placement});
+    std::push_heap(queue.begin(), queue.end(), LaterEnd{});
+}
+
+bool Scheduler::IsStale(const Entry& entry) const {
+    const Slot& slot = slots[entry.slot];
+    return !slot.live || slot.placement != entry.placement;
+}
+
+void Scheduler::DropStaleTop() {
+    while (!queue.empty() && IsStale(queue.front())) {
+        std::pop_heap(queue.begin(), queue.end(), LaterEnd{});
+        queue.pop_back();
+    }
+}
+
+void Scheduler::SweepWhenMostlyStale() {
+    if (queue.size() <= 2 * slotOfKey.Size() + 64) return;
+    std::erase_if(queue, [this](const Entry& entry) { return IsStale(entry); });
+    std::make_heap(queue.begin(), queue.end(), LaterEnd{});
+}
+
+void Scheduler::FreeSlot(uint32_t index) {
+    Slot& slot = slots[index];
+    slot.live = false;
+    // A key reused after the counter wrapped may point at a newer task; that mapping stays.
+    slotOfKey.EraseIf(slot.key, index);
+    taken.Erase(slot.ticks);
+    freeSlots.push_back(index);
+}
+
 void Scheduler::Remove(int32_t taskKey) {
-    const auto it = timerTable.find(taskKey);
-    if (it == timerTable.end()) return;
-    heap.Pop(it->second);
-    timerTable.erase(it);
+    const uint32_t index = slotOfKey.Find(taskKey);
+    if (index == slotOfKey.Empty) return;
+    // The callback is destroyed once the tables agree again.
+    Slot& slot = slots[index];
+    const std::function<void()> action = std::move(slot.action);
+    const std::function<void(std::any)> withParameter = std::move(slot.actionWithParameter);
+    const std::any parameter = std::move(slot.parameter);
+    slot.action = nullptr;
+    slot.actionWithParameter = nullptr;
+    slot.parameter.reset();
+    FreeSlot(index);
+    SweepWhenMostlyStale();
 }
 
 void Scheduler::Move(int32_t taskKey, int64_t sign, int32_t second) {
-    const auto it = timerTable.find(taskKey);
-    if (it == timerTable.end()) return;
-    const int64_t ticks = it->second;
+    const uint32_t index = slotOfKey.Find(taskKey);
+    if (index == slotOfKey.Empty) return;
+    const int64_t ticks = slots[index].ticks;
     int64_t target = 0;
     if (__builtin_add_overflow(ticks, sign * second * 10'000'000, &target))
         target = sign > 0 ? INT64_MAX : INT64_MIN;
-    const int64_t moved = heap.GetPushableKey(target);
-    heap.ReplaceKey(ticks, moved);
-    it->second = moved;
+    const int64_t moved = taken.FirstFree(target);
+    ReserveOneMore(queue);
+    taken.Erase(ticks);
+    taken.Insert(moved);
+    slots[index].ticks = moved;
+    Enqueue(index);
+    SweepWhenMostlyStale();
 }
 
 int64_t Scheduler::GetEndTicks(int32_t taskKey) const {
-    const auto it = timerTable.find(taskKey);
-    return it == timerTable.end() ? INT64_MIN : it->second;
+    const uint32_t index = slotOfKey.Find(taskKey);
+    return index == slotOfKey.Empty ? INT64_MIN : slots[index].ticks;
 }
 
 void Scheduler::Update() {
@@ -84,21 +166,42 @@ void Scheduler::Update() {
 
 bool Scheduler::Updatable() {
     if (!user) return false;
-    user->SetNow(ClientNow());
+    const DateTime now = ClientNow();
+    user->SetNow(now);
     // A clock moved back gives a negative difference and pauses checks until it has caught up.
-    if (ClientNow().Ticks() - lastTicks <= UpdateFrequency) return false;
-    lastTicks = ClientNow().Ticks();
+    if (now.Ticks() - lastTicks <= UpdateFrequency) return false;
+    lastTicks = now.Ticks();
     return true;
 }
 
 void Scheduler::CheckHeap() {
-    // No iterator is held across a callback, so callbacks may add, remove and move tasks freely.
-    while (heap.GetMinimum() < ClientNow().Ticks()) {
-        const std::shared_ptr<Task> task = heap.PopValue();
-        // The key goes before the callback runs: should it throw, both tables still agree, and the
+    // No reference into the tables is held across a callback, so callbacks may add, remove and move tasks
+    // freely.
+    for (;;) {
+        DropStaleTop();
+        if (queue.empty() || queue.front().ticks >= ClientNow().Ticks()) return;
+        const uint32_t index = queue.front().slot;
+        // The index cells are fetched while the heap is repaired.
+        slotOfKey.Prefetch(slots[index].key);
+        taken.Prefetch(slots[index].ticks);
+        std::pop_heap(queue.begin(), queue.end(), LaterEnd{});
+        queue.pop_back();
+        // The key goes before the callback runs: should it throw, the tables still agree, and the
         // remaining due tasks fire at the next check.
-        timerTable.erase(task->Key);
-        task->FinishAction(task->Parameter);
+        Slot& slot = slots[index];
+        if (slot.action) {
+            const std::function<void()> action = std::move(slot.action);
+            slot.action = nullptr;
+            FreeSlot(index);
+            action();
+        } else {
+            const std::function<void(std::any)> action = std::move(slot.actionWithParameter);
+            std::any parameter = std::move(slot.parameter);
+            slot.actionWithParameter = nullptr;
+            slot.parameter.reset();
+            FreeSlot(index);
+            action(std::move(parameter));
+        }
     }
 }
 

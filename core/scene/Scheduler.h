@@ -3,12 +3,13 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/DateTime.h"
+#include "core/FlatIntegerMap.h"
 #include "core/IModelClock.h"
-#include "core/SchedulingMinHeap.h"
+#include "core/TakenTicks.h"
 #include "core/scene/SingletonMono.h"
 
 namespace Tarnwick::Skarvo {
@@ -56,21 +57,50 @@ public:
     void Update() override;
 
     // Inspection for callers and tests.
-    int32_t Count() const { return heap.Count(); }
-    bool Contains(int32_t taskKey) const { return timerTable.contains(taskKey); }
+    int32_t Count() const { return static_cast<int32_t>(slotOfKey.Size()); }
+    bool Contains(int32_t taskKey) const { return slotOfKey.Contains(taskKey); }
     // End ticks of a live task; INT64_MIN when the key is not live.
     int64_t GetEndTicks(int32_t taskKey) const;
     const std::shared_ptr<IModelClock>& User() const { return user; }
 
 private:
+    // A task in place. Slots are reused; `placement` counts every placing of a task in the slot, so a
+    // queue entry from an earlier placing (the task was removed, moved or fired) is recognised as stale.
+    struct Slot {
+        int64_t ticks = 0;
+        int32_t key = 0;
+        uint32_t placement = 0;
+        bool live = false;
+        std::function<void()> action;
+        std::function<void(std::any)> actionWithParameter;
+        std::any parameter;
+    };
+    // The queue is a binary min-heap by end ticks. Removing or moving a task leaves its entry behind; stale
+    // entries are skipped at the top and swept out once they outnumber the live ones.
+    struct Entry {
+        int64_t ticks;
+        uint32_t slot;
+        uint32_t placement;
+    };
+
     bool Updatable();
     void CheckHeap();
-    int32_t Push(int64_t endTicks, std::function<void(std::any)> finishAction, std::any parameter);
+    int32_t Push(int64_t endTicks, std::function<void()> action, std::function<void(std::any)> withParameter,
+                 std::any parameter);
     void Move(int32_t taskKey, int64_t sign, int32_t second);
+    void Enqueue(uint32_t slot);
+    bool IsStale(const Entry& entry) const;
+    void DropStaleTop();
+    void SweepWhenMostlyStale();
+    // Frees the slot of a live task whose callback has been taken out.
+    void FreeSlot(uint32_t slot);
 
     int32_t taskKeyGenerator = 0;
-    std::map<int32_t, int64_t> timerTable; // task key -> end ticks of its task in heap
-    SchedulingMinHeap heap;
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    FlatIntegerMap<int32_t, uint32_t> slotOfKey;
+    TakenTicks taken;
+    std::vector<Entry> queue;
     std::shared_ptr<IModelClock> user;
     int64_t lastTicks = 0;
 };

@@ -1,5 +1,6 @@
 #include "data/client/ClientDataLoader.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -22,6 +23,9 @@ Sources& Current() {
     return sources;
 }
 
+// Larger files are read as a stream rather than given a buffer of the stated size up front.
+constexpr std::uintmax_t MaxAssetSize = std::uintmax_t{1} << 30;
+
 // The file under `root` that `relative` names, or nothing when the path would leave the folder.
 std::optional<std::filesystem::path> Inside(const std::filesystem::path& root, std::string_view relative) {
     const std::filesystem::path path(relative);
@@ -32,12 +36,23 @@ std::optional<std::filesystem::path> Inside(const std::filesystem::path& root, s
     return root / path;
 }
 
+// The whole file, read in one call into a buffer of its size; should the file change size while it is
+// read, the rest is read as it comes.
 template <class Bytes> std::optional<Bytes> ReadFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    Bytes bytes;
+    if (!error && size <= MaxAssetSize) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (!in) return bytes; // the end came first
+    }
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 } // namespace
@@ -76,9 +91,12 @@ void ClientDataLoader::LoadBinary(std::string_view fileName, Model::ITableRows& 
     const std::string path = "Tables/" + std::string(fileName);
     const auto& source = Current().assets;
     if (!source) throw Model::TableLoadException(fileName, "no asset data source is installed");
-    const auto bytes = source(path);
+    auto bytes = source(path);
     if (!bytes) throw Model::TableLoadException(fileName, "the asset \"" + path + "\" does not exist");
-    Model::TableFile::Read(fileName, *bytes, rows);
+    // The compressed bytes go before the rows are built, so the two are never held together.
+    const std::vector<uint8_t> content = Model::TableFile::Inflate(fileName, *bytes);
+    bytes.reset();
+    Model::TableFile::ReadContent(fileName, content, rows);
 }
 
 std::string ClientDataLoader::LoadJsonText(std::string_view resourceName) {
