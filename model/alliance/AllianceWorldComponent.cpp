@@ -34,11 +34,15 @@ void AllianceWorldComponent::RemoveOldLogs() {
 }
 
 void AllianceWorldComponent::DeclareRally(std::shared_ptr<World::WarRally> rally) {
-    if (rally) currentRallies->Set(rally->HostMarchID(), std::move(rally));
+    if (!rally) return;
+    const int64_t host = rally->HostMarchID();
+    currentRallies->Set(host, std::move(rally));
 }
 
 void AllianceWorldComponent::UpdateMemberMarch(std::shared_ptr<AllianceMarchInfo> ami) {
-    if (ami) currentMarches->Set(ami->MarchID, std::move(ami));
+    if (!ami) return;
+    const int64_t id = ami->MarchID;
+    currentMarches->Set(id, std::move(ami));
 }
 
 void AllianceWorldComponent::RemoveMemberMarch(int64_t marchID) {
@@ -56,7 +60,9 @@ void AllianceWorldComponent::RemoveMemberMarch(int32_t userID) {
 }
 
 void AllianceWorldComponent::UpdateIncomingMarch(std::shared_ptr<AllianceMarchInfo> ami) {
-    if (ami) incomingMarches->Set(ami->MarchID, std::move(ami));
+    if (!ami) return;
+    const int64_t id = ami->MarchID;
+    incomingMarches->Set(id, std::move(ami));
 }
 
 bool AllianceWorldComponent::HasMemberMarch(int64_t marchID) const {

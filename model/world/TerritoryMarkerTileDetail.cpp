@@ -57,8 +57,9 @@ void TerritoryMarkerTileDetail::UpdateTroopCount() {
 
 void TerritoryMarkerTileDetail::AddReinforcement(std::shared_ptr<March> march) {
     if (!march || reinforcements->ContainsKey(march->ID())) return;
+    const int64_t id = march->ID();
     currentReinforcementTroopCount += march->TotalTroopCount();
-    reinforcements->Add(march->ID(), std::move(march));
+    reinforcements->Add(id, std::move(march));
 }
 
 void TerritoryMarkerTileDetail::RemoveReinforcement(int64_t marchID) {

@@ -233,13 +233,14 @@ void Throne::Apply(std::shared_ptr<Model::UserAppearance> userAppearance, int32_
 
 void Throne::EnqueueApplicant(std::shared_ptr<Model::UserAppearance> userAppearance) {
     if (!userAppearance) throw ArgumentException("userAppearance: no user given");
-    GetTitleState(RequireAppliedTitle(userAppearance->UserID()))
-        ->EnqueueNextAppointment(std::move(userAppearance));
+    const auto state = GetTitleState(RequireAppliedTitle(userAppearance->UserID()));
+    state->EnqueueNextAppointment(std::move(userAppearance));
 }
 
 void Throne::DequeueApplicant(std::shared_ptr<Model::UserAppearance> userAppearance) {
     if (!userAppearance) throw ArgumentException("userAppearance: no user given");
-    GetTitleState(RequireAppliedTitle(userAppearance->UserID()))->Dequeue(std::move(userAppearance));
+    const auto state = GetTitleState(RequireAppliedTitle(userAppearance->UserID()));
+    state->Dequeue(std::move(userAppearance));
 }
 
 void Throne::RemoveApplicant(int32_t userID) {

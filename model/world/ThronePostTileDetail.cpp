@@ -21,7 +21,8 @@ void ThronePostTileDetail::UpdateTroopCount() {
 void ThronePostTileDetail::AddReinforcement(std::shared_ptr<March> march) {
     if (!march) throw ArgumentException("march: no march to station");
     const int32_t troops = march->TotalTroopCount();
-    reinforcements->Add(march->ID(), std::move(march));
+    const int64_t id = march->ID();
+    reinforcements->Add(id, std::move(march));
     currentReinforcementTroopCount += troops;
 }
 

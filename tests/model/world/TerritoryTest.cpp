@@ -188,11 +188,11 @@ TEST(TerritoryTest, PlacementAndOwnershipQuestions) {
         bool free;
     };
     const Case cases[] = {
-        {7, Flag, Coordinate(99, 100), true},     // only 7's own cells
-        {7, Flag, Coordinate(102, 100), false},   // reaches 9's cells
-        {11, Flag, Coordinate(200, 200), true},   // open land
-        {11, Addon, Coordinate(102, 100), true},  // an add-on claims nothing
-        {11, 123, Coordinate(102, 100), true},    // no row: nothing claimed
+        {7, Flag, Coordinate(99, 100), true},    // only 7's own cells
+        {7, Flag, Coordinate(102, 100), false},  // reaches 9's cells
+        {11, Flag, Coordinate(200, 200), true},  // open land
+        {11, Addon, Coordinate(102, 100), true}, // an add-on claims nothing
+        {11, 123, Coordinate(102, 100), true},   // no row: nothing claimed
         {11, Capital, Coordinate(110, 100), false},
     };
     for (const auto& c : cases)

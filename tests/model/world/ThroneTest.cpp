@@ -73,7 +73,8 @@ TEST_F(ThroneTest, TheWarOpensOnTheFirstSaturdayAtARandomTenMinuteMark) {
     };
     for (const auto& c : cases) {
         ScriptedRandom random{c.draw};
-        EXPECT_EQ(Throne::GetWarStartTime(c.from, random), c.expected) << c.from.Ticks() << " draw " << c.draw;
+        EXPECT_EQ(Throne::GetWarStartTime(c.from, random), c.expected)
+            << c.from.Ticks() << " draw " << c.draw;
     }
 }
 
@@ -191,7 +192,7 @@ TEST_F(ThroneTest, TitleRulesRefuseWithTheirCodes) {
     ExpectCode(ExceptionCode::ThroneAlreadyApplied, [&] { buff.Dequeue(User(7)); });
     ExpectCode(ExceptionCode::ThroneTitleUserNotQueued, [&] { buff.Dequeue(User(8)); });
     buff.Dequeue(User(3));
-    EXPECT_EQ(buff.AppliedUserIds()[3], 8); // the next key of the counter, not its first one
+    EXPECT_EQ(buff.AppliedUserIds()[3], 8);              // the next key of the counter, not its first one
     EXPECT_FALSE(buff.AppointImmediatelyAfterEnqueue()); // the queue is not empty
 
     ThroneTitleState king(KingTitle);
