@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/StandardExceptions.h"
 #include "data/AllianceBuilding.h"
+#include "model/world/March.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 
@@ -198,6 +201,44 @@ TEST(TerritoryTest, PlacementAndOwnershipQuestions) {
     for (const auto& c : cases)
         EXPECT_EQ(map.CheckAllianceTerritory(c.alliance, c.building, c.at), c.free)
             << c.alliance << " " << c.building << " at " << c.at.ToString();
+}
+
+TEST(TerritoryTest, AThronePostFightsOnlyAnotherHoldersMarchesAndRecountsOnSetup) {
+    TileDetails::ThronePostTileDetail post;
+    EXPECT_FALSE(post.ShouldFight(0));
+    EXPECT_FALSE(post.ShouldFight(7));
+    post.SetConqueredAllianceID(7);
+    EXPECT_FALSE(post.ShouldFight(7));
+    EXPECT_TRUE(post.ShouldFight(0));
+    EXPECT_TRUE(post.ShouldFight(8));
+
+    // A received copy keeps the server's count.
+    post.SetCurrentReinforcementTroopCount(900);
+    post.Setup(nullptr);
+    EXPECT_EQ(post.CurrentReinforcementTroopCount(), 900);
+
+    auto march = std::make_shared<March>();
+    march->SetID(11);
+    march->troops = std::make_shared<March::TroopMap>();
+    march->troops->Set(101, 300);
+    post.SetCurrentReinforcementTroopCount(0);
+    post.AddReinforcement(march);
+    EXPECT_THROW(post.AddReinforcement(march), ArgumentException);
+    march->troops->Set(101, 200); // the march lost troops: the running count drifts until recounted
+    post.RemoveReinforcement(12);
+    EXPECT_EQ(post.CurrentReinforcementTroopCount(), 300);
+    post.UpdateTroopCount();
+    EXPECT_EQ(post.CurrentReinforcementTroopCount(), 200);
+
+    Tile tile(Coordinate(5, 5), TileTrait::ThronePost);
+    tile.thronePost = std::make_shared<TileDetails::ThronePostTileDetail>(post);
+    tile.Setup();
+    EXPECT_TRUE(tile.HasMarch(11));
+    EXPECT_FALSE(tile.HasMarch(12));
+    EXPECT_EQ(tile.ThronePost()->Tile(), &tile);
+    post.Reset();
+    EXPECT_EQ(post.Reinforcements().Count(), 0);
+    EXPECT_EQ(post.ConqueredAllianceID(), 0);
 }
 
 } // namespace
