@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "core/ExceptionCode.h"
+#include "core/StandardExceptions.h"
 #include "core/TimeSpan.h"
+#include "data/TileFamily.h"
 #include "model/user/UserAppearance.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -268,6 +272,32 @@ TEST_F(ThroneTest, APrivilegeAppointmentRefusedByTheCoolTimeKeepsTheUsersEarlier
     EXPECT_EQ(held->TitleID(), KingTitle);
     EXPECT_EQ(privilege.TitleStates()[BuffTitle]->UserID(), 0);
     EXPECT_EQ(privilege.GetAppliedTitleID(3), KingTitle);
+}
+
+TEST_F(ThroneTest, TheThroneAndItsPostsAreMadeFromTheirOwnFamiliesOnly) {
+    auto family = [](int32_t id, TileTrait trait) {
+        auto row = std::make_shared<TileFamily>();
+        row->id = id;
+        row->trait = trait;
+        return row;
+    };
+    Testing::ScopedTables tables;
+    tables.Extend<TileFamily>("Tile",
+                              {family(6609001, TileTrait::Throne), family(6609101, TileTrait::ThronePost)});
+    PinnedClock clock([] { return Friday; });
+    ScriptedRandom random{3};
+    const auto throne = Tile::CreateThrone(Coordinate(600, 600), 6609001, random);
+    ASSERT_NE(throne->Throne(), nullptr);
+    EXPECT_EQ(throne->Throne()->Location(), Coordinate(600, 600));
+    EXPECT_EQ(throne->Throne()->Generation(), 1);
+    EXPECT_EQ(throne->Throne()->StartTime(), Saturday.AddMinutes(30)); // no first-war delay here
+    EXPECT_FALSE(throne->HasMarch(1));
+
+    const auto post = Tile::CreateThronePost(Coordinate(590, 600), 6609101);
+    ASSERT_NE(post->ThronePost(), nullptr);
+    EXPECT_EQ(post->ThronePost()->Tile(), post.get());
+    EXPECT_THROW(Tile::CreateThronePost(Coordinate(1, 1), 6609001), ArgumentException);
+    EXPECT_THROW(Tile::CreateThrone(Coordinate(1, 1), 6609101, random), ArgumentException);
 }
 
 } // namespace
