@@ -43,10 +43,15 @@ const std::shared_ptr<Tile>& WorldMap::operator()(int32_t y, int32_t x) const {
 void WorldMap::SetTile(int32_t x, int32_t y, std::shared_ptr<Tile> tile) {
     auto& cell = tiles[Index(x, y)];
     const Coordinate here(x, y);
-    const bool anchor = tile ? tile->Coordinate() == here : cell && cell->Coordinate() == here;
+    const bool anchor = tile && tile->Coordinate() == here;
     const bool wasAnchor = cell && cell->Coordinate() == here;
+    // The alliance of the claim being replaced, read from the marker it belonged to (the anchor cell itself
+    // may meanwhile be held by another alliance's overlapping claim).
+    int32_t replacedAlliance = -1;
+    if (wasAnchor && cell != tile && cell->Trait() == TileTrait::TerritoryMarker && cell->Territory())
+        replacedAlliance = cell->Territory()->AllianceID();
     cell = std::move(tile);
-    if (anchor || wasAnchor) UpdateAllianceTerritory(here);
+    if (anchor || wasAnchor) UpdateAllianceTerritory(here, replacedAlliance);
 }
 
 void WorldMap::Apply(const std::shared_ptr<AreaHistory>& history) {
@@ -132,12 +137,19 @@ void WorldMap::AddToSize(int32_t allianceID, int32_t delta) {
 }
 
 void WorldMap::UpdateAllianceTerritory(Coordinate coord) {
+    UpdateAllianceTerritory(coord, -1);
+}
+
+void WorldMap::UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance) {
     const auto& tile = (*this)[coord];
     TerritoryInfo& anchor = Info(coord.X, coord.Y);
     const uint8_t oldType = anchor.RectType;
     const bool oldActive = anchor.Active;
-    // Without a claim anchored here the cell's alliance is a neighbour's, not this anchor's.
-    const int32_t oldAlliance = oldType != NoRect ? anchor.AllianceID : 0;
+    // Without a claim anchored here the cell's alliance is a neighbour's, not this anchor's; with one, the
+    // replaced marker names it when known.
+    const int32_t oldAlliance = oldType == NoRect       ? 0
+                                : replacedAlliance >= 0 ? replacedAlliance
+                                                        : anchor.AllianceID;
 
     int32_t newAlliance = 0;
     uint8_t newType = NoRect;

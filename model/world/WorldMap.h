@@ -138,6 +138,8 @@ public:
 private:
     static std::size_t Index(int32_t x, int32_t y);
     TerritoryInfo& Info(int32_t x, int32_t y) { return territoryStatus[Index(x, y)]; }
+    // replacedAlliance: the alliance of the marker the cell held before, -1 when not known.
+    void UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance);
     void AddToSize(int32_t allianceID, int32_t delta);
     // Row (Y) first, then column (X).
     std::vector<std::shared_ptr<Tile>> tiles;

@@ -154,6 +154,16 @@ TEST(TerritoryTest, ATakenOverCellLeavesTheLosersCountAndNoCounterUnderflows) {
     EXPECT_EQ(SizeOf(map, 9), 25);
     EXPECT_EQ(map.GetTerritoryInfo(51, 50).InfluencedOC, 1);
 
+    // A claim whose own anchor cell was taken over is still removed as its alliance's: 9's cells stay 9's.
+    WorldMap overlap;
+    Place(overlap, Marker(Coordinate(50, 50), 7, Flag, true));
+    Place(overlap, Marker(Coordinate(52, 50), 9, Flag, true));
+    ASSERT_EQ(overlap.GetTerritoryOwnerID(50, 50), 9);
+    overlap.Set(Coordinate(50, 50), nullptr);
+    EXPECT_EQ(SizeOf(overlap, 9), 25);
+    EXPECT_EQ(overlap.GetTerritoryInfo(50, 50).InfluencedOC, 1);
+    EXPECT_EQ(SizeOf(overlap, 7), 0);
+
     // One alliance's marker replaced by another's at the same anchor moves the count between them.
     Place(map, Marker(Coordinate(53, 50), 11, Flag, true));
     EXPECT_EQ(SizeOf(map, 9), 0);
