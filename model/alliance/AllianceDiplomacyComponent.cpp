@@ -115,7 +115,11 @@ void AllianceDiplomacyComponent::Apply(const AllianceDiplomacyResponse& response
         AddDiplomacy(*added->AllianceLeaflet, added->DiplomacyTrait);
     for (const int32_t id : response.RemoveRequests())
         RemoveRequest(id);
-    CommitRelationshipAction();
+    // A union the server refused (either side full) changed no relation and costs no daily action.
+    const auto accepted = response.AcceptUnionTrait();
+    if (accepted == AllianceDiplomacyAcceptUnionTrait::None ||
+        accepted == AllianceDiplomacyAcceptUnionTrait::Success)
+        CommitRelationshipAction();
 }
 
 } // namespace Tarnwick::Skarvo::Model::AllianceComponents

@@ -72,8 +72,9 @@ public:
     void RemoveRequestAll() { requestedDiplomacies->Clear(); }
 
     // Applies a server response: removes its relations, adds its relations, removes its requests, then
-    // counts one change. The whole response is checked first (an added entry without a card, or one that
-    // would duplicate a relation: ArgumentException), so a refused response changes nothing.
+    // counts one change unless it reports a refused union (TargetUnionFull, MyUnionFull). The whole response
+    // is checked first (an added entry without a card, or one that would duplicate a relation:
+    // ArgumentException), so a refused response changes nothing.
     void Apply(const AllianceDiplomacyResponse& response);
 
     template <class Self, class V> static void Fields(Self& self, V& v) {

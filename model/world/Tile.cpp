@@ -4,13 +4,18 @@
 
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
 #include "data/InvalidDataException.h"
 #include "data/Monster.h"
+#include "model/alliance/Alliance.h"
 #include "model/world/DungeonTileDetail.h"
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/PlantationTileDetail.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Throne.h"
+#include "model/world/ThronePostTileDetail.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -56,6 +61,31 @@ std::shared_ptr<Tile> Tile::CreateUserCity(World::Coordinate location,
     return tile;
 }
 
+std::shared_ptr<Tile> Tile::CreateTerritoryMarker(World::Coordinate location, const Model::Alliance& alliance,
+                                                  int32_t buildingKey) {
+    auto tile = std::make_shared<Tile>(location, TileTrait::TerritoryMarker);
+    tile->territory =
+        std::make_shared<TileDetails::TerritoryMarkerTileDetail>(tile.get(), alliance, buildingKey);
+    return tile;
+}
+
+std::shared_ptr<Tile> Tile::CreateThrone(World::Coordinate location, int32_t familyID, IRandom& random) {
+    auto tile = std::make_shared<Tile>(location, familyID);
+    if (tile->trait != TileTrait::Throne)
+        throw ArgumentException("familyID: tile family " + std::to_string(familyID) + " is not the throne");
+    tile->throne = std::make_shared<World::Throne>(location, random);
+    return tile;
+}
+
+std::shared_ptr<Tile> Tile::CreateThronePost(World::Coordinate location, int32_t familyID) {
+    auto tile = std::make_shared<Tile>(location, familyID);
+    if (tile->trait != TileTrait::ThronePost)
+        throw ArgumentException("familyID: tile family " + std::to_string(familyID) +
+                                " is not a throne post");
+    tile->thronePost = std::make_shared<TileDetails::ThronePostTileDetail>(tile.get());
+    return tile;
+}
+
 std::shared_ptr<Tile> Tile::CreateSpawned(int32_t familyID, World::Coordinate location, DateTime createTime,
                                           IRandom& random) {
     auto tile = std::make_shared<Tile>(location, familyID);
@@ -97,7 +127,9 @@ std::shared_ptr<const TileFamily> Tile::Family() const {
 
 int32_t Tile::Size() const {
     if (const auto family = Family()) return family->Size();
-    return trait == TileTrait::UserCity ? CitySize : 1;
+    if (trait == TileTrait::UserCity) return CitySize;
+    if (trait == TileTrait::TerritoryMarker && territory) return territory->TileSize();
+    return 1;
 }
 
 std::shared_ptr<Model::UserAppearance> Tile::Settler() const {
@@ -131,6 +163,8 @@ int32_t Tile::OccupiedAllianceID() const {
     }
     case TileTrait::EliteResource:
         return elitePlantation ? elitePlantation->FirstGatheringEndMarchAllianceID() : 0;
+    case TileTrait::TerritoryMarker:
+        return territory ? territory->AllianceID() : 0;
     default:
         return 0;
     }
@@ -151,6 +185,10 @@ std::string Tile::TargetName() const {
     case TileTrait::NormalMonster: {
         const auto row = family ? Model::Monster::Get(family->MonsterID()) : nullptr;
         return row ? row->Name() : std::string();
+    }
+    case TileTrait::TerritoryMarker: {
+        const auto building = territory ? AllianceBuilding::Get(territory->BuildingID()) : nullptr;
+        return building ? building->Name() : std::string();
     }
     default:
         return family ? family->Name() : std::string();
@@ -183,14 +221,19 @@ bool Tile::HasMarch(int64_t marchID) const {
     case TileTrait::Throne:
         return false;
     case TileTrait::ThronePost:
+        return thronePost && thronePost->HasReinforcement(marchID);
     case TileTrait::TerritoryMarker:
-        // Their reinforcements come with the throne-post and territory records.
-        throw NotSupportedException("HasMarch: the reinforcements of kind " +
-                                    std::to_string(static_cast<int32_t>(trait)) + " are not held yet");
+        return territory && territory->HasReinforcement(marchID);
     default:
         throw InvalidOperationException("HasMarch: a tile of kind " +
                                         std::to_string(static_cast<int32_t>(trait)) + " holds no marches");
     }
+}
+
+void Tile::UpdateFlagPreset(const Model::Alliance& alliance) {
+    if (!territory) return;
+    const auto& flag = alliance.Flag();
+    territory->UpdateFlagPreset(flag.ShapeID(), flag.ColorID(), flag.MarkID());
 }
 
 void Tile::Setup() {
@@ -246,9 +289,14 @@ void Tile::Setup() {
     case TileTrait::Dungeon:
         dungeon->Setup(this);
         break;
+    case TileTrait::ThronePost:
+        thronePost->Setup(this);
+        break;
+    case TileTrait::TerritoryMarker:
+        territory->Setup(this);
+        break;
     default:
-        // The throne-post and territory details link themselves when their records join the map; the
-        // throne needs nothing.
+        // The throne needs nothing.
         break;
     }
 }

@@ -20,8 +20,9 @@
 #include "model/world/UserCityTileDetail.h"
 
 namespace Tarnwick::Skarvo::Model {
+class Alliance;
 class User;
-}
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -29,8 +30,6 @@ class March;
 class Throne;
 
 namespace TileDetails {
-// The details of the throne-post and territory kinds come with those kinds' own records; a tile holds them
-// here.
 class TerritoryMarkerTileDetail;
 class PlantationTileDetail;
 class DungeonTileDetail;
@@ -62,6 +61,15 @@ public:
 
     static std::shared_ptr<Tile> CreateUserCity(World::Coordinate location,
                                                 std::shared_ptr<Model::UserAppearance> userAppearance);
+    // An alliance building built from the alliance's site of that key (a missing key fails with
+    // KeyNotFoundException).
+    static std::shared_ptr<Tile> CreateTerritoryMarker(World::Coordinate location,
+                                                       const Model::Alliance& alliance, int32_t buildingKey);
+    // The throne, its first war drawn from `random`; a family of another kind fails with ArgumentException
+    // naming "familyID".
+    static std::shared_ptr<Tile> CreateThrone(World::Coordinate location, int32_t familyID, IRandom& random);
+    // A throne post; a family of another kind fails with ArgumentException naming "familyID".
+    static std::shared_ptr<Tile> CreateThronePost(World::Coordinate location, int32_t familyID);
     // A spawned resource site, dungeon (drawn from `random`) or monster with its detail. A family of a kind
     // that is not spawned fails with ArgumentException naming "familyID".
     static std::shared_ptr<Tile> CreateSpawned(int32_t familyID, World::Coordinate location,
@@ -97,7 +105,8 @@ public:
     // The family row; null for family 0 or an id without a row.
     std::shared_ptr<const TileFamily> Family() const;
 
-    // Side of the square the tile covers: the family's size, else CitySize for a city, else 1.
+    // Side of the square the tile covers: the family's size, else CitySize for a city, the marker's size
+    // for a territory marker (1 while its detail is missing), else 1.
     int32_t Size() const;
     bool Settled() const { return trait == TileTrait::UserCity; }
     // The city's owner; null without a city detail.
@@ -105,20 +114,25 @@ public:
     // The city's owner, or the player gathering on a resource site; 0 for other kinds and when the part is
     // missing.
     int32_t OccupiedUserID() const;
-    // The alliance of the city's owner, of the march gathering on a resource site, or of the gatherer
-    // finishing first on an elite site; 0 for other kinds and when the part is missing.
+    // The alliance of the city's owner, of the march gathering on a resource site, of the gatherer
+    // finishing first on an elite site, or of a territory marker; 0 for other kinds and when the part is
+    // missing.
     int32_t OccupiedAllianceID() const;
     // The text shown for the tile as a march target: the city owner's name, the gathering march's name on
-    // an occupied resource site, the monster's name, else the family's name (empty without a family row).
+    // an occupied resource site, the monster's name, a territory marker's building name, else the family's
+    // name (empty without a family row).
     std::string TargetName() const;
 
     // A gathering march the server reports: an elite site adds its gathering, a resource site rebuilds
     // its one gathering; other kinds do nothing.
     void UpdateUserData(const User& user, std::shared_ptr<March> march);
     // Whether the march is stationed at or takes part in this tile: the resource site's gathering march,
-    // one of the elite site's gatherings, one of the dungeon's explorers; never for monsters, hell gates and
-    // the throne. A city or an invalid tile fails with InvalidOperationException.
+    // one of the elite site's gatherings, one of the dungeon's explorers, one of a throne post's or a
+    // territory marker's reinforcements; never for monsters, hell gates and the throne. A city or an
+    // invalid tile fails with InvalidOperationException.
     bool HasMarch(int64_t marchID) const;
+    // A territory marker takes the alliance's emblem; other kinds do nothing.
+    void UpdateFlagPreset(const Model::Alliance& alliance);
 
     // Derives what is not sent: the kind from the family row (family 0 keeps the sent kind), then links the
     // kind's detail back to this tile. A family id without a row, or a missing detail for a kind that has

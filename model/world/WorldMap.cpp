@@ -1,10 +1,17 @@
 #include "model/world/WorldMap.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/StandardExceptions.h"
+#include "data/AllianceBuilding.h"
 #include "data/InvalidDataException.h"
+#include "model/alliance/Alliance.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/AreaHistory.h"
+#include "model/world/ElitePlantationTileDetail.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::World {
@@ -18,7 +25,10 @@ void RequireOnMap(Coordinate coord, const char* what) {
 
 } // namespace
 
-WorldMap::WorldMap() : tiles(static_cast<std::size_t>(Width) * Height) {}
+WorldMap::WorldMap()
+    : tiles(static_cast<std::size_t>(Width) * Height),
+      territoryStatus(static_cast<std::size_t>(Width) * Height),
+      territorySizeMap(std::make_shared<Dictionary<int32_t, int32_t>>()) {}
 
 std::size_t WorldMap::Index(int32_t x, int32_t y) {
     if (!Valid(x, y))
@@ -31,7 +41,17 @@ const std::shared_ptr<Tile>& WorldMap::operator()(int32_t y, int32_t x) const {
 }
 
 void WorldMap::SetTile(int32_t x, int32_t y, std::shared_ptr<Tile> tile) {
-    tiles[Index(x, y)] = std::move(tile);
+    auto& cell = tiles[Index(x, y)];
+    const Coordinate here(x, y);
+    const bool anchor = tile && tile->Coordinate() == here;
+    const bool wasAnchor = cell && cell->Coordinate() == here;
+    // The alliance of the claim being replaced, read from the marker it belonged to (the anchor cell itself
+    // may meanwhile be held by another alliance's overlapping claim).
+    int32_t replacedAlliance = -1;
+    if (wasAnchor && cell != tile && cell->Trait() == TileTrait::TerritoryMarker && cell->Territory())
+        replacedAlliance = cell->Territory()->AllianceID();
+    cell = std::move(tile);
+    if (anchor || wasAnchor) UpdateAllianceTerritory(here, replacedAlliance);
 }
 
 void WorldMap::Apply(const std::shared_ptr<AreaHistory>& history) {
@@ -69,6 +89,254 @@ void WorldMap::Apply(const std::shared_ptr<AreaHistory>& history) {
     }
     for (const auto& [coord, tile] : *diff)
         SetTile(coord.X, coord.Y, tile);
+}
+
+uint8_t WorldMap::GetTerritoryRectType(int32_t buildingID) {
+    const auto building = AllianceBuilding::Get(buildingID);
+    if (!building) return NoRect;
+    switch (building->Trait()) {
+    case AllianceBuildingTrait::Capital:
+        return CapitalRect;
+    case AllianceBuildingTrait::Flag:
+        return FlagRect;
+    default:
+        return NoRect;
+    }
+}
+
+void WorldMap::GetTerritoryBoundary(Coordinate location, uint8_t rectType, Coordinate& leftTop,
+                                    Coordinate& rightBottom) {
+    // Worked out in 64 bits, so an anchor anywhere clamps instead of wrapping.
+    const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, Width)); };
+    int64_t before = 0;
+    int64_t after = 0;
+    switch (rectType) {
+    case CapitalRect:
+        before = 4;
+        after = 8;
+        break;
+    case FlagRect:
+        before = 2;
+        after = 3;
+        break;
+    default:
+        leftTop = Coordinate::Invalid();
+        rightBottom = Coordinate::Invalid();
+        return;
+    }
+    leftTop = Coordinate(clamp(int64_t{location.X} - before), clamp(int64_t{location.Y} - before));
+    rightBottom = Coordinate(clamp(int64_t{location.X} + after), clamp(int64_t{location.Y} + after));
+}
+
+void WorldMap::AddToSize(int32_t allianceID, int32_t delta) {
+    if (allianceID == 0) return;
+    const int32_t* held = territorySizeMap->TryGet(allianceID);
+    const int64_t next = static_cast<int64_t>(held ? *held : 0) + delta;
+    territorySizeMap->Set(
+        allianceID, static_cast<int32_t>(std::clamp<int64_t>(next, 0, std::numeric_limits<int32_t>::max())));
+}
+
+void WorldMap::UpdateAllianceTerritory(Coordinate coord) {
+    UpdateAllianceTerritory(coord, -1);
+}
+
+void WorldMap::UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance) {
+    const auto& tile = (*this)[coord];
+    TerritoryInfo& anchor = Info(coord.X, coord.Y);
+    const uint8_t oldType = anchor.RectType;
+    const bool oldActive = anchor.Active;
+    // Without a claim anchored here the cell's alliance is a neighbour's, not this anchor's; with one, the
+    // replaced marker names it when known.
+    const int32_t oldAlliance = oldType == NoRect       ? 0
+                                : replacedAlliance >= 0 ? replacedAlliance
+                                                        : anchor.AllianceID;
+
+    int32_t newAlliance = 0;
+    uint8_t newType = NoRect;
+    bool newActive = false;
+    if (tile && tile->Trait() == TileTrait::TerritoryMarker && tile->Territory()) {
+        const auto& marker = *tile->Territory();
+        newAlliance = marker.AllianceID();
+        newType = GetTerritoryRectType(marker.BuildingID());
+        newActive = marker.OnTerritory();
+    } else if (oldType == NoRect) {
+        return;
+    }
+    if (newAlliance == oldAlliance && newType == oldType && newActive == oldActive) return;
+
+    Coordinate leftTop;
+    Coordinate rightBottom;
+    int32_t removed = 0;
+    if (oldType != NoRect) {
+        GetTerritoryBoundary(coord, oldType, leftTop, rightBottom);
+        for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+            for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
+                TerritoryInfo& cell = Info(x, y);
+                if (cell.AllianceID != oldAlliance) continue;
+                if (oldActive) {
+                    if (cell.InfluencedOC > 0 && --cell.InfluencedOC == 0) --removed;
+                } else if (cell.SuspendedOC > 0) {
+                    --cell.SuspendedOC;
+                }
+                if (cell.Neutral()) cell.AllianceID = 0;
+            }
+        }
+    }
+
+    int32_t added = 0;
+    if (newType != NoRect) {
+        GetTerritoryBoundary(coord, newType, leftTop, rightBottom);
+        for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+            for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
+                TerritoryInfo& cell = Info(x, y);
+                if (cell.AllianceID != newAlliance) {
+                    // The newer claim takes the cell over; the alliance that held it actively loses it.
+                    if (cell.AllianceID != 0 && cell.InfluencedOC > 0) AddToSize(cell.AllianceID, -1);
+                    ClearAllianceTerritory(x, y);
+                    cell.AllianceID = newAlliance;
+                }
+                if (newActive) {
+                    if (cell.InfluencedOC < std::numeric_limits<uint8_t>::max() && ++cell.InfluencedOC == 1)
+                        ++added;
+                } else if (cell.SuspendedOC < std::numeric_limits<uint8_t>::max()) {
+                    ++cell.SuspendedOC;
+                }
+            }
+        }
+    }
+
+    anchor.Active = newActive;
+    anchor.RectType = newType;
+    // Each alliance's count moves by its own cells: a marker replaced by another alliance's at the same
+    // anchor takes the old cells off the old alliance and gives the new ones to the new.
+    if (oldAlliance != 0 || newAlliance != 0) {
+        if (oldAlliance == newAlliance) {
+            AddToSize(oldAlliance, removed + added);
+        } else {
+            if (oldAlliance != 0) AddToSize(oldAlliance, removed);
+            if (newAlliance != 0) AddToSize(newAlliance, added);
+        }
+    }
+}
+
+bool WorldMap::CheckAllianceTerritory(int32_t allianceID, Coordinate leftTop, Coordinate rightBottom) const {
+    for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+        for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
+            const int32_t owner = territoryStatus[Index(x, y)].AllianceID;
+            if (owner != 0 && owner != allianceID) return false;
+        }
+    }
+    return true;
+}
+
+bool WorldMap::CheckAllianceTerritory(int32_t allianceID, int32_t buildingID, Coordinate location) const {
+    Coordinate leftTop;
+    Coordinate rightBottom;
+    GetTerritoryBoundary(location, GetTerritoryRectType(buildingID), leftTop, rightBottom);
+    return CheckAllianceTerritory(allianceID, leftTop, rightBottom);
+}
+
+std::vector<int32_t> WorldMap::GetOwnerAllianceIDs(Coordinate leftTop, Coordinate rightBottom) const {
+    std::vector<int32_t> owners;
+    for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+        for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
+            const TerritoryInfo& cell = territoryStatus[Index(x, y)];
+            if (cell.AllianceID != 0 && cell.InfluencedOC > 0 &&
+                std::find(owners.begin(), owners.end(), cell.AllianceID) == owners.end())
+                owners.push_back(cell.AllianceID);
+        }
+    }
+    return owners;
+}
+
+std::vector<int32_t> WorldMap::GetOwnerAllianceIDs(Coordinate location, int32_t size) const {
+    return GetOwnerAllianceIDs(location, Coordinate(location.X + size, location.Y + size));
+}
+
+int32_t WorldMap::GetMonsterTileOwnerAllianceID(Coordinate location, int32_t size) const {
+    // Alliances in the order first met, with their cell counts.
+    std::vector<std::pair<int32_t, int32_t>> counts;
+    for (int32_t y = location.Y; y < location.Y + size; ++y) {
+        for (int32_t x = location.X; x < location.X + size; ++x) {
+            const TerritoryInfo& cell = territoryStatus[Index(x, y)];
+            if (cell.AllianceID == 0 || cell.InfluencedOC == 0) continue;
+            auto it = std::find_if(counts.begin(), counts.end(),
+                                   [&](const auto& entry) { return entry.first == cell.AllianceID; });
+            if (it == counts.end())
+                counts.emplace_back(cell.AllianceID, 1);
+            else
+                ++it->second;
+        }
+    }
+    int32_t best = 0;
+    int32_t bestCount = 0;
+    for (const auto& [alliance, count] : counts) {
+        if (count > bestCount) {
+            best = alliance;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::vector<TileDetails::ElitePlantationSummary>
+WorldMap::GetElitePlantationTiles(const Model::Alliance& alliance) const {
+    std::vector<TileDetails::ElitePlantationSummary> found;
+    for (const auto& [key, site] : alliance.Territory().Sites()) {
+        if (!site || !Valid(site->Location())) continue;
+        const auto& marker = (*this)[site->Location()];
+        if (!marker || marker->Trait() != TileTrait::TerritoryMarker || !marker->Territory()) continue;
+        const Coordinate anchor = marker->Coordinate();
+        if (!Valid(anchor) || !territoryStatus[Index(anchor.X, anchor.Y)].Active) continue;
+        Coordinate leftTop;
+        Coordinate rightBottom;
+        GetTerritoryBoundary(anchor, GetTerritoryRectType(marker->Territory()->BuildingID()), leftTop,
+                             rightBottom);
+        for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+            for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
+                const auto& tile = (*this)(y, x);
+                if (!tile || tile->Trait() != TileTrait::EliteResource) continue;
+                const Coordinate at = tile->Coordinate();
+                if (std::any_of(found.begin(), found.end(),
+                                [&](const auto& summary) { return summary.Coordinate() == at; }))
+                    continue;
+                found.emplace_back(tile->FamilyID(), at, tile->ElitePlantation());
+            }
+        }
+    }
+    return found;
+}
+
+void WorldMap::ClearAllianceTerritory(int32_t x, int32_t y) {
+    TerritoryInfo& cell = Info(x, y);
+    cell.AllianceID = 0;
+    cell.SuspendedOC = 0;
+    cell.InfluencedOC = 0;
+}
+
+void WorldMap::ClearAllianceTerritory(const Model::Alliance& alliance) {
+    for (const auto& [key, site] : alliance.Territory().Sites()) {
+        const auto& tile = site && Valid(site->Location()) ? (*this)[site->Location()] : nullptr;
+        if (!tile)
+            throw InvalidOperationException("Site " + std::to_string(key) + " of alliance " +
+                                            std::to_string(alliance.ID()) + " has no tile on the map");
+        const int32_t buildingID = tile->Territory() ? tile->Territory()->BuildingID() : 0;
+        Coordinate leftTop;
+        Coordinate rightBottom;
+        GetTerritoryBoundary(tile->Coordinate(), GetTerritoryRectType(buildingID), leftTop, rightBottom);
+        for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
+            for (int32_t x = leftTop.X; x < rightBottom.X; ++x)
+                ClearAllianceTerritory(x, y);
+        }
+    }
+}
+
+int32_t WorldMap::GetTerritoryOwnerID(int32_t x, int32_t y) const {
+    return Valid(x, y) ? territoryStatus[Index(x, y)].AllianceID : 0;
+}
+
+bool WorldMap::IsActiveTerritory(int32_t x, int32_t y) const {
+    return Valid(x, y) && territoryStatus[Index(x, y)].InfluencedOC > 0;
 }
 
 } // namespace Tarnwick::Skarvo::Model::World

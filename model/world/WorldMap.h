@@ -6,18 +6,46 @@
 #include <memory>
 #include <vector>
 
+#include "core/Dictionary.h"
+#include "core/ReadOnlyDictionary.h"
 #include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model {
+class Alliance;
+}
 
 namespace Tarnwick::Skarvo::Model::World {
 
 class AreaHistory;
 class Tile;
+namespace TileDetails {
+class ElitePlantationSummary;
+}
 
 // The client's copy of the shared world: a dense 1200 x 1200 grid holding the tile anchored at each cell
 // (a tile larger than one cell is stored at its anchor only), cut into areas of 20 x 20 tiles, the unit in
-// which the server sends the world and the client subscribes to it.
+// which the server sends the world and the client subscribes to it. Beside it, the alliance territory of
+// every cell: which alliance's claims cover it and how many, kept up to date as marker tiles are stored.
 class WorldMap {
 public:
+    // The territory of one cell. RectType and Active belong to the claim anchored at the cell; the two
+    // counters count the claims of the cell's alliance that cover it.
+    struct TerritoryInfo {
+        uint8_t RectType = 0;
+        bool Active = false;
+        uint8_t SuspendedOC = 0;
+        uint8_t InfluencedOC = 0;
+        int32_t AllianceID = 0;
+
+        bool Neutral() const { return SuspendedOC == 0 && InfluencedOC == 0; }
+        bool OnTerritory() const { return InfluencedOC != 0; }
+    };
+
+    // Kinds of claim square.
+    static constexpr uint8_t NoRect = 0;
+    static constexpr uint8_t CapitalRect = 1;
+    static constexpr uint8_t FlagRect = 2;
+
     static constexpr int32_t Width = 1200;
     static constexpr int32_t Height = 1200;
     static constexpr int32_t AreaTileWidth = 20;
@@ -68,10 +96,55 @@ public:
     // with an exception and leaves every cell as it was.
     void Apply(const std::shared_ptr<AreaHistory>& history);
 
+    // Active cells per alliance; an alliance whose count fell to 0 stays listed.
+    ReadOnlyDictionary<int32_t, int32_t> TerritorySizeMap() const { return territorySizeMap; }
+    // The territory record of a cell; off the map fails with ArgumentOutOfRangeException.
+    const TerritoryInfo& GetTerritoryInfo(int32_t x, int32_t y) const { return territoryStatus[Index(x, y)]; }
+
+    // Recomputes the claim anchored at a cell from the tile stored there. A cell taken over by another
+    // alliance's claim leaves its former alliance's count; no counter drops below 0.
+    void UpdateAllianceTerritory(Coordinate coord);
+    // Every cell of the half-open rectangle is free or the alliance's own.
+    bool CheckAllianceTerritory(int32_t allianceID, Coordinate leftTop, Coordinate rightBottom) const;
+    // The same over the square the building would claim at `location`; a building that claims none passes.
+    bool CheckAllianceTerritory(int32_t allianceID, int32_t buildingID, Coordinate location) const;
+    // The distinct alliances actively holding a cell of the rectangle, in the order first met.
+    std::vector<int32_t> GetOwnerAllianceIDs(Coordinate leftTop, Coordinate rightBottom) const;
+    std::vector<int32_t> GetOwnerAllianceIDs(Coordinate location, int32_t size) const;
+    // The alliance actively holding the most cells of the square (the first met on a tie); 0 for none.
+    int32_t GetMonsterTileOwnerAllianceID(Coordinate location, int32_t size) const;
+    // The elite resource sites inside the active claims of the alliance's sites, one per coordinate.
+    std::vector<TileDetails::ElitePlantationSummary>
+    GetElitePlantationTiles(const Model::Alliance& alliance) const;
+    // Empties a cell's alliance and counters; its anchor fields stay.
+    void ClearAllianceTerritory(int32_t x, int32_t y);
+    // Empties the claim squares of every site of the alliance. A site whose location holds no tile stops
+    // with InvalidOperationException, the sites before it already cleared.
+    void ClearAllianceTerritory(const Model::Alliance& alliance);
+    // 0 off the map.
+    int32_t GetTerritoryOwnerID(Coordinate coord) const { return GetTerritoryOwnerID(coord.X, coord.Y); }
+    int32_t GetTerritoryOwnerID(int32_t x, int32_t y) const;
+    // False off the map.
+    bool IsActiveTerritory(Coordinate location) const { return IsActiveTerritory(location.X, location.Y); }
+    bool IsActiveTerritory(int32_t x, int32_t y) const;
+
+    // 1 for a capital, 2 for a flag, 0 for an add-on or a building id without a row.
+    static uint8_t GetTerritoryRectType(int32_t buildingID);
+    // The half-open square a claim of that kind anchored at `location` covers, clamped to the map;
+    // Coordinate::Invalid() twice for any other kind.
+    static void GetTerritoryBoundary(Coordinate location, uint8_t rectType, Coordinate& leftTop,
+                                     Coordinate& rightBottom);
+
 private:
     static std::size_t Index(int32_t x, int32_t y);
+    TerritoryInfo& Info(int32_t x, int32_t y) { return territoryStatus[Index(x, y)]; }
+    // replacedAlliance: the alliance of the marker the cell held before, -1 when not known.
+    void UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance);
+    void AddToSize(int32_t allianceID, int32_t delta);
     // Row (Y) first, then column (X).
     std::vector<std::shared_ptr<Tile>> tiles;
+    std::vector<TerritoryInfo> territoryStatus;
+    std::shared_ptr<Dictionary<int32_t, int32_t>> territorySizeMap;
 };
 
 } // namespace Tarnwick::Skarvo::Model::World
