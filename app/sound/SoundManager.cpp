@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/scenes/SceneServices.h"
 #include "app/sound/BGMAudioSource.h"
 #include "core/LogAssist.h"
 #include "data/SoundData.h"
@@ -20,6 +21,12 @@ void Enter(SoundManager::Table& table, const std::string& name, SoundManager::So
 }
 
 } // namespace
+
+void SoundManager::ConnectSceneServices() {
+    Tarnwick::Skarvo::Client::SceneServices::Current().StopAllSound = [] {
+        if (SoundManager::Verify()) SoundManager::Instance()->StopAllSound();
+    };
+}
 
 void SoundManager::Initialize() {
     SingletonMono::Initialize();

@@ -32,6 +32,9 @@ public:
     using SoundClip = Tarnwick::Skarvo::Client::SoundClip;
     using Table = std::map<std::string, SoundClip, std::less<>>;
 
+    // Lets the scene manager stop every effect at each scene change.
+    static void ConnectSceneServices();
+
     void Initialize() override;
     void Release() override;
 

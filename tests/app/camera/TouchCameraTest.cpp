@@ -272,3 +272,34 @@ TEST_F(TouchCameraTest, WorldToScreenIsCentredAndScaleShrinksWithDistance) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace CameraTest;
+
+class TouchCameraMendsTest : public CameraRigTest {};
+
+TEST_F(TouchCameraMendsTest, GlidesThatCannotRunDoNotLockTheRig) {
+    MakeRig();
+    // A lerp rate of 1 (no convergence count exists) still glides, with a frame count of 0.
+    std::int32_t frames = -1;
+    rig->PickWorldPosition(Vector3(40, 0, 0), 0.0f, frames, true, 1.0f);
+    EXPECT_EQ(frames, 0);
+    Frame();
+    EXPECT_FLOAT_EQ(rig->CameraPosition().x, 40.0f);
+    Frame(); // arrived: the glide ends
+    EXPECT_FALSE(rig->HasPickModel);
+    // A move to no model is ignored.
+    rig->PickModel(nullptr, 0.0f, frames, true, 0.1f);
+    EXPECT_FALSE(rig->HasPickModel);
+    // A zoom glide asked of an inactive rig does not start, and pinch zoom stays available.
+    rig->gameObject()->SetActive(false);
+    rig->ZoomEffect(300.0f, frames);
+    EXPECT_FALSE(zoom->IsEffectZooming);
+    rig->gameObject()->SetActive(true);
+    const float before = CameraDistance();
+    Frame([](Motor::InputScript& s) { s.Wheel(10.0f); });
+    EXPECT_NEAR(CameraDistance(), before - 10.0f, 1e-3f);
+}
+
+} // namespace

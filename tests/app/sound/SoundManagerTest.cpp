@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/scenes/SceneServices.h"
 #include "app/sound/AudioChaser.h"
 #include "app/sound/BGMAudioSource.h"
 #include "data/SoundData.h"
@@ -212,7 +213,9 @@ TEST_F(SoundManagerTest, StopAllLeavesTheMusicAndForgetsSceneSources) {
     sound->Play3DEffectLoop("Waterfall", "UI_Reward", river->transform(), 100, 10, 0, 0, 0);
     EXPECT_TRUE(sound->BaseLoop("Waterfall")->loop);
     sound->Play2DEffectPop("UI_Tap");
-    sound->StopAllSound();
+    SoundManager::ConnectSceneServices();
+    Tarnwick::Skarvo::Client::SceneServices::Current().StopAllSound(); // as the scene manager does
+    Tarnwick::Skarvo::Client::SceneServices::Current().StopAllSound = nullptr;
     EXPECT_TRUE(sound->BgmAudioSource()->Main()->isPlaying());
     EXPECT_EQ(Busy(), 0);
     EXPECT_EQ(sound->BaseAmbient("Scene_River"), nullptr);
@@ -294,6 +297,29 @@ TEST_F(SoundManagerTest, AudioChaserFollowsTheCameraAndFallsBackHome) {
     Tick(1);
     EXPECT_FALSE(chaser->Attached());
     EXPECT_EQ(listener->transform()->position(), Motor::Vector3(1, 2, 3));
+}
+
+} // namespace
+
+namespace {
+
+class SampleSoundsTest : public AppTest::AppTest {};
+
+TEST_F(SampleSoundsTest, BuiltInSoundsPlayFromTheShippedWavFiles) {
+    Motor::Resources::SetFolder(SKARVO_BUILTIN_RESOURCES_DIR);
+    Motor::Resources::AddText("AssetBundleNames", ::AppTest::kPackageTable);
+    SoundManager* sound = SoundManager::Instance();
+    sound->SetupBuiltin();
+    sound->PlayBGM("BGM_Loading");
+    auto* main = sound->BgmAudioSource()->Main();
+    ASSERT_TRUE(main->clip);
+    EXPECT_EQ(main->clip->name(), "BGM_Loading");
+    EXPECT_FLOAT_EQ(main->clip->length(), 1.0f);
+    EXPECT_TRUE(main->loop);
+    sound->Play2DEffectPop("UI_Tarnwick");
+    ASSERT_TRUE(sound->PopSound()[0]->clip);
+    EXPECT_FLOAT_EQ(sound->PopSound()[0]->clip->length(), 0.25f);
+    Motor::Resources::SetFolder({});
 }
 
 } // namespace
