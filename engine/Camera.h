@@ -23,6 +23,8 @@ public:
     float farClipPlane = 1000.0f;
     // Normalised viewport rectangle on the screen.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    // The layers the camera draws (bit n = layer n); every layer by default.
+    int cullingMask = -1;
 
     // The first enabled camera (in the order cameras were enabled) whose object is active and tagged
     // "MainCamera"; nullptr when none.

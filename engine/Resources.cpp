@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "engine/Debug.h"
+#include "engine/audio/WavFile.h"
+
 namespace Motor {
 
 namespace {
@@ -83,7 +86,21 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view p
 
 template <> std::shared_ptr<const AudioClip> Resources::Load<AudioClip>(std::string_view path) {
     auto it = R().clips.find(path);
-    return it != R().clips.end() ? it->second : nullptr;
+    if (it != R().clips.end()) return it->second;
+    // A WAV resource: the clip is named after the file, its length read from the header.
+    auto bytes = LoadBytes(path);
+    if (!bytes) return nullptr;
+    std::string error;
+    auto wav = WavFile::Parse(*bytes, &error);
+    if (!wav) {
+        Debug::LogError("Resources: audio clip " + std::string(path) + ": " + error);
+        return nullptr;
+    }
+    const auto slash = path.rfind('/');
+    auto clip = std::make_shared<const AudioClip>(
+        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), wav->length());
+    R().clips.emplace(std::string(path), clip);
+    return clip;
 }
 
 std::shared_ptr<const void> Resources::Cached(const std::string& key) {

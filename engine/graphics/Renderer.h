@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/graphics/Material.h"
+
+namespace Motor {
+
+// What draws an object: its shared material and drawing order. `material()` gives the renderer its own
+// working copy of the shared material on first use (and from then on shares that copy).
+class Renderer : public Component {
+public:
+    bool enabled = true;
+    int sortingOrder = 0;
+
+    const std::shared_ptr<Material>& sharedMaterial() const noexcept { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        sharedMaterial_ = std::move(material);
+        ownsCopy_ = false;
+    }
+    // Null without a shared material.
+    std::shared_ptr<Material> material();
+
+private:
+    std::shared_ptr<Material> sharedMaterial_;
+    bool ownsCopy_ = false;
+};
+
+class MeshRenderer final : public Renderer {};
+
+// The renderer of a particle system.
+class ParticleSystemRenderer final : public Renderer {};
+
+// A particle system as data: the main module's start lifetime (a constant or a range between two values).
+class ParticleSystem final : public Component {
+public:
+    struct MinMax {
+        float constantMin = 5.0f;
+        float constantMax = 5.0f;
+    };
+    struct MainModule {
+        MinMax startLifetime;
+    };
+    MainModule main;
+};
+
+} // namespace Motor

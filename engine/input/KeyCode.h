@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Motor {
+
+// The keys the game reads.
+enum class KeyCode { None, Escape, Return, Space, Backspace, Tab };
+
+} // namespace Motor
