@@ -14,7 +14,7 @@
 #include "core/SortedDictionary.h"
 #include "core/TimeSpan.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePrivilege.h"

@@ -6,7 +6,7 @@
 
 #include "core/Dictionary.h"
 #include "core/ReadOnlyDictionary.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/ThroneTitleState.h"
 
 namespace Tarnwick::Skarvo::Model::World {

@@ -14,7 +14,7 @@
 #include "core/TimeSpan.h"
 #include "data/ThroneTitle.h"
 #include "data/TrackedObject.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 

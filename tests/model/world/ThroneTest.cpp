@@ -8,7 +8,7 @@
 #include "core/StandardExceptions.h"
 #include "core/TimeSpan.h"
 #include "data/TileFamily.h"
-#include "model/user/UserAppearance.h"
+#include "model/common/UserAppearance.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
