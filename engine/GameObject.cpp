@@ -28,9 +28,14 @@ GameObject* GameObject::CreateWith(std::string name, bool rect) {
     t->gameObject_ = object.get();
     object->components_.push_back(std::move(t));
     GameObject* raw = object.get();
+    raw->sceneHandle_ = State().activeScene;
     Engine::Register(std::move(object));
     State().roots.push_back(raw->transform());
     return raw;
+}
+
+int GameObject::sceneHandle() const noexcept {
+    return transform()->root()->gameObject()->sceneHandle_;
 }
 
 GameObject* GameObject::Create(std::string name) {
@@ -227,6 +232,7 @@ Object* Engine::Instantiate(const Object* original, Transform* parent, bool worl
 
     GameObject* root = Builder::Build(staged, nullptr);
     root->SetName(source->name() + "(Clone)");
+    root->sceneHandle_ = State().activeScene;
     Transform* t = root->transform();
     const Transform* from = source->transform();
     if (parent != nullptr) {

@@ -63,6 +63,8 @@ public:
     void SetActive(bool value);
 
     bool dontDestroyOnLoad() const noexcept { return dontDestroyOnLoad_; }
+    // The handle of the engine scene the object belongs to (its root's scene; see engine/SceneManager.h).
+    int sceneHandle() const noexcept;
 
     // Adds a component constructed from args. When the object is active in the hierarchy, Awake and (if
     // enabled) OnEnable run before this returns; otherwise they wait for the first activation. Start runs at
@@ -105,6 +107,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
+    int sceneHandle_ = 0; // meaningful on roots: the scene the object was created in or moved to
     std::size_t registryIndex_ = 0;
 };
 

@@ -375,6 +375,7 @@ void Runtime::Tick(float deltaTime) {
     // Messages from the native side reach their scene objects on the main thread, before the updates.
     NativeMessages::Deliver();
     Engine::RunUpdates(&Behaviour::Update);
+    Internal::AdvanceScenes();
 
     st.phase = FramePhase::Routines;
     Engine::ResumeRoutines(false);
@@ -400,6 +401,7 @@ void Runtime::FlushDestroyed() {
 void Runtime::Reset() {
     RequireOutsideFrame("Runtime::Reset");
     Engine::ReleaseEverything();
+    Internal::ResetScenes();
     auto& st = State();
     st.frame = 0;
     st.fixedAccumulator = 0.0;

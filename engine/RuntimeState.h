@@ -55,6 +55,7 @@ struct RuntimeState {
     std::vector<std::unique_ptr<Component>> detachedComponents; // destroyed on their own
 
     std::int64_t nextInstanceId = 1;
+    int activeScene = 0;    // handle of the engine scene new root objects are created in
     std::int64_t frame = 0; // the loop's own frame counter (Time::frameCount may be set by tests)
     double fixedAccumulator = 0.0;
     FramePhase phase = FramePhase::Idle;
@@ -63,6 +64,11 @@ struct RuntimeState {
 };
 
 RuntimeState& State();
+
+// Engine scenes (engine/SceneManager.cpp): advances pending loads and unloads once per frame, and forgets
+// every scene on Runtime::Reset.
+void AdvanceScenes();
+void ResetScenes();
 
 struct CallbackScope {
     CallbackScope() noexcept { ++State().callbackDepth; }
@@ -78,6 +84,7 @@ struct Engine {
     static void Subtree(GameObject* root, std::vector<GameObject*>& out); // hierarchy order
     static std::vector<std::unique_ptr<Component>>& Components(GameObject* g) { return g->components_; }
     static Transform* ReplaceWithRectTransform(GameObject* g);
+    static void SetSceneHandle(GameObject* g, int scene) noexcept { g->sceneHandle_ = scene; }
     static Object* Instantiate(const Object* original, Transform* parent, bool worldPositionStays);
 
     // activity and lifecycle

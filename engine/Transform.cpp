@@ -101,7 +101,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
+    const int scene = gameObject()->sceneHandle(); // a child that becomes a root stays in its scene
     Internal::Engine::DetachTransform(this);
+    if (parent == nullptr) Internal::Engine::SetSceneHandle(gameObject(), scene);
     parent_ = parent;
     if (parent != nullptr)
         parent->children_.push_back(this);

@@ -1,0 +1,134 @@
+#include "app/scenes/SceneManager.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/SceneServices.h"
+#include "core/Logger.h"
+#include "core/scene/SimpleEventManager.h"
+#include "engine/SceneManager.h"
+#include "engine/Waits.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+void Call(const std::function<void()>& f) {
+    if (f) f();
+}
+} // namespace
+
+void SceneManager::Initialize() {
+    SingletonMono::Initialize();
+    // The placeholder scene between two base scenes is always there, empty.
+    Motor::SceneManager::RegisterBuiltinScene(std::string(EmptySceneName), {});
+}
+
+void SceneManager::ChangeScene(SceneType type, std::function<void()> onCompleted) {
+    targetSceneType = type;
+    if (currentSceneType != type) previousSceneType = currentSceneType;
+    currentSceneType = type;
+    StartCoroutine(ChangeOperation(std::move(onCompleted)));
+}
+
+void SceneManager::ChangePreviousScene(std::function<void()> onCompleted) {
+    if (!previousSceneType) {
+        Logger::Warning("There is no previous scene to change back to.", {});
+        return;
+    }
+    targetSceneType = previousSceneType;
+    currentSceneType = previousSceneType;
+    StartCoroutine(ChangeOperation(std::move(onCompleted)));
+}
+
+// A change, over at least four frames:
+//   1. sounds stop, popups close, the loading screen is requested (not on the first change); end of frame;
+//   2. overlays are removed, the current scene exits, the placeholder scene replaces everything;
+//   3. the new scene is created, the placeholder scene is unloaded;
+//   4. onCompleted, then the loading screen's progress 0.9 and its release.
+Motor::Routine SceneManager::ChangeOperation(std::function<void()> onCompleted) {
+    changing = true;
+    const SceneServices& services = SceneServices::Current();
+    Call(services.StopAllSound);
+    Call(services.CloseAllPopup);
+    const bool showLoading = !IsFirstSceneChange();
+    if (showLoading) Call(services.RequestShowLoading);
+    co_await Motor::WaitForEndOfFrame{};
+
+    while (!underScenes.empty())
+        RemoveOverlayScene();
+    if (Scene* scene = CurrentScene()) scene->Exit();
+    co_await Placeholder();
+
+    currentScene = currentSceneType->create(0);
+    co_await Motor::SceneManager::UnloadSceneAsync(EmptySceneName);
+
+    if (onCompleted) onCompleted();
+    if (showLoading) {
+        if (services.CalcLoadingProgress) services.CalcLoadingProgress(0.9f);
+        Call(services.RequestHideLoading);
+    }
+    changing = false;
+}
+
+Motor::Routine SceneManager::Placeholder() {
+    co_await Motor::SceneManager::LoadSceneAsync(std::string(EmptySceneName), Motor::LoadSceneMode::Single);
+
+    const SceneServices& services = SceneServices::Current();
+    Call(services.ClearEscapeActions);
+    Call(services.ClearMaterialAnimations);
+    Call(services.ClearCommonPopups);
+    if (SimpleEventManager::Verify()) SimpleEventManager::Instance()->ClearEvents();
+
+    if (Scene* scene = CurrentScene()) co_await Motor::SceneManager::UnloadSceneAsync(scene->Name);
+
+    AssetAssist::UnloadUnusedAssets();
+    const std::int64_t memory = services.TotalMemory ? services.TotalMemory() : TotalMemory();
+    if (memory > maxMemory) {
+        maxMemory = memory;
+        Call(services.RequestCollection);
+    }
+}
+
+void SceneManager::LoadOverlayScene(SceneType type) {
+    Scene* current = CurrentScene();
+    if (current == nullptr) {
+        Logger::Warning("If there is no current scene, this function is not available.", {});
+        return;
+    }
+    current->SetUnder();
+    underScenes.emplace_back(current);
+    currentSceneType = type;
+    currentScene = type.create(static_cast<std::int32_t>(underScenes.size()));
+}
+
+void SceneManager::RemoveOverlayScene() {
+    if (underScenes.empty()) return;
+    Call(SceneServices::Current().ClearCommonPopups);
+    if (Scene* overlay = CurrentScene()) {
+        overlay->Exit();
+        UnloadSceneAsync(overlay->Name);
+    }
+    currentScene = underScenes.back();
+    underScenes.pop_back();
+    if (Scene* restored = CurrentScene()) {
+        currentSceneType = restored->Type;
+        restored->Restore();
+    }
+}
+
+std::shared_ptr<Motor::AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view targetSceneName) {
+    return Motor::SceneManager::UnloadSceneAsync(targetSceneName);
+}
+
+std::int64_t SceneManager::TotalMemory() {
+    // Resident set size of the process.
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<std::int64_t>(resident) * static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+} // namespace Tarnwick::Skarvo::Client

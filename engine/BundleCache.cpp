@@ -1,0 +1,163 @@
+#include "engine/BundleCache.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "engine/Debug.h"
+
+namespace Motor {
+
+namespace {
+
+std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Guards the folder setting only (the file operations take Mutex and then read the folder).
+std::mutex& FolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& FolderOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+constexpr std::uint64_t kMaxBundleSize = 1ull << 31;
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file, std::uint64_t limit) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > limit) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
+    return bytes;
+}
+
+// Reads and verifies; the caller holds the lock.
+std::optional<std::vector<std::uint8_t>> LoadVerified(std::string_view name, const ContentHash& hash,
+                                                      std::uint64_t size, bool log) {
+    auto file = BundleCache::PathOf(name, hash);
+    if (!file) {
+        if (log) Debug::LogError("BundleCache: refused the bundle name '" + std::string(name) + "'");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(*file, ec)) return std::nullopt;
+    auto bytes = ReadFile(*file, kMaxBundleSize);
+    if (bytes && bytes->size() == size && ContentHash::Of(*bytes) == hash) return bytes;
+    // A file whose bytes do not match the hash it is stored under is damaged and goes; a sound file whose
+    // size differs from the one asked for is only refused.
+    const bool damaged = bytes && ContentHash::Of(*bytes) != hash;
+    if (log)
+        Debug::LogError("BundleCache: refused the cached bundle " + std::string(name) + " (" + hash.ToHex() +
+                        "): " + (damaged ? "wrong content hash" : "wrong size"));
+    if (!damaged) return std::nullopt;
+    std::filesystem::remove(*file, ec);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path BundleCache::DefaultFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "skarvo" / "bundles";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".cache" / "skarvo" / "bundles";
+    std::error_code ec;
+    return std::filesystem::current_path(ec) / ".skarvo-cache" / "bundles";
+}
+
+void BundleCache::SetFolder(std::filesystem::path folder) {
+    std::lock_guard lock(FolderMutex());
+    FolderOverride() = std::move(folder);
+}
+
+std::filesystem::path BundleCache::Folder() {
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(FolderMutex());
+        folder = FolderOverride();
+    }
+    return folder.empty() ? DefaultFolder() : folder;
+}
+
+bool BundleCache::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> BundleCache::PathOf(std::string_view name, const ContentHash& hash) {
+    if (!IsValidName(name)) return std::nullopt;
+    return Folder() / std::string(name) / hash.ToHex();
+}
+
+bool BundleCache::Has(std::string_view name, const ContentHash& hash, std::uint64_t size) {
+    std::lock_guard lock(Mutex());
+    return LoadVerified(name, hash, size, false).has_value();
+}
+
+std::optional<std::vector<std::uint8_t>> BundleCache::Load(std::string_view name, const ContentHash& hash,
+                                                           std::uint64_t size) {
+    std::lock_guard lock(Mutex());
+    return LoadVerified(name, hash, size, true);
+}
+
+bool BundleCache::Store(std::string_view name, const ContentHash& hash, std::uint64_t size,
+                        std::span<const std::uint8_t> bytes) {
+    auto file = PathOf(name, hash);
+    if (!file) {
+        Debug::LogError("BundleCache: refused the bundle name '" + std::string(name) + "'");
+        return false;
+    }
+    if (bytes.size() != size || ContentHash::Of(bytes) != hash) {
+        Debug::LogError("BundleCache: refused to store " + std::string(name) + " (" + hash.ToHex() +
+                        "): the bytes do not match the size and hash");
+        return false;
+    }
+    std::lock_guard lock(Mutex());
+    std::error_code ec;
+    std::filesystem::create_directories(file->parent_path(), ec);
+    const std::filesystem::path temp = file->string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            Debug::LogError("BundleCache: could not write " + file->string());
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, *file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        Debug::LogError("BundleCache: could not write " + file->string());
+        return false;
+    }
+    return true;
+}
+
+void BundleCache::RemoveOtherVersions(std::string_view name, const ContentHash& keep) {
+    if (!IsValidName(name)) return;
+    std::lock_guard lock(Mutex());
+    const std::filesystem::path folder = Folder() / std::string(name);
+    const std::string kept = keep.ToHex();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename() != kept) std::filesystem::remove(entry.path(), ec);
+}
+
+} // namespace Motor

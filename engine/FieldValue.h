@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Motor {
+
+// One field value of a template or data asset, as read from its JSON text: nothing, a flag, an integer, a
+// number, a text or a list of numbers (vectors and colours). Kept free of the JSON library so that headers
+// stay light.
+using FieldValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<double>>;
+
+} // namespace Motor

@@ -1,0 +1,96 @@
+// The sample content end to end: the built bundles and their "hashes" list go through the cache into the
+// resource store, and the assets the scenes name load by path.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/Scene.h"
+#include "app/scenes/Windowboxing.h"
+#include "engine/BundleCache.h"
+#include "engine/TypeRegistry.h"
+#include "tests/app/AppTest.h"
+
+namespace {
+
+using namespace Tarnwick::Skarvo::Client;
+
+class SampleBundlesTest : public AppTest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Motor::Resources::Clear();
+        Motor::Resources::SetFolder(SKARVO_BUILTIN_RESOURCES_DIR);
+        cache = std::filesystem::temp_directory_path() / "skarvo-sample-bundle-cache";
+        std::filesystem::remove_all(cache);
+        Motor::BundleCache::SetFolder(cache);
+    }
+    void TearDown() override {
+        Motor::BundleCache::SetFolder({});
+        Motor::Resources::SetFolder({});
+        std::filesystem::remove_all(cache);
+        AppTest::TearDown();
+    }
+    // What the patcher does with a verified download: store it, then load it through the cache.
+    int LoadAll() {
+        std::ifstream list(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes");
+        std::string line;
+        int loaded = 0;
+        while (std::getline(list, line)) {
+            const auto a = line.find(':');
+            const auto b = line.rfind(':');
+            const std::string name = line.substr(0, a);
+            const auto hash = Motor::ContentHash::Parse(line.substr(a + 1, b - a - 1));
+            const std::uint64_t size = std::stoull(line.substr(b + 1));
+            std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+            EXPECT_TRUE(hash && Motor::BundleCache::Store(name, *hash, size, bytes)) << line;
+            if (hash && Store()->LoadAssetBundle(name, *hash, size)) ++loaded;
+        }
+        return loaded;
+    }
+    std::filesystem::path cache;
+};
+
+class SampleScene : public Scene {
+public:
+    bool loaded = false;
+    Motor::Routine StartSequence() override {
+        co_await LoadSceneAssetAsync("Bg_City", true);
+        loaded = true;
+        ReadyToHandler = true;
+    }
+};
+
+TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
+    EXPECT_GE(LoadAll(), 10);
+    Store()->PrepareSpriteAtlases();
+    EXPECT_EQ(Store()->SpriteAtlases().size(), 2u);
+    for (auto type :
+         {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
+        EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
+    EXPECT_TRUE(AssetAssist::LoadTierIcon(3));
+    EXPECT_TRUE(AssetAssist::LoadLordProfileImage(false));
+    EXPECT_TRUE(AssetAssist::LoadData("Tables/Item"));
+    EXPECT_TRUE(AssetAssist::LoadData("Texts/Readme"));
+
+    Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
+    Motor::Transform* frame = AssetAssist::Instantiate(Windowboxing::AssetPath);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetComponent<Windowboxing>(), nullptr);
+    EXPECT_TRUE(frame->GetComponent<Windowboxing>()->letterbox);
+    EXPECT_NE(AssetAssist::InstantiateCharacter("troop/Infantry_01"), nullptr);
+    EXPECT_NE(AssetAssist::InstantiateMarchMarkerModel<MonoObject>("Infantry_01", frame), nullptr);
+    EXPECT_NE(AssetAssist::InstantiateEffect3D("Fx_LevelUp", frame), nullptr);
+    EXPECT_EQ(log.Count(Tarnwick::Skarvo::LogLevel::Error), 0);
+
+    auto* scene = Scene::Create<SampleScene>(0);
+    Frames(4);
+    EXPECT_TRUE(scene->loaded);
+    EXPECT_EQ(Motor::SceneManager::GetActiveScene().name(), "Bg_City");
+    EXPECT_NE(AssetAssist::FindObject("Bg_City_Root"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "engine/AssetBundle.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/BundleCache.h"
+#include "engine/Resources.h"
+#include "tests/engine/MotorTest.h"
+
+namespace {
+
+using Motor::AssetBundle;
+using Motor::BundleCache;
+using Motor::BundleFile;
+using Motor::ContentHash;
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::uint8_t> SampleBundle() {
+    return BundleFile::Write(
+        {{"Assets/Bundles/Data/A.txt", Bytes("alpha")}, {"Assets/Bundles/Data/B.txt", Bytes("")}});
+}
+
+class BundleCacheTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("skarvo-bundles-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        BundleCache::SetFolder(folder);
+    }
+    void TearDown() override {
+        BundleCache::SetFolder({});
+        std::filesystem::remove_all(folder);
+        EngineTest::TearDown();
+    }
+    std::filesystem::path folder;
+};
+
+TEST(ContentHashTest, IsTruncatedSha256AndRoundTripsThroughHex) {
+    // SHA-256("abc") = ba7816bf8f01cfea414140de5dae2223 b00361a396177a9cb410ff61f20015ad
+    auto hash = ContentHash::Of(Bytes("abc"));
+    EXPECT_EQ(hash.ToHex(), "ba7816bf8f01cfea414140de5dae2223");
+    EXPECT_EQ(ContentHash::Parse("BA7816BF8F01CFEA414140DE5DAE2223"), hash);
+    EXPECT_FALSE(ContentHash::Parse("ba7816bf8f01cfea414140de5dae222"));
+    EXPECT_FALSE(ContentHash::Parse("ba7816bf8f01cfea414140de5dae222g"));
+}
+
+TEST(BundleFileTest, RoundTripsEntries) {
+    BundleFile file = BundleFile::Parse(SampleBundle());
+    ASSERT_EQ(file.Names().size(), 2u);
+    auto a = file.Get("Assets/Bundles/Data/A.txt");
+    EXPECT_EQ(std::string(a.begin(), a.end()), "alpha");
+    EXPECT_TRUE(file.Contains("Assets/Bundles/Data/B.txt"));
+    EXPECT_TRUE(file.Get("Assets/Bundles/Data/B.txt").empty());
+    EXPECT_FALSE(file.Contains("missing"));
+}
+
+TEST(BundleFileTest, RefusesDamagedContainers) {
+    const std::vector<std::uint8_t> good = SampleBundle();
+    std::vector<std::vector<std::uint8_t>> bad;
+    bad.push_back({});                                                         // empty
+    bad.push_back(std::vector<std::uint8_t>(good.begin(), good.begin() + 11)); // short header
+    bad.push_back(std::vector<std::uint8_t>(good.begin(), good.end() - 1));    // truncated data
+    auto magic = good;
+    magic[0] = 'X';
+    bad.push_back(magic);
+    auto version = good;
+    version[4] = 9;
+    bad.push_back(version);
+    auto count = good;
+    count[8] = 0xff;
+    count[9] = 0xff; // 65535 entries claimed in a tiny file
+    bad.push_back(count);
+    auto offset = good;
+    offset[12 + 2 + 25 + 7] = 0x10; // first entry's offset far beyond the end
+    bad.push_back(offset);
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_THROW(BundleFile::Parse(bad[i]), Motor::BundleFormatError) << "case " << i;
+    // Duplicate names are refused as well.
+    auto twice = BundleFile::Write({{"a", Bytes("1")}});
+    twice[8] = 2;
+    twice.insert(twice.begin() + 12 + 19, twice.begin() + 12, twice.begin() + 12 + 19);
+    EXPECT_THROW(BundleFile::Parse(twice), Motor::BundleFormatError);
+}
+
+TEST_F(BundleCacheTest, StoresAndVerifiesByNameAndHash) {
+    const auto bytes = SampleBundle();
+    const auto hash = ContentHash::Of(bytes);
+    ASSERT_TRUE(BundleCache::Store("prefab.ui_prefabs", hash, bytes.size(), bytes));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefab.ui_prefabs" / hash.ToHex()));
+    EXPECT_TRUE(BundleCache::Has("prefab.ui_prefabs", hash, bytes.size()));
+    EXPECT_FALSE(BundleCache::Has("prefab.ui_prefabs", hash, bytes.size() + 1));
+
+    auto bundle = AssetBundle::LoadFromCache("prefab.ui_prefabs", hash, bytes.size());
+    ASSERT_TRUE(bundle);
+    auto text = bundle->LoadAsset<Motor::TextAsset>("assets/bundles/data/a.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "alpha");
+}
+
+TEST_F(BundleCacheTest, RefusesMismatchedBytesAndDamagedFiles) {
+    const auto bytes = SampleBundle();
+    const auto hash = ContentHash::Of(bytes);
+    EXPECT_FALSE(BundleCache::Store("b", ContentHash::Of(Bytes("other")), bytes.size(), bytes));
+    ASSERT_TRUE(BundleCache::Store("b", hash, bytes.size(), bytes));
+
+    // Damage the cached file: the load refuses it, logs and removes it.
+    {
+        std::fstream f(folder / "b" / hash.ToHex(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(20);
+        f.put('!');
+    }
+    EXPECT_FALSE(BundleCache::Load("b", hash, bytes.size()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "b" / hash.ToHex()));
+    EXPECT_FALSE(log.Messages(Motor::LogType::Error).empty());
+}
+
+TEST_F(BundleCacheTest, NamesNeverLeaveTheFolder) {
+    const auto bytes = SampleBundle();
+    const auto hash = ContentHash::Of(bytes);
+    for (std::string_view name : {"../evil", "a/b", "/abs", "..", ".hidden", "UPPER", "", "a\\b"}) {
+        EXPECT_FALSE(BundleCache::IsValidName(name)) << name;
+        EXPECT_FALSE(BundleCache::Store(name, hash, bytes.size(), bytes)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "evil"));
+}
+
+TEST(ResourcesTest, BuiltinPathsStayInsideTheFolder) {
+    for (std::string_view path : {"../x", "/etc/passwd", "a//b", "a/./b", "a\\b", ""})
+        EXPECT_FALSE(Motor::Resources::IsSafePath(path)) << path;
+    EXPECT_TRUE(Motor::Resources::IsSafePath("UI/Windowboxing"));
+    Motor::Resources::AddText("Lists/Names", "[1]");
+    auto text = Motor::Resources::Load<Motor::TextAsset>("Lists/Names");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "[1]");
+    EXPECT_FALSE(Motor::Resources::Load<Motor::TextAsset>("Lists/Missing"));
+    Motor::Resources::Clear();
+}
+
+} // namespace

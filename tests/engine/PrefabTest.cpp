@@ -1,0 +1,136 @@
+#include "engine/Prefab.h"
+
+#include "engine/AssetBundle.h"
+#include "engine/TypeRegistry.h"
+#include "tests/engine/MotorTest.h"
+
+namespace {
+
+using Motor::GameObject;
+using Motor::Prefab;
+using Motor::TypeRegistry;
+
+// Records what its creation hook saw, so the tests can tell the fields were written before it.
+struct Probe : Motor::Behaviour {
+    int count = 0;
+    std::string label;
+    Motor::Vector3 offset;
+    int countAtAwake = -1;
+    void Awake() override { countAtAwake = count; }
+};
+
+class PrefabTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TypeRegistry::Register<Probe>("Probe", {TypeRegistry::Field("count", &Probe::count),
+                                                TypeRegistry::Field("label", &Probe::label),
+                                                TypeRegistry::Field("offset", &Probe::offset)});
+    }
+};
+
+constexpr const char* kTemplate = R"({
+  "name": "Panel", "position": [1, 2, 3],
+  "components": [{"type": "Probe", "fields": {"count": 7, "label": "hi", "offset": [0, 1, 0]}}],
+  "children": [
+    {"name": "Title", "ui": true, "layer": 5},
+    {"name": "Hidden", "active": false, "components": [{"type": "Probe", "fields": {"count": 2}}],
+     "children": [{"name": "Deep"}]}
+  ]})";
+
+TEST_F(PrefabTest, InstantiatesTheTreeWithFieldsWrittenBeforeAwake) {
+    auto prefab = Prefab::Parse(kTemplate, "UI_Prefabs/Test/Panel");
+    ASSERT_TRUE(prefab);
+    EXPECT_EQ(prefab->nodeCount(), 4u);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* copy = prefab->Instantiate(parent->transform());
+    EXPECT_EQ(copy->name(), "Panel(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->transform()->localPosition(), Motor::Vector3(1, 2, 3));
+    auto* probe = copy->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->countAtAwake, 7);
+    EXPECT_EQ(probe->label, "hi");
+    EXPECT_EQ(probe->offset, Motor::Vector3(0, 1, 0));
+    ASSERT_EQ(copy->transform()->childCount(), 2);
+    Motor::Transform* title = copy->transform()->GetChild(0);
+    EXPECT_EQ(title->name(), "Title");
+    EXPECT_EQ(title->gameObject()->layer(), 5);
+    EXPECT_NE(dynamic_cast<Motor::RectTransform*>(title), nullptr);
+    Motor::Transform* hidden = copy->transform()->GetChild(1);
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+    EXPECT_EQ(hidden->GetChild(0)->name(), "Deep");
+    // The inactive child's creation hook waits for its first activation.
+    EXPECT_EQ(hidden->GetComponent<Probe>()->countAtAwake, -1);
+
+    // Two copies are independent objects.
+    GameObject* second = prefab->Instantiate();
+    EXPECT_NE(second, copy);
+    EXPECT_EQ(second->transform()->parent(), nullptr);
+}
+
+TEST_F(PrefabTest, UnknownTypesAndFieldsAreLoggedWithThePathAndSkipped) {
+    auto prefab = Prefab::Parse(
+        R"({"name": "X", "components": [{"type": "Nope"}, {"type": "Probe", "fields": {"missing": 1, "count": "text"}}]})",
+        "UI_Prefabs/Test/X");
+    ASSERT_TRUE(prefab);
+    GameObject* copy = prefab->Instantiate();
+    ASSERT_NE(copy->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Probe>()->count, 0);
+    auto warnings = log.Messages(Motor::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    for (const auto& w : warnings)
+        EXPECT_NE(w.find("UI_Prefabs/Test/X"), std::string::npos) << w;
+}
+
+TEST_F(PrefabTest, MalformedTemplatesAreRefused) {
+    std::string deep;
+    for (int i = 0; i < 80; ++i)
+        deep += R"({"name": "n", "children": [)";
+    deep += R"({"name": "leaf"})";
+    for (int i = 0; i < 80; ++i)
+        deep += "]}";
+    for (std::string text : {std::string("{"), std::string("[]"), std::string(R"({"children": []})"),
+                             std::string(R"({"name": "a", "layer": 40})"),
+                             std::string(R"({"name": "a", "position": [1, 2]})"), deep}) {
+        EXPECT_EQ(Prefab::Parse(text, "T"), nullptr) << text.substr(0, 40);
+    }
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 6u);
+}
+
+TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
+    std::vector<std::uint8_t> pixels(8 * 4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+        pixels[i + 3] = 255;
+    }
+    Motor::Texture2D image("Icons", 8, 4, pixels);
+    std::string atlas = R"({"name": "UI_Icon", "texture": "Icons.png", "sprites": [
+        {"name": "A", "rect": [0, 0, 4, 4]}, {"name": "B", "rect": [4, 0, 4, 4]}]})";
+    std::string outside =
+        R"({"name": "Bad", "texture": "Icons.png", "sprites": [{"name": "C", "rect": [6, 0, 4, 4]}]})";
+    auto bytes = Motor::BundleFile::Write(
+        {{"Assets/Bundles/SpriteAtlases/Icons.png", image.EncodePng()},
+         {"Assets/Bundles/SpriteAtlases/UI_Icon.spriteatlas", {atlas.begin(), atlas.end()}},
+         {"Assets/Bundles/SpriteAtlases/Bad.spriteatlas", {outside.begin(), outside.end()}}});
+    auto bundle = Motor::AssetBundle::LoadFromMemory("spriteatlas", bytes);
+    ASSERT_TRUE(bundle);
+    auto atlases = bundle->LoadAllSpriteAtlases();
+    ASSERT_EQ(atlases.size(), 1u); // the atlas with a sprite outside its image is refused
+    EXPECT_EQ(atlases[0]->name(), "UI_Icon");
+    auto b = atlases[0]->GetSprite("B");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rect().x, 4.0f);
+    EXPECT_EQ(b->texture()->GetPixel(5, 1), 0xff0000ffu);
+    EXPECT_FALSE(atlases[0]->GetSprite("Z"));
+    // Larger than the side limit: refused before the pixels are allocated.
+    Motor::Texture2D wide(
+        "wide", Motor::Texture2D::kMaxSide + 1, 1,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(Motor::Texture2D::kMaxSide + 1) * 4));
+    EXPECT_FALSE(Motor::Texture2D::FromBytes(wide.EncodePng(), "wide"));
+    // Not a PNG: refused with a log line.
+    EXPECT_FALSE(Motor::Texture2D::FromBytes(std::vector<std::uint8_t>{1, 2, 3}, "junk"));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// skarvo-bundlebuilder: packs folders of content (templates, sprite atlases, scenes, texts, tables) into
+// asset bundles and writes the "hashes" list the patcher reads.
+//
+//   skarvo-bundlebuilder build <package table.json> <output dir> <content dir>...
+//       Every file under the content folders, by its path relative to its folder
+//       ("UI_Prefabs/Common/CI.prefab"), goes into the bundle that the package table names for it (the row
+//       whose RootFolder is the path's first segment), as the entry "Assets/Bundles/<path>". Each bundle is
+//       written to <output dir>/<name> and listed in <output dir>/hashes as "<name>:<content hash>:<size>",
+//       one line per bundle, by name. Templates, atlases and scenes are checked (parsed) first; a file no row
+//       covers is an error.
+//   skarvo-bundlebuilder sprites <sheet.json> <output dir>
+//       Draws a sprite atlas from a sheet {"name", "cell", "sprites": [{"name", "color": [r, g, b]}]}: one
+//       square cell a sprite, in a row, written as <name>.png and <name>.spriteatlas.
+//
+// Exit status: 0 done, 1 a build failed (the reason on stderr), 2 bad usage.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetPackageInfo.h"
+#include "engine/AssetBundle.h"
+#include "engine/BundleFile.h"
+#include "engine/ContentHash.h"
+#include "engine/Debug.h"
+#include "engine/Prefab.h"
+#include "engine/Texture2D.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Tarnwick::Skarvo::Client::AssetPackageInfo;
+using Tarnwick::Skarvo::Client::LabelTrait;
+using Tarnwick::Skarvo::Client::ResourceTrait;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Written beside the target and renamed over it, so a failed run never leaves half a file.
+void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    const fs::path temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+    }
+    fs::rename(temp, file);
+}
+
+std::vector<AssetPackageInfo> ReadPackageTable(const fs::path& file) {
+    const auto bytes = ReadBytes(file);
+    Json rows = Json::parse(bytes.begin(), bytes.end());
+    if (!rows.is_array()) throw std::runtime_error(file.string() + ": the package table is an array");
+    std::vector<AssetPackageInfo> table;
+    for (const Json& row : rows) {
+        AssetPackageInfo info;
+        info.ResourceTrait = static_cast<ResourceTrait>(row.at("ResourceTrait").get<int>());
+        info.LabelTrait = static_cast<LabelTrait>(row.at("LabelTrait").get<int>());
+        info.RootFolder = row.at("RootFolder").get<std::string>();
+        info.FileExtensions = row.at("FileExtensions").get<std::vector<std::string>>();
+        info.IsMulti = row.at("IsMulti").get<bool>();
+        table.push_back(std::move(info));
+    }
+    return table;
+}
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Parses what the client will parse, so broken content fails the build rather than the game.
+void Check(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (EndsWith(path, ".prefab") || EndsWith(path, ".scene")) {
+        if (!Motor::Prefab::FromBytes(bytes, path)) throw std::runtime_error(path + ": not a valid template");
+    } else if (EndsWith(path, ".png")) {
+        if (!Motor::Texture2D::FromBytes(bytes, path)) throw std::runtime_error(path + ": not a valid PNG");
+    }
+}
+
+int Build(const fs::path& tableFile, const fs::path& outDir, const std::vector<fs::path>& contentDirs) {
+    const auto table = ReadPackageTable(tableFile);
+    std::map<std::string, std::map<std::string, std::vector<std::uint8_t>>> bundles;
+    for (const fs::path& dir : contentDirs) {
+        if (!fs::is_directory(dir)) throw std::runtime_error(dir.string() + " is not a folder");
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string path = fs::relative(file, dir).generic_string();
+            const std::string root = path.substr(0, path.find('/'));
+            auto row = std::find_if(table.begin(), table.end(),
+                                    [&](const AssetPackageInfo& r) { return r.RootFolder == root; });
+            if (row == table.end())
+                throw std::runtime_error(path + ": no package row covers the folder " + root);
+            auto bytes = ReadBytes(file);
+            Check(path, bytes);
+            const std::string bundle = row->GetBundleName(path);
+            if (!bundles[bundle].emplace("Assets/Bundles/" + path, std::move(bytes)).second)
+                throw std::runtime_error(path + ": given twice");
+        }
+    }
+    fs::create_directories(outDir);
+    std::string hashes;
+    for (const auto& [name, entries] : bundles) {
+        const auto bytes = Motor::BundleFile::Write(entries);
+        if (!Motor::AssetBundle::LoadFromMemory(name, bytes))
+            throw std::runtime_error(name + ": does not read back");
+        WriteFile(outDir / name, bytes);
+        hashes +=
+            name + ":" + Motor::ContentHash::Of(bytes).ToHex() + ":" + std::to_string(bytes.size()) + "\n";
+        std::cout << name << ": " << entries.size() << " entries, " << bytes.size() << " bytes\n";
+    }
+    WriteFile(outDir / "hashes", std::vector<std::uint8_t>(hashes.begin(), hashes.end()));
+    return 0;
+}
+
+int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
+    const auto bytes = ReadBytes(sheetFile);
+    Json sheet = Json::parse(bytes.begin(), bytes.end());
+    const std::string name = sheet.at("name").get<std::string>();
+    const int cell = sheet.at("cell").get<int>();
+    const Json& sprites = sheet.at("sprites");
+    if (cell <= 0 || cell > 256 || !sprites.is_array() || sprites.empty() || sprites.size() > 64)
+        throw std::runtime_error(sheetFile.string() + ": a cell of 1-256 pixels and 1-64 sprites");
+    const int width = cell * static_cast<int>(sprites.size());
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * cell * 4, 0);
+    Json atlas = {{"name", name}, {"texture", name + ".png"}, {"sprites", Json::array()}};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const auto color = sprites[i].at("color").get<std::vector<int>>();
+        if (color.size() != 3) throw std::runtime_error("a sprite colour is three numbers");
+        const int x0 = static_cast<int>(i) * cell;
+        // A filled disc with a darker rim: enough to tell the icons apart on screen.
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - cell / 2.0f;
+                const float dy = static_cast<float>(y) + 0.5f - cell / 2.0f;
+                const float r = std::sqrt(dx * dx + dy * dy) / (cell / 2.0f);
+                if (r > 1.0f) continue;
+                const float shade = r > 0.8f ? 0.6f : 1.0f;
+                std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x0 + x) * 4];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<std::uint8_t>(std::clamp(color[c], 0, 255) * shade);
+                p[3] = 255;
+            }
+        }
+        atlas["sprites"].push_back(
+            {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, 0, cell, cell}}});
+    }
+    fs::create_directories(outDir);
+    WriteFile(outDir / (name + ".png"), Motor::Texture2D(name, width, cell, std::move(pixels)).EncodePng());
+    const std::string text = atlas.dump(2) + "\n";
+    WriteFile(outDir / (name + ".spriteatlas"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    return 0;
+}
+
+int Usage() {
+    std::cerr << "usage: skarvo-bundlebuilder build <package table.json> <output dir> <content dir>...\n"
+                 "       skarvo-bundlebuilder sprites <sheet.json> <output dir>\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Motor::Debug::SetConsoleOutput(true);
+    try {
+        if (args.size() >= 4 && args[0] == "build")
+            return Build(args[1], args[2], std::vector<fs::path>(args.begin() + 3, args.end()));
+        if (args.size() == 3 && args[0] == "sprites") return Sprites(args[1], args[2]);
+        return Usage();
+    } catch (const std::exception& ex) {
+        std::cerr << "skarvo-bundlebuilder: " << ex.what() << "\n";
+        return 1;
+    }
+}
