@@ -8,6 +8,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 

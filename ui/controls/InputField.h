@@ -9,6 +9,7 @@
 #include "core/EventHandler.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/ui/InputField.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 class Label;

@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -4,6 +4,7 @@
 #include "core/EventHandler.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/ui/Slider.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -5,6 +5,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -24,9 +24,7 @@ void UIBlocking::AddItems(Motor::Transform* t) {
     if (graphic != nullptr && g->GetComponent<Motor::Mask>() == nullptr) {
         UIBlockingItem* item = g->GetOrAddComponent<UIBlockingItem>();
         item->Initilize(graphic, graphic->raycastTarget);
-        UICache<UIBlockingItem> ref;
-        ref = item;
-        blockingItems.push_back(ref);
+        blockingItems.emplace_back(item);
     }
     for (int i = 0; i < t->childCount(); ++i)
         AddItems(t->GetChild(i));

@@ -15,7 +15,7 @@ public:
     UIBlocking() = default;
     UIBlocking(const UIBlocking&) : MonoObject() {}
 
-    std::vector<UICache<UIBlockingItem>> blockingItems;
+    std::vector<Motor::Ref<UIBlockingItem>> blockingItems;
     bool IsBlocking = false;
     bool IsGrayScaling = false;
     bool IsInitializeBlockingItemData = false;

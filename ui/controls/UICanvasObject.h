@@ -3,6 +3,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "ui/controls/UIBlocking.h"
 
 namespace Tarnwick::Skarvo::Client {
 
