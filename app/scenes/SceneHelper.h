@@ -103,7 +103,7 @@ public:
             Fan<Controller::IContentControlHandler>(
                 [](Controller::IContentControlHandler& h) { h.UpdatedVIP(); });
         }
-        static void ChangedChatChannel(Model::ChatChannelTrait trait) {
+        static void ChangedChatChannel(Model::Chatting::ChatChannelTrait trait) {
             Fan<Controller::IContentControlHandler>(
                 [&](Controller::IContentControlHandler& h) { h.ChangedChatChannel(trait); });
         }
@@ -268,7 +268,7 @@ public:
         }
     };
     struct TileModel {
-        static void RefreshTileMode(const std::shared_ptr<const Model::Tile>& tile) {
+        static void RefreshTileMode(const std::shared_ptr<const Model::World::Tile>& tile) {
             Fan<Controller::ITileModelHandler>(
                 [&](Controller::ITileModelHandler& h) { h.RefreshTileModel(tile); });
         }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/EventArgs.h"
-#include "model/world/Coordinate.h"
 #include <cstdint>
 #include <memory>
 
-namespace Tarnwick::Skarvo::Model {
+#include "core/EventArgs.h"
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model::Chatting {
 enum class ChatChannelTrait : std::int32_t;
-} // namespace Tarnwick::Skarvo::Model
+} // namespace Tarnwick::Skarvo::Model::Chatting
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -31,7 +32,7 @@ public:
     virtual void UpdateUnion() = 0;
     virtual void UpdatePackage() = 0;
     virtual void UpdateCityBuff() = 0;
-    virtual void ChangedChatChannel(Model::ChatChannelTrait trait) = 0;
+    virtual void ChangedChatChannel(Model::Chatting::ChatChannelTrait trait) = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

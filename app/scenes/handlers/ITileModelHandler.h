@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace Tarnwick::Skarvo::Model {
+namespace Tarnwick::Skarvo::Model::World {
 class Tile;
-} // namespace Tarnwick::Skarvo::Model
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -14,7 +14,7 @@ class ITileModelHandler {
 public:
     virtual ~ITileModelHandler() = default;
     virtual void RefreshUserCastleModelCollider() = 0;
-    virtual void RefreshTileModel(const std::shared_ptr<const Model::Tile>& tile) = 0;
+    virtual void RefreshTileModel(const std::shared_ptr<const Model::World::Tile>& tile) = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/ReadOnlySortedDictionary.h"
 #include <cstdint>
 #include <memory>
+
+#include "core/ReadOnlySortedDictionary.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 

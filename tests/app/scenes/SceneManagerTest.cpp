@@ -55,7 +55,7 @@ public:
     void UpdateUnion() override {}
     void UpdatePackage() override {}
     void UpdateCityBuff() override {}
-    void ChangedChatChannel(Tarnwick::Skarvo::Model::ChatChannelTrait) override {}
+    void ChangedChatChannel(Tarnwick::Skarvo::Model::Chatting::ChatChannelTrait) override {}
 };
 class WorldScene : public RecordingScene<kWorld>, public Controller::IMarchHandler {
 public:
