@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/assets/AssetAssist.h"
+#include "core/Logger.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -17,9 +18,12 @@ bool Approximately(float a, float b) {
 }
 
 // Delivers an event to every handler of the kind on each ancestor of `from`, parent first.
-template <class H> void SendUpwards(Motor::Transform* from, const std::function<void(H&)>& call) {
+// False when no ancestor took it.
+template <class H> bool SendUpwards(Motor::Transform* from, const std::function<void(H&)>& call) {
+    bool received = false;
     for (Motor::Transform* t = from->parent(); t != nullptr; t = t->parent())
-        Motor::ExecuteEvents::Execute<H>(t->gameObject(), call);
+        received = Motor::ExecuteEvents::Execute<H>(t->gameObject(), call) || received;
+    return received;
 }
 
 } // namespace
@@ -137,15 +141,18 @@ void UISwipingToSlideImage::LateUpdate() {
 
 void UISwipingToSlideImage::MessageToUpwards(std::string_view methodName, Motor::PointerEventData& value) {
     using namespace Motor;
+    bool received = false;
     if (methodName == "OnBeginDrag")
-        SendUpwards<IBeginDragHandler>(transform(), [&](IBeginDragHandler& h) { h.OnBeginDrag(value); });
+        received =
+            SendUpwards<IBeginDragHandler>(transform(), [&](IBeginDragHandler& h) { h.OnBeginDrag(value); });
     else if (methodName == "OnDrag")
-        SendUpwards<IDragHandler>(transform(), [&](IDragHandler& h) { h.OnDrag(value); });
+        received = SendUpwards<IDragHandler>(transform(), [&](IDragHandler& h) { h.OnDrag(value); });
     else if (methodName == "OnEndDrag")
-        SendUpwards<IEndDragHandler>(transform(), [&](IEndDragHandler& h) { h.OnEndDrag(value); });
+        received = SendUpwards<IEndDragHandler>(transform(), [&](IEndDragHandler& h) { h.OnEndDrag(value); });
     else if (methodName == "OnPointerClick")
-        SendUpwards<IPointerClickHandler>(transform(),
-                                          [&](IPointerClickHandler& h) { h.OnPointerClick(value); });
+        received = SendUpwards<IPointerClickHandler>(
+            transform(), [&](IPointerClickHandler& h) { h.OnPointerClick(value); });
+    if (!received) Logger::Error("SendMessage {0} has no receiver!", {methodName});
 }
 
 } // namespace Tarnwick::Skarvo::Client

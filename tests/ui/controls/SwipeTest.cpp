@@ -111,6 +111,10 @@ TEST_F(SwipeTest, RowWithoutOpenSizeNeverSlidesNorPassesDragsOn) {
     row->OnBeginDrag(move);
     EXPECT_EQ(drags, 0);
     EXPECT_FALSE(row->IsOnDrag);
+    auto click = At(0, 0);
+    row->BeginDrag = false;
+    row->OnPointerClick(click);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SendMessage OnPointerClick has no receiver!"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelSlider.h"
 #include "ui/controls/OnOffToggle.h"
 #include "ui/controls/PressButton.h"
 #include "ui/controls/SlideImage.h"
@@ -143,6 +144,20 @@ TEST_F(WidgetsTest, SliderValueFillAndBounds) {
     slider->ForceUpdate();
     EXPECT_EQ(changes.back(), 0.0f);
     EXPECT_EQ(changes.size(), 6u);
+}
+
+TEST_F(WidgetsTest, LabelSliderShowsValueOverMaximum) {
+    Motor::GameObject* g = Node("Amount");
+    auto* engine = g->AddComponent<Motor::Slider>();
+    engine->SetMaxValue(10);
+    auto* caption = Node("Text", g->transform())->AddComponent<Motor::Text>();
+    auto* slider = g->AddComponent<LabelSlider>();
+    slider->SetValue(3);
+    slider->UpdateAmountText();
+    EXPECT_EQ(caption->text(), "3/10");
+    slider->SetValue(2.5f);
+    slider->UpdateAmountText();
+    EXPECT_EQ(slider->Text(), "2.5/10");
 }
 
 TEST_F(WidgetsTest, AmountSliderPicksTruncatedAmountsAndHearsTypedNumbers) {

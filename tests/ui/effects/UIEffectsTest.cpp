@@ -76,6 +76,10 @@ TEST_F(UIEffectsTest, GradientTextureRunsAlongItsDirection) {
     gradient->UpdateTexture(nullptr);
     tex = gradient->Texture();
     EXPECT_EQ(tex->pixels()[15 * 4], std::lround(15.0 / 16.0 * 255)) << "90 degrees: left to right";
+    gradient->textureSize = {0, 16};
+    gradient->UpdateTexture(nullptr);
+    EXPECT_EQ(gradient->Texture(), tex)
+        << "a size a template got wrong makes no texture and keeps the old one";
 }
 
 TEST_F(UIEffectsTest, GreyAndGradientPickTheRightMaterialAndRestoreTheOriginal) {

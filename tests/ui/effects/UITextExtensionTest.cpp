@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 
 #include "ui/effects/CultureNumber.h"
@@ -33,6 +34,8 @@ TEST(UITextExtensionTest, FormatsTheGamesNumbersTimesAndLevels) {
         {TX::AsSimpleTime(TimeSpan::FromTicks(TimeSpan::TicksPerSecond * 5 + 1)), "00:00:06"},
         {TX::AsSimpleTime(int64_t{4294967296LL + 61}), "00:01:01"},
         {TX::AsSimpleTime(-5), "00:00:00"},
+        {TX::AsSimpleTime(std::numeric_limits<float>::quiet_NaN()), "00:00:00"},
+        {TX::AsSimpleTime(1e20f), "24855d 03:14:07"},
         {TX::AsNoticeCount(99), "99"},
         {TX::AsNoticeCount(100), "99+"},
         {TX::AsPercentage(0.256f), "26"},
