@@ -182,3 +182,46 @@ TEST_F(UIMonoObjectTest, BinderKeepsTheFirstBindingPerType) {
 }
 
 } // namespace
+
+#include "ui/controls/PopupUIBinder.h"
+
+namespace {
+
+using namespace Tarnwick::Skarvo::Client;
+
+struct FakePopup : UIMonoObject {
+    bool IsOpen = false;
+    int closes = 0;
+    void ClosePopupMenu() {
+        ++closes;
+        IsOpen = false;
+    }
+};
+struct OtherPopup : FakePopup {};
+
+class PopupUIBinderTest : public UITest::UITest {};
+
+TEST_F(PopupUIBinderTest, ChecksActsAndClosesOnlyOpenPopups) {
+    BasicPopupUIBinder<FakePopup> binder;
+    auto* open = Motor::GameObject::CreateUI("Open")->AddComponent<FakePopup>();
+    auto* closed = Motor::GameObject::CreateUI("Closed")->AddComponent<OtherPopup>();
+    open->IsOpen = true;
+    binder.Add(open);
+    binder.Add(closed);
+    int asked = 0;
+    EXPECT_TRUE(binder.Check([&](FakePopup& p) {
+        ++asked;
+        return p.IsOpen;
+    }));
+    EXPECT_FALSE(binder.Check([](FakePopup& p) { return p.closes > 0; }));
+    int acted = 0;
+    binder.ConditionalAction([](FakePopup& p) { return !p.IsOpen; }, [&](FakePopup&) { ++acted; });
+    EXPECT_EQ(acted, 1);
+    binder.Close();
+    EXPECT_EQ(open->closes, 1);
+    EXPECT_EQ(closed->closes, 0) << "a closed popup is left alone";
+    EXPECT_EQ(binder.Get<OtherPopup>(), closed);
+    EXPECT_LE(asked, 2);
+}
+
+} // namespace
