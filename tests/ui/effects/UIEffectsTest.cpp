@@ -158,3 +158,47 @@ TEST_F(UIEffectsTest, PlaceholderReusesAChildOfItsInstanceName) {
 }
 
 } // namespace
+
+#include "ui/controls/Label.h"
+
+namespace {
+
+using namespace Tarnwick::Skarvo::Client;
+
+class UIHelperNamesTest : public UITest::UITest {
+protected:
+    void TearDown() override {
+        UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
+        UITest::TearDown();
+    }
+};
+
+TEST_F(UIHelperNamesTest, AllianceNamesFromTheCacheAndFromTheLaterAnswer) {
+    std::function<void(const std::string&)> pendingTag, pendingName;
+    UI::UIHelper::SetAllianceLookups(
+        [&](int32_t, std::function<void(const std::string&)> answer) {
+            pendingTag = std::move(answer);
+            return std::string();
+        },
+        [&](int32_t, std::function<void(const std::string&)> answer) {
+            pendingName = std::move(answer);
+            return std::string("Wolves");
+        });
+    Motor::GameObject* g = Node("Name");
+    auto* text = g->AddComponent<Motor::Text>();
+    auto* label = g->AddComponent<Label>();
+    UI::UIHelper::ApplyAllianceShortNameToLabel(0, label, "by ", "");
+    EXPECT_EQ(text->text(), "by ");
+    UI::UIHelper::ApplyAllianceShortNameToLabel(7, label, "by ", "!");
+    EXPECT_EQ(text->text(), "by !") << "no tag cached yet";
+    pendingTag("WLF");
+    EXPECT_EQ(text->text(), "by [WLF]!");
+    UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(7, label);
+    EXPECT_EQ(text->text(), "[]Wolves");
+    pendingTag("WLF");
+    EXPECT_EQ(text->text(), "[WLF]Wolves");
+    Motor::Object::DestroyImmediate(g);
+    pendingName("Late"); // the screen has gone: nothing is written
+}
+
+} // namespace
