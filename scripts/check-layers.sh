@@ -40,4 +40,8 @@ check model/common model/world model/user model/alliance model/records model/tra
 check model/world model/alliance
 # The platform bridge sits above the model and below the connection and the application.
 check platform ${upper#platform }
+# The application layer never reaches the UI framework or anything above it; the UI framework never
+# reaches the screens and scenes above it.
+check app ${upper#platform net app }
+check ui ${upper#platform net app ui }
 exit $status

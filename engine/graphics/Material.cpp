@@ -1,28 +1,52 @@
 #include "engine/graphics/Material.h"
 
+#include <map>
+
+#include "engine/Texture2D.h"
 #include "engine/graphics/Renderer.h"
 
 namespace Motor {
 
+std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
+    auto it = shaders.find(name);
+    if (it == shaders.end())
+        it = shaders.emplace(std::string(name), std::make_shared<const Shader>(std::string(name))).first;
+    return it->second;
+}
+
+std::shared_ptr<const Texture2D> Material::GetTexture(std::string_view slot) const {
+    auto it = slots_.find(slot);
+    return it != slots_.end() ? it->second : nullptr;
+}
+
+void Material::SetTexture(std::string_view slot, std::shared_ptr<const Texture2D> texture) {
+    if (texture == nullptr) {
+        if (auto it = slots_.find(slot); it != slots_.end()) slots_.erase(it);
+        return;
+    }
+    slots_.insert_or_assign(std::string(slot), std::move(texture));
+}
+
 Vector2 Material::GetTextureOffset(std::string_view property) const {
-    auto it = textures_.find(property);
-    return it != textures_.end() ? it->second.offset : Vector2(0.0f, 0.0f);
+    auto it = placements_.find(property);
+    return it != placements_.end() ? it->second.offset : Vector2(0.0f, 0.0f);
 }
 
 Vector2 Material::GetTextureScale(std::string_view property) const {
-    auto it = textures_.find(property);
-    return it != textures_.end() ? it->second.scale : Vector2(1.0f, 1.0f);
+    auto it = placements_.find(property);
+    return it != placements_.end() ? it->second.scale : Vector2(1.0f, 1.0f);
 }
 
 void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
-    auto it = textures_.find(property);
-    if (it == textures_.end()) it = textures_.emplace(std::string(property), Placement{}).first;
+    auto it = placements_.find(property);
+    if (it == placements_.end()) it = placements_.emplace(std::string(property), Placement{}).first;
     it->second.offset = offset;
 }
 
 void Material::SetTextureScale(std::string_view property, Vector2 scale) {
-    auto it = textures_.find(property);
-    if (it == textures_.end()) it = textures_.emplace(std::string(property), Placement{}).first;
+    auto it = placements_.find(property);
+    if (it == placements_.end()) it = placements_.emplace(std::string(property), Placement{}).first;
     it->second.scale = scale;
 }
 

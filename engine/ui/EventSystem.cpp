@@ -1,0 +1,137 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+
+namespace Motor {
+
+namespace {
+
+EventSystem*& Current() {
+    static EventSystem* system = nullptr;
+    return system;
+}
+
+// Depth-first walk of one root: every graphic that can be hit, with its draw position.
+void Collect(Transform* t, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
+    GameObject* g = t->gameObject();
+    if (!g->activeInHierarchy()) return;
+    for (Graphic* graphic : g->GetComponents<Graphic>()) {
+        ++depth;
+        if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
+        Canvas* canvas = graphic->canvas();
+        if (canvas == nullptr) continue;
+        if (!graphic->Raycast(point)) continue;
+        out.push_back({graphic, g, canvas->renderOrder(), depth});
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        Collect(t->GetChild(i), point, depth, out);
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() {
+    return Current();
+}
+
+void EventSystem::OnEnable() {
+    Current() = this;
+}
+
+void EventSystem::OnDisable() {
+    if (Current() == this) Current() = nullptr;
+    pointers_.clear();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 worldPoint) {
+    std::vector<RaycastResult> hits;
+    int depth = 0;
+    for (Transform* root : Internal::RootTransforms())
+        Collect(root, worldPoint, depth, hits);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return hits;
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() ? &it->second : nullptr;
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 position) {
+    if (isBlocked()) return;
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = data.pressPosition = position;
+    const auto hits = RaycastAll(position);
+    if (!hits.empty()) data.pointerCurrentRaycast = data.pointerPressRaycast = hits.front();
+    GameObject* hit = data.pointerCurrentRaycast.gameObject;
+    data.rawPointerPress = data.pointerEnter = hit;
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    data.pointerPress = pressed;
+    data.eligibleForClick = true;
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    pointers_[pointerId] = data;
+}
+
+void EventSystem::PointerMove(int pointerId, Vector2 position) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    if (isBlocked()) return;
+    PointerEventData& data = it->second;
+    data.delta = position - data.position;
+    data.position = position;
+    const auto hits = RaycastAll(position);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerEnter = data.pointerCurrentRaycast.gameObject;
+    if (data.pointerDrag == nullptr) return;
+    if (!data.dragging && (position - data.pressPosition).magnitude() >= dragThreshold) {
+        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
+        // A press on another object than the one dragged is let go.
+        if (data.pointerPress != nullptr && data.pointerPress != data.pointerDrag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            data.eligibleForClick = false;
+            data.pointerPress = nullptr;
+        }
+    }
+    if (data.dragging && data.pointerDrag != nullptr)
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::PointerUp(int pointerId, Vector2 position) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerEventData data = it->second;
+    pointers_.erase(it);
+    if (isBlocked()) return;
+    data.delta = position - data.position;
+    data.position = position;
+    const auto hits = RaycastAll(position);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    GameObject* over = data.pointerCurrentRaycast.gameObject;
+    if (data.pointerPress != nullptr)
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (data.eligibleForClick && data.pointerPress != nullptr && clickHandler == data.pointerPress) {
+        data.clickCount = 1;
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    }
+    if (data.dragging && data.pointerDrag != nullptr)
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+} // namespace Motor

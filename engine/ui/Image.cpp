@@ -1,0 +1,34 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Motor {
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+    SetVerticesDirty();
+}
+
+void Image::OnPopulateMesh(VertexHelper& vh) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Rect r = RectTransformUtility::LocalRect(*rt);
+    float x1 = r.xMax(), y1 = r.yMax();
+    if (type == Type::Filled) {
+        if (fillAmount_ <= 0.0f) return;
+        if (fillMethod == FillMethod::Vertical)
+            y1 = r.yMin() + r.height * fillAmount_;
+        else
+            x1 = r.xMin() + r.width * fillAmount_;
+    }
+    AddRectQuad(vh, r.xMin(), r.yMin(), x1, y1, color);
+}
+
+} // namespace Motor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace Motor {
+
+// A picture graphic: a sprite tinted by the colour. A filled image shows only the share fillAmount of
+// its rectangle, from the fill origin (left or bottom) along the fill method.
+class Image : public Graphic {
+public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool preserveAspect = false;
+
+    const std::shared_ptr<const Sprite>& sprite() const noexcept { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
+
+    float fillAmount() const noexcept { return fillAmount_; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) const override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    float fillAmount_ = 1.0f;
+};
+
+} // namespace Motor

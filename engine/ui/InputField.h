@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEvent.h"
+
+namespace Motor {
+
+// A text entry. A click focuses it; typed text arrives through TypeText while it is focused (a later
+// backend feeds the keyboard there). Each typed character passes every validator in turn (a validator
+// returns the character to insert, or 0 to drop it) and the character limit (in characters, 0 for none);
+// SetText is taken as it is. onValueChanged reports every change of the text, onEndEdit the end of an edit.
+class InputField : public Selectable, public IPointerClickHandler {
+public:
+    // (text so far, insertion index, typed character) -> character to insert, 0 to drop it.
+    using Validator = std::function<char32_t(const std::string&, int, char32_t)>;
+
+    UIEvent<const std::string&> onValueChanged;
+    UIEvent<const std::string&> onEndEdit;
+    std::vector<Validator> onValidateInput;
+    int characterLimit = 0;
+    // Paths of the text and hint graphics below the field, resolved at the first use when not set.
+    std::string textComponentPath;
+    std::string placeholderPath;
+
+    const std::string& text() const noexcept { return text_; }
+    void SetText(std::string value);
+
+    Text* textComponent() const;
+    void SetTextComponent(Text* t) { textComponent_ = t; }
+    Graphic* placeholder() const;
+    void SetPlaceholder(Graphic* g) { placeholder_ = g; }
+
+    bool isFocused() const noexcept { return focused_; }
+    void ActivateInputField();
+    // Ends the edit: reports onEndEdit with the text.
+    void DeactivateInputField();
+    // Typed input (UTF-8) while focused; "\b" removes the last character.
+    void TypeText(std::string_view typed);
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+private:
+    void Changed();
+    std::string text_;
+    bool focused_ = false;
+    mutable Ref<Text> textComponent_;
+    mutable Ref<Graphic> placeholder_;
+};
+
+} // namespace Motor

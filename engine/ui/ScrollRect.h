@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/UIEvent.h"
+
+namespace Motor {
+
+// Moves its content by dragging, horizontally and/or vertically, kept inside the viewport (the scroll
+// rectangle's own when none is set): content larger than the viewport stops at its edges, smaller
+// content stays at its start. onValueChanged reports the normalised position after each move.
+class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    bool horizontal = true;
+    bool vertical = true;
+    UIEvent<Vector2> onValueChanged;
+    // Paths of content and viewport below the scroll rectangle, resolved at the first use when not set.
+    std::string contentPath;
+    std::string viewportPath;
+
+    RectTransform* content() const;
+    void SetContent(RectTransform* rt) { content_ = rt; }
+    RectTransform* viewport() const;
+    void SetViewport(RectTransform* rt) { viewport_ = rt; }
+
+    bool dragging() const noexcept { return dragging_; }
+    // 0..1 along each axis (x: left edge 0; y: bottom edge 0); 0 where the content fits.
+    Vector2 normalizedPosition() const;
+    // Moves the content by a delta in the viewport's space and keeps it inside.
+    void Scroll(Vector2 delta);
+
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+
+private:
+    void Clamp();
+    mutable Ref<RectTransform> content_;
+    mutable Ref<RectTransform> viewport_;
+    bool dragging_ = false;
+};
+
+} // namespace Motor

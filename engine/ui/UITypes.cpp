@@ -1,0 +1,162 @@
+#include "engine/ui/UITypes.h"
+
+#include "engine/LayoutElement.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace Motor {
+
+namespace {
+
+// A field read and written through a getter and a setter of T.
+template <class T, class V, class Get, class Set> FieldInfo Property(std::string name, Get get, Set set) {
+    FieldInfo info;
+    info.name = std::move(name);
+    info.set = [set](Component& c, const FieldValue& value) {
+        auto* typed = dynamic_cast<T*>(&c);
+        V v{};
+        if (typed == nullptr || !Internal::AssignField(v, value)) return false;
+        set(*typed, v);
+        return true;
+    };
+    info.get = [get](const Component& c) -> FieldValue {
+        auto* typed = dynamic_cast<const T*>(&c);
+        return typed != nullptr ? Internal::ReadField(static_cast<V>(get(*typed))) : FieldValue{};
+    };
+    return info;
+}
+
+template <class T> std::vector<FieldInfo> GraphicFields(std::vector<FieldInfo> more = {}) {
+    std::vector<FieldInfo> fields{TypeRegistry::Field("color", &T::color),
+                                  TypeRegistry::Field("raycastTarget", &T::raycastTarget)};
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
+template <class T> FieldInfo Interactable() {
+    return Property<T, bool>(
+        "interactable", [](const T& s) { return s.interactable(); },
+        [](T& s, bool v) { s.SetInteractable(v); });
+}
+
+} // namespace
+
+void RegisterUITypes() {
+    using R = TypeRegistry;
+    R::Register<Canvas>("Canvas", {Property<Canvas, int>(
+                                       "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
+                                       [](Canvas& c, int v) { c.SetSortingOrder(v); }),
+                                   R::Field("overrideSorting", &Canvas::overrideSorting)});
+    R::Register<CanvasGroup>("CanvasGroup",
+                             {R::Field("alpha", &CanvasGroup::alpha),
+                              R::Field("interactable", &CanvasGroup::interactable),
+                              R::Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
+                              R::Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)});
+    R::Register<Text>(
+        "Text",
+        GraphicFields<Text>({Property<Text, std::string>(
+                                 "text", [](const Text& t) { return t.text(); },
+                                 [](Text& t, const std::string& v) { t.SetText(v); }),
+                             R::Field("fontSize", &Text::fontSize),
+                             Property<Text, int>(
+                                 "alignment", [](const Text& t) { return static_cast<int>(t.alignment); },
+                                 [](Text& t, int v) {
+                                     if (v >= 0 && v <= 8) t.alignment = static_cast<TextAnchor>(v);
+                                 }),
+                             R::Field("supportRichText", &Text::supportRichText)}));
+    R::Register<Image>(
+        "Image", GraphicFields<Image>({Property<Image, int>(
+                                           "type", [](const Image& i) { return static_cast<int>(i.type); },
+                                           [](Image& i, int v) {
+                                               if (v >= 0 && v <= 3) i.type = static_cast<Image::Type>(v);
+                                           }),
+                                       Property<Image, float>(
+                                           "fillAmount", [](const Image& i) { return i.fillAmount(); },
+                                           [](Image& i, float v) { i.SetFillAmount(v); })}));
+    R::Register<Mask>("Mask", {R::Field("showMaskGraphic", &Mask::showMaskGraphic)});
+    R::Register<Button>("Button", {Interactable<Button>()});
+    R::Register<Toggle>("Toggle", {Interactable<Toggle>(), R::Field("graphicPath", &Toggle::graphicPath),
+                                   Property<Toggle, bool>(
+                                       "isOn", [](const Toggle& t) { return t.isOn(); },
+                                       [](Toggle& t, bool v) { t.SetIsOnWithoutNotify(v); })});
+    R::Register<ToggleGroup>("ToggleGroup", {R::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)});
+    R::Register<Slider>("Slider", {Interactable<Slider>(), R::Field("wholeNumbers", &Slider::wholeNumbers),
+                                   R::Field("fillRectPath", &Slider::fillRectPath),
+                                   Property<Slider, float>(
+                                       "minValue", [](const Slider& s) { return s.minValue(); },
+                                       [](Slider& s, float v) { s.SetMinValue(v); }),
+                                   Property<Slider, float>(
+                                       "maxValue", [](const Slider& s) { return s.maxValue(); },
+                                       [](Slider& s, float v) { s.SetMaxValue(v); }),
+                                   Property<Slider, float>(
+                                       "value", [](const Slider& s) { return s.value(); },
+                                       [](Slider& s, float v) { s.SetValueWithoutNotify(v); })});
+    R::Register<InputField>("InputField", {Interactable<InputField>(),
+                                           R::Field("characterLimit", &InputField::characterLimit),
+                                           R::Field("textComponentPath", &InputField::textComponentPath),
+                                           R::Field("placeholderPath", &InputField::placeholderPath)});
+    R::Register<ScrollRect>("ScrollRect", {R::Field("horizontal", &ScrollRect::horizontal),
+                                           R::Field("vertical", &ScrollRect::vertical),
+                                           R::Field("contentPath", &ScrollRect::contentPath),
+                                           R::Field("viewportPath", &ScrollRect::viewportPath)});
+    auto layoutFields = [](auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        return std::vector<FieldInfo>{R::Field("spacing", &T::spacing),
+                                      R::Field("childControlWidth", &T::childControlWidth),
+                                      R::Field("childControlHeight", &T::childControlHeight),
+                                      Property<T, int>(
+                                          "paddingLeft", [](const T& g) { return g.padding.left; },
+                                          [](T& g, int v) { g.padding.left = v; }),
+                                      Property<T, int>(
+                                          "paddingRight", [](const T& g) { return g.padding.right; },
+                                          [](T& g, int v) { g.padding.right = v; }),
+                                      Property<T, int>(
+                                          "paddingTop", [](const T& g) { return g.padding.top; },
+                                          [](T& g, int v) { g.padding.top = v; }),
+                                      Property<T, int>(
+                                          "paddingBottom", [](const T& g) { return g.padding.bottom; },
+                                          [](T& g, int v) { g.padding.bottom = v; })};
+    };
+    R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                       layoutFields(static_cast<HorizontalLayoutGroup*>(nullptr)));
+    R::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                     layoutFields(static_cast<VerticalLayoutGroup*>(nullptr)));
+    auto fit = [](ContentSizeFitter::FitMode ContentSizeFitter::*member, std::string name) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.set = [member](Component& c, const FieldValue& value) {
+            auto* f = dynamic_cast<ContentSizeFitter*>(&c);
+            int v = 0;
+            if (f == nullptr || !Internal::AssignField(v, value) || v < 0 || v > 2) return false;
+            f->*member = static_cast<ContentSizeFitter::FitMode>(v);
+            return true;
+        };
+        info.get = [member](const Component& c) -> FieldValue {
+            auto* f = dynamic_cast<const ContentSizeFitter*>(&c);
+            return f != nullptr ? FieldValue{static_cast<std::int64_t>(f->*member)} : FieldValue{};
+        };
+        return info;
+    };
+    R::Register<ContentSizeFitter>("ContentSizeFitter",
+                                   {fit(&ContentSizeFitter::horizontalFit, "horizontalFit"),
+                                    fit(&ContentSizeFitter::verticalFit, "verticalFit")});
+    R::Register<LayoutElement>("LayoutElement",
+                               {R::Field("ignoreLayout", &LayoutElement::ignoreLayout),
+                                R::Field("preferredWidth", &LayoutElement::preferredWidth),
+                                R::Field("preferredHeight", &LayoutElement::preferredHeight)});
+    R::Register<EventSystem>("EventSystem", {R::Field("dragThreshold", &EventSystem::dragThreshold)});
+}
+
+} // namespace Motor

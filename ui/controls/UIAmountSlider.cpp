@@ -1,0 +1,124 @@
+#include "ui/controls/UIAmountSlider.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/assets/AssetAssist.h"
+#include "core/Logger.h"
+#include "ui/effects/UITextExtension.h"
+
+using namespace Tarnwick::Skarvo;
+using namespace Tarnwick::Skarvo::Client;
+
+namespace {
+
+int32_t Truncate(float v) {
+    if (!std::isfinite(v)) return 0;
+    const double t = std::trunc(static_cast<double>(v));
+    if (t >= 2147483647.0) return INT32_MAX;
+    if (t <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(t);
+}
+
+} // namespace
+
+void UIAmountSlider::Awake() {
+    UIMonoObject::Awake();
+    LoadComponent();
+}
+
+void UIAmountSlider::LoadComponent() {
+    slider = FindSlider("Slider", transform());
+    Motor::Transform* plusRoot = AssetAssist::FindObject("Plus", transform());
+    Motor::Transform* minusRoot = AssetAssist::FindObject("Minus", transform());
+    plus = plusRoot != nullptr ? FindButton("btn", plusRoot) : nullptr;
+    minus = minusRoot != nullptr ? FindButton("btn", minusRoot) : nullptr;
+    field = FindInputField("InputField", transform());
+    if (Button* max = FindButton("Btn_Max", transform()))
+        max->SetAction([this](void* s, EventArgs<>& e) { SetMaximum(s, e); });
+    if (Button* min = FindButton("Btn_Min", transform()))
+        min->SetAction([this](void* s, EventArgs<>& e) { SetMinimum(s, e); });
+    maxLabel = FindLabel("Max", transform());
+    if (Button* p = plus.Get()) p->SetAction([this](void*, EventArgs<>&) { IncreaseAmount(); });
+    if (Button* m = minus.Get()) m->SetAction([this](void*, EventArgs<>&) { DecreaseAmount(); });
+    if (::InputField* f = field.Get())
+        f->SetChangeEvent([this](void* s, EventArgs<std::string>& a) { OnFieldValueChanged(s, a); });
+    if (Slider* s = slider.Get())
+        s->SetChangeEvent([this](void* sender, EventArgs<float>& a) { OnSliderValueChanged(sender, a); });
+}
+
+int32_t UIAmountSlider::Amount() {
+    Slider* s = slider.Get();
+    return s != nullptr ? Truncate(s->Value()) : 0;
+}
+
+int32_t UIAmountSlider::MaxValue() {
+    Slider* s = slider.Get();
+    return s != nullptr ? Truncate(s->MaxValue()) : 0;
+}
+
+void UIAmountSlider::IncreaseAmount() {
+    if (Slider* s = slider.Get()) s->SetValue(s->Value() + 1.0f);
+}
+
+void UIAmountSlider::DecreaseAmount() {
+    if (Slider* s = slider.Get()) s->SetValue(s->Value() - 1.0f);
+}
+
+void UIAmountSlider::SetMaximum(void*, EventArgs<>&) {
+    if (Slider* s = slider.Get()) s->SetValue(s->MaxValue());
+}
+
+void UIAmountSlider::SetMinimum(void*, EventArgs<>&) {
+    if (Slider* s = slider.Get()) s->SetValue(s->MinValue());
+}
+
+void UIAmountSlider::SetValue(float value, bool callValueChangeCallback) {
+    if (Slider* s = slider.Get()) s->SetValue(value);
+    if (callValueChangeCallback) Notify(Amount());
+}
+
+void UIAmountSlider::ForceUpdateValue() {
+    if (Slider* s = slider.Get()) s->ForceUpdate();
+}
+
+void UIAmountSlider::SetValueMaximum() {
+    if (Slider* s = slider.Get()) s->SetValue(s->MaxValue());
+    ForceUpdateValue();
+}
+
+void UIAmountSlider::SetMax(int32_t max) {
+    if (Slider* s = slider.Get()) s->SetMaxValue(static_cast<float>(max));
+    if (Label* l = maxLabel.Get()) l->SetLabel("/" + UITextExtension::AsCommaString(max));
+}
+
+void UIAmountSlider::SetMin(int32_t min) {
+    if (Slider* s = slider.Get()) s->SetMinValue(static_cast<float>(min));
+}
+
+void UIAmountSlider::Notify(int32_t amount) {
+    if (!handler_) return;
+    EventArgs<int32_t> args(amount);
+    handler_(this, args);
+}
+
+void UIAmountSlider::OnSliderValueChanged(void*, EventArgs<float>& args) {
+    const int32_t n = Truncate(args.Value());
+    if (::InputField* f = field.Get()) f->SetText(std::to_string(n));
+    Notify(n);
+}
+
+void UIAmountSlider::OnFieldValueChanged(void*, EventArgs<std::string>& args) {
+    const std::string& text = args.Value();
+    int32_t parsed = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin; // a leading plus sign is accepted as the platform does
+    auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (text.empty() || ec != std::errc() || ptr != end || begin == end) {
+        Logger::Error("Can't insert text without data");
+        return;
+    }
+    SetValue(static_cast<float>(parsed), true);
+    Notify(parsed);
+}

@@ -1,0 +1,101 @@
+#include "ui/effects/UIHelper.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "ui/controls/Label.h"
+
+namespace Tarnwick::Skarvo::Client::UI {
+
+Motor::Vector3 UIHelper::GetWorldPositionOfReasonableCenter(const Motor::Component* component) {
+    if (component == nullptr || component->gameObject() == nullptr) return {};
+    Motor::Transform* t = component->transform();
+    auto* box = component->gameObject()->GetComponent<Motor::BoxCollider>();
+    if (box == nullptr) return t->position();
+    const Motor::Vector3 u = t->InverseTransformDirection(Motor::Vector3::up);
+    const Motor::Vector3 s = box->size;
+    const float extent = std::fabs(u.x * s.x) + std::fabs(u.y * s.y) + std::fabs(u.z * s.z);
+    const Motor::Vector3 local = box->center - u * (extent / 2.0f);
+    return t->TransformPoint(local);
+}
+
+namespace {
+
+struct Lookups {
+    UIHelper::AllianceTextLookup shortName;
+    UIHelper::AllianceTextLookup name;
+};
+Lookups& AllianceLookups() {
+    static Lookups lookups;
+    return lookups;
+}
+
+std::string Ask(const UIHelper::AllianceTextLookup& lookup, int32_t id,
+                std::function<void(const std::string&)> answer) {
+    return lookup ? lookup(id, std::move(answer)) : std::string();
+}
+
+// The label while it lives: an answer that arrives after the screen has gone writes nothing.
+std::function<void(const std::string&)> Writer(Label* label,
+                                               std::function<std::string(const std::string&)> form) {
+    Motor::Ref<Label> ref(label);
+    return [ref, form = std::move(form)](const std::string& text) {
+        if (Label* l = ref.Get()) l->SetLabel(form(text));
+    };
+}
+
+} // namespace
+
+void UIHelper::SetAllianceLookups(AllianceTextLookup shortName, AllianceTextLookup name) {
+    AllianceLookups() = {std::move(shortName), std::move(name)};
+}
+
+void UIHelper::ApplyAllianceShortNameToLabel(int32_t allianceID, Label* label, const std::string& prefix,
+                                             const std::string& suffix) {
+    if (label == nullptr) return;
+    if (allianceID == 0) {
+        label->SetLabel(prefix + suffix);
+        return;
+    }
+    const std::string tag = Ask(
+        AllianceLookups().shortName, allianceID,
+        Writer(label, [prefix, suffix](const std::string& t) { return prefix + "[" + t + "]" + suffix; }));
+    label->SetLabel(tag.empty() ? prefix + suffix : prefix + "[" + tag + "]" + suffix);
+}
+
+void UIHelper::ApplyAllianceNameToLabel(int32_t allianceID, Label* label) {
+    if (label == nullptr) return;
+    if (allianceID == 0) {
+        label->SetLabel("");
+        return;
+    }
+    label->SetLabel(
+        Ask(AllianceLookups().name, allianceID, Writer(label, [](const std::string& n) { return n; })));
+}
+
+void UIHelper::ApplyAllianceNameAndShortNameToLabel(int32_t allianceID, Label* label) {
+    if (label == nullptr) return;
+    if (allianceID == 0) {
+        label->SetLabel("");
+        return;
+    }
+    auto texts = std::make_shared<std::pair<std::string, std::string>>(); // tag, name
+    auto write =
+        Writer(label, [texts](const std::string&) { return "[" + texts->first + "]" + texts->second; });
+    texts->first = Ask(AllianceLookups().shortName, allianceID, [texts, write](const std::string& tag) {
+        texts->first = tag;
+        write(tag);
+    });
+    texts->second = Ask(AllianceLookups().name, allianceID, [texts, write](const std::string& name) {
+        texts->second = name;
+        write(name);
+    });
+    label->SetLabel("[" + texts->first + "]" + texts->second);
+}
+
+} // namespace Tarnwick::Skarvo::Client::UI
