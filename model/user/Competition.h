@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DateTime.h"
+#include "core/IRandom.h"
+#include "core/TimeSpan.h"
 #include "data/GameData.h"
 #include "data/GoalTrait.h"
 
@@ -43,6 +46,11 @@ struct CompetitionBasicReward {
 struct CompetitionPhase {
     int32_t id = 0;
     int32_t order = 0;
+    // Length of the phase in seconds; the accumulated duration (this phase and all before it) is set at load.
+    int32_t duration = 0;
+    TimeSpan accumulatedDuration;
+    // Capacity of the phase ranking.
+    int32_t maxRankingEntry = 0;
     std::vector<CompetitionCondition> conditions;
     // Expected in ascending MinCastleLevel.
     std::vector<CompetitionBasicReward> basicRewards;
@@ -51,6 +59,11 @@ struct CompetitionPhase {
     int32_t Order() const { return order; }
     const std::vector<CompetitionCondition>& Conditions() const { return conditions; }
     const std::vector<CompetitionBasicReward>& BasicRewards() const { return basicRewards; }
+    TimeSpan Duration() const { return TimeSpan::FromSeconds(duration); }
+    TimeSpan AccumulatedDuration() const { return accumulatedDuration; }
+    int32_t MaxRankingEntry() const { return maxRankingEntry; }
+    // The end of this phase for a competition started at `startTime`.
+    DateTime GetEndTime(DateTime startTime) const { return startTime.Add(accumulatedDuration); }
 };
 
 class Competition : public GameData<Competition> {
@@ -58,13 +71,28 @@ public:
     static constexpr std::string_view TypeName = "Competition";
 
     static std::shared_ptr<const Competition> Get(int32_t id) { return GameData<Competition>::Get(id); }
-    // Installs the rows keyed by id, each row's phases sorted by Order; a failure keeps the previous table.
+    // Installs the rows keyed by id, each row's phases sorted by Order with their accumulated durations, and
+    // groups the regular rows by Sequence; a failure keeps the previous table.
     static void LoadRows(std::vector<std::shared_ptr<Competition>> rows);
+    // One competition of the regular group after `previousSequence` (wrapping, skipping empty groups), picked
+    // with `random`; null when there is no regular group.
+    static std::shared_ptr<const Competition> PickRegularCompetition(int32_t previousSequence, IRandom& random);
 
     int32_t ID() const { return id; }
+    int32_t Sequence() const { return sequence; }
+    bool IsRegular() const { return sequence != 0; }
+    int32_t StartingDayOfWeek() const { return startingDayOfWeek; }
+    TimeSpan CoolTime() const { return TimeSpan::FromSeconds(coolTime); }
+    int32_t MaxRankingEntry() const { return maxRankingEntry; }
     const std::vector<CompetitionPhase>& Phases() const { return phases; }
+    // The whole length: the last phase's accumulated duration (zero without phases).
+    TimeSpan TotalDuration() const { return phases.empty() ? TimeSpan() : phases.back().accumulatedDuration; }
 
     int32_t id = 0;
+    int32_t sequence = 0;
+    int32_t startingDayOfWeek = 0;
+    int32_t maxRankingEntry = 0;
+    int32_t coolTime = 0;
     std::vector<CompetitionPhase> phases;
 };
 

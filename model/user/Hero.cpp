@@ -14,6 +14,7 @@
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/SkillData.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/Captive.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
@@ -233,40 +234,44 @@ bool Hero::AddExp(User& target, int32_t itemID, int32_t count) {
 }
 
 void Hero::AddExpInternal(User& target, int64_t amount) {
+    const int32_t levelBefore = level;
     exp = MathHelper::ClampToInt32(std::min(int64_t{exp} + amount, int64_t{MaxExp()}));
     const int32_t maxLevel = MaxLevel();
     while (level < maxLevel && exp >= NextLevelExp()) {
         SetLevel(level + 1);
         target.Statistics().Increase(static_cast<int32_t>(GameStatistics::HeroLevelUp) + level, 1);
-        // Game log: HeroLevelUp.
+        UserTrailCollector::CharLevelUp(*this, levelBefore, MathHelper::ClampToInt32(amount));
     }
 }
 
 void Hero::RankUp() {
     ++rank;
-    // Game log: RankUp.
+    UserTrailCollector::UserCharacterCreate(*this, "RankUp");
 }
 
 void Hero::Revive() {
     if (Status() == HeroStatus::Dead) status = HeroStatus::Normal;
-    // Game log: Revival.
+    UserTrailCollector::UserCharacterCreate(*this, "Revival");
 }
 
 void Hero::AddGem(int32_t gemID, int32_t slotIndex) {
     if (slotIndex < 0 || slotIndex >= MaxGemSlot) throw ArgumentOutOfRangeException("Invalid gem slot");
     if (gems->ContainsKey(slotIndex)) throw ArgumentException("The gem slot is not empty");
     gems->Add(slotIndex, std::make_shared<Gem>(gemID, GemState::Installed));
-    // Game log: GemEquip.
+    if (user) UserTrailCollector::CharItemEquip(*user, *this, "GemEquip", slotIndex, 0);
 }
 
 void Hero::StrengthenGem(int32_t slotIndex) {
     auto& gem = GemAt(slotIndex);
-    // Game log: GemEnhance.
+    const int32_t rankBefore = gem.Rank();
     gem.Strengthen();
+    if (user) UserTrailCollector::CharItemEquip(*user, *this, "GemEnhance", slotIndex, rankBefore);
 }
 
 void Hero::RemoveGem(int32_t slotIndex) {
-    // Game log: GemDelete.
+    if (user && gems->ContainsKey(slotIndex)) {
+        UserTrailCollector::CharItemDequip(*user, *this, "GemDelete", slotIndex, 0, 0);
+    }
     gems->Remove(slotIndex);
 }
 

@@ -15,6 +15,7 @@
 #include "data/LevelledId.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
@@ -460,7 +461,7 @@ std::shared_ptr<const Reward> UserCityComponent::CompleteHappening(int32_t happe
     if (!row->IsUnlocked(CastleLevel())) Fail(ExceptionCode::HappeningCastleLevelUnsatisfied);
     if (!IsHappeningActive(happeningID)) Fail(ExceptionCode::HappeningInactiveEvent);
     happeningLastCompleteTimes->Set(happeningID, TimeHelper::Now());
-    // Game log: User_HappeningEvent.
+    UserTrailCollector::UserHappeningEvent(GetUser(), row->Name());
     auto reward = GetHappeningReward(happeningID);
     if (reward) GetUser().Inventory().Reward(*reward);
     return reward;

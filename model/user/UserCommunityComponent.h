@@ -9,7 +9,7 @@
 #include "core/List.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/TimeSpan.h"
-#include "model/user/ChatMessage.h"
+#include "model/records/ChatMessage.h"
 #include "model/user/UserAppearance.h"
 #include "model/user/UserComponent.h"
 

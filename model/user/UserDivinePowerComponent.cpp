@@ -6,6 +6,7 @@
 #include "data/DivinePower.h"
 #include "data/MagicValue.h"
 #include "data/Player.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 
@@ -58,25 +59,27 @@ void UserDivinePowerComponent::AddPoint(int32_t point) {
 }
 
 void UserDivinePowerComponent::Reset() {
-    // Game log: UserStatPointGet.
+    UserTrailCollector::UserStatPointGet(GetUser(), TotalUsedPoint(), LordPoint() + addedPoint,
+                                         ToString(TrailEvent::User_ResetDivine));
     subSkills->Clear();
     skills->Clear();
 }
 
 void UserDivinePowerComponent::LearnSkill(int32_t skillID) {
-    // Game log: UserSkillUpgrade.
+    UserTrailCollector::UserSkillUpgrade(skillID, 0, 1, 1);
     skills->Add(skillID, DateTime::MinValue);
 }
 
 void UserDivinePowerComponent::LearnSubSkill(int32_t subSkillID) {
-    // Game log: UserSkillUpgrade.
+    UserTrailCollector::UserSkillUpgrade(subSkillID, 0, 1, 1);
     subSkills->Add(subSkillID, 1);
 }
 
 void UserDivinePowerComponent::EnhanceSubSkill(int32_t subSkillID, int32_t point) {
     int32_t& level = (*subSkills)[subSkillID];
-    // Game log: UserSkillUpgrade.
+    const int32_t before = level;
     level = Narrow(static_cast<int64_t>(level) + point);
+    UserTrailCollector::UserSkillUpgrade(subSkillID, before, level, point);
 }
 
 void UserDivinePowerComponent::MaxLevelSubSkill(int32_t subSkillID, int32_t point) {

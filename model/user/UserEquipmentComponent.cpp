@@ -14,6 +14,7 @@
 #include "data/ItemCurrencyTrait.h"
 #include "data/ItemTrait.h"
 #include "data/PremadeEquipment.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserStatisticsComponent.h"
@@ -58,14 +59,15 @@ void UserEquipmentComponent::Equip(EquipmentSlot slot, int32_t equipmentID) {
         presets->Set(presetNumber, set);
     }
     set->Set(slot, equipmentID);
-    // Game log: Equip.
-    (void)item;
+    UserTrailCollector::UserItemEquip(*item);
 }
 
 void UserEquipmentComponent::UnEquip(EquipmentSlot slot) {
     const auto set = CurrentEquipmentSet();
     if (!set) return;
-    // Game log: UnEquip.
+    if (const int32_t worn = (*set)[slot]; worn != 0 && Exist(worn)) {
+        UserTrailCollector::UserItemDequip(*GetEquipmentItem(worn));
+    }
     set->RemoveEquipment(slot);
 }
 
@@ -167,8 +169,13 @@ void UserEquipmentComponent::ClearCraft() {
 void UserEquipmentComponent::CompleteCraft(int32_t serverObjectID, std::shared_ptr<EquipmentItem> item) {
     if (!item) throw ArgumentException("Invalid equipment item");
     if (Exist(serverObjectID)) throw Detail::DuplicateKey(serverObjectID);
-    // Game log: Equipment.
     const int32_t quality = item->Quality();
+    UserTrailCollector::IdCounts costItems;
+    if (craftingIngredients) {
+        for (const auto& material : *craftingIngredients)
+            costItems.emplace_back(material.MaterialID(), material.MaterialCount());
+    }
+    UserTrailCollector::UserItemCreate("Equipment", std::move(costItems), serverObjectID, 1, quality, item);
     equipments->Add(serverObjectID, std::move(item));
     ClearCraft();
     auto& statistics = GetUser().Statistics();

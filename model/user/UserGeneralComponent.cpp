@@ -8,6 +8,7 @@
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/Player.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
@@ -126,7 +127,7 @@ void UserGeneralComponent::IncreaseStamina(int32_t amount) {
         const int64_t recovered = static_cast<int32_t>(RecoveryValue());
         lastUpdatedStamina = MathHelper::ClampToInt32(std::min(hard, sum - recovered));
     }
-    // Game log: UserMileageGet.
+    UserTrailCollector::UserMileageGet(amount, lastUpdatedStamina);
 }
 
 void UserGeneralComponent::DecreaseStamina(int32_t amount) {
@@ -137,7 +138,7 @@ void UserGeneralComponent::DecreaseStamina(int32_t amount) {
     if (before > RegeneratedStamina - 1 && lastUpdatedStamina <= RegeneratedStamina - 1) {
         SetStaminaUpdateTime(TimeHelper::Now());
     }
-    // Game log: UserMileageUse.
+    UserTrailCollector::UserMileageUse(amount, lastUpdatedStamina);
 }
 
 int32_t UserGeneralComponent::MaxHP() const {
@@ -202,16 +203,17 @@ void UserGeneralComponent::AddExp(int32_t amount) {
             left = 0;
         } else {
             exp = static_cast<int32_t>(need);
-            // Game log: UserLevelUp.
             ++level;
+            UserTrailCollector::UserLevelUp(GetUser(), level, level - 1);
             auto& talent = GetUser().Talent();
-            talent.SetUsableTalentPoint(talent.UsableTalentPoint() + next->DivinePowerPoint() -
-                                        current->DivinePowerPoint());
-            // Game log: UserStatPointGet.
+            const int32_t points = talent.UsableTalentPoint();
+            talent.SetUsableTalentPoint(points + next->DivinePowerPoint() - current->DivinePowerPoint());
+            UserTrailCollector::UserStatPointGet(GetUser(), next->DivinePowerPoint() - current->DivinePowerPoint(),
+                                                 points, ToString(TrailEvent::User_Levelup));
             left -= need - had;
         }
     }
-    // Game log: UserAddExp (when amount > 0).
+    if (amount > 0) UserTrailCollector::UserAddExp(GetUser(), amount);
 }
 
 std::set<int32_t> UserGeneralComponent::GetRewardLevelSet() const {

@@ -8,6 +8,7 @@
 #include "data/HeroFamily.h"
 #include "data/HeroRankData.h"
 #include "data/SkillData.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -85,7 +86,7 @@ void UserHeroComponent::Add(std::shared_ptr<Model::Hero> hero) {
     heroes->Add(familyID, hero);
     if (HasUser()) hero->Setup(GetUser());
     if (HasUser()) GetUser().Statistics().Increase(static_cast<int32_t>(GameStatistics::HeroLevelUp) + 1, 1);
-    // Game log: Summon.
+    UserTrailCollector::UserCharacterCreate(*hero, "Summon");
 }
 
 void UserHeroComponent::Update(std::shared_ptr<Model::Hero> hero) {
@@ -139,7 +140,7 @@ bool UserHeroComponent::HasPreparedDungeonMarching(int32_t requiredLevel) const 
 
 void UserHeroComponent::SetNomination(int32_t heroID, int32_t slotIndex) {
     nominatedHeroes->Set(slotIndex, heroID);
-    // Game log: TitleEquip.
+    if (const auto* hero = heroes->TryGet(heroID); hero && *hero) UserTrailCollector::CharTitleEquip(**hero, slotIndex);
 }
 
 void UserHeroComponent::RemoveNominationIfExist(int32_t heroID) {

@@ -13,6 +13,7 @@
 #include "data/MagicValue.h"
 #include "data/ResourceTypeExtension.h"
 #include "data/Troop.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -99,7 +100,7 @@ void UserInventoryComponent::CheckDecrease(const Model::Resource& amount) const 
 void UserInventoryComponent::IncreaseResource(const Model::Resource& amount) {
     CheckIncrease(amount);
     resource.Increase(amount);
-    // Game log: ResourceChange.
+    UserTrailCollector::UserStackakbleItemChange(&amount, resource, true);
 }
 
 void UserInventoryComponent::IncreaseResource(const std::shared_ptr<const Model::Resource>& amount) {
@@ -109,7 +110,7 @@ void UserInventoryComponent::IncreaseResource(const std::shared_ptr<const Model:
 void UserInventoryComponent::DecreaseResource(const Model::Resource& amount) {
     CheckDecrease(amount);
     resource.Decrease(amount);
-    // Game log: ResourceChange.
+    UserTrailCollector::UserStackakbleItemChange(&amount, resource, false);
 }
 
 void UserInventoryComponent::DecreaseResource(const std::shared_ptr<const Model::Resource>& amount) {
@@ -124,7 +125,7 @@ void UserInventoryComponent::IncreaseResource(ResourceType type, int32_t amount)
     case ResourceType::Wood:
     case ResourceType::Iron:
     case ResourceType::Mana:
-        // Game log: StackableChange.
+        UserTrailCollector::UserStackakbleItemChange(type, amount, resource.GetValue(type));
         break;
     default:
         break;
@@ -171,7 +172,11 @@ void UserInventoryComponent::AddItem(int32_t itemID, int32_t count) {
     if (total < 0) ThrowInvalidItemCount();
     items->Set(itemID, total);
     if (count > 0 && ItemAdd) ItemAdd(itemID);
-    // Game log: ItemGain when count >= 1, ItemUse otherwise.
+    if (count >= 1) {
+        UserTrailCollector::UserAddItem(GetUser(), itemID, count);
+    } else {
+        UserTrailCollector::UserUseItem(GetUser(), itemID, count);
+    }
 }
 
 void UserInventoryComponent::RemoveItem(int32_t itemID, int32_t count) {
@@ -291,7 +296,7 @@ void UserInventoryComponent::RefundOnlyResource(const Model::Cost& cost, float r
     back.mana = share(cost.resource->mana);
     CheckIncrease(back);
     resource.Increase(back);
-    // Game log: ResourceChange (increase).
+    UserTrailCollector::UserStackakbleItemChange(&back, resource, true);
 }
 
 void UserInventoryComponent::Reward(const Model::Reward& reward) {

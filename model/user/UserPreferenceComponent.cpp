@@ -1,6 +1,7 @@
 #include "model/user/UserPreferenceComponent.h"
 
 #include "core/StandardExceptions.h"
+#include "model/trail/UserTrailCollector.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -20,12 +21,12 @@ void UserPreferenceComponent::AddBlockUser(std::shared_ptr<UserBlockInfo> info) 
     if (!info || !info->UserAppearance()) throw ArgumentException("Invalid block info");
     const int32_t userID = info->UserAppearance()->UserID();
     blockedUsers->Add(userID, std::move(info));
-    // Game log: UserBanStatusChange ("normal" to "banned").
+    UserTrailCollector::UserBanStatusChange("normal", "banned");
 }
 
 void UserPreferenceComponent::RemoveBlockUser(int32_t userID) {
     blockedUsers->Remove(userID);
-    // Game log: UserBanStatusChange ("banned" to "normal").
+    UserTrailCollector::UserBanStatusChange("banned", "normal");
 }
 
 bool* UserPreferenceComponent::GroupSwitch(SettingGroupTrait groupTrait) {

@@ -9,6 +9,7 @@
 #include "data/Item.h"
 #include "data/VipConsecutiveRewards.h"
 #include "data/VipLevelData.h"
+#include "model/trail/UserTrailCollector.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
@@ -49,7 +50,7 @@ void UserVipComponent::CheckAttendance() {
         consecutivelyAttendanceCount = std::min(consecutivelyAttendanceCount + 1, longest);
     }
     lastAttendanceTime = now;
-    // Game log: UserLoginReward.
+    UserTrailCollector::UserLoginReward(GetUser(), consecutivelyAttendanceCount);
     // A streak day without a reward row grants nothing rather than failing the attendance.
     const auto reward = VipConsecutiveRewards::Get(consecutivelyAttendanceCount);
     AddVipExp(reward ? reward->VipPointReward() : 0);
@@ -58,7 +59,9 @@ void UserVipComponent::CheckAttendance() {
 void UserVipComponent::AddVipExp(int32_t value) {
     exp = MathHelper::ClampToInt32(static_cast<int64_t>(exp) + value);
     CheckLevelUp();
-    // Game log: UserVIPPoinGet.
+    const auto next = VipLevelData::Get(level + 1);
+    const auto top = next ? next : VipLevelData::Get(level);
+    UserTrailCollector::UserVIPPoinGet(GetUser(), value, top ? top->VipPoints() : 0);
 }
 
 bool UserVipComponent::CanLevelUp() const {
@@ -85,8 +88,13 @@ void UserVipComponent::CheckLevelUp() {
                                                   TimeHelper::AddSeconds(now, item->ModifierDuration())));
             }
         }
-        // Game log: UserVIPLevelUp.
-        // Game log: UserVIPActivation.
+        UserTrailCollector::UserVIPLevelUp(GetUser(), previous, ToString(TrailEvent::User_VIPPointGet));
+        if (item) {
+            const auto buff = GetUser().Buff().Item(item->ModifierTrait());
+            UserTrailCollector::UserVIPActivation(GetUser(), TimeSpan::FromDays(1),
+                                                  buff ? buff->EndTime() : GetUser().Now(),
+                                                  ToString(TrailEvent::User_VIPLevelUp));
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/SkarvoException.h"
 #include "data/Gold.h"
+#include "data/GoldTrail.h"
 #include "data/ResourceTypeExtension.h"
-#include "data/UserTrailCollector.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
@@ -108,18 +108,14 @@ TEST(ResourceTest, TypeExtension) {
 namespace {
 
 struct Trail {
-    std::vector<std::vector<int32_t>> events;
+    static inline std::vector<std::vector<int32_t>> events;
     Trail() {
-        UserTrailCollector::SetCollecting(true);
-        UserTrailCollector::SetRecorder(
-            [this](int32_t type, int32_t free, int32_t paid, int32_t tf, int32_t tp) {
-                events.push_back({type, free, paid, tf, tp});
-            });
+        events.clear();
+        GoldTrail::SetSink([](bool spent, int32_t free, int32_t paid, int32_t tf, int32_t tp) {
+            events.push_back({spent ? 1 : 0, free, paid, tf, tp});
+        });
     }
-    ~Trail() {
-        UserTrailCollector::SetCollecting(false);
-        UserTrailCollector::SetRecorder(nullptr);
-    }
+    ~Trail() { GoldTrail::SetSink(nullptr); }
 };
 
 } // namespace
@@ -150,24 +146,22 @@ TEST(GoldTest, FreeGoldIsSpentFirst) {
     EXPECT_EQ(gold.Total(), 18);
 }
 
-TEST(GoldTest, ReportsToTheGameLogOnlyWhileCollecting) {
+TEST(GoldTest, ReportsToTheGameLogOnlyThroughAnInstalledSink) {
     Gold quiet(1, 1);
-    quiet.Pay(1, false); // collection is off by default: nothing to see, nothing raised
+    quiet.Pay(1, false); // no sink by default: nothing to see, nothing raised
 
     Trail trail;
     Gold gold(10, 5);
     gold.Deposit(3, 0);
     gold.Pay(4, false);
     gold.Pay(6, false);
-    using T = UserTrailCollector;
+    // Deposits report the amounts added, payments the free part spent first; the totals are after the change.
     EXPECT_EQ(trail.events, (std::vector<std::vector<int32_t>>{
-                                {T::User_CashMoneyGet, 3, 0, 8, 10},
-                                {T::User_CashMoneyUse, 4, 0, 4, 10},
-                                {T::User_CashMoneyUse, 4, 2, 0, 8},
-                                {T::User_CashPrimiumMoneyUse, 4, 2, 0, 8},
+                                {0, 3, 0, 8, 10},
+                                {1, 4, 0, 4, 10},
+                                {1, 4, 2, 0, 8},
                             }));
 
-    UserTrailCollector::SetRecorder(
-        [](int32_t, int32_t, int32_t, int32_t, int32_t) { throw std::runtime_error("x"); });
+    GoldTrail::SetSink([](bool, int32_t, int32_t, int32_t, int32_t) { throw std::runtime_error("x"); });
     EXPECT_NO_THROW(gold.Deposit(1, 1));
 }

@@ -7,7 +7,7 @@
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
-#include "model/user/ChatMessage.h"
+#include "model/records/ChatMessage.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearance.h"
 #include "model/user/UserBlockInfo.h"
@@ -100,7 +100,8 @@ TEST_F(UserCommunityComponentTest, UnreadCountsFollowTheLastReadTime) {
     // A message sent exactly at the read time is read; a later one is not.
     Community().Receive(From(Anna, now));
     EXPECT_EQ(Community().GetUnreadMessageCount(Anna), 0);
-    Community().Receive(From(Anna, now.AddTicks(1)));
+    // A line carries its send time in whole seconds, so "later" is at least a second later.
+    Community().Receive(From(Anna, now.AddSeconds(1)));
     EXPECT_EQ(Community().GetUnreadMessageCount(Anna), 1);
 
     // The player's own message marks the conversation read.

@@ -1,0 +1,76 @@
+#include "model/records/BattleUser.h"
+
+#include "data/Troop.h"
+
+namespace Tarnwick::Skarvo::Model::Mails {
+
+namespace {
+
+int32_t Add(int32_t a, int64_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) + b));
+}
+
+} // namespace
+
+BattleUser::BattleUser()
+    : resource(std::make_shared<Model::Resource>()), totalTroops(std::make_shared<TroopMap>()),
+      wounded(std::make_shared<TroopMap>()), dead(std::make_shared<TroopMap>()),
+      killed(std::make_shared<TroopMap>()), heroes(std::make_shared<HeroMap>()),
+      defaultModifierValues(std::make_shared<ModifierMap>()),
+      additionalModifierValues(std::make_shared<ModifierMap>()) {}
+
+int32_t BattleUser::PowerOf(int32_t troopID, int32_t count) {
+    const auto row = Troop::Get(troopID);
+    if (!row) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(row->Power()) * count));
+}
+
+int32_t BattleUser::Sum(const std::shared_ptr<TroopMap>& table) {
+    int32_t sum = 0;
+    if (table) {
+        for (const auto& [id, count] : *table)
+            sum = Add(sum, count);
+    }
+    return sum;
+}
+
+int32_t BattleUser::PowerSum(const std::shared_ptr<TroopMap>& table) {
+    int32_t sum = 0;
+    if (table) {
+        for (const auto& [id, count] : *table)
+            sum = Add(sum, PowerOf(id, count));
+    }
+    return sum;
+}
+
+int32_t BattleUser::TotalTroopCount() const {
+    return Sum(totalTroops);
+}
+
+int32_t BattleUser::WoundedCount() const {
+    return Sum(wounded);
+}
+
+int32_t BattleUser::DeadCount() const {
+    return Sum(dead);
+}
+
+int32_t BattleUser::KilledCount() const {
+    return Sum(killed);
+}
+
+int32_t BattleUser::RemainCount() const {
+    return Add(Add(TotalTroopCount(), -static_cast<int64_t>(WoundedCount())),
+               -static_cast<int64_t>(DeadCount()));
+}
+
+int32_t BattleUser::TotalPower() const {
+    return PowerSum(totalTroops);
+}
+
+int32_t BattleUser::LostPower() const {
+    const int32_t lost = Add(PowerSum(wounded), PowerSum(dead));
+    return static_cast<int32_t>(static_cast<float>(lost) / 10.0f);
+}
+
+} // namespace Tarnwick::Skarvo::Model::Mails

@@ -1,0 +1,128 @@
+#include "model/records/Mail.h"
+
+#include <utility>
+
+#include "core/TimeHelper.h"
+#include "data/Translator.h"
+
+namespace Tarnwick::Skarvo::Model::Mails {
+
+SystemNotice::TextList SystemNotice::Translated(const std::optional<TextList>& list) {
+    TextList translated;
+    if (!list) return translated;
+    translated.reserve(list->size());
+    for (const auto& entry : *list)
+        translated.push_back(Localization::Translator::Get(entry));
+    return translated;
+}
+
+Mail::Mail(MailCategory category, int32_t receiverID, DateTime sendTime,
+           std::shared_ptr<const Model::Reward> reward)
+    : receiverID(receiverID), category(category), sendTime(sendTime), reward(std::move(reward)),
+      content(std::make_shared<MailContent>()) {
+    const bool monster = category == MailCategory::Hunt || category == MailCategory::Dungeon;
+    expireTime = sendTime.Add(monster ? MonsterMailExpireInterval : DefaultExpireInterval);
+}
+
+Mail::Mail(MailCategory category, int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
+           DateTime sendTime, std::shared_ptr<const Model::Reward> reward)
+    : Mail(category, receiverID, sendTime, std::move(reward)) {
+    this->senderID = senderID;
+    iconIndex = senderModelNumber;
+}
+
+MailContentTrait Mail::GetContentTrait() const {
+    if (category == MailCategory::System) {
+        if (!content->systemNotice || !content->systemNotice->Title()) return MailContentTrait::None;
+        const std::string& title = *content->systemNotice->Title();
+        if (title == "BiddingSuccess") return MailContentTrait::Auction;
+        if (title == "UITextReportTitleAppointments" || title == "UITextReportTitleRevokedAppointments") {
+            return MailContentTrait::ThroneTitle;
+        }
+        if (title == "UITextMailTitleKingsGift") return MailContentTrait::ThroneGift;
+        return MailContentTrait::None;
+    }
+    if (category == MailCategory::Alliance) {
+        if (content->allianceStatusMessage) return MailContentTrait::AllianceStatus;
+        if (content->allianceInvitationNotice) return MailContentTrait::AllianceInvitation;
+    }
+    return MailContentTrait::None;
+}
+
+std::shared_ptr<Mail> Mail::CreateHellGateReport(int32_t receiverID, DateTime sendTime,
+                                                 const Mails::HellGateReport& report) {
+    auto mail = std::make_shared<Mail>(MailCategory::Battle, receiverID, sendTime, nullptr);
+    mail->content->hellGateReport = std::make_shared<Mails::HellGateReport>(report);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateBattleReport(int32_t receiverID, DateTime sendTime,
+                                               const Mails::BattleReport& report) {
+    auto mail = std::make_shared<Mail>(MailCategory::Battle, receiverID, sendTime, nullptr);
+    mail->content->battleReport = std::make_shared<Mails::BattleReport>(report);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
+                                                World::Coordinate coordinate, int32_t rewardExp) {
+    auto mail = std::make_shared<Mail>(MailCategory::Hunt, receiverID, sendTime, nullptr);
+    mail->content->huntingReport = std::make_shared<Mails::HuntingReport>(battleID, coordinate, rewardExp);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateUserMessage(int32_t senderID, int32_t senderModelNumber, int32_t receiverID,
+                                              DateTime sendTime, std::string title, std::string content) {
+    auto mail = std::make_shared<Mail>(MailCategory::Message, senderID, senderModelNumber, receiverID,
+                                       sendTime, nullptr);
+    mail->content->userMessage = std::make_shared<Mails::UserMessage>(std::move(title), std::move(content));
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateCaptiveReturnedNotice(int32_t senderID, int32_t senderModelNumber,
+                                                        int32_t receiverID,
+                                                        CaptiveReturnedMessage::MailType type,
+                                                        std::string message, int32_t heroFamilyID) {
+    auto mail = std::make_shared<Mail>(MailCategory::Message, senderID, senderModelNumber, receiverID,
+                                       TimeHelper::Now(), nullptr);
+    mail->content->captiveReturnedNotice =
+        std::make_shared<CaptiveReturnedMessage>(type, std::move(message), heroFamilyID);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateSystemMessage(int32_t senderID, int32_t senderModelNumber,
+                                                int32_t receiverID, std::string title, std::string content,
+                                                std::shared_ptr<const Model::Reward> reward,
+                                                std::optional<TextList> titleArgumentList,
+                                                std::optional<TextList> contentArgumentList,
+                                                bool setAsReceived) {
+    auto mail = std::make_shared<Mail>(MailCategory::System, senderID, senderModelNumber, receiverID,
+                                       TimeHelper::Now(), std::move(reward));
+    mail->content->systemNotice = std::make_shared<Mails::SystemNotice>(
+        std::move(title), std::move(content), std::move(titleArgumentList), std::move(contentArgumentList));
+    mail->isRewardReceived = setAsReceived;
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateEventMessage(int32_t receiverID, std::string title, std::string content,
+                                               std::shared_ptr<const Model::Reward> reward,
+                                               std::optional<TextList> titleArgumentList,
+                                               std::optional<TextList> contentArgumentList) {
+    auto mail = std::make_shared<Mail>(MailCategory::Event, receiverID, TimeHelper::Now(), std::move(reward));
+    mail->content->systemNotice = std::make_shared<Mails::SystemNotice>(
+        std::move(title), std::move(content), std::move(titleArgumentList), std::move(contentArgumentList));
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateAllianceStatusMessage(int32_t senderID, int32_t senderModelNumber,
+                                                        int32_t receiverID, std::string title,
+                                                        std::string content,
+                                                        std::shared_ptr<const Model::Reward> reward,
+                                                        std::optional<TextList> argumentList) {
+    auto mail = std::make_shared<Mail>(MailCategory::Alliance, senderID, senderModelNumber, receiverID,
+                                       TimeHelper::Now(), std::move(reward));
+    mail->content->allianceStatusMessage = std::make_shared<Mails::SystemNotice>(
+        std::move(title), std::move(content), std::nullopt, std::move(argumentList));
+    return mail;
+}
+
+} // namespace Tarnwick::Skarvo::Model::Mails

@@ -1,0 +1,147 @@
+#pragma once
+
+// The small request and answer bodies of the game-server routes.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/SortedDictionary.h"
+#include "data/Reward.h"
+#include "model/user/Hero.h"
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+// One captive hero on the bail lists.
+struct BailListItemInfo {
+    static constexpr std::string_view TypeName = "BailListItemInfo";
+    int32_t OwnerID = 0;
+    int32_t AllianceID = 0;
+    std::optional<std::string> Name;
+    int32_t CastleLevel = 0;
+    World::Coordinate CityLocation;
+    std::shared_ptr<Model::Hero> Hero;
+    int32_t HeroFamilyID = 0;
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("OwnerID", self.OwnerID);
+        v("AllianceID", self.AllianceID);
+        v("Name", self.Name);
+        v("CastleLevel", self.CastleLevel);
+        v("CityLocation", self.CityLocation);
+        v("Hero", self.Hero);
+        v("HeroFamilyID", self.HeroFamilyID);
+    }
+};
+
+// The answer of a divine-power purge.
+class DivinePowerPurgeResult {
+public:
+    static constexpr std::string_view TypeName = "DivinePowerPurgeResult";
+    DivinePowerPurgeResult() = default;
+    DivinePowerPurgeResult(int32_t decreasedStamina, int32_t lordExp)
+        : DecreasedStamina(decreasedStamina), LordExp(lordExp) {}
+
+    // Adds to the item's count, starting it at the count when absent.
+    void AddReward(int32_t itemID, int32_t count);
+    const SortedDictionary<int32_t, int32_t>& RewardItems() const { return rewardItems; }
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("DecreasedStamina", self.DecreasedStamina);
+        v("LordExp", self.LordExp);
+        v("rewardItems", self.rewardItems);
+    }
+
+    int32_t DecreasedStamina = 0;
+    int32_t LordExp = 0;
+    SortedDictionary<int32_t, int32_t> rewardItems;
+};
+
+// The reward of a gacha draw.
+struct GachaParameter {
+    static constexpr std::string_view TypeName = "GachaParameter";
+    std::shared_ptr<Model::Reward> Reward = std::make_shared<Model::Reward>();
+    template <class Self, class V> static void Fields(Self& self, V& v) { v("Reward", self.Reward); }
+};
+
+// One entry of an alliance territory's hero execution log.
+struct HeroExecutionLog {
+    static constexpr std::string_view TypeName = "HeroExecutionLog";
+    int32_t HeroFamilyID = 0;
+    int32_t HeroLevel = 0;
+    int32_t HeroRank = 0;
+    std::optional<std::string> OwnerName;
+    std::optional<std::string> OwnerAlliance;
+    std::optional<std::string> ExcutionerName;
+    int32_t AcquiredPoint = 0;
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("heroFamilyID", self.HeroFamilyID);
+        v("heroLevel", self.HeroLevel);
+        v("heroRank", self.HeroRank);
+        v("ownerName", self.OwnerName);
+        v("ownerAllianceName", self.OwnerAlliance);
+        v("excutionerName", self.ExcutionerName);
+        v("acquiredPoint", self.AcquiredPoint);
+    }
+};
+
+// The player's bought packages, memberships and special deals.
+class PaymentParameter {
+public:
+    static constexpr std::string_view TypeName = "PaymentParameter";
+    using ExpiryMap = SortedDictionary<int32_t, DateTime>;
+
+    PaymentParameter() = default;
+    // Copies each given collection; an absent one leaves the empty one.
+    PaymentParameter(const ExpiryMap* packages, const ExpiryMap* memberships,
+                     const std::vector<int32_t>* specialDeals, DateTime specialDealEndTime);
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("Packages", self.Packages);
+        v("Memberships", self.Memberships);
+        v("SpecialDeals", self.SpecialDeals);
+        v("SpecialDealEndTime", self.SpecialDealEndTime);
+    }
+
+    ExpiryMap Packages;
+    ExpiryMap Memberships;
+    std::vector<int32_t> SpecialDeals;
+    DateTime SpecialDealEndTime;
+};
+
+// The answer of a package or membership purchase; ErrorCode 0 is success.
+struct PaymentPurchaseResponse {
+    static constexpr std::string_view TypeName = "PaymentPurchaseResponse";
+    std::optional<std::string> ItemType;
+    int32_t ID = 0;
+    DateTime BuyTime;
+    int32_t ErrorCode = 0;
+
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v("ItemType", self.ItemType);
+        v("ID", self.ID);
+        v("BuyTime", self.BuyTime);
+        v("ErrorCode", self.ErrorCode);
+    }
+};
+
+// Which wounded troops to heal.
+class TreatmentParameter {
+public:
+    static constexpr std::string_view TypeName = "TreatmentParameter";
+    TreatmentParameter() = default;
+    explicit TreatmentParameter(std::map<int32_t, int32_t> troops) : troops(std::move(troops)) {}
+    const std::map<int32_t, int32_t>& Troops() const { return troops; }
+    template <class Self, class V> static void Fields(Self& self, V& v) { v("troops", self.troops); }
+
+    std::map<int32_t, int32_t> troops;
+};
+
+} // namespace Tarnwick::Skarvo::Model

@@ -1,0 +1,174 @@
+#include "model/trail/UserTrailCollector.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Logger.h"
+#include "core/TimeHelper.h"
+#include "data/GoldTrail.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+
+namespace Tarnwick::Skarvo::Model {
+
+namespace {
+
+struct State {
+    std::shared_ptr<UserTrailCollector> instance;
+    bool enabled = false;
+    int32_t actionID = 1;
+};
+
+State& Global() {
+    static State state;
+    return state;
+}
+
+void WarnDisposing(const std::shared_ptr<UserTrailCollector>& current) {
+    if (current && !current->Empty()) {
+        Logger::Warning("Disposing current log {0}.", {ToString(current->MainEventTrigger())});
+    }
+}
+
+void RelayGold(bool spent, int32_t free, int32_t paid, int32_t totalFree, int32_t totalPaid) {
+    if (spent) {
+        UserTrailCollector::UserUseCash(free, paid, totalFree, totalPaid);
+    } else {
+        UserTrailCollector::UserAddCash(free, paid, totalFree, totalPaid);
+    }
+}
+
+} // namespace
+
+bool UserTrailCollector::Enabled() {
+    return Global().enabled;
+}
+
+void UserTrailCollector::SetEnabled(bool value) {
+    Global().enabled = value;
+    // Gold sits below the model; its deposits and payments reach the hooks through this relay.
+    GoldTrail::SetSink(value ? &RelayGold : nullptr);
+}
+
+int32_t UserTrailCollector::ActionID() {
+    return Global().actionID;
+}
+
+void UserTrailCollector::Prepare(TrailEvent mainEventTrigger) {
+    auto& state = Global();
+    WarnDisposing(state.instance);
+    state.instance = std::make_shared<UserTrailCollector>(mainEventTrigger);
+}
+
+void UserTrailCollector::Prepare(TrailEvent mainEventTrigger, User* user) {
+    Prepare(mainEventTrigger);
+    SetUser(user);
+}
+
+void UserTrailCollector::SetUser(User* user) {
+    auto& state = Global();
+    if (!state.enabled || !user || !state.instance) return;
+    state.instance->lastLoggedUser = user;
+}
+
+std::shared_ptr<UserTrailCollector> UserTrailCollector::Pop() {
+    auto& state = Global();
+    if (!state.enabled) return nullptr;
+    return std::exchange(state.instance, nullptr);
+}
+
+void UserTrailCollector::Transfer(std::shared_ptr<UserTrailCollector> collector) {
+    auto& state = Global();
+    if (!state.enabled) return;
+    WarnDisposing(state.instance);
+    state.instance = std::move(collector);
+}
+
+std::shared_ptr<UserTrailCollector> UserTrailCollector::Peek() {
+    return Global().instance;
+}
+
+void UserTrailCollector::AddLog(User* user, TrailEvent trailEvent, bool writeCause,
+                                const Callback& callback) {
+    auto& state = Global();
+    if (!state.enabled || !state.instance) return;
+    // The callback may run game code; keep the collector it writes to alive even if it is replaced.
+    const auto collector = state.instance;
+    collector->lastLoggedUser = user;
+    std::shared_ptr<UserTrail> record;
+    std::optional<int32_t> allianceID;
+    try {
+        record = std::make_shared<UserTrail>(user, trailEvent);
+        if (!callback) throw std::invalid_argument("The game-log hook has no callback");
+        callback(*record);
+        if (writeCause) record->SetCause(collector->mainEventTrigger, TrailPurpose::All);
+        if (collector->lastLoggedUser) allianceID = collector->lastLoggedUser->Alliance().AllianceID();
+    } catch (const std::exception& ex) {
+        Logger::Exception(ex);
+        return;
+    } catch (...) {
+        Logger::Error("A game-log callback failed");
+        return;
+    }
+    try {
+        const User* last = collector->lastLoggedUser;
+        if (!last) throw std::invalid_argument("The game-log record has no user");
+        record->SetCommonParameter(last->General().Level(), last->City().CastleLevel(),
+                                   allianceID.value_or(0), TrailPurpose::All);
+        collector->logs.push_back(std::move(record));
+    } catch (const std::exception& ex) {
+        Logger::Exception(ex);
+    } catch (...) {
+        Logger::Error("A game-log record could not be completed");
+    }
+}
+
+void UserTrailCollector::AddLog(TrailEvent trailEvent, const Callback& callback) {
+    AddLog(trailEvent, false, callback);
+}
+
+void UserTrailCollector::AddLog(TrailEvent trailEvent, bool writeCause, const Callback& callback) {
+    const auto& current = Global().instance;
+    AddLog(current ? current->lastLoggedUser : nullptr, trailEvent, writeCause, callback);
+}
+
+void UserTrailCollector::AddLog(User* user, TrailEvent trailEvent, const Callback& callback) {
+    AddLog(user, trailEvent, false, callback);
+}
+
+std::vector<std::string> UserTrailCollector::ToJson(TrailPurpose purpose, int64_t& sessionCounter,
+                                                    const std::string& serverIP,
+                                                    const std::string& serverName,
+                                                    const std::string& serviceID) const {
+    std::vector<std::string> lines;
+    lines.reserve(logs.size());
+    UserTrail::Header header{serverName, serverIP, Global().actionID, serviceID, TimeHelper::UtcNow()};
+    for (const auto& record : logs) {
+        header.createDate = TimeHelper::UtcNow();
+        lines.push_back(record->ToRecordJson(purpose, sessionCounter, header, lastLoggedUser));
+    }
+    ++Global().actionID;
+    return lines;
+}
+
+std::string UserTrailCollector::ToJson(const IdCounts* map) {
+    std::string text = "{";
+    if (map) {
+        bool first = true;
+        for (const auto& [key, value] : *map) {
+            if (!first) text += ',';
+            first = false;
+            text += '"';
+            text += std::to_string(key);
+            text += "\" : ";
+            text += std::to_string(value);
+        }
+    }
+    text += '}';
+    return text;
+}
+
+} // namespace Tarnwick::Skarvo::Model
