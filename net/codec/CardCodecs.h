@@ -14,6 +14,7 @@ enum class AccountType : int32_t;
 
 namespace Tarnwick::Skarvo::Net {
 
+template <> inline constexpr bool IsValueRecord<MiniGame::FiveCardDraw::Card> = true;
 extern template struct ValueCodec<MiniGame::FiveCardDraw::Card>;
 extern template struct EnumCodec<MiniGame::FiveCardDraw::Card::SuitTrait>;
 extern template struct EnumCodec<MiniGame::FiveCardDraw::Card::RankTrait>;

@@ -18,7 +18,10 @@ template <class T> struct RecordCodec {
     static std::shared_ptr<T> Read(std::shared_ptr<T> existing, ProtoReader& reader);
 };
 
-// A value record (Coordinate, Card): the writer takes the value, the reader the value to start from.
+// A value record (Coordinate, Card): the writer takes the value, the reader the value to start from. Such
+// a type is marked beside its codec's declaration, so that every contract embedding it knows its form.
+template <class T> inline constexpr bool IsValueRecord = false;
+
 template <class T> struct ValueCodec {
     static void Write(const T& value, ProtoWriter& writer);
     static T Read(T start, ProtoReader& reader);

@@ -60,11 +60,9 @@ namespace Tarnwick::Skarvo::Net {
 // The field list of one contract; specialised per contract.
 template <class T> struct Contract;
 
-// A value record's contract sets IsValue.
+// A value record, marked with IsValueRecord beside its codec's declaration.
 template <class T>
-concept ValueContract = requires {
-    requires Contract<T>::IsValue;
-};
+concept ValueContract = IsValueRecord<T>;
 
 // A field number, carried in the type so that every test on it is a constant.
 template <int32_t N> struct F { static constexpr int32_t Number = N; };
@@ -293,15 +291,8 @@ template <class L> void ReadListOccurrence(ProtoReader& reader, L& list) {
             const auto scope = reader.BeginScope();
             // Each value takes at least one byte, so the run holds no more values than bytes.
             while (reader.HasMoreInScope()) {
-                E element{};
-                if constexpr (std::is_same_v<E, float>) {
-                    element = std::bit_cast<float>(reader.ReadRawFixed32());
-                } else if constexpr (std::is_same_v<E, double>) {
-                    element = std::bit_cast<double>(reader.ReadRawFixed64());
-                } else {
-                    Item<E>::ReadValue(reader, element);
-                }
-                ListTraits<L>::Append(list, std::move(element));
+                reader.AssumeWire(Item<E>::Wire);
+                ListTraits<L>::Append(list, ReadElement<E>(reader));
             }
             reader.EndScope(scope);
             return;

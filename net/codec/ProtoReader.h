@@ -46,6 +46,8 @@ public:
     Scope BeginScope();
     void EndScope(Scope outer);
     bool HasMoreInScope() const { return position < end; }
+    // Inside a packed run each value is read as if it had come with its own key of this wire type.
+    void AssumeWire(WireType type) { wire = type; }
 
     // Skips the current field's value, whatever its wire type.
     void Skip();

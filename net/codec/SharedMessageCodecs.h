@@ -24,6 +24,7 @@ namespace Tarnwick::Skarvo::Net {
 
 extern template struct RecordCodec<Model::Resource>;
 extern template struct RecordCodec<Model::AllianceComponents::AllianceFlagComponent>;
+template <> inline constexpr bool IsValueRecord<Model::World::Coordinate> = true;
 extern template struct ValueCodec<Model::World::Coordinate>;
 
 namespace SkarvoSerializer {

@@ -6,6 +6,7 @@
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/world/Coordinate.h"
 #include "net/codec/ContractCodec.h"
+#include "net/codec/SharedMessageCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -31,7 +32,6 @@ template <> struct Contract<Model::AllianceComponents::AllianceFlagComponent> {
 
 template <> struct Contract<Model::World::Coordinate> {
     static constexpr const char* Name = "Coordinate";
-    static constexpr bool IsValue = true;
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.X);
         v(F<2>{}, self.Y);
