@@ -40,4 +40,6 @@ check data/client model $upper
 check model engine $upper core/scene data/client
 # The platform bridge sits above the model and below the connection and the application.
 check platform ${upper#platform }
+# The message codec sits above the model and the platform bridge, below the connection.
+check net/codec engine core/scene data/client net/connection ${upper#platform net }
 exit $status
