@@ -204,8 +204,10 @@ std::size_t Cipherer::Decrypt(std::span<const uint8_t> input, uint8_t* output) {
 
 std::size_t Cipherer::DecryptFinal(uint8_t* output) {
     if (!impl->initialized) throw InvalidOperationException("The cipher has not been initialised");
-    if (impl->pendingLength != 0)
+    if (impl->pendingLength != 0) {
+        impl->ResetDecryptor();
         throw InvalidOperationException("An incomplete cipher block is pending");
+    }
     int written = 0;
     const int ok = impl->decryptFed == 0 ? 0 : EVP_DecryptFinal_ex(impl->decryptor.get(), output, &written);
     impl->ResetDecryptor();

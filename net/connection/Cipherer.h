@@ -48,6 +48,7 @@ public:
     // block behind the input) at `output` and returns its length. `output` must hold input.size() + 16.
     std::size_t Decrypt(std::span<const uint8_t> input, uint8_t* output);
     // Ends the current message: checks and strips the padding of the kept block, writes 0 to 15 bytes.
+    // The decryptor then starts afresh, also when it fails.
     // Fails with InvalidOperationException when an incomplete block is pending, and with
     // CryptographicException on bad padding.
     std::size_t DecryptFinal(uint8_t* output);

@@ -214,6 +214,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
     // Plaintext released by the decryptor for the current header.
     void TakeHeaderBytes(std::size_t released) {
+        if (released == 0) return;
         if (headerFill + released > HeaderSize) FailPacket("Invalid frame header");
         std::memcpy(headerBuffer + headerFill, scratch, released);
         headerFill += released;
@@ -250,6 +251,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     }
 
     void TakeBodyBytes(std::size_t released) {
+        if (released == 0) return;
         if (bodyPos + released > bodyBuffer.size()) throw ProtocolException("Frame body longer than its length");
         std::memcpy(bodyBuffer.data() + bodyPos, scratch, released);
         bodyPos += released;
@@ -275,7 +277,8 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
     void ProcessPacket(std::span<const uint8_t> body, int32_t answering) {
         BodyReader reader(body);
-        const auto name = ReadValue<std::optional<std::string>>(reader);
+        // A body without even a name carries nothing.
+        const auto name = reader.AtEnd() ? std::nullopt : ReadValue<std::optional<std::string>>(reader);
         if (answering != 0) {
             std::shared_ptr<NetRequest> request;
             {
