@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev
   nlohmann-json3-dev
+  protobuf-compiler libprotobuf-dev
 )
 
 missing=()
