@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "data/Cost.h"
 #include "data/EquipmentSet.h"
 #include "data/Reward.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
@@ -12,11 +13,15 @@
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/user/Captive.h"
+#include "model/user/CityQueue.h"
+#include "model/user/CompetitionProgress.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/Hero.h"
+#include "model/user/MiniGameDealResponse.h"
 #include "model/user/SimpleQueue.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/CityQueueCodecs.h"
 #include "net/codec/HeroCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
@@ -77,6 +82,21 @@ const Golden Table[] = {
          support.userID = 3;
      }),
      "10 02 18 03"},
+    {"fresh deal response", Record<Model::UserComponents::MiniGameDealResponse>([](auto&) {}),
+     "12 04 08 00 10 00"},
+    {"deal of two cards", Record<Model::UserComponents::MiniGameDealResponse>([](auto& deal) {
+         using Card = MiniGame::FiveCardDraw::Card;
+         deal.dealResult = std::make_shared<std::vector<Card>>();
+         deal.dealResult->push_back(Card());
+         deal.dealResult->push_back(Card(Card::SuitTrait::Gunner, Card::RankTrait::Two));
+         deal.gainedReward = {5, 1};
+     }),
+     "0a 00 0a 04 08 01 10 02 12 04 08 05 10 01"},
+    {"competition phases", Record<Model::CompetitionProgress>([](auto& progress) {
+         progress.phaseIndex = 0;
+         progress.phasePoints = {0, 5};
+     }),
+     "58 00 58 05"},
     {"member at the origin", Record<Model::AllianceMember>([](auto& member) {
          member.cityLocation = {0, 0};
      }),
@@ -95,6 +115,30 @@ INSTANTIATE_TEST_SUITE_P(Table, MessageGolden, testing::ValuesIn(Table), [](cons
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+TEST(MessageGoldenRead, CityQueueAndCompetitionRead) {
+    // A run of phase points replaces the list read before; a packed run counts as one run.
+    const auto progress =
+        SkarvoSerializer::DeserializeRecord<Model::CompetitionProgress>(Hex("58 01 58 02 10 03 5a 02 07 08"));
+    EXPECT_EQ(progress->phasePoints, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(progress->phaseIndex, 3);
+
+    // The queue's cost is merged into a copy: a shared, read-only cost stays as it was.
+    auto shared = std::make_shared<Model::Cost>();
+    shared->time = 60;
+    auto queue = std::make_shared<Model::CityQueue>();
+    queue->cost = shared;
+    const auto body = Hex("18 0a 3a 02 28 05");
+    ProtoReader reader(body);
+    SkarvoSerializer::ReadCityQueue(queue, reader);
+    EXPECT_EQ(queue->startTime, 10);
+    EXPECT_EQ(queue->cost->time, 5);
+    EXPECT_EQ(shared->time, 60);
+
+    const auto deal =
+        SkarvoSerializer::DeserializeRecord<Model::UserComponents::MiniGameDealResponse>(Hex("12 02 10 04"));
+    EXPECT_EQ(deal->gainedReward, (std::pair<int32_t, int32_t>(0, 4)));
+}
 
 TEST(MessageGoldenRead, ReadsBack) {
     const auto reward = SkarvoSerializer::DeserializeRecord<Model::Reward>(Hex(""));
