@@ -1,6 +1,14 @@
 #include "model/records/BattleUser.h"
 
+#include "core/StandardExceptions.h"
+#include "data/HellGate.h"
 #include "data/Troop.h"
+#include "model/records/ScoutReport.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserWorldComponent.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -18,6 +26,26 @@ BattleUser::BattleUser()
       killed(std::make_shared<TroopMap>()), heroes(std::make_shared<HeroMap>()),
       defaultModifierValues(std::make_shared<ModifierMap>()),
       additionalModifierValues(std::make_shared<ModifierMap>()) {}
+
+BattleUser::BattleUser(const User& user)
+    : userID(user.ID()), allianceID(user.Alliance().AllianceID()), iconIndex(user.General().IconIndex()),
+      castleLevel(user.City().CastleLevel()), name(user.General().Name()),
+      coordinate(user.World().CityLocation()), defaultModifierValues(std::make_shared<ModifierMap>()),
+      additionalModifierValues(std::make_shared<ModifierMap>()) {
+    ScoutedUser::CreateBuffData(user, *defaultModifierValues, *additionalModifierValues);
+}
+
+BattleUser::BattleUser(const User& user, const std::vector<std::shared_ptr<Hero>>& defenderHeroes)
+    : BattleUser(user) {
+    heroes = std::make_shared<HeroMap>();
+    for (const auto& hero : defenderHeroes) {
+        if (!hero) continue;
+        if (heroes->ContainsKey(hero->FamilyID())) throw ArgumentException("A hero family defended twice");
+        heroes->Add(hero->FamilyID(), hero);
+    }
+}
+
+BattleUser::BattleUser(const HellGate& hellGate) : castleLevel(hellGate.Level()), name(hellGate.Name()) {}
 
 int32_t BattleUser::PowerOf(int32_t troopID, int32_t count) {
     const auto row = Troop::Get(troopID);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
@@ -12,6 +13,11 @@
 #include "data/Resource.h"
 #include "model/user/Hero.h"
 #include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+class HellGate;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -27,6 +33,14 @@ public:
 
     // Empty tables and a zero resource (the decoder's form).
     BattleUser();
+    // A player: id, alliance, portrait, castle level, name, city location and the buffs a report lists; the
+    // troop tables, heroes and resource stay absent until the battle result fills them.
+    explicit BattleUser(const User& user);
+    // A defending player with the heroes that defended, each under its family id (a family met twice is an
+    // ArgumentException).
+    BattleUser(const User& user, const std::vector<std::shared_ptr<Hero>>& defenderHeroes);
+    // A hell gate: its level and name.
+    explicit BattleUser(const HellGate& hellGate);
     static std::shared_ptr<BattleUser> Empty() { return std::make_shared<BattleUser>(); }
 
     int32_t UserID() const { return userID; }

@@ -1,6 +1,18 @@
 #include "model/records/ScoutReport.h"
 
+#include <algorithm>
+
+#include "data/AbilityDetail.h"
+#include "data/AbilityTrait.h"
 #include "data/MagicValue.h"
+#include "data/Modifier.h"
+#include "model/user/User.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserResearchComponent.h"
+#include "model/user/UserVipComponent.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -36,6 +48,31 @@ void ScoutModifierValue::AddValue(ScoutModifierTrait trait, int32_t value) {
 
 int32_t ScoutedUser::TotalTroopCount() const {
     return Sum(troops);
+}
+
+void ScoutedUser::CreateBuffData(const User& user, ScoutModifierMap& defaultValues,
+                                 ScoutModifierMap& additionalValues) {
+    defaultValues = ScoutModifierMap();
+    additionalValues = ScoutModifierMap();
+    const auto military = AbilityTrait::Get(AbilityTrait::MilitaryID);
+    if (!military) return;
+    for (const auto& detail : military->Details()) {
+        if (!detail) continue;
+        const ModifierTrait base = detail->DefaultModifier();
+        if (!defaultValues.ContainsKey(base)) {
+            const auto modifier = Modifier::Get(base);
+            const int32_t value = modifier ? user.City().CalculateDefaultModifierValue(*modifier) : 0;
+            if (value > 0) defaultValues.Set(base, value);
+        }
+        const ModifierTrait added = detail->AdditionalModifier();
+        if (!additionalValues.ContainsKey(added)) {
+            const int64_t sum = int64_t{user.Research().CalculateModifierValue(added)} +
+                                user.Equipment().GetTotalModifierValue(added) +
+                                user.Buff().CalculateCityBuffModifierValue(added) +
+                                user.Vip().GetValue(added) + user.Hero().GetNominateModifireValue(added);
+            if (sum > 0) additionalValues.Set(added, static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)));
+        }
+    }
 }
 
 int32_t ScoutedCity::PlunderResourceBuildingRatio() {

@@ -17,6 +17,10 @@
 #include "data/Resource.h"
 #include "model/world/Coordinate.h"
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Model::Mails {
 
 enum class ScoutMailType : int32_t { UserCity = 0, Plantation = 1, AllianceBuiilding = 2, ThronePost = 3 };
@@ -73,6 +77,12 @@ public:
         return additionalModifierValues;
     }
     int32_t TotalTroopCount() const;
+
+    // The buffs a report lists for `user`, walking the military ability details: the city's default value of
+    // each default modifier, and research + equipment + city buffs + VIP + nominated heroes for each
+    // additional one. Values of 0 or less are left out.
+    static void CreateBuffData(const User& user, ScoutModifierMap& defaultValues,
+                               ScoutModifierMap& additionalValues);
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("iconIndex", self.iconIndex);

@@ -91,8 +91,18 @@ std::shared_ptr<UserTrailCollector> UserTrailCollector::Peek() {
     return Global().instance;
 }
 
-void UserTrailCollector::AddLog(User* user, TrailEvent trailEvent, bool writeCause,
-                                const Callback& callback) {
+bool UserTrailCollector::Collecting() {
+    const auto& state = Global();
+    return state.enabled && state.instance;
+}
+
+User* UserTrailCollector::LastUser() {
+    const auto& current = Global().instance;
+    return current ? current->lastLoggedUser : nullptr;
+}
+
+void UserTrailCollector::AddRecord(User* user, TrailEvent trailEvent, bool writeCause,
+                                   const Callback& callback) {
     auto& state = Global();
     if (!state.enabled || !state.instance) return;
     // The callback may run game code; keep the collector it writes to alive even if it is replaced.
@@ -124,19 +134,6 @@ void UserTrailCollector::AddLog(User* user, TrailEvent trailEvent, bool writeCau
     } catch (...) {
         Logger::Error("A game-log record could not be completed");
     }
-}
-
-void UserTrailCollector::AddLog(TrailEvent trailEvent, const Callback& callback) {
-    AddLog(trailEvent, false, callback);
-}
-
-void UserTrailCollector::AddLog(TrailEvent trailEvent, bool writeCause, const Callback& callback) {
-    const auto& current = Global().instance;
-    AddLog(current ? current->lastLoggedUser : nullptr, trailEvent, writeCause, callback);
-}
-
-void UserTrailCollector::AddLog(User* user, TrailEvent trailEvent, const Callback& callback) {
-    AddLog(user, trailEvent, false, callback);
 }
 
 std::vector<std::string> UserTrailCollector::ToJson(TrailPurpose purpose, int64_t& sessionCounter,

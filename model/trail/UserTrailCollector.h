@@ -69,10 +69,22 @@ public:
     // The current collector, or none (tests and the owner of the switch read it).
     static std::shared_ptr<UserTrailCollector> Peek();
 
-    static void AddLog(User* user, TrailEvent trailEvent, bool writeCause, const Callback& callback);
-    static void AddLog(TrailEvent trailEvent, const Callback& callback);
-    static void AddLog(TrailEvent trailEvent, bool writeCause, const Callback& callback);
-    static void AddLog(User* user, TrailEvent trailEvent, const Callback& callback);
+    // The callback is wrapped only while the switch is on and a collector is current, so a switched-off hook
+    // costs no allocation.
+    template <class F> static void AddLog(User* user, TrailEvent trailEvent, bool writeCause, F&& callback) {
+        if (!Collecting()) return;
+        AddRecord(user, trailEvent, writeCause, Callback(std::forward<F>(callback)));
+    }
+    template <class F> static void AddLog(TrailEvent trailEvent, F&& callback) {
+        AddLog(trailEvent, false, std::forward<F>(callback));
+    }
+    template <class F> static void AddLog(TrailEvent trailEvent, bool writeCause, F&& callback) {
+        if (!Collecting()) return;
+        AddRecord(LastUser(), trailEvent, writeCause, Callback(std::forward<F>(callback)));
+    }
+    template <class F> static void AddLog(User* user, TrailEvent trailEvent, F&& callback) {
+        AddLog(user, trailEvent, false, std::forward<F>(callback));
+    }
 
     // One JSON line per kept record, in order; the action counter then grows by 1. The records stay.
     std::vector<std::string> ToJson(TrailPurpose purpose, int64_t& sessionCounter,
@@ -191,6 +203,12 @@ public:
                                           int32_t targetID, IdCounts targetUnit = {});
 
 private:
+    // The switch is on and a collector is current.
+    static bool Collecting();
+    // The current collector's last logged user, none without a current collector.
+    static User* LastUser();
+    static void AddRecord(User* user, TrailEvent trailEvent, bool writeCause, const Callback& callback);
+
     TrailEvent mainEventTrigger;
     User* lastLoggedUser = nullptr;
     std::vector<std::shared_ptr<UserTrail>> logs;

@@ -5,7 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "tests/model/records/ReportTesting.h"
+#include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model::Mails;
@@ -101,4 +104,18 @@ TEST(BattleReportTest, FindsParticipantsOnEitherSide) {
     EXPECT_EQ(building.GetUser(2), nullptr);
     const BattleReport copy(lost);
     EXPECT_EQ(copy.Loser(), lost.Loser()); // the copy shares the sides
+}
+
+TEST(BattleReportTest, AParticipantFromAPlayer) {
+    auto user = Testing::UserBuilder().WithID(31).Build();
+    user->General().SetName("Mira");
+    const BattleUser fighter(*user);
+    EXPECT_EQ(fighter.UserID(), 31);
+    EXPECT_EQ(fighter.Name(), "Mira");
+    EXPECT_EQ(fighter.TotalTroops(), nullptr); // filled by the battle result
+    EXPECT_EQ(fighter.TotalTroopCount(), 0);
+    auto hero = std::make_shared<Model::Hero>(1000, 1, 1, 0, user.get());
+    const BattleUser defender(*user, {hero});
+    EXPECT_EQ(defender.Heroes()->Count(), 1);
+    EXPECT_THROW(BattleUser(*user, {hero, hero}), std::invalid_argument);
 }

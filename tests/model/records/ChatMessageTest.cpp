@@ -116,12 +116,11 @@ TEST(ChatMessageTest, MalformedOrOversizedTextIsAClearError) {
 }
 
 TEST(ChatMessageTest, ArgumentsAreTranslatedIntoACopy) {
-    const auto line = ChatMessage::CreateSystemMessage(At(1), "Key", {"UITextNoSuchKeyForTests", "plain"});
-    const auto first = line->ArgumentList();
-    EXPECT_EQ(first.size(), 2u);
-    EXPECT_EQ(line->argumentList, (ChatMessage::TextList{"UITextNoSuchKeyForTests", "plain"}));
-    EXPECT_EQ(line->ArgumentList(),
-              first); // a second read gives the same, not a translation of a translation
+    const auto line = ChatMessage::CreateSystemMessage(At(1), "Key", {"Text_Food", "plain"});
+    EXPECT_EQ(line->ArgumentList(), (ChatMessage::TextList{"Food", "plain"}));
+    // The stored list keeps its keys, so a second read translates the key again, not its translation.
+    EXPECT_EQ(line->argumentList, (ChatMessage::TextList{"Text_Food", "plain"}));
+    EXPECT_EQ(line->ArgumentList(), (ChatMessage::TextList{"Food", "plain"}));
 }
 
 TEST(ChatMessageTest, FactoriesFillTheirKind) {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "model/records/ScoutReport.h"
+#include "model/user/User.h"
+#include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model::Mails;
@@ -63,12 +65,11 @@ TEST(MailTest, ContentTraitFollowsTitleOrFilledSlot) {
 }
 
 TEST(MailTest, NoticeArgumentsAreTranslatedIntoACopy) {
-    SystemNotice notice("T", "C", SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"},
-                        SystemNotice::TextList{});
+    SystemNotice notice("T", "C", SystemNotice::TextList{"Text_Wood", "x"}, SystemNotice::TextList{});
     EXPECT_TRUE(notice.ContentArgumentList().empty());
-    const auto once = notice.TitleArgumentList();
-    EXPECT_EQ(notice.TitleArgumentList(), once);
-    EXPECT_EQ(*notice.StoredTitleArguments(), (SystemNotice::TextList{"UITextNoSuchKeyForTests", "x"}));
+    EXPECT_EQ(notice.TitleArgumentList(), (SystemNotice::TextList{"Wood", "x"}));
+    EXPECT_EQ(notice.TitleArgumentList(), (SystemNotice::TextList{"Wood", "x"}));
+    EXPECT_EQ(*notice.StoredTitleArguments(), (SystemNotice::TextList{"Text_Wood", "x"}));
     const SystemNotice absent("T", "C", std::nullopt, std::nullopt);
     EXPECT_TRUE(absent.TitleArgumentList().empty());
 }
@@ -126,4 +127,15 @@ TEST(MailTest, ScoutReportTotalsAndNames) {
     EXPECT_EQ(value[ScoutModifierTrait::Research], 0);
     value.AddValue(ScoutModifierTrait::Research, 25);
     EXPECT_EQ(value.Total(), 175);
+}
+
+TEST(MailTest, APlayerWithoutBuffsListsNone) {
+    auto user = Testing::UserBuilder().Build();
+    ScoutModifierMap defaults;
+    ScoutModifierMap additional;
+    defaults.Set(Model::ModifierTrait::None, 1);
+    ScoutedUser::CreateBuffData(*user, defaults, additional);
+    for (const auto& [trait, value] : defaults)
+        EXPECT_GT(value, 0);
+    EXPECT_TRUE(additional.IsEmpty());
 }
