@@ -5,6 +5,7 @@
 namespace Tarnwick::Skarvo::Net {
 
 template struct ValueCodec<Model::AllianceResearchProgress>;
+template struct RecordCodec<Model::AllianceGift>;
 template struct RecordCodec<Model::SimpleQueue>;
 template struct RecordCodec<Model::AllianceApplicant>;
 template struct RecordCodec<Model::AllianceDiplomacy>;
@@ -22,6 +23,13 @@ void WriteAllianceResearchProgress(const Model::AllianceResearchProgress& value,
 Model::AllianceResearchProgress ReadAllianceResearchProgress(const Model::AllianceResearchProgress& start,
                                                              ProtoReader& reader) {
     return ValueCodec<Model::AllianceResearchProgress>::Read(start, reader);
+}
+void WriteAllianceGift(const Model::AllianceGift& value, ProtoWriter& writer) {
+    RecordCodec<Model::AllianceGift>::Write(value, writer);
+}
+std::shared_ptr<Model::AllianceGift> ReadAllianceGift(std::shared_ptr<Model::AllianceGift> existing,
+                                                      ProtoReader& reader) {
+    return RecordCodec<Model::AllianceGift>::Read(std::move(existing), reader);
 }
 void WriteSimpleQueue(const Model::SimpleQueue& value, ProtoWriter& writer) {
     RecordCodec<Model::SimpleQueue>::Write(value, writer);

@@ -9,6 +9,7 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct AllianceResearchProgress;
+class AllianceGift;
 class SimpleQueue;
 class AllianceApplicant;
 class AllianceDiplomacy;
@@ -25,6 +26,7 @@ namespace Tarnwick::Skarvo::Net {
 
 template <> inline constexpr bool IsValueRecord<Model::AllianceResearchProgress> = true;
 extern template struct ValueCodec<Model::AllianceResearchProgress>;
+extern template struct RecordCodec<Model::AllianceGift>;
 extern template struct RecordCodec<Model::SimpleQueue>;
 extern template struct RecordCodec<Model::AllianceApplicant>;
 extern template struct RecordCodec<Model::AllianceDiplomacy>;
@@ -39,6 +41,9 @@ namespace SkarvoSerializer {
 void WriteAllianceResearchProgress(const Model::AllianceResearchProgress& value, ProtoWriter& writer);
 Model::AllianceResearchProgress ReadAllianceResearchProgress(const Model::AllianceResearchProgress& start,
                                                              ProtoReader& reader);
+void WriteAllianceGift(const Model::AllianceGift& value, ProtoWriter& writer);
+std::shared_ptr<Model::AllianceGift> ReadAllianceGift(std::shared_ptr<Model::AllianceGift> existing,
+                                                      ProtoReader& reader);
 void WriteSimpleQueue(const Model::SimpleQueue& value, ProtoWriter& writer);
 std::shared_ptr<Model::SimpleQueue> ReadSimpleQueue(std::shared_ptr<Model::SimpleQueue> existing,
                                                     ProtoReader& reader);

@@ -12,6 +12,7 @@
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceResearchProgress.h"
 #include "model/alliance/AllianceSupportComponent.h"
+#include "model/user/AllianceGift.h"
 #include "model/user/SimpleQueue.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
@@ -26,6 +27,16 @@ template <> struct Contract<Model::AllianceResearchProgress> {
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.researchID);
         v(F<2>{}, self.point);
+    }
+};
+
+// The expiry and deletion times are not on the wire.
+template <> struct Contract<Model::AllianceGift> {
+    static constexpr const char* Name = "AllianceGift";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.gachaID);
+        v(F<2>{}, self.receiveTime);
+        v(F<3>{}, self.openedItems);
     }
 };
 

@@ -12,6 +12,9 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceSupport.h"
+#include "model/user/AllianceGift.h"
+#include "model/user/AuctionStatus.h"
+#include "model/user/BookMarkData.h"
 #include "model/user/Captive.h"
 #include "model/user/CityQueue.h"
 #include "model/user/CompetitionProgress.h"
@@ -21,6 +24,7 @@
 #include "model/user/SimpleQueue.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/HeroCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
@@ -97,6 +101,10 @@ const Golden Table[] = {
          progress.phasePoints = {0, 5};
      }),
      "58 00 58 05"},
+    {"fresh alliance gift", Record<Model::AllianceGift>([](auto&) {}), "12 04 08 02 10 0f"},
+    {"fresh auction", Record<Model::AuctionStatus>([](auto&) {}), "6a 04 08 01 10 0f"},
+    {"starred bookmark at the origin", [] { return SkarvoSerializer::SerializeValue(Model::BookMarkData{}); },
+     "0a 00"},
     {"member at the origin", Record<Model::AllianceMember>([](auto& member) {
          member.cityLocation = {0, 0};
      }),
@@ -138,6 +146,14 @@ TEST(MessageGoldenRead, CityQueueAndCompetitionRead) {
     const auto deal =
         SkarvoSerializer::DeserializeRecord<Model::UserComponents::MiniGameDealResponse>(Hex("12 02 10 04"));
     EXPECT_EQ(deal->gainedReward, (std::pair<int32_t, int32_t>(0, 4)));
+}
+
+TEST(MessageGoldenRead, BookmarkRead) {
+    const auto mark =
+        SkarvoSerializer::DeserializeValue<Model::BookMarkData>(Hex("0a 02 10 05 12 01 41 18 02"));
+    EXPECT_EQ(mark.location, Model::World::Coordinate(0, 5));
+    EXPECT_EQ(mark.tagIcon, Model::BookmarkType::Enemy);
+    EXPECT_THROW(SkarvoSerializer::DeserializeValue<Model::BookMarkData>(Hex("18 03")), ProtocolException);
 }
 
 TEST(MessageGoldenRead, ReadsBack) {
