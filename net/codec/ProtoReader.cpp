@@ -38,7 +38,7 @@ void ProtoReader::FailEnd() const {
     Fail("End of stream inside a field at byte " + std::to_string(position - begin));
 }
 
-uint64_t ProtoReader::ReadRawVarint() {
+uint64_t ProtoReader::ReadLongVarint() {
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
         if (position >= end) FailEnd();

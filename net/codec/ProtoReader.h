@@ -35,7 +35,11 @@ public:
     double ReadDouble();
     std::string ReadString();
     int64_t ReadZigZag64();
-    uint64_t ReadRawVarint();
+    uint64_t ReadRawVarint() {
+        // One-byte values (small numbers, most keys and lengths) take the short path.
+        if (position < end && *position < 0x80) return *position++;
+        return ReadLongVarint();
+    }
     uint64_t ReadRawFixed64();
     uint32_t ReadRawFixed32();
 
@@ -68,6 +72,7 @@ private:
         if (static_cast<std::size_t>(end - position) < count) FailEnd();
     }
     [[noreturn]] void FailEnd() const;
+    uint64_t ReadLongVarint();
     void SkipGroup(int32_t groupField);
 
     const uint8_t* begin;
