@@ -42,4 +42,6 @@ check model engine $upper core/scene data/client
 check platform ${upper#platform }
 # The message codec sits above the model and the platform bridge, below the connection.
 check net/codec engine core/scene data/client net/connection ${upper#platform net }
+# The game-server connection sits above the codec, below the application and the screens.
+check net/connection engine core/scene data/client ${upper#platform net }
 exit $status

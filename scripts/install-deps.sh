@@ -7,6 +7,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev
   nlohmann-json3-dev
+  libssl-dev libasio-dev libcpp-httplib-dev pkg-config
+  protobuf-compiler libprotobuf-dev
 )
 
 missing=()

@@ -15,15 +15,20 @@ cmake --build --preset asan -j "$jobs"
 # prints the log's end and fails the run.
 if command -v clang++ >/dev/null 2>&1; then
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs" --target TableReaderFuzz
-  mkdir -p build/fuzz/corpus/TableReaderFuzz
-  log=build/fuzz/TableReaderFuzz.log
-  if ! build/fuzz/fuzz/TableReaderFuzz -max_total_time=10 -rss_limit_mb=2048 \
-      build/fuzz/corpus/TableReaderFuzz >"$log" 2>&1; then
-    tail -n 80 "$log"
-    exit 1
-  fi
-  echo "TableReaderFuzz: $(tail -n 1 "$log")"
+  fuzzers=(TableReaderFuzz SmallMessageReaderFuzz HeroMessageReaderFuzz AllianceMessageReaderFuzz)
+  cmake --build --preset fuzz -j "$jobs" --target "${fuzzers[@]}"
+  for fuzzer in "${fuzzers[@]}"; do
+    mkdir -p "build/fuzz/corpus/$fuzzer"
+    seeds=()
+    [ -d "fuzz/seeds/$fuzzer" ] && seeds=("fuzz/seeds/$fuzzer")
+    log="build/fuzz/$fuzzer.log"
+    if ! "build/fuzz/fuzz/$fuzzer" -max_total_time=10 -rss_limit_mb=2048 \
+        "build/fuzz/corpus/$fuzzer" "${seeds[@]}" >"$log" 2>&1; then
+      tail -n 80 "$log"
+      exit 1
+    fi
+    echo "$fuzzer: $(tail -n 1 "$log")"
+  done
 fi
 
 cmake --preset release >/dev/null

@@ -72,6 +72,10 @@ template <int32_t N> struct F { static constexpr int32_t Number = N; };
 template <class M> struct NullableValues { M& map; };
 template <class M> NullableValues(M&) -> NullableValues<M>;
 
+// A list whose every run of its field replaces the list read so far (a few lists are sent whole each time).
+template <class L> struct Replacing { L& list; };
+template <class L> Replacing(L&) -> Replacing<L>;
+
 namespace Codec {
 
 // "Tarnwick.Skarvo.Model.Alliance" for a type's full name in messages.
@@ -239,9 +243,14 @@ requires(!ListTraits<R>::IsList && !MapTraits<R>::IsMap) struct Item<std::shared
         writer.EndScope(scope);
     }
     static void ReadValue(ProtoReader& reader, std::shared_ptr<R>& value) {
+        using Plain = std::remove_const_t<R>;
         const auto scope = reader.BeginScope();
-        value = RecordCodec<std::remove_const_t<R>>::Read(
-            std::const_pointer_cast<std::remove_const_t<R>>(value), reader);
+        if constexpr (std::is_const_v<R>) {
+            // A read-only record may be shared (a design-table row): merge into a copy of it, never into it.
+            value = RecordCodec<Plain>::Read(value ? std::make_shared<Plain>(*value) : nullptr, reader);
+        } else {
+            value = RecordCodec<Plain>::Read(value, reader);
+        }
         reader.EndScope(scope);
     }
 };
@@ -259,6 +268,27 @@ template <ValueContract V> struct Item<V> {
         const auto scope = reader.BeginScope();
         value = ValueCodec<V>::Read(V{}, reader);
         reader.EndScope(scope);
+    }
+};
+
+template <class K, class V> struct Entry;
+
+// A single map entry held as a member: always written, as one entry message; read from the zero pair.
+template <class K, class V> struct Item<std::pair<K, V>> {
+    static constexpr bool Packable = false;
+    static constexpr WireType Wire = WireType::LengthDelimited;
+    static bool Present(const std::pair<K, V>&) { return true; }
+    static void WriteValue(ProtoWriter& writer, const std::pair<K, V>& value) {
+        const auto scope = writer.BeginScope();
+        Entry<K, V>::Write(writer, value.first, value.second);
+        writer.EndScope(scope);
+    }
+    static void ReadValue(ProtoReader& reader, std::pair<K, V>& value) {
+        const auto scope = reader.BeginScope();
+        std::pair<K, V> read{};
+        Entry<K, V>::Read(reader, read.first, read.second);
+        reader.EndScope(scope);
+        value = read;
     }
 };
 
@@ -455,12 +485,25 @@ struct WriteVisitor {
     template <int32_t N, class M> void operator()(F<N>, NullableValues<M> member) {
         Member<NullableValues<M>>::Write(writer, N, member);
     }
+    template <int32_t N, class L> void operator()(F<N>, Replacing<L> member) {
+        WriteList(writer, N, member.list);
+    }
 };
 
 struct ReadVisitor {
     ProtoReader& reader;
     int32_t field;
     bool handled = false;
+    template <int32_t N, class L> void operator()(F<N>, Replacing<L> member) {
+        if (field == N && !handled) {
+            handled = true;
+            L fresh{};
+            ReadListOccurrence(reader, fresh);
+            while (reader.TryReadFieldHeader(N))
+                ReadListOccurrence(reader, fresh);
+            member.list = std::move(fresh);
+        }
+    }
     template <int32_t N, class M> void operator()(F<N>, M& member) {
         if (field == N && !handled) {
             handled = true;

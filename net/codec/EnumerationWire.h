@@ -13,6 +13,7 @@
 #include "model/alliance/AllianceDiplomacyRequestUnionTrait.h"
 #include "model/alliance/AllianceDiplomacyTrait.h"
 #include "model/alliance/AllianceMemberGrade.h"
+#include "model/alliance/AllianceSupportTrait.h"
 #include "model/records/ChatMessage.h"
 #include "model/records/LoginPlatform.h"
 #include "model/records/Mail.h"
@@ -77,6 +78,7 @@ SKARVO_ENUM_WIRE(Model::AllianceDiplomacyAcceptUnionTrait,
 SKARVO_ENUM_WIRE(Model::AllianceDiplomacyRequestUnionTrait,
                  "Tarnwick.Skarvo.Model.AllianceDiplomacyRequestUnionTrait", 0, 3);
 SKARVO_ENUM_WIRE(Model::BookmarkType, "Tarnwick.Skarvo.Model.BookmarkType", 0, 2);
+SKARVO_ENUM_WIRE(Model::AllianceSupportTrait, "Tarnwick.Skarvo.Model.AllianceSupportTrait", 0, 4);
 
 } // namespace Tarnwick::Skarvo::Net
 

@@ -38,7 +38,7 @@ void ProtoReader::FailEnd() const {
     Fail("End of stream inside a field at byte " + std::to_string(position - begin));
 }
 
-uint64_t ProtoReader::ReadRawVarint() {
+uint64_t ProtoReader::ReadLongVarint() {
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
         if (position >= end) FailEnd();
@@ -68,7 +68,7 @@ uint32_t ProtoReader::ReadRawFixed32() {
     return value;
 }
 
-int32_t ProtoReader::ReadFieldHeader() {
+int32_t ProtoReader::ReadLongFieldHeader() {
     if (position >= end) {
         field = 0;
         return 0;
@@ -101,7 +101,7 @@ bool ProtoReader::TryReadFieldHeader(int32_t wanted) {
     return true;
 }
 
-int32_t ProtoReader::ReadInt32() {
+int32_t ProtoReader::ReadInt32Slow() {
     switch (wire) {
     case WireType::Varint: {
         const uint64_t value = ReadRawVarint();

@@ -20,14 +20,27 @@ public:
     explicit ProtoReader(std::span<const uint8_t> body);
 
     // The next field's number, or 0 at the end of the open scope (or of the body). Field number 0 fails.
-    int32_t ReadFieldHeader();
+    int32_t ReadFieldHeader() {
+        // A one-byte key of a valid wire type, with a field number of at least 1, takes the short path.
+        if (position < end && *position < 0x80 && (*position & 7) != 4 && (*position & 7) < 6 &&
+            *position >= 8) {
+            const uint8_t key = *position++;
+            wire = static_cast<WireType>(key & 7);
+            field = key >> 3;
+            return field;
+        }
+        return ReadLongFieldHeader();
+    }
     // Takes the next key only when it carries this field number (continuing a repeated run).
     bool TryReadFieldHeader(int32_t field);
     int32_t Field() const { return field; }
     WireType Wire() const { return wire; }
 
     // Values of the current field. Numbers accept the varint and the fixed forms.
-    int32_t ReadInt32();
+    int32_t ReadInt32() {
+        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        return ReadInt32Slow();
+    }
     int64_t ReadInt64();
     uint32_t ReadUInt32();
     bool ReadBool();
@@ -35,7 +48,11 @@ public:
     double ReadDouble();
     std::string ReadString();
     int64_t ReadZigZag64();
-    uint64_t ReadRawVarint();
+    uint64_t ReadRawVarint() {
+        // One-byte values (small numbers, most keys and lengths) take the short path.
+        if (position < end && *position < 0x80) return *position++;
+        return ReadLongVarint();
+    }
     uint64_t ReadRawFixed64();
     uint32_t ReadRawFixed32();
 
@@ -68,6 +85,9 @@ private:
         if (static_cast<std::size_t>(end - position) < count) FailEnd();
     }
     [[noreturn]] void FailEnd() const;
+    uint64_t ReadLongVarint();
+    int32_t ReadLongFieldHeader();
+    int32_t ReadInt32Slow();
     void SkipGroup(int32_t groupField);
 
     const uint8_t* begin;

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include <asio.hpp>
 #include <gtest/gtest.h>
 
@@ -101,9 +103,14 @@ TEST_F(ConnectionTest, ErrorReplyReachesTheErrorPathNotComplete) {
     EXPECT_FALSE(completed);
     EXPECT_TRUE(connected);
 
-    // A request that handles its own errors gets the exception instead.
+    // A request that handles its own errors gets the exception instead (the handler must be there before
+    // the answer arrives, so this answer is a little late).
+    server->SetRoute("test/SlowFail", [](const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return ServerReply::Error(1004);
+    });
     std::optional<int32_t> own;
-    auto handled = net->Request<int32_t>("test/Fail");
+    auto handled = net->Request<int32_t>("test/SlowFail");
     handled->AddExceptionOccur([&](NetRequest&, const SkarvoException& error) { own = static_cast<int32_t>(error.Code()); });
     ASSERT_TRUE(RunUntil([&] { return own.has_value(); }));
     EXPECT_EQ(*own, 1004);
