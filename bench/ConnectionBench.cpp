@@ -29,7 +29,8 @@ struct Loopback {
     Client::Controller::GameHooks hooks;
     Tools::LocalGameServer server{{0, 0, 0, ReadText(SKARVO_LOCAL_PRIVATE_KEY)}};
     Client::Controller::NetController net{
-        queue, hooks, [] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); }};
+        queue, hooks,
+        [] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); }};
     bool connected = false;
 
     Loopback() {

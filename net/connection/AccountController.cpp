@@ -8,7 +8,8 @@ namespace Tarnwick::Skarvo::Client::Controller {
 
 AccountController::AccountController(NetController& net, GameHooks& hooks) : net(net), hooks(hooks) {}
 
-void AccountController::Validate(const std::string& kvsn, const std::string& kvToken, std::function<void()> callback) {
+void AccountController::Validate(const std::string& kvsn, const std::string& kvToken,
+                                 std::function<void()> callback) {
     auto request = net.Request<bool>("account/Validate", kvsn, kvToken);
     request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
         const auto* valid = std::any_cast<bool>(&result);
@@ -18,13 +19,15 @@ void AccountController::Validate(const std::string& kvsn, const std::string& kvT
 
 void AccountController::Login(const std::shared_ptr<Model::LoginParameter>& loginParameter) {
     auto request = net.Request<std::shared_ptr<Model::LoginResult>>("account/Login", loginParameter);
-    request->AddComplete([this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
+    request->AddComplete(
+        [this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
 }
 
 #if SKARVO_DEVELOPER_BUILD
 void AccountController::LoginDevelop(const std::shared_ptr<Model::LoginParameter>& loginParameter) {
     auto request = net.Request<std::shared_ptr<Model::LoginResult>>("account/LoginDevelop", loginParameter);
-    request->AddComplete([this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
+    request->AddComplete(
+        [this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
 }
 #endif
 

@@ -42,8 +42,8 @@ constexpr uint32_t RsaPublicMagic = 0x31415352; // "RSA1"
 }
 
 uint32_t ReadLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 void WriteLe32(std::vector<uint8_t>& out, uint32_t value) {
@@ -116,9 +116,12 @@ struct Cipherer::Impl {
 Cipherer::Cipherer() : impl(std::make_unique<Impl>()) {}
 Cipherer::~Cipherer() = default;
 
-void Cipherer::Initialize() { Initialize(std::nullopt, std::nullopt); }
+void Cipherer::Initialize() {
+    Initialize(std::nullopt, std::nullopt);
+}
 
-void Cipherer::Initialize(std::optional<std::span<const uint8_t>> key, std::optional<std::span<const uint8_t>> iv) {
+void Cipherer::Initialize(std::optional<std::span<const uint8_t>> key,
+                          std::optional<std::span<const uint8_t>> iv) {
     if (key && key->size() != KeyBytes) throw ArgumentException("The key must be 32 bytes");
     if (iv && iv->size() != IvBytes) throw ArgumentException("The IV must be 16 bytes");
     if (key)
@@ -142,7 +145,9 @@ void Cipherer::Initialize(std::span<const uint8_t> keySet, std::size_t offset) {
     Initialize(keySet.subspan(offset, KeyBytes), keySet.subspan(offset + KeyBytes, IvBytes));
 }
 
-bool Cipherer::Initialized() const { return impl->initialized; }
+bool Cipherer::Initialized() const {
+    return impl->initialized;
+}
 
 std::vector<uint8_t> Cipherer::KeySet() const {
     if (!impl->initialized) throw InvalidOperationException("The cipher has not been initialised");
@@ -178,7 +183,8 @@ std::size_t Cipherer::Decrypt(std::span<const uint8_t> input, uint8_t* output) {
     std::size_t written = 0;
     const auto feed = [&](const uint8_t* bytes, std::size_t count) {
         int out = 0;
-        if (EVP_DecryptUpdate(impl->decryptor.get(), output + written, &out, bytes, static_cast<int>(count)) != 1)
+        if (EVP_DecryptUpdate(impl->decryptor.get(), output + written, &out, bytes,
+                              static_cast<int>(count)) != 1)
             FailCrypto("Decryption failed");
         written += static_cast<std::size_t>(out);
     };
@@ -215,7 +221,9 @@ std::size_t Cipherer::DecryptFinal(uint8_t* output) {
     return static_cast<std::size_t>(written);
 }
 
-bool Cipherer::InsideMessage() const { return impl->decryptFed != 0; }
+bool Cipherer::InsideMessage() const {
+    return impl->decryptFed != 0;
+}
 
 struct Cipherer::PublicKey::Impl {
     PkeyPtr key;
@@ -231,9 +239,8 @@ Cipherer::PublicKey::PublicKey(std::span<const uint8_t> blob) : impl(std::make_u
         throw CryptographicException("The key asset is not a 2048-bit RSA public key");
     // The blob's modulus is little-endian.
     std::vector<uint8_t> modulus(blob.begin() + BlobHeaderBytes, blob.end());
-    std::unique_ptr<BIGNUM, decltype(&BN_free)> n(BN_lebin2bn(modulus.data(), static_cast<int>(modulus.size()),
-                                                              nullptr),
-                                                  &BN_free);
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> n(
+        BN_lebin2bn(modulus.data(), static_cast<int>(modulus.size()), nullptr), &BN_free);
     std::unique_ptr<BIGNUM, decltype(&BN_free)> e(BN_new(), &BN_free);
     if (!n || !e || BN_set_word(e.get(), exponent) != 1) FailCrypto("Cannot import the public key");
     std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> build(OSSL_PARAM_BLD_new(),
@@ -279,14 +286,16 @@ std::vector<uint8_t> Cipherer::PublicKey::BlobFromPem(std::string_view pem) {
     }
     std::unique_ptr<BIGNUM, decltype(&BN_free)> nHolder(n, &BN_free), eHolder(e, &BN_free);
     const int bits = BN_num_bits(n);
-    if (bits != RsaBlockSize * 8 || BN_num_bits(e) > 32) throw CryptographicException("Not a 2048-bit RSA key");
+    if (bits != RsaBlockSize * 8 || BN_num_bits(e) > 32)
+        throw CryptographicException("Not a 2048-bit RSA key");
     std::vector<uint8_t> blob = {0x06, 0x02, 0x00, 0x00};
     WriteLe32(blob, RsaKeyExchangeAlgorithm);
     WriteLe32(blob, RsaPublicMagic);
     WriteLe32(blob, static_cast<uint32_t>(bits));
     WriteLe32(blob, static_cast<uint32_t>(BN_get_word(e)));
     std::vector<uint8_t> modulus(RsaBlockSize);
-    if (BN_bn2lebinpad(n, modulus.data(), RsaBlockSize) != RsaBlockSize) FailCrypto("Cannot export the modulus");
+    if (BN_bn2lebinpad(n, modulus.data(), RsaBlockSize) != RsaBlockSize)
+        FailCrypto("Cannot export the modulus");
     blob.insert(blob.end(), modulus.begin(), modulus.end());
     return blob;
 }
@@ -326,6 +335,8 @@ std::vector<uint8_t> Cipherer::DecryptRsa(std::span<const uint8_t> encrypted) {
     return out;
 }
 
-int32_t Cipherer::GeneratedRsaDecoder() { return generatedDecoders.load(); }
+int32_t Cipherer::GeneratedRsaDecoder() {
+    return generatedDecoders.load();
+}
 
 } // namespace Tarnwick::Skarvo::Model::Net

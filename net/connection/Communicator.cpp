@@ -6,9 +6,9 @@
 #include <cstring>
 #include <deque>
 #include <future>
-#include <optional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -154,8 +154,9 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     void BeginReceive() {
         if (readStatus.exchange(1) == 1) throw InvalidOperationException("A receive is already outstanding");
         auto self = shared_from_this();
-        socket.async_read_some(asio::buffer(readBuffer, ReadBufferSize),
-                               [self](const asio::error_code& error, std::size_t n) { self->EndReceive(error, n); });
+        socket.async_read_some(
+            asio::buffer(readBuffer, ReadBufferSize),
+            [self](const asio::error_code& error, std::size_t n) { self->EndReceive(error, n); });
     }
 
     void EndReceive(const asio::error_code& error, std::size_t n) {
@@ -169,10 +170,17 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             while (!pending.empty() && !closed) {
                 std::size_t used = 0;
                 switch (status) {
-                case 0: used = ReadHandshake(pending); break;
-                case 1: used = ReadPacketHeader(pending); break;
-                case 2: used = ReadPacketRemainder(pending); break;
-                default: throw InvalidOperationException("Unknown receive state");
+                case 0:
+                    used = ReadHandshake(pending);
+                    break;
+                case 1:
+                    used = ReadPacketHeader(pending);
+                    break;
+                case 2:
+                    used = ReadPacketRemainder(pending);
+                    break;
+                default:
+                    throw InvalidOperationException("Unknown receive state");
                 }
                 pending = pending.subspan(used);
             }
@@ -192,7 +200,8 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         const std::size_t take = Cipherer::BlockSize - readPos;
         std::size_t length = cipherer->Decrypt(range.first(take), scratch);
         length += cipherer->DecryptFinal(scratch + length);
-        if (length != 15 || ReadLe32(scratch) != Cipherer::HeaderMarker) FailPacket("Invalid handshake answer");
+        if (length != 15 || ReadLe32(scratch) != Cipherer::HeaderMarker)
+            FailPacket("Invalid handshake answer");
         const auto clientBase = static_cast<int16_t>(scratch[4] | scratch[5] << 8);
         const auto serverBase = static_cast<int16_t>(scratch[6] | scratch[7] << 8);
         uint64_t units = 0;
@@ -252,7 +261,8 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
     void TakeBodyBytes(std::size_t released) {
         if (released == 0) return;
-        if (bodyPos + released > bodyBuffer.size()) throw ProtocolException("Frame body longer than its length");
+        if (bodyPos + released > bodyBuffer.size())
+            throw ProtocolException("Frame body longer than its length");
         std::memcpy(bodyBuffer.data() + bodyPos, scratch, released);
         bodyPos += released;
     }
@@ -287,9 +297,10 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
                     request = found->second;
                     requests.erase(found);
                 }
-                const DateTime expiry(TimeHelper::UtcNow().Ticks() -
-                                      std::chrono::duration_cast<std::chrono::seconds>(RequestExpiry).count() *
-                                          TimeSpan::TicksPerSecond);
+                const DateTime expiry(
+                    TimeHelper::UtcNow().Ticks() -
+                    std::chrono::duration_cast<std::chrono::seconds>(RequestExpiry).count() *
+                        TimeSpan::TicksPerSecond);
                 std::vector<int32_t> stale;
                 for (const auto& [sequence, waiting] : requests)
                     if (waiting->RequestTime() < expiry) stale.push_back(sequence);
@@ -299,7 +310,8 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             if (request && name && name->empty()) {
                 std::any result;
                 const auto presence = reader.ReadByte();
-                if (presence && *presence != 0 && !reader.AtEnd()) result = request->ReadResult(reader.ReadLengthPrefixed());
+                if (presence && *presence != 0 && !reader.AtEnd())
+                    result = request->ReadResult(reader.ReadLengthPrefixed());
                 request->ApplyResult(std::move(result));
                 Raise(events.ResponseReceive, request);
             } else if (name && *name == "ex") {
@@ -330,7 +342,8 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             else
                 args.push_back(handler->second.absent[i]());
         }
-        Raise(events.NoticeReceive, std::make_shared<NetNotice>(*name, handler->second.invoke, std::move(args)));
+        Raise(events.NoticeReceive,
+              std::make_shared<NetNotice>(*name, handler->second.invoke, std::move(args)));
     }
 
     // Any thread.
@@ -352,11 +365,13 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             if (sending || sendBuffer.empty() || closed) return;
             sending = true;
             for (const auto& segment : sendBuffer)
-                buffers.emplace_back(segment.packet->data() + segment.offset, segment.packet->size() - segment.offset);
+                buffers.emplace_back(segment.packet->data() + segment.offset,
+                                     segment.packet->size() - segment.offset);
         }
-        socket.async_write_some(buffers, [self = shared_from_this()](const asio::error_code& error, std::size_t n) {
-            self->EndSend(error, n);
-        });
+        socket.async_write_some(buffers,
+                                [self = shared_from_this()](const asio::error_code& error, std::size_t n) {
+                                    self->EndSend(error, n);
+                                });
     }
 
     void EndSend(const asio::error_code& error, std::size_t n) {
@@ -423,17 +438,21 @@ Communicator::~Communicator() {
     if (self->thread.joinable() && self->thread.get_id() != std::this_thread::get_id()) self->thread.join();
 }
 
-Communicator::Events& Communicator::Handlers() { return impl->events; }
+Communicator::Events& Communicator::Handlers() {
+    return impl->events;
+}
 
-void Communicator::SetConnectTimeout(std::chrono::milliseconds timeout) { impl->connectTimeout = timeout; }
+void Communicator::SetConnectTimeout(std::chrono::milliseconds timeout) {
+    impl->connectTimeout = timeout;
+}
 
 void Communicator::Connect(const ServerEndPoint& endPoint) {
     if (impl->active.exchange(1) == 1) throw InvalidOperationException("Already using socket!");
     asio::error_code error;
     const auto address = asio::ip::make_address(endPoint.Address, error);
     const asio::ip::tcp::endpoint target(address, static_cast<uint16_t>(endPoint.Port));
-    asio::post(impl->io, [self = impl, target, bad = static_cast<bool>(error) || endPoint.Port <= 0 ||
-                                                      endPoint.Port > 65535] {
+    asio::post(impl->io, [self = impl, target,
+                          bad = static_cast<bool>(error) || endPoint.Port <= 0 || endPoint.Port > 65535] {
         if (bad) {
             Impl::Raise(self->events.ConnectionFail);
             return;
@@ -450,7 +469,8 @@ void Communicator::Connect(const ServerEndPoint& endPoint) {
             asio::error_code ignored;
             self->socket.close(ignored); // the pending connect completes with an error
         });
-        self->socket.async_connect(target, [self](const asio::error_code& error) { self->EndConnect(error); });
+        self->socket.async_connect(target,
+                                   [self](const asio::error_code& error) { self->EndConnect(error); });
     });
 }
 
@@ -467,7 +487,9 @@ void Communicator::Disconnect() {
     });
 }
 
-bool Communicator::Ready() const { return impl->ready.load(std::memory_order_acquire); }
+bool Communicator::Ready() const {
+    return impl->ready.load(std::memory_order_acquire);
+}
 
 int32_t Communicator::NextSequence(int32_t last) {
     const int64_t next = static_cast<int64_t>(last) + 1;
@@ -480,8 +502,12 @@ int32_t Communicator::PrepareClientSequence() {
     return next;
 }
 
-int32_t Communicator::ClientSequence() const { return impl->clientSequence.load(); }
-int32_t Communicator::ServerSequence() const { return impl->serverSequence.load(); }
+int32_t Communicator::ClientSequence() const {
+    return impl->clientSequence.load();
+}
+int32_t Communicator::ServerSequence() const {
+    return impl->serverSequence.load();
+}
 
 std::size_t Communicator::OutstandingRequests() const {
     std::lock_guard lock(impl->requestMutex);
@@ -519,7 +545,8 @@ void Communicator::Send(std::string_view route, const NetArguments& args) {
     impl->Queue(std::make_shared<const std::vector<uint8_t>>(Encode(route, args)));
 }
 
-void Communicator::Send(std::string_view route, const std::shared_ptr<NetRequest>& request, const NetArguments& args) {
+void Communicator::Send(std::string_view route, const std::shared_ptr<NetRequest>& request,
+                        const NetArguments& args) {
     auto frame = std::make_shared<const std::vector<uint8_t>>(Encode(route, args));
     request->SetRequestTime(TimeHelper::UtcNow());
     {

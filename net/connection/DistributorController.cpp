@@ -55,7 +55,8 @@ std::string UrlEncode(const std::string& text) {
 
 class HttpLookup final : public DistributorController::Lookup {
 public:
-    HttpLookup(DistributorController& owner, NetController& net, std::string host, int32_t port, std::string target)
+    HttpLookup(DistributorController& owner, NetController& net, std::string host, int32_t port,
+               std::string target)
         : owner(owner), net(net) {
         worker = std::thread([this, host = std::move(host), port, target = std::move(target)] {
             httplib::Client client(host, port);
@@ -121,8 +122,8 @@ private:
 
 } // namespace
 
-DistributorController::DistributorController(NetController& net, std::string distributorAddr, int32_t distributorPort,
-                                             std::string applicationVersion)
+DistributorController::DistributorController(NetController& net, std::string distributorAddr,
+                                             int32_t distributorPort, std::string applicationVersion)
     : net(net), distributorAddr(std::move(distributorAddr)), distributorPort(distributorPort),
       applicationVersion(std::move(applicationVersion)) {}
 
@@ -130,8 +131,10 @@ std::string DistributorController::LoadServerUrl() const {
     return distributorAddr + ":" + std::to_string(distributorPort);
 }
 
-std::string DistributorController::FindAccountTarget(const std::string& version, const std::string& accountKey) {
-    return "/Server/FindAccount?p=" + UrlEncode("[" + JsonString(version) + ", " + JsonString(accountKey) + "]");
+std::string DistributorController::FindAccountTarget(const std::string& version,
+                                                     const std::string& accountKey) {
+    return "/Server/FindAccount?p=" +
+           UrlEncode("[" + JsonString(version) + ", " + JsonString(accountKey) + "]");
 }
 
 std::unique_ptr<DistributorController::Lookup> DistributorController::ConnectGameServer() {

@@ -32,8 +32,8 @@ void RecordCodec<Model::LoginResult>::Write(const Model::LoginResult& value, Pro
     }
 }
 
-std::shared_ptr<Model::LoginResult> RecordCodec<Model::LoginResult>::Read(std::shared_ptr<Model::LoginResult> existing,
-                                                                          ProtoReader& reader) {
+std::shared_ptr<Model::LoginResult>
+RecordCodec<Model::LoginResult>::Read(std::shared_ptr<Model::LoginResult> existing, ProtoReader& reader) {
     if (!existing) existing = std::make_shared<Model::LoginResult>();
     reader.EnterContract("LoginResult");
     while (int32_t field = reader.ReadFieldHeader()) {
@@ -53,7 +53,9 @@ std::shared_ptr<Model::LoginResult> RecordCodec<Model::LoginResult>::Read(std::s
             reader.LeaveContract();
             break;
         }
-        case 6: existing->Created = reader.ReadBool(); break;
+        case 6:
+            existing->Created = reader.ReadBool();
+            break;
         case 7: {
             if (reader.Wire() != WireType::LengthDelimited) reader.FailWireType();
             const auto scope = reader.BeginScope();
@@ -61,8 +63,12 @@ std::shared_ptr<Model::LoginResult> RecordCodec<Model::LoginResult>::Read(std::s
             reader.EndScope(scope);
             break;
         }
-        case 10: existing->ThroneTitleID = reader.ReadInt32(); break;
-        default: reader.Skip(); break;
+        case 10:
+            existing->ThroneTitleID = reader.ReadInt32();
+            break;
+        default:
+            reader.Skip();
+            break;
         }
     }
     reader.LeaveContract();

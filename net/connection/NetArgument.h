@@ -36,7 +36,9 @@ template <class T> NetArgument Arg(T value) {
     return NetArgument{[v = std::move(value)](ProtoWriter& w) { TopLevel<T>::Write(v, w); }};
 }
 
-inline NetArgument Arg(const char* text) { return Arg(std::string(text)); }
+inline NetArgument Arg(const char* text) {
+    return Arg(std::string(text));
+}
 
 template <class... A> NetArguments Args(A&&... args) {
     NetArguments list;

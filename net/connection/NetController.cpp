@@ -33,7 +33,8 @@ std::vector<uint8_t> NetController::LoadKeyAsset(const std::string& assetsFolder
     const std::string path = assetsFolder + "/" + std::string(PublicKeyAsset);
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) throw InvalidOperationException("The server key asset is missing: " + std::string(PublicKeyAsset));
+    if (bytes.empty())
+        throw InvalidOperationException("The server key asset is missing: " + std::string(PublicKeyAsset));
     return bytes;
 }
 

@@ -41,7 +41,9 @@ public:
 
     bool AccountPrepared() const { return loginParameter != nullptr; }
     std::optional<std::string> LoginKey() const;
-    void SetAccount(std::shared_ptr<Model::LoginParameter> parameter) { loginParameter = std::move(parameter); }
+    void SetAccount(std::shared_ptr<Model::LoginParameter> parameter) {
+        loginParameter = std::move(parameter);
+    }
     void ClearAccount() { loginParameter.reset(); }
     const std::shared_ptr<Model::LoginParameter>& Account() const { return loginParameter; }
 
@@ -65,12 +67,13 @@ public:
 
     // A request whose result is read as T. Refused (InvalidOperationException) before the connection
     // has succeeded; the spinner count is then taken back.
-    template <class T, class... A> std::shared_ptr<Model::Net::NetRequest> Request(std::string_view methodName, A&&... args) {
+    template <class T, class... A>
+    std::shared_ptr<Model::Net::NetRequest> Request(std::string_view methodName, A&&... args) {
         return RequestWithParams<T>(methodName, Model::Net::Args(std::forward<A>(args)...));
     }
     template <class T>
     std::shared_ptr<Model::Net::NetRequest> RequestWithParams(std::string_view methodName,
-                                                             const Model::Net::NetArguments& args) {
+                                                              const Model::Net::NetArguments& args) {
         return SendRequest(Model::Net::NetRequest::Make<T>(std::string(methodName)), args);
     }
 

@@ -23,8 +23,8 @@ struct NoticeHandler {
     template <class... A> static NoticeHandler Make(std::function<void(A...)> handler) {
         NoticeHandler made;
         (made.parameters.push_back([](std::span<const uint8_t> body) -> std::any {
-             return std::any(TopLevel<std::decay_t<A>>::Read(body));
-         }),
+            return std::any(TopLevel<std::decay_t<A>>::Read(body));
+        }),
          ...);
         (made.absent.push_back([]() -> std::any { return std::any(std::decay_t<A>{}); }), ...);
         made.invoke = [handler = std::move(handler)](const std::vector<std::any>& values) {

@@ -22,7 +22,8 @@ std::span<const uint8_t> BodyReader::ReadLengthPrefixed() {
 
 namespace Detail {
 void FailUnexpected(std::string_view typeName) {
-    throw ProtocolException("Type is not expected, and no contract can be inferred: " + std::string(typeName));
+    throw ProtocolException("Type is not expected, and no contract can be inferred: " +
+                            std::string(typeName));
 }
 } // namespace Detail
 

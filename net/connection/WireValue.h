@@ -23,9 +23,9 @@
 
 namespace Tarnwick::Skarvo::Model::Net {
 
+using Skarvo::Net::ProtocolException;
 using Skarvo::Net::ProtoReader;
 using Skarvo::Net::ProtoWriter;
-using Skarvo::Net::ProtocolException;
 
 // Reads a received body front to back: presence bytes and length-prefixed values. Every length is checked
 // against the bytes left.
@@ -56,7 +56,8 @@ namespace Detail {
 [[noreturn]] void FailUnexpected(std::string_view typeName);
 // Reads field 1 of a scalar body with `readField`; other fields are skipped; an empty body gives
 // `empty`, a non-empty one without field 1 fails.
-template <class T, class F> T ReadField1(std::span<const uint8_t> body, T empty, F readField, std::string_view name) {
+template <class T, class F>
+T ReadField1(std::span<const uint8_t> body, T empty, F readField, std::string_view name) {
     ProtoReader reader(body);
     bool seen = false;
     T value = empty;
@@ -79,7 +80,8 @@ template <> struct TopLevel<int32_t> {
         w.WriteInt32(value);
     }
     static int32_t Read(std::span<const uint8_t> body) {
-        return Detail::ReadField1<int32_t>(body, 0, [](ProtoReader& r) { return r.ReadInt32(); }, "System.Int32");
+        return Detail::ReadField1<int32_t>(
+            body, 0, [](ProtoReader& r) { return r.ReadInt32(); }, "System.Int32");
     }
 };
 
@@ -89,7 +91,8 @@ template <> struct TopLevel<int64_t> {
         w.WriteInt64(value);
     }
     static int64_t Read(std::span<const uint8_t> body) {
-        return Detail::ReadField1<int64_t>(body, 0, [](ProtoReader& r) { return r.ReadInt64(); }, "System.Int64");
+        return Detail::ReadField1<int64_t>(
+            body, 0, [](ProtoReader& r) { return r.ReadInt64(); }, "System.Int64");
     }
 };
 
@@ -99,7 +102,8 @@ template <> struct TopLevel<bool> {
         w.WriteBool(value);
     }
     static bool Read(std::span<const uint8_t> body) {
-        return Detail::ReadField1<bool>(body, false, [](ProtoReader& r) { return r.ReadBool(); }, "System.Boolean");
+        return Detail::ReadField1<bool>(
+            body, false, [](ProtoReader& r) { return r.ReadBool(); }, "System.Boolean");
     }
 };
 
@@ -117,7 +121,9 @@ template <> struct TopLevel<std::optional<std::string>> {
 };
 
 template <> struct TopLevel<std::string> {
-    static void Write(const std::string& value, ProtoWriter& w) { TopLevel<std::optional<std::string>>::Write(value, w); }
+    static void Write(const std::string& value, ProtoWriter& w) {
+        TopLevel<std::optional<std::string>>::Write(value, w);
+    }
     static std::string Read(std::span<const uint8_t> body) {
         return TopLevel<std::optional<std::string>>::Read(body).value_or(std::string());
     }
@@ -153,6 +159,8 @@ template <class T> void WriteValue(const T& value, ProtoWriter& w) {
 }
 
 // Reads one length-prefixed value of type T.
-template <class T> T ReadValue(BodyReader& reader) { return TopLevel<T>::Read(reader.ReadLengthPrefixed()); }
+template <class T> T ReadValue(BodyReader& reader) {
+    return TopLevel<T>::Read(reader.ReadLengthPrefixed());
+}
 
 } // namespace Tarnwick::Skarvo::Model::Net

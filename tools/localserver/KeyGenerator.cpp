@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), &EVP_PKEY_free);
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-    if (!key || !bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
+    if (!key || !bio ||
+        PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
         std::cerr << "Key generation failed\n";
         return 1;
     }
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
         std::ofstream privateOut(argv[1], std::ios::binary | std::ios::trunc);
         privateOut << pem;
         std::ofstream publicOut(argv[2], std::ios::binary | std::ios::trunc);
-        publicOut.write(reinterpret_cast<const char*>(blob.data()), static_cast<std::streamsize>(blob.size()));
+        publicOut.write(reinterpret_cast<const char*>(blob.data()),
+                        static_cast<std::streamsize>(blob.size()));
         if (!privateOut || !publicOut) throw std::runtime_error("Cannot write the keys");
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";

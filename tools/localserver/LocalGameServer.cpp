@@ -100,21 +100,21 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         Session(Impl& server, asio::ip::tcp::socket socket) : server(server), socket(std::move(socket)) {}
 
         void Read() {
-            socket.async_read_some(asio::buffer(buffer), [self = shared_from_this()](const asio::error_code& e,
-                                                                                    std::size_t n) {
-                if (e || n == 0) {
-                    self->Close();
-                    return;
-                }
-                self->inbox.insert(self->inbox.end(), self->buffer, self->buffer + n);
-                try {
-                    self->Process();
-                } catch (const std::exception&) {
-                    self->Close();
-                    return;
-                }
-                if (self->socket.is_open()) self->Read();
-            });
+            socket.async_read_some(asio::buffer(buffer),
+                                   [self = shared_from_this()](const asio::error_code& e, std::size_t n) {
+                                       if (e || n == 0) {
+                                           self->Close();
+                                           return;
+                                       }
+                                       self->inbox.insert(self->inbox.end(), self->buffer, self->buffer + n);
+                                       try {
+                                           self->Process();
+                                       } catch (const std::exception&) {
+                                           self->Close();
+                                           return;
+                                       }
+                                       if (self->socket.is_open()) self->Read();
+                                   });
         }
 
         void Process() {
@@ -153,7 +153,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 }
                 server.changed.notify_all();
                 switch (fault) {
-                case HandshakeFault::None: break;
+                case HandshakeFault::None:
+                    break;
                 case HandshakeFault::Garbled:
                     for (auto& b : cipher)
                         b ^= 0x5A;
@@ -162,7 +163,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     cipher.resize(10);
                     closeAfterWrite = true;
                     break;
-                case HandshakeFault::Silent: return;
+                case HandshakeFault::Silent:
+                    return;
                 }
                 Write(std::move(cipher));
                 if (fault != HandshakeFault::None) return;
@@ -173,7 +175,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 const auto keySet = cipherer.KeySet();
                 peek.Initialize(std::span<const uint8_t>(keySet), 0);
                 uint8_t header[48];
-                if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16) throw std::runtime_error("header");
+                if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16)
+                    throw std::runtime_error("header");
                 if (ReadLe32(header) != Cipherer::HeaderMarker) throw std::runtime_error("marker");
                 const int32_t length = ReadLe32(header + 12);
                 if (length < 0 || length > Communicator::MaxBodyLength) throw std::runtime_error("length");
@@ -187,8 +190,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 const int32_t sequence = ReadLe32(plain.data() + 4);
                 clientSequence = Communicator::NextSequence(clientSequence);
                 if (sequence != clientSequence) throw std::runtime_error("sequence");
-                Dispatch(std::span<const uint8_t>(plain.data() + 16, static_cast<std::size_t>(length)), sequence,
-                         ReadLe32(plain.data() + 8));
+                Dispatch(std::span<const uint8_t>(plain.data() + 16, static_cast<std::size_t>(length)),
+                         sequence, ReadLe32(plain.data() + 8));
             }
         }
 
@@ -210,7 +213,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             {
                 std::lock_guard lock(server.mutex);
                 server.requests.push_back(request);
-                if (auto found = server.routes.find(request.Route); found != server.routes.end()) route = found->second;
+                if (auto found = server.routes.find(request.Route); found != server.routes.end())
+                    route = found->second;
             }
             server.changed.notify_all();
             const ServerReply reply = route ? route(request) : ServerReply::Error(1);
@@ -262,15 +266,15 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             }
             writing = true;
             auto next = outbox.front();
-            asio::async_write(socket, asio::buffer(*next), [self = shared_from_this(), next](const asio::error_code& e,
-                                                                                            std::size_t) {
-                self->outbox.pop_front();
-                if (e) {
-                    self->Close();
-                    return;
-                }
-                self->WriteNext();
-            });
+            asio::async_write(socket, asio::buffer(*next),
+                              [self = shared_from_this(), next](const asio::error_code& e, std::size_t) {
+                                  self->outbox.pop_front();
+                                  if (e) {
+                                      self->Close();
+                                      return;
+                                  }
+                                  self->WriteNext();
+                              });
         }
 
         void Close() {
@@ -282,20 +286,21 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::vector<std::weak_ptr<Session>> sessions;
 
     void Accept() {
-        acceptor.async_accept([self = shared_from_this()](const asio::error_code& e, asio::ip::tcp::socket socket) {
-            if (e) return;
-            asio::error_code ignored;
-            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            auto session = std::make_shared<Session>(*self, std::move(socket));
-            {
-                std::lock_guard lock(self->mutex);
-                ++self->sessionCount;
-            }
-            self->sessions.push_back(session);
-            self->changed.notify_all();
-            session->Read();
-            self->Accept();
-        });
+        acceptor.async_accept(
+            [self = shared_from_this()](const asio::error_code& e, asio::ip::tcp::socket socket) {
+                if (e) return;
+                asio::error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                auto session = std::make_shared<Session>(*self, std::move(socket));
+                {
+                    std::lock_guard lock(self->mutex);
+                    ++self->sessionCount;
+                }
+                self->sessions.push_back(session);
+                self->changed.notify_all();
+                session->Read();
+                self->Accept();
+            });
     }
 
     template <class F> void ForSessions(F action) {
@@ -365,7 +370,9 @@ LocalGameServer::~LocalGameServer() {
     self->sessions.clear();
 }
 
-uint16_t LocalGameServer::Port() const { return impl->acceptor.local_endpoint().port(); }
+uint16_t LocalGameServer::Port() const {
+    return impl->acceptor.local_endpoint().port();
+}
 
 void LocalGameServer::SetRoute(const std::string& route, Route handler) {
     std::lock_guard lock(impl->mutex);

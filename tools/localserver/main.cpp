@@ -1,5 +1,6 @@
 // skarvo-localserver: a local game server and distributor on loopback, for running the client whole.
-//   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N] [--distributor-port N]
+//   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N] [--distributor-port
+//   N]
 //                      [--routes <fixture JSON>]
 
 #include <csignal>
@@ -31,7 +32,8 @@ public:
     void Load(std::string_view fileName, Model::ITableRows& rows) override {
         std::ifstream in(folder + "/Tables/" + std::string(fileName), std::ios::binary);
         if (!in) throw Model::TableLoadException(fileName, "no such table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
         Model::TableFile::Read(fileName, bytes, rows);
     }
 
@@ -54,17 +56,23 @@ int main(int argc, char** argv) {
     int port = 0, distributorPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--assets") assets = argv[i + 1];
-        else if (option == "--key") key = argv[i + 1];
-        else if (option == "--routes") routes = argv[i + 1];
-        else if (option == "--port") port = std::atoi(argv[i + 1]);
-        else if (option == "--distributor-port") distributorPort = std::atoi(argv[i + 1]);
+        if (option == "--assets")
+            assets = argv[i + 1];
+        else if (option == "--key")
+            key = argv[i + 1];
+        else if (option == "--routes")
+            routes = argv[i + 1];
+        else if (option == "--port")
+            port = std::atoi(argv[i + 1]);
+        else if (option == "--distributor-port")
+            distributorPort = std::atoi(argv[i + 1]);
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
         }
     }
-    if (assets.empty() || key.empty() || port < 0 || port > 65535 || distributorPort < 0 || distributorPort > 65535) {
+    if (assets.empty() || key.empty() || port < 0 || port > 65535 || distributorPort < 0 ||
+        distributorPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--routes <JSON>]\n";
         return 2;
@@ -75,9 +83,10 @@ int main(int argc, char** argv) {
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
         Tools::LocalGameServer server({static_cast<uint16_t>(port), 0, 0, ReadFile(key)});
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
-        Tools::LocalDistributor distributor("127.0.0.1", server.Port(), static_cast<uint16_t>(distributorPort));
-        std::cout << "game server 127.0.0.1:" << server.Port() << "\ndistributor 127.0.0.1:" << distributor.Port()
-                  << std::endl;
+        Tools::LocalDistributor distributor("127.0.0.1", server.Port(),
+                                            static_cast<uint16_t>(distributorPort));
+        std::cout << "game server 127.0.0.1:" << server.Port()
+                  << "\ndistributor 127.0.0.1:" << distributor.Port() << std::endl;
         std::signal(SIGINT, [](int) { stopRequested = 1; });
         std::signal(SIGTERM, [](int) { stopRequested = 1; });
         while (!stopRequested)

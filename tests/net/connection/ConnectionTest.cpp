@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "core/SkarvoException.h"
-#include "core/TimeHelper.h"
 #include "core/StandardExceptions.h"
+#include "core/TimeHelper.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
 #include "tests/net/connection/LoopbackFixture.h"
@@ -46,7 +46,8 @@ protected:
     std::optional<int32_t> RoundTrip(const std::string& route) {
         std::optional<int32_t> value;
         auto request = net->Request<int32_t>(route);
-        request->AddComplete([&](NetRequest&, const std::any& result) { value = std::any_cast<int32_t>(result); });
+        request->AddComplete(
+            [&](NetRequest&, const std::any& result) { value = std::any_cast<int32_t>(result); });
         RunUntil([&] { return value.has_value(); });
         return value;
     }
@@ -64,7 +65,8 @@ TEST_F(ConnectionTest, HandshakeSendsTheKeySetAndTakesTheSequenceBases) {
 
     std::optional<std::string> echoed;
     auto request = net->Request<std::string>("test/Echo", std::string("hello"));
-    request->AddComplete([&](NetRequest&, const std::any& result) { echoed = std::any_cast<std::string>(result); });
+    request->AddComplete(
+        [&](NetRequest&, const std::any& result) { echoed = std::any_cast<std::string>(result); });
     ASSERT_TRUE(RunUntil([&] { return echoed.has_value(); }));
     EXPECT_EQ(*echoed, "hello");
     const auto received = server->Requests();
@@ -73,7 +75,8 @@ TEST_F(ConnectionTest, HandshakeSendsTheKeySetAndTakesTheSequenceBases) {
     EXPECT_EQ(received[0].Sequence, 8) << "base 7: the first client frame carries 8";
     const auto stamped = TimeHelper::DecodeTickValue(received[0].TimeStamp);
     EXPECT_LT(std::llabs(stamped.Ticks() - TimeHelper::Now().Ticks()), 5 * TimeSpan::TicksPerSecond);
-    EXPECT_EQ(net->CurrentCommunicator()->ServerSequence(), 42) << "base 41: the first server frame carried 42";
+    EXPECT_EQ(net->CurrentCommunicator()->ServerSequence(), 42)
+        << "base 41: the first server frame carried 42";
     EXPECT_EQ(spinner, 0) << "the spinner count goes back down when the reply is processed";
     EXPECT_EQ(restarts, 0);
 }
@@ -111,7 +114,8 @@ TEST_F(ConnectionTest, ErrorReplyReachesTheErrorPathNotComplete) {
     });
     std::optional<int32_t> own;
     auto handled = net->Request<int32_t>("test/SlowFail");
-    handled->AddExceptionOccur([&](NetRequest&, const SkarvoException& error) { own = static_cast<int32_t>(error.Code()); });
+    handled->AddExceptionOccur(
+        [&](NetRequest&, const SkarvoException& error) { own = static_cast<int32_t>(error.Code()); });
     ASSERT_TRUE(RunUntil([&] { return own.has_value(); }));
     EXPECT_EQ(*own, 1004);
     EXPECT_EQ(errors.size(), 2u);
@@ -119,14 +123,16 @@ TEST_F(ConnectionTest, ErrorReplyReachesTheErrorPathNotComplete) {
 
 TEST_F(ConnectionTest, NoticeReachesItsHandlerByLowerCasedName) {
     std::vector<std::tuple<int32_t, std::string, int64_t>> calls;
-    net->Register("World/UpdateArea", std::function<void(int32_t, std::string, int64_t)>(
-                                          [&](int32_t a, std::string b, int64_t c) { calls.emplace_back(a, b, c); }));
+    net->Register("World/UpdateArea",
+                  std::function<void(int32_t, std::string, int64_t)>(
+                      [&](int32_t a, std::string b, int64_t c) { calls.emplace_back(a, b, c); }));
     Connect();
     server->PushNotice("WORLD/updatearea", {Int32Body(3), TextBody("x"), std::nullopt});
     server->PushNotice("world/UpdateArea", {Int32Body(5)});
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls[0], std::make_tuple(3, std::string("x"), int64_t{0})) << "an absent value is zero";
-    EXPECT_EQ(calls[1], std::make_tuple(5, std::string(), int64_t{0})) << "a body ending early gives no values";
+    EXPECT_EQ(calls[1], std::make_tuple(5, std::string(), int64_t{0}))
+        << "a body ending early gives no values";
 
     // A handler registered after Start reaches the current connection too.
     int late = 0;
@@ -175,7 +181,8 @@ TEST_F(ConnectionTest, FramesInPiecesAndSeveralInOneReceive) {
     server->SendFrame({0, LocalGameServer::ReplyBody("", ServerReply::Empty())});
     server->SetRoute("test/Nothing", [](const auto&) { return ServerReply::Empty(); });
     auto request = net->Request<int32_t>("test/Nothing");
-    request->AddComplete([&](NetRequest&, const std::any& result) { emptyReplies += result.has_value() ? 10 : 1; });
+    request->AddComplete(
+        [&](NetRequest&, const std::any& result) { emptyReplies += result.has_value() ? 10 : 1; });
     ASSERT_TRUE(RunUntil([&] { return emptyReplies > 0; }));
     EXPECT_EQ(emptyReplies, 1) << "a reply without a value completes with none";
     EXPECT_TRUE(connected);
@@ -188,7 +195,8 @@ TEST_F(ConnectionTest, SendsBeforeTheConnectionAreRefused) {
     net->SetGameServerEndPoint(LocalEndPoint(server->Port()));
     net->Start();
     ASSERT_TRUE(server->WaitForReady(1, Bound));
-    EXPECT_THROW(net->Send("test/Early"), InvalidOperationException) << "connected, but no handshake answer yet";
+    EXPECT_THROW(net->Send("test/Early"), InvalidOperationException)
+        << "connected, but no handshake answer yet";
     EXPECT_THROW(net->Request<int32_t>("test/Early"), InvalidOperationException);
     EXPECT_EQ(net->CurrentCommunicator()->ClientSequence(), 0);
     EXPECT_EQ(spinner, 0);
@@ -217,12 +225,13 @@ TEST_F(ConnectionTest, AnArgumentThatFailsToEncodeConsumesNoSequenceNumber) {
 // Each fault ends the connection with the soft restart, never a crash or a hang.
 struct Fault {
     const char* name;
-    std::function<void(LocalGameServer&)> before;      // before the connection
-    std::function<void(LocalGameServer&)> afterReady;  // once connected
-    std::optional<int32_t> code;                       // the error code shown, if any
+    std::function<void(LocalGameServer&)> before;     // before the connection
+    std::function<void(LocalGameServer&)> afterReady; // once connected
+    std::optional<int32_t> code;                      // the error code shown, if any
 };
 
-// A garbled answer usually fails its padding, rarely its marker (code 100): either way it ends the connection.
+// A garbled answer usually fails its padding, rarely its marker (code 100): either way it ends the
+// connection.
 constexpr int32_t AnyError = -1;
 
 class ConnectionFaultTest : public LoopbackFixture, public ::testing::WithParamInterface<Fault> {};
@@ -247,45 +256,61 @@ TEST_P(ConnectionFaultTest, EndsInOneRestart) {
         EXPECT_EQ(errors, std::vector<int32_t>{*fault.code});
 }
 
-LocalGameServer::Frame Notice() { return {0, LocalGameServer::ReplyBody("Some/Notice", ServerReply::None())}; }
+LocalGameServer::Frame Notice() {
+    return {0, LocalGameServer::ReplyBody("Some/Notice", ServerReply::None())};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Loopback, ConnectionFaultTest,
-    ::testing::Values(
-        Fault{"GarbledHandshake", [](auto& s) { s.SetHandshakeFault(LocalGameServer::HandshakeFault::Garbled); }, {},
-              AnyError},
-        Fault{"ShortHandshake", [](auto& s) { s.SetHandshakeFault(LocalGameServer::HandshakeFault::Short); }, {}, {}},
-        Fault{"ClosedMidFrame", {}, [](auto& s) {
-                  auto frame = Notice();
-                  frame.CutAfter = 20;
-                  s.SendFrame(frame);
-              },
-              {}},
-        Fault{"FrameFailsToDecrypt", {}, [](auto& s) {
-                  auto frame = Notice();
-                  frame.CorruptCipher = true;
-                  s.SendFrame(frame);
-              },
-              {}},
-        Fault{"WrongSequence", {}, [](auto& s) {
-                  auto frame = Notice();
-                  frame.Sequence = 43;
-                  s.SendFrame(frame);
-              },
-              static_cast<int32_t>(ExceptionCode::NetInvalidPacket)},
-        Fault{"BodyOverTheCap", {}, [](auto& s) {
-                  auto frame = Notice();
-                  frame.Length = Communicator::MaxBodyLength + 1;
-                  s.SendFrame(frame);
-              },
-              static_cast<int32_t>(ExceptionCode::NetInvalidPacket)},
-        Fault{"NegativeBodyLength", {}, [](auto& s) {
-                  auto frame = Notice();
-                  frame.Length = -16;
-                  s.SendFrame(frame);
-              },
-              {}},
-        Fault{"ServerCloses", {}, [](auto& s) { s.CloseSessions(); }, {}}),
+    ::testing::Values(Fault{"GarbledHandshake",
+                            [](auto& s) { s.SetHandshakeFault(LocalGameServer::HandshakeFault::Garbled); },
+                            {},
+                            AnyError},
+                      Fault{"ShortHandshake",
+                            [](auto& s) { s.SetHandshakeFault(LocalGameServer::HandshakeFault::Short); },
+                            {},
+                            {}},
+                      Fault{"ClosedMidFrame",
+                            {},
+                            [](auto& s) {
+                                auto frame = Notice();
+                                frame.CutAfter = 20;
+                                s.SendFrame(frame);
+                            },
+                            {}},
+                      Fault{"FrameFailsToDecrypt",
+                            {},
+                            [](auto& s) {
+                                auto frame = Notice();
+                                frame.CorruptCipher = true;
+                                s.SendFrame(frame);
+                            },
+                            {}},
+                      Fault{"WrongSequence",
+                            {},
+                            [](auto& s) {
+                                auto frame = Notice();
+                                frame.Sequence = 43;
+                                s.SendFrame(frame);
+                            },
+                            static_cast<int32_t>(ExceptionCode::NetInvalidPacket)},
+                      Fault{"BodyOverTheCap",
+                            {},
+                            [](auto& s) {
+                                auto frame = Notice();
+                                frame.Length = Communicator::MaxBodyLength + 1;
+                                s.SendFrame(frame);
+                            },
+                            static_cast<int32_t>(ExceptionCode::NetInvalidPacket)},
+                      Fault{"NegativeBodyLength",
+                            {},
+                            [](auto& s) {
+                                auto frame = Notice();
+                                frame.Length = -16;
+                                s.SendFrame(frame);
+                            },
+                            {}},
+                      Fault{"ServerCloses", {}, [](auto& s) { s.CloseSessions(); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionTest, RefusedConnectFailsAndRestarts) {

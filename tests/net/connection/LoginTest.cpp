@@ -15,8 +15,8 @@ using Client::Controller::DistributorController;
 using Tools::LocalDistributor;
 
 std::shared_ptr<Model::LoginParameter> Account(const std::string& serial) {
-    return std::make_shared<Model::LoginParameter>(serial, "token-1", 0, Model::ClientMarket::GoogleStore, "14",
-                                                   "KR", "ko");
+    return std::make_shared<Model::LoginParameter>(serial, "token-1", 0, Model::ClientMarket::GoogleStore,
+                                                   "14", "KR", "ko");
 }
 
 class LoginTest : public LoopbackFixture {
@@ -51,7 +51,8 @@ TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
     EXPECT_EQ(requests[0].Route, "account/Validate");
     EXPECT_EQ(requests[1].Route, "account/Login");
     // The login parameter travelled whole.
-    const auto sent = Model::Net::TopLevel<std::shared_ptr<Model::LoginParameter>>::Read(*requests[1].Args.at(0));
+    const auto sent =
+        Model::Net::TopLevel<std::shared_ptr<Model::LoginParameter>>::Read(*requests[1].Args.at(0));
     EXPECT_EQ(sent->Key(), "kv&1\"2");
     EXPECT_EQ(sent->Market(), Model::ClientMarket::GoogleStore);
     // What arrived is what the server encoded.
@@ -118,7 +119,8 @@ TEST_F(LoginTest, FailedLookupsSetNoEndpoint) {
 
     // A host name that does not resolve: an error on the failure path, not an exception out of the step.
     distributorServer.SetEmptyAnswer(false);
-    Model::ServerInfo::SetResolver([](const std::string&) { return std::vector<Model::ServerEndPoint>(); }, false);
+    Model::ServerInfo::SetResolver([](const std::string&) { return std::vector<Model::ServerEndPoint>(); },
+                                   false);
     Lookup(distributor);
     Model::ServerInfo::SetResolver(nullptr);
     ASSERT_TRUE(failure);
@@ -139,7 +141,8 @@ TEST_F(LoginTest, StartWithoutAnEndpointRestarts) {
 }
 
 TEST(DistributorTargetTest, TheQueryIsUrlEncoded) {
-    EXPECT_EQ(DistributorController::FindAccountTarget("1.2", "ab"), "/Server/FindAccount?p=%5B%221.2%22%2C%20%22ab%22%5D");
+    EXPECT_EQ(DistributorController::FindAccountTarget("1.2", "ab"),
+              "/Server/FindAccount?p=%5B%221.2%22%2C%20%22ab%22%5D");
     EXPECT_EQ(DistributorController::FindAccountTarget("1", "a&p=x#"),
               "/Server/FindAccount?p=%5B%221%22%2C%20%22a%26p%3Dx%23%22%5D");
 }

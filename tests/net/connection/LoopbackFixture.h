@@ -27,7 +27,9 @@ inline std::string ReadText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline std::string LocalPrivateKey() { return ReadText(SKARVO_LOCAL_PRIVATE_KEY); }
+inline std::string LocalPrivateKey() {
+    return ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+}
 
 constexpr std::chrono::milliseconds Bound{5000};
 
@@ -41,7 +43,9 @@ protected:
         options.PrivateKeyPem = LocalPrivateKey();
         server = std::make_unique<Tools::LocalGameServer>(options);
         hooks.SetConnected = [this](bool value) { connected = value; };
-        hooks.ProcessClientException = [this](ExceptionCode code) { errors.push_back(static_cast<int32_t>(code)); };
+        hooks.ProcessClientException = [this](ExceptionCode code) {
+            errors.push_back(static_cast<int32_t>(code));
+        };
         hooks.Restart = [this] {
             ++restarts;
             restarting = true;
@@ -49,9 +53,12 @@ protected:
         hooks.Restarting = [this] { return restarting; };
         hooks.IncreaseRequestCount = [this](const std::string&) { ++spinner; };
         hooks.DecreaseRequestCount = [this](const std::string&) { --spinner; };
-        hooks.CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) { login = std::move(result); };
-        net = std::make_unique<Client::Controller::NetController>(
-            queue, hooks, [] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); });
+        hooks.CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            login = std::move(result);
+        };
+        net = std::make_unique<Client::Controller::NetController>(queue, hooks, [] {
+            return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR);
+        });
         account = std::make_unique<Client::Controller::AccountController>(*net, hooks);
         net->SetAccountController(account.get());
     }
