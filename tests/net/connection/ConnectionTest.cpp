@@ -121,6 +121,22 @@ TEST_F(ConnectionTest, ErrorReplyReachesTheErrorPathNotComplete) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(ConnectionTest, RoutesFromAFixtureTable) {
+    server->LoadRoutes(R"([{"route": "test/Count", "int32": 12}, {"route": "test/Name", "string": "Skarvo"},
+                           {"route": "test/Denied", "ex": 1003}])");
+    Connect();
+    EXPECT_EQ(RoundTrip("test/Count"), 12);
+    std::optional<std::string> name;
+    auto request = net->Request<std::string>("test/Name");
+    request->AddComplete(
+        [&](NetRequest&, const std::any& result) { name = std::any_cast<std::string>(result); });
+    ASSERT_TRUE(RunUntil([&] { return name.has_value(); }));
+    EXPECT_EQ(*name, "Skarvo");
+    net->Send("test/Denied");
+    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<int32_t>{1003});
+}
+
 TEST_F(ConnectionTest, NoticeReachesItsHandlerByLowerCasedName) {
     std::vector<std::tuple<int32_t, std::string, int64_t>> calls;
     net->Register("World/UpdateArea",
