@@ -10,6 +10,7 @@
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberGradeParameter.h"
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/user/AllianceGift.h"
@@ -101,6 +102,7 @@ const Golden Table[] = {
          progress.phasePoints = {0, 5};
      }),
      "58 00 58 05"},
+    {"fresh grade parameter", Record<Model::AllianceMemberGradeParameter>([](auto&) {}), "0a 00"},
     {"fresh alliance gift", Record<Model::AllianceGift>([](auto&) {}), "12 04 08 02 10 0f"},
     {"fresh auction", Record<Model::AuctionStatus>([](auto&) {}), "6a 04 08 01 10 0f"},
     {"starred bookmark at the origin", [] { return SkarvoSerializer::SerializeValue(Model::BookMarkData{}); },
