@@ -6,6 +6,7 @@
 
 #include "fuzz/CodecFuzzing.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceMembersParameter.h"
@@ -15,6 +16,7 @@
 #include "model/world/HeroAppearance.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/AllianceParameterCodecs.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Net::Fuzzing;
@@ -23,7 +25,7 @@ namespace Components = Model::AllianceComponents;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::span<const uint8_t> body(data + 1, size - 1);
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
     case 0:
         RecordRoundTrip<Components::AllianceMemberComponent>(body);
         break;

@@ -15,10 +15,11 @@ void ProtoWriter::Rollback(const Mark& mark) {
 }
 
 void ProtoWriter::Grow(std::size_t count) {
-    std::size_t wanted = std::max<std::size_t>(capacity * 2, 256);
+    std::size_t wanted = std::max<std::size_t>(capacity * 2, 1024);
     while (wanted - size < count)
         wanted *= 2;
-    auto bigger = std::make_unique<uint8_t[]>(wanted);
+    // Left uninitialised: every byte below `size` is written before it is read.
+    std::unique_ptr<uint8_t[]> bigger(new uint8_t[wanted]);
     if (size != 0) std::memcpy(bigger.get(), data.get(), size);
     data = std::move(bigger);
     capacity = wanted;

@@ -7,9 +7,12 @@
 #include "data/Cost.h"
 #include "data/EquipmentSet.h"
 #include "data/Reward.h"
+#include "model/alliance/AllianceConfigParameter.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberGradeParameter.h"
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/user/AllianceGift.h"
@@ -24,6 +27,7 @@
 #include "model/user/SimpleQueue.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/HeroCodecs.h"
@@ -101,6 +105,14 @@ const Golden Table[] = {
          progress.phasePoints = {0, 5};
      }),
      "58 00 58 05"},
+    {"fresh diplomacy response", Record<Model::AllianceDiplomacyResponse>([](auto&) {}), ""},
+    {"settings with the language fourth", Record<Model::AllianceConfigParameter>([](auto& config) {
+         config.Name = "";
+         config.LanguageCode = Localization::LanguageCode::English;
+         config.RequiredPower = 1;
+     }),
+     "0a 00 20 02 30 01"},
+    {"fresh grade parameter", Record<Model::AllianceMemberGradeParameter>([](auto&) {}), "0a 00"},
     {"fresh alliance gift", Record<Model::AllianceGift>([](auto&) {}), "12 04 08 02 10 0f"},
     {"fresh auction", Record<Model::AuctionStatus>([](auto&) {}), "6a 04 08 01 10 0f"},
     {"starred bookmark at the origin", [] { return SkarvoSerializer::SerializeValue(Model::BookMarkData{}); },
