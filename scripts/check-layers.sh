@@ -44,4 +44,8 @@ check platform ${upper#platform }
 # reaches the screens and scenes above it.
 check app ${upper#platform net app }
 check ui ${upper#platform net app ui }
+# The message codec sits above the model and the platform bridge, below the connection.
+check net/codec engine core/scene data/client net/connection ${upper#platform net }
+# The game-server connection sits above the codec, below the application and the screens.
+check net/connection engine core/scene data/client ${upper#platform net }
 exit $status

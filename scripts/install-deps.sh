@@ -11,7 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++
   zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libasio-dev libcpp-httplib-dev
 )
 
 # Only for the test command: the test and benchmark frameworks, and clang with its sanitizer and libFuzzer
@@ -20,6 +20,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
   clang libclang-rt-dev
+  protobuf-compiler libprotobuf-dev
 )
 
 command=${1:-test}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "net/codec/WireType.h"
+
+namespace Tarnwick::Skarvo::Net {
+
+// The low-level reader of message bodies. Every length is checked against the bytes left in the open
+// scope, varints are at most ten bytes, and scopes (nested messages and groups) nest at most MaxDepth deep.
+// The reader keeps the names of the contracts it is reading inside, so that an error can name them.
+class ProtoReader {
+public:
+    static constexpr int32_t MaxDepth = 64;
+
+    explicit ProtoReader(std::span<const uint8_t> body);
+
+    // The next field's number, or 0 at the end of the open scope (or of the body). Field number 0 fails.
+    int32_t ReadFieldHeader() {
+        // A one-byte key of a valid wire type, with a field number of at least 1, takes the short path.
+        if (position < end && *position < 0x80 && (*position & 7) != 4 && (*position & 7) < 6 &&
+            *position >= 8) {
+            const uint8_t key = *position++;
+            wire = static_cast<WireType>(key & 7);
+            field = key >> 3;
+            return field;
+        }
+        return ReadLongFieldHeader();
+    }
+    // Takes the next key only when it carries this field number (continuing a repeated run).
+    bool TryReadFieldHeader(int32_t field);
+    int32_t Field() const { return field; }
+    WireType Wire() const { return wire; }
+
+    // Values of the current field. Numbers accept the varint and the fixed forms.
+    int32_t ReadInt32() {
+        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        return ReadInt32Slow();
+    }
+    int64_t ReadInt64();
+    uint32_t ReadUInt32();
+    bool ReadBool();
+    float ReadFloat();
+    double ReadDouble();
+    std::string ReadString();
+    int64_t ReadZigZag64();
+    uint64_t ReadRawVarint() {
+        // One-byte values (small numbers, most keys and lengths) take the short path.
+        if (position < end && *position < 0x80) return *position++;
+        return ReadLongVarint();
+    }
+    uint64_t ReadRawFixed64();
+    uint32_t ReadRawFixed32();
+
+    // Opens the current length-delimited field as a scope; EndScope checks it was read to its end.
+    struct Scope {
+        const uint8_t* end;
+    };
+    Scope BeginScope();
+    void EndScope(Scope outer);
+    bool HasMoreInScope() const { return position < end; }
+    // Inside a packed run each value is read as if it had come with its own key of this wire type.
+    void AssumeWire(WireType type) { wire = type; }
+
+    // Skips the current field's value, whatever its wire type.
+    void Skip();
+
+    // The contract being read, for error messages.
+    void EnterContract(const char* name);
+    void LeaveContract() { --contractDepth; }
+    // The contracts being read, outermost first: "Alliance > AllianceMemberComponent".
+    std::string ContractPath() const;
+
+    [[noreturn]] void Fail(const std::string& message) const;
+    [[noreturn]] void FailWireType() const;
+
+    std::size_t Consumed() const { return static_cast<std::size_t>(position - begin); }
+
+private:
+    void Need(std::size_t count) const {
+        if (static_cast<std::size_t>(end - position) < count) FailEnd();
+    }
+    [[noreturn]] void FailEnd() const;
+    uint64_t ReadLongVarint();
+    int32_t ReadLongFieldHeader();
+    int32_t ReadInt32Slow();
+    void SkipGroup(int32_t groupField);
+
+    const uint8_t* begin;
+    const uint8_t* position;
+    const uint8_t* end;
+    const uint8_t* bodyEnd;
+    int32_t field = 0;
+    WireType wire = WireType::Varint;
+    int32_t depth = 0;
+    int32_t contractDepth = 0;
+    const char* contracts[MaxDepth + 2] = {};
+};
+
+} // namespace Tarnwick::Skarvo::Net

@@ -1,0 +1,90 @@
+#pragma once
+
+// The client's one TCP connection with the game server: the key handshake, encrypted frames with their
+// sequence numbers in both directions, the table of outstanding requests and the table of notice handlers.
+// Socket work runs on the connection's own thread; the events below are raised there (the connection
+// front hands them to the main thread). Encode and the two Send forms run on the main thread.
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/records/ServerInfo.h"
+#include "net/connection/NetArgument.h"
+#include "net/connection/NetNotice.h"
+#include "net/connection/NetRequest.h"
+#include "net/connection/NoticeHandler.h"
+
+namespace Tarnwick::Skarvo::Model::Net {
+
+class Communicator {
+public:
+    static constexpr std::size_t ReadBufferSize = 8096;
+    // The longest frame body accepted from the server; a longer length ends the connection before
+    // anything is allocated.
+    static constexpr int32_t MaxBodyLength = 8 * 1024 * 1024;
+    // A connect that neither succeeds nor fails within this time fails.
+    static constexpr std::chrono::milliseconds DefaultConnectTimeout{10'000};
+    // Requests waiting longer than this for their reply are dropped at the next reply.
+    static constexpr std::chrono::minutes RequestExpiry{1};
+
+    // Raised on the connection's thread. Set them before Connect.
+    struct Events {
+        std::function<void()> ConnectionSucceed;
+        std::function<void()> ConnectionFail;
+        std::function<void()> ConnectionClose;
+        std::function<void(std::exception_ptr)> ExceptionOccur;
+        std::function<void(std::shared_ptr<NetRequest>)> ResponseReceive;
+        std::function<void(std::shared_ptr<NetNotice>)> NoticeReceive;
+    };
+
+    // Imports the server's public key (PUBLICKEYBLOB); a blob that is not a 2048-bit RSA public key fails
+    // with CryptographicException.
+    explicit Communicator(std::span<const uint8_t> rsaPublicKeyCspBlob);
+    ~Communicator();
+    Communicator(const Communicator&) = delete;
+    Communicator& operator=(const Communicator&) = delete;
+
+    Events& Handlers();
+    void SetConnectTimeout(std::chrono::milliseconds timeout);
+
+    // Starts connecting; the outcome comes as ConnectionFail or, after the handshake, ConnectionSucceed.
+    // A second Connect fails with "Already using socket!".
+    void Connect(const ServerEndPoint& endPoint);
+    // Closes the connection; ConnectionClose follows once (a second call does nothing).
+    void Disconnect();
+    // Between the accepted handshake answer and the close.
+    bool Ready() const;
+
+    // The encrypted frame of a request. Refused (InvalidOperationException) before the handshake has
+    // completed; an argument that fails to encode throws and consumes no sequence number.
+    std::vector<uint8_t> Encode(std::string_view route, const NetArguments& args);
+    // Fire and forget: no table entry.
+    void Send(std::string_view route, const NetArguments& args);
+    // Enters the request in the table under the frame's sequence number, then queues the frame.
+    void Send(std::string_view route, const std::shared_ptr<NetRequest>& request, const NetArguments& args);
+    // Keyed by the lower-cased name; a later registration replaces an earlier one. Register before Connect.
+    void Register(std::string_view callName, NoticeHandler callFunc);
+
+    // The next sequence number after `last`: last + 1, or 1 when that is below 1.
+    static int32_t NextSequence(int32_t last);
+    int32_t PrepareClientSequence();
+    int32_t ClientSequence() const;
+    int32_t ServerSequence() const;
+    std::size_t OutstandingRequests() const;
+
+    // Dispatches one decrypted frame body (the receive chain calls it; tests may call it directly).
+    void ProcessPacket(std::span<const uint8_t> body, int32_t responseSequence);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl;
+};
+
+} // namespace Tarnwick::Skarvo::Model::Net

@@ -1,0 +1,145 @@
+#include "net/connection/DistributorController.h"
+
+#include <atomic>
+#include <cctype>
+#include <exception>
+#include <thread>
+
+#include <httplib.h>
+
+#include "core/Logger.h"
+#include "net/connection/LoginContracts.h"
+#include "net/connection/NetController.h"
+#include "net/connection/WireValue.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+namespace {
+
+// A JSON string: quotes and backslashes escaped, control characters as \u00XX.
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Percent-encodes everything but the unreserved characters.
+std::string UrlEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
+}
+
+class HttpLookup final : public DistributorController::Lookup {
+public:
+    HttpLookup(DistributorController& owner, NetController& net, std::string host, int32_t port,
+               std::string target)
+        : owner(owner), net(net) {
+        worker = std::thread([this, host = std::move(host), port, target = std::move(target)] {
+            httplib::Client client(host, port);
+            client.set_connection_timeout(DistributorController::ConnectTimeoutSeconds, 0);
+            client.set_read_timeout(DistributorController::ReadTimeoutSeconds, 0);
+            client.set_write_timeout(DistributorController::ReadTimeoutSeconds, 0);
+            if (auto response = client.Get(target.c_str()); response && response->status == 200) {
+                body = response->body;
+                succeeded = true;
+            } else {
+                error = response ? "HTTP status " + std::to_string(response->status)
+                                 : "HTTP error " + httplib::to_string(response.error());
+            }
+            done.store(true, std::memory_order_release);
+        });
+    }
+
+    ~HttpLookup() override {
+        if (worker.joinable()) worker.join();
+    }
+
+    bool Step() override {
+        if (finished) return false;
+        if (!done.load(std::memory_order_acquire)) return true;
+        worker.join();
+        finished = true;
+        if (!succeeded) {
+            failure = error;
+            return false;
+        }
+        try {
+            if (body.empty()) {
+                failure = "The distributor's answer is empty";
+                return false;
+            }
+            Model::Net::BodyReader reader(
+                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+            auto info = Model::Net::ReadValue<std::shared_ptr<Model::ServerInfo>>(reader);
+            const auto endPoint = info->EndPoint();
+            owner.SetServerInfo(info);
+            net.SetGameServerEndPoint(endPoint);
+        } catch (const std::exception& exception) {
+            // An unreadable answer or a host that does not resolve sets no endpoint.
+            failure = exception.what();
+            Logger::Error("Distributor lookup failed: {0}", {std::string(exception.what())});
+        }
+        return false;
+    }
+
+    const std::optional<std::string>& Failure() const override { return failure; }
+
+private:
+    DistributorController& owner;
+    NetController& net;
+    std::thread worker;
+    std::atomic<bool> done{false};
+    bool succeeded = false;
+    bool finished = false;
+    std::string body;
+    std::string error;
+    std::optional<std::string> failure;
+};
+
+} // namespace
+
+DistributorController::DistributorController(NetController& net, std::string distributorAddr,
+                                             int32_t distributorPort, std::string applicationVersion)
+    : net(net), distributorAddr(std::move(distributorAddr)), distributorPort(distributorPort),
+      applicationVersion(std::move(applicationVersion)) {}
+
+std::string DistributorController::LoadServerUrl() const {
+    return distributorAddr + ":" + std::to_string(distributorPort);
+}
+
+std::string DistributorController::FindAccountTarget(const std::string& version,
+                                                     const std::string& accountKey) {
+    return "/Server/FindAccount?p=" +
+           UrlEncode("[" + JsonString(version) + ", " + JsonString(accountKey) + "]");
+}
+
+std::unique_ptr<DistributorController::Lookup> DistributorController::ConnectGameServer() {
+    return std::make_unique<HttpLookup>(*this, net, distributorAddr, distributorPort,
+                                        FindAccountTarget(applicationVersion, net.LoginKey().value_or("")));
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the connection front needs of the controller hub, the application object and the loading spinner,
+// which are built above this layer: the hub wires these when it makes its controllers. An unset hook does
+// nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ExceptionCode.h"
+
+namespace Tarnwick::Skarvo::Model {
+struct LoginResult;
+}
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+struct GameHooks {
+    // GameController.Connected.
+    std::function<void(bool)> SetConnected;
+    // GameController.ProcessClientException: the error presentation of a server error reply.
+    std::function<void(ExceptionCode)> ProcessClientException;
+    // App.Restart and App.Restarting: the soft restart back to the title scene.
+    std::function<void()> Restart;
+    std::function<bool()> Restarting;
+    // The loading spinner's request counting.
+    std::function<void(const std::string&)> IncreaseRequestCount;
+    std::function<void(const std::string&)> DecreaseRequestCount;
+    std::function<void(const std::string&)> AddSpinnerExclusion;
+    std::function<void()> ClearRequestCount;
+    std::function<void()> OpenSpinner;
+    // The rest of the login once its result is on the main thread: the scheduler, GameController's
+    // CompleteLogin, the queue timers, the scout-report preferences and the city scene.
+    std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
+};
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,52 @@
+#include "net/connection/MainThreadQueue.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+void MainThreadQueue::Post(Action action) {
+    {
+        std::lock_guard lock(mutex);
+        actions.push_back(std::move(action));
+    }
+    posted.notify_all();
+}
+
+std::size_t MainThreadQueue::RunPending() {
+    std::deque<Action> batch;
+    {
+        std::lock_guard lock(mutex);
+        batch.swap(actions);
+    }
+    for (auto& action : batch)
+        if (action) action();
+    return batch.size();
+}
+
+std::size_t MainThreadQueue::WaitAndRun(std::chrono::milliseconds timeout) {
+    {
+        std::unique_lock lock(mutex);
+        posted.wait_for(lock, timeout, [this] { return !actions.empty(); });
+    }
+    return RunPending();
+}
+
+bool MainThreadQueue::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        WaitAndRun(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+    }
+    return true;
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(mutex);
+    actions.clear();
+}
+
+std::size_t MainThreadQueue::Count() const {
+    std::lock_guard lock(mutex);
+    return actions.size();
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

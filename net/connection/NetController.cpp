@@ -1,0 +1,172 @@
+#include "net/connection/NetController.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/Logger.h"
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "net/connection/AccountController.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::Net::Communicator;
+using Model::Net::NetNotice;
+using Model::Net::NetRequest;
+
+namespace {
+template <class F, class... A> void Call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
+}
+} // namespace
+
+NetController::NetController(MainThreadQueue& queue, GameHooks& hooks, KeyLoader loadPublicKey)
+    : queue(queue), hooks(hooks), loadPublicKey(std::move(loadPublicKey)),
+      alive(std::make_shared<NetController*>(this)) {}
+
+NetController::~NetController() {
+    *alive = nullptr;
+    communicator.reset();
+}
+
+std::vector<uint8_t> NetController::LoadKeyAsset(const std::string& assetsFolder) {
+    const std::string path = assetsFolder + "/" + std::string(PublicKeyAsset);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty())
+        throw InvalidOperationException("The server key asset is missing: " + std::string(PublicKeyAsset));
+    return bytes;
+}
+
+std::optional<std::string> NetController::LoginKey() const {
+    if (!loginParameter) return std::nullopt;
+    return loginParameter->Key();
+}
+
+void NetController::Start() {
+    const auto key = loadPublicKey ? loadPublicKey() : std::vector<uint8_t>();
+    if (!endPoint) {
+        TryToReconnect();
+        return;
+    }
+    // The old connection is closed before the new one starts; its late events find it replaced.
+    communicator.reset();
+    communicator = std::make_unique<Communicator>(key);
+    communicator->SetConnectTimeout(connectTimeout);
+    Hook(*communicator);
+    for (const auto& [name, handler] : callbacks)
+        communicator->Register(name, handler);
+    communicator->Connect(*endPoint);
+    Call(hooks.AddSpinnerExclusion, std::string(EncounterLogRoute));
+}
+
+void NetController::Hook(Communicator& target) {
+    auto& events = target.Handlers();
+    const std::weak_ptr<NetController*> self = alive;
+    // Each event runs on the connection's thread and only posts the action below.
+    auto post = [this, self](std::function<void(NetController&)> action) {
+        queue.Post([self, action = std::move(action)] {
+            if (auto controller = self.lock(); controller && *controller) action(**controller);
+        });
+    };
+    events.ConnectionSucceed = [post] {
+        post([](NetController& net) {
+            Call(net.hooks.ClearRequestCount);
+            Call(net.hooks.SetConnected, true);
+        });
+    };
+    events.ConnectionFail = [post] {
+        post([](NetController& net) {
+            if (net.account) net.account->Logout();
+            Call(net.hooks.SetConnected, false);
+            net.TryToReconnect();
+        });
+    };
+    events.ConnectionClose = [post] {
+        post([](NetController& net) {
+            if (net.account) net.account->Logout();
+            Call(net.hooks.SetConnected, false);
+            net.ClearAccount();
+            net.TryToReconnect();
+        });
+    };
+    events.ResponseReceive = [post](std::shared_ptr<NetRequest> request) {
+        post([request](NetController& net) {
+            Call(net.hooks.DecreaseRequestCount, request->Name());
+            request->Invoke();
+        });
+    };
+    events.NoticeReceive = [post](std::shared_ptr<NetNotice> notice) {
+        post([notice](NetController&) { notice->Invoke(); });
+    };
+    events.ExceptionOccur = [post](std::exception_ptr error) {
+        post([error](NetController& net) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const SkarvoException& exception) {
+                Call(net.hooks.ProcessClientException, exception.Code());
+            } catch (const std::exception& exception) {
+                Logger::Exception(exception);
+            }
+        });
+    };
+}
+
+void NetController::Stop() {
+    if (communicator) communicator->Disconnect();
+}
+
+void NetController::TryToReconnect() {
+    if (hooks.Restarting && hooks.Restarting()) return;
+    Call(hooks.Restart);
+    Call(hooks.OpenSpinner);
+}
+
+void NetController::Login() {
+    if (!loginParameter || !account) throw InvalidOperationException("No account to log in with");
+    if (loginParameter->Platform() == Model::LoginPlatform::Invalid) {
+#if SKARVO_DEVELOPER_BUILD
+        account->LoginDevelop(loginParameter);
+#else
+        Logger::Error("The development login is not available in this build");
+#endif
+        return;
+    }
+    auto parameter = loginParameter;
+    AccountController* accounts = account;
+    account->Validate(parameter->Key().value_or(""), parameter->Token().value_or(""),
+                      [accounts, parameter] { accounts->Login(parameter); });
+}
+
+void NetController::SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args) {
+    if (!communicator) throw InvalidOperationException("Not connected: the connection has not succeeded yet");
+    communicator->Send(methodName, args);
+}
+
+std::shared_ptr<NetRequest> NetController::SendRequest(std::shared_ptr<NetRequest> request,
+                                                       const Model::Net::NetArguments& args) {
+    if (!communicator) throw InvalidOperationException("Not connected: the connection has not succeeded yet");
+    Call(hooks.IncreaseRequestCount, request->Name());
+    try {
+        communicator->Send(request->Name(), request, args);
+    } catch (...) {
+        Call(hooks.DecreaseRequestCount, request->Name());
+        throw;
+    }
+    return request;
+}
+
+void NetController::Register(std::string_view callName, Model::Net::NoticeHandler callFunc) {
+    const std::string name(callName);
+    bool replaced = false;
+    for (auto& [existing, handler] : callbacks) {
+        if (existing == name) {
+            handler = callFunc;
+            replaced = true;
+        }
+    }
+    if (!replaced) callbacks.emplace_back(name, callFunc);
+    if (communicator) communicator->Register(name, std::move(callFunc));
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

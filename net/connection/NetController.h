@@ -1,0 +1,106 @@
+#pragma once
+
+// The only door from the game to the game server: keeps the server's address, the account to log in with
+// and every notice handler; starts and stops the connection; offers sends and typed requests; and turns
+// every event of the connection's thread into an action on the main-thread queue. Any failure or loss of
+// the connection ends in the soft restart; nothing reconnects in place. Main thread only.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/records/LoginParameter.h"
+#include "model/records/ServerInfo.h"
+#include "net/connection/Communicator.h"
+#include "net/connection/GameHooks.h"
+#include "net/connection/MainThreadQueue.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+class AccountController;
+
+class NetController {
+public:
+    // The asset that holds the server's public key (PUBLICKEYBLOB); only the shipped asset is read.
+    static constexpr std::string_view PublicKeyAsset = "skarvo-public-key";
+    static constexpr std::string_view EncounterLogRoute = "World/GetEncounterLog";
+    using KeyLoader = std::function<std::vector<uint8_t>()>;
+
+    NetController(MainThreadQueue& queue, GameHooks& hooks, KeyLoader loadPublicKey);
+    ~NetController();
+
+    // Reads "<assetsFolder>/skarvo-public-key"; a missing or empty asset fails.
+    static std::vector<uint8_t> LoadKeyAsset(const std::string& assetsFolder);
+
+    void SetAccountController(AccountController* account) { this->account = account; }
+
+    bool AccountPrepared() const { return loginParameter != nullptr; }
+    std::optional<std::string> LoginKey() const;
+    void SetAccount(std::shared_ptr<Model::LoginParameter> parameter) {
+        loginParameter = std::move(parameter);
+    }
+    void ClearAccount() { loginParameter.reset(); }
+    const std::shared_ptr<Model::LoginParameter>& Account() const { return loginParameter; }
+
+    void SetGameServerEndPoint(Model::ServerEndPoint endPoint) { this->endPoint = std::move(endPoint); }
+    const std::optional<Model::ServerEndPoint>& GameServerEndPoint() const { return endPoint; }
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout = timeout; }
+
+    void Start();
+    void Stop();
+    void Reconnect() { Start(); }
+    void TryToReconnect();
+    // Validates and logs in; a development parameter (platform Invalid) uses the development login,
+    // which only developer builds have.
+    void Login();
+
+    // Fire and forget. Refused (InvalidOperationException) before the connection has succeeded.
+    template <class... A> void Send(std::string_view methodName, A&&... args) {
+        SendWithParams(methodName, Model::Net::Args(std::forward<A>(args)...));
+    }
+    void SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args);
+
+    // A request whose result is read as T. Refused (InvalidOperationException) before the connection
+    // has succeeded; the spinner count is then taken back.
+    template <class T, class... A>
+    std::shared_ptr<Model::Net::NetRequest> Request(std::string_view methodName, A&&... args) {
+        return RequestWithParams<T>(methodName, Model::Net::Args(std::forward<A>(args)...));
+    }
+    template <class T>
+    std::shared_ptr<Model::Net::NetRequest> RequestWithParams(std::string_view methodName,
+                                                              const Model::Net::NetArguments& args) {
+        return SendRequest(Model::Net::NetRequest::Make<T>(std::string(methodName)), args);
+    }
+
+    void Register(std::string_view callName, Model::Net::NoticeHandler callFunc);
+    template <class... A> void Register(std::string_view callName, std::function<void(A...)> handler) {
+        Register(callName, Model::Net::NoticeHandler::Make<A...>(std::move(handler)));
+    }
+
+    Model::Net::Communicator* CurrentCommunicator() const { return communicator.get(); }
+
+private:
+    std::shared_ptr<Model::Net::NetRequest> SendRequest(std::shared_ptr<Model::Net::NetRequest> request,
+                                                        const Model::Net::NetArguments& args);
+    void Hook(Model::Net::Communicator& target);
+
+    MainThreadQueue& queue;
+    GameHooks& hooks;
+    KeyLoader loadPublicKey;
+    AccountController* account = nullptr;
+    std::unique_ptr<Model::Net::Communicator> communicator;
+    std::optional<Model::ServerEndPoint> endPoint;
+    std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;
+    std::shared_ptr<Model::LoginParameter> loginParameter;
+    std::chrono::milliseconds connectTimeout = Model::Net::Communicator::DefaultConnectTimeout;
+    // Shared with the actions posted by the connection's thread, so that an action that outlives this
+    // controller does nothing.
+    std::shared_ptr<NetController*> alive;
+};
+
+} // namespace Tarnwick::Skarvo::Client::Controller

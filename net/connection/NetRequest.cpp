@@ -1,0 +1,66 @@
+#include "net/connection/NetRequest.h"
+
+namespace Tarnwick::Skarvo::Model::Net {
+
+NetRequest::NetRequest(std::string name, ResultReader resultReader)
+    : name(std::move(name)), resultReader(std::move(resultReader)) {}
+
+DateTime NetRequest::RequestTime() const {
+    std::lock_guard lock(mutex);
+    return requestTime;
+}
+
+void NetRequest::SetRequestTime(DateTime time) {
+    std::lock_guard lock(mutex);
+    requestTime = time;
+}
+
+void NetRequest::AddComplete(CompleteHandler handler) {
+    std::lock_guard lock(mutex);
+    complete.push_back(std::move(handler));
+}
+
+void NetRequest::AddExceptionOccur(ExceptionHandler handler) {
+    std::lock_guard lock(mutex);
+    exceptionOccur.push_back(std::move(handler));
+}
+
+bool NetRequest::HasExceptionHandler() const {
+    std::lock_guard lock(mutex);
+    return !exceptionOccur.empty();
+}
+
+void NetRequest::ApplyResult(std::any value) {
+    {
+        std::lock_guard lock(mutex);
+        result = std::move(value);
+    }
+    completed.store(true, std::memory_order_release);
+}
+
+std::any NetRequest::Result() const {
+    if (!Completed()) return {};
+    std::lock_guard lock(mutex);
+    return result;
+}
+
+void NetRequest::Invoke() {
+    std::vector<CompleteHandler> onComplete;
+    std::vector<ExceptionHandler> onException;
+    std::any value;
+    {
+        std::lock_guard lock(mutex);
+        onComplete = complete;
+        onException = exceptionOccur;
+        value = result;
+    }
+    if (const auto* error = std::any_cast<SkarvoException>(&value)) {
+        for (auto& handler : onException)
+            handler(*this, *error);
+        return;
+    }
+    for (auto& handler : onComplete)
+        handler(*this, value);
+}
+
+} // namespace Tarnwick::Skarvo::Model::Net

@@ -1,0 +1,68 @@
+#pragma once
+
+// One outstanding request: its route, the type its result is read as, and the handlers that run on the
+// main thread when its reply has been handed over. The receive thread stores the result (or the
+// SkarvoException of an error reply) before it marks the request completed.
+
+#include <any>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/SkarvoException.h"
+#include "net/connection/WireValue.h"
+
+namespace Tarnwick::Skarvo::Model::Net {
+
+class NetRequest {
+public:
+    // Reads the result's body; the value is held as the request's result type.
+    using ResultReader = std::function<std::any(std::span<const uint8_t>)>;
+    using CompleteHandler = std::function<void(NetRequest& sender, const std::any& result)>;
+    using ExceptionHandler = std::function<void(NetRequest& sender, const SkarvoException& error)>;
+
+    NetRequest(std::string name, ResultReader resultReader);
+    // A request whose result is read as T (a record pointer, a value record, a number, a flag or a text).
+    template <class T> static std::shared_ptr<NetRequest> Make(std::string name) {
+        return std::make_shared<NetRequest>(std::move(name), [](std::span<const uint8_t> body) -> std::any {
+            return std::any(TopLevel<T>::Read(body));
+        });
+    }
+
+    const std::string& Name() const { return name; }
+    DateTime RequestTime() const;
+    void SetRequestTime(DateTime time);
+
+    void AddComplete(CompleteHandler handler);
+    void AddExceptionOccur(ExceptionHandler handler);
+    bool HasExceptionHandler() const;
+
+    // Receive thread: reads the result from a value body.
+    std::any ReadResult(std::span<const uint8_t> body) const { return resultReader(body); }
+    // Receive thread: stores the result (empty when the reply carried none), then marks the request done.
+    void ApplyResult(std::any result);
+    bool Completed() const { return completed.load(std::memory_order_acquire); }
+    // The result once completed (a SkarvoException for an error reply).
+    std::any Result() const;
+
+    // Main thread: an error result goes to the ExceptionOccur handlers (Complete is not raised); any
+    // other result to the Complete handlers.
+    void Invoke();
+
+private:
+    std::string name;
+    ResultReader resultReader;
+    mutable std::mutex mutex;
+    std::vector<CompleteHandler> complete;
+    std::vector<ExceptionHandler> exceptionOccur;
+    std::any result;
+    DateTime requestTime;
+    std::atomic<bool> completed{false};
+};
+
+} // namespace Tarnwick::Skarvo::Model::Net

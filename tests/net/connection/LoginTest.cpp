@@ -1,0 +1,151 @@
+// The whole login against the local server and distributor: lookup, connect, handshake, validation and
+// "account/Login", ending in the LoginResult the server encoded, on the main thread.
+
+#include <gtest/gtest.h>
+
+#include "net/connection/DistributorController.h"
+#include "net/connection/LoginContracts.h"
+#include "tests/net/connection/LoopbackFixture.h"
+#include "tools/localserver/LocalDistributor.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::DistributorController;
+using Tools::LocalDistributor;
+
+std::shared_ptr<Model::LoginParameter> Account(const std::string& serial) {
+    return std::make_shared<Model::LoginParameter>(serial, "token-1", 0, Model::ClientMarket::GoogleStore,
+                                                   "14", "KR", "ko");
+}
+
+class LoginTest : public LoopbackFixture {
+protected:
+    // Runs the lookup step function once per pass of the main-thread queue.
+    void Lookup(DistributorController& distributor) {
+        auto lookup = distributor.ConnectGameServer();
+        ASSERT_TRUE(RunUntil([&] { return !lookup->Step(); }));
+        failure = lookup->Failure();
+    }
+    std::optional<std::string> failure;
+};
+
+TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
+    LocalDistributor distributorServer("127.0.0.1", server->Port());
+    DistributorController distributor(*net, "127.0.0.1", distributorServer.Port(), "1.0.0");
+    net->SetAccount(Account("kv&1\"2"));
+    Lookup(distributor);
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(distributorServer.LastQuery(), "[\"1.0.0\", \"kv&1\\\"2\"]") << "arrives whole, URL-encoded";
+    ASSERT_TRUE(distributor.ServerInfo());
+    EXPECT_EQ(distributor.ServerInfo()->ServerName, "Local");
+    ASSERT_TRUE(net->GameServerEndPoint());
+    EXPECT_EQ(net->GameServerEndPoint()->Port, server->Port());
+
+    net->Start();
+    ASSERT_TRUE(RunUntil([&] { return connected; }));
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Route, "account/Validate");
+    EXPECT_EQ(requests[1].Route, "account/Login");
+    // The login parameter travelled whole.
+    const auto sent =
+        Model::Net::TopLevel<std::shared_ptr<Model::LoginParameter>>::Read(*requests[1].Args.at(0));
+    EXPECT_EQ(sent->Key(), "kv&1\"2");
+    EXPECT_EQ(sent->Market(), Model::ClientMarket::GoogleStore);
+    // What arrived is what the server encoded.
+    Model::Net::ProtoWriter again;
+    Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Write(login, again);
+    EXPECT_EQ(again.ToVector(), server->LastLoginResult());
+    ASSERT_TRUE(login->User);
+    EXPECT_GT(login->User->ID(), 0);
+    EXPECT_TRUE(login->Created);
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
+    server->SetRoute("account/Validate", [](const auto&) {
+        Model::Net::ProtoWriter writer;
+        Model::Net::TopLevel<bool>::Write(false, writer);
+        return Tools::ServerReply::Value(writer.ToVector());
+    });
+    net->SetAccount(Account("serial"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(server->WaitForRequests(1, Bound));
+    Settle();
+    EXPECT_EQ(server->Requests().size(), 1u);
+    EXPECT_FALSE(login);
+}
+
+TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
+    auto developer = std::make_shared<Model::LoginParameter>("dev-account");
+    ASSERT_EQ(developer->Platform(), Model::LoginPlatform::Invalid);
+    net->SetAccount(developer);
+    Connect();
+    net->Login();
+#if SKARVO_DEVELOPER_BUILD
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    EXPECT_EQ(server->Requests().at(0).Route, "account/LoginDevelop");
+#else
+    Settle();
+    EXPECT_TRUE(server->Requests().empty()) << "no validation and no development login";
+    EXPECT_FALSE(login);
+#endif
+}
+
+TEST_F(LoginTest, AReplyThatIsNoLoginResultRestarts) {
+    server->SetRoute("account/Login", [](const auto&) { return Tools::ServerReply::Empty(); });
+    net->SetAccount(Account("serial"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
+    EXPECT_FALSE(login);
+}
+
+TEST_F(LoginTest, FailedLookupsSetNoEndpoint) {
+    LocalDistributor distributorServer("127.0.0.1", server->Port());
+    DistributorController distributor(*net, "127.0.0.1", distributorServer.Port(), "1.0.0");
+    net->SetAccount(Account("serial"));
+    const Model::ServerEndPoint earlier{"127.0.0.9", Model::ServerEndPoint::Family::IPv4, 9};
+    net->SetGameServerEndPoint(earlier);
+
+    distributorServer.SetEmptyAnswer(true);
+    Lookup(distributor);
+    EXPECT_TRUE(failure);
+    EXPECT_EQ(net->GameServerEndPoint()->Port, 9) << "an empty answer keeps the earlier endpoint";
+
+    // A host name that does not resolve: an error on the failure path, not an exception out of the step.
+    distributorServer.SetEmptyAnswer(false);
+    Model::ServerInfo::SetResolver([](const std::string&) { return std::vector<Model::ServerEndPoint>(); },
+                                   false);
+    Lookup(distributor);
+    Model::ServerInfo::SetResolver(nullptr);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("Couldn't resolve server address!"), std::string::npos);
+    EXPECT_EQ(net->GameServerEndPoint()->Port, 9);
+    EXPECT_FALSE(distributor.ServerInfo());
+
+    // No distributor at all.
+    DistributorController nowhere(*net, "127.0.0.1", 1, "1.0.0");
+    Lookup(nowhere);
+    EXPECT_TRUE(failure);
+}
+
+TEST_F(LoginTest, StartWithoutAnEndpointRestarts) {
+    net->Start();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(net->CurrentCommunicator(), nullptr);
+}
+
+TEST(DistributorTargetTest, TheQueryIsUrlEncoded) {
+    EXPECT_EQ(DistributorController::FindAccountTarget("1.2", "ab"),
+              "/Server/FindAccount?p=%5B%221.2%22%2C%20%22ab%22%5D");
+    EXPECT_EQ(DistributorController::FindAccountTarget("1", "a&p=x#"),
+              "/Server/FindAccount?p=%5B%221%22%2C%20%22a%26p%3Dx%23%22%5D");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,76 @@
+#include "net/connection/WireValue.h"
+
+#include <gtest/gtest.h>
+
+#include "model/world/Coordinate.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/connection/Communicator.h"
+#include "net/connection/MessageTypeTable.h"
+#include "net/connection/NetArgument.h"
+#include "tests/support/SampleTables.h"
+
+namespace Tarnwick::Skarvo::Model::Net {
+namespace {
+
+const auto* const sampleTables = ::testing::AddGlobalTestEnvironment(new Testing::SampleTables::Environment);
+
+template <class T> std::vector<uint8_t> Prefixed(const T& value) {
+    ProtoWriter writer;
+    WriteValue(value, writer);
+    return writer.ToVector();
+}
+
+template <class T> T ReadBack(std::vector<uint8_t> bytes) {
+    BodyReader reader(bytes);
+    return ReadValue<T>(reader);
+}
+
+TEST(WireValueTest, ScalarsTravelAsField1AlwaysWritten) {
+    EXPECT_EQ(Prefixed<int32_t>(0), (std::vector<uint8_t>{2, 0x08, 0x00}));
+    EXPECT_EQ(Prefixed(false), (std::vector<uint8_t>{2, 0x08, 0x00}));
+    EXPECT_EQ(Prefixed(std::string()), (std::vector<uint8_t>{2, 0x0A, 0x00}));
+    EXPECT_EQ(Prefixed(World::Coordinate{3, 4}), (std::vector<uint8_t>{4, 0x08, 3, 0x10, 4}));
+    EXPECT_EQ(ReadBack<int32_t>({0}), 0);
+    EXPECT_EQ(ReadBack<std::optional<std::string>>({0}), std::nullopt);
+    EXPECT_EQ(ReadBack<std::optional<std::string>>({2, 0x0A, 0x00}), std::string());
+    EXPECT_EQ(ReadBack<int32_t>({4, 0x10, 1, 0x08, 9}), 9) << "other fields are skipped";
+    EXPECT_THROW(ReadBack<int32_t>({2, 0x10, 1}), ProtocolException) << "non-empty without field 1";
+    EXPECT_THROW(ReadBack<int32_t>({5, 0x08, 1}), ProtocolException) << "a length past the body";
+}
+
+TEST(WireValueTest, AbsentArgumentsAreMarkedNotWritten) {
+    EXPECT_FALSE(Arg(std::shared_ptr<ServerInfo>()).Present());
+    EXPECT_FALSE(Arg(std::optional<std::string>()).Present());
+    EXPECT_TRUE(Arg(std::string()).Present());
+}
+
+TEST(WireValueTest, SequenceNumbersNeverReachZero) {
+    const std::pair<int32_t, int32_t> cases[] = {{0, 1}, {7, 8}, {41, 42}, {-3, 1}, {-1, 1}, {INT32_MAX, 1}};
+    for (const auto& [last, next] : cases)
+        EXPECT_EQ(Communicator::NextSequence(last), next) << last;
+}
+
+TEST(MessageTypeTableTest, KeysAreTheProtocolsDenseIndex) {
+    EXPECT_EQ(MessageTypeTable::GetKey("Coordinate"), 148);
+    EXPECT_EQ(MessageTypeTable::GetKey("User"), 97);
+    EXPECT_EQ(MessageTypeTable::KeyOf<ServerInfo>(), 93);
+    EXPECT_EQ(MessageTypeTable::GetKey("ScoutModifierTrait"), 251);
+    EXPECT_EQ(MessageTypeTable::GetKey("ExceptionCode"), 0);
+    EXPECT_EQ(MessageTypeTable::GetKey("Card.RankTrait"), 2);
+    EXPECT_EQ(MessageTypeTable::GetKey("string"), -1);
+    EXPECT_EQ(MessageTypeTable::KeyOf<int32_t>(), -1);
+    EXPECT_EQ(MessageTypeTable::NameOf(245), "entry(string, list of string)");
+    EXPECT_EQ(MessageTypeTable::NameOf(252), std::nullopt);
+    int counts[4] = {};
+    for (int32_t key = 0; key < MessageTypeTable::Count; ++key) {
+        ++counts[static_cast<int>(*MessageTypeTable::KindOf(key))];
+        EXPECT_EQ(MessageTypeTable::GetKey(*MessageTypeTable::NameOf(key)), key) << "names are unique";
+    }
+    EXPECT_EQ(counts[0], 161);
+    EXPECT_EQ(counts[1], 5);
+    EXPECT_EQ(counts[2], 31);
+    EXPECT_EQ(counts[3], 55);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Model::Net

@@ -1,0 +1,493 @@
+#include "tools/localserver/LocalGameServer.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include <asio.hpp>
+#include <nlohmann/json.hpp>
+
+#include "core/IRandom.h"
+#include "core/TimeHelper.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "net/connection/Cipherer.h"
+#include "net/connection/Communicator.h"
+#include "net/connection/LoginContracts.h"
+#include "net/connection/WireValue.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+using Model::Net::Cipherer;
+using Model::Net::Communicator;
+namespace Wire = Model::Net;
+
+namespace {
+
+int32_t ReadLe32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+void PutLe32(std::vector<uint8_t>& out, int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+}
+
+template <class T> std::vector<uint8_t> Body(const T& value) {
+    Wire::ProtoWriter writer;
+    Wire::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+// The model's random source for new players.
+class ServerRandom final : public Model::IRandom {
+public:
+    int32_t Next() override { return Next(0, INT32_MAX); }
+    int32_t Next(int32_t minValue, int32_t maxValue) override {
+        if (maxValue <= minValue) return minValue;
+        return std::uniform_int_distribution<int32_t>(minValue, maxValue - 1)(engine);
+    }
+    int32_t Next(int32_t maxValue) override { return Next(0, maxValue); }
+    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
+    void NextBytes(std::span<uint8_t> buffer) override {
+        for (auto& b : buffer)
+            b = static_cast<uint8_t>(Next(0, 256));
+    }
+
+private:
+    std::mt19937 engine{std::random_device{}()};
+};
+
+} // namespace
+
+struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Impl> {
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    asio::ip::tcp::acceptor acceptor{io};
+    std::thread thread;
+    Options options;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Route> routes;
+    HandshakeFault handshakeFault = HandshakeFault::None;
+    std::vector<ReceivedRequest> requests;
+    std::vector<uint8_t> lastKeyBlob;
+    std::vector<uint8_t> lastLoginResult;
+    std::size_t sessionCount = 0;
+    std::size_t readyCount = 0;
+    int32_t nextUserId = 1000;
+    ServerRandom random;
+
+    struct Session : std::enable_shared_from_this<Session> {
+        Impl& server;
+        asio::ip::tcp::socket socket;
+        std::vector<uint8_t> inbox;
+        bool handshaken = false;
+        Cipherer cipherer;
+        int32_t clientSequence = 0;
+        int32_t serverSequence = 0;
+        std::deque<std::shared_ptr<std::vector<uint8_t>>> outbox;
+        bool writing = false;
+        bool closeAfterWrite = false;
+        uint8_t buffer[4096];
+
+        Session(Impl& server, asio::ip::tcp::socket socket) : server(server), socket(std::move(socket)) {}
+
+        void Read() {
+            socket.async_read_some(asio::buffer(buffer),
+                                   [self = shared_from_this()](const asio::error_code& e, std::size_t n) {
+                                       if (e || n == 0) {
+                                           self->Close();
+                                           return;
+                                       }
+                                       self->inbox.insert(self->inbox.end(), self->buffer, self->buffer + n);
+                                       try {
+                                           self->Process();
+                                       } catch (const std::exception&) {
+                                           self->Close();
+                                           return;
+                                       }
+                                       if (self->socket.is_open()) self->Read();
+                                   });
+        }
+
+        void Process() {
+            if (!handshaken) {
+                if (inbox.size() < static_cast<std::size_t>(Cipherer::RsaBlockSize)) return;
+                const std::vector<uint8_t> block(inbox.begin(), inbox.begin() + Cipherer::RsaBlockSize);
+                inbox.erase(inbox.begin(), inbox.begin() + Cipherer::RsaBlockSize);
+                const auto blob = Cipherer::DecryptRsa(block);
+                if (blob.size() != 52 || ReadLe32(blob.data()) != Cipherer::HeaderMarker) {
+                    Close();
+                    return;
+                }
+                cipherer.Initialize(std::span<const uint8_t>(blob), 4);
+                HandshakeFault fault;
+                {
+                    std::lock_guard lock(server.mutex);
+                    server.lastKeyBlob = blob;
+                    fault = server.handshakeFault;
+                    clientSequence = server.options.ClientSequenceBase;
+                    serverSequence = server.options.ServerSequenceBase;
+                }
+                handshaken = true;
+                std::vector<uint8_t> answer;
+                PutLe32(answer, Cipherer::HeaderMarker);
+                answer.push_back(static_cast<uint8_t>(clientSequence));
+                answer.push_back(static_cast<uint8_t>(clientSequence >> 8));
+                answer.push_back(static_cast<uint8_t>(serverSequence));
+                answer.push_back(static_cast<uint8_t>(serverSequence >> 8));
+                const uint64_t units = static_cast<uint64_t>(TimeHelper::UtcNow().Ticks()) >> 8;
+                for (int i = 0; i < 7; ++i)
+                    answer.push_back(static_cast<uint8_t>(units >> (8 * i)));
+                auto cipher = cipherer.Encrypt(answer);
+                {
+                    std::lock_guard lock(server.mutex);
+                    ++server.readyCount;
+                }
+                server.changed.notify_all();
+                switch (fault) {
+                case HandshakeFault::None:
+                    break;
+                case HandshakeFault::Garbled:
+                    for (auto& b : cipher)
+                        b ^= 0x5A;
+                    break;
+                case HandshakeFault::Short:
+                    cipher.resize(10);
+                    closeAfterWrite = true;
+                    break;
+                case HandshakeFault::Silent:
+                    return;
+                }
+                Write(std::move(cipher));
+                if (fault != HandshakeFault::None) return;
+            }
+            while (handshaken && inbox.size() >= 32) {
+                // Peek at the header without disturbing the stream: decrypt the first two blocks alone.
+                Cipherer peek;
+                const auto keySet = cipherer.KeySet();
+                peek.Initialize(std::span<const uint8_t>(keySet), 0);
+                uint8_t header[48];
+                if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16)
+                    throw std::runtime_error("header");
+                if (ReadLe32(header) != Cipherer::HeaderMarker) throw std::runtime_error("marker");
+                const int32_t length = ReadLe32(header + 12);
+                if (length < 0 || length > Communicator::MaxBodyLength) throw std::runtime_error("length");
+                const std::size_t total = (static_cast<std::size_t>(length) + 16) / 16 * 16 + 16;
+                if (inbox.size() < total) return;
+                std::vector<uint8_t> plain(total + 16);
+                std::size_t n = cipherer.Decrypt(std::span<const uint8_t>(inbox.data(), total), plain.data());
+                n += cipherer.DecryptFinal(plain.data() + n);
+                inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(total));
+                if (n != 16 + static_cast<std::size_t>(length)) throw std::runtime_error("body");
+                const int32_t sequence = ReadLe32(plain.data() + 4);
+                clientSequence = Communicator::NextSequence(clientSequence);
+                if (sequence != clientSequence) throw std::runtime_error("sequence");
+                Dispatch(std::span<const uint8_t>(plain.data() + 16, static_cast<std::size_t>(length)),
+                         sequence, ReadLe32(plain.data() + 8));
+            }
+        }
+
+        void Dispatch(std::span<const uint8_t> body, int32_t sequence, int32_t stamp) {
+            Wire::BodyReader reader(body);
+            ReceivedRequest request;
+            request.Route = Wire::ReadValue<std::string>(reader);
+            request.Sequence = sequence;
+            request.TimeStamp = stamp;
+            while (const auto presence = reader.ReadByte()) {
+                if (*presence == 0) {
+                    request.Args.emplace_back(std::nullopt);
+                } else {
+                    const auto value = reader.ReadLengthPrefixed();
+                    request.Args.emplace_back(std::vector<uint8_t>(value.begin(), value.end()));
+                }
+            }
+            Route route;
+            {
+                std::lock_guard lock(server.mutex);
+                server.requests.push_back(request);
+                if (auto found = server.routes.find(request.Route); found != server.routes.end())
+                    route = found->second;
+            }
+            server.changed.notify_all();
+            const ServerReply reply = route ? route(request) : ServerReply::Error(1);
+            if (reply.What == ServerReply::Kind::Silent) return;
+            SendFrame({sequence, ReplyBody(reply.What == ServerReply::Kind::Error ? "ex" : "", reply)});
+        }
+
+        void SendFrame(const Frame& frame) {
+            auto cipher = MakeFrame(frame);
+            if (frame.ByteByByte) {
+                for (const uint8_t byte : cipher)
+                    Write({byte});
+            } else {
+                Write(std::move(cipher));
+            }
+        }
+
+        std::vector<uint8_t> MakeFrame(const Frame& frame) {
+            std::vector<uint8_t> plain;
+            PutLe32(plain, Cipherer::HeaderMarker);
+            if (frame.Sequence) {
+                PutLe32(plain, *frame.Sequence);
+            } else {
+                serverSequence = Communicator::NextSequence(serverSequence);
+                PutLe32(plain, serverSequence);
+            }
+            PutLe32(plain, frame.ResponseSequence);
+            PutLe32(plain, frame.Length.value_or(static_cast<int32_t>(frame.Body.size())));
+            plain.insert(plain.end(), frame.Body.begin(), frame.Body.end());
+            auto cipher = cipherer.Encrypt(plain);
+            if (frame.CorruptCipher) cipher.back() ^= 0xFF;
+            if (frame.CutAfter && *frame.CutAfter < cipher.size()) {
+                cipher.resize(*frame.CutAfter);
+                closeAfterWrite = true;
+            }
+            return cipher;
+        }
+
+        void Write(std::vector<uint8_t> bytes) {
+            outbox.push_back(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
+            if (!writing) WriteNext();
+        }
+
+        void WriteNext() {
+            if (outbox.empty()) {
+                writing = false;
+                if (closeAfterWrite) Close();
+                return;
+            }
+            writing = true;
+            auto next = outbox.front();
+            asio::async_write(socket, asio::buffer(*next),
+                              [self = shared_from_this(), next](const asio::error_code& e, std::size_t) {
+                                  self->outbox.pop_front();
+                                  if (e) {
+                                      self->Close();
+                                      return;
+                                  }
+                                  self->WriteNext();
+                              });
+        }
+
+        void Close() {
+            asio::error_code ignored;
+            socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+    };
+    std::vector<std::weak_ptr<Session>> sessions;
+
+    void Accept() {
+        acceptor.async_accept(
+            [self = shared_from_this()](const asio::error_code& e, asio::ip::tcp::socket socket) {
+                if (e) return;
+                asio::error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                auto session = std::make_shared<Session>(*self, std::move(socket));
+                {
+                    std::lock_guard lock(self->mutex);
+                    ++self->sessionCount;
+                }
+                self->sessions.push_back(session);
+                self->changed.notify_all();
+                session->Read();
+                self->Accept();
+            });
+    }
+
+    template <class F> void ForSessions(F action) {
+        asio::post(io, [self = shared_from_this(), action] {
+            for (auto& weak : self->sessions)
+                if (auto session = weak.lock(); session && session->socket.is_open() && session->handshaken)
+                    action(*session);
+        });
+    }
+
+    std::vector<uint8_t> FreshLogin() {
+        auto result = std::make_shared<Model::LoginResult>();
+        {
+            std::lock_guard lock(mutex);
+            result->User = Model::User::Create(random);
+            result->User->SetID(++nextUserId);
+        }
+        result->Created = true;
+        result->PusherConfig = std::make_shared<Model::PusherConfig>();
+        result->PusherConfig->AppID = "local";
+        result->PusherConfig->Key = "local-channel";
+        result->PusherConfig->Cluster = "loopback";
+        auto body = Body(result);
+        std::lock_guard lock(mutex);
+        lastLoginResult = body;
+        return body;
+    }
+
+    bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, timeout, done);
+    }
+};
+
+LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
+    impl->options = options;
+    if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
+    const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);
+    impl->acceptor.open(loopback.protocol());
+    impl->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    impl->acceptor.bind(loopback);
+    impl->acceptor.listen();
+    std::weak_ptr<Impl> weak = impl;
+    const auto login = [weak](const ReceivedRequest&) {
+        auto self = weak.lock();
+        return self ? ServerReply::Value(self->FreshLogin()) : ServerReply::None();
+    };
+    impl->routes["account/Validate"] = [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); };
+    impl->routes["account/Login"] = login;
+    impl->routes["account/LoginDevelop"] = login;
+    impl->work.emplace(impl->io.get_executor());
+    impl->Accept();
+    impl->thread = std::thread([self = impl.get()] { self->io.run(); });
+}
+
+LocalGameServer::~LocalGameServer() {
+    auto self = impl;
+    asio::post(self->io, [self] {
+        asio::error_code ignored;
+        self->acceptor.close(ignored);
+        for (auto& weak : self->sessions)
+            if (auto session = weak.lock()) session->Close();
+    });
+    // With the acceptor and the sockets closed, every pending operation ends and the thread runs out.
+    self->work.reset();
+    if (self->thread.joinable()) self->thread.join();
+    self->sessions.clear();
+}
+
+uint16_t LocalGameServer::Port() const {
+    return impl->acceptor.local_endpoint().port();
+}
+
+void LocalGameServer::SetRoute(const std::string& route, Route handler) {
+    std::lock_guard lock(impl->mutex);
+    impl->routes[route] = std::move(handler);
+}
+
+void LocalGameServer::LoadRoutes(const std::string& json) {
+    const auto table = nlohmann::json::parse(json);
+    for (const auto& row : table) {
+        const std::string route = row.at("route").get<std::string>();
+        ServerReply reply;
+        if (row.contains("ex"))
+            reply = ServerReply::Error(row["ex"].get<int32_t>());
+        else if (row.contains("int32"))
+            reply = ServerReply::Value(Body(row["int32"].get<int32_t>()));
+        else if (row.contains("bool"))
+            reply = ServerReply::Value(Body(row["bool"].get<bool>()));
+        else if (row.contains("string"))
+            reply = ServerReply::Value(Body(row["string"].get<std::string>()));
+        else if (row.contains("silent"))
+            reply = ServerReply::None();
+        else
+            reply = ServerReply::Empty();
+        SetRoute(route, [reply](const ReceivedRequest&) { return reply; });
+    }
+}
+
+void LocalGameServer::SetHandshakeFault(HandshakeFault fault) {
+    std::lock_guard lock(impl->mutex);
+    impl->handshakeFault = fault;
+}
+
+void LocalGameServer::SetServerSequenceBase(int16_t base) {
+    std::lock_guard lock(impl->mutex);
+    impl->options.ServerSequenceBase = base;
+}
+
+void LocalGameServer::PushNotice(const std::string& name, const std::vector<ValueBody>& args) {
+    Wire::ProtoWriter writer;
+    Wire::WriteValue<std::string>(name, writer);
+    for (const auto& arg : args) {
+        const uint8_t presence = arg ? 1 : 0;
+        writer.WriteRaw(&presence, 1);
+        if (!arg) continue;
+        const auto scope = writer.BeginScope();
+        writer.WriteRaw(arg->data(), arg->size());
+        writer.EndScope(scope);
+    }
+    Frame frame{0, writer.ToVector()};
+    impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
+}
+
+void LocalGameServer::SendFrame(const Frame& frame) {
+    impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
+}
+
+void LocalGameServer::SendFrames(const std::vector<Frame>& frames) {
+    impl->ForSessions([frames](Impl::Session& session) {
+        std::vector<uint8_t> joined;
+        for (const auto& frame : frames) {
+            const auto cipher = session.MakeFrame(frame);
+            joined.insert(joined.end(), cipher.begin(), cipher.end());
+        }
+        session.Write(std::move(joined));
+    });
+}
+
+void LocalGameServer::CloseSessions() {
+    impl->ForSessions([](Impl::Session& session) { session.Close(); });
+}
+
+bool LocalGameServer::WaitForSessions(std::size_t count, std::chrono::milliseconds timeout) {
+    return impl->WaitFor(timeout, [&] { return impl->sessionCount >= count; });
+}
+
+bool LocalGameServer::WaitForReady(std::size_t count, std::chrono::milliseconds timeout) {
+    return impl->WaitFor(timeout, [&] { return impl->readyCount >= count; });
+}
+
+bool LocalGameServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
+    return impl->WaitFor(timeout, [&] { return impl->requests.size() >= count; });
+}
+
+std::vector<ReceivedRequest> LocalGameServer::Requests() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->requests;
+}
+
+std::vector<uint8_t> LocalGameServer::LastKeyBlob() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->lastKeyBlob;
+}
+
+std::vector<uint8_t> LocalGameServer::LastLoginResult() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->lastLoginResult;
+}
+
+std::vector<uint8_t> LocalGameServer::ReplyBody(const std::string& name, const ServerReply& reply) {
+    Wire::ProtoWriter writer;
+    Wire::WriteValue<std::string>(name, writer);
+    if (reply.What == ServerReply::Kind::Error) {
+        const uint8_t ignored = 0;
+        writer.WriteRaw(&ignored, 1);
+        Wire::WriteValue<int32_t>(reply.Code, writer);
+    } else if (reply.What == ServerReply::Kind::Result) {
+        const uint8_t presence = reply.Result ? 1 : 0;
+        writer.WriteRaw(&presence, 1);
+        if (reply.Result) {
+            const auto scope = writer.BeginScope();
+            writer.WriteRaw(reply.Result->data(), reply.Result->size());
+            writer.EndScope(scope);
+        }
+    }
+    return writer.ToVector();
+}
+
+} // namespace Tarnwick::Skarvo::Tools

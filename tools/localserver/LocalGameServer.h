@@ -1,0 +1,103 @@
+#pragma once
+
+// The game-server side of the local server: the key handshake with the private key, frames and sequence
+// numbers both ways, a route table (the login routes answer with a fresh player made by the model's own
+// start-up rules; other routes come from a table a test or a fixture file fills), notices pushed on
+// request and "ex" replies. It binds loopback only, on the port given or a free one (0). It also offers
+// the faults the client must survive: bad handshake answers, broken frames, early closes.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Tools {
+
+// One value body as it travels after its presence byte (absent: no value).
+using ValueBody = std::optional<std::vector<uint8_t>>;
+
+struct ReceivedRequest {
+    std::string Route;
+    int32_t Sequence = 0;
+    int32_t TimeStamp = 0;
+    std::vector<ValueBody> Args;
+};
+
+struct ServerReply {
+    enum class Kind { Result, Error, Silent };
+    Kind What = Kind::Result;
+    ValueBody Result;
+    int32_t Code = 0;
+
+    static ServerReply Value(std::vector<uint8_t> body) { return {Kind::Result, std::move(body), 0}; }
+    static ServerReply Empty() { return {Kind::Result, std::nullopt, 0}; }
+    static ServerReply Error(int32_t code) { return {Kind::Error, std::nullopt, code}; }
+    static ServerReply None() { return {Kind::Silent, std::nullopt, 0}; }
+};
+
+class LocalGameServer {
+public:
+    enum class HandshakeFault { None, Garbled, Short, Silent };
+    struct Options {
+        uint16_t Port = 0;
+        int16_t ClientSequenceBase = 0;
+        int16_t ServerSequenceBase = 0;
+        // PEM private key of the handshake.
+        std::string PrivateKeyPem;
+    };
+    using Route = std::function<ServerReply(const ReceivedRequest&)>;
+
+    explicit LocalGameServer(Options options);
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    uint16_t Port() const;
+
+    // Replaces a route's handler; "account/Validate", "account/Login" and "account/LoginDevelop" are there
+    // from the start.
+    void SetRoute(const std::string& route, Route handler);
+    // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
+    void LoadRoutes(const std::string& json);
+
+    void SetHandshakeFault(HandshakeFault fault);
+    void SetServerSequenceBase(int16_t base);
+
+    // On every open session: a notice, a frame of the caller's making, raw bytes, a close.
+    void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
+    struct Frame {
+        int32_t ResponseSequence = 0;
+        std::vector<uint8_t> Body;
+        std::optional<int32_t> Sequence; // the next server number when absent (not advancing it otherwise)
+        std::optional<int32_t> Length;   // the body's length when absent
+        bool CorruptCipher = false;      // flips the last cipher byte, so the padding fails
+        std::optional<std::size_t> CutAfter; // sends only this many cipher bytes, then closes
+        bool ByteByByte = false;             // one write per cipher byte
+    };
+    void SendFrame(const Frame& frame);
+    // Several frames in one write.
+    void SendFrames(const std::vector<Frame>& frames);
+    void CloseSessions();
+
+    // Bounded waits of the test side.
+    bool WaitForSessions(std::size_t count, std::chrono::milliseconds timeout);
+    // Sessions whose key blob has arrived.
+    bool WaitForReady(std::size_t count, std::chrono::milliseconds timeout);
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout);
+    std::vector<ReceivedRequest> Requests() const;
+    // The decrypted key blob of the newest handshake and the body of the newest login reply.
+    std::vector<uint8_t> LastKeyBlob() const;
+    std::vector<uint8_t> LastLoginResult() const;
+
+    // A reply body for a plain name (the empty name for a result).
+    static std::vector<uint8_t> ReplyBody(const std::string& name, const ServerReply& reply);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl;
+};
+
+} // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,99 @@
+// skarvo-localserver: a local game server and distributor on loopback, for running the client whole.
+//   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N] [--distributor-port
+//   N]
+//                      [--routes <fixture JSON>]
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "data/DataLoader.h"
+#include "data/IDataLoader.h"
+#include "data/LanguageCode.h"
+#include "data/TableFile.h"
+#include "data/TableLoadException.h"
+#include "data/TableRegistry.h"
+#include "data/Translator.h"
+#include "tools/localserver/LocalDistributor.h"
+#include "tools/localserver/LocalGameServer.h"
+
+using namespace Tarnwick::Skarvo;
+
+namespace {
+
+class FolderLoader final : public Model::IDataLoader {
+public:
+    using IDataLoader::Load;
+    explicit FolderLoader(std::string folder) : folder(std::move(folder)) {}
+    void Load(std::string_view fileName, Model::ITableRows& rows) override {
+        std::ifstream in(folder + "/Tables/" + std::string(fileName), std::ios::binary);
+        if (!in) throw Model::TableLoadException(fileName, "no such table");
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        Model::TableFile::Read(fileName, bytes, rows);
+    }
+
+private:
+    std::string folder;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string assets, key, routes;
+    int port = 0, distributorPort = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--assets")
+            assets = argv[i + 1];
+        else if (option == "--key")
+            key = argv[i + 1];
+        else if (option == "--routes")
+            routes = argv[i + 1];
+        else if (option == "--port")
+            port = std::atoi(argv[i + 1]);
+        else if (option == "--distributor-port")
+            distributorPort = std::atoi(argv[i + 1]);
+        else {
+            std::cerr << "Unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    if (assets.empty() || key.empty() || port < 0 || port > 65535 || distributorPort < 0 ||
+        distributorPort > 65535) {
+        std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
+                     "[--distributor-port N] [--routes <JSON>]\n";
+        return 2;
+    }
+    try {
+        Model::DataLoader::SetInstance(std::make_shared<FolderLoader>(assets));
+        Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
+        Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
+        Tools::LocalGameServer server({static_cast<uint16_t>(port), 0, 0, ReadFile(key)});
+        if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
+        Tools::LocalDistributor distributor("127.0.0.1", server.Port(),
+                                            static_cast<uint16_t>(distributorPort));
+        std::cout << "game server 127.0.0.1:" << server.Port()
+                  << "\ndistributor 127.0.0.1:" << distributor.Port() << std::endl;
+        std::signal(SIGINT, [](int) { stopRequested = 1; });
+        std::signal(SIGTERM, [](int) { stopRequested = 1; });
+        while (!stopRequested)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
