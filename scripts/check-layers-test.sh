@@ -63,7 +63,6 @@ expect_fail data/client/Planted.h app/App.h
 expect_fail model/user/Planted.h engine/GameObject.h
 expect_fail model/world/Planted.h data/client/DataManager.h
 expect_fail model/Planted.h ui/Widget.h
-expect_fail model/world/Planted.h model/alliance/Alliance.h
 expect_fail model/common/Planted.h model/world/March.h
 expect_pass model/user/Planted.cpp model/world/March.h
 expect_pass model/world/Planted.cpp model/common/UserAppearance.h

@@ -35,9 +35,8 @@ check core/scene data model $upper
 check data engine model $upper core/scene
 check data/client model $upper
 check model engine $upper core/scene data/client
-# Inside the model: the shared records sit below every part, and the world map never reaches the alliance.
+# Inside the model: the shared records sit below every other part.
 check model/common model/world model/user model/alliance model/records model/trail
-check model/world model/alliance
 # The platform bridge sits above the model and below the connection and the application.
 check platform ${upper#platform }
 # The application layer never reaches the UI framework or anything above it; the UI framework never

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UITypes.h"
-#include "tests/engine/MotorTest.h"
+#include "tests/support/MotorTest.h"
 
 namespace {
 
