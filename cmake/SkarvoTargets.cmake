@@ -2,6 +2,12 @@
 add_library(skarvo_options INTERFACE)
 target_compile_options(skarvo_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 target_include_directories(skarvo_options INTERFACE ${PROJECT_SOURCE_DIR})
+# An enumeration list of a few hundred members (the error codes) is one initializer of that many entries,
+# checked at compile time for repeated numbers and names: more nesting and constant-evaluation steps than
+# clang allows by default.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(skarvo_options INTERFACE -fbracket-depth=1024 -fconstexpr-steps=16777216)
+endif()
 
 if(SKARVO_SANITIZE)
   target_compile_options(skarvo_options INTERFACE
