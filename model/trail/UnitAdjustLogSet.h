@@ -5,30 +5,36 @@
 #include <utility>
 #include <vector>
 
+#include "core/EnumList.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 class User;
 class CityQueue;
 
 // The city queue kinds a unit-adjust record names.
-enum class UnitAdjustUnitTypes : int32_t {
-    Building = 0,
-    Research = 1,
-    HeroQueue = 2,
-    Forging = 3,
-    TrainTroops = 4,
-    HealTroops = 5,
-};
+#define SKARVO_UNIT_ADJUST_UNIT_TYPES_MEMBERS(X)                                                             \
+    X(Building, 0)                                                                                           \
+    X(Research, 1)                                                                                           \
+    X(HeroQueue, 2)                                                                                          \
+    X(Forging, 3)                                                                                            \
+    X(TrainTroops, 4)                                                                                        \
+    X(HealTroops, 5)
+
+enum class UnitAdjustUnitTypes : int32_t { SKARVO_UNIT_ADJUST_UNIT_TYPES_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(UnitAdjustUnitTypes, SKARVO_UNIT_ADJUST_UNIT_TYPES_MEMBERS)
 
 // What happened to the queue.
-enum class UnitAdjustActionTypes : int32_t {
-    Start = 0,
-    InstantComplete = 1,
-    Acc = 2,
-    Finish = 3,
-    Activation = 4,
-    Cancel = 5,
-};
+#define SKARVO_UNIT_ADJUST_ACTION_TYPES_MEMBERS(X)                                                           \
+    X(Start, 0)                                                                                              \
+    X(InstantComplete, 1)                                                                                    \
+    X(Acc, 2)                                                                                                \
+    X(Finish, 3)                                                                                             \
+    X(Activation, 4)                                                                                         \
+    X(Cancel, 5)
+
+enum class UnitAdjustActionTypes : int32_t { SKARVO_UNIT_ADJUST_ACTION_TYPES_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(UnitAdjustActionTypes, SKARVO_UNIT_ADJUST_ACTION_TYPES_MEMBERS)
 
 std::string ToString(UnitAdjustUnitTypes value);
 std::string ToString(UnitAdjustActionTypes value);

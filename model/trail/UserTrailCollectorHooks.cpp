@@ -13,6 +13,7 @@
 #include "core/SkarvoException.h"
 #include "data/Building.h"
 #include "data/Cost.h"
+#include "data/EnumText.h"
 #include "data/EquipmentRecipe.h"
 #include "data/HeroFamily.h"
 #include "data/Item.h"
@@ -192,71 +193,23 @@ void RenewHeroAdjustLogSet(const User& user, UnitAdjustLogSet& set, int32_t hero
 } // namespace
 
 std::string ToString(IngameShopTypes value) {
-    switch (value) {
-    case IngameShopTypes::Shop:
-        return "Shop";
-    case IngameShopTypes::SpecialDeal:
-        return "SpecialDeal";
-    case IngameShopTypes::Trading:
-        return "Trading";
-    case IngameShopTypes::DirectBuy:
-        return "DirectBuy";
-    }
-    return std::to_string(static_cast<int32_t>(value));
+    static_assert(HasDistinctMembers(EnumMembers(IngameShopTypes{})));
+    return Detail::EnumToString<IngameShopTypes>(EnumMembers(value), value);
 }
 
 std::string ToString(IngameShopCurrencyTypes value) {
-    switch (value) {
-    case IngameShopCurrencyTypes::CashMoney:
-        return "CashMoney";
-    case IngameShopCurrencyTypes::AllianceCurrency:
-        return "AllianceCurrency";
-    case IngameShopCurrencyTypes::Food:
-        return "Food";
-    case IngameShopCurrencyTypes::Wood:
-        return "Wood";
-    case IngameShopCurrencyTypes::Iron:
-        return "Iron";
-    case IngameShopCurrencyTypes::Mana:
-        return "Mana";
-    }
-    return std::to_string(static_cast<int32_t>(value));
+    static_assert(HasDistinctMembers(EnumMembers(IngameShopCurrencyTypes{})));
+    return Detail::EnumToString<IngameShopCurrencyTypes>(EnumMembers(value), value);
 }
 
 std::string ToString(UnitAdjustUnitTypes value) {
-    switch (value) {
-    case UnitAdjustUnitTypes::Building:
-        return "Building";
-    case UnitAdjustUnitTypes::Research:
-        return "Research";
-    case UnitAdjustUnitTypes::HeroQueue:
-        return "HeroQueue";
-    case UnitAdjustUnitTypes::Forging:
-        return "Forging";
-    case UnitAdjustUnitTypes::TrainTroops:
-        return "TrainTroops";
-    case UnitAdjustUnitTypes::HealTroops:
-        return "HealTroops";
-    }
-    return std::to_string(static_cast<int32_t>(value));
+    static_assert(HasDistinctMembers(EnumMembers(UnitAdjustUnitTypes{})));
+    return Detail::EnumToString<UnitAdjustUnitTypes>(EnumMembers(value), value);
 }
 
 std::string ToString(UnitAdjustActionTypes value) {
-    switch (value) {
-    case UnitAdjustActionTypes::Start:
-        return "Start";
-    case UnitAdjustActionTypes::InstantComplete:
-        return "InstantComplete";
-    case UnitAdjustActionTypes::Acc:
-        return "Acc";
-    case UnitAdjustActionTypes::Finish:
-        return "Finish";
-    case UnitAdjustActionTypes::Activation:
-        return "Activation";
-    case UnitAdjustActionTypes::Cancel:
-        return "Cancel";
-    }
-    return std::to_string(static_cast<int32_t>(value));
+    static_assert(HasDistinctMembers(EnumMembers(UnitAdjustActionTypes{})));
+    return Detail::EnumToString<UnitAdjustActionTypes>(EnumMembers(value), value);
 }
 
 UnitAdjustLogSet UnitAdjustLogSet::CreateCommon(const User& user, const CityQueue& cityQueue) {
