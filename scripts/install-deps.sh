@@ -12,6 +12,7 @@ run_packages=(
   cmake ninja-build g++
   zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libwebsocketpp-dev
 )
 
 # Only for the test command: the test and benchmark frameworks, and clang with its sanitizer and libFuzzer
@@ -21,6 +22,7 @@ test_packages=(
   libbenchmark-dev
   clang libclang-rt-dev
   protobuf-compiler libprotobuf-dev
+  xvfb xauth
 )
 
 command=${1:-test}
