@@ -8,6 +8,7 @@
 #include "data/ApplicationException.h"
 #include "data/DataHolder.h"
 #include "data/DataLoader.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/ModifierEffects.h"
 #include "data/TableCodec.h"
@@ -57,19 +58,8 @@ void AllianceBuilding::LoadData(std::string_view fileName) {
         if (!family->allianceBuilding) continue;
 
         const std::weak_ptr<const AllianceBuildingFamily> link = family;
-        // The rows read are replaced by linked copies, so no row is changed after it was handed out.
-        auto& levels = *family->allianceBuilding;
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            if (!levels[i]) {
-                throw InvalidDataException("Level entry " + std::to_string(i) +
-                                           " of alliance building family " + std::to_string(family->id) +
-                                           " is absent.");
-            }
-            auto linked = std::make_shared<AllianceBuilding>(*levels[i]);
-            linked->family = link;
-            levels[i] = linked;
-            rows.push_back(std::move(linked));
-        }
+        FamilyRows::Gather(family->allianceBuilding, {"AllianceBuilding", "family", family->id}, "level",
+                           rows, [&](const std::shared_ptr<AllianceBuilding>& row) { row->family = link; });
     }
     if (indexes->capitalFamilyID == 0 || indexes->flagFamilyID == 0) throw ApplicationException("");
     auto data = DataHolder<AllianceBuilding>::Create(std::move(rows),

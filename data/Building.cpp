@@ -6,6 +6,7 @@
 #include "core/StandardExceptions.h"
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/MagicValue.h"
 #include "data/ModifierEffects.h"
@@ -64,20 +65,8 @@ void Building::LoadData(std::string_view fileName) {
         if (trait != static_cast<int32_t>(BuildingTrait::Invalid))
             indexes->repIds[static_cast<std::size_t>(trait)] = family->id;
 
-        if (family->levelInfo) {
-            // The rows read are replaced by linked copies, so no row is changed after it was handed out.
-            for (std::size_t i = 0; i < family->levelInfo->size(); ++i) {
-                const auto& read = (*family->levelInfo)[i];
-                if (!read) {
-                    throw InvalidDataException("Level entry " + std::to_string(i) + " of building family " +
-                                               std::to_string(family->id) + " is absent.");
-                }
-                auto linked = std::make_shared<Building>(*read);
-                linked->family = link;
-                (*family->levelInfo)[i] = linked;
-                rows.push_back(std::move(linked));
-            }
-        }
+        FamilyRows::Gather(family->levelInfo, {"Building", "family", family->id}, "level", rows,
+                           [&](const std::shared_ptr<Building>& row) { row->family = link; });
     }
     auto data = DataHolder<Building>::Create(std::move(rows), [](const Building& row) { return row.id; });
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ListExtension.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/TableCodec.h"
 
@@ -33,17 +34,8 @@ void CastleSkin::LoadData(std::string_view fileName) {
 
     std::vector<std::shared_ptr<CastleSkin>> rows;
     for (const auto& family : next->familyData->All()) {
-        if (!family->levelInfo) continue;
-        for (const auto& read : *family->levelInfo) {
-            if (!read) {
-                throw InvalidDataException("CastleSkin table: family " + std::to_string(family->id) +
-                                           " holds an absent level row.");
-            }
-            // The rows were read just now and are not shared yet; they become read-only once indexed.
-            auto row = std::const_pointer_cast<CastleSkin>(read);
-            row->family = family;
-            rows.push_back(std::move(row));
-        }
+        FamilyRows::Gather(family->levelInfo, {"CastleSkin", "family", family->id}, "level row", rows,
+                           [&](const std::shared_ptr<CastleSkin>& row) { row->family = family; });
     }
     next->data =
         DataHolder<CastleSkin>::Create(std::move(rows), [](const CastleSkin& row) { return row.id; });

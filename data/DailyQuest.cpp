@@ -2,6 +2,7 @@
 
 #include "data/DailyQuestFamily.h"
 #include "data/DataLoader.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/TableCodec.h"
 
@@ -26,22 +27,11 @@ void DailyQuest::LoadData(std::string_view fileName) {
     std::vector<std::shared_ptr<DailyQuest>> quests;
     for (const auto& family : families) {
         const std::weak_ptr<const DailyQuestFamily> link = family;
-        if (family->quests) {
-            // The quests and boxes read are replaced by linked copies, so nothing handed out changes later.
-            for (std::size_t i = 0; i < family->quests->size(); ++i) {
-                const auto& read = (*family->quests)[i];
-                if (!read) {
-                    throw InvalidDataException("Quest entry " + std::to_string(i) +
-                                               " of daily quest family " + std::to_string(family->id) +
-                                               " is absent.");
-                }
-                auto linked = std::make_shared<DailyQuest>(*read);
-                linked->family = link;
-                if (!linked->reward) linked->reward = Reward::Empty();
-                (*family->quests)[i] = linked;
-                quests.push_back(std::move(linked));
-            }
-        }
+        FamilyRows::Gather(family->quests, {"DailyQuest", "family", family->id}, "quest", quests,
+                           [&](const std::shared_ptr<DailyQuest>& quest) {
+                               quest->family = link;
+                               if (!quest->reward) quest->reward = Reward::Empty();
+                           });
         for (std::size_t i = 0; i < family->rewards.size(); ++i) {
             auto& box = family->rewards[i];
             if (!box) continue;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/StandardExceptions.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/TableCodec.h"
 
@@ -77,22 +78,20 @@ void Research::LoadData(std::string_view fileName) {
                 levelZero->modifierTrait = first->modifierTrait;
                 rows.push_back(std::move(levelZero));
 
-                for (const auto& read : *family->research) {
-                    if (!read) Broken("family " + std::to_string(family->id) + " holds an absent level.");
-                    // The rows were read just now and are not shared yet; they become read-only once indexed.
-                    auto row = std::const_pointer_cast<Research>(read);
-                    if (!row->prerequisite)
-                        Broken("level " + std::to_string(row->id) + " has no prerequisite.");
-                    if (!tier->prerequisite)
-                        Broken("tier " + std::to_string(tier->id) + " has no prerequisite.");
-                    auto prerequisite = std::const_pointer_cast<Model::Prerequisite>(row->prerequisite);
-                    prerequisite->SetTargetID(category->id);
-                    prerequisite->SetCount(tier->prerequisite->count);
-                    row->category = category;
-                    row->tier = tier;
-                    row->family = family;
-                    rows.push_back(std::move(row));
-                }
+                FamilyRows::Gather(
+                    family->research, {"Research", "family", family->id}, "level", rows,
+                    [&](const std::shared_ptr<Research>& row) {
+                        if (!row->prerequisite)
+                            Broken("level " + std::to_string(row->id) + " has no prerequisite.");
+                        if (!tier->prerequisite)
+                            Broken("tier " + std::to_string(tier->id) + " has no prerequisite.");
+                        auto prerequisite = std::const_pointer_cast<Model::Prerequisite>(row->prerequisite);
+                        prerequisite->SetTargetID(category->id);
+                        prerequisite->SetCount(tier->prerequisite->count);
+                        row->category = category;
+                        row->tier = tier;
+                        row->family = family;
+                    });
             }
         }
     }

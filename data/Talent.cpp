@@ -5,6 +5,7 @@
 
 #include "core/SortedDictionary.h"
 #include "core/StandardExceptions.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/ModifierTraitComparer.h"
 #include "data/TableCodec.h"
@@ -56,21 +57,18 @@ void Talent::LoadData(std::string_view fileName) {
         for (const auto& tier : *category->tiers) {
             if (!tier) continue;
             if (!tier->talents) Broken("tier " + std::to_string(tier->id) + " has no talent array.");
-            for (const auto& read : *tier->talents) {
-                if (!read) Broken("tier " + std::to_string(tier->id) + " holds an absent talent.");
-                // The rows were read just now and are not shared yet; they become read-only once indexed.
-                auto talent = std::const_pointer_cast<Talent>(read);
-                if (talent->modifierTrait == ModifierTrait::TalentActiveSlaughter)
-                    next->slaughterTalent = talent;
-                talent->category = category;
-                talent->tier = tier;
-                if (auto* list = next->modifierTable.TryGet(talent->modifierTrait)) {
-                    list->push_back(talent);
-                } else {
-                    next->modifierTable.Add(talent->modifierTrait, {talent});
-                }
-                rows.push_back(std::move(talent));
-            }
+            FamilyRows::Gather(tier->talents, {"Talent", "tier", tier->id}, "talent", rows,
+                               [&](const std::shared_ptr<Talent>& talent) {
+                                   if (talent->modifierTrait == ModifierTrait::TalentActiveSlaughter)
+                                       next->slaughterTalent = talent;
+                                   talent->category = category;
+                                   talent->tier = tier;
+                                   if (auto* list = next->modifierTable.TryGet(talent->modifierTrait)) {
+                                       list->push_back(talent);
+                                   } else {
+                                       next->modifierTable.Add(talent->modifierTrait, {talent});
+                                   }
+                               });
         }
     }
 

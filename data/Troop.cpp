@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/StandardExceptions.h"
+#include "data/FamilyRows.h"
 #include "data/InvalidDataException.h"
 #include "data/TableCodec.h"
 
@@ -59,13 +60,8 @@ void Troop::LoadData(std::string_view fileName) {
         }
         next->categorized[static_cast<std::size_t>(slot)] = family;
         if (!family->tierTroops) Broken("family " + std::to_string(family->id) + " has no tier troops.");
-        for (const auto& read : *family->tierTroops) {
-            if (!read) Broken("family " + std::to_string(family->id) + " holds an absent troop.");
-            // The rows were read just now and are not shared yet; they become read-only once indexed.
-            auto troop = std::const_pointer_cast<Troop>(read);
-            troop->family = family;
-            rows.push_back(std::move(troop));
-        }
+        FamilyRows::Gather(family->tierTroops, {"Troop", "family", family->id}, "troop", rows,
+                           [&](const std::shared_ptr<Troop>& troop) { troop->family = family; });
     }
 
     auto holder = DataHolder<Troop>::Create(std::move(rows), [](const Troop& row) { return row.id; });

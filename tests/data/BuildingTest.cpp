@@ -293,7 +293,7 @@ TEST_F(BuildingTest, BrokenFilesFailAndKeepThePreviousTable) {
 
     auto absentLevel = Sample();
     absentLevel[1]->levelInfo->at(1) = nullptr;
-    expectRefused(absentLevel, "Level entry 1 of building family 1010100 is absent.");
+    expectRefused(absentLevel, "Building table: family 1010100 holds an absent level (entry 1).");
 
     auto repeatedLevel = Sample();
     auto copy = std::make_shared<Building>(*repeatedLevel[1]->levelInfo->at(0));
