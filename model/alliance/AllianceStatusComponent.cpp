@@ -20,20 +20,6 @@ std::shared_ptr<const Modifier> Require(ModifierTrait trait) {
 
 } // namespace
 
-int32_t AllianceStatusComponent::StatusValue::Get(int32_t source) const {
-    const int32_t* share = individualValues->TryGet(source);
-    return share ? *share : 0;
-}
-
-void AllianceStatusComponent::StatusValue::Set(int32_t source, int32_t value) {
-    total += static_cast<int64_t>(value) - Get(source);
-    individualValues->Set(source, value);
-}
-
-int32_t AllianceStatusComponent::StatusValue::TotalValue() const {
-    return MathHelper::ClampToInt32(total);
-}
-
 AllianceStatusComponent::StatusValue& AllianceStatusComponent::FindOrCreate(ModifierTrait trait) {
     if (auto* found = totalValues->TryGet(trait)) return **found;
     auto created = std::make_shared<StatusValue>();

@@ -10,6 +10,7 @@
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
+#include "model/common/ModifierShares.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Alliance;
@@ -24,30 +25,8 @@ class AllianceStatusComponent {
 public:
     static constexpr std::string_view TypeName = "AllianceStatusComponent";
 
-    // The shares of one trait. The total is kept in 64 bits, so it always equals the sum of the shares
-    // written through Set; it reads saturated to 32 bits.
-    class StatusValue {
-    public:
-        using ShareMap = Dictionary<int32_t, int32_t>;
-
-        StatusValue() : individualValues(std::make_shared<ShareMap>()) {}
-
-        // The source's share, 0 when it has none.
-        int32_t operator[](int32_t source) const { return Get(source); }
-        int32_t Get(int32_t source) const;
-        // Replaces the source's share; the total moves by the difference. A share of 0 keeps its key.
-        void Set(int32_t source, int32_t value);
-
-        int32_t TotalValue() const;
-        // Writing the total or the shares directly bypasses the invariant.
-        void SetTotalValue(int32_t value) { total = value; }
-        ReadOnlyDictionary<int32_t, int32_t> IndividualValues() const { return individualValues; }
-        void SetIndividualValues(ShareMap values) { *individualValues = std::move(values); }
-
-    private:
-        int64_t total = 0;
-        std::shared_ptr<ShareMap> individualValues;
-    };
+    // The shares of one trait.
+    using StatusValue = Model::ModifierShares;
 
     using TotalValueMap = Dictionary<ModifierTrait, std::shared_ptr<StatusValue>>;
 

@@ -37,20 +37,6 @@ template <class F> void ForEachProductionBuilding(const Model::User& user, F&& v
 
 } // namespace
 
-int32_t UserStatusComponent::StatusValue::Get(int32_t source) const {
-    const int32_t* share = individualValues->TryGet(source);
-    return share ? *share : 0;
-}
-
-void UserStatusComponent::StatusValue::Set(int32_t source, int32_t value) {
-    total += static_cast<int64_t>(value) - Get(source);
-    individualValues->Set(source, value);
-}
-
-int32_t UserStatusComponent::StatusValue::TotalValue() const {
-    return MathHelper::ClampToInt32(total);
-}
-
 Model::User& UserStatusComponent::Owner() const {
     if (!user) throw InvalidOperationException("The status component has no user");
     return *user;

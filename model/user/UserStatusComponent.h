@@ -11,6 +11,7 @@
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
+#include "model/common/ModifierShares.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -27,35 +28,8 @@ class UserStatusComponent {
 public:
     static constexpr std::string_view TypeName = "UserStatusComponent";
 
-    // The shares of one trait. The total is kept incrementally in 64 bits, so it always equals the sum of
-    // the current shares even where that sum leaves the 32-bit range; it reads saturated.
-    class StatusValue {
-    public:
-        using ShareMap = Dictionary<int32_t, int32_t>;
-
-        StatusValue() : individualValues(std::make_shared<ShareMap>()) {}
-
-        // The source's share, 0 when it has none.
-        int32_t operator[](int32_t source) const { return Get(source); }
-        int32_t Get(int32_t source) const;
-        // Replaces the source's share; the total moves by the difference. A share of 0 keeps its key.
-        void Set(int32_t source, int32_t value);
-
-        int32_t TotalValue() const;
-        void SetTotalValue(int32_t value) { total = value; }
-        // In the order the sources were first written.
-        ReadOnlyDictionary<int32_t, int32_t> IndividualValues() const { return individualValues; }
-        void SetIndividualValues(ShareMap values) { *individualValues = std::move(values); }
-
-        template <class Self, class V> static void Fields(Self& self, V& v) {
-            v("TotalValue", self.total);
-            v("IndividualValues", self.individualValues);
-        }
-
-    private:
-        int64_t total = 0;
-        std::shared_ptr<ShareMap> individualValues;
-    };
+    // The shares of one trait.
+    using StatusValue = Model::ModifierShares;
 
     using TotalValueMap =
         SortedDictionary<ModifierTrait, std::shared_ptr<StatusValue>, ModifierTraitComparer>;
