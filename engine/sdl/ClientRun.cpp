@@ -96,6 +96,9 @@ int ClientRun::Run(const ClientRunOptions& options) {
         else
             std::cerr << "skarvo: sound stays off: " << error << "\n";
     }
+    if (window == nullptr)
+        std::cerr << "skarvo: running headless at " << options.targetFrameRate
+                  << " frames a second (no window; Ctrl+C stops)\n";
     if (options.setup) options.setup(window.get());
     FrameLoop::Options loop;
     loop.targetFrameRate = options.targetFrameRate;
