@@ -44,6 +44,8 @@ struct DrawCommand {
     TextAnchor alignment = TextAnchor::UpperLeft;
     Rect rect{};
     Color color = Color::white;
+    // The colour of each character of `text` where its colour tags give it one (empty: all `color`).
+    std::vector<Color> charColors;
     std::vector<std::array<Color, 4>> glyphCorners;
 };
 

@@ -29,6 +29,7 @@ constexpr int kMouseFinger = 0;
 constexpr int kMaxFontPixels = 512;
 // Textures not drawn for this many frames are released.
 constexpr long kTextureIdleFrames = 600;
+constexpr std::size_t kMaxGlyphs = 8192;
 
 bool Fail(std::string* error, const std::string& why) {
     if (error != nullptr) *error = why;
@@ -210,6 +211,7 @@ struct SdlWindow::State {
     const Glyph& GlyphOf(int pixels, char32_t cp) {
         const auto key = std::make_pair(pixels, cp);
         if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+        if (glyphs.size() >= kMaxGlyphs) ReleaseGlyphs(); // many sizes and scripts: start the cache again
         Glyph g;
         if (TTF_Font* font = Font(pixels)) {
             int minx, maxx, miny, maxy, advance = 0;
@@ -224,6 +226,12 @@ struct SdlWindow::State {
             }
         }
         return glyphs.emplace(key, g).first->second;
+    }
+
+    void ReleaseGlyphs() {
+        for (auto& [k, glyph] : glyphs)
+            if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
+        glyphs.clear();
     }
 
     SDL_Texture* TextureOf(const std::shared_ptr<const Texture2D>& texture, bool grey) {
@@ -333,11 +341,12 @@ struct SdlWindow::State {
                 const Glyph& g = GlyphOf(pixels, cp);
                 const bool blank = cp == U' ' || cp == U'\t';
                 if (!blank && g.texture != nullptr) {
-                    Color corners[4] = {cmd.color, cmd.color, cmd.color, cmd.color};
+                    const Color base = i < cmd.charColors.size() ? cmd.charColors[i] : cmd.color;
+                    Color corners[4] = {base, base, base, base};
                     if (glyphIndex < cmd.glyphCorners.size())
                         for (int c = 0; c < 4; ++c)
                             corners[c] =
-                                Times(cmd.color, cmd.glyphCorners[glyphIndex][static_cast<std::size_t>(c)]);
+                                Times(base, cmd.glyphCorners[glyphIndex][static_cast<std::size_t>(c)]);
                     const float x0 = std::round(x), y0 = std::round(top);
                     const float x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
                     // Corners bottom left, top left, top right, bottom right; window y grows downwards.

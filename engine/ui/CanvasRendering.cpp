@@ -194,6 +194,13 @@ void AddText(const Canvas* root, const Text& text, VertexHelper& vh, Color tint,
     cmd.alignment = text.alignment;
     const Color c = Times(text.color, tint);
     cmd.color = cmd.grey ? RenderBackend::Grey(c) : c;
+    if (text.supportRichText && text.text().find("<color") != std::string::npos) {
+        cmd.charColors = text.VisibleColors();
+        for (Color& each : cmd.charColors) {
+            each = Times(each, tint);
+            if (cmd.grey) each = RenderBackend::Grey(each);
+        }
+    }
     if (gradient != nullptr && !cmd.grey) GlyphGradient(text, vh, *gradient, cmd);
 }
 

@@ -177,6 +177,38 @@ TEST_F(CanvasRenderingTest, GreyAndGradientMaterialsAndFadesColourTheCommands) {
     EXPECT_FLOAT_EQ(t.fontSize, 20.0f);
     EXPECT_EQ(t.rect, Rect::MinMaxRect(100, 380, 300, 420));
     EXPECT_EQ(t.glyphCorners.size(), 5u); // one per visible character that is not a blank
+    ASSERT_EQ(t.charColors.size(), 6u);
+    EXPECT_EQ(t.charColors[0], Color(1, 0, 0, 1));
+    EXPECT_EQ(t.charColors[2], Color::white);
+}
+
+TEST_F(CanvasRenderingTest, ColourTagsColourTheirCharacters) {
+    SampleScreen screen;
+    Text* text = screen.AddLabel("Label", {100, 100}, {100, 20}, "", 10, Color(1, 1, 1, 0.5f));
+    struct Case {
+        const char* text;
+        std::vector<Color> colors;
+    };
+    const Color half(1, 1, 1, 0.5f);
+    const Case cases[] = {
+        {"ab", {half, half}},
+        {"a<color=#00FF00>b</color>c", {half, Color(0, 1, 0, 0.5f), half}},
+        {"<color=\"#FF000080\">a<color=yellow>b</color>c</color>",
+         {Color(1, 0, 0, 128 / 255.0f * 0.5f), Color(1, 1, 0, 0.5f), Color(1, 0, 0, 128 / 255.0f * 0.5f)}},
+        {"<color=nonsense>a</color></color>b", {half, half}}, // an unknown colour keeps the one around it
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        const auto colors = text->VisibleColors();
+        ASSERT_EQ(colors.size(), c.colors.size()) << c.text;
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            EXPECT_NEAR(colors[i].r, c.colors[i].r, 1e-4) << c.text << " at " << i;
+            EXPECT_NEAR(colors[i].g, c.colors[i].g, 1e-4) << c.text << " at " << i;
+            EXPECT_NEAR(colors[i].a, c.colors[i].a, 1e-4) << c.text << " at " << i;
+        }
+    }
+    text->SetText("plain");
+    EXPECT_TRUE(Build().commands.at(0).charColors.empty()) << "no tags: one colour for all";
 }
 
 TEST_F(CanvasRenderingTest, TextSizeFollowsTheCanvasScale) {
