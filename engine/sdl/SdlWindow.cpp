@@ -30,6 +30,9 @@ constexpr int kMaxFontPixels = 512;
 // Textures not drawn for this many frames are released.
 constexpr long kTextureIdleFrames = 600;
 constexpr std::size_t kMaxGlyphs = 8192;
+constexpr std::size_t kMaxLines = 4096;
+// Lines of text not drawn for this many frames are released (a changing timer leaves one a second).
+constexpr long kLineIdleFrames = 60;
 
 bool Fail(std::string* error, const std::string& why) {
     if (error != nullptr) *error = why;
@@ -134,6 +137,7 @@ struct SdlWindow::State {
     SDL_Texture* batchTexture = nullptr;
 
     ~State() {
+        ReleaseLines(-1);
         for (auto& [key, glyph] : glyphs)
             if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
         for (auto& [key, t] : textures) {
@@ -226,6 +230,66 @@ struct SdlWindow::State {
             }
         }
         return glyphs.emplace(key, g).first->second;
+    }
+
+    struct LineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    std::map<std::pair<int, std::u32string>, LineTexture> lineTextures;
+
+    // A line of text in one colour as one white texture (tinted when drawn), kept while it is drawn.
+    const LineTexture& LineOf(TTF_Font* font, int pixels, const std::u32string& line) {
+        auto key = std::make_pair(pixels, line);
+        if (auto it = lineTextures.find(key); it != lineTextures.end()) {
+            it->second.lastUsed = frame;
+            return it->second;
+        }
+        if (lineTextures.size() >= kMaxLines) ReleaseLines(-1);
+        std::string utf8;
+        for (char32_t c : line) {
+            if (TTF_Font* f = font; f != nullptr && !TTF_GlyphIsProvided32(f, c)) c = 0xFFFD;
+            if (c < 0x80) {
+                utf8.push_back(static_cast<char>(c));
+            } else if (c < 0x800) {
+                utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else if (c < 0x10000) {
+                utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else {
+                utf8.push_back(static_cast<char>(0xF0 | (c >> 18)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+        }
+        LineTexture t;
+        t.lastUsed = frame;
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+            t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            t.width = surface->w;
+            t.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (t.texture != nullptr) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+        return lineTextures.emplace(std::move(key), t).first->second;
+    }
+
+    // Lets go of the lines not drawn for `idleFrames` frames (all of them for a negative count).
+    void ReleaseLines(long idleFrames) {
+        for (auto it = lineTextures.begin(); it != lineTextures.end();) {
+            if (idleFrames < 0 || frame - it->second.lastUsed > idleFrames) {
+                if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+                it = lineTextures.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     void ReleaseGlyphs() {
@@ -329,13 +393,37 @@ struct SdlWindow::State {
                     : row == 1 ? (topLeft.y + bottomRight.y - blockHeight) * 0.5f
                                : bottomRight.y - blockHeight;
         std::size_t glyphIndex = 0;
+        // One colour for the whole text: each line is drawn as one texture.
+        const bool plain = cmd.charColors.empty() && cmd.glyphCorners.empty();
         for (const auto& [begin, end] : lines) {
+            const LineTexture* whole =
+                plain && end > begin ? &LineOf(font, pixels, cmd.text.substr(begin, end - begin)) : nullptr;
             float lineWidth = 0.0f;
-            for (std::size_t i = begin; i < end; ++i)
-                lineWidth += static_cast<float>(GlyphOf(pixels, cmd.text[i]).advance);
+            if (whole != nullptr)
+                lineWidth = static_cast<float>(whole->width);
+            else
+                for (std::size_t i = begin; i < end; ++i)
+                    lineWidth += static_cast<float>(GlyphOf(pixels, cmd.text[i]).advance);
             float x = column == 0   ? topLeft.x
                       : column == 1 ? (topLeft.x + bottomRight.x - lineWidth) * 0.5f
                                     : bottomRight.x - lineWidth;
+            if (whole != nullptr) {
+                if (whole->texture != nullptr) {
+                    const SDL_Color c = ToSdl(cmd.color);
+                    SDL_SetTextureColorMod(whole->texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(whole->texture, c.a);
+                    const SDL_FRect to{std::round(x), std::round(top), static_cast<float>(whole->width),
+                                       static_cast<float>(whole->height)};
+                    SDL_RenderCopyF(renderer, whole->texture, nullptr, &to);
+                    ++drawCalls;
+                }
+                top += lineHeight;
+                continue;
+            }
+            if (plain) { // an empty line
+                top += lineHeight;
+                continue;
+            }
             for (std::size_t i = begin; i < end; ++i) {
                 const char32_t cp = cmd.text[i];
                 const Glyph& g = GlyphOf(pixels, cp);
@@ -631,7 +719,10 @@ void SdlWindow::Present(const RenderFrame& frame) {
     s.Flush();
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_RenderPresent(s.renderer);
-    if (s.frame % 120 == 0) s.ReleaseIdleTextures();
+    if (s.frame % 120 == 0) {
+        s.ReleaseIdleTextures();
+        s.ReleaseLines(kLineIdleFrames);
+    }
 }
 
 int SdlWindow::width() const {
