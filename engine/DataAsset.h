@@ -34,16 +34,28 @@ private:
     std::vector<std::pair<std::string, FieldValue>> fields_;
 };
 
-// Audio clips are known by name and length; playing them is the audio backend's business.
+// The sound of a clip, decoded: interleaved samples in -1..1.
+struct AudioSamples {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<float> data;
+};
+
+// Audio clips are known by name and length; a clip read from a sound file also carries its samples,
+// which a device backend plays (the null and recording backends never look at them).
 class AudioClip {
 public:
-    AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
+    AudioClip(std::string name, float length, std::shared_ptr<const AudioSamples> samples = nullptr)
+        : name_(std::move(name)), length_(length), samples_(std::move(samples)) {}
     const std::string& name() const noexcept { return name_; }
     float length() const noexcept { return length_; }
+    // Null for a clip without sound data.
+    const std::shared_ptr<const AudioSamples>& samples() const noexcept { return samples_; }
 
 private:
     std::string name_;
     float length_;
+    std::shared_ptr<const AudioSamples> samples_;
 };
 
 } // namespace Motor

@@ -97,8 +97,13 @@ template <> std::shared_ptr<const AudioClip> Resources::Load<AudioClip>(std::str
         return nullptr;
     }
     const auto slash = path.rfind('/');
+    auto samples = std::make_shared<AudioSamples>();
+    samples->sampleRate = static_cast<int>(wav->sampleRate);
+    samples->channels = wav->channels;
+    samples->data = wav->Decode(*bytes);
     auto clip = std::make_shared<const AudioClip>(
-        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), wav->length());
+        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), wav->length(),
+        std::move(samples));
     R().clips.emplace(std::string(path), clip);
     return clip;
 }

@@ -47,4 +47,16 @@ check ui ${upper#platform net app ui }
 check net/codec engine core/scene data/client net/connection ${upper#platform net }
 # The game-server connection sits above the codec, below the application and the screens.
 check net/connection engine core/scene data/client ${upper#platform net }
+# The window (engine/sdl) is its own library beside the engine: of the product, only the client executable
+# (app/Main.cpp) includes it, and SDL's headers appear nowhere outside it.
+dirs=$(for d in engine core data model $upper; do [ -d "$d" ] && echo "$d"; done)
+if [ -n "$dirs" ]; then
+  hits=$(grep -rnE '#include ("engine/sdl/|<SDL)' $dirs --include='*.h' --include='*.cpp' |
+    grep -vE '^(engine/sdl/|app/Main\.cpp:)' || true)
+  if [ -n "$hits" ]; then
+    echo "Layering: only engine/sdl and app/Main.cpp may include the window or SDL:"
+    echo "$hits"
+    status=1
+  fi
+fi
 exit $status

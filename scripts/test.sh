@@ -89,7 +89,10 @@ fi
 bench_status=0
 cmake --preset release >/dev/null
 cmake --build --preset bench -j "$jobs"
-build/release/bench/skarvo_bench --benchmark_min_time=0.05 || bench_status=$?
+# The window's benchmark draws into a private X server when Xvfb is installed (it skips itself without one).
+bench_runner=()
+if command -v Xvfb >/dev/null 2>&1; then bench_runner=(scripts/with-xvfb.sh); fi
+"${bench_runner[@]}" build/release/bench/skarvo_bench --benchmark_min_time=0.05 || bench_status=$?
 
 echo
 echo "Fuzzing: $fuzz_summary"

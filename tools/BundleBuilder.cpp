@@ -9,8 +9,10 @@
 //       one line per bundle, by name. Templates, atlases and scenes are checked (parsed) first; a file no row
 //       covers is an error.
 //   skarvo-bundlebuilder sprites <sheet.json> <output dir>
-//       Draws a sprite atlas from a sheet {"name", "cell", "sprites": [{"name", "color": [r, g, b]}]}: one
-//       square cell a sprite, in a row, written as <name>.png and <name>.spriteatlas.
+//       Draws a sprite atlas from a sheet {"name", "cell", "sprites": [{"name", "color": [r, g, b],
+//       "image"}]}: one square cell a sprite, in a row, written as <name>.png and <name>.spriteatlas. A
+//       sprite with an "image" (a PNG of cell x cell pixels, by its path relative to the sheet; the ones
+//       tools/make-sample-sprites.py draws) takes its pixels from it, else it is a disc of its colour.
 //
 // Exit status: 0 done, 1 a build failed (the reason on stderr), 2 bad usage.
 
@@ -143,6 +145,25 @@ int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
         const auto color = sprites[i].at("color").get<std::vector<int>>();
         if (color.size() != 3) throw std::runtime_error("a sprite colour is three numbers");
         const int x0 = static_cast<int>(i) * cell;
+        if (sprites[i].contains("image")) {
+            const std::string image = sprites[i].at("image").get<std::string>();
+            const fs::path file = sheetFile.parent_path() / image;
+            if (fs::path(image).is_absolute() || image.find("..") != std::string::npos)
+                throw std::runtime_error(sheetFile.string() +
+                                         ": a sprite image is a path inside the sheet's folder");
+            const auto png = ReadBytes(file);
+            const auto texture = Motor::Texture2D::FromBytes(png, image);
+            if (texture == nullptr || texture->width() != cell || texture->height() != cell)
+                throw std::runtime_error(file.string() + ": not a PNG of " + std::to_string(cell) + " x " +
+                                         std::to_string(cell) + " pixels");
+            for (int y = 0; y < cell; ++y)
+                std::copy_n(&texture->pixels()[static_cast<std::size_t>(y) * cell * 4],
+                            static_cast<std::size_t>(cell) * 4,
+                            &pixels[(static_cast<std::size_t>(y) * width + x0) * 4]);
+            atlas["sprites"].push_back(
+                {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, 0, cell, cell}}});
+            continue;
+        }
         // A filled disc with a darker rim: enough to tell the icons apart on screen.
         for (int y = 0; y < cell; ++y) {
             for (int x = 0; x < cell; ++x) {

@@ -9,6 +9,7 @@
 namespace Motor {
 
 class AudioSource;
+struct AudioSamples;
 
 // What the audio sources tell the device. A real device also reads each playing source's volume, spatial
 // settings and position and the listener's position every frame.
@@ -20,7 +21,8 @@ struct AudioEvent {
     float volume = 0.0f; // the source's volume (times the scale of a one-shot)
     bool loop = false;
     float spatialBlend = 0.0f;
-    float delay = 0.0f; // seconds before a delayed play starts
+    float delay = 0.0f;                          // seconds before a delayed play starts
+    std::shared_ptr<const AudioSamples> samples; // the clip's sound, when it has one
 };
 
 class IAudioBackend {

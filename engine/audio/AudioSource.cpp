@@ -37,6 +37,7 @@ void AudioSource::Tell(AudioEvent::Kind kind, const AudioClip* which, float vol,
     e.kind = kind;
     e.source = this;
     e.clip = which != nullptr ? which->name() : std::string();
+    if (which != nullptr) e.samples = which->samples();
     e.volume = vol;
     e.loop = loop;
     e.spatialBlend = spatialBlend;

@@ -64,7 +64,39 @@ std::optional<WavFile> WavFile::Parse(std::span<const std::uint8_t> b, std::stri
     if (wav.sampleRate == 0 || wav.sampleRate > 384000) return Fail(error, "bad sample rate");
     if (blockAlign != wav.channels * (wav.bitsPerSample / 8)) return Fail(error, "bad block size");
     wav.frames = static_cast<std::uint32_t>(wav.dataSize / blockAlign);
+    wav.isFloat = floats;
     return wav;
+}
+
+std::vector<float> WavFile::Decode(std::span<const std::uint8_t> b) const {
+    std::vector<float> out;
+    const std::size_t width = bitsPerSample / 8;
+    if (width == 0 || dataOffset > b.size()) return out;
+    const std::size_t count = static_cast<std::size_t>(frames) * channels;
+    if (count * width > b.size() - dataOffset) return out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = dataOffset + i * width;
+        float v = 0.0f;
+        if (isFloat) {
+            const std::uint32_t bits = U32(b, at);
+            std::memcpy(&v, &bits, sizeof v);
+            if (!(v == v)) v = 0.0f; // NaN
+        } else if (width == 1) {
+            v = (static_cast<float>(b[at]) - 128.0f) / 128.0f;
+        } else if (width == 2) {
+            v = static_cast<float>(static_cast<std::int16_t>(U16(b, at))) / 32768.0f;
+        } else if (width == 3) {
+            const std::int32_t s = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) << 8 |
+                                                             static_cast<std::uint32_t>(b[at + 1]) << 16 |
+                                                             static_cast<std::uint32_t>(b[at + 2]) << 24);
+            v = static_cast<float>(s) / 2147483648.0f;
+        } else {
+            v = static_cast<float>(static_cast<std::int32_t>(U32(b, at))) / 2147483648.0f;
+        }
+        out.push_back(v < -1.0f ? -1.0f : v > 1.0f ? 1.0f : v);
+    }
+    return out;
 }
 
 } // namespace Motor

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Motor {
 
@@ -13,6 +14,7 @@ struct WavFile {
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint16_t bitsPerSample = 0;
+    bool isFloat = false;       // 32-bit float samples (else integer PCM)
     std::uint32_t frames = 0;   // samples per channel
     std::size_t dataOffset = 0; // of the first sample in the bytes
     std::size_t dataSize = 0;
@@ -21,6 +23,8 @@ struct WavFile {
 
     // Nothing, with the reason in `error` when given, for anything that is not a well-formed file.
     static std::optional<WavFile> Parse(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // The samples of a parsed file, interleaved, in -1..1 (bytes: the same bytes it was parsed from).
+    std::vector<float> Decode(std::span<const std::uint8_t> bytes) const;
 };
 
 } // namespace Motor

@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/RectTransformUtility.h"
@@ -46,6 +49,48 @@ bool IsTag(const std::u32string& s, std::size_t at, std::size_t& end) {
     return false;
 }
 
+// A tag's colour value: "#RRGGBB", "#RRGGBBAA" (quotes allowed) or one of the common colour names.
+std::optional<Color> TagColor(std::u32string_view value) {
+    if (value.size() >= 2 && (value.front() == U'"' || value.front() == U'\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    std::string ascii;
+    for (char32_t c : value) {
+        if (c > 0x7F) return std::nullopt;
+        ascii.push_back(static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c));
+    }
+    if (!ascii.empty() && ascii[0] == '#') {
+        if (ascii.size() != 7 && ascii.size() != 9) return std::nullopt;
+        float channels[4] = {1, 1, 1, 1};
+        for (std::size_t i = 0; i * 2 + 1 < ascii.size(); ++i) {
+            unsigned v = 0;
+            const char* from = ascii.data() + 1 + i * 2;
+            const auto [end, ec] = std::from_chars(from, from + 2, v, 16);
+            if (ec != std::errc() || end != from + 2) return std::nullopt;
+            channels[i] = static_cast<float>(v) / 255.0f;
+        }
+        return Color(channels[0], channels[1], channels[2], channels[3]);
+    }
+    static const std::pair<const char*, Color> names[] = {{"black", Color(0, 0, 0)},
+                                                          {"white", Color(1, 1, 1)},
+                                                          {"red", Color(1, 0, 0)},
+                                                          {"green", Color(0, 0.5f, 0)},
+                                                          {"lime", Color(0, 1, 0)},
+                                                          {"blue", Color(0, 0, 1)},
+                                                          {"yellow", Color(1, 1, 0)},
+                                                          {"cyan", Color(0, 1, 1)},
+                                                          {"aqua", Color(0, 1, 1)},
+                                                          {"magenta", Color(1, 0, 1)},
+                                                          {"grey", Color(0.5f, 0.5f, 0.5f)},
+                                                          {"gray", Color(0.5f, 0.5f, 0.5f)},
+                                                          {"orange", Color(1, 0.647f, 0)},
+                                                          {"purple", Color(0.5f, 0, 0.5f)},
+                                                          {"brown", Color(0.647f, 0.165f, 0.165f)}};
+    for (const auto& [name, c] : names)
+        if (ascii == name) return c;
+    return std::nullopt;
+}
+
 } // namespace
 
 void Text::SetText(std::string value) {
@@ -65,6 +110,29 @@ std::u32string Text::VisibleCharacters() const {
             continue;
         }
         out.push_back(all[i++]);
+    }
+    return out;
+}
+
+std::vector<Color> Text::VisibleColors() const {
+    const std::u32string all = DecodeUtf8(text_);
+    std::vector<Color> out;
+    std::vector<Color> stack{color};
+    for (std::size_t i = 0; i < all.size();) {
+        std::size_t end = 0;
+        if (supportRichText && IsTag(all, i, end)) {
+            const std::u32string_view tag(all.data() + i + 1, end - i - 2); // without the angle brackets
+            if (tag.starts_with(U"color=")) {
+                const std::optional<Color> c = TagColor(tag.substr(6));
+                stack.push_back(c ? Color(c->r, c->g, c->b, c->a * color.a) : stack.back());
+            } else if (tag == U"/color" && stack.size() > 1) {
+                stack.pop_back();
+            }
+            i = end;
+            continue;
+        }
+        out.push_back(stack.back());
+        ++i;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -21,6 +22,9 @@ public:
 
     // The characters that take room (tags removed, line breaks kept), as code points.
     std::u32string VisibleCharacters() const;
+    // The colour of each visible character: `color`, or that of the "<color=...>" tags around it
+    // ("#RRGGBB", "#RRGGBBAA" or a colour name; nested tags stack, the graphic's alpha applies to all).
+    std::vector<Color> VisibleColors() const;
     float preferredWidth() const;
     float preferredHeight() const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -86,6 +87,7 @@ void RegisterUITypes() {
                                            "fillAmount", [](const Image& i) { return i.fillAmount(); },
                                            [](Image& i, float v) { i.SetFillAmount(v); })}));
     R::Register<Mask>("Mask", {R::Field("showMaskGraphic", &Mask::showMaskGraphic)});
+    R::Register<StandaloneInputModule>("StandaloneInputModule");
     R::Register<Button>("Button", {Interactable<Button>()});
     R::Register<Toggle>("Toggle", {Interactable<Toggle>(), R::Field("graphicPath", &Toggle::graphicPath),
                                    Property<Toggle, bool>(

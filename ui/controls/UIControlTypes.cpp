@@ -113,6 +113,8 @@ void RegisterUIControlTypes() {
     R::Register<UIEffectGrayScale>("UIEffectGrayScale");
     R::Register<UICanvasSortingOrder>("UICanvasSortingOrder",
                                       {R::Field("sortingOrder", &UICanvasSortingOrder::sortingOrder)});
+    R::Register<UIParticleSortingOrder>("UIParticleSortingOrder",
+                                        {R::Field("sortingOrder", &UIParticleSortingOrder::sortingOrder)});
     R::Register<UIPrefabInstantiator>("UIPrefabInstantiator",
                                       {R::Field("PrefabPath", &UIPrefabInstantiator::PrefabPath)});
     R::Register<UISkeletonScale>("UISkeletonScale", {R::Field("scale", &UISkeletonScale::scale),

@@ -2,6 +2,7 @@
 
 #include "core/scene/MonoObject.h"
 #include "core/scene/UIMonoObject.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "ui/effects/UIAssetAssist.h"
 
@@ -43,6 +44,18 @@ public:
             own->overrideSorting = true;
             own->SetSortingOrder(root->sortingOrder() + sortingOrder + 1);
         }
+    }
+};
+
+// A particle effect drawn just above its enclosing canvas, set each time it is enabled; only when the
+// enclosing canvas was found at creation.
+class UIParticleSortingOrder : public UISortingOrder {
+public:
+    void OnEnable() override {
+        Motor::Canvas* root = UIRootCanvas();
+        if (root == nullptr) return;
+        if (auto* renderer = GetComponent<Motor::ParticleSystemRenderer>())
+            renderer->sortingOrder = root->sortingOrder() + sortingOrder + 1;
     }
 };
 

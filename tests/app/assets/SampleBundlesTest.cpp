@@ -71,6 +71,14 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     for (auto type :
          {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
         EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
+    // The sample sprites are the pictures tools/make-sample-sprites.py drew: the food icon is a green
+    // square with a white "F" in its middle.
+    const auto food = AssetAssist::LoadResourceIcon(Tarnwick::Skarvo::Model::ResourceType::Food);
+    ASSERT_TRUE(food && food->texture());
+    const int fx = static_cast<int>(food->rect().x), fy = static_cast<int>(food->rect().y);
+    EXPECT_EQ(food->texture()->GetPixel(fx + 13, fy + 11), 0xFFFFFFFFu);
+    EXPECT_EQ(food->texture()->GetPixel(fx + 8, fy + 16), 0x78C850FFu);
+    EXPECT_EQ(food->texture()->GetPixel(fx, fy) & 0xFFu, 0u) << "transparent outside the shape";
     EXPECT_TRUE(AssetAssist::LoadTierIcon(3));
     EXPECT_TRUE(AssetAssist::LoadLordProfileImage(false));
     EXPECT_TRUE(AssetAssist::LoadData("Tables/Item"));

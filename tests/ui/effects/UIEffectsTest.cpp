@@ -137,6 +137,31 @@ TEST_F(UIEffectsTest, NestedCanvasSortsJustAboveItsEnclosingCanvas) {
     EXPECT_EQ(canvas->renderOrder(), 13);
 }
 
+TEST_F(UIEffectsTest, ParticleEffectSortsJustAboveItsEnclosingCanvasFoundAtCreation) {
+    Motor::Canvas* root = MakeCanvas("Root", 10);
+    Motor::GameObject* effect = Node("Effect", root->transform());
+    auto* renderer = effect->AddComponent<Motor::ParticleSystemRenderer>();
+    auto* order = effect->AddComponent<UIParticleSortingOrder>();
+    order->sortingOrder = 2;
+    order->SetEnabled(false);
+    order->SetEnabled(true);
+    EXPECT_EQ(renderer->sortingOrder, 13);
+    root->SetSortingOrder(20);
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_EQ(renderer->sortingOrder, 23) << "set again each time it is enabled";
+
+    // Created outside every canvas: the renderer keeps its order, even once the effect is moved into one.
+    Motor::GameObject* loose = Node("Loose");
+    auto* looseRenderer = loose->AddComponent<Motor::ParticleSystemRenderer>();
+    looseRenderer->sortingOrder = 4;
+    auto* looseOrder = loose->AddComponent<UIParticleSortingOrder>();
+    loose->transform()->SetParent(root->transform(), false);
+    looseOrder->SetEnabled(false);
+    looseOrder->SetEnabled(true);
+    EXPECT_EQ(looseRenderer->sortingOrder, 4);
+}
+
 TEST_F(UIEffectsTest, PlaceholderReusesAChildOfItsInstanceName) {
     EXPECT_EQ(UIPrefabInstantiator::InstanceName("UI_Prefabs/Common/Icon"), "_Instantiator_Icon_");
     EXPECT_EQ(UIPrefabInstantiator::InstanceName("Icon"), "_Instantiator_Icon_");

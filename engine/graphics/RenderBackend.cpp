@@ -1,0 +1,54 @@
+#include "engine/graphics/RenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Screen.h"
+#include "engine/ui/CanvasRendering.h"
+
+namespace Motor {
+
+namespace {
+std::shared_ptr<IRenderBackend>& Installed() {
+    static std::shared_ptr<IRenderBackend> backend = std::make_shared<NullRenderBackend>();
+    return backend;
+}
+} // namespace
+
+void RenderBackend::Set(std::shared_ptr<IRenderBackend> backend) {
+    Installed() = backend != nullptr ? std::move(backend) : std::make_shared<NullRenderBackend>();
+}
+
+IRenderBackend& RenderBackend::Current() {
+    return *Installed();
+}
+
+void RenderBackend::Render() {
+    // Held for the call: a backend replaced while presenting stays alive until it returns.
+    const std::shared_ptr<IRenderBackend> backend = Installed();
+    if (!backend->wantsFrames()) return;
+    static RenderFrame frame; // reused so that a steady screen allocates little per frame
+    frame.screenWidth = Screen::width();
+    frame.screenHeight = Screen::height();
+    CanvasRendering::Build(frame);
+    backend->Present(frame);
+}
+
+Color RenderBackend::SampleGradient(const Texture2D& texture, Vector2 uv) {
+    if (texture.width() <= 0 || texture.height() <= 0) return Color::white;
+    const auto at = [](float t, int size) {
+        return std::clamp(
+            static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * static_cast<float>(size - 1))), 0,
+            size - 1);
+    };
+    const std::uint32_t p = texture.GetPixel(at(uv.x, texture.width()), at(uv.y, texture.height()));
+    const auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFFu) / 255.0f; };
+    return Color(channel(24), channel(16), channel(8), channel(0));
+}
+
+Color RenderBackend::Grey(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return Color(y, y, y, c.a);
+}
+
+} // namespace Motor

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Texture2D.h"
+#include "engine/Vector2.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace Motor {
+
+class Object;
+
+// One corner of a drawn triangle: screen pixels (origin at the bottom left), colour, and texture
+// coordinates across the whole texture (0..1, origin at the texture's top left).
+struct DrawVertex {
+    Vector2 position{};
+    Color color = Color::white;
+    Vector2 uv{};
+};
+
+// One thing to draw, in drawing order. Triangles: `vertices` in threes, textured with `texture` or plain
+// without one. Text: `text` laid out by the backend's font in `rect` at `fontSize` pixels in `color`;
+// with a gradient, `glyphCorners` holds the colours of the corners (bottom left, top left, top right,
+// bottom right) of each visible character that is not a blank, in text order.
+struct DrawCommand {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    int sortingOrder = 0;
+    const Object* source = nullptr; // the graphic that made it
+    bool clipped = false;
+    Rect clip{}; // screen pixels; only with `clipped`
+    bool grey = false;
+
+    std::shared_ptr<const Texture2D> texture;
+    std::vector<DrawVertex> vertices;
+
+    std::u32string text; // visible characters, lines split at '\n'
+    float fontSize = 0.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Rect rect{};
+    Color color = Color::white;
+    // The colour of each character of `text` where its colour tags give it one (empty: all `color`).
+    std::vector<Color> charColors;
+    std::vector<std::array<Color, 4>> glyphCorners;
+};
+
+// What one frame shows: the screen's size in pixels and the commands in drawing order.
+struct RenderFrame {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<DrawCommand> commands;
+};
+
+// Where frames go. The null backend (the default) takes none, so headless runs never build them.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+    // Whether frames should be built and handed to Present.
+    virtual bool wantsFrames() const { return true; }
+    virtual void Present(const RenderFrame& frame) = 0;
+};
+
+class NullRenderBackend final : public IRenderBackend {
+public:
+    bool wantsFrames() const override { return false; }
+    void Present(const RenderFrame&) override {}
+};
+
+// The process's rendering backend. Main thread only.
+class RenderBackend {
+public:
+    // Null restores the null backend.
+    static void Set(std::shared_ptr<IRenderBackend> backend);
+    static IRenderBackend& Current();
+    // Builds the frame of the live canvases and presents it, when the backend wants frames. Call it after
+    // Runtime::Tick.
+    static void Render();
+
+    // The colour of a gradient texture at (u, v) in 0..1, v = 0 at the first row (nearest pixel).
+    static Color SampleGradient(const Texture2D& texture, Vector2 uv);
+    // The grey of a colour (luminance weights), alpha kept.
+    static Color Grey(Color c);
+};
+
+} // namespace Motor

@@ -1,0 +1,115 @@
+#include "engine/sdl/ClientRun.h"
+
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <iostream>
+
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
+
+namespace Motor {
+
+namespace {
+
+std::atomic<bool> stopSignalled{false};
+long framesRun = 0;
+
+extern "C" void OnStopSignal(int) {
+    stopSignalled.store(true);
+}
+
+bool Number(std::string_view text, long low, long high, long& out) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+// Puts the null backends back and the signal handlers as they were, however the run ends.
+struct BackendScope {
+    using Handler = void (*)(int);
+    Handler oldInt = std::signal(SIGINT, OnStopSignal);
+    Handler oldTerm = std::signal(SIGTERM, OnStopSignal);
+    ~BackendScope() {
+        RenderBackend::Set(nullptr);
+        AudioBackend::Set(nullptr);
+        std::signal(SIGINT, oldInt == SIG_ERR ? SIG_DFL : oldInt);
+        std::signal(SIGTERM, oldTerm == SIG_ERR ? SIG_DFL : oldTerm);
+    }
+};
+
+} // namespace
+
+std::optional<ClientRunOptions> ClientRunOptions::FromArguments(const std::vector<std::string>& args,
+                                                                std::string* error) {
+    ClientRunOptions options;
+    for (const std::string& arg : args) {
+        long value = 0;
+        if (arg == "--window") {
+            options.mode = Mode::Window;
+        } else if (arg == "--headless") {
+            options.mode = Mode::Headless;
+        } else if (arg.starts_with("--fps=") && Number(std::string_view(arg).substr(6), 1, 1000, value)) {
+            options.targetFrameRate = static_cast<int>(value);
+        } else if (arg.starts_with("--frames=") &&
+                   Number(std::string_view(arg).substr(9), 0, 1L << 40, value)) {
+            options.maxFrames = value;
+        } else {
+            if (error != nullptr) *error = "unknown or malformed argument: " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+long ClientRun::lastFrames() noexcept {
+    return framesRun;
+}
+
+int ClientRun::Run(const ClientRunOptions& options) {
+    framesRun = 0;
+    stopSignalled.store(false);
+    Application::quitRequested = false;
+    std::unique_ptr<SdlWindow> window;
+    std::shared_ptr<SdlAudioBackend> audio;
+    BackendScope scope; // declared after the backends, so it lets go of them before they close
+    const bool wantWindow = options.mode == ClientRunOptions::Mode::Window ||
+                            (options.mode == ClientRunOptions::Mode::Auto && SdlWindow::DisplayPresent());
+    if (wantWindow) {
+        std::string error;
+        window = SdlWindow::Open(options.window, &error);
+        if (window == nullptr) {
+            std::cerr << "skarvo: cannot open the window: " << error << "\n";
+            return 1;
+        }
+        // A handle that does not own the window: the scope puts the null backend back before it closes.
+        RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
+        audio = SdlAudioBackend::Open(&error);
+        if (audio != nullptr)
+            AudioBackend::Set(audio);
+        else
+            std::cerr << "skarvo: sound stays off: " << error << "\n";
+    }
+    if (window == nullptr)
+        std::cerr << "skarvo: running headless at " << options.targetFrameRate
+                  << " frames a second (no window; Ctrl+C stops)\n";
+    if (options.setup) options.setup(window.get());
+    FrameLoop::Options loop;
+    loop.targetFrameRate = options.targetFrameRate;
+    loop.maxFrames = options.maxFrames;
+    framesRun = FrameLoop::Run(loop, [&window] {
+        if (stopSignalled.load()) Application::Quit();
+        return window == nullptr || window->PumpEvents();
+    });
+    const bool saved = PlayerPrefs::Save();
+    if (!saved) std::cerr << "skarvo: the player preferences could not be saved\n";
+    return saved ? 0 : 1;
+}
+
+} // namespace Motor

@@ -1,0 +1,771 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Display.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+
+namespace Motor {
+
+namespace {
+
+#ifndef SKARVO_DEFAULT_FONT
+#define SKARVO_DEFAULT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+// The pointer id the left mouse button has as a touch; real touches come after it.
+constexpr int kMouseFinger = 0;
+constexpr int kMaxFontPixels = 512;
+// Textures not drawn for this many frames are released.
+constexpr long kTextureIdleFrames = 600;
+constexpr std::size_t kMaxGlyphs = 8192;
+constexpr std::size_t kMaxLines = 4096;
+// Lines of text not drawn for this many frames are released (a changing timer leaves one a second).
+constexpr long kLineIdleFrames = 60;
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error != nullptr) *error = why;
+    return false;
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+Color Times(Color a, Color b) {
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+std::optional<KeyCode> MapKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    default:
+        return std::nullopt;
+    }
+}
+
+SDL_Keycode UnmapKey(int key) {
+    switch (static_cast<KeyCode>(key)) {
+    case KeyCode::Escape:
+        return SDLK_ESCAPE;
+    case KeyCode::Return:
+        return SDLK_RETURN;
+    case KeyCode::Space:
+        return SDLK_SPACE;
+    case KeyCode::Backspace:
+        return SDLK_BACKSPACE;
+    case KeyCode::Tab:
+        return SDLK_TAB;
+    default:
+        return SDLK_UNKNOWN;
+    }
+}
+
+int MouseButton(Uint8 sdl) {
+    switch (sdl) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+struct Glyph {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+};
+
+struct CachedTexture {
+    std::weak_ptr<const Texture2D> owner;
+    SDL_Texture* plain = nullptr;
+    SDL_Texture* grey = nullptr;
+    long lastUsed = 0;
+};
+
+} // namespace
+
+struct SdlWindow::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string fontPath;
+    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, char32_t>, Glyph> glyphs;
+    std::map<const Texture2D*, CachedTexture> textures;
+    long frame = 0;
+    int drawCalls = 0;
+    bool closed = false;
+    // Releases of a touch that began in the same frame, applied at the next pump.
+    std::vector<int> pendingEnds;
+    std::map<SDL_FingerID, int> fingers;
+    int nextFinger = kMouseFinger + 1;
+
+    // The batch of triangles being gathered.
+    std::vector<SDL_Vertex> batch;
+    SDL_Texture* batchTexture = nullptr;
+
+    ~State() {
+        ReleaseLines(-1);
+        for (auto& [key, glyph] : glyphs)
+            if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
+        for (auto& [key, t] : textures) {
+            if (t.plain != nullptr) SDL_DestroyTexture(t.plain);
+            if (t.grey != nullptr) SDL_DestroyTexture(t.grey);
+        }
+        for (auto& [size, font] : fonts)
+            TTF_CloseFont(font);
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last user of SDL also lets go of what it keeps for the whole process (its bus connection).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+
+    int OutputWidth() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return w;
+    }
+    int OutputHeight() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return h;
+    }
+
+    // Screen pixels per window pixel, and where the screen's top left sits in the window.
+    void Fit(float& scale, float& offX, float& offY) const {
+        const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+        const float ow = static_cast<float>(OutputWidth()), oh = static_cast<float>(OutputHeight());
+        scale = std::min(ow / sw, oh / sh);
+        offX = (ow - sw * scale) * 0.5f;
+        offY = (oh - sh * scale) * 0.5f;
+    }
+
+    Vector2 ToWindow(Vector2 screen) const {
+        float scale, offX, offY;
+        Fit(scale, offX, offY);
+        return Vector2(offX + screen.x * scale,
+                       offY + (static_cast<float>(Screen::height()) - screen.y) * scale);
+    }
+
+    Vector2 ToScreen(Vector2 window) const {
+        float scale, offX, offY;
+        Fit(scale, offX, offY);
+        if (scale <= 0.0f) return Vector2();
+        // Mouse events come in window points; the drawable may be larger (a high-density display).
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(this->window, &ww, &wh);
+        const float px = ww > 0 ? static_cast<float>(OutputWidth()) / static_cast<float>(ww) : 1.0f;
+        const float py = wh > 0 ? static_cast<float>(OutputHeight()) / static_cast<float>(wh) : 1.0f;
+        return Vector2((window.x * px - offX) / scale,
+                       static_cast<float>(Screen::height()) - (window.y * py - offY) / scale);
+    }
+
+    SDL_Rect ScreenArea() const {
+        float scale, offX, offY;
+        Fit(scale, offX, offY);
+        return SDL_Rect{static_cast<int>(std::lround(offX)), static_cast<int>(std::lround(offY)),
+                        static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)),
+                        static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale))};
+    }
+
+    TTF_Font* Font(int pixels) {
+        pixels = std::clamp(pixels, 1, kMaxFontPixels);
+        if (auto it = fonts.find(pixels); it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixels);
+        if (font == nullptr)
+            Debug::LogError(std::string("SdlWindow: font ") + fontPath + ": " + TTF_GetError());
+        fonts.emplace(pixels, font);
+        return font;
+    }
+
+    const Glyph& GlyphOf(int pixels, char32_t cp) {
+        const auto key = std::make_pair(pixels, cp);
+        if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+        if (glyphs.size() >= kMaxGlyphs) ReleaseGlyphs(); // many sizes and scripts: start the cache again
+        Glyph g;
+        if (TTF_Font* font = Font(pixels)) {
+            int minx, maxx, miny, maxy, advance = 0;
+            const Uint32 ch = TTF_GlyphIsProvided32(font, cp) ? static_cast<Uint32>(cp) : 0xFFFDu;
+            if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
+            if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255})) {
+                g.texture = SDL_CreateTextureFromSurface(renderer, s);
+                g.width = s->w;
+                g.height = s->h;
+                SDL_FreeSurface(s);
+                if (g.texture != nullptr) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        return glyphs.emplace(key, g).first->second;
+    }
+
+    struct LineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+    std::map<std::pair<int, std::u32string>, LineTexture> lineTextures;
+
+    // A line of text in one colour as one white texture (tinted when drawn), kept while it is drawn.
+    const LineTexture& LineOf(TTF_Font* font, int pixels, const std::u32string& line) {
+        auto key = std::make_pair(pixels, line);
+        if (auto it = lineTextures.find(key); it != lineTextures.end()) {
+            it->second.lastUsed = frame;
+            return it->second;
+        }
+        if (lineTextures.size() >= kMaxLines) ReleaseLines(-1);
+        std::string utf8;
+        for (char32_t c : line) {
+            if (TTF_Font* f = font; f != nullptr && !TTF_GlyphIsProvided32(f, c)) c = 0xFFFD;
+            if (c < 0x80) {
+                utf8.push_back(static_cast<char>(c));
+            } else if (c < 0x800) {
+                utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else if (c < 0x10000) {
+                utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else {
+                utf8.push_back(static_cast<char>(0xF0 | (c >> 18)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+        }
+        LineTexture t;
+        t.lastUsed = frame;
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+            t.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            t.width = surface->w;
+            t.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (t.texture != nullptr) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+        return lineTextures.emplace(std::move(key), t).first->second;
+    }
+
+    // Lets go of the lines not drawn for `idleFrames` frames (all of them for a negative count).
+    void ReleaseLines(long idleFrames) {
+        for (auto it = lineTextures.begin(); it != lineTextures.end();) {
+            if (idleFrames < 0 || frame - it->second.lastUsed > idleFrames) {
+                if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+                it = lineTextures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void ReleaseGlyphs() {
+        for (auto& [k, glyph] : glyphs)
+            if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
+        glyphs.clear();
+    }
+
+    SDL_Texture* TextureOf(const std::shared_ptr<const Texture2D>& texture, bool grey) {
+        CachedTexture& c = textures[texture.get()];
+        if (c.owner.expired() || c.owner.lock() != texture) {
+            // A new texture, or another one at the address of a released one.
+            if (c.plain != nullptr) SDL_DestroyTexture(c.plain);
+            if (c.grey != nullptr) SDL_DestroyTexture(c.grey);
+            c = CachedTexture{texture, nullptr, nullptr, frame};
+        }
+        c.lastUsed = frame;
+        SDL_Texture*& slot = grey ? c.grey : c.plain;
+        if (slot != nullptr) return slot;
+        std::vector<std::uint8_t> pixels = texture->pixels();
+        if (grey) {
+            for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+                const auto y = static_cast<std::uint8_t>(
+                    std::lround(0.299 * pixels[i] + 0.587 * pixels[i + 1] + 0.114 * pixels[i + 2]));
+                pixels[i] = pixels[i + 1] = pixels[i + 2] = y;
+            }
+        }
+        slot = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                 texture->height());
+        if (slot != nullptr) {
+            SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->width() * 4);
+            SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        }
+        return slot;
+    }
+
+    void ReleaseIdleTextures() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.owner.expired() || frame - it->second.lastUsed > kTextureIdleFrames) {
+                if (it->second.plain != nullptr) SDL_DestroyTexture(it->second.plain);
+                if (it->second.grey != nullptr) SDL_DestroyTexture(it->second.grey);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Flush() {
+        if (batch.empty()) return;
+        SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        ++drawCalls;
+        batch.clear();
+    }
+
+    void Clip(const DrawCommand& cmd, SDL_Rect& out) {
+        const SDL_Rect area = ScreenArea();
+        out = area;
+        if (!cmd.clipped) return;
+        const Vector2 a = ToWindow(Vector2(cmd.clip.xMin(), cmd.clip.yMax()));
+        const Vector2 b = ToWindow(Vector2(cmd.clip.xMax(), cmd.clip.yMin()));
+        SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                   static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+        if (!SDL_IntersectRect(&area, &r, &out)) out = SDL_Rect{0, 0, 0, 0};
+    }
+
+    void DrawTriangles(const DrawCommand& cmd) {
+        SDL_Texture* texture = cmd.texture != nullptr ? TextureOf(cmd.texture, cmd.grey) : nullptr;
+        if (texture != batchTexture) {
+            Flush();
+            batchTexture = texture;
+        }
+        for (const DrawVertex& v : cmd.vertices) {
+            const Vector2 p = ToWindow(v.position);
+            batch.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+        }
+    }
+
+    void DrawText(const DrawCommand& cmd) {
+        Flush();
+        float scale, offX, offY;
+        Fit(scale, offX, offY);
+        const int pixels = static_cast<int>(std::lround(cmd.fontSize * scale));
+        if (pixels < 1) return;
+        TTF_Font* font = Font(pixels);
+        if (font == nullptr) return;
+        const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+        std::vector<std::pair<std::size_t, std::size_t>> lines{{0, 0}};
+        for (std::size_t i = 0; i < cmd.text.size(); ++i) {
+            if (cmd.text[i] == U'\n')
+                lines.emplace_back(i + 1, i + 1);
+            else
+                lines.back().second = i + 1;
+        }
+        // The text's rectangle in window pixels.
+        const Vector2 topLeft = ToWindow(Vector2(cmd.rect.xMin(), cmd.rect.yMax()));
+        const Vector2 bottomRight = ToWindow(Vector2(cmd.rect.xMax(), cmd.rect.yMin()));
+        const int column = static_cast<int>(cmd.alignment) % 3, row = static_cast<int>(cmd.alignment) / 3;
+        const float blockHeight = lineHeight * static_cast<float>(lines.size());
+        float top = row == 0   ? topLeft.y
+                    : row == 1 ? (topLeft.y + bottomRight.y - blockHeight) * 0.5f
+                               : bottomRight.y - blockHeight;
+        std::size_t glyphIndex = 0;
+        // One colour for the whole text: each line is drawn as one texture.
+        const bool plain = cmd.charColors.empty() && cmd.glyphCorners.empty();
+        for (const auto& [begin, end] : lines) {
+            const LineTexture* whole =
+                plain && end > begin ? &LineOf(font, pixels, cmd.text.substr(begin, end - begin)) : nullptr;
+            float lineWidth = 0.0f;
+            if (whole != nullptr)
+                lineWidth = static_cast<float>(whole->width);
+            else
+                for (std::size_t i = begin; i < end; ++i)
+                    lineWidth += static_cast<float>(GlyphOf(pixels, cmd.text[i]).advance);
+            float x = column == 0   ? topLeft.x
+                      : column == 1 ? (topLeft.x + bottomRight.x - lineWidth) * 0.5f
+                                    : bottomRight.x - lineWidth;
+            if (whole != nullptr) {
+                if (whole->texture != nullptr) {
+                    const SDL_Color c = ToSdl(cmd.color);
+                    SDL_SetTextureColorMod(whole->texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(whole->texture, c.a);
+                    const SDL_FRect to{std::round(x), std::round(top), static_cast<float>(whole->width),
+                                       static_cast<float>(whole->height)};
+                    SDL_RenderCopyF(renderer, whole->texture, nullptr, &to);
+                    ++drawCalls;
+                }
+                top += lineHeight;
+                continue;
+            }
+            if (plain) { // an empty line
+                top += lineHeight;
+                continue;
+            }
+            for (std::size_t i = begin; i < end; ++i) {
+                const char32_t cp = cmd.text[i];
+                const Glyph& g = GlyphOf(pixels, cp);
+                const bool blank = cp == U' ' || cp == U'\t';
+                if (!blank && g.texture != nullptr) {
+                    const Color base = i < cmd.charColors.size() ? cmd.charColors[i] : cmd.color;
+                    Color corners[4] = {base, base, base, base};
+                    if (glyphIndex < cmd.glyphCorners.size())
+                        for (int c = 0; c < 4; ++c)
+                            corners[c] =
+                                Times(base, cmd.glyphCorners[glyphIndex][static_cast<std::size_t>(c)]);
+                    const float x0 = std::round(x), y0 = std::round(top);
+                    const float x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
+                    // Corners bottom left, top left, top right, bottom right; window y grows downwards.
+                    const SDL_Vertex v[4] = {{{x0, y1}, ToSdl(corners[0]), {0, 1}},
+                                             {{x0, y0}, ToSdl(corners[1]), {0, 0}},
+                                             {{x1, y0}, ToSdl(corners[2]), {1, 0}},
+                                             {{x1, y1}, ToSdl(corners[3]), {1, 1}}};
+                    static const int indices[6] = {0, 1, 2, 2, 3, 0};
+                    SDL_RenderGeometry(renderer, g.texture, v, 4, indices, 6);
+                    ++drawCalls;
+                }
+                if (!blank) ++glyphIndex;
+                x += static_cast<float>(g.advance);
+            }
+            top += lineHeight;
+        }
+    }
+
+    void SetTouch(int finger, Vector2 position, TouchPhase phase) {
+        for (Touch& t : Input::touches) {
+            if (t.fingerId != finger) continue;
+            if (phase == TouchPhase::Moved) {
+                t.deltaPosition = t.deltaPosition + (position - t.position);
+                t.position = position;
+                if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+            } else if (phase == TouchPhase::Ended) {
+                t.position = position;
+                if (t.phase == TouchPhase::Began)
+                    pendingEnds.push_back(finger);
+                else
+                    t.phase = TouchPhase::Ended;
+            } else {
+                t = Touch{finger, position, Vector2(), phase};
+            }
+            return;
+        }
+        if (phase == TouchPhase::Began) Input::touches.push_back(Touch{finger, position, Vector2(), phase});
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            closed = true;
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                closed = true;
+                Application::Quit();
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Vector2 p =
+                ToScreen(Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::mousePosition = Vector3(p.x, p.y, 0.0f);
+            if (Input::mouseHeld[0]) SetTouch(kMouseFinger, p, TouchPhase::Moved);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int b = MouseButton(e.button.button);
+            if (b < 0) break;
+            const Vector2 p =
+                ToScreen(Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::mousePosition = Vector3(p.x, p.y, 0.0f);
+            const auto i = static_cast<std::size_t>(b);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                Input::mouseDown[i] = true;
+                Input::mouseHeld[i] = true;
+                if (b == 0) SetTouch(kMouseFinger, p, TouchPhase::Began);
+            } else {
+                Input::mouseUp[i] = true;
+                Input::mouseHeld[i] = false;
+                if (b == 0) SetTouch(kMouseFinger, p, TouchPhase::Ended);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float y = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            Input::mouseScrollDelta.y += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vector2 p = ToScreen(Vector2(e.tfinger.x * static_cast<float>(width()),
+                                               e.tfinger.y * static_cast<float>(height())));
+            if (e.type == SDL_FINGERDOWN) {
+                const int id = nextFinger++;
+                if (nextFinger > 1 << 20) nextFinger = kMouseFinger + 1;
+                fingers[e.tfinger.fingerId] = id;
+                SetTouch(id, p, TouchPhase::Began);
+            } else if (auto it = fingers.find(e.tfinger.fingerId); it != fingers.end()) {
+                SetTouch(it->second, p, e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved);
+                if (e.type == SDL_FINGERUP) fingers.erase(it);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = MapKey(e.key.keysym.sym);
+            if (!key) break;
+            if (e.type == SDL_KEYDOWN) {
+                if (e.key.repeat != 0) break;
+                Input::keysDown.insert(*key);
+                Input::keysHeld.insert(*key);
+            } else {
+                Input::keysUp.insert(*key);
+                Input::keysHeld.erase(*key);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    int width() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return w;
+    }
+    int height() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return h;
+    }
+};
+
+bool SdlWindow::DisplayPresent() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std::string* error) {
+    if (!DisplayPresent()) {
+        Fail(error, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return nullptr;
+    }
+    if (options.designWidth <= 0 || options.designHeight <= 0) {
+        Fail(error, "the design size must be positive");
+        return nullptr;
+    }
+    if (options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(error, std::string("cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        Fail(error, std::string("cannot start the font system: ") + TTF_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto state = std::make_unique<State>();
+    state->fontPath = options.fontPath.empty() ? std::string(SKARVO_DEFAULT_FONT) : options.fontPath;
+    // The design's shape, as large as the desktop allows (never larger than the design).
+    SDL_Rect usable{0, 0, options.designWidth, options.designHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    const float share = std::clamp(options.desktopShare, 0.1f, 1.0f);
+    const float fit =
+        std::min({1.0f, share * static_cast<float>(usable.h) / static_cast<float>(options.designHeight),
+                  share * static_cast<float>(usable.w) / static_cast<float>(options.designWidth)});
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(options.designWidth) * fit)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(options.designHeight) * fit)));
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    state->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (state->window == nullptr) {
+        Fail(error, std::string("cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    state->renderer = SDL_CreateRenderer(state->window, -1,
+                                         options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (state->renderer == nullptr && !options.software)
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    if (state->renderer == nullptr) {
+        Fail(error, std::string("cannot draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+    if (state->Font(14) == nullptr) {
+        Fail(error, "cannot read the font " + state->fontPath + ": " + TTF_GetError());
+        return nullptr;
+    }
+    const int ow = std::max(1, state->OutputWidth()), oh = std::max(1, state->OutputHeight());
+    Display::SetCurrentResolution(ow, oh);
+    Screen::SetResolution(ow, oh);
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(state)));
+}
+
+SdlWindow::SdlWindow(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::PumpEvents() {
+    State& s = *state_;
+    for (int finger : std::exchange(s.pendingEnds, {}))
+        for (Touch& t : Input::touches)
+            if (t.fingerId == finger) t.phase = TouchPhase::Ended;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0)
+        s.Handle(e);
+    return !s.closed;
+}
+
+void SdlWindow::Post(const WindowEvent& event) {
+    SDL_Event e{};
+    const Sint32 x = static_cast<Sint32>(std::lround(event.position.x));
+    const Sint32 y = static_cast<Sint32>(std::lround(event.position.y));
+    const Uint8 buttons[3] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    const Uint8 button = buttons[std::clamp(event.button, 0, 2)];
+    switch (event.kind) {
+    case WindowEvent::Kind::MouseMove:
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(state_->window);
+        e.motion.x = x;
+        e.motion.y = y;
+        break;
+    case WindowEvent::Kind::MouseDown:
+    case WindowEvent::Kind::MouseUp:
+        e.type = event.kind == WindowEvent::Kind::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(state_->window);
+        e.button.button = button;
+        e.button.state = event.kind == WindowEvent::Kind::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        break;
+    case WindowEvent::Kind::Wheel:
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(state_->window);
+        e.wheel.preciseY = event.wheel;
+        e.wheel.y = static_cast<Sint32>(event.wheel);
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        break;
+    case WindowEvent::Kind::KeyDown:
+    case WindowEvent::Kind::KeyUp:
+        e.type = event.kind == WindowEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = SDL_GetWindowID(state_->window);
+        e.key.state = event.kind == WindowEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = UnmapKey(event.key);
+        break;
+    case WindowEvent::Kind::Close:
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(state_->window);
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        break;
+    }
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::Present(const RenderFrame& frame) {
+    State& s = *state_;
+    ++s.frame;
+    s.drawCalls = 0;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    const SDL_Rect area = s.ScreenArea();
+    SDL_SetRenderDrawColor(s.renderer, 24, 26, 32, 255);
+    SDL_RenderFillRect(s.renderer, &area);
+    SDL_Rect current{-1, -1, -1, -1};
+    s.batchTexture = nullptr;
+    for (const DrawCommand& cmd : frame.commands) {
+        SDL_Rect clip;
+        s.Clip(cmd, clip);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            s.Flush();
+            SDL_RenderSetClipRect(s.renderer, &clip);
+            current = clip;
+        }
+        if (cmd.kind == DrawCommand::Kind::Text)
+            s.DrawText(cmd);
+        else
+            s.DrawTriangles(cmd);
+    }
+    s.Flush();
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_RenderPresent(s.renderer);
+    if (s.frame % 120 == 0) {
+        s.ReleaseIdleTextures();
+        s.ReleaseLines(kLineIdleFrames);
+    }
+}
+
+int SdlWindow::width() const {
+    return state_->OutputWidth();
+}
+
+int SdlWindow::height() const {
+    return state_->OutputHeight();
+}
+
+Rect SdlWindow::screenArea() const {
+    const SDL_Rect r = state_->ScreenArea();
+    return Rect(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                static_cast<float>(r.h));
+}
+
+Vector2 SdlWindow::ScreenToWindow(Vector2 screen) const {
+    return state_->ToWindow(screen);
+}
+
+Vector2 SdlWindow::WindowToScreen(Vector2 window) const {
+    return state_->ToScreen(window);
+}
+
+std::vector<std::uint8_t> SdlWindow::ReadPixels(int x, int y, int w, int h) const {
+    std::vector<std::uint8_t> out;
+    if (w <= 0 || h <= 0) return out;
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    const SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(state_->renderer, &r, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0)
+        out.clear();
+    return out;
+}
+
+std::uint32_t SdlWindow::ReadPixel(int x, int y) const {
+    const auto p = ReadPixels(x, y, 1, 1);
+    if (p.size() < 4) return 0;
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+int SdlWindow::lastDrawCalls() const noexcept {
+    return state_->drawCalls;
+}
+
+} // namespace Motor

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/Display.h"
+#include "engine/FrameLoop.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/sdl/ClientRun.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "tests/support/MotorTest.h"
+#include "tests/support/SampleScreen.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh): draws a small screen into a
+// real window, reads its pixels back and drives it with the window's own event queue.
+
+namespace {
+
+using namespace Motor;
+using MotorTest::SampleScreen;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb RgbOf(std::uint32_t p) {
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+SdlWindowOptions TestWindow() {
+    SdlWindowOptions options;
+    options.designWidth = 360;
+    options.designHeight = 640;
+    options.software = true;
+    options.title = "Skarvo window test";
+    return options;
+}
+
+class SdlWindowTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+        std::string error;
+        window = SdlWindow::Open(TestWindow(), &error);
+        ASSERT_NE(window, nullptr) << error;
+        RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
+        // The X server's own events of a new window (the pointer entering it) come first.
+        for (int i = 0; i < 5; ++i) {
+            window->PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Input::Reset();
+    }
+    void TearDown() override {
+        RenderBackend::Set(nullptr);
+        EngineTest::TearDown();
+        window.reset();
+    }
+
+    // One frame as the client's loop runs it.
+    void Frame() {
+        window->PumpEvents();
+        Runtime::Tick(1.0f / 30.0f);
+        RenderBackend::Render();
+        Input::EndFrame();
+    }
+    Rgb At(Vector2 screen) const {
+        const Vector2 w = window->ScreenToWindow(screen);
+        return RgbOf(window->ReadPixel(static_cast<int>(w.x), static_cast<int>(w.y)));
+    }
+
+    std::unique_ptr<SdlWindow> window;
+};
+
+TEST_F(SdlWindowTest, TheWindowHasTheDesignsShapeAndTheScreenFillsIt) {
+    EXPECT_EQ(window->width(), 360);
+    EXPECT_EQ(window->height(), 640);
+    EXPECT_EQ(Screen::width(), 360);
+    EXPECT_EQ(Display::currentHeight(), 640);
+    EXPECT_EQ(window->screenArea(), Rect(0, 0, 360, 640));
+    // Screen pixels have their origin at the bottom left; the window's at the top left.
+    EXPECT_EQ(window->ScreenToWindow(Vector2(10, 20)), Vector2(10, 620));
+    EXPECT_EQ(window->WindowToScreen(Vector2(10, 620)), Vector2(10, 20));
+    // A screen of another shape sits in a band with bars beside it.
+    Screen::SetResolution(180, 640);
+    EXPECT_EQ(window->screenArea(), Rect(90, 0, 180, 640));
+    SampleScreen screen;
+    screen.AddImage("Full", {90, 320}, {180, 640}, Color::white);
+    Frame();
+    EXPECT_TRUE(Near(RgbOf(window->ReadPixel(45, 320)), {0, 0, 0})) << "the bar";
+    EXPECT_TRUE(Near(RgbOf(window->ReadPixel(180, 320)), {255, 255, 255})) << "the band";
+}
+
+TEST_F(SdlWindowTest, DrawsTheSampleScreenAndItsButtonTakesAClick) {
+    SampleScreen screen;
+    screen.AddImage("Background", {180, 320}, {360, 640}, Color(0, 0, 0.5f, 1));
+    Image* button = screen.AddImage("Button", {100, 500}, {120, 60}, Color(0.9f, 0.1f, 0.1f, 1));
+    int clicks = 0;
+    button->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    screen.AddLabel("Label", {180, 300}, {300, 60}, "Skarvo", 32, Color::white);
+    // A green child twice the size of its mask: only the mask's rectangle of it shows.
+    Image* panel = screen.AddImage("Panel", {260, 120}, {80, 80}, Color::white);
+    panel->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    screen.AddImage("Masked", {260, 120}, {160, 160}, Color::green, panel->transform());
+    // An atlas sprite (its second cell) and a grey picture of a red one.
+    const auto sprites = SampleScreen::Atlas({Color::red, Color(1, 1, 0, 1)});
+    screen.AddImage("Sprite", {60, 120}, {40, 40}, Color::white)->SetSprite(sprites[1]);
+    Image* grey = screen.AddImage("Grey", {60, 220}, {40, 40}, Color::white);
+    grey->SetSprite(sprites[0]);
+    grey->SetMaterial(std::make_shared<Material>(Shader::Find("UI/Unlit/UIGray")));
+    GameObject* systemObject = GameObject::Create("EventSystem");
+    systemObject->AddComponent<EventSystem>();
+    systemObject->AddComponent<StandaloneInputModule>();
+    Frame();
+
+    EXPECT_TRUE(Near(At({100, 500}), {230, 26, 26})) << At({100, 500});
+    EXPECT_TRUE(Near(At({100, 440}), {0, 0, 128})) << "below the button: " << At({100, 440});
+    EXPECT_TRUE(Near(At({260, 120}), {0, 255, 0})) << "inside the mask";
+    EXPECT_TRUE(Near(At({210, 120}), {0, 0, 128})) << "the masked child beyond its mask: " << At({210, 120});
+    EXPECT_TRUE(Near(At({260, 170}), {0, 0, 128})) << At({260, 170});
+    EXPECT_TRUE(Near(At({60, 120}), {255, 255, 0})) << At({60, 120});
+    const Rgb g = At({60, 220});
+    EXPECT_TRUE(g.r == g.g && g.g == g.b && Near(g, {76, 76, 76}, 3)) << "grey of red: " << g;
+
+    // The label's area holds light text pixels over the background, and only around its middle.
+    const Vector2 topLeft = window->ScreenToWindow(Vector2(30, 330));
+    const auto pixels = window->ReadPixels(static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), 300, 60);
+    ASSERT_EQ(pixels.size(), 300u * 60u * 4u);
+    int lit = 0, litAtEdges = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const std::uint8_t* p =
+                &pixels[(static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)) * 4];
+            if (p[0] > 128 && p[1] > 128) {
+                ++lit;
+                if (x < 40 || x >= 260) ++litAtEdges;
+            }
+        }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(litAtEdges, 0);
+
+    // A scripted click through the window's own queue, at the button's place in the window.
+    const Vector2 at = window->ScreenToWindow(Vector2(100, 500));
+    window->Post({WindowEvent::Kind::MouseMove, at});
+    window->Post({WindowEvent::Kind::MouseDown, at});
+    window->Post({WindowEvent::Kind::MouseUp, at});
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    // Elsewhere: no click.
+    const Vector2 away = window->ScreenToWindow(Vector2(300, 600));
+    window->Post({WindowEvent::Kind::MouseDown, away});
+    Frame();
+    window->Post({WindowEvent::Kind::MouseUp, away});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {
+    const Vector2 at = window->ScreenToWindow(Vector2(50, 60));
+    window->Post({WindowEvent::Kind::MouseDown, at});
+    window->Post({WindowEvent::Kind::KeyDown, {}, 0, 0.0f, static_cast<int>(KeyCode::Escape)});
+    window->Post({WindowEvent::Kind::Wheel, {}, 0, 2.0f});
+    window->PumpEvents();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition, Vector3(50, 60, 0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta.y, 2.0f);
+    Input::EndFrame();
+    window->Post({WindowEvent::Kind::MouseMove, window->ScreenToWindow(Vector2(70, 60))});
+    window->Post({WindowEvent::Kind::KeyUp, {}, 0, 0.0f, static_cast<int>(KeyCode::Escape)});
+    window->PumpEvents();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(20, 0));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    Input::EndFrame();
+    window->Post({WindowEvent::Kind::MouseUp, window->ScreenToWindow(Vector2(70, 60))});
+    window->PumpEvents();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::EndFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    window->Post({WindowEvent::Kind::Close});
+    EXPECT_FALSE(window->PumpEvents());
+    EXPECT_TRUE(Application::quitRequested);
+    Application::quitRequested = false;
+}
+
+TEST(SdlClientRunTest, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
+    Runtime::Reset();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("skarvo-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    PlayerPrefs::SetStorageFolder(folder);
+    ClientRunOptions options;
+    options.mode = ClientRunOptions::Mode::Window;
+    options.window = TestWindow();
+    options.targetFrameRate = 60;
+    options.maxFrames = 600; // a bound for a broken close, not the way this run ends
+    bool sawWindow = false;
+    options.setup = [&](SdlWindow* window) {
+        sawWindow = window != nullptr;
+        PlayerPrefs::SetInt("WindowTest", 7);
+        if (window != nullptr) window->Post({WindowEvent::Kind::Close});
+    };
+    EXPECT_EQ(ClientRun::Run(options), 0);
+    EXPECT_TRUE(sawWindow);
+    EXPECT_LT(ClientRun::lastFrames(), 5);
+    EXPECT_EQ(&RenderBackend::Current(), &RenderBackend::Current());
+    EXPECT_FALSE(RenderBackend::Current().wantsFrames()) << "the null backend is back";
+    // What the run saved is there for the next process.
+    PlayerPrefs::SetStorageFolder(std::filesystem::temp_directory_path());
+    PlayerPrefs::SetStorageFolder(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("WindowTest"), 7);
+    PlayerPrefs::SetStorageFolder(PlayerPrefs::DefaultStorageFolder());
+    std::filesystem::remove_all(folder);
+    Application::quitRequested = false;
+    Runtime::Reset();
+}
+
+TEST(SdlClientRunTest, ArgumentsChooseTheMode) {
+    std::string error;
+    EXPECT_EQ(ClientRunOptions::FromArguments({})->mode, ClientRunOptions::Mode::Auto);
+    EXPECT_EQ(ClientRunOptions::FromArguments({"--headless"})->mode, ClientRunOptions::Mode::Headless);
+    const auto o = ClientRunOptions::FromArguments({"--window", "--fps=60", "--frames=3"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->mode, ClientRunOptions::Mode::Window);
+    EXPECT_EQ(o->targetFrameRate, 60);
+    EXPECT_EQ(o->maxFrames, 3);
+    for (const char* bad : {"--fps=0", "--fps=x", "--frames=-1", "--fullscreen"}) {
+        EXPECT_FALSE(ClientRunOptions::FromArguments({bad}, &error)) << bad;
+        EXPECT_NE(error.find(bad), std::string::npos);
+    }
+    // Headless: no window, the frames run and end.
+    ClientRunOptions headless;
+    headless.mode = ClientRunOptions::Mode::Headless;
+    headless.maxFrames = 3;
+    headless.targetFrameRate = 200;
+    SdlWindow* seen = reinterpret_cast<SdlWindow*>(1);
+    headless.setup = [&](SdlWindow* w) { seen = w; };
+    EXPECT_EQ(ClientRun::Run(headless), 0);
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(ClientRun::lastFrames(), 3);
+    Runtime::Reset();
+}
+
+TEST(SdlAudioTest, MixesPlayingClipsAndStopsThem) {
+    std::string error;
+    auto audio = SdlAudioBackend::Open(&error);
+    if (audio == nullptr) GTEST_SKIP() << "no audio device: " << error;
+    auto samples = std::make_shared<AudioSamples>();
+    samples->sampleRate = audio->sampleRate();
+    samples->channels = 1;
+    samples->data.assign(8, 0.5f);
+    AudioSource* source = nullptr;
+    AudioEvent play;
+    play.kind = AudioEvent::Kind::Play;
+    play.source = source;
+    play.volume = 0.5f;
+    play.samples = samples;
+    audio->OnEvent(play);
+    audio->OnEvent([&] {
+        AudioEvent shot = play;
+        shot.kind = AudioEvent::Kind::PlayOneShot;
+        return shot;
+    }());
+    std::vector<float> out(2 * 4);
+    audio->Mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 0.5f); // two voices of 0.5 at half volume
+    EXPECT_FLOAT_EQ(out[1], 0.5f);
+    AudioEvent stop = play;
+    stop.kind = AudioEvent::Kind::Stop;
+    audio->OnEvent(stop);
+    EXPECT_EQ(audio->voiceCount(), 0);
+    // A clip that does not loop ends by itself.
+    audio->OnEvent(play);
+    std::vector<float> longer(2 * 16);
+    audio->Mix(longer.data(), 16);
+    EXPECT_FLOAT_EQ(longer[2 * 9], 0.0f);
+    EXPECT_EQ(audio->voiceCount(), 0);
+}
+
+} // namespace

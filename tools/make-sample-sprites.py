@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Draws the sample sprites: one PNG per sprite the sprite sheets under assets/sprites name, a simple shape
+in the sprite's colour with a short label, written to assets/sprites/<sheet>/<sprite>.png. The bundle
+builder packs them into the sheets' atlases at build time (a sheet entry's "image").
+
+Usage: tools/make-sample-sprites.py [sprites dir]   (default: assets/sprites)
+"""
+import json
+import pathlib
+import struct
+import sys
+import zlib
+
+# Shape and label of each sprite (sprites not listed: a disc without a label).
+LOOKS = {
+    "Icon_128_Gold": ("disc", "G"),
+    "Icon_128_Food": ("square", "F"),
+    "Icon_128_Wood": ("square", "W"),
+    "Icon_128_Iron": ("diamond", "I"),
+    "Icon_128_Mana": ("diamond", "M"),
+    "Icon_medal": ("disc", "1"),
+    "Blank": ("full", ""),
+    "Dot_Gray": ("dot", ""),
+    "Roman_01": ("square", "I"),
+    "Roman_02": ("square", "II"),
+    "Roman_03": ("square", "III"),
+    "Profile_Male": ("disc", "M"),
+    "Profile_Female": ("disc", "F"),
+}
+
+# A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).
+FONT = {
+    "F": ["111", "100", "110", "100", "100"],
+    "G": ["111", "100", "101", "101", "111"],
+    "I": ["111", "010", "010", "010", "111"],
+    "M": ["101", "111", "111", "101", "101"],
+    "W": ["101", "101", "111", "111", "101"],
+    "1": ["010", "110", "010", "010", "111"],
+}
+
+
+def inside(shape, x, y, cell):
+    c = (cell - 1) / 2.0
+    dx, dy = abs(x - c) / (cell / 2.0), abs(y - c) / (cell / 2.0)
+    if shape == "full":
+        return True
+    if shape == "square":
+        return dx <= 0.85 and dy <= 0.85
+    if shape == "diamond":
+        return dx + dy <= 0.95
+    if shape == "dot":
+        return dx * dx + dy * dy <= 0.2
+    return dx * dx + dy * dy <= 0.9  # disc
+
+
+def rim(shape, x, y, cell):
+    if shape == "full":
+        return False  # a blank sprite stays one colour, to be tinted
+    return inside(shape, x, y, cell) and not all(
+        inside(shape, x + ox, y + oy, cell) for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+
+
+def draw(cell, color, shape, label):
+    pixels = [[(0, 0, 0, 0)] * cell for _ in range(cell)]
+    dark = tuple(int(c * 0.55) for c in color)
+    for y in range(cell):
+        for x in range(cell):
+            if inside(shape, x, y, cell):
+                pixels[y][x] = (*(dark if rim(shape, x, y, cell) else color), 255)
+    scale = max(1, cell // 16)
+    width = len(label) * 4 * scale - scale
+    left, top = (cell - width) // 2, (cell - 5 * scale) // 2
+    for i, ch in enumerate(label):
+        for row, bits in enumerate(FONT[ch]):
+            for col, bit in enumerate(bits):
+                if bit != "1":
+                    continue
+                for sy in range(scale):
+                    for sx in range(scale):
+                        x, y = left + (i * 4 + col) * scale + sx, top + row * scale + sy
+                        if 0 <= x < cell and 0 <= y < cell:
+                            pixels[y][x] = (255, 255, 255, 255) if sum(color) < 600 else (40, 40, 40, 255)
+    return pixels
+
+
+def png(pixels):
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/sprites")
+    for sheet_file in sorted(root.glob("*.json")):
+        sheet = json.loads(sheet_file.read_text())
+        cell = sheet["cell"]
+        for sprite in sheet["sprites"]:
+            shape, label = LOOKS.get(sprite["name"], ("disc", ""))
+            out = root / sheet["name"] / (sprite["name"] + ".png")
+            out.parent.mkdir(parents=True, exist_ok=True)
+            out.write_bytes(png(draw(cell, tuple(sprite["color"]), shape, label)))
+
+
+if __name__ == "__main__":
+    main()
