@@ -116,13 +116,18 @@ public:
     DateTime SpecialDealEndTime;
 };
 
-// The answer of a package or membership purchase; ErrorCode 0 is success.
+// The answer of a package or membership purchase; ErrorCode 0 is success. A fresh record (an answer that
+// has not told its code) holds NoAnswer, a failure.
 struct PaymentPurchaseResponse {
     static constexpr std::string_view TypeName = "PaymentPurchaseResponse";
+    static constexpr int32_t NoAnswer = -1;
+
+    bool Succeeded() const { return ErrorCode == 0; }
+
     std::optional<std::string> ItemType;
     int32_t ID = 0;
     DateTime BuyTime;
-    int32_t ErrorCode = 0;
+    int32_t ErrorCode = NoAnswer;
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("ItemType", self.ItemType);
