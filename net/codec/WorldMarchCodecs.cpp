@@ -95,6 +95,24 @@ std::shared_ptr<Model::TreatmentParameter>
 ReadTreatmentParameter(std::shared_ptr<Model::TreatmentParameter> existing, ProtoReader& reader) {
     return RecordCodec<Model::TreatmentParameter>::Read(std::move(existing), reader);
 }
+void WriteKeyValuePair(const ParticipantEntry& entry, ProtoWriter& writer) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::WarRallyParticipant>>::Write(writer, entry.first,
+                                                                                     entry.second);
+}
+ParticipantEntry ReadKeyValuePair(ParticipantEntry entry, ProtoReader& reader) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::WarRallyParticipant>>::Read(reader, entry.first,
+                                                                                    entry.second);
+    return entry;
+}
+void WriteKeyValuePair(const HeroAppearanceEntry& entry, ProtoWriter& writer) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::HeroAppearance>>::Write(writer, entry.first,
+                                                                                entry.second);
+}
+HeroAppearanceEntry ReadKeyValuePair(HeroAppearanceEntry entry, ProtoReader& reader) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::HeroAppearance>>::Read(reader, entry.first,
+                                                                               entry.second);
+    return entry;
+}
 
 } // namespace SkarvoSerializer
 

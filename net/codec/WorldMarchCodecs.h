@@ -3,13 +3,16 @@
 // Writers and readers of marches, rallies and their participants, armies, march appearances and histories,
 // troop information, march requests and answers, and treatment requests.
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "net/codec/Codec.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class WarRally;
 class WarRallyParticipant;
+class HeroAppearance;
 class Army;
 class March;
 class MarchAppearance;
@@ -72,6 +75,16 @@ ReadMarchResultParameter(std::shared_ptr<Model::World::MarchResultParameter> exi
 void WriteTreatmentParameter(const Model::TreatmentParameter& value, ProtoWriter& writer);
 std::shared_ptr<Model::TreatmentParameter>
 ReadTreatmentParameter(std::shared_ptr<Model::TreatmentParameter> existing, ProtoReader& reader);
+
+// A rally participant under its user id.
+using ParticipantEntry = std::pair<int32_t, std::shared_ptr<Model::World::WarRallyParticipant>>;
+void WriteKeyValuePair(const ParticipantEntry& entry, ProtoWriter& writer);
+ParticipantEntry ReadKeyValuePair(ParticipantEntry entry, ProtoReader& reader);
+
+// A participant's hero under its family id.
+using HeroAppearanceEntry = std::pair<int32_t, std::shared_ptr<Model::World::HeroAppearance>>;
+void WriteKeyValuePair(const HeroAppearanceEntry& entry, ProtoWriter& writer);
+HeroAppearanceEntry ReadKeyValuePair(HeroAppearanceEntry entry, ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 

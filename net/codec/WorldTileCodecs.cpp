@@ -144,6 +144,15 @@ TileDiffEntry ReadKeyValuePair(TileDiffEntry entry, ProtoReader& reader) {
                                                                                       entry.second);
     return entry;
 }
+void WriteKeyValuePair(const GatheringEntry& entry, ProtoWriter& writer) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::MarchGathering>>::Write(writer, entry.first,
+                                                                                entry.second);
+}
+GatheringEntry ReadKeyValuePair(GatheringEntry entry, ProtoReader& reader) {
+    Codec::Entry<int32_t, std::shared_ptr<Model::World::MarchGathering>>::Read(reader, entry.first,
+                                                                               entry.second);
+    return entry;
+}
 
 } // namespace SkarvoSerializer
 

@@ -3,6 +3,7 @@
 // Writers and readers of the world map's tiles with their details and battles, area pushes and
 // subscriptions, alliance sites, and the changed-cell entry.
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -106,6 +107,11 @@ ReadMarchGathering(std::shared_ptr<Model::World::MarchGathering> existing, Proto
 using TileDiffEntry = std::pair<Model::World::Coordinate, std::shared_ptr<Model::World::Tile>>;
 void WriteKeyValuePair(const TileDiffEntry& entry, ProtoWriter& writer);
 TileDiffEntry ReadKeyValuePair(TileDiffEntry entry, ProtoReader& reader);
+
+// A gathering under its user id.
+using GatheringEntry = std::pair<int32_t, std::shared_ptr<Model::World::MarchGathering>>;
+void WriteKeyValuePair(const GatheringEntry& entry, ProtoWriter& writer);
+GatheringEntry ReadKeyValuePair(GatheringEntry entry, ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 

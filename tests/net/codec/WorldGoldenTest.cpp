@@ -547,5 +547,26 @@ TEST(WorldRead, ThroneRecordsReadBack) {
     EXPECT_EQ(conqueror->allianceShortName, std::optional<std::string>("KNG"));
 }
 
+TEST(WorldRead, EntryCodecsOnTheirOwn) {
+    ProtoWriter writer;
+    SkarvoSerializer::WriteKeyValuePair(SkarvoSerializer::TileDiffEntry{Coordinate(0, 5), nullptr}, writer);
+    EXPECT_EQ(ToHex(writer.Bytes()), "0a 02 10 05");
+    ProtoReader reader(writer.Bytes());
+    const auto removed = SkarvoSerializer::ReadKeyValuePair(SkarvoSerializer::TileDiffEntry{}, reader);
+    EXPECT_EQ(removed.first, Coordinate(0, 5));
+    EXPECT_EQ(removed.second, nullptr);
+
+    ProtoWriter fallen;
+    SkarvoSerializer::FallenCountEntry entry{5, {}};
+    entry.second.Add(101, 3);
+    SkarvoSerializer::WriteKeyValuePair(entry, fallen);
+    EXPECT_EQ(ToHex(fallen.Bytes()), "08 05 12 04 08 65 10 03");
+
+    ProtoWriter participant;
+    SkarvoSerializer::WriteKeyValuePair(
+        SkarvoSerializer::ParticipantEntry{0, std::make_shared<WarRallyParticipant>()}, participant);
+    EXPECT_EQ(ToHex(participant.Bytes()), "08 00 12 06 32 04 08 01 10 0f");
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Net
