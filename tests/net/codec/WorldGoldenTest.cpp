@@ -345,6 +345,21 @@ TEST(WorldRead, WriterRefusesValuesOutsideTheirSets) {
     ProtoWriter writer;
     EXPECT_THROW(SkarvoSerializer::SerializeRecord(parameter, writer), ProtocolException);
     EXPECT_EQ(writer.Bytes().size(), 0u);
+
+    // A null element of a list is refused, and what was written before it is taken back.
+    AreaHistory area;
+    area.areaID = 4;
+    area.whole = std::make_shared<AreaHistory::TileList>();
+    area.whole->Add(std::make_shared<Tile>());
+    area.whole->Add(nullptr);
+    EXPECT_THROW(SkarvoSerializer::SerializeRecord(area, writer), ProtocolException);
+    EXPECT_EQ(writer.Bytes().size(), 0u);
+    March march;
+    march.heroes->Add(nullptr);
+    EXPECT_THROW(SkarvoSerializer::SerializeRecord(march), ProtocolException);
+    MarchHistory history;
+    history.Marches.push_back(nullptr);
+    EXPECT_THROW(SkarvoSerializer::SerializeRecord(history), ProtocolException);
 }
 
 TEST(WorldRead, BattleLogReadsBack) {
