@@ -1,6 +1,5 @@
-#include <cstdio>
+#include "app/ClientRun.h"
 
-int main() {
-    std::puts("skarvo: the client's start-up chain is not built yet; run scripts/test.sh for the tests.");
-    return 0;
+int main(int argc, char** argv) {
+    return Tarnwick::Skarvo::Client::RunClient(argc, argv);
 }
