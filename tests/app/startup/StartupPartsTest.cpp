@@ -8,6 +8,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
+#include "app/startup/AssetBundleTests.h"
 #include "app/startup/BundlePatcher.h"
 #include "app/startup/BundleRequest.h"
 #include "app/startup/CI.h"
@@ -402,6 +403,36 @@ TEST_F(StartupParts, HttpHelperReportsEveryRequestUnderItsNumber) {
     EXPECT_EQ(reports[0].first, 7);
     EXPECT_EQ(reports[1].first, 7);
     EXPECT_EQ(Client::WWWHelper::dicToJSON({{"a", ""}, {"b", "x\"y"}}), R"({"a":"","b":"x\"y"})");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(StartupParts, BundleTestComponentsFetchOrFailWithTheirMessages) {
+    Tools::LocalContentServer::Options options;
+    options.BundlesFolder = SKARVO_SAMPLE_BUNDLES_DIR;
+    Tools::LocalContentServer server(options);
+    auto* object = Motor::GameObject::Create("BundleTests");
+    auto* load = object->AddComponent<Client::LoadAssetBundleTest>();
+    load->BundleURL = server.Origin() + "/patchAOS/a/0.1.0/1/prefab.ui_prefabs";
+    auto* caching = object->AddComponent<Client::CachingDownloadTest>();
+    std::vector<std::string> exceptions;
+    const auto listener = Motor::Application::AddLogMessageListener(
+        [&](const std::string& condition, const std::string&, Motor::LogType type) {
+            if (type == Motor::LogType::Exception) exceptions.push_back(condition);
+        });
+    for (int i = 0; i < 2000 && !(load->Loaded() && !exceptions.empty()); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Motor::Application::RemoveLogMessageListener(listener);
+    EXPECT_TRUE(load->Loaded());
+    EXPECT_FALSE(caching->Finished()) << "a file address is not requested";
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find("WWW download error : Refused address"), std::string::npos) << exceptions[0];
 }
 
 } // namespace
