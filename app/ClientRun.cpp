@@ -10,6 +10,7 @@
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
+#include "core/LogAssist.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -41,6 +42,8 @@ int RunClient(int argc, char** argv) {
         return 2;
     }
     Motor::Resources::SetFolder(resources);
+    // Every step of the launch in the log, from the first (the configuration may narrow it later).
+    LogAssist::ChangeConsoleLog();
     Motor::RegisterUITypes();
 
     const auto launch = std::chrono::steady_clock::now();

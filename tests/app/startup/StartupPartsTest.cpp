@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneManager.h"
 #include "app/startup/App.h"
@@ -13,6 +15,7 @@
 #include "app/startup/BundleRequest.h"
 #include "app/startup/CI.h"
 #include "app/startup/ConfigManager.h"
+#include "app/startup/DeviceInfo.h"
 #include "app/startup/DownloadingScreen.h"
 #include "app/startup/EditorLoginPanel.h"
 #include "app/startup/StartupHooks.h"
@@ -433,6 +436,110 @@ TEST_F(StartupParts, BundleTestComponentsFetchOrFailWithTheirMessages) {
     EXPECT_FALSE(caching->Finished()) << "a file address is not requested";
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("WWW download error : Refused address"), std::string::npos) << exceptions[0];
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class Owner : public Motor::Behaviour {};
+
+// One version check against the local content server, the popups recorded instead of shown. Its attempts
+// run on an object of its own, gone with it.
+struct VersionRun {
+    Owner* owner = Motor::GameObject::Create("Owner")->AddComponent<Owner>();
+    std::unique_ptr<Tools::LocalContentServer> server;
+    std::vector<std::tuple<std::string, std::string, std::function<void()>, std::function<void()>>> popups;
+    int nexts = 0;
+    std::vector<std::string> opened;
+    std::unique_ptr<Client::VersionChecker> checker;
+
+    VersionRun(const std::string& latest, const std::string& minimum) {
+        Tools::LocalContentServer::Options options;
+        options.LatestVersion = latest;
+        options.MinimumVersion = minimum;
+        server = std::make_unique<Tools::LocalContentServer>(options);
+        Config config;
+        config.OriginURL = server->Origin();
+        config.DistributorAddr = "127.0.0.1";
+        ConfigManager::Instance()->SetLoaded(std::make_shared<const Config>(config));
+        Client::StartupHooks::Current().CreateUnmanagedBasicPopup =
+            [this](const std::string& title, const std::string& message, const std::string&,
+                   const std::string&, std::function<void()> ok, std::function<void()> cancel,
+                   bool) { popups.emplace_back(title, message, std::move(ok), std::move(cancel)); };
+        Client::DeviceInfo::Current().applicationVersion = "1.2.3";
+        Client::DeviceInfo::Current().openURL = [this](const std::string& url) { opened.push_back(url); };
+        checker = std::make_unique<Client::VersionChecker>([this] { ++nexts; });
+    }
+    ~VersionRun() {
+        Motor::Object::Destroy(owner->gameObject());
+        Motor::Runtime::Tick(0.02f);
+        Client::DeviceInfo::Reset();
+    }
+
+    // Runs Check attempts (as the title scene does) for `frames` frames at most.
+    void Run(int frames) {
+        for (int i = 0; i < frames && !checker->IsVersionChecked(); ++i) {
+            if (!running || running->Done()) running = std::make_unique<Attempt>(owner, *checker);
+            Motor::Runtime::Tick(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    struct Attempt {
+        bool done = false;
+        Attempt(Motor::Behaviour* owner, Client::VersionChecker& checker) {
+            owner->StartCoroutine(Body(checker));
+        }
+        Motor::Routine Body(Client::VersionChecker& checker) {
+            co_await checker.Check();
+            done = true;
+        }
+        bool Done() const { return done; }
+    };
+    std::unique_ptr<Attempt> running;
+};
+
+TEST_F(StartupParts, VersionCheckDecisions) {
+    {
+        VersionRun run("1.3.0", "1.2.0");
+        run.Run(500);
+        ASSERT_EQ(run.popups.size(), 1u);
+        EXPECT_EQ(std::get<0>(run.popups[0]), "Notice");
+        EXPECT_EQ(std::get<1>(run.popups[0]), Client::VersionChecker::NEED_TO_UPDATE);
+        EXPECT_FALSE(run.checker->IsVersionChecked());
+        std::get<3>(run.popups[0])(); // "No"
+        EXPECT_TRUE(run.checker->IsVersionChecked());
+        EXPECT_EQ(run.nexts, 1);
+        EXPECT_EQ(Client::VersionChecker::latestVersion, "1.3.0");
+        EXPECT_EQ(Client::FunnelManager::Instance().SentFunnels(), std::vector<std::string>{"version"});
+    }
+    {
+        VersionRun run("1.3.0", "1.2.4");
+        run.Run(100);
+        ASSERT_EQ(run.popups.size(), 1u);
+        EXPECT_EQ(std::get<1>(run.popups[0]), Client::VersionChecker::HAVE_TO_UPDATE);
+        EXPECT_FALSE(std::get<3>(run.popups[0])) << "no way past it but the store";
+        std::get<2>(run.popups[0])();
+        EXPECT_EQ(run.opened, std::vector<std::string>{"market://details?id=com.tarnwick.skarvo"});
+        run.Run(500);
+        EXPECT_EQ(run.popups.size(), 2u) << "back from the store, still too old: asked again";
+        EXPECT_EQ(run.nexts, 0);
+    }
+    {
+        VersionRun run("1.2.3", "1.0.0");
+        run.Run(500);
+        EXPECT_TRUE(run.popups.empty());
+        EXPECT_EQ(run.nexts, 1);
+    }
+    {
+        VersionRun run("1.2.3", "1.0.0");
+        run.server->SetFault("version_info", {200, "1.2.3", 2});
+        run.Run(500);
+        EXPECT_EQ(run.server->Count("version_info"), 3) << "a file of one line is fetched again";
+        EXPECT_EQ(run.nexts, 1);
+    }
 }
 
 } // namespace
