@@ -77,12 +77,20 @@ int& RestartCount() {
     return count;
 }
 
+// Headless answers: OK, except that an offered update is declined and a required one is left open
+// (start-up stops at the store prompt; nobody is there to go to the store).
 void Popup(const std::string& title, const std::string& message, const std::string& okText,
-           std::function<void()> ok) {
+           const std::string& cancelText, std::function<void()> ok, std::function<void()> cancel) {
     StartupHub* hub = Hub().Get();
     LogAssist::Info("Popup: " + title + " - " + message);
     if (hub && hub->options.onPopup) hub->options.onPopup(title, message);
-    if (hub && hub->options.confirmPopups && ok) {
+    if (!hub || !hub->options.confirmPopups) return;
+    if (okText == "Go to the store") {
+        LogAssist::Info("Popup left open: the application must be updated");
+    } else if (okText == "Yes" && cancel) {
+        LogAssist::Info("Popup answered: " + cancelText);
+        cancel();
+    } else if (ok) {
         LogAssist::Info("Popup answered: " + okText);
         ok();
     }
@@ -132,10 +140,13 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     game.ProcessClientException = [](ExceptionCode code) {
         // The generic error popup; closing it tries to reconnect.
-        Popup("ExceptionError", ToString(code), "OK", [] {
-            if (StartupHub* h = Hub().Get())
-                if (h->net) h->net->TryToReconnect();
-        });
+        Popup(
+            "ExceptionError", ToString(code), "OK", "",
+            [] {
+                if (StartupHub* h = Hub().Get())
+                    if (h->net) h->net->TryToReconnect();
+            },
+            nullptr);
     };
     game.CompleteLogin = [](std::shared_ptr<Model::LoginResult> result) {
         LogAssist::Info(std::string("Login complete") + (result && result->Created ? " (new account)" : ""));
@@ -166,9 +177,10 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     startup.ProcessClientException = game.ProcessClientException;
     startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
-                                           const std::string& okText, const std::string&,
-                                           std::function<void()> ok, std::function<void()>,
-                                           bool) { Popup(title, message, okText, std::move(ok)); };
+                                           const std::string& okText, const std::string& cancelText,
+                                           std::function<void()> ok, std::function<void()> cancel, bool) {
+        Popup(title, message, okText, cancelText, std::move(ok), std::move(cancel));
+    };
     startup.LoadShopPackages = [] { return LoadShopPackages(); };
 
     PlatformServices::Hooks platform;
@@ -197,9 +209,10 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         if (App* app = App::Instance()) app->SetRestarting(value);
     };
     platform.createUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
-                                            const std::string& okText, const std::string&,
-                                            std::function<void()> ok,
-                                            bool) { Popup(title, message, okText, std::move(ok)); };
+                                            const std::string& okText, const std::string& cancelText,
+                                            std::function<void()> ok, bool) {
+        Popup(title, message, okText, cancelText, std::move(ok), nullptr);
+    };
     platform.textKey = [](const std::string& key) { return key; };
     PlatformServices::Install(std::move(platform));
     StandIn::StandInPlatform::Install(hub->options.standIn);

@@ -87,6 +87,8 @@ void BundlePatcher::SetStatus(std::optional<AssetBundleStatusDesc> status) {
 }
 
 Motor::Routine BundlePatcher::PrepareAssets() {
+    // Workers of a run that was cut short (its title scene went) stop before their state is reused.
+    StopAllCoroutines();
     ResourceManager* resources = ResourceManager::Instance();
     resources->ReleaseAssets();
     if (appParams.AssetTrait == AssetTrait::Release || appParams.AssetTrait == AssetTrait::Develop)
