@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 #include "tests/app/startup/StartupFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -102,10 +104,10 @@ TEST_F(StartupEndToEnd, UnparsablePatchVersionWaitsBeforeAskingAgain) {
     contentServer->SetFault("patchVersion", {200, "garbage", -1});
     Launch();
     ASSERT_TRUE(RunUntil([&] { return contentServer->Count("patchVersion") >= 1; }));
-    // Two seconds of frames at 50 per second: at most three requests, not one per frame.
-    RunFor(2.0f);
-    EXPECT_GE(contentServer->Count("patchVersion"), 2);
-    EXPECT_LE(contentServer->Count("patchVersion"), 3);
+    const double first = Motor::Time::realtimeSinceStartupAsDouble();
+    ASSERT_TRUE(RunUntil([&] { return contentServer->Count("patchVersion") >= 3; }));
+    // Two pauses of a second between the three requests, not one request per frame.
+    EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - first, 2.0);
     EXPECT_EQ(contentServer->Count("hashes"), 0);
 }
 

@@ -238,6 +238,13 @@ public:
 
 TEST_F(StartupParts, EscapeGoesToTheStackOnlyAfterTheTutorial) {
     Client::App* app = Client::App::Create();
+    // The launch sequence ends with a change to the title scene: let it happen before a scene of the
+    // test's own is made current.
+    for (int i = 0; i < 5000 && !(app->Launched() && !Client::SceneManager::Instance()->IsChanging()); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(app->Launched());
     ASSERT_EQ(Client::App::Instance(), app);
     ASSERT_NE(app->UICamera(), nullptr);
     EXPECT_EQ(app->UICamera()->gameObject()->name(), "(UI Camera)");
