@@ -246,6 +246,7 @@ TEST_F(StartupParts, EscapeGoesToTheStackOnlyAfterTheTutorial) {
     }
     ASSERT_TRUE(app->Launched());
     ASSERT_EQ(Client::App::Instance(), app);
+    ASSERT_NE(app->Windowbox(), nullptr) << "the letter-box frame is built in: it stands before any bundle";
     ASSERT_NE(app->UICamera(), nullptr);
     EXPECT_EQ(app->UICamera()->gameObject()->name(), "(UI Camera)");
     auto* scene = Client::Scene::Create<CountingScene>(0);
