@@ -48,6 +48,7 @@ int RunClient(int argc, char** argv) {
 
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;
+    int frames = 0;
     ClientWiringOptions options;
     options.keyFolder = keys;
     options.standIn = StandIn::StandInSettings::FromEnvironment();
@@ -57,8 +58,9 @@ int RunClient(int argc, char** argv) {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launch);
         BundlePatcher* patcher = BundlePatcher::Instance();
         std::cout << "skarvo: logged in" << (result && result->Created ? " with a new account" : "")
-                  << "; launch to login " << elapsed.count() << " ms (" << patcher->DownloadedCount()
-                  << " bundles downloaded, " << patcher->CachedCount() << " from the cache)" << std::endl;
+                  << "; launch to login " << elapsed.count() << " ms over " << frames << " frames ("
+                  << patcher->DownloadedCount() << " bundles downloaded, " << patcher->CachedCount()
+                  << " from the cache)" << std::endl;
     };
     App* app = ClientWiring::Install(options);
     (void)app;
@@ -71,6 +73,7 @@ int RunClient(int argc, char** argv) {
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Motor::Runtime::Tick(dt);
+        ++frames;
         if (loggedIn) ++framesAfterLogin;
         if (std::chrono::duration<double>(Clock::now() - launch).count() > timeout) {
             std::cerr << "skarvo: no login within " << timeout << " s\n";
