@@ -2,22 +2,36 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientRun.h"
 #include "engine/sdl/ClientRun.h"
 
-// Makes the backends (a window when a display is present, or headless; --window / --headless choose) and
-// runs the frame loop until the window is closed or the process is told to stop.
-static int RunFrameLoop(int argc, char** argv) {
+// The client executable: the start-up chain driven by the frame loop, in a window when a display is present
+// (or headless; --window / --headless choose, --fps=N and --frames=N shape the loop). The remaining options
+// are the client's own (see app/ClientRun.h).
+int main(int argc, char** argv) {
+    std::vector<std::string> loopArgs, clientArgs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool loopOption = arg == "--window" || arg == "--headless" || arg.starts_with("--fps=") ||
+                                arg.starts_with("--frames=");
+        (loopOption ? loopArgs : clientArgs).push_back(arg);
+    }
     std::string error;
-    const auto options =
-        Motor::ClientRunOptions::FromArguments(std::vector<std::string>(argv + 1, argv + argc), &error);
+    auto options = Motor::ClientRunOptions::FromArguments(loopArgs, &error);
     if (!options) {
         std::cerr << "skarvo: " << error
-                  << "\nusage: skarvo [--window | --headless] [--fps=N] [--frames=N]\n";
+                  << "\nusage: skarvo [--window | --headless] [--fps=N] [--frames=N] [--resources DIR] "
+                     "[--keys DIR] [--content-origin URL] [--timeout SECONDS]\n";
         return 2;
     }
-    return Motor::ClientRun::Run(*options);
-}
-
-int main(int argc, char** argv) {
-    return RunFrameLoop(argc, argv);
+    const bool window =
+        options->mode == Motor::ClientRunOptions::Mode::Window ||
+        (options->mode == Motor::ClientRunOptions::Mode::Auto && Motor::SdlWindow::DisplayPresent());
+    if (!window) options->mode = Motor::ClientRunOptions::Mode::Headless;
+    return Tarnwick::Skarvo::Client::RunClient(
+        clientArgs, window, [&](const Tarnwick::Skarvo::Client::ClientFrames& frames) {
+            options->setup = [&](Motor::SdlWindow*) { frames.setup(); };
+            options->frame = frames.frame;
+            return Motor::ClientRun::Run(*options);
+        });
 }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the client and runs its main job.
+# Builds the client and runs its main job: the local servers (content, distributor and game server) start
+# on free loopback ports, the client's built-in server information is pointed at them, and the client runs
+# headless from launch to login, logging each step of its start-up chain. Bundles are kept in the user's
+# cache folder, so a second run loads them from there instead of downloading them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,4 +10,27 @@ scripts/install-deps.sh run
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${SKARVO_JOBS:-$(nproc)}"
-build/release/app/skarvo "$@"
+
+build=build/release
+run="$build/run"
+rm -rf "$run"
+mkdir -p "$run"
+cp -r assets/Resources "$run/Resources"
+
+"$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
+  >"$run/localserver.out" 2>"$run/localserver.log" &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+for _ in $(seq 1 100); do
+  grep -q '^content ' "$run/localserver.out" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { cat "$run/localserver.log" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^content ' "$run/localserver.out" || { echo "skarvo-localserver did not start" >&2; exit 1; }
+cat "$run/localserver.out"
+distributor_port=$(sed -n 's/^distributor 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$run/localserver.out")
+content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localserver.out")
+printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$run/Resources/ServerInfo.json"
+
+"$build/app/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" "$@"

@@ -1,11 +1,13 @@
 #include "app/assets/AssetAssist.h"
 
 #include <cstdio>
+#include <map>
 
 #include "core/Logger.h"
 #include "data/Item.h"
 #include "data/Troop.h"
 #include "data/client/ClientDataLoader.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
@@ -89,6 +91,32 @@ AssetAssist::Prefab AssetAssist::LoadPrefab(std::string_view path) {
 
 AssetAssist::Prefab AssetAssist::LoadSkeletonPrefab(std::string_view assetName) {
     return Store()->SkeletonPrefabs->Get(Format0("Skeleton_Prefab/{0}", assetName));
+}
+
+Motor::Transform* AssetAssist::LoadTemplateObject(std::string_view path) {
+    Prefab prefab = LoadPrefab(path);
+    if (!prefab) return nullptr;
+    struct Kept {
+        std::weak_ptr<const Motor::Prefab> prefab;
+        Motor::Ref<Motor::GameObject> object;
+    };
+    static std::map<std::string, Kept, std::less<>> kept;
+    static Motor::Ref<Motor::GameObject> root;
+    if (auto it = kept.find(path); it != kept.end()) {
+        if (it->second.prefab.lock() == prefab && it->second.object) return it->second.object->transform();
+        if (Motor::GameObject* old = it->second.object.Get()) Motor::Object::Destroy(old);
+        kept.erase(it);
+    }
+    if (!root) {
+        Motor::GameObject* made = Motor::GameObject::Create("[Templates]");
+        made->SetActive(false);
+        Motor::Object::DontDestroyOnLoad(made);
+        root = made;
+    }
+    Motor::GameObject* copy = prefab->Instantiate(root->transform());
+    if (copy == nullptr) return nullptr;
+    kept.emplace(std::string(path), Kept{prefab, copy});
+    return copy->transform();
 }
 
 std::shared_ptr<const Motor::AudioClip> AssetAssist::LoadAudioClip(std::string_view name) {

@@ -53,6 +53,12 @@ public:
     // ---- loading by path ----
     static Prefab LoadPrefab(std::string_view path);
     static Prefab LoadSkeletonPrefab(std::string_view assetName);
+    // The component T on the template at `path`: templates are data, so the template is kept once as a
+    // hidden object that never wakes (under an inactive root that survives scene loads), and its T is
+    // handed out; null when the template or the component is missing. The kept object goes with the
+    // template (a release of the store makes a new one on the next call).
+    template <class T> static T* LoadComponent(std::string_view path);
+    static Motor::Transform* LoadTemplateObject(std::string_view path);
     static std::shared_ptr<const Motor::AudioClip> LoadAudioClip(std::string_view name);
     static std::shared_ptr<const Motor::Texture2D> LoadTexture(std::string_view path);
     static std::shared_ptr<const Motor::DataAsset> LoadMaterial(std::string_view path);
@@ -159,6 +165,11 @@ template <class T> T* AssetAssist::Instantiate(std::string_view path, Motor::Tra
     if (copy == nullptr) return nullptr;
     Localize(copy);
     return AttachComponent<T>(copy);
+}
+
+template <class T> T* AssetAssist::LoadComponent(std::string_view path) {
+    Motor::Transform* kept = LoadTemplateObject(path);
+    return kept != nullptr ? FindComponent<T>(static_cast<const Motor::Component*>(kept)) : nullptr;
 }
 
 template <class T> T* AssetAssist::CreateInstance(std::string name, Motor::Transform* parent) {

@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/assets/AssetBundleStatusDesc.h"
 #include "app/assets/AssetHolder.h"
 #include "app/assets/AssetPackageInfos.h"
 #include "app/assets/AssetTrait.h"
@@ -75,6 +77,10 @@ public:
     std::vector<std::pair<std::string, std::unique_ptr<AssetHolder<Motor::Prefab>>>> Prefabs;
 
     AssetHolder<Motor::Prefab>* FindPrefabHolder(std::string_view rootFolder) const;
+
+    // What the downloading screen shows of the patching (none: nothing); the title scene sets plain
+    // statuses here too.
+    std::optional<Client::AssetBundleStatusDesc> AssetBundleStatusDesc;
 
 private:
     std::map<ResourceTrait, AssetPackageInfos> assetPackageInfos;

@@ -103,8 +103,9 @@ int ClientRun::Run(const ClientRunOptions& options) {
     FrameLoop::Options loop;
     loop.targetFrameRate = options.targetFrameRate;
     loop.maxFrames = options.maxFrames;
-    framesRun = FrameLoop::Run(loop, [&window] {
+    framesRun = FrameLoop::Run(loop, [&window, &options] {
         if (stopSignalled.load()) Application::Quit();
+        if (options.frame && !options.frame()) return false;
         return window == nullptr || window->PumpEvents();
     });
     const bool saved = PlayerPrefs::Save();

@@ -20,6 +20,8 @@ struct ClientRunOptions {
     // Runs once the backends are in place, before the first frame (the start-up chain hooks in here);
     // it is given the window, or null when headless.
     std::function<void(SdlWindow*)> setup;
+    // Runs before each frame; returning false ends the run (the client's own stop conditions).
+    std::function<bool()> frame;
 
     // From the command line: --window, --headless, --fps=N, --frames=N. Nothing, with the reason in
     // `error`, for an unknown or malformed argument.

@@ -1,10 +1,12 @@
-// skarvo-localserver: a local game server and distributor on loopback, for running the client whole.
-//   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N] [--distributor-port
-//   N]
-//                      [--routes <fixture JSON>]
+// skarvo-localserver: the local game server, distributor and content server on loopback, for running the
+// client whole.
+//   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
+//                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
+// The content server serves the bundles of <assets>/bundles.
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include "data/TableLoadException.h"
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
+#include "tools/localserver/LocalContentServer.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -53,7 +56,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 int main(int argc, char** argv) {
     std::string assets, key, routes;
-    int port = 0, distributorPort = 0;
+    int port = 0, distributorPort = 0, contentPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--assets")
@@ -66,15 +69,17 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[i + 1]);
         else if (option == "--distributor-port")
             distributorPort = std::atoi(argv[i + 1]);
+        else if (option == "--content-port")
+            contentPort = std::atoi(argv[i + 1]);
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
         }
     }
     if (assets.empty() || key.empty() || port < 0 || port > 65535 || distributorPort < 0 ||
-        distributorPort > 65535) {
+        distributorPort > 65535 || contentPort < 0 || contentPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
-                     "[--distributor-port N] [--routes <JSON>]\n";
+                     "[--distributor-port N] [--content-port N] [--routes <JSON>]\n";
         return 2;
     }
     try {
@@ -85,8 +90,15 @@ int main(int argc, char** argv) {
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),
                                             static_cast<uint16_t>(distributorPort));
+        Tools::LocalContentServer::Options contentOptions;
+        contentOptions.Port = static_cast<uint16_t>(contentPort);
+        contentOptions.BundlesFolder = std::filesystem::path(assets) / "bundles";
+        contentOptions.DistributorPort = distributor.Port();
+        contentOptions.LogRequests = true;
+        Tools::LocalContentServer content(contentOptions);
         std::cout << "game server 127.0.0.1:" << server.Port()
-                  << "\ndistributor 127.0.0.1:" << distributor.Port() << std::endl;
+                  << "\ndistributor 127.0.0.1:" << distributor.Port() << "\ncontent " << content.Origin()
+                  << std::endl;
         std::signal(SIGINT, [](int) { stopRequested = 1; });
         std::signal(SIGTERM, [](int) { stopRequested = 1; });
         while (!stopRequested)

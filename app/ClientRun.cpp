@@ -1,0 +1,97 @@
+#include "app/ClientRun.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ClientWiring.h"
+#include "app/startup/App.h"
+#include "app/startup/AppParams.h"
+#include "app/startup/BundlePatcher.h"
+#include "core/LogAssist.h"
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/ui/UITypes.h"
+#include "model/records/LoginResult.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
+    std::string resources = "assets/Resources", keys = "assets", origin;
+    double timeout = 120.0;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            std::cerr << "Option " << option << " needs a value\n";
+            return 2;
+        }
+        const std::string& value = args[i + 1];
+        if (option == "--resources")
+            resources = value;
+        else if (option == "--keys")
+            keys = value;
+        else if (option == "--content-origin")
+            origin = value;
+        else if (option == "--timeout") {
+            char* end = nullptr;
+            timeout = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(timeout > 0)) {
+                std::cerr << "--timeout takes a number of seconds above 0\n";
+                return 2;
+            }
+        } else {
+            std::cerr << "Unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    if (!origin.empty() && !AppParams::SetContentOrigin(origin)) {
+        std::cerr << "The content origin must be https, or http on a loopback host\n";
+        return 2;
+    }
+    Motor::Resources::SetFolder(resources);
+    // Every step of the launch in the log, from the first (the configuration may narrow it later).
+    LogAssist::ChangeConsoleLog();
+    Motor::RegisterUITypes();
+
+    const auto launch = std::chrono::steady_clock::now();
+    bool loggedIn = false;
+    int frames = 0;
+    ClientWiringOptions options;
+    options.keyFolder = keys;
+    options.standIn = StandIn::StandInSettings::FromEnvironment();
+    options.onLogin = [&](std::shared_ptr<Model::LoginResult> result) {
+        loggedIn = true;
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launch);
+        BundlePatcher* patcher = BundlePatcher::Instance();
+        std::cout << "skarvo: logged in" << (result && result->Created ? " with a new account" : "")
+                  << "; launch to login " << elapsed.count() << " ms over " << frames << " frames ("
+                  << patcher->DownloadedCount() << " bundles downloaded, " << patcher->CachedCount()
+                  << " from the cache)" << std::endl;
+    };
+    bool timedOut = false;
+    int framesAfterLogin = 0;
+    ClientFrames run;
+    run.setup = [&] { ClientWiring::Install(options); };
+    run.frame = [&] {
+        ++frames;
+        if (loggedIn && !stayAfterLogin && ++framesAfterLogin > 3) return false;
+        if (!loggedIn &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > timeout) {
+            std::cerr << "skarvo: no login within " << timeout << " s\n";
+            timedOut = true;
+            return false;
+        }
+        return true;
+    };
+    const int status = drive(run);
+    ClientWiring::Uninstall();
+    Motor::Runtime::Reset();
+    return timedOut ? 1 : status;
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Client {
+
+// What the client's main job asks of the frame loop that drives it (the executable's: a window or
+// headless).
+struct ClientFrames {
+    // Installs the client; runs once, before the first frame.
+    std::function<void()> setup;
+    // Runs before each frame; false ends the run.
+    std::function<bool()> frame;
+    // Runs the frame loop (with setup and frame) until it ends; returns its exit code.
+    using Driver = std::function<int(const ClientFrames&)>;
+};
+
+// The client's main job: launch, the start-up chain up to the login. Headless it ends a few frames after the
+// login; in a window it runs until the window is closed.
+//   skarvo [--resources <built-in resources folder>] [--keys <folder of skarvo-public-key>]
+//          [--content-origin <address>] [--timeout <seconds>]
+// `stayAfterLogin` keeps it running after the login (a window); `drive` runs the frames.
+int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive);
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,96 @@
+#pragma once
+
+// The patching half of the resource store: brings the bundle cache up to date and loads every bundle.
+// It reads the patch version and that patch's hash list, works out which bundles the cache does not hold
+// in the listed version, asks the player to confirm the download size, loads the cached bundles and
+// downloads the others with `DLThreadCount` workers that abort stalled requests and retry failed ones,
+// reporting progress to the downloading screen (ResourceManager::AssetBundleStatusDesc) and the funnel.
+// The workers are step functions on this object, resumed on the main thread; the transfers run in the
+// background. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/assets/AssetBundleStatusDesc.h"
+#include "app/startup/AppParams.h"
+#include "core/scene/SingletonMono.h"
+#include "engine/ContentHash.h"
+#include "engine/Routine.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class BundlePatcher final : public SingletonMono<BundlePatcher> {
+public:
+    static constexpr std::string_view NEED_WIFI =
+        "There are {0}MB downloadable contents. Proceed downloading without WiFi connection?";
+    static constexpr std::string_view NEED_ONLY_SIZE_CHECK =
+        "There are {0}MB downloadable contents. Proceed downloading?";
+    // Pause before a patch version, hash list or bundle is asked for again after a failure.
+    static constexpr float RetryPause = 1.0f;
+
+    struct BundleHash {
+        std::string name;
+        Motor::ContentHash hash;
+        std::int64_t size = 0;
+        friend bool operator==(const BundleHash&, const BundleHash&) = default;
+    };
+
+    // One entry per line "name:hash:size" (more pieces ignored); lines with fewer than three pieces, an
+    // unreadable hash or size, or a name the cache cannot hold are skipped.
+    static std::vector<BundleHash> ParseHashes(std::string_view text);
+    // A decimal 32-bit number with blanks around it; nothing otherwise.
+    static std::optional<std::int32_t> ParsePatchVersion(std::string_view text);
+
+    void Setup(const AppParams& params) { appParams = params; }
+    Motor::Routine PrepareAssets();
+
+    // The steps, in the order they are used.
+    Motor::Routine WorkingDevPatcher();
+    void BuildPatchVersionUri();
+    Motor::Routine GetPatchVersion();
+    void BuildBundlesUri();
+    Motor::Routine GetAssetBundleHashes();
+    std::vector<BundleHash> CheckCachedAssetBundles() const;
+    void CheckWifi();
+    Motor::Routine DownloadAssetBundles(std::vector<BundleHash> list, bool download);
+    Motor::Routine DownloadAssetBundle(int worker, std::shared_ptr<const std::vector<BundleHash>> list,
+                                       int total, std::shared_ptr<std::vector<bool>> taken);
+    void SendDownloadProgressFunnel(float progress, int total);
+
+    std::int32_t PatchVersion() const noexcept { return patchVersion; }
+    const std::optional<std::vector<BundleHash>>& BundleHashes() const noexcept { return bundleHashes; }
+    const std::string& PatchVersionUri() const noexcept { return patchVersionUri; }
+    const std::string& BundlesUri() const noexcept { return bundlesUri; }
+    std::int64_t TotalSize() const noexcept { return totalSize; }
+    bool IsWifiAlreadyChecked() const noexcept { return isWifiAlreadyChecked; }
+    void SetWifiAlreadyChecked(bool value) noexcept { isWifiAlreadyChecked = value; }
+    const std::string& Percentage() const noexcept { return percentage; }
+    // Bundles fetched over the network and loaded from the cache by the last run.
+    int DownloadedCount() const noexcept { return downloadedCount; }
+    int CachedCount() const noexcept { return cachedCount; }
+
+private:
+    void SetStatus(std::optional<AssetBundleStatusDesc> status);
+
+    AppParams appParams = AppParams::DefaultArgs();
+    bool isWifiAlreadyChecked = false;
+    std::int32_t patchVersion = 0;
+    std::optional<std::vector<BundleHash>> bundleHashes;
+    std::string patchVersionUri;
+    std::string bundlesUri;
+    std::int32_t downloadThreadCount = 4;
+    std::int32_t abortCountLimit = 128;
+    std::string percentage = "0";
+    int successCount = 0;
+    std::vector<bool> isConnected;
+    std::vector<float> progressFactor;
+    std::int64_t totalSize = 0;
+    int downloadedCount = 0;
+    int cachedCount = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,45 @@
+#pragma once
+
+// One bundle fetched through the bundle cache: a version the cache holds (same name, hash and size,
+// verified) loads from it without a transfer; any other is downloaded (never more bytes than the list
+// names), verified by size and content hash, stored in the cache and only then loaded. A bundle that
+// fails its check is not used; the request fails and the caller asks again.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/startup/WebRequest.h"
+#include "engine/AssetBundle.h"
+#include "engine/ContentHash.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class BundleRequest {
+public:
+    BundleRequest(std::string url, std::string name, Motor::ContentHash hash, std::uint64_t size);
+
+    // Polled once per frame by the caller; finishes the bundle when its bytes are in.
+    bool isDone();
+    float downloadProgress() const;
+    // Meaningful once done.
+    bool failed() const noexcept { return !error_.empty(); }
+    const std::string& error() const noexcept { return error_; }
+    std::shared_ptr<Motor::AssetBundle> assetBundle() const noexcept { return bundle_; }
+    bool fromCache() const noexcept { return fromCache_; }
+    void Abort();
+
+private:
+    void Finish();
+
+    std::string name_;
+    Motor::ContentHash hash_;
+    std::uint64_t size_;
+    std::shared_ptr<WebRequest> web_;
+    std::shared_ptr<Motor::AssetBundle> bundle_;
+    std::string error_;
+    bool done_ = false;
+    bool fromCache_ = false;
+};
+
+} // namespace Tarnwick::Skarvo::Client

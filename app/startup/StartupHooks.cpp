@@ -1,0 +1,10 @@
+#include "app/startup/StartupHooks.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+StartupHooks& StartupHooks::Current() {
+    static StartupHooks hooks;
+    return hooks;
+}
+
+} // namespace Tarnwick::Skarvo::Client

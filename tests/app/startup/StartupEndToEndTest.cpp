@@ -1,0 +1,155 @@
+// Launch to login against the local servers, and the failures before and after the connection.
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+#include "tests/app/startup/StartupFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& expected) {
+    auto at = seen.begin();
+    for (const auto& name : expected) {
+        at = std::find(at, seen.end(), name);
+        if (at == seen.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+bool Has(const std::vector<std::string>& items, const std::string& text) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const std::string& s) { return s.find(text) != std::string::npos; });
+}
+
+class StartupEndToEnd : public StartupFixture {};
+
+TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheCache) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; })) << ::testing::PrintToString(Funnels());
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->Created);
+    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Patcher()->CachedCount(), 0);
+    EXPECT_TRUE(
+        InOrder(Funnels(), {"applaunch", "downloadconfig", "version", "internetinfo", "downloadstart",
+                            "downloadprogress20", "downloadprogress40", "downloadprogress60",
+                            "downloadprogress80", "downloadcomplete", "lumocomplete", "connectcomplete"}))
+        << ::testing::PrintToString(Funnels());
+    // The download asked for confirmation of its size (the sample bundles are well below a megabyte).
+    EXPECT_TRUE(Has(popups, "Warning|There are 0MB downloadable contents. Proceed downloading?"));
+    // The screen went from the plain statuses through the patching to the account and server steps.
+    EXPECT_TRUE(InOrder(statusKinds, {"Initializing and checking connection...", "Preparing...",
+                                      "Connecting to Morvex LUMO...", "Connecting to game server..."}))
+        << ::testing::PrintToString(statusKinds);
+    EXPECT_TRUE(Has(statusKinds, "Downloading...") || Has(statusKinds, "Connecting..."))
+        << ::testing::PrintToString(statusKinds);
+    // The design tables came from the downloaded bundle, and the login is what the game server sent.
+    EXPECT_EQ(contentServer->BundlesServed(), 10);
+    EXPECT_EQ(gameServer->Requests().back().Route, "account/Login");
+
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    EXPECT_EQ(Patcher()->DownloadedCount(), 0);
+    EXPECT_EQ(Patcher()->CachedCount(), 10);
+    EXPECT_EQ(contentServer->BundlesServed(), 10) << "nothing is downloaded again";
+    EXPECT_FALSE(Has(popups, "downloadable contents")) << "nothing to confirm";
+    EXPECT_TRUE(Has(statusKinds, "Loading...")) << ::testing::PrintToString(statusKinds);
+    EXPECT_TRUE(InOrder(Funnels(),
+                        {"downloadstart", "downloadprogress20", "downloadprogress80", "downloadcomplete"}));
+}
+
+TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
+    contentServer->SetFault("Config.json", {404, "", -1});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    const auto& config = Client::ConfigManager::Instance()->Loaded();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->DistributorAddr, "127.0.0.1");
+    EXPECT_EQ(config->DistributorPort, distributor->Port());
+    EXPECT_EQ(config->DLThreadCount, 4);
+    EXPECT_EQ(config->OriginURL, contentServer->Origin());
+    EXPECT_EQ(contentServer->Count("Config.json"), 1) << "no retry of the configuration";
+}
+
+TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePause) {
+    contentServer->SetFault("version_info", {500, "", 1});
+    contentServer->SetFault("patchVersion", {200, "not a number", 2});
+    contentServer->SetFault("hashes", {503, "", 1});
+    // A bundle of the listed size whose bytes are not the listed ones: refused, fetched again.
+    const auto hashes = Client::BundlePatcher::ParseHashes(
+        ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"));
+    const auto ui = std::find_if(hashes.begin(), hashes.end(),
+                                 [](const auto& e) { return e.name == "prefab.ui_prefabs"; });
+    ASSERT_NE(ui, hashes.end());
+    contentServer->SetFault(ui->name, {200, std::string(static_cast<std::size_t>(ui->size), 'x'), 1});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 30s));
+    EXPECT_EQ(contentServer->Count("version_info"), 2);
+    EXPECT_TRUE(Has(popups, "Warning|Cannot connect to the server."));
+    EXPECT_EQ(contentServer->Count("patchVersion"), 3);
+    EXPECT_EQ(contentServer->Count("hashes"), 2);
+    EXPECT_EQ(contentServer->Count(ui->name), 2);
+    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    // The refused copy never reached the cache; the good one did, and is the one loaded.
+    EXPECT_TRUE(Motor::BundleCache::Has(ui->name, ui->hash, static_cast<std::uint64_t>(ui->size)));
+    EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));
+}
+
+TEST_F(StartupEndToEnd, UnparsablePatchVersionWaitsBeforeAskingAgain) {
+    contentServer->SetFault("patchVersion", {200, "garbage", -1});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return contentServer->Count("patchVersion") >= 1; }));
+    const double first = Motor::Time::realtimeSinceStartupAsDouble();
+    ASSERT_TRUE(RunUntil([&] { return contentServer->Count("patchVersion") >= 3; }));
+    // Two pauses of a second between the three requests, not one request per frame.
+    EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - first, 2.0);
+    EXPECT_EQ(contentServer->Count("hashes"), 0);
+}
+
+TEST_F(StartupEndToEnd, AnApplicationBelowTheMinimumStopsAtTheStorePrompt) {
+    contentServer->SetVersions("1.0.0", "0.2.0");
+    Launch(false);
+    RunFor(2.0f);
+    ASSERT_TRUE(RunUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups.front(), "Notice|" + std::string(Client::VersionChecker::HAVE_TO_UPDATE));
+    RunFor(1.0f);
+    EXPECT_EQ(contentServer->Count("patchVersion"), 0) << "start-up does not go on";
+    EXPECT_EQ(contentServer->Count("version_info"), 1) << "while the prompt is open nothing is fetched";
+    EXPECT_EQ(logins, 0);
+}
+
+TEST_F(StartupEndToEnd, AFailedDistributorLookupEndsInOneSoftRestartWithAPause) {
+    distributor->SetEmptyAnswer(true);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Client::ClientWiring::Restarts() >= 1; }));
+    EXPECT_TRUE(Application()->Restarting());
+    // The title scene runs again after its pause; the same failure restarts once more, never in a loop.
+    const int versionChecks = contentServer->Count("version_info");
+    RunFor(0.2f);
+    EXPECT_EQ(contentServer->Count("version_info"), versionChecks) << "the title waits 0.25 s first";
+    ASSERT_TRUE(RunUntil([&] { return contentServer->Count("version_info") > versionChecks; }));
+    distributor->SetEmptyAnswer(false);
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    EXPECT_LE(Client::ClientWiring::Restarts(), 2);
+    EXPECT_FALSE(Application()->Restarting());
+}
+
+TEST_F(StartupEndToEnd, ALostConnectionEndsInOneSoftRestart) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    gameServer->CloseSessions();
+    ASSERT_TRUE(RunUntil([&] { return Client::ClientWiring::Restarts() >= 1; }));
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    // The restart brings the title scene back, which logs in again (the configuration is not fetched again).
+    ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
+    EXPECT_EQ(contentServer->Count("Config.json"), 1);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

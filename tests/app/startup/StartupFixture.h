@@ -1,0 +1,178 @@
+#pragma once
+
+// The whole start-up against the in-process local servers over loopback (content, distributor, game
+// server): a fresh engine, bridge and stand-in platform per test, temporary cache, data and state folders,
+// the built-in resources with the server information pointed at the local distributor, and frames run
+// with real time bounds (the transfers run on their own threads).
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/ClientWiring.h"
+#include "app/assets/ResourceManager.h"
+#include "app/startup/App.h"
+#include "app/startup/AppParams.h"
+#include "app/startup/BundlePatcher.h"
+#include "app/startup/ConfigManager.h"
+#include "app/startup/DeviceInfo.h"
+#include "app/startup/StartupHooks.h"
+#include "app/startup/TitleScene.h"
+#include "engine/BundleCache.h"
+#include "engine/Debug.h"
+#include "engine/NativeMessages.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/ui/UITypes.h"
+#include "model/records/LoginResult.h"
+#include "platform/FunnelManager.h"
+#include "platform/KvAccount.h"
+#include "platform/PlatformServices.h"
+#include "tests/support/SampleTables.h"
+#include "tools/localserver/LocalContentServer.h"
+#include "tools/localserver/LocalDistributor.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class StartupFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SampleTables::Load(); }
+
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("skarvo-startup-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(root);
+        for (const char* sub : {"cache", "data", "state"})
+            std::filesystem::create_directories(root / sub);
+        ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+        Motor::BundleCache::SetFolder(root / "cache" / "bundles");
+        Motor::PlayerPrefs::SetStorageFolder(Motor::PlayerPrefs::DefaultStorageFolder());
+        Tools::LocalGameServer::Options game;
+        game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
+        gameServer = std::make_unique<Tools::LocalGameServer>(game);
+        distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
+        Tools::LocalContentServer::Options content;
+        content.BundlesFolder = SKARVO_SAMPLE_BUNDLES_DIR;
+        content.DistributorPort = distributor->Port();
+        contentServer = std::make_unique<Tools::LocalContentServer>(content);
+        ASSERT_TRUE(Client::AppParams::SetContentOrigin(contentServer->Origin()));
+    }
+
+    void TearDown() override {
+        Stop();
+        Client::AppParams::ResetContentOrigin();
+        Motor::BundleCache::SetFolder({});
+        contentServer.reset();
+        distributor.reset();
+        gameServer.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // A fresh client process: engine, bridge, funnel, resources and the wiring.
+    void Launch(bool confirmPopups = true) {
+        Stop();
+        Motor::Runtime::Reset();
+        Motor::Debug::Reset();
+        Motor::Debug::SetConsoleOutput(false);
+        Motor::NativeMessages::Clear();
+        Client::KvAccount::Release();
+        Client::FunnelManager::Release();
+        Client::DeviceInfo::Reset();
+        Motor::Resources::Clear();
+        Motor::Resources::SetFolder(SKARVO_BUILTIN_RESOURCES_DIR);
+        Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                    std::to_string(distributor->Port()) + "}]");
+        Motor::RegisterUITypes();
+        login.reset();
+        logins = 0;
+        popups.clear();
+        statusKinds.clear();
+        Client::ClientWiringOptions options;
+        options.keyFolder = SKARVO_SAMPLE_ASSETS_DIR;
+        options.confirmPopups = confirmPopups;
+        options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            login = std::move(result);
+            ++logins;
+        };
+        options.onPopup = [this](const std::string& title, const std::string& message) {
+            popups.push_back(title + "|" + message);
+        };
+        Client::ClientWiring::Install(options);
+        launched = true;
+    }
+
+    void Stop() {
+        if (!launched) return;
+        Client::ClientWiring::Uninstall();
+        Motor::Runtime::Reset();
+        Client::KvAccount::Release();
+        Client::FunnelManager::Release();
+        Motor::PlayerPrefs::Unload();
+        launched = false;
+    }
+
+    // Runs frames of `dt` simulated seconds until `done` holds or `bound` of real time has passed.
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds bound = std::chrono::seconds(20), float dt = 0.02f) {
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (std::chrono::steady_clock::now() < end) {
+            Motor::Runtime::Tick(dt);
+            RecordStatus();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Runs frames for `seconds` of simulated time.
+    void RunFor(float seconds, float dt = 0.02f) {
+        for (float t = 0; t < seconds; t += dt) {
+            Motor::Runtime::Tick(dt);
+            RecordStatus();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void RecordStatus() {
+        if (!Client::ResourceManager::Verify()) return;
+        const auto& status = Client::ResourceManager::Instance()->AssetBundleStatusDesc;
+        const std::string kind = status ? status->GetMessage() : "(none)";
+        if (statusKinds.empty() || statusKinds.back() != kind) statusKinds.push_back(kind);
+    }
+
+    static std::vector<std::string> Funnels() { return Client::FunnelManager::Instance().SentFunnels(); }
+    static Client::BundlePatcher* Patcher() { return Client::BundlePatcher::Instance(); }
+    static Client::App* Application() { return Client::App::Instance(); }
+
+    std::filesystem::path root;
+    std::unique_ptr<Tools::LocalGameServer> gameServer;
+    std::unique_ptr<Tools::LocalDistributor> distributor;
+    std::unique_ptr<Tools::LocalContentServer> contentServer;
+    std::shared_ptr<Model::LoginResult> login;
+    int logins = 0;
+    std::vector<std::string> popups;
+    std::vector<std::string> statusKinds;
+    bool launched = false;
+    static inline int counter = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Testing
