@@ -117,6 +117,18 @@ void WriteKeyValuePair(const AllianceMarchInfoEntry& entry, ProtoWriter& writer)
 AllianceMarchInfoEntry ReadKeyValuePair(AllianceMarchInfoEntry entry, ProtoReader& reader) {
     return ReadEntry(std::move(entry), reader);
 }
+void WriteKeyValuePair(const WarRallyEntry& entry, ProtoWriter& writer) {
+    WriteEntry(entry, writer);
+}
+WarRallyEntry ReadKeyValuePair(WarRallyEntry entry, ProtoReader& reader) {
+    return ReadEntry(std::move(entry), reader);
+}
+void WriteKeyValuePair(const HeroExecutionLogEntry& entry, ProtoWriter& writer) {
+    WriteEntry(entry, writer);
+}
+HeroExecutionLogEntry ReadKeyValuePair(HeroExecutionLogEntry entry, ProtoReader& reader) {
+    return ReadEntry(std::move(entry), reader);
+}
 
 } // namespace SkarvoSerializer
 

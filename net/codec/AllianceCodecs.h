@@ -19,11 +19,15 @@ class AllianceMember;
 class AllianceSupport;
 struct AllianceResearchProgress;
 class Cost;
+struct HeroExecutionLog;
 } // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::AllianceComponents {
 class AllianceWorldComponent;
 class AllianceTerritoryComponent;
 } // namespace Tarnwick::Skarvo::Model::AllianceComponents
+namespace Tarnwick::Skarvo::Model::World {
+class WarRally;
+}
 namespace Tarnwick::Skarvo::Model::World::TileDetails {
 class ElitePlantationSummary;
 }
@@ -76,6 +80,8 @@ using AllianceSupportEntry = std::pair<int32_t, std::shared_ptr<Model::AllianceS
 using CostEntry = std::pair<int32_t, std::shared_ptr<Model::Cost>>;
 using AllianceBattleLogEntry = std::pair<int32_t, std::shared_ptr<Model::AllianceBattleLog>>;
 using AllianceMarchInfoEntry = std::pair<int64_t, std::shared_ptr<Model::AllianceMarchInfo>>;
+using WarRallyEntry = std::pair<int64_t, std::shared_ptr<Model::World::WarRally>>;
+using HeroExecutionLogEntry = std::pair<int32_t, std::shared_ptr<Model::HeroExecutionLog>>;
 
 void WriteKeyValuePair(const AllianceDiplomacyEntry& entry, ProtoWriter& writer);
 AllianceDiplomacyEntry ReadKeyValuePair(AllianceDiplomacyEntry entry, ProtoReader& reader);
@@ -93,6 +99,10 @@ void WriteKeyValuePair(const AllianceBattleLogEntry& entry, ProtoWriter& writer)
 AllianceBattleLogEntry ReadKeyValuePair(AllianceBattleLogEntry entry, ProtoReader& reader);
 void WriteKeyValuePair(const AllianceMarchInfoEntry& entry, ProtoWriter& writer);
 AllianceMarchInfoEntry ReadKeyValuePair(AllianceMarchInfoEntry entry, ProtoReader& reader);
+void WriteKeyValuePair(const WarRallyEntry& entry, ProtoWriter& writer);
+WarRallyEntry ReadKeyValuePair(WarRallyEntry entry, ProtoReader& reader);
+void WriteKeyValuePair(const HeroExecutionLogEntry& entry, ProtoWriter& writer);
+HeroExecutionLogEntry ReadKeyValuePair(HeroExecutionLogEntry entry, ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 

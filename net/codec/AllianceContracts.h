@@ -4,9 +4,8 @@
 // records only those embed (battle-log entries, the alliance's view of a march, elite site summaries), and
 // their map entries.
 //
-// Members whose record codecs come with the world and report messages (the rally of a march and the
-// alliance's rallies, the territory's sites, its hero execution log and an elite site's detail) are not in
-// these lists yet; a body carrying them is read with those fields skipped.
+// Members whose record codecs come with the world's tile messages (the territory's sites and an elite
+// site's detail) are not in these lists yet; a body carrying them is read with those fields skipped.
 
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -17,10 +16,12 @@
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -38,7 +39,8 @@ template <> struct Contract<Model::AllianceBattleLog> {
     }
 };
 
-// The constructor leaves the heroes and troops null; they are made when their first element arrives.
+// The constructor leaves the heroes, troops and rally null; the lists are made when their first element
+// arrives.
 template <> struct Contract<Model::AllianceMarchInfo> {
     static constexpr const char* Name = "AllianceMarchInfo";
     template <class Self, class V> static void Fields(Self& self, V& v) {
@@ -59,6 +61,7 @@ template <> struct Contract<Model::AllianceMarchInfo> {
         v(F<27>{}, self.MarchOwnerIconIndex);
         v(F<28>{}, self.heroes);
         v(F<29>{}, self.troops);
+        v(F<30>{}, self.Rally);
     }
 };
 
@@ -77,6 +80,7 @@ template <> struct Contract<Model::AllianceComponents::AllianceWorldComponent> {
         v(F<1>{}, self.battleLogID);
         v(F<2>{}, self.battleLogs);
         v(F<11>{}, self.currentMarches);
+        v(F<12>{}, self.currentRallies);
         v(F<21>{}, self.incomingMarches);
     }
 };
@@ -93,6 +97,7 @@ template <> struct Contract<Model::AllianceComponents::AllianceTerritoryComponen
         v(F<11>{}, self.preparedCosts);
         v(F<12>{}, self.metroConstruction);
         v(F<13>{}, self.flagConstruction);
+        v(F<14>{}, self.heroExecutionLogs);
         v(F<15>{}, self.heroExecutionPoint);
         v(F<16>{}, self.resource);
         v(F<17>{}, self.activateExecutionPointQueue);

@@ -9,7 +9,9 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceMarchInfo.h"
+#include "model/records/ServerRecords.h"
 #include "model/world/ElitePlantationTileDetail.h"
+#include "model/world/WarRally.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
@@ -66,6 +68,20 @@ const Golden Table[] = {
      "28 01 62 0c 12 04 08 01 10 0f 1a 04 08 01 10 0f 82 01 02 08 05 9a 01 00 a2 01 02 12 00 a2 01 06 08 09 "
      "12 02 "
      "10 02"},
+    {"execution log", Record<AllianceTerritoryComponent>([](auto& territory) {
+         auto log = std::make_shared<Model::HeroExecutionLog>();
+         log->HeroFamilyID = 5;
+         territory.heroExecutionLogs->Add(0, log);
+     }),
+     "72 06 08 00 12 02 08 05 82 01 00 9a 01 00"},
+    {"march info with a fresh rally", Record<Model::AllianceMarchInfo>([](auto& info) {
+         info.Rally = std::make_shared<Model::World::WarRally>();
+     }),
+     "2a 04 08 01 10 0f 6a 00 c2 01 00 f2 01 0a 12 00 1a 00 22 04 08 01 10 0f"},
+    {"rally under its host march", Record<AllianceWorldComponent>([](auto& world) {
+         world.currentRallies->Add(9, std::make_shared<Model::World::WarRally>());
+     }),
+     "62 0e 08 09 12 0a 12 00 1a 00 22 04 08 01 10 0f"},
     {"fresh world component", Record<AllianceWorldComponent>([](auto&) {}), ""},
     {"march under key -1", Record<AllianceWorldComponent>([](auto& world) {
          world.currentMarches->Add(-1, std::make_shared<Model::AllianceMarchInfo>());

@@ -6,9 +6,11 @@
 #include "net/codec/AllianceAggregateContracts.h"
 #include "net/codec/AllianceContracts.h"
 #include "net/codec/AllianceMemberContracts.h"
+#include "net/codec/AppearanceContracts.h"
 #include "net/codec/CityQueueContracts.h"
 #include "net/codec/HeroContracts.h"
 #include "net/codec/SharedMessageContracts.h"
+#include "net/codec/WorldMarchContracts.h"
 #include "tests/net/codec/mirror/AllianceMirror.pb.h"
 #include "tests/net/codec/mirror/MirrorTesting.h"
 
