@@ -10,7 +10,7 @@ class TableRegistry;
 
 namespace Tarnwick::Skarvo::Model::Catalog {
 
-// Localisation, text keys, named values, modifiers, the player table, items and toasts.
+// Localisation, text keys, named values, modifiers, the player table, items, toasts and the server list.
 void RegisterCoreTables(TableRegistry& registry);
 // Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
 // icons.
