@@ -129,6 +129,12 @@ void WriteKeyValuePair(const HeroExecutionLogEntry& entry, ProtoWriter& writer) 
 HeroExecutionLogEntry ReadKeyValuePair(HeroExecutionLogEntry entry, ProtoReader& reader) {
     return ReadEntry(std::move(entry), reader);
 }
+void WriteKeyValuePair(const AllianceSiteEntry& entry, ProtoWriter& writer) {
+    WriteEntry(entry, writer);
+}
+AllianceSiteEntry ReadKeyValuePair(AllianceSiteEntry entry, ProtoReader& reader) {
+    return ReadEntry(std::move(entry), reader);
+}
 
 } // namespace SkarvoSerializer
 

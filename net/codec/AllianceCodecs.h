@@ -26,8 +26,9 @@ class AllianceWorldComponent;
 class AllianceTerritoryComponent;
 } // namespace Tarnwick::Skarvo::Model::AllianceComponents
 namespace Tarnwick::Skarvo::Model::World {
+class AllianceSite;
 class WarRally;
-}
+} // namespace Tarnwick::Skarvo::Model::World
 namespace Tarnwick::Skarvo::Model::World::TileDetails {
 class ElitePlantationSummary;
 }
@@ -82,6 +83,7 @@ using AllianceBattleLogEntry = std::pair<int32_t, std::shared_ptr<Model::Allianc
 using AllianceMarchInfoEntry = std::pair<int64_t, std::shared_ptr<Model::AllianceMarchInfo>>;
 using WarRallyEntry = std::pair<int64_t, std::shared_ptr<Model::World::WarRally>>;
 using HeroExecutionLogEntry = std::pair<int32_t, std::shared_ptr<Model::HeroExecutionLog>>;
+using AllianceSiteEntry = std::pair<int32_t, std::shared_ptr<Model::World::AllianceSite>>;
 
 void WriteKeyValuePair(const AllianceDiplomacyEntry& entry, ProtoWriter& writer);
 AllianceDiplomacyEntry ReadKeyValuePair(AllianceDiplomacyEntry entry, ProtoReader& reader);
@@ -103,6 +105,8 @@ void WriteKeyValuePair(const WarRallyEntry& entry, ProtoWriter& writer);
 WarRallyEntry ReadKeyValuePair(WarRallyEntry entry, ProtoReader& reader);
 void WriteKeyValuePair(const HeroExecutionLogEntry& entry, ProtoWriter& writer);
 HeroExecutionLogEntry ReadKeyValuePair(HeroExecutionLogEntry entry, ProtoReader& reader);
+void WriteKeyValuePair(const AllianceSiteEntry& entry, ProtoWriter& writer);
+AllianceSiteEntry ReadKeyValuePair(AllianceSiteEntry entry, ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 

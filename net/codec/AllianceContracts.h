@@ -3,9 +3,6 @@
 // Field lists of writers and readers of the alliance itself with its world and territory components, the
 // records only those embed (battle-log entries, the alliance's view of a march, elite site summaries), and
 // their map entries.
-//
-// Members whose record codecs come with the world's tile messages (the territory's sites and an elite
-// site's detail) are not in these lists yet; a body carrying them is read with those fields skipped.
 
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -22,6 +19,7 @@
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
+#include "net/codec/WorldTileCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -65,12 +63,13 @@ template <> struct Contract<Model::AllianceMarchInfo> {
     }
 };
 
-// The coordinate is always written, (0, 0) included.
+// The coordinate is always written, (0, 0) included; the detail when present.
 template <> struct Contract<Model::World::TileDetails::ElitePlantationSummary> {
     static constexpr const char* Name = "ElitePlantationSummary";
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.tileFamilyID);
         v(F<2>{}, self.coordinate);
+        v(F<3>{}, self.detail);
     }
 };
 
@@ -91,6 +90,7 @@ template <> struct Contract<Model::AllianceComponents::AllianceTerritoryComponen
     static constexpr const char* Name = "AllianceTerritoryComponent";
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.buildingLevels);
+        v(F<2>{}, self.sites);
         v(F<3>{}, self.nextSiteKey);
         v(F<4>{}, self.capitalSiteKey);
         v(F<5>{}, self.capitalFinishedConstruction);

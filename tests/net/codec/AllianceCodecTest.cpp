@@ -186,6 +186,14 @@ TEST(AllianceCodec, ReadsTheWorldAndTerritoryRecords) {
     EXPECT_EQ(territory->ElitePlantations()[1].TileFamilyID(), 0);
     EXPECT_EQ((*territory->buildingLevels)[3], 0);
 
+    // A site entry and a summary with its detail.
+    const auto held = SkarvoSerializer::DeserializeRecord<AllianceTerritoryComponent>(
+        Hex("12 04 08 01 12 00 a2 01 04 08 09 1a 00"));
+    ASSERT_EQ(held->Sites().Count(), 1);
+    EXPECT_NE(held->Sites()[1], nullptr);
+    ASSERT_EQ(held->ElitePlantations().Count(), 1);
+    EXPECT_NE(held->ElitePlantations()[0].Detail(), nullptr);
+
     const auto log = SkarvoSerializer::DeserializeRecord<Model::AllianceBattleLog>(Hex("18 01 52 01 41"));
     EXPECT_TRUE(log->IsAttacker());
     EXPECT_EQ(log->HostUserName(), std::optional<std::string>("A"));

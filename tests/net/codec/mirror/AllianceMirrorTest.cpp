@@ -11,6 +11,7 @@
 #include "net/codec/HeroContracts.h"
 #include "net/codec/SharedMessageContracts.h"
 #include "net/codec/WorldMarchContracts.h"
+#include "net/codec/WorldTileContracts.h"
 #include "tests/net/codec/mirror/AllianceMirror.pb.h"
 #include "tests/net/codec/mirror/MirrorTesting.h"
 

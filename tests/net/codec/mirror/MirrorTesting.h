@@ -11,6 +11,8 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -58,6 +60,15 @@ struct Randomizer {
         value = Pick(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     }
     void Fill(bool& value) { value = Pick(0, 1) == 1; }
+    void Fill(float& value) {
+        // -0.0 is not among them: the codec writes a float only when it is not 0.0, so -0.0 arrives as 0.0.
+        static constexpr float Edges[] = {0.0f, 0.5f, 1.5f, -2.25f, 1e-30f, 3.4e38f};
+        value = Pick(0, 1) == 0 ? Edges[Pick(0, 5)] : static_cast<float>(Pick(-1'000'000, 1'000'000)) / 64.0f;
+    }
+    void Fill(double& value) {
+        static constexpr double Edges[] = {0.0, 0.5, 1.5, -2.25, 1e-300, 1.7e308};
+        value = Pick(0, 1) == 0 ? Edges[Pick(0, 5)] : static_cast<double>(Pick(-1'000'000, 1'000'000)) / 64.0;
+    }
     void Fill(std::string& value) {
         value.clear();
         const auto length = Pick(0, 12);
@@ -174,6 +185,15 @@ struct Comparer {
     }
     void Same(const FieldDescriptor* field, int64_t value) {
         EXPECT_EQ(Refl().GetInt64(message, field), value) << path;
+    }
+    // Floating values compare bit for bit.
+    void Same(const FieldDescriptor* field, float value) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(Refl().GetFloat(message, field)), std::bit_cast<uint32_t>(value))
+            << path;
+    }
+    void Same(const FieldDescriptor* field, double value) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(Refl().GetDouble(message, field)), std::bit_cast<uint64_t>(value))
+            << path;
     }
     void Same(const FieldDescriptor* field, bool value) {
         EXPECT_EQ(Refl().GetBool(message, field), value) << path;
