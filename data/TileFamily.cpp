@@ -7,10 +7,16 @@
 
 #include "core/Dictionary.h"
 #include "data/DataLoader.h"
+#include "data/EnumText.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/TableCodec.h"
 
 namespace Tarnwick::Skarvo::Model {
+
+std::string ToString(TileTrait value) {
+    static_assert(HasDistinctMembers(EnumMembers(TileTrait{})));
+    return Detail::EnumToString<TileTrait>(EnumMembers(value), value);
+}
 
 namespace {
 

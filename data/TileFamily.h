@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumList.h"
 #include "data/BinaryReader.h"
 #include "data/GameData.h"
 #include "data/ModifierTrait.h"
@@ -15,18 +16,23 @@
 namespace Tarnwick::Skarvo::Model {
 
 // The kind of a world tile.
-enum class TileTrait : int32_t {
-    Invalid = 0,
-    UserCity = 1,
-    NormalResource = 2,
-    EliteResource = 3,
-    NormalMonster = 4,
-    HellGate = 5,
-    Dungeon = 6,
-    Throne = 7,
-    ThronePost = 8,
-    TerritoryMarker = 9,
-};
+#define SKARVO_TILE_TRAIT_MEMBERS(X)                                                                         \
+    X(Invalid, 0)                                                                                            \
+    X(UserCity, 1)                                                                                           \
+    X(NormalResource, 2)                                                                                     \
+    X(EliteResource, 3)                                                                                      \
+    X(NormalMonster, 4)                                                                                      \
+    X(HellGate, 5)                                                                                           \
+    X(Dungeon, 6)                                                                                            \
+    X(Throne, 7)                                                                                             \
+    X(ThronePost, 8)                                                                                         \
+    X(TerritoryMarker, 9)
+
+enum class TileTrait : int32_t { SKARVO_TILE_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(TileTrait, SKARVO_TILE_TRAIT_MEMBERS)
+
+// The trait's name, or its number when it has none.
+std::string ToString(TileTrait value);
 
 // The kind of world object a player searches for.
 enum class WorldObjectTrait : int32_t {

@@ -10,7 +10,7 @@ class TableRegistry;
 
 namespace Tarnwick::Skarvo::Model::Catalog {
 
-// Localisation, text keys, named values, modifiers, the player table, items and toasts.
+// Localisation, text keys, named values, modifiers, the player table, items, toasts and the server list.
 void RegisterCoreTables(TableRegistry& registry);
 // Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
 // icons.
@@ -25,7 +25,7 @@ void RegisterShopTables(TableRegistry& registry);
 void RegisterCityTables(TableRegistry& registry);
 // Quests, achievements, daily quests, chapter quests and missions.
 void RegisterQuestTables(TableRegistry& registry);
-// Barter, the card game, attendance events and divine powers.
+// Barter, the card game, attendance events, divine powers and competitions.
 void RegisterEventTables(TableRegistry& registry);
 // Talents, city buffs, throne titles, research and castle skins.
 void RegisterGrowthTables(TableRegistry& registry);

@@ -1,10 +1,11 @@
-// Localisation, text keys, named values, modifiers, the player table, items and toasts.
+// Localisation, text keys, named values, modifiers, the player table, items, toasts and the server list.
 
 #include "data/Item.h"
 #include "data/LocalComponent.h"
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
 #include "data/Player.h"
+#include "data/ServerList.h"
 #include "data/TableTypes.h"
 #include "data/TextKey.h"
 #include "data/Toast.h"
@@ -21,6 +22,8 @@ void RegisterCoreTables(TableRegistry& registry) {
     RegisterTable<Player>(registry);
     RegisterTable<Item>(registry);
     RegisterTable<Toast>(registry);
+    // Not in the client's table list: loaded only by an explicit ServerList::LoadData.
+    RegisterTable<ServerList>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

@@ -1,9 +1,10 @@
-// Barter, the card game, attendance events and divine powers.
+// Barter, the card game, attendance events, divine powers and competitions.
 
 #include "data/AttendanceEvent.h"
 #include "data/BarterItem.h"
 #include "data/CardgameHand.h"
 #include "data/CardgameReward.h"
+#include "data/Competition.h"
 #include "data/DivinePower.h"
 #include "data/TableTypes.h"
 #include "data/catalog/CatalogParts.h"
@@ -16,6 +17,7 @@ void RegisterEventTables(TableRegistry& registry) {
     RegisterTable<CardgameReward>(registry);
     RegisterTable<AttendanceEvent>(registry);
     RegisterTable<DivinePower>(registry);
+    RegisterTable<Competition>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

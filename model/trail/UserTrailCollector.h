@@ -31,9 +31,12 @@ class Resource;
 class Package;
 class Membership;
 class LoginParameter;
+class Alliance;
 namespace World {
 class March;
-}
+class MarchParameter;
+class Tile;
+} // namespace World
 
 // Gathers the game-log records of one piece of game logic under one main event and writes them as JSON
 // lines. A process-wide switch (off in the client, always) and one current collector: while the switch is
@@ -171,12 +174,39 @@ public:
     static void UserAllianceGiftReceived(User& user, int32_t gachaID);
     static void UserServerMove(int32_t servernamegoal);
 
+    // ---- Hooks of the alliance rules ----
+    // `trail` names the event (User_GuildCreate among others). The callback also sets the player's alliance
+    // id to the alliance's, so the record's common AllianceId carries it.
+    static void UserAddGuild(User& user, const Alliance& alliance, TrailEvent trail);
+    static void UserJoinGuild(const Alliance& alliance, User& joinUser, int32_t approverID, TrailEvent trail);
+    static void UserInviteGuild(const Alliance& alliance, int32_t inviterId, int32_t invitedId,
+                                TrailEvent trail);
+    static void UserGuildLeave(const Alliance& alliance, int32_t expellerId);
+
     // ---- Hooks of the world, battle and troop rules ----
     static void UserFieldMove(User& user, int32_t prevX, int32_t prevY, ModifierTrait trait);
     static void UserStageEnd(int32_t hellgateID, bool isWon, int32_t userLevel, int64_t rallyHostID,
                              int32_t rallyMemberCount, World::Coordinate location, int64_t marchID);
     static void UserDungeonStart(int32_t dungeonID, int32_t playerCount, int32_t userLevel,
                                  World::Coordinate location, int64_t marchID);
+    // Without a march nothing is logged; the finish type comes from the march's latest dungeon encounter.
+    static void UserDungeonEnd(int32_t dungeonID, int32_t playerCount, int32_t userLevel,
+                               World::Coordinate location, const World::March* march, TimeSpan elapsed);
+    static void UserDungeonEnd(int32_t dungeonID, int32_t playerCount, int32_t userLevel,
+                               World::Coordinate location, const World::March* march,
+                               const std::string& finishType, TimeSpan elapsed);
+    // Rally rooms: the rally is the march's (the joining or leaving march's for join and leave).
+    static void UserRoomCreate(const World::Tile& target, const World::March& march);
+    static void UserRoomDestroy(const World::Tile& target, const World::March& march);
+    static void UserRoomJoin(User& user, const World::March& march, const World::March& hostMarch);
+    static void UserRoomLeave(User& user, const World::March& march, int32_t expellerId);
+    // A battle on a tile: the player's position, HP and the target's kind come from the tile; without a tile
+    // or a player nothing is logged.
+    static void UserBattleStartLog(int64_t battleID, const World::March* march, const World::Tile* target,
+                                   User* user, bool isAttack, int64_t opponentAllianceID);
+    static void UserBattleEndLog(int64_t battleID, const World::March* march, const World::Tile* target,
+                                 User* user, bool isAttack, int64_t opponentAllianceID, bool isWon,
+                                 int32_t attakerCount, int32_t defenderCount);
     static void UserBattleStartLog(int64_t battleID, World::Coordinate location, int64_t marchID,
                                    const std::string& userPosition, int32_t userLevel, int32_t hp,
                                    const std::string& targetType, int32_t targetID,
@@ -187,7 +217,11 @@ public:
                                  bool isWon, int32_t attakerCount, int32_t defenderCount);
     static void UserMonsterAttackLog(int32_t monsterID, int32_t monsterLevel, int32_t userLevel,
                                      World::Coordinate location, bool isWon, int64_t marchID, bool firstKill);
+    static void MarchInfo(User& user, const World::March& march, const World::Tile& targetTile);
+    // Fills a MarchInfo record from the march and its target tile.
+    static void MarchInfo(UserTrail& log, const World::March& march, const World::Tile& targetTile);
     static void UserMarchEnd(int64_t marchID);
+    static void UserTroopsMarchStart(int64_t marchID, const World::MarchParameter& parameter, User& user);
     static void UserTroopsMarchReturn(int64_t marchID, const World::March& march, User& user);
     static void UserWoundedTroop(const std::string& couse, IdCounts woundedTroops, User& user);
     static void UserTroopLost(const std::string& couse, int32_t troopId, int32_t count, User& user);

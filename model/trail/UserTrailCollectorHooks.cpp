@@ -11,8 +11,11 @@
 #include "core/ExceptionCode.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/Cost.h"
+#include "data/DungeonMonster.h"
 #include "data/EnumText.h"
 #include "data/EquipmentRecipe.h"
 #include "data/HeroFamily.h"
@@ -24,8 +27,11 @@
 #include "data/Prerequisite.h"
 #include "data/Research.h"
 #include "data/Resource.h"
+#include "data/SkillCategory.h"
 #include "data/SkillData.h"
+#include "data/TileFamily.h"
 #include "data/Troop.h"
+#include "model/alliance/Alliance.h"
 #include "model/records/LoginParameter.h"
 #include "model/trail/UserTrailCollector.h"
 #include "model/user/Captive.h"
@@ -44,7 +50,14 @@
 #include "model/user/UserTreatmentComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/DungeonEncounterLog.h"
 #include "model/world/March.h"
+#include "model/world/MarchExtraData.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WarRally.h"
+#include "model/world/WarRallyParticipant.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -910,6 +923,329 @@ void UserTrailCollector::UserTroopsMarchReturn(int64_t marchID, const World::Mar
         for (const auto& [id, count] : player->Army().Troops())
             log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
         log.Set(P::UserLevel, player->General().Level(), All);
+    });
+}
+
+// ---- Dungeons, rally rooms, tile battles and marches ----
+
+namespace {
+
+// How a dungeon march ended, from its latest encounter.
+std::string DungeonFinishType(const World::March& march) {
+    const auto& extra = march.ExtraData();
+    if (!extra || extra->EncounterLogs().Count() == 0) return "Withdraw";
+    std::shared_ptr<World::DungeonEncounterLog> latest;
+    for (const auto& [time, log] : extra->EncounterLogs())
+        latest = log;
+    if (!latest || !latest->HasEncounteredMonster()) return "PvPdefeated";
+    if (latest->Won()) {
+        const auto monster = latest->Monster();
+        return monster && monster->Trait() == DungeonMonsterTrait::Boss ? "HuntDungeonBoss"
+                                                                        : "ExplorationTimeEnd";
+    }
+    return latest->EncounteredUserName().empty() ? "Defeat" : "PvPdefeated";
+}
+
+// "AllianceFlag" or "AllianceCapital" for a territory marker, the trait's name for any other tile.
+std::string TargetTypeText(const World::Tile& tile) {
+    if (tile.Trait() != TileTrait::TerritoryMarker) return ToString(tile.Trait());
+    const auto& marker = Require(tile.Territory(), "territory marker");
+    return AllianceBuilding::GetFamilyID(marker.BuildingID()) == AllianceBuilding::FlagFamilyID()
+               ? "AllianceFlag"
+               : "AllianceCapital";
+}
+
+const World::WarRally& RallyOf(const World::March& march) {
+    return Require(march.Rally(), "rally");
+}
+
+// The room's duration: from the march's last update to its original end.
+std::string RoomTypeText(const World::March& march) {
+    return (march.OriginalEndTime() - march.UpdateTime()).ToString();
+}
+
+void WriteRoomHead(UserTrail& log, const World::WarRally& rally, const std::string& mode,
+                   const World::March& timed) {
+    log.Set(P::RoomId, rally.HostMarchID(), All);
+    log.Set(P::Mode, mode, All);
+    log.Set(P::RoomType, RoomTypeText(timed), All);
+    log.Set(P::Quota, rally.MaxParticipantCount(), All);
+    log.Set(P::HostId, rally.HostUserID(), All);
+}
+
+struct BattleValues {
+    std::string userPosition;
+    int32_t hp = 0;
+    std::string targetType;
+    int32_t targetID = 0;
+    World::Coordinate location;
+    int64_t marchID = 0;
+    int32_t userLevel = 0;
+};
+
+BattleValues GetBattleValues(const World::March* march, const World::Tile& target, const User& user,
+                             bool isAttack) {
+    BattleValues values;
+    values.userPosition = isAttack ? "Attacker" : "Defender";
+    values.hp = user.General().CurrentHP();
+    values.targetType = ToString(target.Trait());
+    if (target.Trait() == TileTrait::TerritoryMarker && target.Territory()) {
+        const auto& marker = *target.Territory();
+        values.targetType =
+            AllianceBuilding::GetFamilyID(marker.BuildingID()) == AllianceBuilding::FlagFamilyID()
+                ? "AllianceFlag"
+                : "AllianceCapital";
+        if (marker.AllianceID() == user.Alliance().AllianceID()) values.hp = marker.Durability();
+    } else if (target.Trait() == TileTrait::UserCity) {
+        const auto settler = target.Settler();
+        values.targetID = settler ? settler->UserID() : 0;
+        if (values.targetID == user.ID()) values.userPosition = "CastleOwner";
+    }
+    values.location = target.Coordinate();
+    values.marchID = march ? march->ID() : 0;
+    values.userLevel = user.General().Level();
+    return values;
+}
+
+// The alliance values every guild record shares.
+std::string GuildType(const Alliance& alliance) {
+    return Flag(alliance.General().RequireApproval());
+}
+
+int32_t MasterID(const Alliance& alliance) {
+    return Require(alliance.Member().Master(), "master").UserID();
+}
+
+std::string Text(const std::optional<std::string>& value) {
+    return value.value_or(std::string());
+}
+
+} // namespace
+
+void UserTrailCollector::UserDungeonEnd(int32_t dungeonID, int32_t playerCount, int32_t userLevel,
+                                        World::Coordinate location, const World::March* march,
+                                        TimeSpan elapsed) {
+    if (!march) return;
+    UserDungeonEnd(dungeonID, playerCount, userLevel, location, march, DungeonFinishType(*march), elapsed);
+}
+
+void UserTrailCollector::UserDungeonEnd(int32_t dungeonID, int32_t playerCount, int32_t userLevel,
+                                        World::Coordinate location, const World::March* march,
+                                        const std::string& finishType, TimeSpan elapsed) {
+    AddLog(TrailEvent::User_DungeonEnd, [=](UserTrail& log) {
+        if (!march) throw std::invalid_argument("The game-log record has no march");
+        log.Set(P::DungeonId, dungeonID, All);
+        log.Set(P::FinishType, finishType, All);
+        const auto& extra = Require(march->ExtraData(), "encounter log");
+        int32_t kills = 0;
+        int32_t battles = 0;
+        for (const auto& [time, encounter] : extra.EncounterLogs()) {
+            if (!encounter) continue;
+            if (!encounter->HasEncounteredMonster())
+                ++battles;
+            else if (encounter->Won())
+                ++kills;
+        }
+        log.Set(P::Record, "KillMonsters", kills, All);
+        log.Set(P::Record, "BattleCount", battles, All);
+        log.Set(P::ElapsedTime, elapsed.Ticks() / TimeSpan::TicksPerSecond, All);
+        log.Set(P::PlayerCnt, playerCount, All);
+        log.Set(P::UserLevel, userLevel, All);
+        log.Set(P::PosXYZ, location.ToString(), All);
+        log.Set(P::MarchId, march->ID(), All);
+    });
+}
+
+void UserTrailCollector::UserRoomCreate(const World::Tile& target, const World::March& march) {
+    const World::Tile* tile = &target;
+    const World::March* host = &march;
+    AddLog(TrailEvent::User_RoomCreate, [=](UserTrail& log) {
+        const auto& rally = RallyOf(*host);
+        WriteRoomHead(log, rally, ToString(tile->Trait()), *host);
+        log.Set(P::RallyCapacity, rally.TotalTroopCount(), All);
+        log.Set(P::TargetPosXYZ, tile->Coordinate().ToString(), All);
+        log.Set(P::TargetId, rally.TargetTileID(), All);
+        log.Set(P::PosXYZ, rally.Origin().ToString(), All);
+    });
+}
+
+void UserTrailCollector::UserRoomDestroy(const World::Tile& target, const World::March& march) {
+    const World::Tile* tile = &target;
+    const World::March* host = &march;
+    AddLog(TrailEvent::User_RoomDestroy, [=](UserTrail& log) {
+        const auto& rally = RallyOf(*host);
+        WriteRoomHead(log, rally, ToString(tile->Trait()), *host);
+        for (const auto& [userID, participant] : rally.Participants())
+            log.Set(P::Participants, std::to_string(userID), Require(participant, "participant").UserID(),
+                    All);
+        log.Set(P::TargetPosXYZ, tile->Coordinate().ToString(), All);
+        log.Set(P::TargetId, rally.TargetTileID(), All);
+        log.Set(P::PosXYZ, rally.Origin().ToString(), All);
+    });
+}
+
+void UserTrailCollector::UserRoomJoin(User& user, const World::March& march, const World::March& hostMarch) {
+    User* player = &user;
+    const World::March* joining = &march;
+    const World::March* host = &hostMarch;
+    AddLog(TrailEvent::User_RoomJoin, [=](UserTrail& log) {
+        const auto& rally = RallyOf(*joining);
+        WriteRoomHead(log, rally, World::ToString(host->Trait()), *host);
+        log.Set(P::UserName, Text(player->General().Name()), All);
+        log.Set(P::TargetPosXYZ, rally.Destination().ToString(), All);
+        log.Set(P::TargetId, rally.TargetTileID(), All);
+        log.Set(P::PosXYZ, rally.Origin().ToString(), All);
+    });
+}
+
+void UserTrailCollector::UserRoomLeave(User& user, const World::March& march, int32_t expellerId) {
+    const World::March* leaving = &march;
+    AddLog(&user, TrailEvent::User_RoomLeave, [=](UserTrail& log) {
+        const auto& rally = RallyOf(*leaving);
+        WriteRoomHead(log, rally, World::ToString(leaving->Trait()), *leaving);
+        if (expellerId != 0) log.Set(P::ExpellerId, expellerId, All);
+        log.Set(P::TargetPosXYZ, rally.Destination().ToString(), All);
+        log.Set(P::TargetId, rally.TargetTileID(), All);
+        log.Set(P::PosXYZ, rally.Origin().ToString(), All);
+    });
+}
+
+void UserTrailCollector::UserBattleStartLog(int64_t battleID, const World::March* march,
+                                            const World::Tile* target, User* user, bool isAttack,
+                                            int64_t opponentAllianceID) {
+    if (!target || !user) return;
+    const auto values = GetBattleValues(march, *target, *user, isAttack);
+    UserBattleStartLog(battleID, values.location, values.marchID, values.userPosition, values.userLevel,
+                       values.hp, values.targetType, values.targetID, opponentAllianceID);
+}
+
+void UserTrailCollector::UserBattleEndLog(int64_t battleID, const World::March* march,
+                                          const World::Tile* target, User* user, bool isAttack,
+                                          int64_t opponentAllianceID, bool isWon, int32_t attakerCount,
+                                          int32_t defenderCount) {
+    if (!target || !user) return;
+    const auto values = GetBattleValues(march, *target, *user, isAttack);
+    UserBattleEndLog(battleID, values.location, values.marchID, values.userPosition, values.userLevel,
+                     values.hp, values.targetType, values.targetID, opponentAllianceID, isWon, attakerCount,
+                     defenderCount);
+}
+
+void UserTrailCollector::MarchInfo(User& /*user*/, const World::March& march, const World::Tile& targetTile) {
+    const World::March* marching = &march;
+    const World::Tile* tile = &targetTile;
+    AddLog(TrailEvent::MarchInfo, [=](UserTrail& log) { MarchInfo(log, *marching, *tile); });
+}
+
+void UserTrailCollector::MarchInfo(UserTrail& log, const World::March& march, const World::Tile& targetTile) {
+    log.Set(P::UserLevel, Require(march.UserAppearance(), "march owner").LordLevel(), All);
+    log.Set(P::MarchId, march.ID(), All);
+    log.Set(P::RallyId, march.RallyHostMarchID(), All);
+    static constexpr SkillCategory Categories[] = {SkillCategory::Hunting, SkillCategory::Council,
+                                                   SkillCategory::Tactics, SkillCategory::Battle};
+    for (const auto& hero : march.Heroes()) {
+        const auto& appearance = Require(hero, "hero");
+        log.Set(P::HeroInfo, "HeroId", appearance.familyID, All);
+        log.Set(P::HeroInfo, "HeroRank", appearance.rank, All);
+        int32_t n = 1;
+        for (const SkillCategory category : Categories) {
+            const auto& levels = appearance.SkillLevels();
+            const int32_t* level = levels ? levels->TryGet(category) : nullptr;
+            log.Set(P::HeroInfo, "Skill_" + std::to_string(n++) + "_lv", level ? *level : 0, All);
+        }
+    }
+    log.Set(P::TroopAmount, march.TotalTroopCount(), All);
+    for (const auto& [id, count] : march.Troops())
+        log.Set(P::TroopInfo, std::to_string(id), count, All);
+    log.Set(P::Power, Wrap(march.Power()), All);
+    log.Set(P::MarchPurpose, World::ToString(march.Trait()), All);
+    log.Set(P::MarchStatus, World::ToString(march.Status()), All);
+    log.Set(P::StartPosXYZ, march.Origin().ToString(), All);
+    log.Set(P::EndPosXYZ, march.Destination().ToString(), All);
+    log.Set(P::TargetType, TargetTypeText(targetTile), All);
+    log.Set(P::TargetId, targetTile.FamilyID(), All);
+    std::string targetUser;
+    if (targetTile.Trait() == TileTrait::UserCity) {
+        const auto settler = targetTile.Settler();
+        targetUser = settler ? Text(settler->Name()) : std::string();
+    }
+    log.Set(P::TargetUser, targetUser, All);
+    log.Set(P::DelayTime, TimeHelper::ElapsedSeconds(march.UpdateTime(), march.EndTime()), All);
+}
+
+void UserTrailCollector::UserTroopsMarchStart(int64_t marchID, const World::MarchParameter& parameter,
+                                              User& user) {
+    const World::MarchParameter* order = &parameter;
+    User* player = &user;
+    AddLog(TrailEvent::User_TroopMarched, [=](UserTrail& log) {
+        log.Set(P::Type, "Marching", All);
+        log.Set(P::MarchId, marchID, All);
+        for (const auto& [id, count] : order->Troops())
+            log.Set(P::TroopInfo, std::to_string(id), count, All);
+        for (const auto& [id, count] : player->Army().Troops())
+            log.Set(P::IdleTroopInfo, std::to_string(id), count, All);
+        log.Set(P::UserLevel, player->General().Level(), All);
+    });
+}
+
+// ---- Alliances ----
+
+void UserTrailCollector::UserAddGuild(User& user, const Alliance& alliance, TrailEvent trail) {
+    User* player = &user;
+    const Alliance* guild = &alliance;
+    AddLog(player, trail, [=](UserTrail& log) {
+        player->Alliance().SetAllianceID(guild->ID());
+        log.Set(P::GuildType, GuildType(*guild), All);
+        log.Set(P::Quota, guild->Member().MaxMemberCount(), All);
+        log.Set(P::MasterId, trail == TrailEvent::User_GuildCreate ? player->ID() : MasterID(*guild), All);
+        log.Set(P::GuildAbbreviation, Text(guild->General().ShortName()), All);
+        log.Set(P::GuildName, Text(guild->General().Name()), All);
+        log.Set(P::GuildDesc, Text(guild->General().Notice()), All);
+        log.Set(P::JoiningCondition, "RequiredCastleLevel", guild->General().RequiredCastleLevel(), All);
+        log.Set(P::JoiningCondition, "RequiredPower", guild->General().RequiredPower(), All);
+    });
+}
+
+void UserTrailCollector::UserJoinGuild(const Alliance& alliance, User& joinUser, int32_t approverID,
+                                       TrailEvent trail) {
+    const Alliance* guild = &alliance;
+    AddLog(&joinUser, trail, [=](UserTrail& log) {
+        log.Set(P::GuildId, guild->ID(), All);
+        log.Set(P::GuildType, GuildType(*guild), All);
+        log.Set(P::Quota, guild->Member().MaxMemberCount(), All);
+        log.Set(P::MasterId, MasterID(*guild), All);
+        log.Set(P::GuildAbbreviation, Text(guild->General().ShortName()), All);
+        log.Set(P::ApproverId, approverID, All);
+        log.Set(P::GuildName, Text(guild->General().Name()), All);
+        log.Set(P::GuildDesc, Text(guild->General().Notice()), All);
+    });
+}
+
+void UserTrailCollector::UserInviteGuild(const Alliance& alliance, int32_t inviterId, int32_t invitedId,
+                                         TrailEvent trail) {
+    const Alliance* guild = &alliance;
+    AddLog(trail, [=](UserTrail& log) {
+        log.Set(P::GuildId, guild->ID(), All);
+        log.Set(P::GuildType, GuildType(*guild), All);
+        log.Set(P::Quota, guild->Member().MaxMemberCount(), All);
+        log.Set(P::MasterId, MasterID(*guild), All);
+        log.Set(P::InviterId, inviterId, All);
+        log.Set(P::GuildAbbreviation, Text(guild->General().ShortName()), All);
+        log.Set(P::GuildName, Text(guild->General().Name()), All);
+        log.Set(P::GuildDesc, Text(guild->General().Notice()), All);
+        log.Set(P::InvitedId, invitedId, All);
+    });
+}
+
+void UserTrailCollector::UserGuildLeave(const Alliance& alliance, int32_t expellerId) {
+    const Alliance* guild = &alliance;
+    AddLog(TrailEvent::User_GuildLeave, [=](UserTrail& log) {
+        log.Set(P::GuildId, guild->ID(), All);
+        log.Set(P::GuildType, GuildType(*guild), All);
+        log.Set(P::MasterId, MasterID(*guild), All);
+        log.Set(P::GuildAbbreviation, Text(guild->General().ShortName()), All);
+        log.Set(P::ExpellerId, expellerId, All);
+        log.Set(P::GuildName, Text(guild->General().Name()), All);
+        log.Set(P::GuildDesc, Text(guild->General().Notice()), All);
     });
 }
 

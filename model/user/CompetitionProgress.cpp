@@ -47,7 +47,7 @@ std::shared_ptr<const Model::Competition> CompetitionProgress::Competition() con
 
 const CompetitionPhase* CompetitionProgress::CurrentPhase(const Model::Competition* row) const {
     if (!row || phaseIndex < 0 || phaseIndex >= static_cast<int32_t>(row->Phases().size())) return nullptr;
-    return &row->Phases()[static_cast<std::size_t>(phaseIndex)];
+    return row->Phases()[static_cast<std::size_t>(phaseIndex)].get();
 }
 
 void CompetitionProgress::StartPhase(const User& user, int32_t newPhaseIndex) {
@@ -74,8 +74,8 @@ void CompetitionProgress::MarkProgress(const User& user) {
     const CompetitionPhase* phase = CurrentPhase(row.get());
     if (!phase) return;
     for (const auto& condition : phase->Conditions()) {
-        phaseStartingPoint->Set(condition.Order(), QuestHelper::GetAccumulatedProgress(
-                                                       user, condition.GoalTrait(), condition.Key()));
+        phaseStartingPoint->Set(condition->Order(), QuestHelper::GetAccumulatedProgress(
+                                                       user, condition->GoalTrait(), condition->Key()));
     }
 }
 
@@ -88,7 +88,7 @@ void CompetitionProgress::MarkCastleLevel(const User& user) {
     const auto& bands = phase->BasicRewards();
     int32_t index = static_cast<int32_t>(bands.size()) - 1;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (bands[i].MinCastleLevel() > castleLevel) {
+        if (bands[i]->MinCastleLevel() > castleLevel) {
             index = static_cast<int32_t>(i) - 1;
             break;
         }
@@ -102,14 +102,14 @@ int32_t CompetitionProgress::GetPhasePoint(const User& user) const {
     if (!phase) return 0;
     int32_t sum = 0;
     for (const auto& condition : phase->Conditions()) {
-        const int64_t* start = phaseStartingPoint ? phaseStartingPoint->TryGet(condition.Order()) : nullptr;
+        const int64_t* start = phaseStartingPoint ? phaseStartingPoint->TryGet(condition->Order()) : nullptr;
         const int64_t gain =
-            QuestHelper::GetAccumulatedProgress(user, condition.GoalTrait(), condition.Key()) -
+            QuestHelper::GetAccumulatedProgress(user, condition->GoalTrait(), condition->Key()) -
             (start ? *start : 0);
         // A step of 0 or less earns nothing rather than dividing by it.
-        if (gain <= 0 || condition.Value() <= 0) continue;
-        const auto steps = static_cast<int32_t>(static_cast<uint64_t>(gain / condition.Value()));
-        sum = WrapAdd(sum, WrapMul(steps, condition.Point()));
+        if (gain <= 0 || condition->Value() <= 0) continue;
+        const auto steps = static_cast<int32_t>(static_cast<uint64_t>(gain / condition->Value()));
+        sum = WrapAdd(sum, WrapMul(steps, condition->Point()));
     }
     return sum;
 }

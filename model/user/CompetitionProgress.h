@@ -7,7 +7,7 @@
 
 #include "core/SortedDictionary.h"
 #include "data/TrackedObject.h"
-#include "model/user/Competition.h"
+#include "data/Competition.h"
 
 namespace Tarnwick::Skarvo::Model {
 

@@ -23,7 +23,7 @@ const CompetitionPhase* CompetitionStatus::CurrentPhase() const {
     if (!row || currentPhaseIndex < 0 || currentPhaseIndex >= static_cast<int32_t>(row->Phases().size())) {
         return nullptr;
     }
-    return &row->Phases()[static_cast<std::size_t>(currentPhaseIndex)];
+    return row->Phases()[static_cast<std::size_t>(currentPhaseIndex)].get();
 }
 
 void CompetitionStatus::SetCurrentPhaseIndex(int32_t value) {

@@ -10,6 +10,7 @@
 #include "core/DictionaryExtension.h"
 #include "core/MathHelper.h"
 #include "core/StandardExceptions.h"
+#include "data/EnumText.h"
 #include "data/InvalidDataException.h"
 #include "data/MagicValue.h"
 #include "data/PlantationTraitExtension.h"
@@ -21,6 +22,16 @@
 #include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::World {
+
+std::string ToString(MarchTrait value) {
+    static_assert(HasDistinctMembers(EnumMembers(MarchTrait{})));
+    return Detail::EnumToString<MarchTrait>(EnumMembers(value), value);
+}
+
+std::string ToString(MarchStatus value) {
+    static_assert(HasDistinctMembers(EnumMembers(MarchStatus{})));
+    return Detail::EnumToString<MarchStatus>(EnumMembers(value), value);
+}
 
 namespace {
 

@@ -1,36 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/EnumList.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
 // What a march is for.
-enum class MarchTrait : int32_t {
-    Invalid = 0,
-    AttackMonster = 1,
-    AttackUser = 2,
-    ScoutUser = 3,
-    SupportUser = 4,
-    JoinRally = 5,
-    Gathering = 6,
-    Dungeon = 7,
-    ReturningHero = 8,
-    AttackHellGate = 9,
-    CarryFlag = 10,
-};
+#define SKARVO_MARCH_TRAIT_MEMBERS(X)                                                                        \
+    X(Invalid, 0)                                                                                            \
+    X(AttackMonster, 1)                                                                                      \
+    X(AttackUser, 2)                                                                                         \
+    X(ScoutUser, 3)                                                                                          \
+    X(SupportUser, 4)                                                                                        \
+    X(JoinRally, 5)                                                                                          \
+    X(Gathering, 6)                                                                                          \
+    X(Dungeon, 7)                                                                                            \
+    X(ReturningHero, 8)                                                                                      \
+    X(AttackHellGate, 9)                                                                                     \
+    X(CarryFlag, 10)
+
+enum class MarchTrait : int32_t { SKARVO_MARCH_TRAIT_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(MarchTrait, SKARVO_MARCH_TRAIT_MEMBERS)
 
 // The phase a march is in. Battle and Queued come only from the server.
-enum class MarchStatus : int32_t {
-    Invalid = 0,
-    Marching = 1,
-    Withdrawing = 2,
-    Preparing = 3,
-    Battle = 4,
-    Queued = 5,
-    Gathering = 6,
-    Exploring = 7,
-    Reinforcing = 8,
-};
+#define SKARVO_MARCH_STATUS_MEMBERS(X)                                                                       \
+    X(Invalid, 0)                                                                                            \
+    X(Marching, 1)                                                                                           \
+    X(Withdrawing, 2)                                                                                        \
+    X(Preparing, 3)                                                                                          \
+    X(Battle, 4)                                                                                             \
+    X(Queued, 5)                                                                                             \
+    X(Gathering, 6)                                                                                          \
+    X(Exploring, 7)                                                                                          \
+    X(Reinforcing, 8)
+
+enum class MarchStatus : int32_t { SKARVO_MARCH_STATUS_MEMBERS(SKARVO_ENUM_MEMBER) };
+SKARVO_ENUM_NAMES(MarchStatus, SKARVO_MARCH_STATUS_MEMBERS)
+
+// The names of the values, or their numbers when they have none.
+std::string ToString(MarchTrait value);
+std::string ToString(MarchStatus value);
 
 class MarchStatusExtension {
 public:

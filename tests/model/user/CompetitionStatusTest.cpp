@@ -13,12 +13,12 @@ using namespace Tarnwick::Skarvo::Model;
 
 namespace {
 
-CompetitionPhase Phase(int32_t order, int32_t seconds, int32_t capacity) {
-    CompetitionPhase phase;
-    phase.id = order;
-    phase.order = order;
-    phase.duration = seconds;
-    phase.maxRankingEntry = capacity;
+std::shared_ptr<const CompetitionPhase> Phase(int32_t order, int32_t seconds, int32_t capacity) {
+    auto phase = std::make_shared<CompetitionPhase>();
+    phase->id = order;
+    phase->order = order;
+    phase->duration = seconds;
+    phase->maxRankingEntry = capacity;
     return phase;
 }
 
@@ -27,7 +27,7 @@ std::shared_ptr<Competition> Row(int32_t id, int32_t sequence) {
     row->id = id;
     row->sequence = sequence;
     row->maxRankingEntry = 3;
-    row->phases = {Phase(2, 3600, 2), Phase(1, 7200, 2), Phase(3, 1800, 2)};
+    row->phases = Competition::PhaseList{Phase(2, 3600, 2), Phase(1, 7200, 2), Phase(3, 1800, 2)};
     return row;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "data/Competition.h"
 #include "data/GoalTrait.h"
-#include "model/user/Competition.h"
 #include "model/user/CompetitionProgress.h"
 #include "model/user/CompetitionStatus.h"
 #include "model/user/GameStatistics.h"
@@ -23,21 +23,25 @@ namespace {
 constexpr int32_t CompetitionRow = 9000;
 
 // Cards played: 3 points for every full 10 games.
-CompetitionCondition CardGames(int32_t order) {
-    CompetitionCondition condition;
-    condition.order = order;
-    condition.goalTrait = GoalTrait::PlayCardGame;
-    condition.value = 10;
-    condition.point = 3;
+std::shared_ptr<const CompetitionCondition> CardGames(int32_t order) {
+    auto condition = std::make_shared<CompetitionCondition>();
+    condition->order = order;
+    condition->goalTrait = GoalTrait::PlayCardGame;
+    condition->value = 10;
+    condition->point = 3;
     return condition;
 }
 
-CompetitionPhase Phase(int32_t order, std::vector<int32_t> bandLevels) {
-    CompetitionPhase phase;
-    phase.order = order;
-    phase.conditions = {CardGames(1)};
-    for (const int32_t level : bandLevels)
-        phase.basicRewards.push_back(CompetitionBasicReward{0, level});
+std::shared_ptr<const CompetitionPhase> Phase(int32_t order, std::vector<int32_t> bandLevels) {
+    auto phase = std::make_shared<CompetitionPhase>();
+    phase->order = order;
+    phase->conditions = CompetitionPhase::ConditionList{CardGames(1)};
+    phase->basicRewards.emplace();
+    for (const int32_t level : bandLevels) {
+        auto band = std::make_shared<CompetitionBasicReward>();
+        band->minCastleLevel = level;
+        phase->basicRewards->push_back(band);
+    }
     return phase;
 }
 
@@ -54,7 +58,7 @@ protected:
         auto row = std::make_shared<Competition>();
         row->id = CompetitionRow;
         // Listed out of order: the load sorts the phases by Order.
-        row->phases = {Phase(2, {5}), Phase(1, {1, 10, 20})};
+        row->phases = Competition::PhaseList{Phase(2, {5}), Phase(1, {1, 10, 20})};
         Competition::LoadRows({row});
         user = Testing::UserBuilder().Build();
     }
@@ -139,7 +143,7 @@ TEST_F(UserCompetitionComponentTest, TheRewardBandIsTheLastOneTheCastleLevelReac
     for (std::size_t i = 0; i < cases.size(); ++i) {
         auto row = std::make_shared<Competition>();
         row->id = CompetitionRow + 1 + static_cast<int32_t>(i);
-        row->phases = {Phase(1, cases[i].bands)};
+        row->phases = Competition::PhaseList{Phase(1, cases[i].bands)};
         rows.push_back(row);
     }
     Competition::LoadRows(rows);
@@ -153,9 +157,11 @@ TEST_F(UserCompetitionComponentTest, TheRewardBandIsTheLastOneTheCastleLevelReac
 TEST_F(UserCompetitionComponentTest, AFallenCounterOrAZeroStepEarnsNothing) {
     auto row = std::make_shared<Competition>();
     row->id = CompetitionRow;
-    row->phases = {Phase(1, {})};
-    row->phases[0].conditions.push_back(CardGames(2));
-    row->phases[0].conditions[1].value = 0; // no defined gain: must not divide by zero
+    auto phase = std::make_shared<CompetitionPhase>(*Phase(1, {}));
+    auto zeroStep = std::make_shared<CompetitionCondition>(*CardGames(2));
+    zeroStep->value = 0; // no defined gain: must not divide by zero
+    phase->conditions->push_back(zeroStep);
+    row->phases = Competition::PhaseList{phase};
     Competition::LoadRows({row});
     Competitions().Prepare({Status(5, 0)});
     PlayCards(20);
