@@ -17,6 +17,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/NewsTickerMessage.h"
 #include "ui/popups/ToastMessage.h"
+#include "ui/popups/Tooltip.h"
 #include "ui/popups/UIBasicPopup.h"
 #include "ui/popups/UIInputTextPopup.h"
 #include "ui/popups/UITextSliderPopup.h"
@@ -87,6 +88,23 @@ LoadingSpinner* UIManager::Spinner() {
 
 LoadingScreen* UIManager::Loading() {
     return LoadShared(loading, LoadingScreen::AssetPath, true);
+}
+
+Tooltip* UIManager::SharedTooltip(Motor::Ref<Tooltip>& slot, const std::function<Tooltip*()>& loader) {
+    if (Tooltip* live = slot.Get()) return live;
+    if (!loader) return nullptr;
+    Tooltip* made = loader();
+    if (made != nullptr) made->gameObject()->SetActive(false);
+    slot = made;
+    return made;
+}
+
+Tooltip* UIManager::ItemTooltip() {
+    return SharedTooltip(itemTooltip, itemTooltipLoader);
+}
+
+Tooltip* UIManager::HeroSkillTooltip() {
+    return SharedTooltip(heroSkillTooltip, heroSkillTooltipLoader);
 }
 
 ToastMessage* UIManager::Toast() {

@@ -34,6 +34,7 @@ class LoadingSpinner;
 class ToastMessage;
 class NewsTickerMessage;
 class TouchCamera;
+class Tooltip;
 
 // The one hub of the screens: the shared screens (block overlay, loading screen, spinner, toast, news
 // ticker), the loading of UI templates with their texts translated, the current scene's layers and easel,
@@ -57,6 +58,20 @@ public:
     LoadingScreen* Loading();
     ToastMessage* Toast();
     NewsTickerMessage* NewsTicker();
+    // The two shared tooltips, made (hidden) on first use from their templates with the screen types the
+    // item and hero screens register; none before a type is registered.
+    Tooltip* ItemTooltip();
+    Tooltip* HeroSkillTooltip();
+    template <class T> void SetItemTooltipType() {
+        itemTooltipLoader = [this] {
+            return LoadUI<T>("UI_Prefabs/Common/Tooltip_Icon", CommonEaselTransform());
+        };
+    }
+    template <class T> void SetHeroSkillTooltipType() {
+        heroSkillTooltipLoader = [this] {
+            return LoadUI<T>("UI_Prefabs/Hero/Tooltip_01_Skill", CommonEaselTransform());
+        };
+    }
     // The block overlay, made (hidden) on the first change of the block counter.
     UICanvasObject* Block() const { return block.Get(); }
     Easel* CommonEasel() const { return commonEasel.Get(); }
@@ -175,10 +190,18 @@ public:
 
 private:
     void AfterLoad(UICanvasObject* canvasObject);
+    Motor::Transform* CommonEaselTransform() const {
+        return commonEasel.Get() != nullptr ? commonEasel.Get()->transform() : nullptr;
+    }
+    Tooltip* SharedTooltip(Motor::Ref<Tooltip>& slot, const std::function<Tooltip*()>& loader);
     template <class T> T* LoadShared(Motor::Ref<T>& slot, const std::string& path, bool hide);
     Motor::Camera* WorldCameraCamera() const;
 
     Motor::Ref<LoadingSpinner> loadingSpeinner;
+    Motor::Ref<Tooltip> heroSkillTooltip;
+    Motor::Ref<Tooltip> itemTooltip;
+    std::function<Tooltip*()> heroSkillTooltipLoader;
+    std::function<Tooltip*()> itemTooltipLoader;
     Motor::Ref<UICanvasObject> block;
     Motor::Ref<LoadingScreen> loading;
     Motor::Ref<ToastMessage> toast;
