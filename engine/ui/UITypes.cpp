@@ -174,6 +174,8 @@ void RegisterUITypes() {
                                     fit(&ContentSizeFitter::verticalFit, "verticalFit")});
     R::Register<LayoutElement>("LayoutElement",
                                {R::Field("ignoreLayout", &LayoutElement::ignoreLayout),
+                                R::Field("minWidth", &LayoutElement::minWidth),
+                                R::Field("minHeight", &LayoutElement::minHeight),
                                 R::Field("preferredWidth", &LayoutElement::preferredWidth),
                                 R::Field("preferredHeight", &LayoutElement::preferredHeight)});
     R::Register<EventSystem>("EventSystem", {R::Field("dragThreshold", &EventSystem::dragThreshold)});

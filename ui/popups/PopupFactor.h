@@ -91,6 +91,15 @@ public:
     virtual int32_t FreeSeconds() const = 0;
 };
 
+// A city queue that offers a speed-up: its title and text, and its processor.
+class ICityQueueDescriptor {
+public:
+    virtual ~ICityQueueDescriptor() = default;
+    virtual std::string GetQueueingShortenName() const = 0;
+    virtual std::string GetQueueingShortenDesc() const = 0;
+    virtual std::shared_ptr<ICityQueueProcessor> GetQueueProcessor() const = 0;
+};
+
 class PopupInstantFactor : public PopupAmountFactor {
 public:
     PopupInstantFactor(std::shared_ptr<const Model::Popup> data, std::optional<std::string> title,

@@ -7,11 +7,15 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
 #include "core/Logger.h"
+#include "data/ResourceType.h"
+#include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
 #include "ui/controls/UISound.h"
 #include "ui/popups/LoadingScreen.h"
 #include "ui/popups/LoadingSpinner.h"
@@ -20,6 +24,8 @@
 #include "ui/popups/Tooltip.h"
 #include "ui/popups/UIBasicPopup.h"
 #include "ui/popups/UIInputTextPopup.h"
+#include "ui/popups/UIInstantPopup.h"
+#include "ui/popups/UIRewardPopup.h"
 #include "ui/popups/UITextSliderPopup.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -63,6 +69,9 @@ void UIManager::Initialize() {
     RegisterCommonPopupPath<UIBasicPopup>("UI_Prefabs/Common/Popup_Basic");
     RegisterCommonPopupPath<UITextSliderPopup>(UITextSliderPopup::AssetPath);
     RegisterCommonPopupPath<UIInputTextPopup>("UI_Prefabs/Common/Popup_NameTextField");
+    RegisterCommonPopupPath<UIInstantPopup>("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
+    RegisterCommonPopupPath<UIRewardPopup>("UI_Prefabs/Common/Popup_Reward");
+    RegisterCommonPopupPath<UIRewardDescPopup>("UI_Prefabs/Common/Popup_RewardDesc");
 }
 
 void UIManager::ConnectSceneServices() {
@@ -306,6 +315,120 @@ CommonPopupBase* UIManager::CreateInputTextPopup(std::string_view id, int32_t am
                                             std::move(ok), std::move(no), false, false);
     UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
     return LoadPopup<UIInputTextPopup>(std::move(factor), std::move(close));
+}
+
+CommonPopupBase* UIManager::CreateCashShortenPopup(std::string_view id,
+                                                   const ICityQueueDescriptor& queueDescriptor,
+                                                   PopupAmountFactor::Sprite icon, PopupFactor::OkHandler ok,
+                                                   PopupFactor::NoHandler no, std::function<void()> close) {
+    auto data = GetPopup(id);
+    if (!CheckDataAndOverwrite(id, data)) return nullptr;
+    auto processor = queueDescriptor.GetQueueProcessor();
+    auto factor = std::make_shared<PopupInstantFactor>(
+        data, queueDescriptor.GetQueueingShortenName(), queueDescriptor.GetQueueingShortenDesc(), nullptr,
+        processor ? processor->FreeSeconds() : 0, 0, std::move(icon), processor, std::move(ok), std::move(no),
+        false);
+    UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
+    return LoadPopup<UIInstantPopup>(std::move(factor), std::move(close));
+}
+
+CommonPopupBase* UIManager::CreateInstantPopup(std::string_view id, std::optional<std::string> title,
+                                               std::optional<std::string> message,
+                                               std::shared_ptr<const Model::Cost> cost, int32_t cash,
+                                               int32_t freeMinute, PopupAmountFactor::Sprite icon,
+                                               PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                               std::function<void()> close) {
+    auto data = GetPopup(id);
+    if (!CheckDataAndOverwrite(id, data)) return nullptr;
+    auto factor = std::make_shared<PopupInstantFactor>(data, std::move(title), std::move(message),
+                                                       std::move(cost), freeMinute, cash, std::move(icon),
+                                                       nullptr, std::move(ok), std::move(no), false);
+    UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
+    return LoadPopup<UIInstantPopup>(std::move(factor), std::move(close));
+}
+
+CommonPopupBase* UIManager::CreateRewardPopup(std::string_view id,
+                                              std::shared_ptr<const Model::Reward> reward,
+                                              std::string description, PopupFactor::OkHandler ok,
+                                              PopupFactor::NoHandler /*no*/, std::function<void()> close) {
+    auto data = GetPopup(id);
+    if (!CheckDataAndOverwrite(id, data)) return nullptr;
+    auto factor = std::make_shared<PopupRewardDescFactor>(data, std::move(reward), std::move(description),
+                                                          std::move(ok), false);
+    UISound::PlayPopEffect("UI_Reward", 1.0f);
+    return LoadPopup<UIRewardPopup>(std::move(factor), std::move(close));
+}
+
+CommonPopupBase* UIManager::CreateRewardDescPopup(std::string_view id,
+                                                  std::shared_ptr<const Model::Reward> reward,
+                                                  std::string description, std::function<void()> close) {
+    auto data = GetPopup(id);
+    if (!CheckDataAndOverwrite(id, data)) return nullptr;
+    auto factor = std::make_shared<PopupRewardDescFactor>(data, std::move(reward), std::move(description),
+                                                          nullptr, false);
+    UISound::PlayPopEffect("UI_Reward", 1.0f);
+    return LoadPopup<UIRewardDescPopup>(std::move(factor), std::move(close));
+}
+
+// ---- shortage messages ----
+
+namespace {
+
+Model::User* CurrentUser() {
+    auto& user = UIHooks::Current().CurrentUser;
+    return user ? user() : nullptr;
+}
+
+} // namespace
+
+void UIManager::ShowNotEnoughCostPopup(const Model::Cost& cost) {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    std::shared_ptr<const Model::Item> item;
+    if (user->Inventory().TryAvailable(cost, item)) return;
+    if (item)
+        ShowNowEnoughItemsToast(*item);
+    else
+        ShowNotEnoughResourceToast(cost);
+}
+
+void UIManager::ShowNotEnoughResourceToast(const Model::Cost& cost) {
+    Model::User* user = CurrentUser();
+    auto resource = cost.Resource();
+    if (user == nullptr || !resource) return;
+    using Model::ResourceType;
+    for (ResourceType type :
+         {ResourceType::Food, ResourceType::Wood, ResourceType::Iron, ResourceType::Mana}) {
+        if (!user->Inventory().Available(type, resource->GetValue(type))) {
+            ShowToast(Model::ToastTrait::NoResource, ::TextKey::Get(Model::ToString(type)), "", 0);
+            return;
+        }
+    }
+}
+
+void UIManager::ShowNowEnoughItemsToast(const Model::Item& item) {
+    std::string_view id;
+    if (item.Trait() == Model::ItemTrait::Shard) {
+        id = "RequireSoulShard";
+    } else if (item.Trait() == Model::ItemTrait::Currency) {
+        switch (item.CurrencyTrait()) {
+        case Model::ItemCurrencyTrait::Torch:
+            id = "RequireTorch";
+            break;
+        case Model::ItemCurrencyTrait::Medal:
+            id = "RequireMedal";
+            break;
+        case Model::ItemCurrencyTrait::Spirit:
+            id = "RequireWarriorsSpirit";
+            break;
+        default:
+            break;
+        }
+    }
+    if (!id.empty())
+        CreateBasicPopup(id);
+    else
+        ShowToast(Model::ToastTrait::NoResource, item.Name(), "", 0);
 }
 
 // ---- cameras ----

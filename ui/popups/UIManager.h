@@ -172,6 +172,29 @@ public:
     CommonPopupBase* CreateInputTextPopup(std::string_view id, int32_t amount, PopupAmountFactor::Sprite icon,
                                           PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
                                           std::function<void()> close);
+    CommonPopupBase* CreateCashShortenPopup(std::string_view id, const ICityQueueDescriptor& queueDescriptor,
+                                            PopupAmountFactor::Sprite icon, PopupFactor::OkHandler ok,
+                                            PopupFactor::NoHandler no, std::function<void()> close);
+    CommonPopupBase* CreateInstantPopup(std::string_view id, std::optional<std::string> title,
+                                        std::optional<std::string> message,
+                                        std::shared_ptr<const Model::Cost> cost, int32_t cash,
+                                        int32_t freeMinute, PopupAmountFactor::Sprite icon,
+                                        PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                        std::function<void()> close);
+    // Reward popups have no No handler: `no` is not used.
+    CommonPopupBase* CreateRewardPopup(std::string_view id, std::shared_ptr<const Model::Reward> reward,
+                                       std::string description, PopupFactor::OkHandler ok,
+                                       PopupFactor::NoHandler no, std::function<void()> close);
+    CommonPopupBase* CreateRewardDescPopup(std::string_view id, std::shared_ptr<const Model::Reward> reward,
+                                           std::string description, std::function<void()> close);
+
+    // ---- shortage messages (about the current user) ----
+    // Nothing when the cost can be paid; else the missing item's message, or the missing resource's toast.
+    void ShowNotEnoughCostPopup(const Model::Cost& cost);
+    // One toast, for the first of food, wood, iron and mana that the inventory cannot cover.
+    void ShowNotEnoughResourceToast(const Model::Cost& cost);
+    // The popup of a shard or of a torch, medal or spirit currency; a toast naming any other item.
+    void ShowNowEnoughItemsToast(const Model::Item& item);
 
     // ---- cameras and screen mapping ----
     Motor::Camera* UICamera() const { return uiCamera.Get(); }

@@ -30,11 +30,6 @@ protected:
               {"name": "Bg", "ui": true, "children": [{"name": "Title", "ui": true}, {"name": "City", "ui": true},
                                                       {"name": "World", "ui": true}, {"name": "Battle", "ui": true}]},
               )" + TextNode("Loading_Text") + "]}");
-        Motor::Resources::AddText("UI_Prefabs/Common/Popup_Toast", R"({"name": "Popup_Toast", "ui": true,
-            "components": [{"type": "Canvas"}], "children": [{"name": "Group_Toast", "ui": true, "children": [
-              {"name": "Group_Icon", "ui": true, "children": [{"name": "Icon_Bg", "ui": true, "children": [
-                {"name": "Icon", "ui": true, "components": [{"type": "Image"}]}]}]},
-              )" + TextNode("Text") + "]}]}");
         Motor::Resources::AddText("UI_Prefabs/Common/Popup_NewsTicker",
                                   R"({"name": "Popup_NewsTicker", "ui": true,
             "components": [{"type": "Canvas"}], "children": [{"name": "Group_NewsTicker", "ui": true, "children": [

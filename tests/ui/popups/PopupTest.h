@@ -13,9 +13,9 @@
 #include "engine/Resources.h"
 #include "tests/support/TableFixture.h"
 #include "tests/ui/UITest.h"
-#include "ui/controls/UIControlTypes.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "ui/popups/UIPopupTypes.h"
 
 namespace PopupTest {
 
@@ -78,7 +78,12 @@ protected:
         Motor::Resources::AddText("AssetBundleNames", kPackages);
         AssetAssist::InstallDataSources();
         ResourceManager::SetAssetTrait(AssetTrait::Develop);
-        RegisterUIControlTypes();
+        RegisterUIPopupTypes();
+        Motor::Resources::AddText("UI_Prefabs/Common/Popup_Toast", R"({"name": "Popup_Toast", "ui": true,
+            "components": [{"type": "Canvas"}], "children": [{"name": "Group_Toast", "ui": true, "children": [
+              {"name": "Group_Icon", "ui": true, "children": [{"name": "Icon_Bg", "ui": true, "children": [
+                {"name": "Icon", "ui": true, "components": [{"type": "Image"}]}]}]},
+              )" + TextNode("Text") + "]}]}");
         Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", PopupTemplate("Popup_Basic"));
         Motor::Resources::AddText(
             "UI_Prefabs/Common/Popup_NameTextField",
