@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,36 @@ public:
             if (attachRow) attachRow(templ);
             this->SetTemplate(templ);
         }
-        this->InitData(std::move(data));
+        Base::InitData(std::move(data));
+    }
+
+    // The list operations the screens use.
+    void SetItemPrefabPath(std::string path) { prefabPath = std::move(path); }
+    void InitData(std::shared_ptr<std::vector<T>> data) { RefillCells(std::move(data)); }
+    void RefreshItems() { this->RebindAll(); }
+    void ClearItems() { this->Clear(); }
+    // Removes the matching entries; with refresh the rows follow at once.
+    template <class Pred> void RemoveDatas(Pred pred, bool refresh) {
+        const auto& data = this->DataAll();
+        if (!data) return;
+        data->erase(std::remove_if(data->begin(), data->end(), pred), data->end());
+        if (!refresh) return;
+        if (data->empty()) {
+            this->Release();
+            return;
+        }
+        this->ScrollMoved();
+        this->RebindAll();
+    }
+    // Scrolls the entry at that index into view.
+    void FocusItem(int index) {
+        const auto& data = this->DataAll();
+        if (data && index >= 0 && index < static_cast<int>(data->size()))
+            this->Moved((*data)[static_cast<std::size_t>(index)]);
+    }
+    float verticalNormalizedPosition() { return this->ScrollRect()->normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float value) {
+        this->ScrollRect()->SetVerticalNormalizedPosition(value);
     }
 
 private:

@@ -196,6 +196,10 @@ public:
         return total > ViewLength();
     }
     int LastCulledAbove() const { return _lastCulledAbove; }
+    // Binds every element again to the entry it stands for (after the entries changed in place).
+    void RebindAll() {
+        if (_scrollListData && _lastCulledAbove >= 0) Rebind(_lastCulledAbove * Columns(), false);
+    }
     float ElementSize() const { return elementSize; }
     Motor::RectTransform* Spacer() const { return spacerRect.Get(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/animation/UISkeletonAssist.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/Scene.h"
 #include "app/scenes/SceneManager.h"
@@ -10,7 +11,9 @@
 #include "data/ResourceType.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
+#include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -83,6 +86,8 @@ void UIManager::ConnectSceneServices() {
         UIManager::Instance()->CalcLoadingProgress(progress);
     };
     services.ClearCommonPopups = [] { UIManager::Instance()->ClearCommonPopups(); };
+    TouchCamera::OverUI = [] { return UIManager::OnTouchOverUI(); };
+    TouchCamera::Register3DCamera = [](TouchCamera* camera) { UIManager::Instance()->Set3DCamera(camera); };
     services.IsPopupOpen = [](Motor::Component* popup) {
         auto* menu = dynamic_cast<PopupMenuBase*>(popup);
         return menu != nullptr && menu->IsOpen;
@@ -154,6 +159,39 @@ void UIManager::CalcLoadingProgress(float progress) {
 }
 
 // ---- templates and layers ----
+
+Scene* UIManager::CurrentSceneOrNull() {
+    return CurrentScene();
+}
+
+Motor::GameObject* UIManager::GetSkeleton(std::string_view templateName, Motor::Transform* parent) {
+    auto prefab = AssetAssist::LoadSkeletonPrefab(templateName);
+    if (!prefab) {
+        LogAssist::Error("Load Failed Skeleton Prefab. => Name : {0}", {templateName});
+        return nullptr;
+    }
+    Motor::Transform* instance = AssetAssist::Instantiate(prefab, nullptr);
+    if (instance == nullptr) return nullptr;
+    instance->SetParent(parent, false);
+    instance->SetLocalPosition(Motor::Vector3());
+    auto* skeleton = instance->gameObject()->GetComponent<Motor::SkeletonAnimation>();
+    if (skeleton == nullptr) skeleton = instance->GetComponentInChildren<Motor::SkeletonAnimation>(true);
+    if (skeleton != nullptr) skeleton->gameObject()->GetOrAddComponent<UISkeletonAssist>();
+    return instance->gameObject();
+}
+
+bool UIManager::OnTouchOverUI() {
+    static bool lastTouchValue = false;
+    auto over = [](Motor::Vector2 point) { return !Motor::EventSystem::RaycastAll(point).empty(); };
+    if (Motor::Input::touchCount() == 0) {
+        if (Motor::EventSystem::current() == nullptr) return false;
+        const Motor::Vector3 mouse = Motor::Input::mousePosition;
+        return over(Motor::Vector2(mouse.x, mouse.y));
+    }
+    const Motor::Touch& first = Motor::Input::GetTouch(0);
+    if (first.phase == Motor::TouchPhase::Began) lastTouchValue = over(first.position);
+    return lastTouchValue;
+}
 
 Motor::Transform* UIManager::CurrentEasel() const {
     if (Scene* scene = CurrentScene(); scene != nullptr && scene->Easel) return scene->Easel->transform();

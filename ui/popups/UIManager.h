@@ -13,6 +13,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/Easel.h"
+#include "app/scenes/Scene.h"
 #include "app/scenes/UILayer.h"
 #include "core/LogAssist.h"
 #include "core/RequestCounter.h"
@@ -50,7 +51,7 @@ public:
     void Initialize() override;
 
     // Installs the scene manager's calls of the UI manager (close all popups, the loading screen, the
-    // common popup cache).
+    // common popup cache) and the touch camera's (pointer over the UI, the 3D camera's registration).
     static void ConnectSceneServices();
 
     // ---- shared screens and messages ----
@@ -108,6 +109,19 @@ public:
     Motor::Transform* CurrentEasel() const;
     UILayer* SceneMainLayer() const;
     UILayer* ScenePopupLayer() const;
+    // The current scene's lazy holder of popup type T (none without a scene or such a holder), and its
+    // popup, made on first access.
+    template <class T> std::shared_ptr<LazyPopup> GetScenePopupLazy() const;
+    template <class T> T* GetScenePopup() const {
+        auto lazy = GetScenePopupLazy<T>();
+        return lazy ? lazy->template ValueAs<T>() : nullptr;
+    }
+    // The skeleton-animation template of that name under the parent at local position zero, its skeleton
+    // given the screen helper; none (with an error) when the template is missing.
+    Motor::GameObject* GetSkeleton(std::string_view templateName, Motor::Transform* parent);
+    // Whether the pointer, or the first touch, is over a UI object; a touch keeps the answer it had when it
+    // began.
+    static bool OnTouchOverUI();
     // Every text under the object, inactive ones included, replaced by its translation.
     static void Localization(Motor::Transform* target);
     void ShowContentGuide(std::string_view path);
@@ -212,6 +226,7 @@ public:
     static float GetScreenAngel(Motor::Vector2 pos) { return std::atan2(pos.y, pos.x); }
 
 private:
+    static Scene* CurrentSceneOrNull();
     void AfterLoad(UICanvasObject* canvasObject);
     Motor::Transform* CommonEaselTransform() const {
         return commonEasel.Get() != nullptr ? commonEasel.Get()->transform() : nullptr;
@@ -253,6 +268,11 @@ template <class T> T* UIManager::LoadUI(std::string_view path, Motor::Transform*
     Localization(loaded->transform());
     if constexpr (std::is_base_of_v<UICanvasObject, T>) AfterLoad(loaded);
     return loaded;
+}
+
+template <class T> std::shared_ptr<LazyPopup> UIManager::GetScenePopupLazy() const {
+    Scene* scene = CurrentSceneOrNull();
+    return scene != nullptr ? scene->template GetPopupLazy<T>() : nullptr;
 }
 
 template <class T> T* UIManager::LoadShared(Motor::Ref<T>& slot, const std::string& path, bool hide) {
