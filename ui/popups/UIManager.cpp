@@ -252,8 +252,12 @@ bool UIManager::CheckDataAndOverwrite(std::string_view id, const std::shared_ptr
         return false;
     }
     if (!data->IsOverwrite()) {
-        while (!popupStack.empty())
+        // Close actions may open popups again; a bounded number of pops keeps that from running forever.
+        constexpr int maxPops = 1024;
+        int pops = 0;
+        while (!popupStack.empty() && pops++ < maxPops)
             PopInStack();
+        if (!popupStack.empty()) LogAssist::Error("Error : Popups keep reopening while the stack is closed");
     }
     return true;
 }
