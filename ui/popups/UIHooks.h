@@ -28,8 +28,10 @@ struct UIHooks {
     std::function<Motor::Camera*()> UICamera;
     // GameController.CurrentUser: the logged-in player, or none.
     std::function<Model::User*()> CurrentUser;
-    // Opens the first-time content guide of a template path when it is due.
-    std::function<void(std::string_view path)> ShowContentGuide;
+    // The first-time content guides (by template name): whether the guide exists and was not yet shown on
+    // this device, and opening it when its screen's own conditions allow.
+    std::function<bool(std::string_view templateName)> ContentGuideDue;
+    std::function<void(std::string_view templateName)> OpenContentGuide;
 
     static UIHooks& Current();
 };

@@ -214,8 +214,15 @@ void UIManager::Localization(Motor::Transform* target) {
         text->SetText(Localization::Translator::Get(text->text()));
 }
 
+bool UIManager::CheckContentGuild(std::string_view path) const {
+    auto& due = UIHooks::Current().ContentGuideDue;
+    return due && due(ContentGuideName(path));
+}
+
 void UIManager::ShowContentGuide(std::string_view path) {
-    if (auto& show = UIHooks::Current().ShowContentGuide) show(path);
+    const std::string_view name = ContentGuideName(path);
+    if (name == "Forge_Equipment" || !CheckContentGuild(path)) return;
+    if (auto& open = UIHooks::Current().OpenContentGuide) open(name);
 }
 
 void UIManager::AfterLoad(UICanvasObject* canvasObject) {

@@ -124,6 +124,14 @@ public:
     static bool OnTouchOverUI();
     // Every text under the object, inactive ones included, replaced by its translation.
     static void Localization(Motor::Transform* target);
+    // The template name of a path: the part after its last "/".
+    static std::string_view ContentGuideName(std::string_view path) {
+        const auto slash = path.rfind('/');
+        return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    }
+    // Whether the template's first-time guide exists and was not yet shown.
+    bool CheckContentGuild(std::string_view path) const;
+    // Opens the template's guide when it is due; never the forge's, which its screen opens itself.
     void ShowContentGuide(std::string_view path);
 
     // ---- the "Popup" table ----

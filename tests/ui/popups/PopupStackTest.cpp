@@ -293,3 +293,26 @@ TEST_F(PopupStackTest, ScreenMetricsAndTheBlockOverlay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopupStackTest, ContentGuidesOpenByTemplateNameButNeverTheForgesFromAPopup) {
+    std::vector<std::string> due{"Popup_Basic", "Forge_Equipment"}, opened;
+    UIHooks::Current().ContentGuideDue = [&](std::string_view name) {
+        return std::find(due.begin(), due.end(), name) != due.end();
+    };
+    UIHooks::Current().OpenContentGuide = [&](std::string_view name) {
+        opened.emplace_back(name);
+        due.erase(std::remove(due.begin(), due.end(), name), due.end());
+    };
+    UI()->CreateBasicPopup("Notice");
+    EXPECT_EQ(opened, (std::vector<std::string>{"Popup_Basic"})) << "a popup shows its guide when it opens";
+    UI()->CreateBasicPopup("Warning");
+    EXPECT_EQ(opened.size(), 1u) << "once shown, not again";
+    UI()->ShowContentGuide("UI_Prefabs/Forge/Forge_Equipment");
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(UI()->CheckContentGuild("UI_Prefabs/Forge/Forge_Equipment"));
+    EXPECT_EQ(UIManager::ContentGuideName("NoFolder"), "NoFolder");
+}
+
+} // namespace
