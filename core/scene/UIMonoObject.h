@@ -43,6 +43,10 @@ class Button;
 class Image;
 class Toggle;
 class Slider;
+// The shared icon widgets of the HUD and of the forge, and the template placeholder of the UI helpers.
+class CommonIcon;
+class CommonEquipmentIcon;
+class UIPrefabInstantiator;
 } // namespace Tarnwick::Skarvo::Client
 
 // The input field wrapper stands outside the namespaces.
@@ -178,11 +182,30 @@ public:
         return labels;
     }
 
+    // The icon component on `target` (the one already there, else a new one); none of its fields is
+    // touched. The placeholder forms take the placeholder's instance (made on first use) as the target.
+    template <class W = CommonIcon> W* FindCommonIcon(Motor::Transform* target) {
+        return AttachIcon<W>(target);
+    }
+    template <class W = CommonIcon, class P = UIPrefabInstantiator> W* FindCommonIcon(P* viaInstantiator) {
+        return AttachIcon<W>(viaInstantiator != nullptr ? viaInstantiator->InstanceTransform() : nullptr);
+    }
+    template <class W = CommonEquipmentIcon> W* FindEquipmentIcon(Motor::Transform* target) {
+        return AttachIcon<W>(target);
+    }
+    template <class W = CommonEquipmentIcon, class P = UIPrefabInstantiator>
+    W* FindEquipmentIcon(P* viaInstantiator) {
+        return AttachIcon<W>(viaInstantiator != nullptr ? viaInstantiator->InstanceTransform() : nullptr);
+    }
+
     // The direct children of `parent` named `name`; when there is none, the first match in the subtree of
     // each child, child by child.
     static std::vector<Motor::Transform*> FindNamedObjects(std::string_view name, Motor::Transform* parent);
 
 private:
+    template <class W> static W* AttachIcon(Motor::Transform* target) {
+        return target != nullptr ? target->gameObject()->template GetOrAddComponent<W>() : nullptr;
+    }
     template <class W, class Widget, class BindFn> static W* Bind(Motor::Transform* child, BindFn bind) {
         if (child == nullptr) return nullptr;
         Widget* widget = child->gameObject()->GetComponent<Widget>();

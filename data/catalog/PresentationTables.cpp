@@ -1,10 +1,11 @@
 // Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
-// icons.
+// icons, and the common popups.
 
 #include "data/AbilityTrait.h"
 #include "data/ContextList.h"
 #include "data/NationalFlag.h"
 #include "data/PlayerIcon.h"
+#include "data/Popup.h"
 #include "data/PushNotification.h"
 #include "data/RankingData.h"
 #include "data/SoundData.h"
@@ -23,6 +24,7 @@ void RegisterPresentationTables(TableRegistry& registry) {
     RegisterTable<ContextList>(registry);
     RegisterTable<AbilityTrait>(registry);
     RegisterTable<PlayerIcon>(registry);
+    RegisterTable<Popup>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

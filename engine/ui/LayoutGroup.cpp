@@ -86,6 +86,26 @@ void LayoutGroup::SetLayout() {
     }
 }
 
+void GridLayoutGroup::SetLayout() {
+    const int columns = constraintCount > 0 ? constraintCount : 1;
+    int index = 0;
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        auto* c = dynamic_cast<RectTransform*>(transform()->GetChild(i));
+        if (c == nullptr || !c->gameObject()->activeSelf()) continue;
+        if (auto* e = c->gameObject()->GetComponent<LayoutElement>(); e != nullptr && e->ignoreLayout)
+            continue;
+        const int column = index % columns, row = index / columns;
+        ++index;
+        c->SetAnchorMin(Vector2(0.0f, 1.0f));
+        c->SetAnchorMax(Vector2(0.0f, 1.0f));
+        c->SetSizeDelta(cellSize);
+        const float x = static_cast<float>(padding.left) + column * (cellSize.x + spacing.x);
+        const float y = static_cast<float>(padding.top) + row * (cellSize.y + spacing.y);
+        c->SetAnchoredPosition(
+            Vector2(x + c->pivot().x * cellSize.x, -(y + (1.0f - c->pivot().y) * cellSize.y)));
+    }
+}
+
 void ContentSizeFitter::SetLayout() {
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (rt == nullptr) return;
@@ -102,6 +122,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     GameObject* g = root->gameObject();
     if (auto* group = g->GetComponent<LayoutGroup>(); group != nullptr && group->enabled())
         group->SetLayout();
+    if (auto* grid = g->GetComponent<GridLayoutGroup>(); grid != nullptr && grid->enabled())
+        grid->SetLayout();
     if (auto* fitter = g->GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled())
         fitter->SetLayout();
 }

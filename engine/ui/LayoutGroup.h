@@ -42,6 +42,17 @@ public:
     bool isVertical() const override { return true; }
 };
 
+// Places the active children in cells of `cellSize`, row by row from the top left inside the padding,
+// `constraintCount` to a row (1 when not positive), spaced by `spacing` (x between columns, y between rows).
+class GridLayoutGroup : public Behaviour {
+public:
+    RectOffset padding;
+    Vector2 cellSize{100.0f, 100.0f};
+    Vector2 spacing;
+    int constraintCount = 1;
+    void SetLayout();
+};
+
 // Sizes its own rectangle to its preferred size on the axes set to fit it.
 class ContentSizeFitter : public Behaviour {
 public:

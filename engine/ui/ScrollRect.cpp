@@ -61,6 +61,26 @@ void ScrollRect::Scroll(Vector2 delta) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::SetNormalizedPosition(float value, int axis) {
+    RectTransform* c = content();
+    RectTransform* v = viewport();
+    if (c == nullptr || v == nullptr) return;
+    const Rect view = RectTransformUtility::LocalRect(*v);
+    const Rect r = ContentInViewport(*c, *v);
+    const float target = std::clamp(value, 0.0f, 1.0f);
+    Vector2 pos = c->anchoredPosition();
+    if (axis == 0) {
+        const float overflow = r.width - view.width;
+        if (overflow > 0.0f) pos.x += (view.xMin() - target * overflow) - r.xMin();
+    } else {
+        const float overflow = r.height - view.height;
+        if (overflow > 0.0f) pos.y += (view.yMin() - target * overflow) - r.yMin();
+    }
+    c->SetAnchoredPosition(pos);
+    Clamp();
+    onValueChanged.Invoke(normalizedPosition());
+}
+
 void ScrollRect::Clamp() {
     RectTransform* c = content();
     RectTransform* v = viewport();

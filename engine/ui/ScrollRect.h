@@ -32,6 +32,11 @@ public:
     Vector2 normalizedPosition() const;
     // Moves the content by a delta in the viewport's space and keeps it inside.
     void Scroll(Vector2 delta);
+    // Moves the content so that the normalised position along one axis (0: x, 1: y) becomes `value`
+    // (clamped to 0..1), keeps it inside and reports the new position; nothing where the content fits.
+    void SetNormalizedPosition(float value, int axis);
+    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

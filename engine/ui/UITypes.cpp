@@ -135,6 +135,26 @@ void RegisterUITypes() {
                                        layoutFields(static_cast<HorizontalLayoutGroup*>(nullptr)));
     R::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
                                      layoutFields(static_cast<VerticalLayoutGroup*>(nullptr)));
+    using G = GridLayoutGroup;
+    R::Register<G>(
+        "GridLayoutGroup",
+        {Property<G, int>(
+             "constraintCount", [](const G& g) { return g.constraintCount; },
+             [](G& g, int v) { g.constraintCount = v; }),
+         Property<G, float>(
+             "cellWidth", [](const G& g) { return g.cellSize.x; }, [](G& g, float v) { g.cellSize.x = v; }),
+         Property<G, float>(
+             "cellHeight", [](const G& g) { return g.cellSize.y; }, [](G& g, float v) { g.cellSize.y = v; }),
+         Property<G, float>(
+             "spacingX", [](const G& g) { return g.spacing.x; }, [](G& g, float v) { g.spacing.x = v; }),
+         Property<G, float>(
+             "spacingY", [](const G& g) { return g.spacing.y; }, [](G& g, float v) { g.spacing.y = v; }),
+         Property<G, int>(
+             "paddingLeft", [](const G& g) { return g.padding.left; },
+             [](G& g, int v) { g.padding.left = v; }),
+         Property<G, int>(
+             "paddingTop", [](const G& g) { return g.padding.top; },
+             [](G& g, int v) { g.padding.top = v; })});
     auto fit = [](ContentSizeFitter::FitMode ContentSizeFitter::*member, std::string name) {
         FieldInfo info;
         info.name = std::move(name);
@@ -156,6 +176,8 @@ void RegisterUITypes() {
                                     fit(&ContentSizeFitter::verticalFit, "verticalFit")});
     R::Register<LayoutElement>("LayoutElement",
                                {R::Field("ignoreLayout", &LayoutElement::ignoreLayout),
+                                R::Field("minWidth", &LayoutElement::minWidth),
+                                R::Field("minHeight", &LayoutElement::minHeight),
                                 R::Field("preferredWidth", &LayoutElement::preferredWidth),
                                 R::Field("preferredHeight", &LayoutElement::preferredHeight)});
     R::Register<EventSystem>("EventSystem", {R::Field("dragThreshold", &EventSystem::dragThreshold)});

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/UITest.h"
+#include "tests/ui/lists/ListTest.h"
+
+namespace {
+
+using namespace ListTest;
+
+class PooledScrollRectTest : public UITest::UITest {
+protected:
+    // Element k shows entry culled + k, in the content's child order after the spacer.
+    static void ExpectBoundRight(const ListRig& rig, const std::vector<EntryPtr>& data, const char* where) {
+        const auto& elements = rig.list->ActiveElements();
+        const int first = rig.list->LastCulledAbove();
+        ASSERT_GE(first, 0) << where;
+        int lastSibling = -1;
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            const Row* row = elements[k];
+            const std::size_t index = static_cast<std::size_t>(first) + k;
+            ASSERT_LT(index, data.size()) << where;
+            ASSERT_EQ(row->bound, data[index]) << where << ": element " << k;
+            EXPECT_EQ(row->gameObject()->name(), std::to_string(index)) << where;
+            const int sibling = row->transform()->GetSiblingIndex();
+            EXPECT_GT(sibling, lastSibling) << where << ": display order";
+            lastSibling = sibling;
+        }
+    }
+};
+
+TEST_F(PooledScrollRectTest, TenThousandRowsKeepOnlyTheVisibleOnesBoundRightWhileScrollingFast) {
+    ListRig rig(1000);
+    auto data = Entries(10000);
+    rig.list->InitData(data);
+    ASSERT_EQ(rig.list->ActiveElements().size(), 11u) << "10 rows fit, plus one";
+    ExpectBoundRight(rig, *data, "start");
+    // Forward in uneven, fast steps (several rows per event), then all the way back.
+    for (float step : {37.0f, 250.0f, 999.0f, 3333.0f, 120000.0f, 1.0f}) {
+        for (int i = 0; i < 25; ++i) {
+            rig.Scroll(step);
+            ASSERT_EQ(rig.list->ActiveElements().size(), 11u);
+            ExpectBoundRight(rig, *data, "forward");
+        }
+    }
+    for (float step : {-45.0f, -2500.0f, -77777.0f}) {
+        for (int i = 0; i < 25; ++i) {
+            rig.Scroll(step);
+            ExpectBoundRight(rig, *data, "backward");
+        }
+    }
+    EXPECT_EQ(rig.list->LastCulledAbove(), 0);
+    EXPECT_EQ(rig.list->Spacer()->gameObject()->activeSelf(), false) << "no rows scrolled past";
+    // The spacer stands for the rows scrolled past.
+    rig.Scroll(100 * 40 + 50);
+    EXPECT_EQ(rig.list->LastCulledAbove(), 40);
+    EXPECT_FLOAT_EQ(rig.list->Spacer()->sizeDelta().y, 4000.0f);
+}
+
+TEST_F(PooledScrollRectTest, JumpsBindTheRowsOfTheTarget) {
+    ListRig rig(1000);
+    auto data = Entries(10000);
+    rig.list->InitData(data);
+    rig.list->Moved(0.5f);
+    ExpectBoundRight(rig, *data, "half way");
+    EXPECT_NEAR(rig.list->LastCulledAbove(), 4995, 1);
+    rig.list->Moved((*data)[7345]);
+    ExpectBoundRight(rig, *data, "to an entry");
+    EXPECT_NEAR(rig.list->LastCulledAbove(), 7346 - 10 / 2, 10);
+    rig.list->Moved(1.0f);
+    ExpectBoundRight(rig, *data, "the end");
+    EXPECT_EQ(rig.list->LastCulledAbove(), 10000 - 10 - 1) << "never past n - visible - 1";
+    rig.list->ScrollToDataImmediately((*data)[2]);
+    ExpectBoundRight(rig, *data, "back to the start");
+    EXPECT_EQ(rig.list->LastCulledAbove(), 0);
+}
+
+TEST_F(PooledScrollRectTest, AListShrinkingUnderTheViewRebindsInPlace) {
+    ListRig rig(1000);
+    auto data = Entries(10000);
+    rig.list->InitData(data);
+    rig.list->Moved(0.8f);
+    data->resize(300); // the screen's own list changed, no new InitData
+    rig.list->ScrollMoved();
+    ExpectBoundRight(rig, *data, "shrunk to 300");
+    EXPECT_EQ(rig.list->ActiveElements().size(), 11u);
+    data->resize(4);
+    rig.list->ScrollMoved();
+    EXPECT_EQ(rig.list->ActiveElements().size(), 4u) << "fewer entries than fit";
+    ExpectBoundRight(rig, *data, "shrunk to 4");
+    for (int i = 0; i < 20; ++i)
+        data->push_back(std::make_shared<Entry>(Entry{100 + i}));
+    rig.list->ScrollMoved();
+    EXPECT_EQ(rig.list->ActiveElements().size(), 11u);
+    ExpectBoundRight(rig, *data, "grown again");
+    for (int i = 0; i < 10; ++i) {
+        rig.Scroll(170);
+        ExpectBoundRight(rig, *data, "scrolled after growing");
+    }
+}
+
+TEST_F(PooledScrollRectTest, ShortListsAndTheCulledBound) {
+    {
+        ListRig rig(1000);
+        auto data = Entries(4);
+        rig.list->InitData(data);
+        ASSERT_EQ(rig.list->ActiveElements().size(), 4u);
+        std::vector<int> binds;
+        for (Row* r : rig.list->ActiveElements())
+            binds.push_back(r->binds);
+        rig.Scroll(500);
+        for (std::size_t i = 0; i < binds.size(); ++i)
+            EXPECT_EQ(rig.list->ActiveElements()[i]->binds, binds[i]) << "never re-purposed";
+    }
+    {
+        ListRig rig(500);
+        auto data = Entries(20);
+        rig.list->InitData(data);
+        EXPECT_EQ(rig.list->ActiveElements().size(), 6u);
+        for (int i = 0; i < 30; ++i) {
+            rig.Scroll(97);
+            EXPECT_LE(rig.list->LastCulledAbove(), 14);
+            ExpectBoundRight(rig, *data, "20 entries");
+        }
+        EXPECT_EQ(rig.list->LastCulledAbove(), 14);
+    }
+}
+
+TEST_F(PooledScrollRectTest, BindingAnEmptyListDropsTheElementsAndPaddingComesBack) {
+    ListRig rig(1000, 10, 20);
+    EXPECT_EQ(rig.group->padding.top, 10) << "the leading padding less the spacing while bound";
+    auto data = Entries(50);
+    rig.list->InitData(data);
+    EXPECT_EQ(rig.list->ActiveElements().size(), 11u);
+    ExpectBoundRight(rig, *data, "spaced");
+    rig.list->InitData(std::make_shared<std::vector<EntryPtr>>());
+    EXPECT_TRUE(rig.list->ActiveElements().empty());
+    EXPECT_EQ(rig.list->TotalNumElements(), 0);
+    rig.list->gameObject()->SetActive(false);
+    EXPECT_EQ(rig.group->padding.top, 20);
+}
+
+TEST_F(PooledScrollRectTest, AGridCountsALastRowFilledToFortyPercentAsNone) {
+    for (auto [entries, rows] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{8, 2}}) {
+        Motor::GameObject* g = Motor::GameObject::CreateUI("Grid");
+        static_cast<Motor::RectTransform*>(g->transform())->SetSizeDelta(Motor::Vector2(400, 100));
+        g->SetActive(false);
+        auto* view = g->AddComponent<Motor::ScrollRect>();
+        view->horizontal = false;
+        Motor::GameObject* c = Motor::GameObject::CreateUI("Content");
+        c->transform()->SetParent(g->transform(), false);
+        auto* grid = c->AddComponent<Motor::GridLayoutGroup>();
+        grid->constraintCount = 4;
+        grid->padding.top = 10;
+        view->SetContent(static_cast<Motor::RectTransform*>(c->transform()));
+        Motor::GameObject* templ = Motor::GameObject::CreateUI("Cell");
+        templ->AddComponent<Motor::LayoutElement>()->minHeight = 100;
+        auto* list = g->AddComponent<RowList>();
+        g->SetActive(true);
+        list->SetTemplate(templ);
+        list->InitData(Entries(entries));
+        EXPECT_EQ(list->Alignment(), RowList::UIAlignment::Grid);
+        EXPECT_FLOAT_EQ(static_cast<Motor::RectTransform*>(c->transform())->sizeDelta().y,
+                        std::max(100.0f, 20.0f + rows * 100.0f))
+            << entries << " entries";
+    }
+}
+
+TEST_F(PooledScrollRectTest, TemplateErrorsAreLogged) {
+    ListRig rig(1000);
+    Motor::GameObject* bare = Motor::GameObject::CreateUI("Bare");
+    rig.list->SetTemplate(bare);
+    EXPECT_TRUE(
+        log.Contains(Tarnwick::Skarvo::LogLevel::Error,
+                     "====== Error - PooledScrollRect::SetTemplete - (LayoutElement Component NULL)"));
+}
+
+} // namespace

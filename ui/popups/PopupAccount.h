@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/popups/SemiPopupBase.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+// The account popup: three sign-in buttons under "Group_Toast" whose clicks do nothing yet.
+class PopupAccount : public SemiPopupBase {
+public:
+    PopupAccount() = default;
+    PopupAccount(const PopupAccount& other) : SemiPopupBase(other) {}
+
+    void Awake() override {
+        SemiPopupBase::Awake();
+        Motor::Transform* group = FindChild("Group_Toast");
+        auto wire = [&](const char* item) -> Button* {
+            Motor::Transform* holder = group != nullptr ? FindChild(item, group) : nullptr;
+            Button* button = holder != nullptr ? FindButton("Btn", holder) : nullptr;
+            if (button != nullptr) button->SetAction([](void*, EventArgs<>&) {});
+            return button;
+        };
+        facebookButton = wire("Facebook_Item");
+        googleButton = wire("Google_Item");
+        twitterButton = wire("Twitter_Item");
+    }
+    void SetUp() { OpenPopupMenu(); }
+
+private:
+    UICache<Button> facebookButton;
+    UICache<Button> googleButton;
+    UICache<Button> twitterButton;
+};
+
+} // namespace Tarnwick::Skarvo::Client
