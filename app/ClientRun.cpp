@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ClientWiring.h"
+#include "app/scenes/Windowboxing.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
@@ -15,6 +16,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/TypeRegistry.h"
 #include "engine/ui/UITypes.h"
 #include "model/records/LoginResult.h"
 
@@ -56,6 +58,7 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     // Every step of the launch in the log, from the first (the configuration may narrow it later).
     LogAssist::ChangeConsoleLog();
     Motor::RegisterUITypes();
+    Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
 
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;
