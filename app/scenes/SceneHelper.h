@@ -11,6 +11,7 @@
 #include "app/scenes/handlers/ICollectorHandler.h"
 #include "app/scenes/handlers/IConstructionControlHandler.h"
 #include "app/scenes/handlers/IContentControlHandler.h"
+#include "app/scenes/handlers/IDialogueHost.h"
 #include "app/scenes/handlers/IDivinePowerHandler.h"
 #include "app/scenes/handlers/IGuidanceHandler.h"
 #include "app/scenes/handlers/IIncomingMarchHandler.h"
@@ -33,6 +34,13 @@ namespace Tarnwick::Skarvo::Client {
 class SceneHelper {
 public:
     SceneHelper() = delete;
+
+    // Shows a dialogue in the current scene when it is a ready scene that hosts dialogues; anywhere else
+    // (the battle replay, a scene still loading, no scene) nothing happens.
+    static void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue) {
+        if (!SceneManager::Verify()) return;
+        if (auto* host = SceneManager::Instance()->SceneCast<IDialogueHost>()) host->OpenDialogueUI(dialogue);
+    }
 
     // Calls `call` on every current handler of interface I.
     template <class I, class F> static void Fan(F&& call) {

@@ -35,9 +35,15 @@ constexpr char kReplay[] = "Replay";
 
 class TitleScene : public RecordingScene<kTitle> {};
 class BattleReplayScene : public RecordingScene<kReplay> {};
-class CityScene : public RecordingScene<kCity>, public Controller::IContentControlHandler {
+class CityScene : public RecordingScene<kCity>,
+                  public Controller::IContentControlHandler,
+                  public IDialogueHost {
 public:
     int resourceUpdates = 0;
+    int dialoguesOpened = 0;
+    void OpenDialogueUI(const std::shared_ptr<const Tarnwick::Skarvo::Model::Dialogue>&) override {
+        ++dialoguesOpened;
+    }
     void UpdateResource() override { ++resourceUpdates; }
     void UpdateProfile() override {}
     void UpdatedVIP() override {}
@@ -248,6 +254,30 @@ TEST_F(SceneManagerTest, FanOutReachesOnlyReadyScenesAndStopsAtAThrowingHandler)
     EXPECT_THROW(SceneHelper::March::UpdateMarch(1), std::runtime_error);
     EXPECT_TRUE(events.empty());                // P2 was not reached
     SceneHelper::IncomingMarch::FinishAlert(3); // no implementer anywhere
+}
+
+TEST_F(SceneManagerTest, DialoguesOpenOnlyInAReadyHostScene) {
+    SceneHelper::OpenDialogueUI(nullptr); // no scene yet
+    Manager()->ChangeScene<CityScene>();
+    for (int i = 0; i < 20 && Manager()->IsChanging(); ++i)
+        Frames(1);
+    auto* city = dynamic_cast<CityScene*>(Manager()->CurrentScene());
+    ASSERT_NE(city, nullptr);
+    if (!city->ReadyToHandler) {
+        SceneHelper::OpenDialogueUI(nullptr);
+        EXPECT_EQ(city->dialoguesOpened, 0);
+    }
+    Frames(1);
+    SceneHelper::OpenDialogueUI(nullptr);
+    EXPECT_EQ(city->dialoguesOpened, 1);
+
+    // The battle replay hosts no dialogues: nothing happens there.
+    Manager()->ChangeScene<BattleReplayScene>();
+    for (int i = 0; i < 20 && Manager()->IsChanging(); ++i)
+        Frames(1);
+    Frames(1);
+    ASSERT_NE(Manager()->SceneCast<BattleReplayScene>(), nullptr);
+    SceneHelper::OpenDialogueUI(nullptr);
 }
 
 TEST_F(SceneManagerTest, LazyPopupsAndSceneCreation) {
