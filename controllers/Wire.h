@@ -149,7 +149,8 @@ void Call(const std::function<void(A...)>& handler, const std::vector<std::any>&
 
 // Registers a notice whose parameters are read as A...
 template <class... A>
-void Register(NetController& net, std::string_view name, std::type_identity_t<std::function<void(A...)>> handler) {
+void Register(NetController& net, std::string_view name,
+              std::type_identity_t<std::function<void(A...)>> handler) {
     Model::Net::NoticeHandler made;
     (made.parameters.push_back(Detail::Reader<std::decay_t<A>>()), ...);
     (made.absent.push_back([]() -> std::any { return std::any(std::decay_t<A>{}); }), ...);

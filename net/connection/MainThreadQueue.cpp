@@ -5,7 +5,7 @@ namespace Tarnwick::Skarvo::Client::Controller {
 void MainThreadQueue::Post(Action action) {
     {
         std::lock_guard lock(mutex);
-        if (due > 0 && drainer == std::this_thread::get_id()) {
+        if (draining && drainer == std::this_thread::get_id()) {
             // Posted by a running action: due in this drain, ahead of what other threads posted meanwhile.
             actions.insert(actions.begin() + static_cast<std::ptrdiff_t>(due), std::move(action));
             ++due;
@@ -20,6 +20,7 @@ std::size_t MainThreadQueue::Drain() {
     {
         std::lock_guard lock(mutex);
         drainer = std::this_thread::get_id();
+        draining = true;
         due = actions.size();
     }
     struct End {
@@ -27,6 +28,7 @@ std::size_t MainThreadQueue::Drain() {
         ~End() {
             std::lock_guard lock(queue.mutex);
             queue.drainer = {};
+            queue.draining = false;
             queue.due = 0;
         }
     } end{*this};

@@ -44,6 +44,7 @@ private:
     std::deque<Action> actions;
     // While a drain runs: its thread, and how many queued actions at the front are still due in it.
     std::thread::id drainer;
+    bool draining = false;
     std::size_t due = 0;
 };
 
