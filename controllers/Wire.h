@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +55,7 @@ namespace Tarnwick::Skarvo::Client::Controller::Wire {
 template <class T> inline constexpr bool Ready = true;
 template <class T> inline constexpr bool Ready<std::shared_ptr<T>> = Ready<T>;
 template <class T> inline constexpr bool Ready<std::vector<T>> = false;
+template <class T> inline constexpr bool Ready<std::optional<T>> = Ready<T>;
 template <> inline constexpr bool Ready<DateTime> = false;
 template <> inline constexpr bool Ready<Model::TroopFormation> = false;
 template <> inline constexpr bool Ready<Model::Alliance> = false;

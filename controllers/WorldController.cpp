@@ -14,14 +14,20 @@
 #include "core/TimeHelper.h"
 #include "core/scene/Scheduler.h"
 #include "data/DungeonMonster.h"
+#include "data/HellGate.h"
 #include "data/Item.h"
+#include "data/MagicValue.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/PlayerInfo.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserVipComponent.h"
@@ -30,6 +36,7 @@
 #include "model/world/AreaSubscription.h"
 #include "model/world/BattleLog.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
 #include "model/world/HeroAppearance.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
@@ -38,6 +45,7 @@
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
 #include "model/world/Tile.h"
+#include "model/world/WarRally.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -429,6 +437,7 @@ void WorldController::ProcessAfterReturn(int64_t marchID,
     switch (march->Trait()) {
     case MarchTrait::AttackMonster:
         Toast(ToastTrait::BattleReturn);
+        TryAutoHunt(0, marchID);
         break;
     case MarchTrait::AttackUser:
         Toast(ToastTrait::BattleReturn);
@@ -564,6 +573,127 @@ bool WorldController::AvailalbleMarching() {
     return false;
 }
 
+// ---- Rallies ----
+
+std::shared_ptr<Model::Alliance> WorldController::RequireAlliance() const {
+    const auto& alliance = game.CurrentAlliance();
+    if (!alliance) throw SkarvoException(ExceptionCode::AllianceNotMember);
+    return alliance;
+}
+
+void WorldController::RequireObelisk() const {
+    if (!User().City().Unlocked(Model::BuildingTrait::HolyObelisk))
+        throw SkarvoException(ExceptionCode::AllianceRallyNoObelisk);
+}
+
+int32_t WorldController::TorchCost(int32_t tileFamilyID) {
+    const auto family = Model::TileFamily::Get(tileFamilyID);
+    if (!family || family->Trait() != Model::TileTrait::HellGate) return 0;
+    const auto gate = Model::HellGate::Get(family->HellGateID());
+    return gate ? gate->TicketCount() : 0;
+}
+
+void WorldController::RemoveRunningShield() {
+    auto& user = User();
+    if (user.Now() < user.Buff().GetShieldTime()) user.Buff().RemoveShield();
+}
+
+void WorldController::DeclareRally(Coordinate destination,
+                                   std::shared_ptr<Model::World::MarchParameter> parameter,
+                                   int32_t timeLimitIndex) {
+    if (!parameter) throw ArgumentException("A rally needs its march parameter");
+    const auto alliance = RequireAlliance();
+    RequireObelisk();
+    const auto& durations = Model::World::WarRally::RecruitmentDuration();
+    if (timeLimitIndex < 0 || timeLimitIndex >= static_cast<int32_t>(durations.size()))
+        throw ArgumentOutOfRangeException("Rally time limit index " + std::to_string(timeLimitIndex));
+    const TimeSpan recruitment = durations[static_cast<std::size_t>(timeLimitIndex)];
+    auto& user = User();
+    user.World().CheckMarch(*parameter);
+    // The torches of a hell gate are checked before the server is asked, so an accepted rally is never
+    // refused here afterwards; they are taken once the server has accepted.
+    const auto* target = map->operator[](destination).get();
+    const int32_t cost = target ? TorchCost(target->FamilyID()) : 0;
+    if (cost > 0 && user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < cost)
+        throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
+    auto request =
+        Wire::Request<MarchPtr>(game.Net(), "World/DeclareRally", destination, parameter, timeLimitIndex);
+    Wire::OnComplete<MarchPtr>(
+        request, [this, alliance, destination, parameter, recruitment](MarchPtr answer) {
+            auto& user = User();
+            user.World().PrepareRally(AllianceRates(alliance), destination, *parameter, recruitment);
+            if (!answer) return;
+            user.World().UpdateMarch(answer);
+            const int32_t torches = answer->Rally() ? TorchCost(answer->Rally()->TargetTileID()) : 0;
+            if (torches > 0) {
+                if (user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < torches)
+                    throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
+                user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
+            } else {
+                RemoveRunningShield();
+            }
+            SceneHelper::March::UpdateMarch(answer->ID());
+        });
+}
+
+void WorldController::JoinRally(int64_t rallyMarchID,
+                                std::shared_ptr<Model::World::MarchParameter> parameter) {
+    if (!parameter || parameter->Trait() != MarchTrait::JoinRally)
+        throw SkarvoException(ExceptionCode::MarchInvalidTrait);
+    const auto alliance = RequireAlliance();
+    RequireObelisk();
+    auto& user = User();
+    std::shared_ptr<Model::World::WarRally> rally;
+    if (!alliance->World().CurrentRallies().TryGetValue(rallyMarchID, rally) || !rally ||
+        !(user.Now() < rally->DepartureTime()))
+        throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
+    if (rally->Participants().ContainsKey(user.ID()))
+        throw SkarvoException(ExceptionCode::AllianceRallyAlreadyJoin);
+    const int32_t torches = TorchCost(rally->TargetTileID());
+    if (torches > 0 && user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < torches)
+        throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
+    // The march check runs before anything is spent, so a refused march costs no torch and no shield.
+    user.World().CheckMarch(*parameter);
+    if (torches > 0)
+        user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, -torches);
+    else
+        RemoveRunningShield();
+    const Coordinate hostCity = rally->Origin();
+    auto request = Wire::Request<MarchPtr>(game.Net(), "World/JoinRally", rallyMarchID, parameter);
+    Wire::OnComplete<MarchPtr>(request, [this, alliance, hostCity, parameter](MarchPtr answer) {
+        auto& user = User();
+        user.World().PrepareMarch(AllianceRates(alliance), hostCity, *parameter);
+        if (!answer) return;
+        user.World().UpdateMarch(answer);
+        SceneHelper::March::UpdateMarch(answer->ID());
+    });
+}
+
+void WorldController::LeaveRally(int64_t rallyMarchID) {
+    const auto alliance = RequireAlliance();
+    std::shared_ptr<Model::World::WarRally> rally;
+    if (!alliance->World().CurrentRallies().TryGetValue(rallyMarchID, rally) || !rally)
+        throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
+    rally->Leave(User().ID());
+    Wire::Send(game.Net(), "World/LeaveRally", rallyMarchID);
+}
+
+void WorldController::KickRally(int64_t rallyMarchID, int32_t targetUserID) {
+    RequireAlliance();
+    const auto march = User().World().GetMarch(rallyMarchID);
+    if (!march || !march->IsRallyHost() || march->Status() != MarchStatus::Preparing)
+        throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
+    Wire::Send(game.Net(), "World/KickRally", rallyMarchID, targetUserID);
+}
+
+void WorldController::DisbandRally(int64_t rallyMarchID) {
+    RequireAlliance();
+    const auto march = User().World().GetMarch(rallyMarchID);
+    if (!march || march->Status() != MarchStatus::Preparing)
+        throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
+    Wire::Send(game.Net(), "World/DisbandRally", rallyMarchID);
+}
+
 // ---- City moves ----
 
 void WorldController::MoveCity(Coordinate coordinate) {
@@ -594,6 +724,75 @@ void WorldController::AddAutoHunt(int64_t marchID, std::shared_ptr<AutoHunt> reg
 void WorldController::StopAutoHunt(int64_t marchID) {
     if (!autoHuntMarchs->Remove(marchID)) return;
     Toast(ToastTrait::AutoHuntingStop);
+}
+
+bool WorldController::CheckAutoHuntingMarch(const Model::World::MarchParameter& parameter) {
+    auto& user = User();
+    if (user.General().CurrentStamina() < Model::MagicValue::Get("magic.InitValue.HuntingStamina")) {
+        Toast(ToastTrait::AutoHuntingStopNoStamina);
+        return false;
+    }
+    for (const int32_t heroID : parameter.HeroIds()) {
+        const auto hero = user.Hero().Get(heroID);
+        if (!hero || hero->Status() != Model::HeroStatus::Normal) {
+            Toast(ToastTrait::AutoHuntingStop);
+            return false;
+        }
+    }
+    if (!user.Vip().IsEnabledBuff(Model::ModifierTrait::UnlockAutoHunting)) {
+        Toast(ToastTrait::AutoHuntingStop);
+        return false;
+    }
+    return true;
+}
+
+void WorldController::TryAutoHunt(int32_t, int64_t marchID) {
+    std::shared_ptr<AutoHunt> registration;
+    if (!autoHuntMarchs->TryGetValue(marchID, registration) || !registration || !registration->MarchParameter)
+        return;
+    auto& user = User();
+    if (!user.Vip().IsActive()) {
+        Toast(ToastTrait::AutoHuntingStop);
+        return;
+    }
+    const auto& asked = *registration->MarchParameter;
+    if (!CheckAutoHuntingMarch(asked)) return;
+    if (!Model::TileFamily::Get(registration->TileFamilyID)) {
+        Toast(ToastTrait::AutoHuntingStopNoMonster);
+        return;
+    }
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    int64_t total = 0;
+    const auto held = user.Army().Troops();
+    for (const auto& [troopID, count] : asked.Troops()) {
+        const int32_t* have = held.TryGet(troopID);
+        if (!have || *have <= 0) continue;
+        const int32_t taken = std::min(count, *have);
+        if (taken <= 0) continue;
+        troops->Set(troopID, taken);
+        total += taken;
+    }
+    if (total == 0 || total > user.World().GetMaxMarchTroopCount(asked.HeroIds())) {
+        Toast(ToastTrait::AutoHuntingStop);
+        return;
+    }
+    auto heroes = std::make_shared<Model::World::MarchParameter::HeroIdList>();
+    for (const int32_t heroID : asked.HeroIds())
+        heroes->Add(heroID);
+    auto next = std::make_shared<Model::World::MarchParameter>(asked.Trait(), troops, heroes);
+    auto request = Wire::Request<Coordinate>(game.Net(), "world/FindTile", registration->TileFamilyID,
+                                             std::optional<std::vector<int32_t>>());
+    Wire::OnComplete<Coordinate>(request, [this, registration, next](Coordinate found) {
+        if (found == Coordinate::Invalid()) {
+            Toast(ToastTrait::AutoHuntingStopNoMonster);
+            return;
+        }
+        BeginMarch(found, next, [this, registration, next](MarchPtr march) {
+            if (!march) return;
+            registration->MarchParameter = next;
+            AddAutoHunt(march->ID(), registration);
+        });
+    });
 }
 
 // ---- Queries ----
@@ -631,6 +830,17 @@ void WorldController::GetUserPlayerInfo(
         game.Net(), "world/GetUserPlayerInfofromUserID", userID);
     Wire::OnComplete<std::shared_ptr<Model::PlayerInfo>>(request, [afterProcess](auto info) {
         if (afterProcess) afterProcess(info);
+    });
+}
+
+void WorldController::GetDungeonEncounterLog(
+    int64_t marchID,
+    std::function<void(std::shared_ptr<std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>>)>
+        callback) {
+    using Logs = std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>;
+    auto request = Wire::Request<std::shared_ptr<Logs>>(game.Net(), "World/GetEncounterLog", marchID);
+    Wire::OnComplete<std::shared_ptr<Logs>>(request, [callback](std::shared_ptr<Logs> logs) {
+        if (callback) callback(logs);
     });
 }
 

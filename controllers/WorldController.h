@@ -25,6 +25,7 @@
 #include "model/world/WorldMap.h"
 
 namespace Tarnwick::Skarvo::Model {
+class Alliance;
 class User;
 class UserAppearance;
 class PlayerInfo;
@@ -166,6 +167,14 @@ public:
     void UpdateReinforcement(const MarchPtr& march);
     void LeaveReinforcement(int64_t marchID);
 
+    // Rallies.
+    void DeclareRally(Model::World::Coordinate destination,
+                      std::shared_ptr<Model::World::MarchParameter> parameter, int32_t timeLimitIndex);
+    void JoinRally(int64_t rallyMarchID, std::shared_ptr<Model::World::MarchParameter> parameter);
+    void LeaveRally(int64_t rallyMarchID);
+    void KickRally(int64_t rallyMarchID, int32_t targetUserID);
+    void DisbandRally(int64_t rallyMarchID);
+
     // City moves.
     void MoveCity(Model::World::Coordinate coordinate);
     void MoveCityOnAllianceTerritory(Model::World::Coordinate coordinate);
@@ -175,6 +184,8 @@ public:
     // Auto-hunt.
     void AddAutoHunt(int64_t marchID, std::shared_ptr<AutoHunt> registration);
     void StopAutoHunt(int64_t marchID);
+    bool CheckAutoHuntingMarch(const Model::World::MarchParameter& parameter);
+    void TryAutoHunt(int32_t tileFamilyID, int64_t marchID);
 
     // Queries.
     void GetBattleLog(int64_t battleID,
@@ -185,6 +196,10 @@ public:
                            std::function<void(std::shared_ptr<Model::PlayerInfo>)> afterProcess);
     void GetUserPlayerInfo(int32_t userID,
                            std::function<void(std::shared_ptr<Model::PlayerInfo>)> afterProcess);
+    void GetDungeonEncounterLog(
+        int64_t marchID,
+        std::function<void(std::shared_ptr<std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>>)>
+            callback);
     void GetMarchTroopInfo(int64_t marchID,
                            std::function<void(std::shared_ptr<Model::World::MarchTroopInfo>)> callback);
 
@@ -203,6 +218,11 @@ private:
     bool ValidAlert(const Model::MarchAlert& alert) const;
     void StartAlertQueue(const std::shared_ptr<Model::MarchAlert>& alert);
     void Toast(Model::ToastTrait kind, const std::string& target = std::string());
+    std::shared_ptr<Model::Alliance> RequireAlliance() const;
+    void RequireObelisk() const;
+    // The torches a rally on this target costs; 0 when the target is no hell gate with a row.
+    static int32_t TorchCost(int32_t tileFamilyID);
+    void RemoveRunningShield();
 
     GameController& game;
     std::unique_ptr<Model::World::WorldMap> map;

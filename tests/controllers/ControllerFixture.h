@@ -167,7 +167,10 @@ protected:
     // One frame of the hub.
     void Frame() { game->Update(); }
 
-    PinnedClock clock{[] { return UserBuilder::DefaultNow(); }};
+    // The game clock, moved by the test.
+    void Advance(double seconds) { now = DateTime(now.Ticks() + static_cast<int64_t>(seconds * 10'000'000)); }
+    DateTime now = UserBuilder::DefaultNow();
+    PinnedClock clock{[this] { return now; }};
     Scheduler scheduler;
     Client::Controller::GameController* game = nullptr;
     std::unique_ptr<RecordingFront> front;

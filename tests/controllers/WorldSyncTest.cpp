@@ -67,10 +67,6 @@ protected:
         Login();
     }
     Client::Controller::WorldController& World() { return game->World(); }
-
-    DateTime now = UserBuilder::DefaultNow();
-    PinnedClock movingClock{[this] { return now; }};
-    void Advance(double seconds) { now = DateTime(now.Ticks() + static_cast<int64_t>(seconds * 10'000'000)); }
 };
 
 TEST_F(WorldSyncTest, ABlockIsJoinedOnlyByACallForItThreeQuartersOfASecondAfterTheFirst) {
