@@ -602,11 +602,12 @@ void WorldController::DeclareRally(Coordinate destination,
                                    std::shared_ptr<Model::World::MarchParameter> parameter,
                                    int32_t timeLimitIndex) {
     if (!parameter) throw ArgumentException("A rally needs its march parameter");
-    const auto alliance = RequireAlliance();
-    RequireObelisk();
+    // The time limit index is the caller's: outside 0..3 nothing is checked further and nothing sent.
     const auto& durations = Model::World::WarRally::RecruitmentDuration();
     if (timeLimitIndex < 0 || timeLimitIndex >= static_cast<int32_t>(durations.size()))
         throw ArgumentOutOfRangeException("Rally time limit index " + std::to_string(timeLimitIndex));
+    const auto alliance = RequireAlliance();
+    RequireObelisk();
     const TimeSpan recruitment = durations[static_cast<std::size_t>(timeLimitIndex)];
     auto& user = User();
     user.World().CheckMarch(*parameter);
