@@ -47,4 +47,7 @@ check ui ${upper#platform net app ui }
 check net/codec engine core/scene data/client net/connection ${upper#platform net }
 # The game-server connection sits above the codec, below the application and the screens.
 check net/connection engine core/scene data/client ${upper#platform net }
+# The feature controllers sit above the application and the connection, below the HUD, the widgets and the
+# screens.
+check controllers ui ${upper#platform net app ui controllers }
 exit $status
