@@ -47,9 +47,11 @@
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/DistributorController.h"
+#include "platform/VxCrash.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -67,11 +69,9 @@ void GameController::Configure(Setup setup) {
 }
 
 GameController::GameController() = default;
-GameController::~GameController() {
-    // The connection goes first: its late events must not reach controllers already gone.
-    if (net) net->SetOutbound(nullptr);
-    net.reset();
-}
+// The controllers go first and the connection front last, so a late event of the connection finds the
+// front alive (its actions test the front's own guard) and never a controller already gone.
+GameController::~GameController() = default;
 
 template <class T> void GameController::Make(std::unique_ptr<T>& slot, const char* name) {
     slot = std::make_unique<T>(*this);
@@ -151,6 +151,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     // The login result carries no alliance record yet; the alliance controller sets it when it arrives.
     currentAlliance.reset();
     world->AddAlert(result->MarchAlerts);
+    SetupVxCrashDefaultValue();
     currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
     warOfThrone->RegistPreparation();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
@@ -159,6 +160,13 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
 
 Scheduler& GameController::TaskScheduler() {
     return taskScheduler ? *taskScheduler : *Scheduler::Instance();
+}
+
+void GameController::SetupVxCrashDefaultValue() {
+    if (!currentUser) return;
+    auto& crash = VxCrash::Instance();
+    crash.SetUserIdentifier(std::to_string(currentUser->ID()));
+    crash.SetUserName(currentUser->General().Name().value_or(std::string()));
 }
 
 void GameController::Queue(Action action) {

@@ -110,6 +110,9 @@ public:
     void Update() override;
     MainThreadQueue& ActionQueue() { return actions; }
 
+    // Hands the crash reporter the player's id (decimal) and the lord's name.
+    void SetupVxCrashDefaultValue();
+
     // The error presentation.
     bool ProcessClientException(std::string_view codeName);
     bool ProcessClientException(ExceptionCode code);

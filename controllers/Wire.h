@@ -13,10 +13,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/FormatArg.h"
+#include "core/Logger.h"
 #include "net/codec/ProtocolException.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetArgument.h"
@@ -71,6 +74,18 @@ template <> inline constexpr bool Ready<Model::World::Tile> = false;
     throw Skarvo::Net::ProtocolException("No message body for " + std::string(what) + " yet");
 }
 
+// What a received value without a readable body becomes: the completion or the notice that would receive
+// it is skipped with an error in the log (a wrong value is never handed on, and the connection stays).
+struct Unreadable {};
+inline bool AnyUnreadable(const std::vector<std::any>& values) {
+    for (const auto& value : values)
+        if (value.type() == typeid(Unreadable)) return true;
+    return false;
+}
+
+// A byte array travels like a text: field 1, length-delimited.
+template <> inline constexpr bool Ready<std::vector<uint8_t>> = true;
+
 // One argument: written by the codec when the type is ready, else kept and refused when written.
 template <class T> Model::Net::NetArgument Arg(T value) {
     if constexpr (Ready<T>) {
@@ -89,13 +104,30 @@ template <class... A> Model::Net::NetArguments Args(A&&... args) {
     return list;
 }
 
-template <class T> std::shared_ptr<Model::Net::NetRequest> MakeRequest(std::string route) {
-    if constexpr (Ready<T>) {
-        return Model::Net::NetRequest::Make<T>(std::move(route));
+namespace Detail {
+template <class T> std::function<std::any(std::span<const uint8_t>)> Reader() {
+    if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
+        return [](std::span<const uint8_t> body) -> std::any {
+            const auto text = Model::Net::TopLevel<std::optional<std::string>>::Read(body);
+            return std::any(text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>());
+        };
+    } else if constexpr (Ready<T>) {
+        return [](std::span<const uint8_t> body) -> std::any {
+            return std::any(Model::Net::TopLevel<T>::Read(body));
+        };
     } else {
-        return std::make_shared<Model::Net::NetRequest>(
-            std::move(route), [](std::span<const uint8_t>) -> std::any { NoBody("a reply"); });
+        return [](std::span<const uint8_t>) -> std::any { return std::any(Unreadable{}); };
     }
+}
+template <class... A, std::size_t... I>
+void Call(const std::function<void(A...)>& handler, const std::vector<std::any>& values,
+          std::index_sequence<I...>) {
+    handler(std::any_cast<const std::decay_t<A>&>(values[I])...);
+}
+} // namespace Detail
+
+template <class T> std::shared_ptr<Model::Net::NetRequest> MakeRequest(std::string route) {
+    return std::make_shared<Model::Net::NetRequest>(std::move(route), Detail::Reader<T>());
 }
 
 // Fire and forget.
@@ -113,30 +145,17 @@ std::shared_ptr<Model::Net::NetRequest> Request(NetController& net, std::string_
 template <class T>
 void OnComplete(const std::shared_ptr<Model::Net::NetRequest>& request, std::function<void(T)> completion) {
     request->AddComplete(
-        [completion = std::move(completion)](Model::Net::NetRequest&, const std::any& result) {
+        [completion = std::move(completion)](Model::Net::NetRequest& sender, const std::any& result) {
+            if (result.type() == typeid(Unreadable)) {
+                Logger::Error("No message body for the reply of {0} yet", {FormatArg(sender.Name())});
+                return;
+            }
             if (const T* value = std::any_cast<T>(&result))
                 completion(*value);
             else
                 completion(T{});
         });
 }
-
-namespace Detail {
-template <class T> std::function<std::any(std::span<const uint8_t>)> Reader() {
-    if constexpr (Ready<T>) {
-        return [](std::span<const uint8_t> body) -> std::any {
-            return std::any(Model::Net::TopLevel<T>::Read(body));
-        };
-    } else {
-        return [](std::span<const uint8_t>) -> std::any { NoBody("a notice argument"); };
-    }
-}
-template <class... A, std::size_t... I>
-void Call(const std::function<void(A...)>& handler, const std::vector<std::any>& values,
-          std::index_sequence<I...>) {
-    handler(std::any_cast<const std::decay_t<A>&>(values[I])...);
-}
-} // namespace Detail
 
 // Registers a notice whose parameters are read as A...
 template <class... A>
@@ -145,7 +164,12 @@ void Register(NetController& net, std::string_view name,
     Model::Net::NoticeHandler made;
     (made.parameters.push_back(Detail::Reader<std::decay_t<A>>()), ...);
     (made.absent.push_back([]() -> std::any { return std::any(std::decay_t<A>{}); }), ...);
-    made.invoke = [handler = std::move(handler)](const std::vector<std::any>& values) {
+    made.invoke = [handler = std::move(handler),
+                   notice = std::string(name)](const std::vector<std::any>& values) {
+        if (AnyUnreadable(values)) {
+            Logger::Error("No message body for the notice {0} yet", {FormatArg(notice)});
+            return;
+        }
         Detail::Call<A...>(handler, values, std::index_sequence_for<A...>{});
     };
     net.Register(name, std::move(made));

@@ -17,10 +17,13 @@
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/Tile.h"
 #include "net/codec/ProtoWriter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/WireValue.h"
+#include "tests/controllers/GzipInts.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -163,6 +166,31 @@ TEST_F(LoopbackEndToEndTest, ARecordWithoutAMessageBodyIsRefusedBeforeAnythingIs
     EXPECT_EQ(requests.size(), before + 1);
     EXPECT_EQ(requests.back().Route, "World/MoveCity");
     EXPECT_TRUE(game->Connected);
+}
+
+TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
+    const auto payload = Gzip({6600001, 2, 5 + 1200 * 9, 7 + 1200 * 2, 0});
+    server->SetRoute("World/GetFixedWorldTile", [payload](const auto&) {
+        return ServerReply::Value(Body(std::string(payload.begin(), payload.end())));
+    });
+    game->World().GetFixedWorldTiles("local-1");
+    ASSERT_TRUE(RunUntil([this] { return game->World().FixedTiles().size() == 2; }));
+    EXPECT_EQ(game->World().FixedTiles()[0].first, Coordinate(7, 2));
+}
+
+TEST_F(LoopbackEndToEndTest, AReplyOrNoticeWithoutAMessageBodyIsSkippedAndTheConnectionStays) {
+    // The reply of "world/beginMarch" has no body form yet: its completion is skipped.
+    server->SetRoute("world/beginMarch", [](const auto&) { return ServerReply::Value(Body(int32_t{1})); });
+    auto parameter = std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser);
+    bool called = false;
+    game->World().BeginMarch(Coordinate(3, 3), parameter, [&](auto) { called = true; });
+    server->PushNotice("World/UpdateTile", {Body(Coordinate(3, 3)), Body(int32_t{1})});
+    server->PushNotice("world/movecity", {Body(Coordinate(9, 9))});
+    ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(game->CurrentUser()->World().Marches().Count(), 0);
+    EXPECT_TRUE(game->Connected);
+    EXPECT_EQ(restarts, 0);
 }
 
 } // namespace

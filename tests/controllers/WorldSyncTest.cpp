@@ -3,8 +3,6 @@
 #include <cstring>
 #include <functional>
 
-#include <zlib.h>
-
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
 #include "data/Item.h"
@@ -16,6 +14,7 @@
 #include "model/world/Tile.h"
 #include "model/world/UserCityTileDetail.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/controllers/GzipInts.h"
 #include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -37,27 +36,6 @@ std::shared_ptr<Tile> City(int32_t x, int32_t y) {
     auto tile = std::make_shared<Tile>(Coordinate(x, y), Model::TileTrait::UserCity);
     tile->userCity = std::make_shared<Model::World::TileDetails::UserCityTileDetail>(nullptr, owner);
     return tile;
-}
-
-std::vector<uint8_t> Gzip(const std::vector<int32_t>& values) {
-    std::vector<uint8_t> raw(values.size() * 4);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto v = static_cast<uint32_t>(values[i]);
-        for (int b = 0; b < 4; ++b)
-            raw[i * 4 + b] = static_cast<uint8_t>(v >> (8 * b));
-    }
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&stream, raw.size()) + 32);
-    stream.next_in = raw.data();
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 class WorldSyncTest : public ControllerTest {
