@@ -121,9 +121,10 @@ std::string TileFamilyName(int32_t id) {
 std::string OtherPartyName(const March& march) {
     return march.UserAppearance() ? march.UserAppearance()->Name().value_or(std::string()) : std::string();
 }
+// The alliance's share of a march modifier: the total of that trait in its status.
 Model::World::March::AllianceStatus AllianceRates(const std::shared_ptr<Model::Alliance>& alliance) {
     if (!alliance) return {};
-    return [alliance](Model::ModifierTrait trait) { return alliance->Status().GetRate(trait, 0); };
+    return [alliance](Model::ModifierTrait trait) { return alliance->Status()[trait]; };
 }
 } // namespace
 
