@@ -8,16 +8,21 @@
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
 #include "data/ItemCurrencyTrait.h"
+#include "data/VipLevelData.h"
+#include "data/VipModifier.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/MarchResultParameter.h"
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
@@ -213,6 +218,107 @@ TEST_F(RallyTest, LeavingARallyTakesThePlayerOutLocallyAndTellsTheServer) {
     World().LeaveRally(RallyID);
     EXPECT_EQ(front->Last().route, "World/LeaveRally");
     EXPECT_EQ(front->Last().Arg<int64_t>(0), RallyID);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// Membership level 1 with auto-hunting (the sample levels have none).
+class AutoHuntTables {
+public:
+    AutoHuntTables() {
+        auto levels = Model::DataLoader::Load<Model::VipLevelData>("VipLevel");
+        for (auto& level : levels) {
+            if (level->level != 1) continue;
+            auto unlock = std::make_shared<Model::VipModifier>();
+            FieldOf<Model::ModifierTrait>(*unlock, "ModifierTrait") = Model::ModifierTrait::UnlockAutoHunting;
+            FieldOf<int32_t>(*unlock, "ModifierValue") = 1;
+            if (!level->vipLevelTrait) level->vipLevelTrait.emplace();
+            level->vipLevelTrait->push_back(unlock);
+        }
+        tables.Replace<Model::VipLevelData>("VipLevel", levels);
+    }
+
+private:
+    ScopedTables tables;
+};
+
+constexpr int32_t InfantryT2 = 4010102;
+constexpr int32_t MonsterTile = 6600101;
+
+class AutoHuntTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        user = Login(UserBuilder().WithID(1001).Build());
+        user->Army().troops->Set(InfantryT1, 30);
+        user->General().SetLastUpdatedStamina(50);
+        user->General().SetStaminaUpdateTime(now);
+        user->Vip().SetLevel(1);
+        user->Buff().AddCityBuff(
+            Model::ModifierTrait::ActivateVip,
+            std::make_shared<Model::SimpleQueue>(Model::UserComponents::UserVipComponent::VipItemID, now,
+                                                 DateTime(now.Ticks() + TimeSpan::TicksPerHour)));
+        ASSERT_TRUE(user->Vip().IsEnabledBuff(Model::ModifierTrait::UnlockAutoHunting));
+        auto troops = std::make_shared<MarchParameter::TroopMap>();
+        troops->Set(InfantryT1, 50);
+        troops->Set(InfantryT2, 20); // none at home: left out
+        registration = std::make_shared<Client::Controller::AutoHunt>();
+        registration->MarchParameter = std::make_shared<MarchParameter>(
+            MarchTrait::AttackMonster, troops, std::make_shared<MarchParameter::HeroIdList>());
+        registration->TileFamilyID = MonsterTile;
+        game->World().AddAutoHunt(31, registration);
+    }
+
+    AutoHuntTables vip;
+    std::shared_ptr<Model::User> user;
+    std::shared_ptr<Client::Controller::AutoHunt> registration;
+};
+
+TEST_F(AutoHuntTest, TheNextHuntTakesWhatTheCityHasAndRegistersUnderTheNewMarch) {
+    game->World().TryAutoHunt(0, 31);
+    ASSERT_EQ(front->Calls().size(), 1u)
+        << (shown.toasts.empty() ? 0 : static_cast<int>(shown.toasts[0].first));
+    const auto find = front->Last();
+    EXPECT_EQ(find.route, "world/FindTile");
+    EXPECT_EQ(find.Arg<int32_t>(0), MonsterTile);
+    front->Reply(find, std::any(Coordinate(60, 61)));
+    Frame();
+    const auto begin = front->Last();
+    ASSERT_EQ(begin.route, "world/beginMarch");
+    EXPECT_EQ(begin.Arg<Coordinate>(0), Coordinate(60, 61));
+    const auto sent = begin.Arg<std::shared_ptr<MarchParameter>>(1);
+    EXPECT_EQ(sent->Troops().Count(), 1);
+    EXPECT_EQ(sent->Troops()[InfantryT1], 30);
+
+    auto server = std::make_shared<Model::World::March>();
+    server->SetID(Model::World::March::GetMarchID(user->ID(), user->ClientObjectID() + 1));
+    server->SetTrait(MarchTrait::AttackMonster);
+    server->SetStatus(Model::World::MarchStatus::Marching);
+    front->Reply(begin, std::any(std::make_shared<Model::World::MarchResultParameter>(server, 0)));
+    Frame();
+    EXPECT_TRUE(game->World().AutoHuntMarchs().ContainsKey(server->ID()));
+    EXPECT_TRUE(game->World().AutoHuntMarchs().ContainsKey(31)) << "the old entry is left in place";
+    EXPECT_EQ(registration->MarchParameter, sent);
+}
+
+TEST_F(AutoHuntTest, NoMonsterFoundOrNoTroopsStopsTheChain) {
+    game->World().TryAutoHunt(0, 31);
+    ASSERT_EQ(front->Calls().size(), 1u);
+    front->Reply(front->Last(), std::any(Coordinate::Invalid()));
+    Frame();
+    EXPECT_EQ(front->Calls().size(), 1u) << "no march is sent";
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::AutoHuntingStopNoMonster);
+
+    user->Army().troops->Set(InfantryT1, 0);
+    game->World().TryAutoHunt(0, 31);
+    EXPECT_EQ(front->Calls().size(), 1u);
+    EXPECT_EQ(shown.toasts.back().first, Model::ToastTrait::AutoHuntingStop);
+    EXPECT_TRUE(game->World().AutoHuntMarchs().ContainsKey(31));
 }
 
 } // namespace
