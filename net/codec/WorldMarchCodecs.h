@@ -3,19 +3,24 @@
 // Writers and readers of marches, rallies and their participants, armies, march appearances and histories,
 // troop information, march requests and answers, and treatment requests.
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "net/codec/Codec.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class WarRally;
 class WarRallyParticipant;
+class HeroAppearance;
 class Army;
+class March;
 class MarchAppearance;
 class MarchExtraData;
 struct MarchHistory;
 class MarchTroopInfo;
 class MarchParameter;
+class MarchResultParameter;
 } // namespace Tarnwick::Skarvo::Model::World
 namespace Tarnwick::Skarvo::Model {
 class TreatmentParameter;
@@ -26,11 +31,13 @@ namespace Tarnwick::Skarvo::Net {
 extern template struct RecordCodec<Model::World::WarRally>;
 extern template struct RecordCodec<Model::World::WarRallyParticipant>;
 extern template struct RecordCodec<Model::World::Army>;
+extern template struct RecordCodec<Model::World::March>;
 extern template struct RecordCodec<Model::World::MarchAppearance>;
 extern template struct RecordCodec<Model::World::MarchExtraData>;
 extern template struct RecordCodec<Model::World::MarchHistory>;
 extern template struct RecordCodec<Model::World::MarchTroopInfo>;
 extern template struct RecordCodec<Model::World::MarchParameter>;
+extern template struct RecordCodec<Model::World::MarchResultParameter>;
 extern template struct RecordCodec<Model::TreatmentParameter>;
 
 namespace SkarvoSerializer {
@@ -44,6 +51,9 @@ ReadWarRallyParticipant(std::shared_ptr<Model::World::WarRallyParticipant> exist
 void WriteArmy(const Model::World::Army& value, ProtoWriter& writer);
 std::shared_ptr<Model::World::Army> ReadArmy(std::shared_ptr<Model::World::Army> existing,
                                              ProtoReader& reader);
+void WriteMarch(const Model::World::March& value, ProtoWriter& writer);
+std::shared_ptr<Model::World::March> ReadMarch(std::shared_ptr<Model::World::March> existing,
+                                               ProtoReader& reader);
 void WriteMarchAppearance(const Model::World::MarchAppearance& value, ProtoWriter& writer);
 std::shared_ptr<Model::World::MarchAppearance>
 ReadMarchAppearance(std::shared_ptr<Model::World::MarchAppearance> existing, ProtoReader& reader);
@@ -59,9 +69,22 @@ ReadMarchTroopInfo(std::shared_ptr<Model::World::MarchTroopInfo> existing, Proto
 void WriteMarchParameter(const Model::World::MarchParameter& value, ProtoWriter& writer);
 std::shared_ptr<Model::World::MarchParameter>
 ReadMarchParameter(std::shared_ptr<Model::World::MarchParameter> existing, ProtoReader& reader);
+void WriteMarchResultParameter(const Model::World::MarchResultParameter& value, ProtoWriter& writer);
+std::shared_ptr<Model::World::MarchResultParameter>
+ReadMarchResultParameter(std::shared_ptr<Model::World::MarchResultParameter> existing, ProtoReader& reader);
 void WriteTreatmentParameter(const Model::TreatmentParameter& value, ProtoWriter& writer);
 std::shared_ptr<Model::TreatmentParameter>
 ReadTreatmentParameter(std::shared_ptr<Model::TreatmentParameter> existing, ProtoReader& reader);
+
+// A rally participant under its user id.
+using ParticipantEntry = std::pair<int32_t, std::shared_ptr<Model::World::WarRallyParticipant>>;
+void WriteKeyValuePair(const ParticipantEntry& entry, ProtoWriter& writer);
+ParticipantEntry ReadKeyValuePair(ParticipantEntry entry, ProtoReader& reader);
+
+// A participant's hero under its family id.
+using HeroAppearanceEntry = std::pair<int32_t, std::shared_ptr<Model::World::HeroAppearance>>;
+void WriteKeyValuePair(const HeroAppearanceEntry& entry, ProtoWriter& writer);
+HeroAppearanceEntry ReadKeyValuePair(HeroAppearanceEntry entry, ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 
