@@ -62,13 +62,6 @@ template <class T> inline constexpr bool Ready<std::optional<T>> = Ready<T>;
 template <> inline constexpr bool Ready<DateTime> = false;
 template <> inline constexpr bool Ready<Model::TroopFormation> = false;
 template <> inline constexpr bool Ready<Model::Alliance> = false;
-template <> inline constexpr bool Ready<Model::World::AreaHistory> = false;
-template <> inline constexpr bool Ready<Model::World::AreaSubscription> = false;
-template <> inline constexpr bool Ready<Model::World::March> = false;
-template <> inline constexpr bool Ready<Model::World::MarchResultParameter> = false;
-template <> inline constexpr bool Ready<Model::World::ThroneConqueror> = false;
-template <> inline constexpr bool Ready<Model::World::ThronePrivilege> = false;
-template <> inline constexpr bool Ready<Model::World::Tile> = false;
 
 [[noreturn]] inline void NoBody(std::string_view what) {
     throw Skarvo::Net::ProtocolException("No message body for " + std::string(what) + " yet");
@@ -119,6 +112,14 @@ template <class T> std::function<std::any(std::span<const uint8_t>)> Reader() {
         return [](std::span<const uint8_t>) -> std::any { return std::any(Unreadable{}); };
     }
 }
+// An absent notice value: the type's zero value, or an error for a value no notice can do without.
+template <class T> std::any Absent() {
+    if constexpr (Model::Net::RequiredInNotice<T>) {
+        throw Skarvo::Net::ProtocolException("The notice lacks its march");
+    } else {
+        return std::any(T{});
+    }
+}
 template <class... A, std::size_t... I>
 void Call(const std::function<void(A...)>& handler, const std::vector<std::any>& values,
           std::index_sequence<I...>) {
@@ -163,7 +164,7 @@ void Register(NetController& net, std::string_view name,
               std::type_identity_t<std::function<void(A...)>> handler) {
     Model::Net::NoticeHandler made;
     (made.parameters.push_back(Detail::Reader<std::decay_t<A>>()), ...);
-    (made.absent.push_back([]() -> std::any { return std::any(std::decay_t<A>{}); }), ...);
+    (made.absent.push_back(&Detail::Absent<std::decay_t<A>>), ...);
     made.invoke = [handler = std::move(handler),
                    notice = std::string(name)](const std::vector<std::any>& values) {
         if (AnyUnreadable(values)) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
 #include "controllers/TroopFormationController.h"
 #include "controllers/WorldController.h"
 #include "model/records/GameStates.h"
@@ -179,16 +180,14 @@ TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
 }
 
 TEST_F(LoopbackEndToEndTest, AReplyOrNoticeWithoutAMessageBodyIsSkippedAndTheConnectionStays) {
-    // The reply of "world/beginMarch" has no body form yet: its completion is skipped.
-    server->SetRoute("world/beginMarch", [](const auto&) { return ServerReply::Value(Body(int32_t{1})); });
-    auto parameter = std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser);
+    // A list of past kings has no body form yet: the completion is skipped.
+    server->SetRoute("Throne/GetHistories", [](const auto&) { return ServerReply::Value(Body(int32_t{1})); });
     bool called = false;
-    game->World().BeginMarch(Coordinate(3, 3), parameter, [&](auto) { called = true; });
-    server->PushNotice("World/UpdateTile", {Body(Coordinate(3, 3)), Body(int32_t{1})});
+    game->WarOfThrone().GetHistories([&](auto) { called = true; });
+    server->PushNotice("Throne/FlagReleased", {Body(std::string("Morwen")), Body(int32_t{5})});
     server->PushNotice("world/movecity", {Body(Coordinate(9, 9))});
     ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
     EXPECT_FALSE(called);
-    EXPECT_EQ(game->CurrentUser()->World().Marches().Count(), 0);
     EXPECT_TRUE(game->Connected);
     EXPECT_EQ(restarts, 0);
 }
