@@ -171,6 +171,8 @@ TEST_F(LoopbackEndToEndTest, ARecordWithoutAMessageBodyIsRefusedBeforeAnythingIs
 
 TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
     const auto payload = Gzip({6600001, 2, 5 + 1200 * 9, 7 + 1200 * 2, 0});
+    // The login's request (left unanswered) reaches the server before the route answers.
+    ASSERT_TRUE(server->WaitForRequests(1, std::chrono::seconds(5)));
     server->SetRoute("World/GetFixedWorldTile", [payload](const auto&) {
         return ServerReply::Value(Body(std::string(payload.begin(), payload.end())));
     });
