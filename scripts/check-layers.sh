@@ -59,4 +59,7 @@ if [ -n "$dirs" ]; then
     status=1
   fi
 fi
+# The feature controllers sit above the application and the connection, below the HUD, the widgets and the
+# screens.
+check controllers ui ${upper#platform net app ui controllers }
 exit $status

@@ -5,9 +5,47 @@ namespace Tarnwick::Skarvo::Client::Controller {
 void MainThreadQueue::Post(Action action) {
     {
         std::lock_guard lock(mutex);
-        actions.push_back(std::move(action));
+        if (draining && drainer == std::this_thread::get_id()) {
+            // Posted by a running action: due in this drain, ahead of what other threads posted meanwhile.
+            actions.insert(actions.begin() + static_cast<std::ptrdiff_t>(due), std::move(action));
+            ++due;
+        } else {
+            actions.push_back(std::move(action));
+        }
     }
     posted.notify_all();
+}
+
+std::size_t MainThreadQueue::Drain() {
+    {
+        std::lock_guard lock(mutex);
+        drainer = std::this_thread::get_id();
+        draining = true;
+        due = actions.size();
+    }
+    struct End {
+        MainThreadQueue& queue;
+        ~End() {
+            std::lock_guard lock(queue.mutex);
+            queue.drainer = {};
+            queue.draining = false;
+            queue.due = 0;
+        }
+    } end{*this};
+    std::size_t ran = 0;
+    for (;;) {
+        Action action;
+        {
+            std::lock_guard lock(mutex);
+            if (due == 0 || actions.empty()) break;
+            action = std::move(actions.front());
+            actions.pop_front();
+            --due;
+        }
+        ++ran;
+        if (action) action();
+    }
+    return ran;
 }
 
 std::size_t MainThreadQueue::RunPending() {
@@ -42,6 +80,7 @@ bool MainThreadQueue::RunUntil(const std::function<bool()>& done, std::chrono::m
 void MainThreadQueue::Clear() {
     std::lock_guard lock(mutex);
     actions.clear();
+    due = 0;
 }
 
 std::size_t MainThreadQueue::Count() const {

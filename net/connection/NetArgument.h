@@ -3,6 +3,7 @@
 // One argument of a request: absent (sent as the presence byte 0) or a value written as one
 // length-prefixed value of its type when the frame is encoded.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@ namespace Tarnwick::Skarvo::Model::Net {
 struct NetArgument {
     // Writes the value's body (no length); empty for an absent argument.
     std::function<void(ProtoWriter&)> write;
+    // The value itself, kept so that a recording front can show what was sent.
+    std::any value;
     bool Present() const { return static_cast<bool>(write); }
     static NetArgument Null() { return {}; }
 };
@@ -33,7 +36,8 @@ template <class T> NetArgument Arg(T value) {
     if constexpr (Detail::Nullable<T>) {
         if (!value) return NetArgument::Null();
     }
-    return NetArgument{[v = std::move(value)](ProtoWriter& w) { TopLevel<T>::Write(v, w); }};
+    std::any kept(value);
+    return NetArgument{[v = std::move(value)](ProtoWriter& w) { TopLevel<T>::Write(v, w); }, std::move(kept)};
 }
 
 inline NetArgument Arg(const char* text) {

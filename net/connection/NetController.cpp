@@ -1,5 +1,6 @@
 #include "net/connection/NetController.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -139,21 +140,42 @@ void NetController::Login() {
 }
 
 void NetController::SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args) {
+    if (outbound) {
+        outbound->Send(methodName, args);
+        return;
+    }
     if (!communicator) throw InvalidOperationException("Not connected: the connection has not succeeded yet");
     communicator->Send(methodName, args);
 }
 
 std::shared_ptr<NetRequest> NetController::SendRequest(std::shared_ptr<NetRequest> request,
                                                        const Model::Net::NetArguments& args) {
-    if (!communicator) throw InvalidOperationException("Not connected: the connection has not succeeded yet");
+    if (!communicator && !outbound)
+        throw InvalidOperationException("Not connected: the connection has not succeeded yet");
     Call(hooks.IncreaseRequestCount, request->Name());
     try {
-        communicator->Send(request->Name(), request, args);
+        if (outbound)
+            outbound->Request(request, args);
+        else
+            communicator->Send(request->Name(), request, args);
     } catch (...) {
         Call(hooks.DecreaseRequestCount, request->Name());
         throw;
     }
     return request;
+}
+
+const Model::Net::NoticeHandler* NetController::FindNotice(std::string_view callName) const {
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string wanted = lower(callName);
+    for (const auto& [name, handler] : callbacks)
+        if (lower(name) == wanted) return &handler;
+    return nullptr;
 }
 
 void NetController::Register(std::string_view callName, Model::Net::NoticeHandler callFunc) {

@@ -24,6 +24,16 @@ namespace Tarnwick::Skarvo::Client::Controller {
 
 class AccountController;
 
+// Where sends and requests go in place of a connection: a recording front for tests and tools. The front
+// hands replies back through the main-thread queue like the connection does.
+class NetOutbound {
+public:
+    virtual ~NetOutbound() = default;
+    virtual void Send(std::string_view methodName, const Model::Net::NetArguments& args) = 0;
+    virtual void Request(const std::shared_ptr<Model::Net::NetRequest>& request,
+                         const Model::Net::NetArguments& args) = 0;
+};
+
 class NetController {
 public:
     // The asset that holds the server's public key (PUBLICKEYBLOB); only the shipped asset is read.
@@ -84,15 +94,23 @@ public:
 
     Model::Net::Communicator* CurrentCommunicator() const { return communicator.get(); }
 
-private:
+    // Sends an already made request (counted by the spinner like every request).
     std::shared_ptr<Model::Net::NetRequest> SendRequest(std::shared_ptr<Model::Net::NetRequest> request,
                                                         const Model::Net::NetArguments& args);
+
+    // Routes sends and requests to `front` in place of a connection (null: back to the connection).
+    void SetOutbound(NetOutbound* front) { outbound = front; }
+    // The registered handler of a notice, matched without regard to case; null when none.
+    const Model::Net::NoticeHandler* FindNotice(std::string_view callName) const;
+
+private:
     void Hook(Model::Net::Communicator& target);
 
     MainThreadQueue& queue;
     GameHooks& hooks;
     KeyLoader loadPublicKey;
     AccountController* account = nullptr;
+    NetOutbound* outbound = nullptr;
     std::unique_ptr<Model::Net::Communicator> communicator;
     std::optional<Model::ServerEndPoint> endPoint;
     std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;

@@ -1,0 +1,339 @@
+#include "controllers/GameController.h"
+
+#include <utility>
+
+#include "controllers/AdminController.h"
+#include "controllers/AllianceController.h"
+#include "controllers/AllianceDiplomacyController.h"
+#include "controllers/AllianceResearchController.h"
+#include "controllers/AllianceSupportController.h"
+#include "controllers/AllianceTerritoryController.h"
+#include "controllers/AttendanceController.h"
+#include "controllers/AuctionController.h"
+#include "controllers/BarterController.h"
+#include "controllers/BuffController.h"
+#include "controllers/ChatController.h"
+#include "controllers/CompetitionController.h"
+#include "controllers/ConstructionController.h"
+#include "controllers/DivinePowerController.h"
+#include "controllers/EquipmentController.h"
+#include "controllers/HappeningController.h"
+#include "controllers/HeroController.h"
+#include "controllers/ItemController.h"
+#include "controllers/JailController.h"
+#include "controllers/LordController.h"
+#include "controllers/MailController.h"
+#include "controllers/MiniGameController.h"
+#include "controllers/MissionController.h"
+#include "controllers/PaymentController.h"
+#include "controllers/PreferenceController.h"
+#include "controllers/QuestController.h"
+#include "controllers/RankController.h"
+#include "controllers/SearchController.h"
+#include "controllers/SkinController.h"
+#include "controllers/StudyController.h"
+#include "controllers/ThroneController.h"
+#include "controllers/TrainingController.h"
+#include "controllers/TreatmentController.h"
+#include "controllers/TroopFormationController.h"
+#include "controllers/WakeupController.h"
+#include "controllers/Wire.h"
+#include "controllers/WorldController.h"
+#include "core/Logger.h"
+#include "data/Item.h"
+#include "data/ItemCurrencyTrait.h"
+#include "data/TextKey.h"
+#include "data/Translator.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "net/connection/AccountController.h"
+#include "net/connection/DistributorController.h"
+#include "platform/VxCrash.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::ToastTrait;
+
+namespace {
+GameController::Setup& Configured() {
+    static GameController::Setup setup;
+    return setup;
+}
+} // namespace
+
+void GameController::Configure(Setup setup) {
+    Configured() = std::move(setup);
+}
+
+GameController::GameController() = default;
+// The controllers go first and the connection front last, so a late event of the connection finds the
+// front alive (its actions test the front's own guard) and never a controller already gone.
+GameController::~GameController() = default;
+
+template <class T> void GameController::Make(std::unique_ptr<T>& slot, const char* name) {
+    slot = std::make_unique<T>(*this);
+    creationOrder.emplace_back(name);
+}
+
+void GameController::Initialize() {
+    InitalizeExceptions();
+    hooks.SetConnected = [this](bool connected) { Connected = connected; };
+    hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
+
+    const Setup& setup = Configured();
+    // The distributor keeps a reference to the connection front, so the front's object is made just
+    // before it; the controllers themselves are made in the hub's order.
+    net = std::make_unique<NetController>(actions, hooks, setup.LoadPublicKey);
+    distributor = std::make_unique<DistributorController>(*net, setup.DistributorAddress,
+                                                          setup.DistributorPort, setup.ApplicationVersion);
+    creationOrder.emplace_back("Distributor");
+    creationOrder.emplace_back("Net");
+    account = std::make_unique<AccountController>(*net, hooks);
+    net->SetAccountController(account.get());
+    creationOrder.emplace_back("Account");
+    Make(construction, "Construction");
+    Make(training, "Training");
+    Make(study, "Study");
+    Make(lord, "Lord");
+    Make(divinePower, "DivinePower");
+    Make(quest, "Quest");
+    Make(alliance, "Alliance");
+    Make(allianceSupport, "AllianceSupport");
+    Make(allianceDiplomacy, "AllianceDiplomacy");
+    Make(allianceResearch, "AllianceResearch");
+    Make(allianceTerritory, "AllianceTerritory");
+    Make(hero, "Hero");
+    Make(item, "Item");
+    Make(world, "World");
+    Make(treatment, "Treatment");
+    Make(equipment, "Equipment");
+    Make(formation, "Formation");
+    Make(buff, "Buff");
+    Make(mail, "Mail");
+    Make(jail, "Jail");
+    Make(barter, "Barter");
+    Make(auction, "Auction");
+    Make(chat, "Chat");
+    Make(attendance, "Attendance");
+    Make(rank, "Rank");
+    Make(happening, "Happening");
+    Make(payment, "Payment");
+    Make(miniGame, "MiniGame");
+    Make(warOfThrone, "WarOfThrone");
+    Make(search, "Search");
+    Make(preference, "Preference");
+    Make(admin, "Admin");
+    Make(competition, "Competition");
+    Make(wakeup, "Wakeup");
+    Make(mission, "Mission");
+    Make(skin, "Skin");
+    // The notice carries the code as its number.
+    Wire::Register<int32_t>(*net, "Exception", [this](int32_t code) {
+        ProcessServerException(static_cast<ExceptionCode>(code));
+    });
+}
+
+void GameController::InitalizeExceptions() {
+    exceptions.clear();
+    for (const auto& member : EnumMembers(ExceptionCode{}))
+        exceptions.emplace(std::string(member.name), member.value);
+}
+
+void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& result) {
+    if (!result || !result->User) throw InvalidOperationException("A login result without a player");
+    gameStates = result->GameStates;
+    auto user = result->User;
+    user->Setup();
+    currentUser = std::move(user);
+    // The login result carries no alliance record yet; the alliance controller sets it when it arrives.
+    currentAlliance.reset();
+    world->AddAlert(result->MarchAlerts);
+    SetupVxCrashDefaultValue();
+    currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
+    warOfThrone->RegistPreparation();
+    world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
+                                                                           : std::string());
+}
+
+Scheduler& GameController::TaskScheduler() {
+    return taskScheduler ? *taskScheduler : *Scheduler::Instance();
+}
+
+void GameController::SetupVxCrashDefaultValue() {
+    if (!currentUser) return;
+    auto& crash = VxCrash::Instance();
+    crash.SetUserIdentifier(std::to_string(currentUser->ID()));
+    crash.SetUserName(currentUser->General().Name().value_or(std::string()));
+}
+
+void GameController::Queue(Action action) {
+    actions.Post(std::move(action));
+}
+
+void GameController::AddUpdateAction(Action action) {
+    updateActions.push_back(std::move(action));
+}
+
+void GameController::ClearActions() {
+    actions.Clear();
+    updateActions.clear();
+}
+
+void GameController::Update() {
+    actions.Drain();
+    // The list may not change while it runs: a copy is walked.
+    const auto running = updateActions;
+    for (const auto& action : running)
+        if (action) action();
+}
+
+bool GameController::ProcessClientException(std::string_view codeName) {
+    const auto found = exceptions.find(codeName);
+    return ProcessClientException(found == exceptions.end() ? ExceptionCode::Unknown : found->second);
+}
+
+bool GameController::ProcessClientException(ExceptionCode code) {
+    if (ProcessException(code)) return true;
+    const std::string name = ToString(code);
+    const std::string message = TextKey::Get("ExceptionError", {FormatArg(name)});
+    if (presenter.CreateErrorPopup) {
+        presenter.CreateErrorPopup("ExceptionError", message, [this] {
+            if (net) net->TryToReconnect();
+        });
+    } else {
+        Logger::Error("ExceptionError: {0}", {FormatArg(name)});
+    }
+    return false;
+}
+
+void GameController::ProcessServerException(ExceptionCode code) {
+    ProcessClientException(code);
+}
+
+namespace {
+enum class Shown { Toast, Popup, Warning, Nothing, Special };
+struct Presentation {
+    ExceptionCode code;
+    Shown kind;
+    ToastTrait toast = ToastTrait::Invalid;
+    const char* text = "";
+};
+
+using enum ExceptionCode;
+// One row per handled code; every other code opens the error popup.
+const Presentation Table[] = {
+    {GeneralInsufficientCash, Shown::Special, ToastTrait::NoResource},
+    {GeneralUserNameDuplicated, Shown::Warning, ToastTrait::Invalid, "$$중복된 이름입니다!"},
+    {GeneralInvalidKVToken, Shown::Nothing},
+    {GeneralUpdateKVToken, Shown::Special},
+    {GeneralInvalidApplication, Shown::Special},
+    {TroopGolemCapacityExceed, Shown::Warning, ToastTrait::Invalid, "$$골렘 생산량을 초과 할 수 없습니다!"},
+    {CityBuffPrerequisiteUnsatified, Shown::Toast, ToastTrait::NoUseShield},
+    {MarchNotMarching, Shown::Nothing},
+    {MarchAttackFailedByProtect, Shown::Toast, ToastTrait::NoActionWithShield},
+    {MarchScoutFailedByProtect, Shown::Toast, ToastTrait::NoScoutWithWarFog},
+    {MarchShortenInvalidStatus, Shown::Toast, ToastTrait::AlreadyArrival},
+    {MarchShortenInvalidID, Shown::Toast, ToastTrait::AlreadyArrival},
+    {AllianceInvalidID, Shown::Toast, ToastTrait::AllianceDestroyed},
+    {AllianceAlreadyMember, Shown::Toast, ToastTrait::AllianceAlreadyJoined},
+    {AllianceAlreadyApplied, Shown::Toast, ToastTrait::AllianceAlreadyApplied},
+    {AllianceAlreadyInvited, Shown::Toast, ToastTrait::AllianceAlreadyInvited},
+    {AllianceMemberFull, Shown::Toast, ToastTrait::AllianceFull},
+    {AllianceMemberCanNotChangeGradeHasKing, Shown::Popup, ToastTrait::Invalid, "AllianceLeaderKing"},
+    {AllianceAccessDenied, Shown::Toast, ToastTrait::InsufficientGrade},
+    {AllianceGradeFull, Shown::Nothing},
+    {AllianceDestroyed, Shown::Toast, ToastTrait::AllianceDestroyed},
+    {AllianceCanNotJoinOnBattle, Shown::Popup, ToastTrait::Invalid, "CantJoinAllianceMarch"},
+    {AllianceCanNotJoinOnMarch, Shown::Popup, ToastTrait::Invalid, "CantJoinAllianceMarch"},
+    {AllianceInvalidGift, Shown::Toast, ToastTrait::NoItem},
+    {AllianceAreadyGiftOpen, Shown::Toast, ToastTrait::AllianceGiftReceived},
+    {AllianceAreadyGiftExcepire, Shown::Toast, ToastTrait::AllianceGiftExpired},
+    {AllianceGiftRestricted, Shown::Toast, ToastTrait::AllianceGiftRestrcited},
+    {AllianceApplicantJoinedOtherAlliance, Shown::Toast, ToastTrait::ApplicantJoinedOtherAlliance},
+    {AllianceRallyNoObelisk, Shown::Toast, ToastTrait::RallyLocked},
+    {AllianceRallyInsufficientTorch, Shown::Special, ToastTrait::NoResource},
+    {AllianceBuildingInvalidLocation, Shown::Warning, ToastTrait::Invalid,
+     "$$해당 위치에 건물을 건설할 수 없습니다!"},
+    {AllianceBuildingAlreadyConstructing, Shown::Popup, ToastTrait::Invalid,
+     "AllianceBuildingUnderConstruction"},
+    {AllianceBuildingQueueAlreadyDone, Shown::Special, ToastTrait::Invalid, "AllianceBuildingAlreadyDone"},
+    {AllianceBuildingNoCapital, Shown::Popup, ToastTrait::Invalid, "NoCapital"},
+    {AllianceBuildingResourceFull, Shown::Popup, ToastTrait::Invalid, "DonationAlreadyComplete"},
+    {AllianceBuildingDailyDepositResourceFull, Shown::Toast, ToastTrait::AllianceBankDailyLimit},
+    {AllianceBuildingDepositResourceFull, Shown::Toast, ToastTrait::AllianceBankTotalLimit},
+    {WorldMarchSoftLimit, Shown::Popup, ToastTrait::Invalid, "WorldMarchLimitSoft"},
+    {WorldHeroMarchSoftLimit, Shown::Popup, ToastTrait::Invalid, "WorldHeroDungeonMarchLimitSoft"},
+    {WorldMarchHardLimit, Shown::Toast, ToastTrait::WorldMarchLimitHard},
+    {WorldFaildMoveCityOnBattle, Shown::Toast, ToastTrait::NoTeleportInBattle},
+    {BattleReplayExpired, Shown::Toast, ToastTrait::ReplyExpired},
+};
+} // namespace
+
+bool GameController::ProcessException(ExceptionCode code) {
+    if (presenter.ClearSpinner) presenter.ClearSpinner();
+    if (hooks.ClearRequestCount) hooks.ClearRequestCount();
+    const Presentation* entry = nullptr;
+    for (const auto& row : Table)
+        if (row.code == code) entry = &row;
+    if (!entry) return false;
+
+    auto toast = [this](ToastTrait kind, const std::string& target) {
+        if (presenter.ShowToast)
+            presenter.ShowToast(kind, target, std::string(), 0);
+        else
+            Logger::Info("Toast {0} {1}", {FormatArg(static_cast<int32_t>(kind)), FormatArg(target)});
+    };
+    auto popup = [this](const std::string& id, std::function<void()> onOk) {
+        if (presenter.CreateBasicPopup)
+            presenter.CreateBasicPopup(id, std::move(onOk));
+        else
+            Logger::Info("Popup {0}", {FormatArg(id)});
+    };
+    switch (entry->kind) {
+    case Shown::Toast:
+        toast(entry->toast, std::string());
+        break;
+    case Shown::Popup:
+        popup(entry->text, {});
+        break;
+    case Shown::Warning:
+        if (presenter.CreateWarning)
+            presenter.CreateWarning(Localization::Translator::Get(entry->text));
+        else
+            Logger::Info("Warning {0}", {FormatArg(std::string(entry->text))});
+        break;
+    case Shown::Nothing:
+        break;
+    case Shown::Special:
+        switch (code) {
+        case GeneralInsufficientCash:
+            toast(ToastTrait::NoResource, Localization::Translator::Get("$$Cash"));
+            break;
+        case GeneralUpdateKVToken:
+            if (presenter.EnterPlatform) presenter.EnterPlatform();
+            break;
+        case GeneralInvalidApplication:
+            if (presenter.Quit) presenter.Quit();
+            break;
+        case AllianceRallyInsufficientTorch: {
+            const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
+            toast(ToastTrait::NoResource, torch ? torch->Name() : std::string());
+            break;
+        }
+        case AllianceBuildingQueueAlreadyDone:
+            popup(entry->text, [this] {
+                if (presenter.ClosePurchasePopup) presenter.ClosePurchasePopup();
+            });
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    return true;
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

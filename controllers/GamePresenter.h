@@ -1,0 +1,52 @@
+#pragma once
+
+// What the controllers show and which scenes they reach, installed by the UI and the scenes above this
+// layer. An unset hook logs what it would have shown (messages) or does nothing (scene calls).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/ToastTrait.h"
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model::World {
+class Tile;
+}
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+struct GamePresenter {
+    // UIManager.ShowToast(kind, target text, action text, number).
+    std::function<void(Model::ToastTrait, const std::string&, const std::string&, int32_t)> ShowToast;
+    // UIManager.CreateBasicPopup(popup id); `onOk` is the OK handler (empty for none).
+    std::function<void(const std::string&, std::function<void()>)> CreateBasicPopup;
+    // The common popup of an unhandled error: popup id, message, and the action run when it closes.
+    std::function<void(const std::string&, const std::string&, std::function<void()>)> CreateErrorPopup;
+    // UIManager.CreateWarning(text).
+    std::function<void(const std::string&)> CreateWarning;
+    // UIManager.ShowNewsTicker(duration in seconds, repeat, message).
+    std::function<void(float, int32_t, const std::string&)> ShowNewsTicker;
+    // The loading spinner: clear its request count and hide it.
+    std::function<void()> ClearSpinner;
+    // The purchase popup of the current scene: closes it when it is open.
+    std::function<void()> ClosePurchasePopup;
+    // Enters the publisher's platform service again; quits the application.
+    std::function<void()> EnterPlatform;
+    std::function<void()> Quit;
+
+    // The world map scene, when it is current and ready for events.
+    std::function<void(Model::World::Coordinate, const std::shared_ptr<Model::World::Tile>&)>
+        UpdateAfterTileChanged;
+    std::function<void()> UpdateWorldModel;
+    // The current HUD scene, when there is one.
+    std::function<void(Model::World::Coordinate)> MoveCityComplete;
+    std::function<void()> UpdateAlert;
+    // The city scene, when current: shows its gather report icon.
+    std::function<void()> AttachGatherReportIcon;
+    // The ads attribution event.
+    std::function<void(const std::string&)> TrackingEvent;
+};
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,25 @@
+#include "controllers/TroopFormationController.h"
+
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "model/user/TroopFormation.h"
+#include "model/user/User.h"
+#include "model/user/UserTroopFormationComponent.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+Model::User& TroopFormationController::User() const {
+    if (!game.CurrentUser()) throw InvalidOperationException("No player is logged in");
+    return *game.CurrentUser();
+}
+
+void TroopFormationController::SetFormation(int32_t slot, std::shared_ptr<Model::TroopFormation> formation) {
+    if (slot < 1 || slot > Model::TroopFormation::MaxFormationCount)
+        throw SkarvoException(ExceptionCode::IncorrectFormationIdx);
+    User().Formation().SetFormation(slot, formation);
+    Wire::Send(game.Net(), "TroopFormation/SetFormation", slot, formation);
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,198 @@
+// The hub over a real connection to the in-process local server (loopback): requests go out as frames,
+// replies, "ex" answers and pushed notices come back through the connection's thread and the hub's queue.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "controllers/TroopFormationController.h"
+#include "controllers/WorldController.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginResult.h"
+#include "model/records/PlayerInfo.h"
+#include "model/user/TroopFormation.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/Tile.h"
+#include "net/codec/ProtoWriter.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/connection/NetController.h"
+#include "net/connection/WireValue.h"
+#include "tests/controllers/GzipInts.h"
+#include "tests/support/MotorTest.h"
+#include "tests/support/UserBuilder.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::GameController;
+using Model::World::Coordinate;
+using Tools::LocalGameServer;
+using Tools::ServerReply;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class T> std::vector<uint8_t> Body(const T& value) {
+    Model::Net::ProtoWriter writer;
+    Model::Net::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+class LoopbackEndToEndTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        server = std::make_unique<LocalGameServer>(options);
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        game = GameController::Instance();
+        game->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,
+                                             int32_t) { toasts.push_back(kind); };
+        game->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+            errors.push_back(id);
+        };
+        game->Presenter().MoveCityComplete = [this](Coordinate c) { moved.push_back(c); };
+        game->Hooks().Restart = [this] { ++restarts; };
+        game->Hooks().Restarting = [] { return false; };
+        // The fixed tiles of the login are not answered here.
+        server->SetRoute("World/GetFixedWorldTile", [](const auto&) { return ServerReply::None(); });
+
+        game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        game->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
+        auto result = std::make_shared<Model::LoginResult>();
+        result->User = UserBuilder().WithID(1001).Build();
+        result->GameStates = std::make_shared<Model::GameStates>(1, "local-1");
+        game->CompleteLogin(result);
+    }
+    void TearDown() override {
+        game->Net().Stop();
+        RunUntil([this] { return !game->Connected; });
+        server.reset();
+        GameController::Configure({});
+        EngineTest::TearDown();
+    }
+
+    // Runs the hub's frames until `done` holds, at most five seconds.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            game->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    std::unique_ptr<LocalGameServer> server;
+    GameController* game = nullptr;
+    std::vector<Model::ToastTrait> toasts;
+    std::vector<std::string> errors;
+    std::vector<Coordinate> moved;
+    int restarts = 0;
+};
+
+TEST_F(LoopbackEndToEndTest, ACityMoveGoesOutAndItsNoticeComesBack) {
+    game->World().MoveCity(Coordinate(100, 200));
+    ASSERT_TRUE(server->WaitForRequests(2, std::chrono::seconds(5)));
+    const auto requests = server->Requests();
+    const auto& move = requests.back();
+    EXPECT_EQ(move.Route, "World/MoveCity");
+    ASSERT_EQ(move.Args.size(), 1u);
+    ASSERT_TRUE(move.Args[0]);
+    EXPECT_EQ(Model::Net::TopLevel<Coordinate>::Read(*move.Args[0]), Coordinate(100, 200));
+    EXPECT_EQ(game->CurrentUser()->World().CityLocation(), Coordinate(100, 200));
+
+    server->PushNotice("world/movecity", {Body(Coordinate(100, 200))});
+    ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
+    EXPECT_EQ(moved[0], Coordinate(100, 200));
+}
+
+TEST_F(LoopbackEndToEndTest, AQueryIsAnsweredAndAnErrorAnswerIsShown) {
+    auto info = std::make_shared<Model::PlayerInfo>();
+    info->SetName(std::string("Morwen"));
+    server->SetRoute("world/GetUserPlayerInfofromUserID", [info](const auto& request) {
+        if (request.Args.size() == 1 && request.Args[0] &&
+            Model::Net::TopLevel<int32_t>::Read(*request.Args[0]) == 7)
+            return ServerReply::Value(Body(info));
+        return ServerReply::Error(static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
+    });
+    std::shared_ptr<Model::PlayerInfo> received;
+    bool answered = false;
+    game->World().GetUserPlayerInfo(7, [&](auto reply) {
+        received = reply;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->Name(), std::optional<std::string>("Morwen"));
+
+    bool completed = false;
+    game->World().GetUserPlayerInfo(8, [&](auto) { completed = true; });
+    ASSERT_TRUE(RunUntil([this] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts[0], Model::ToastTrait::NoTeleportInBattle);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(LoopbackEndToEndTest, TheServersExceptionNoticeOpensTheErrorPopup) {
+    server->PushNotice("Exception", {Body(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
+    ASSERT_TRUE(RunUntil([this] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0], "ExceptionError");
+    server->PushNotice("Exception", {Body(static_cast<int32_t>(ExceptionCode::WorldMarchHardLimit))});
+    ASSERT_TRUE(RunUntil([this] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts[0], Model::ToastTrait::WorldMarchLimitHard);
+}
+
+TEST_F(LoopbackEndToEndTest, ARecordWithoutAMessageBodyIsRefusedBeforeAnythingIsSent) {
+    ASSERT_TRUE(server->WaitForRequests(1, std::chrono::seconds(5)));
+    const auto before = server->Requests().size();
+    EXPECT_ANY_THROW(game->Formation().SetFormation(2, std::make_shared<Model::TroopFormation>()));
+    game->World().MoveCity(Coordinate(1, 2));
+    ASSERT_TRUE(server->WaitForRequests(before + 1, std::chrono::seconds(5)));
+    const auto requests = server->Requests();
+    EXPECT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back().Route, "World/MoveCity");
+    EXPECT_TRUE(game->Connected);
+}
+
+TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
+    const auto payload = Gzip({6600001, 2, 5 + 1200 * 9, 7 + 1200 * 2, 0});
+    // The login's request (left unanswered) reaches the server before the route answers.
+    ASSERT_TRUE(server->WaitForRequests(1, std::chrono::seconds(5)));
+    server->SetRoute("World/GetFixedWorldTile", [payload](const auto&) {
+        return ServerReply::Value(Body(std::string(payload.begin(), payload.end())));
+    });
+    game->World().GetFixedWorldTiles("local-1");
+    ASSERT_TRUE(RunUntil([this] { return game->World().FixedTiles().size() == 2; }));
+    EXPECT_EQ(game->World().FixedTiles()[0].first, Coordinate(7, 2));
+}
+
+TEST_F(LoopbackEndToEndTest, AReplyOrNoticeWithoutAMessageBodyIsSkippedAndTheConnectionStays) {
+    // A list of past kings has no body form yet: the completion is skipped.
+    server->SetRoute("Throne/GetHistories", [](const auto&) { return ServerReply::Value(Body(int32_t{1})); });
+    bool called = false;
+    game->WarOfThrone().GetHistories([&](auto) { called = true; });
+    server->PushNotice("Throne/FlagReleased", {Body(std::string("Morwen")), Body(int32_t{5})});
+    server->PushNotice("world/movecity", {Body(Coordinate(9, 9))});
+    ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(game->Connected);
+    EXPECT_EQ(restarts, 0);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
