@@ -42,6 +42,7 @@
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/WorldMap.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/codec/CardCodecs.h"
@@ -66,6 +67,15 @@ template <class P> struct InlineRecordList { P& list; };
 template <class P> InlineRecordList(P&) -> InlineRecordList<P>;
 
 namespace Codec {
+
+// A position or slot from the server outside what the component can hold.
+[[noreturn]] inline void FailIndex(const char* what, int64_t value) {
+    throw ProtocolException(std::string(what) + " out of range: " + std::to_string(value));
+}
+[[noreturn]] inline void FailIndex(const char* what, int64_t value, const char* other, int64_t otherValue) {
+    throw ProtocolException(std::string(what) + " " + std::to_string(value) + ", " + other + " " +
+                            std::to_string(otherValue) + " out of range");
+}
 
 template <class R> struct Member<InlineRecord<R>> {
     using Plain = std::remove_const_t<R>;
@@ -208,6 +218,11 @@ template <> struct Contract<Model::UserComponents::UserHeroComponent> {
         v(F<4>{}, self.pillageUserIDs);
         v(F<5>{}, self.eventQueue);
     }
+    // Nomination slots are positions from 0.
+    static void AfterRead(const Model::UserComponents::UserHeroComponent& record) {
+        for (const auto& [slot, heroID] : *record.nominatedHeroes)
+            if (slot < 0) Codec::FailIndex("nominatedHeroes slot", slot);
+    }
 };
 
 template <> struct Contract<Model::UserComponents::UserTreatmentComponent> {
@@ -228,6 +243,15 @@ template <> struct Contract<Model::UserComponents::UserWorldComponent> {
         v(F<5>{}, self.monsterKillCount);
         v(F<6>{}, self.hellGateClearCount);
         v(F<11>{}, self.reportCounter);
+    }
+    // The subscribed area and the city are the server's positions on the map: none (-1) or on it.
+    static void AfterRead(const Model::UserComponents::UserWorldComponent& record) {
+        if (record.subscribedAreaID != -1 && !Model::World::WorldMap::ValidArea(record.subscribedAreaID))
+            Codec::FailIndex("SubscribedAreaID", record.subscribedAreaID);
+        if (record.cityLocation != Model::World::Coordinate::Invalid() &&
+            !Model::World::WorldMap::Valid(record.cityLocation))
+            Codec::FailIndex("cityLocation.X", record.cityLocation.X, "cityLocation.Y",
+                             record.cityLocation.Y);
     }
 };
 
@@ -256,6 +280,13 @@ template <> struct Contract<Model::UserComponents::UserEquipmentComponent> {
         v(F<5>{}, ingredients);
         v(F<6>{}, self.craftQueue);
     }
+    // The preset in use and the preset keys lie within the presets the player can hold.
+    static void AfterRead(const Model::UserComponents::UserEquipmentComponent& record) {
+        if (record.presetNumber < 0 || record.presetNumber > record.MaxPreset)
+            Codec::FailIndex("presetNumber", record.presetNumber);
+        for (const auto& [number, set] : *record.presets)
+            if (number < 0 || number > record.MaxPreset) Codec::FailIndex("presets key", number);
+    }
 };
 
 template <> struct Contract<Model::TroopFormation> {
@@ -273,6 +304,13 @@ template <> struct Contract<Model::UserComponents::UserTroopFormationComponent> 
         v(F<1>{}, self.formations);
         v(F<2>{}, self.icons);
     }
+    // Formations are kept in the slots 1 to 5.
+    static void AfterRead(const Model::UserComponents::UserTroopFormationComponent& record) {
+        for (const auto& [slot, formation] : *record.formations)
+            if (slot < MinSlot || slot > MaxSlot) Codec::FailIndex("formations slot", slot);
+    }
+    static constexpr int32_t MinSlot = 1;
+    static constexpr int32_t MaxSlot = 5;
 };
 
 // Entries go out in ascending numeric order of the trait; keys outside 0 to 270 fail on both sides.
@@ -441,6 +479,15 @@ template <> struct Contract<Model::UserComponents::UserDivinePowerComponent> {
         v(F<3>{}, self.subSkills);
         v(F<4>{}, self.equippedSkills);
         v(F<5>{}, self.usedInfos);
+    }
+    // Each equip table is one skill per slot: no more entries than slots, at table positions from 0.
+    static void AfterRead(const Model::UserComponents::UserDivinePowerComponent& record) {
+        using Component = Model::UserComponents::UserDivinePowerComponent;
+        for (const auto& [table, slots] : *record.equippedSkills) {
+            if (table < 0) Codec::FailIndex("equippedSkills table", table);
+            if (slots && slots->Count() > Component::EquipSlotCount)
+                Codec::FailIndex("equippedSkills slot count", slots->Count());
+        }
     }
 };
 
