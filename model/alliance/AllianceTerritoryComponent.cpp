@@ -474,14 +474,14 @@ bool AllianceTerritoryComponent::AddHeroExcutionLog(int32_t heroFamilyID, int32_
     const int32_t capacity =
         GetAlliance().Status().GetFinalValue(ModifierTrait::ExecutionPointCapacityValue, 0);
     const int32_t key = heroExecutionLogs->Count();
-    HeroExecutionLog log;
-    log.HeroFamilyID = heroFamilyID;
-    log.HeroLevel = heroLevel;
-    log.HeroRank = heroRank;
-    log.OwnerName = std::move(ownerName);
-    log.OwnerAlliance = std::move(ownerAllianceName);
-    log.ExcutionerName = std::move(excutionerName);
-    log.AcquiredPoint = acquiredPoint;
+    auto log = std::make_shared<HeroExecutionLog>();
+    log->HeroFamilyID = heroFamilyID;
+    log->HeroLevel = heroLevel;
+    log->HeroRank = heroRank;
+    log->OwnerName = std::move(ownerName);
+    log->OwnerAlliance = std::move(ownerAllianceName);
+    log->ExcutionerName = std::move(excutionerName);
+    log->AcquiredPoint = acquiredPoint;
     heroExecutionLogs->Set(key, std::move(log));
     heroExecutionPoint = static_cast<int32_t>(
         std::clamp<int64_t>(static_cast<int64_t>(heroExecutionPoint) + acquiredPoint, INT32_MIN, INT32_MAX));

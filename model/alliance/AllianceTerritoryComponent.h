@@ -35,7 +35,8 @@ public:
     using SiteMap = SortedDictionary<int32_t, std::shared_ptr<World::AllianceSite>>;
     using LevelMap = SortedDictionary<int32_t, int32_t>;
     using CostMap = SortedDictionary<int32_t, std::shared_ptr<Model::Cost>>;
-    using ExecutionLogMap = SortedDictionary<int32_t, HeroExecutionLog>;
+    // Each log travels as a record of its own (written when present), so the map holds shared records.
+    using ExecutionLogMap = SortedDictionary<int32_t, std::shared_ptr<HeroExecutionLog>>;
     using ElitePlantationList = List<World::TileDetails::ElitePlantationSummary>;
 
     AllianceTerritoryComponent();

@@ -101,3 +101,40 @@ int32_t HellGateReport::HellGateLostPower() const {
 }
 
 } // namespace Tarnwick::Skarvo::Model::Mails
+
+namespace Tarnwick::Skarvo::Model::Mails {
+
+DungeonReport::LogList DungeonReport::PlayerBattleList() const {
+    LogList players;
+    if (!dungeonEncounterLogs) return players;
+    for (const auto& log : *dungeonEncounterLogs) {
+        if (log && !log->HasEncounteredMonster()) players.push_back(log);
+    }
+    return players;
+}
+
+int32_t DungeonReport::MonsterBattleCount() const {
+    int32_t count = 0;
+    if (!dungeonEncounterLogs) return count;
+    for (const auto& log : *dungeonEncounterLogs) {
+        if (log && log->HasEncounteredMonster() && log->Won()) ++count;
+    }
+    return count;
+}
+
+const DungeonReport::ItemMap& DungeonReport::RewardItem() const {
+    if (rewardItem) return *rewardItem;
+    auto items = std::make_shared<ItemMap>();
+    if (dungeonEncounterLogs) {
+        for (const auto& log : *dungeonEncounterLogs) {
+            if (!log || log->ItemCount() < 1) continue;
+            const int32_t* held = items->TryGet(log->ItemID());
+            items->Set(log->ItemID(), static_cast<int32_t>(static_cast<uint32_t>(held ? *held : 0) +
+                                                           static_cast<uint32_t>(log->ItemCount())));
+        }
+    }
+    rewardItem = std::move(items);
+    return *rewardItem;
+}
+
+} // namespace Tarnwick::Skarvo::Model::Mails

@@ -3,20 +3,23 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "model/records/BattleUserGroup.h"
+#include "model/world/BattleResult.h"
 #include "model/world/Coordinate.h"
+#include "model/world/DungeonEncounterLog.h"
+#include "model/world/HeroAppearance.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
 // The body of a battle mail: a battle between players, or against an alliance building or a throne
-// defender. The loser is absent when the target was an alliance building. The captured heroes travel as
-// hero appearances of the world model, which carries no appearance record yet; this record keeps no list of
-// them so far.
+// defender. The loser is absent when the target was an alliance building.
 class BattleReport {
 public:
     static constexpr std::string_view TypeName = "BattleReport";
+    using HeroList = std::vector<std::shared_ptr<World::HeroAppearance>>;
 
     BattleReport() = default;
     // A copy sharing the sides of `other`.
@@ -40,6 +43,8 @@ public:
     bool AttackerWon() const { return attackerWon; }
     const std::shared_ptr<BattleUserGroup>& Winner() const { return winner; }
     const std::shared_ptr<BattleUserGroup>& Loser() const { return loser; }
+    // The heroes captured in the battle.
+    const std::shared_ptr<HeroList>& Captives() const { return captives; }
     int32_t TileFamilyID() const { return tileFamilyID; }
     int32_t DefenderMaxHP() const { return defenderMaxHP; }
     int32_t DefenderHP() const { return defenderHP; }
@@ -62,6 +67,7 @@ public:
         v("attackerWon", self.attackerWon);
         v("winner", self.winner);
         v("loser", self.loser);
+        v("captives", self.captives);
         v("tileFamilyID", self.tileFamilyID);
         v("defenderMaxHP", self.defenderMaxHP);
         v("defenderHP", self.defenderHP);
@@ -78,6 +84,7 @@ public:
     bool attackerWon = false;
     std::shared_ptr<BattleUserGroup> winner;
     std::shared_ptr<BattleUserGroup> loser;
+    std::shared_ptr<HeroList> captives = std::make_shared<HeroList>();
     int32_t tileFamilyID = 0;
     int32_t defenderMaxHP = 0;
     int32_t defenderHP = 0;
@@ -149,47 +156,70 @@ public:
     std::shared_ptr<std::vector<int32_t>> firstKillUserIDs;
 };
 
-// The body of a hunt mail. The hunt's full battle result is a record of the world model that does not exist
-// yet; this form keeps the battle id, the monster's coordinate and the experience gained.
+// The body of a hunt mail: the hunt's full battle result, the monster's coordinate and the experience gained.
 class HuntingReport {
 public:
     static constexpr std::string_view TypeName = "HuntingReport";
 
     HuntingReport() = default;
-    HuntingReport(int64_t battleID, World::Coordinate coordinate, int32_t rewardExp)
-        : battleID(battleID), coordinate(coordinate), rewardExp(rewardExp) {}
+    HuntingReport(int64_t battleID, std::shared_ptr<World::BattleResult> result, World::Coordinate coordinate,
+                  int32_t rewardExp)
+        : battleID(battleID), battleResult(std::move(result)), coordinate(coordinate), rewardExp(rewardExp) {}
 
     int64_t BattleID() const { return battleID; }
+    const std::shared_ptr<World::BattleResult>& BattleResult() const { return battleResult; }
     World::Coordinate Coordinate() const { return coordinate; }
     int32_t RewardExp() const { return rewardExp; }
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("battleID", self.battleID);
+        v("battleResult", self.battleResult);
         v("coordinate", self.coordinate);
         v("rewardExp", self.rewardExp);
     }
 
     int64_t battleID = 0;
+    std::shared_ptr<World::BattleResult> battleResult;
     World::Coordinate coordinate;
     int32_t rewardExp = 0;
 };
 
-// The body of a dungeon mail. Its encounter log is a world-model record that is not built yet; this form
-// keeps the dungeon and its coordinate, and the counts read from the log wait for it.
+// The body of a dungeon mail: the dungeon, its coordinate and the march's encounters in order. The items
+// found are summed from the encounters on first use.
 class DungeonReport {
 public:
     static constexpr std::string_view TypeName = "DungeonReport";
+    using LogList = std::vector<std::shared_ptr<World::DungeonEncounterLog>>;
+    using ItemMap = SortedDictionary<int32_t, int32_t>;
+
+    DungeonReport() = default;
+    DungeonReport(int32_t dungeonID, World::Coordinate coordinate, std::shared_ptr<LogList> logs)
+        : dungeonID(dungeonID), coordinate(coordinate), dungeonEncounterLogs(std::move(logs)) {}
 
     int32_t DungeonID() const { return dungeonID; }
     World::Coordinate Coordinate() const { return coordinate; }
+    // Null when the server sent no encounter.
+    const std::shared_ptr<LogList>& DungeonEncounterLogs() const { return dungeonEncounterLogs; }
+    // The encounters with another explorer (no monster), in log order.
+    LogList PlayerBattleList() const;
+    int32_t PlayerBattleCount() const { return static_cast<int32_t>(PlayerBattleList().size()); }
+    // The monster fights that were won.
+    int32_t MonsterBattleCount() const;
+    // Item id -> count over the encounters that found at least one; built on the first read.
+    const ItemMap& RewardItem() const;
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("dungeonID", self.dungeonID);
         v("coordinate", self.coordinate);
+        v("dungeonEncounterLogs", self.dungeonEncounterLogs);
     }
 
     int32_t dungeonID = 0;
     World::Coordinate coordinate;
+    std::shared_ptr<LogList> dungeonEncounterLogs;
+
+private:
+    mutable std::shared_ptr<ItemMap> rewardItem;
 };
 
 } // namespace Tarnwick::Skarvo::Model::Mails

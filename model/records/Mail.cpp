@@ -7,7 +7,7 @@
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
-SystemNotice::TextList SystemNotice::Translated(const std::optional<TextList>& list) {
+SystemNotice::TextList SystemNotice::Translated(const std::shared_ptr<TextList>& list) {
     TextList translated;
     if (!list) return translated;
     translated.reserve(list->size());
@@ -64,9 +64,11 @@ std::shared_ptr<Mail> Mail::CreateBattleReport(int32_t receiverID, DateTime send
 }
 
 std::shared_ptr<Mail> Mail::CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
+                                                std::shared_ptr<World::BattleResult> result,
                                                 World::Coordinate coordinate, int32_t rewardExp) {
     auto mail = std::make_shared<Mail>(MailCategory::Hunt, receiverID, sendTime, nullptr);
-    mail->content->huntingReport = std::make_shared<Mails::HuntingReport>(battleID, coordinate, rewardExp);
+    mail->content->huntingReport =
+        std::make_shared<Mails::HuntingReport>(battleID, std::move(result), coordinate, rewardExp);
     return mail;
 }
 

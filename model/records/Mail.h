@@ -98,6 +98,7 @@ public:
     static std::shared_ptr<Mail> CreateBattleReport(int32_t receiverID, DateTime sendTime,
                                                     const Mails::BattleReport& report);
     static std::shared_ptr<Mail> CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
+                                                     std::shared_ptr<World::BattleResult> result,
                                                      World::Coordinate coordinate, int32_t rewardExp);
     static std::shared_ptr<Mail> CreateUserMessage(int32_t senderID, int32_t senderModelNumber,
                                                    int32_t receiverID, DateTime sendTime, std::string title,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/LanguageCode.h"
+#include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/MailCategory.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
@@ -22,12 +23,15 @@ public:
     using TextList = std::vector<std::string>;
 
     // Both argument lists empty.
-    SystemNotice() : titleArgumentList(TextList()), contentArgumentList(TextList()) {}
+    SystemNotice()
+        : titleArgumentList(std::make_shared<TextList>()), contentArgumentList(std::make_shared<TextList>()) {
+    }
     // A list given as absent stays absent.
     SystemNotice(std::optional<std::string> title, std::optional<std::string> contentKey,
                  std::optional<TextList> titleArguments, std::optional<TextList> contentArguments)
         : title(std::move(title)), contentKey(std::move(contentKey)),
-          titleArgumentList(std::move(titleArguments)), contentArgumentList(std::move(contentArguments)) {}
+          titleArgumentList(Held(std::move(titleArguments))),
+          contentArgumentList(Held(std::move(contentArguments))) {}
 
     const std::optional<std::string>& Title() const { return title; }
     void SetTitle(std::optional<std::string> value) { title = std::move(value); }
@@ -37,11 +41,13 @@ public:
     // translates the keys again and never a translation (an absent list gives an empty one).
     TextList TitleArgumentList() const { return Translated(titleArgumentList); }
     TextList ContentArgumentList() const { return Translated(contentArgumentList); }
-    void SetTitleArgumentList(std::optional<TextList> value) { titleArgumentList = std::move(value); }
-    void SetContentArgumentList(std::optional<TextList> value) { contentArgumentList = std::move(value); }
-    // The stored arguments as they came.
-    const std::optional<TextList>& StoredTitleArguments() const { return titleArgumentList; }
-    const std::optional<TextList>& StoredContentArguments() const { return contentArgumentList; }
+    void SetTitleArgumentList(std::optional<TextList> value) { titleArgumentList = Held(std::move(value)); }
+    void SetContentArgumentList(std::optional<TextList> value) {
+        contentArgumentList = Held(std::move(value));
+    }
+    // The stored arguments as they came; null when absent.
+    const std::shared_ptr<TextList>& StoredTitleArguments() const { return titleArgumentList; }
+    const std::shared_ptr<TextList>& StoredContentArguments() const { return contentArgumentList; }
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("title", self.title);
@@ -52,10 +58,13 @@ public:
 
     std::optional<std::string> title;
     std::optional<std::string> contentKey;
-    std::optional<TextList> titleArgumentList;
-    std::optional<TextList> contentArgumentList;
+    std::shared_ptr<TextList> titleArgumentList;
+    std::shared_ptr<TextList> contentArgumentList;
 
-    static TextList Translated(const std::optional<TextList>& list);
+    static TextList Translated(const std::shared_ptr<TextList>& list);
+    static std::shared_ptr<TextList> Held(std::optional<TextList> list) {
+        return list ? std::make_shared<TextList>(std::move(*list)) : nullptr;
+    }
 };
 
 // A message between players.
@@ -81,11 +90,11 @@ public:
     std::optional<std::string> content;
 };
 
-// An invitation to join an alliance. The alliance's flag is a component of the alliance model, which is
-// not built yet; this form carries every other field of the invitation.
+// An invitation to join an alliance: the alliance, its flag and counts, and its master.
 class AllianceInvitationNotice {
 public:
     static constexpr std::string_view TypeName = "AllianceInvitationNotice";
+    using FlagPointer = std::shared_ptr<AllianceComponents::AllianceFlagComponent>;
 
     int32_t AllianceID() const { return allianceID; }
     void SetAllianceID(int32_t value) { allianceID = value; }
@@ -93,6 +102,7 @@ public:
     void SetName(std::optional<std::string> value) { allianceName = std::move(value); }
     const std::optional<std::string>& ShortName() const { return allianceShortName; }
     void SetShortName(std::optional<std::string> value) { allianceShortName = std::move(value); }
+    const FlagPointer& Flag() const { return flag; }
     int32_t Power() const { return power; }
     void SetPower(int32_t value) { power = value; }
     int32_t MemberCount() const { return memberCount; }
@@ -112,6 +122,7 @@ public:
         v("allianceID", self.allianceID);
         v("allianceName", self.allianceName);
         v("allianceShortName", self.allianceShortName);
+        v("flag", self.flag);
         v("power", self.power);
         v("memberCount", self.memberCount);
         v("maxMemberCount", self.maxMemberCount);
@@ -124,6 +135,7 @@ public:
     int32_t allianceID = 0;
     std::optional<std::string> allianceName;
     std::optional<std::string> allianceShortName;
+    FlagPointer flag;
     int32_t power = 0;
     int32_t memberCount = 0;
     int32_t maxMemberCount = 0;

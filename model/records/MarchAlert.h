@@ -11,6 +11,7 @@
 #include "core/SortedDictionary.h"
 #include "model/user/Hero.h"
 #include "model/world/Coordinate.h"
+#include "model/world/WarRally.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -40,8 +41,8 @@ enum class MarchAlertWatchableLevel : int32_t {
     UserDetail = 9,
 };
 
-// The watchtower's warning of a march heading for the player, keyed by the march's id. The rally of a rally
-// march is a world-model record that is not built yet; this form carries the rest of the alert.
+// The watchtower's warning of a march heading for the player, keyed by the march's id; a rally march's
+// alert holds its rally.
 class MarchAlert {
 public:
     static constexpr std::string_view TypeName = "MarchAlert";
@@ -69,6 +70,8 @@ public:
     DateTime EndTime;
     std::shared_ptr<TroopMap> troops;
     std::shared_ptr<HeroMap> heroes;
+    // Absent unless the march belongs to a rally.
+    std::shared_ptr<World::WarRally> Rally;
 
     const std::shared_ptr<TroopMap>& Troops() const { return troops; }
     const std::shared_ptr<HeroMap>& Heroes() const { return heroes; }
@@ -87,6 +90,7 @@ public:
         v("EndTime", self.EndTime);
         v("troops", self.troops);
         v("heroes", self.heroes);
+        v("Rally", self.Rally);
     }
 };
 

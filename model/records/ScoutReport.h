@@ -1,8 +1,7 @@
 #pragma once
 
 // What scouts saw: the report of the scouting player (a city, a plantation, an alliance building or a throne
-// post) and the notice to the scouted player. The scouted heroes travel as hero appearances of the world
-// model, which carries no appearance record yet; these forms keep only their count where the report has one.
+// post) and the notice to the scouted player.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "data/ModifierTraitComparer.h"
 #include "data/Resource.h"
 #include "model/world/Coordinate.h"
+#include "model/world/HeroAppearance.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -56,6 +56,7 @@ public:
 
 using ScoutTroopMap = SortedDictionary<int32_t, int32_t>;
 using ScoutModifierMap = SortedDictionary<ModifierTrait, int32_t, ModifierTraitComparer>;
+using ScoutHeroList = std::vector<std::shared_ptr<World::HeroAppearance>>;
 
 // One player's forces at the target.
 class ScoutedUser {
@@ -63,7 +64,7 @@ public:
     static constexpr std::string_view TypeName = "ScoutedUser";
 
     ScoutedUser()
-        : troops(std::make_shared<ScoutTroopMap>()),
+        : troops(std::make_shared<ScoutTroopMap>()), heroes(std::make_shared<ScoutHeroList>()),
           defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
 
@@ -72,6 +73,7 @@ public:
     int32_t Level() const { return level; }
     const std::optional<std::string>& Name() const { return name; }
     const std::shared_ptr<ScoutTroopMap>& Troops() const { return troops; }
+    const std::shared_ptr<ScoutHeroList>& Heroes() const { return heroes; }
     const std::shared_ptr<ScoutModifierMap>& DefaultModifierValues() const { return defaultModifierValues; }
     const std::shared_ptr<ScoutModifierMap>& AdditionalModifierValues() const {
         return additionalModifierValues;
@@ -90,6 +92,7 @@ public:
         v("level", self.level);
         v("name", self.name);
         v("troops", self.troops);
+        v("heroes", self.heroes);
         v("defaultModifierValues", self.defaultModifierValues);
         v("additionalModifierValues", self.additionalModifierValues);
     }
@@ -99,6 +102,7 @@ public:
     int32_t level = 0;
     std::optional<std::string> name;
     std::shared_ptr<ScoutTroopMap> troops;
+    std::shared_ptr<ScoutHeroList> heroes;
     std::shared_ptr<ScoutModifierMap> defaultModifierValues;
     std::shared_ptr<ScoutModifierMap> additionalModifierValues;
 };
@@ -110,6 +114,7 @@ public:
 
     ScoutedCity()
         : resource(std::make_shared<Model::Resource>()), troops(std::make_shared<ScoutTroopMap>()),
+          heroes(std::make_shared<ScoutHeroList>()),
           reinforcements(std::make_shared<std::vector<std::shared_ptr<ScoutedUser>>>()),
           defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
@@ -123,6 +128,8 @@ public:
     int32_t HP() const { return hp; }
     const std::shared_ptr<Model::Resource>& Resource() const { return resource; }
     const std::shared_ptr<ScoutTroopMap>& Troops() const { return troops; }
+    // The heroes at home.
+    const std::shared_ptr<ScoutHeroList>& Heroes() const { return heroes; }
     int32_t AvailableHeroCount() const { return availableHeroCount; }
     int32_t AlliacneID() const { return allianceID; }
     const std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>>& Reinforcements() const {
@@ -142,6 +149,7 @@ public:
         v("hp", self.hp);
         v("resource", self.resource);
         v("troops", self.troops);
+        v("heroes", self.heroes);
         v("availableHeroCount", self.availableHeroCount);
         v("allianceID", self.allianceID);
         v("reinforcements", self.reinforcements);
@@ -155,6 +163,7 @@ public:
     int32_t hp = 0;
     std::shared_ptr<Model::Resource> resource;
     std::shared_ptr<ScoutTroopMap> troops;
+    std::shared_ptr<ScoutHeroList> heroes;
     int32_t availableHeroCount = 0;
     int32_t allianceID = 0;
     std::shared_ptr<std::vector<std::shared_ptr<ScoutedUser>>> reinforcements;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,7 +57,8 @@ public:
     bool IsCityWar() const { return isCityWar; }
     int32_t GetRecoveryStamina() const { return RecoveryStamina; }
     void SetRecoveryStamina(int32_t amount) { RecoveryStamina = amount; }
-    const std::string& TerritoryName() const { return territoryName; }
+    // "" when the server sent none.
+    std::string TerritoryName() const { return territoryName.value_or(""); }
 
     int32_t TotalTroopCount() const;
     int32_t WoundedCount() const;
@@ -115,7 +117,8 @@ public:
     int64_t marchID = 0;
     bool isCityWar = false;
     int32_t RecoveryStamina = 0;
-    std::string territoryName;
+    // Starts as "", so a fresh result sends an empty name.
+    std::optional<std::string> territoryName = std::string();
     int32_t HellgateLevel = 0;
     int32_t HellgateScore = 0;
 };

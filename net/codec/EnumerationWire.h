@@ -8,6 +8,7 @@
 #include "data/LanguageCode.h"
 #include "data/ModifierTrait.h"
 #include "data/RankingTrait.h"
+#include "data/ResourceType.h"
 #include "data/TileFamily.h"
 #include "model/alliance/AllianceDiplomacyAcceptUnionTrait.h"
 #include "model/alliance/AllianceDiplomacyRequestUnionTrait.h"
@@ -19,6 +20,7 @@
 #include "model/records/Mail.h"
 #include "model/records/MailCategory.h"
 #include "model/records/MailNotices.h"
+#include "model/records/MarchAlert.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/BookMarkData.h"
 #include "model/user/Card.h"
@@ -26,6 +28,7 @@
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/UserAccountComponent.h"
+#include "model/world/BattleTargetTrait.h"
 #include "model/world/MarchTrait.h"
 #include "net/codec/EnumWire.h"
 
@@ -79,6 +82,9 @@ SKARVO_ENUM_WIRE(Model::AllianceDiplomacyRequestUnionTrait,
                  "Tarnwick.Skarvo.Model.AllianceDiplomacyRequestUnionTrait", 0, 3);
 SKARVO_ENUM_WIRE(Model::BookmarkType, "Tarnwick.Skarvo.Model.BookmarkType", 0, 2);
 SKARVO_ENUM_WIRE(Model::AllianceSupportTrait, "Tarnwick.Skarvo.Model.AllianceSupportTrait", 0, 4);
+SKARVO_ENUM_WIRE(Model::ResourceType, "Tarnwick.Skarvo.Model.ResourceType", 0, 4);
+SKARVO_ENUM_WIRE(Model::World::BattleTargetTrait, "Tarnwick.Skarvo.Model.World.BattleTargetTrait", 0, 3);
+SKARVO_ENUM_WIRE(Model::MarchAlertTrait, "Tarnwick.Skarvo.Model.MarchAlertTrait", 0, 6);
 
 } // namespace Tarnwick::Skarvo::Net
 

@@ -78,14 +78,14 @@ TEST(MailTest, FactoriesFillOneSlot) {
     const auto status =
         Mail::CreateAllianceStatusMessage(3, 4, 5, "T", "C", nullptr, SystemNotice::TextList{"a"});
     EXPECT_EQ(status->Category(), MailCategory::Alliance);
-    EXPECT_FALSE(status->AllianceStatusMessage()->StoredTitleArguments().has_value());
+    EXPECT_EQ(status->AllianceStatusMessage()->StoredTitleArguments(), nullptr);
     EXPECT_EQ(*status->AllianceStatusMessage()->StoredContentArguments(), SystemNotice::TextList{"a"});
     const auto system = Mail::CreateSystemMessage(1, 2, 3, "T", "C", std::make_shared<Model::Reward>(),
                                                   std::nullopt, std::nullopt, true);
     EXPECT_TRUE(system->IsRewardReceived());
     EXPECT_NE(system->Reward(), nullptr);
     const auto hunt =
-        Mail::CreateHuntingReport(1, DateTime(2026, 1, 1), 99, Model::World::Coordinate(3, 4), 12);
+        Mail::CreateHuntingReport(1, DateTime(2026, 1, 1), 99, nullptr, Model::World::Coordinate(3, 4), 12);
     EXPECT_EQ(hunt->HuntingReport()->RewardExp(), 12);
     EXPECT_EQ(hunt->ExpireTime(), DateTime(2026, 1, 2));
     BattleReport report(5, DateTime(), true, 0, 100, 50);
