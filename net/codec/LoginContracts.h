@@ -4,21 +4,28 @@
 // world's state with the throne, the chat channel settings, the scheduled missions, and the server
 // information that the distributor and the server list answer with.
 
+#include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
+#include "model/records/MarchAlert.h"
 #include "model/records/ServerInfo.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/MissionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/world/MarchAppearance.h"
 #include "model/world/Throne.h"
+#include "net/codec/AlertPaymentCodecs.h"
+#include "net/codec/AllianceCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/UserComponentContracts.h"
+#include "net/codec/WorldMarchCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -93,6 +100,7 @@ template <> struct Contract<Model::World::Throne> {
         v(F<24>{}, self.flagLocation);
         v(F<25>{}, self.conqueredAllianceID);
         v(F<26>{}, self.conqueredAllianceMasterID);
+        v(F<27>{}, self.marchAppearance);
         v(F<28>{}, self.flagStartLocation);
         v(F<29>{}, self.captureTime);
     }
@@ -163,6 +171,9 @@ template <> struct Contract<Model::LoginResult> {
     static constexpr const char* Name = "LoginResult";
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.User);
+        v(F<2>{}, self.MarchAlerts);
+        v(F<3>{}, self.Alliance);
+        v(F<4>{}, self.Payment);
         v(F<5>{}, self.GameStates);
         v(F<6>{}, self.Created);
         v(F<7>{}, self.PusherConfig);

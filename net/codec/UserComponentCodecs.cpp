@@ -38,6 +38,7 @@ template struct RecordCodec<Model::UserComponents::UserMissionComponent>;
 template struct RecordCodec<Model::UserComponents::UserSkinComponent>;
 template struct RecordCodec<Model::TroopFormation>;
 template struct RecordCodec<Model::UserComponents::DivinePowerSkillUsedInfo>;
+template struct RecordCodec<Model::UserBlockInfo>;
 
 namespace SkarvoSerializer {
 
@@ -329,6 +330,14 @@ std::shared_ptr<Model::UserComponents::DivinePowerSkillUsedInfo>
 ReadDivinePowerSkillUsedInfo(std::shared_ptr<Model::UserComponents::DivinePowerSkillUsedInfo> existing,
                              ProtoReader& reader) {
     return RecordCodec<Model::UserComponents::DivinePowerSkillUsedInfo>::Read(std::move(existing), reader);
+}
+
+void WriteUserBlockInfo(const Model::UserBlockInfo& value, ProtoWriter& writer) {
+    RecordCodec<Model::UserBlockInfo>::Write(value, writer);
+}
+std::shared_ptr<Model::UserBlockInfo> ReadUserBlockInfo(std::shared_ptr<Model::UserBlockInfo> existing,
+                                                        ProtoReader& reader) {
+    return RecordCodec<Model::UserBlockInfo>::Read(std::move(existing), reader);
 }
 
 } // namespace SkarvoSerializer

@@ -8,6 +8,7 @@
 
 namespace Tarnwick::Skarvo::Model {
 class TroopFormation;
+class UserBlockInfo;
 class UserProductionBuilding;
 } // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -81,6 +82,7 @@ extern template struct RecordCodec<Model::UserComponents::UserMissionComponent>;
 extern template struct RecordCodec<Model::UserComponents::UserSkinComponent>;
 extern template struct RecordCodec<Model::TroopFormation>;
 extern template struct RecordCodec<Model::UserComponents::DivinePowerSkillUsedInfo>;
+extern template struct RecordCodec<Model::UserBlockInfo>;
 
 namespace SkarvoSerializer {
 
@@ -232,6 +234,10 @@ void WriteDivinePowerSkillUsedInfo(const Model::UserComponents::DivinePowerSkill
 std::shared_ptr<Model::UserComponents::DivinePowerSkillUsedInfo>
 ReadDivinePowerSkillUsedInfo(std::shared_ptr<Model::UserComponents::DivinePowerSkillUsedInfo> existing,
                              ProtoReader& reader);
+
+void WriteUserBlockInfo(const Model::UserBlockInfo& value, ProtoWriter& writer);
+std::shared_ptr<Model::UserBlockInfo> ReadUserBlockInfo(std::shared_ptr<Model::UserBlockInfo> existing,
+                                                        ProtoReader& reader);
 
 } // namespace SkarvoSerializer
 

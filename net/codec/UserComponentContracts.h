@@ -17,6 +17,7 @@
 #include "model/user/UserAttendanceComponent.h"
 #include "model/user/UserAuctionComponent.h"
 #include "model/user/UserBarterComponent.h"
+#include "model/user/UserBlockInfo.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserCommunityComponent.h"
@@ -44,12 +45,14 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/WorldMap.h"
 #include "net/codec/AllianceAggregateCodecs.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/AuctionBookmarkCodecs.h"
 #include "net/codec/CardCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/HeroCodecs.h"
+#include "net/codec/ReportCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
 
@@ -178,6 +181,7 @@ template <> struct Contract<Model::UserComponents::UserCityComponent> {
 template <> struct Contract<Model::UserComponents::UserInventoryComponent> {
     static constexpr const char* Name = "UserInventoryComponent";
     template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.gold);
         InlineRecord resource{self.resource};
         v(F<2>{}, resource);
         v(F<3>{}, self.items);
@@ -242,6 +246,7 @@ template <> struct Contract<Model::UserComponents::UserWorldComponent> {
         v(F<4>{}, self.ignoredAlerts);
         v(F<5>{}, self.monsterKillCount);
         v(F<6>{}, self.hellGateClearCount);
+        v(F<10>{}, self.gatheringReports);
         v(F<11>{}, self.reportCounter);
     }
     // The subscribed area and the city are the server's positions on the map: none (-1) or on it.
@@ -344,6 +349,8 @@ template <> struct Contract<Model::UserComponents::UserAllianceComponent> {
         v(F<23>{}, savings);
         v(F<24>{}, self.dailyDepositAmount);
         v(F<25>{}, self.lastDepositTime);
+        v(F<26>{}, self.capitalRepairCostType);
+        v(F<27>{}, self.flagRepairCostType);
     }
 };
 
@@ -397,10 +404,19 @@ template <> struct Contract<Model::UserComponents::UserAuctionComponent> {
     }
 };
 
+template <> struct Contract<Model::UserBlockInfo> {
+    static constexpr const char* Name = "UserBlockInfo";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.userAppearance);
+        v(F<2>{}, self.blockTime);
+    }
+};
+
 // The language code is not on the wire.
 template <> struct Contract<Model::UserComponents::UserPreferenceComponent> {
     static constexpr const char* Name = "UserPreferenceComponent";
     template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.blockedUsers);
         v(F<2>{}, self.entirePush);
         v(F<3>{}, self.bookmark);
         v(F<4>{}, self.isRallyPush);
@@ -423,7 +439,10 @@ template <> struct Contract<Model::UserComponents::UserPreferenceComponent> {
 
 template <> struct Contract<Model::UserComponents::UserCommunityComponent> {
     static constexpr const char* Name = "UserCommunityComponent";
-    template <class Self, class V> static void Fields(Self& self, V& v) { v(F<3>{}, self.lastReadTimes); }
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.targets);
+        v(F<3>{}, self.lastReadTimes);
+    }
 };
 
 template <> struct Contract<Model::UserComponents::UserVipComponent> {
