@@ -3,7 +3,6 @@
 // The small request and answer bodies of the game-server routes.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/Dictionary.h"
 #include "core/SortedDictionary.h"
 #include "data/Reward.h"
 #include "model/user/Hero.h"
@@ -137,16 +137,21 @@ struct PaymentPurchaseResponse {
     }
 };
 
-// Which wounded troops to heal.
+// Which wounded troops to heal: troop id -> count, in the order the sender added them.
 class TreatmentParameter {
 public:
     static constexpr std::string_view TypeName = "TreatmentParameter";
+    using TroopMap = Dictionary<int32_t, int32_t>;
     TreatmentParameter() = default;
-    explicit TreatmentParameter(std::map<int32_t, int32_t> troops) : troops(std::move(troops)) {}
-    const std::map<int32_t, int32_t>& Troops() const { return troops; }
+    // A copy of the chosen troops, in ascending troop id.
+    explicit TreatmentParameter(const SortedDictionary<int32_t, int32_t>& chosen) {
+        for (const auto& [troopID, count] : chosen)
+            troops.Add(troopID, count);
+    }
+    const TroopMap& Troops() const { return troops; }
     template <class Self, class V> static void Fields(Self& self, V& v) { v("troops", self.troops); }
 
-    std::map<int32_t, int32_t> troops;
+    TroopMap troops;
 };
 
 } // namespace Tarnwick::Skarvo::Model
