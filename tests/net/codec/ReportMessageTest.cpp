@@ -14,6 +14,7 @@
 #include "model/records/MailNotices.h"
 #include "model/records/MarchAlert.h"
 #include "model/records/PlayerInfo.h"
+#include "model/records/ProtobufDummy.h"
 #include "model/records/RankingEntity.h"
 #include "model/records/ScoutReport.h"
 #include "model/records/ServerRecords.h"
@@ -21,6 +22,7 @@
 #include "model/world/BattleResult.h"
 #include "net/codec/AlertPaymentCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
+#include "net/codec/DictionaryHolderCodecs.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/ReportCodecs.h"
 #include "net/codec/ScoutCodecs.h"
@@ -408,6 +410,54 @@ TEST(ReportMessageRead, AlertsAndPayment) {
     const auto refused = Read<Model::PaymentPurchaseResponse>("20 e9 07");
     EXPECT_FALSE(refused->Succeeded());
     EXPECT_EQ(refused->ErrorCode, 1001);
+}
+
+TEST(ReportMessageRead, AlertOfARally) {
+    Model::MarchAlert alert;
+    alert.Trait = Model::MarchAlertTrait::RallyIncoming;
+    alert.Rally = std::make_shared<Model::World::WarRally>();
+    alert.Rally->SetHostMarchID(5);
+    const auto back =
+        SkarvoSerializer::DeserializeRecord<Model::MarchAlert>(SkarvoSerializer::SerializeRecord(alert));
+    ASSERT_NE(back->Rally, nullptr);
+    EXPECT_EQ(back->Rally->HostMarchID(), 5);
+    EXPECT_EQ(Read<Model::MarchAlert>("")->Rally, nullptr);
+}
+
+TEST(ReportMessageRead, TheMapHolder) {
+    const ProtobufDummy empty;
+    EXPECT_EQ(SkarvoSerializer::SerializeRecord(empty), std::vector<uint8_t>{});
+    const auto none = Read<ProtobufDummy>("");
+    EXPECT_EQ(none->dic1, nullptr);
+    EXPECT_EQ(none->dic2, nullptr);
+    EXPECT_EQ(none->dic3, nullptr);
+    EXPECT_EQ(none->dic4, nullptr);
+
+    ProtobufDummy holder;
+    holder.dic1 = std::make_shared<ProtobufDummy::TextListMap>();
+    holder.dic1->Add("token", std::make_shared<List<std::string>>());
+    holder.dic3 = std::make_shared<ProtobufDummy::MailCountMap>();
+    holder.dic3->Add(MailCategory::Unread, 0);
+    // An empty list writes its key alone; Unread is written as 08 00 inside its entry.
+    EXPECT_EQ(ToHex(SkarvoSerializer::SerializeRecord(holder)),
+              "0a 07 0a 05 74 6f 6b 65 6e 1a 04 08 00 10 00");
+    const auto back =
+        SkarvoSerializer::DeserializeRecord<ProtobufDummy>(SkarvoSerializer::SerializeRecord(holder));
+    ASSERT_NE(back->dic1, nullptr);
+    EXPECT_EQ((*back->dic1)["token"], nullptr); // no list came, so none is made
+    EXPECT_EQ(back->dic2, nullptr);
+    EXPECT_EQ((*back->dic3)[MailCategory::Unread], 0);
+
+    holder.dic3->Add(static_cast<MailCategory>(9), 1);
+    EXPECT_THROW(SkarvoSerializer::SerializeRecord(holder), ProtocolException);
+
+    const auto sites = Read<ProtobufDummy>("12 08 08 07 12 02 08 05 12 00");
+    ASSERT_EQ((*sites->dic2)[7]->Count(), 2);
+    EXPECT_EQ((*(*sites->dic2)[7])[0]->buildingID, 5);
+    // The same ranking twice in one body fails.
+    EXPECT_NE(FailureOf<ProtobufDummy>("22 04 08 02 12 00 22 04 08 02 12 00"), "no failure");
+    EXPECT_EQ(
+        (*Read<ProtobufDummy>("22 04 08 02 12 00")->dic4)[Model::RankingTrait::KilledTroopCount]->Value(), 0);
 }
 
 } // namespace

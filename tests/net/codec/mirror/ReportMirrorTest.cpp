@@ -30,6 +30,7 @@
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/HeroContracts.h"
 #include "net/codec/SharedMessageContracts.h"
+#include "net/codec/WorldMarchContracts.h"
 
 namespace Tarnwick::Skarvo::Net {
 namespace {
