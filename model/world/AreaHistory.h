@@ -44,7 +44,6 @@ public:
         v("Whole", self.whole);
     }
 
-private:
     int32_t areaID = 0;
     int32_t version = 0;
     std::shared_ptr<TileDiff> diff;

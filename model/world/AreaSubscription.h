@@ -26,7 +26,6 @@ public:
         v("MarchVersion", self.marchVersion);
     }
 
-private:
     int32_t id = 0;
     int32_t tileVersion = 0;
     int32_t marchVersion = 0;

@@ -49,10 +49,11 @@ public:
         v("UpdateTime", self.updateTime);
     }
 
-private:
-    World::Tile* tile = nullptr;
     std::shared_ptr<Model::UserAppearance> userAppearance;
     DateTime updateTime;
+
+private:
+    World::Tile* tile = nullptr;
 };
 
 } // namespace Tarnwick::Skarvo::Model::World::TileDetails

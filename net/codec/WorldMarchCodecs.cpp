@@ -7,11 +7,13 @@ namespace Tarnwick::Skarvo::Net {
 template struct RecordCodec<Model::World::WarRally>;
 template struct RecordCodec<Model::World::WarRallyParticipant>;
 template struct RecordCodec<Model::World::Army>;
+template struct RecordCodec<Model::World::March>;
 template struct RecordCodec<Model::World::MarchAppearance>;
 template struct RecordCodec<Model::World::MarchExtraData>;
 template struct RecordCodec<Model::World::MarchHistory>;
 template struct RecordCodec<Model::World::MarchTroopInfo>;
 template struct RecordCodec<Model::World::MarchParameter>;
+template struct RecordCodec<Model::World::MarchResultParameter>;
 template struct RecordCodec<Model::TreatmentParameter>;
 
 namespace SkarvoSerializer {
@@ -36,6 +38,13 @@ void WriteArmy(const Model::World::Army& value, ProtoWriter& writer) {
 std::shared_ptr<Model::World::Army> ReadArmy(std::shared_ptr<Model::World::Army> existing,
                                              ProtoReader& reader) {
     return RecordCodec<Model::World::Army>::Read(std::move(existing), reader);
+}
+void WriteMarch(const Model::World::March& value, ProtoWriter& writer) {
+    RecordCodec<Model::World::March>::Write(value, writer);
+}
+std::shared_ptr<Model::World::March> ReadMarch(std::shared_ptr<Model::World::March> existing,
+                                               ProtoReader& reader) {
+    return RecordCodec<Model::World::March>::Read(std::move(existing), reader);
 }
 void WriteMarchAppearance(const Model::World::MarchAppearance& value, ProtoWriter& writer) {
     RecordCodec<Model::World::MarchAppearance>::Write(value, writer);
@@ -71,6 +80,13 @@ void WriteMarchParameter(const Model::World::MarchParameter& value, ProtoWriter&
 std::shared_ptr<Model::World::MarchParameter>
 ReadMarchParameter(std::shared_ptr<Model::World::MarchParameter> existing, ProtoReader& reader) {
     return RecordCodec<Model::World::MarchParameter>::Read(std::move(existing), reader);
+}
+void WriteMarchResultParameter(const Model::World::MarchResultParameter& value, ProtoWriter& writer) {
+    RecordCodec<Model::World::MarchResultParameter>::Write(value, writer);
+}
+std::shared_ptr<Model::World::MarchResultParameter>
+ReadMarchResultParameter(std::shared_ptr<Model::World::MarchResultParameter> existing, ProtoReader& reader) {
+    return RecordCodec<Model::World::MarchResultParameter>::Read(std::move(existing), reader);
 }
 void WriteTreatmentParameter(const Model::TreatmentParameter& value, ProtoWriter& writer) {
     RecordCodec<Model::TreatmentParameter>::Write(value, writer);

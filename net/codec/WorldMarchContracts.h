@@ -5,14 +5,17 @@
 
 #include "model/records/ServerRecords.h"
 #include "model/world/Army.h"
+#include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/MarchExtraData.h"
 #include "model/world/MarchHistory.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 #include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/SharedMessageCodecs.h"
@@ -138,6 +141,42 @@ template <> struct Contract<Model::World::MarchTroopInfo> {
         SkippingNulls heroes{self.HeroAppearance};
         v(F<4>{}, heroes);
         v(F<5>{}, self.troops);
+    }
+};
+
+// Fields 7 to 10, 19 and 20 are not assigned; the resource capacity, the extra data and the divine-power
+// abilities are not on the wire. The current end time is the original one minus the shortening.
+template <> struct Contract<Model::World::March> {
+    static constexpr const char* Name = "March";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.id);
+        v(F<2>{}, self.trait);
+        v(F<3>{}, self.status);
+        v(F<4>{}, self.userAppearance);
+        v(F<5>{}, self.rallyHostMarchID);
+        v(F<6>{}, self.rally);
+        v(F<11>{}, self.origin);
+        v(F<12>{}, self.destination);
+        v(F<13>{}, self.updateTime);
+        v(F<14>{}, self.shortenTime);
+        v(F<15>{}, self.originalEndTime);
+        v(F<16>{}, self.progress);
+        v(F<17>{}, self.heroes);
+        v(F<18>{}, self.troops);
+        v(F<21>{}, self.tileFamilyID);
+        v(F<22>{}, self.speed);
+        v(F<23>{}, self.resource);
+        v(F<24>{}, self.gold);
+        v(F<25>{}, self.destinationAllianceID);
+        v(F<26>{}, self.targetName);
+    }
+};
+
+template <> struct Contract<Model::World::MarchResultParameter> {
+    static constexpr const char* Name = "MarchResultParameter";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.March);
+        v(F<2>{}, self.MonsterID);
     }
 };
 
