@@ -52,8 +52,10 @@
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/HeroCodecs.h"
+#include "net/codec/MailCodecs.h"
 #include "net/codec/ReportCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
@@ -202,6 +204,7 @@ template <> struct Contract<Model::UserComponents::UserArmyComponent> {
         v(F<1>{}, self.troops);
         v(F<2>{}, self.woundedTroops);
         v(F<3>{}, self.trainings);
+        v(F<4>{}, self.reinforcements);
     }
 };
 
@@ -242,6 +245,7 @@ template <> struct Contract<Model::UserComponents::UserWorldComponent> {
     static constexpr const char* Name = "UserWorldComponent";
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.subscribedAreaID);
+        v(F<2>{}, self.marches);
         v(F<3>{}, self.cityLocation);
         v(F<4>{}, self.ignoredAlerts);
         v(F<5>{}, self.monsterKillCount);
@@ -441,6 +445,7 @@ template <> struct Contract<Model::UserComponents::UserCommunityComponent> {
     static constexpr const char* Name = "UserCommunityComponent";
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.targets);
+        v(F<2>{}, self.chatMessages);
         v(F<3>{}, self.lastReadTimes);
     }
 };

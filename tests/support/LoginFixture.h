@@ -87,6 +87,10 @@ private:
             }
         }
     }
+    template <class K, class V> void Fill(std::pair<K, V>& value) {
+        Fill(value.first);
+        Fill(value.second);
+    }
     template <Net::ValueContract V> void Fill(V& value) {
         value = V{};
         Net::Contract<V>::Fields(value, *this);
@@ -126,6 +130,9 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             typename Net::Codec::ListTraits<L>::Element element{};
             Fill(element);
+            if constexpr (Net::Codec::IsSharedPtr<decltype(element)>::value) {
+                if (!element) element = std::make_shared<typename decltype(element)::element_type>();
+            }
             Net::Codec::ListTraits<L>::Append(list, std::move(element));
         }
     }
