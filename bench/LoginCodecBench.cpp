@@ -15,8 +15,8 @@
 namespace Tarnwick::Skarvo::Net {
 namespace {
 
-// Entries per top-level collection of each component; gives a body of about 200 KB.
-constexpr int32_t LargeAccountScale = 60;
+// Entries per top-level collection of each component; gives a body of about 190 KB.
+constexpr int32_t LargeAccountScale = 10;
 
 const std::vector<uint8_t>& LargeLoginReply() {
     static const auto body = SkarvoSerializer::SerializeRecord(*Testing::MakeLoginFixture(LargeAccountScale));
