@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "model/records/ChatMessage.h"
+#include "net/codec/MailCodecs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using Tarnwick::Skarvo::Model::Chatting::ChatMessage;
+    Tarnwick::Skarvo::Net::SkarvoSerializer::InstallChatLineCodec();
     try {
         const auto line = ChatMessage::Deserialize({reinterpret_cast<const char*>(data), size});
         // What was read writes and reads back.

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "model/records/Mail.h"
 #include "model/records/PlayerInfo.h"
+#include "model/user/EquipmentItem.h"
+#include "model/user/MiniGameDealResponse.h"
 #include "model/world/Coordinate.h"
+#include "model/world/HeroAppearance.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -39,11 +43,8 @@ enum class ChatMessageTrait : int32_t {
 enum class ChatChannelTrait : int32_t { World = 0, Alliance = 1, Private = 2 };
 
 // One line of chat: who sent it and when, its kind and what it carries. World and alliance lines travel
-// on the real-time channels as text: padded standard Base64 of the line's message body.
-//
-// The shared mail, hero, equipment item and card deal (fields 12, 13, 14 and 16) are messages of the codec,
-// which is not built yet: a line keeps their bytes as they came, checked as well-formed message bytes, so a
-// line read and written again carries them unchanged.
+// on the real-time channels as text: padded standard Base64 of the line's message body, which the message
+// codec writes and reads (it installs itself as the line's body codec; the model does not know the codec).
 class ChatMessage {
 public:
     static constexpr std::string_view TypeName = "ChatMessage";
@@ -51,6 +52,13 @@ public:
     static constexpr std::size_t MaxTextLength = 1 << 20;
 
     using TextList = std::vector<std::string>;
+
+    // The message codec's writer and reader of a whole line body; the reader throws on malformed bytes.
+    struct BodyCodec {
+        std::vector<uint8_t> (*write)(const ChatMessage& line) = nullptr;
+        std::shared_ptr<ChatMessage> (*read)(std::span<const uint8_t> body) = nullptr;
+    };
+    static void SetBodyCodec(BodyCodec codec);
 
     // Unread; everything else empty (the reader's form).
     ChatMessage() = default;
@@ -76,13 +84,15 @@ public:
     World::Coordinate TargetCoordinate() const { return targetCoordinate; }
     bool IsNew() const { return isNew; }
     void SetIsNew(bool value) { isNew = value; }
-    // The carried messages' bytes (fields 12, 13, 14, 16), empty when absent.
-    const std::optional<std::vector<uint8_t>>& MailBytes() const { return mail; }
-    const std::optional<std::vector<uint8_t>>& HeroAppearanceBytes() const { return heroAppearance; }
-    const std::optional<std::vector<uint8_t>>& EquipmentItemBytes() const { return equipmentItem; }
-    const std::optional<std::vector<uint8_t>>& MiniGameResultBytes() const { return miniGameResult; }
+    // What the line carries by its kind; null when absent.
+    const std::shared_ptr<Mails::Mail>& Mail() const { return mail; }
+    const std::shared_ptr<World::HeroAppearance>& HeroAppearance() const { return heroAppearance; }
+    const std::shared_ptr<Model::EquipmentItem>& EquipmentItem() const { return equipmentItem; }
+    const std::shared_ptr<UserComponents::MiniGameDealResponse>& MiniGameResult() const {
+        return miniGameResult;
+    }
 
-    // The line's message body.
+    // The line's message body. Without an installed body codec this throws std::logic_error.
     std::vector<uint8_t> ToBytes() const;
     // Reads one line from a whole message body; malformed bytes throw std::invalid_argument and nothing is
     // kept.
@@ -93,6 +103,25 @@ public:
     // std::invalid_argument naming the reason; the chat controller drops that line.
     static std::shared_ptr<ChatMessage> Deserialize(std::string_view text);
 
+    static std::shared_ptr<ChatMessage> CreateHeroAcquired(const User& sender, DateTime time,
+                                                           std::shared_ptr<World::HeroAppearance> hero);
+    static std::shared_ptr<ChatMessage> CreateHeroRankUp(const User& sender, DateTime time,
+                                                         std::shared_ptr<World::HeroAppearance> hero);
+    // The item is copied: changing it later does not change the line.
+    static std::shared_ptr<ChatMessage> CreateItemCraft(const User& sender, DateTime time,
+                                                        const Model::EquipmentItem& item);
+    static std::shared_ptr<ChatMessage> CreateItemReinforce(const User& sender, DateTime time,
+                                                            const Model::EquipmentItem& item);
+    static std::shared_ptr<ChatMessage>
+    CreateMiniGameResult(const User& sender, DateTime time,
+                         std::shared_ptr<UserComponents::MiniGameDealResponse> result);
+    static std::shared_ptr<ChatMessage> CreateScoutReport(const User& sender, DateTime time,
+                                                          std::shared_ptr<Mails::Mail> scoutMail);
+    // Shared with everyone (BattleAll) or with the alliance (BattleAlliance).
+    static std::shared_ptr<ChatMessage> CreateBattleReport(const User& sender, DateTime time,
+                                                           std::shared_ptr<Mails::Mail> battleMail);
+    static std::shared_ptr<ChatMessage> CreateBattleAlliance(const User& sender, DateTime time,
+                                                             std::shared_ptr<Mails::Mail> battleMail);
     static std::shared_ptr<ChatMessage> CreateUserMessage(const User& sender, DateTime time,
                                                           std::string text);
     static std::shared_ptr<ChatMessage> CreateMessageWithTextKey(const User& sender, DateTime time,
@@ -109,12 +138,12 @@ public:
     int32_t sendTime = 0;
     std::optional<std::string> message;
     std::optional<std::string> textKey;
-    std::optional<TextList> argumentList;
-    std::optional<std::vector<uint8_t>> mail;
-    std::optional<std::vector<uint8_t>> heroAppearance;
-    std::optional<std::vector<uint8_t>> equipmentItem;
+    std::shared_ptr<TextList> argumentList;
+    std::shared_ptr<Mails::Mail> mail;
+    std::shared_ptr<World::HeroAppearance> heroAppearance;
+    std::shared_ptr<Model::EquipmentItem> equipmentItem;
     World::Coordinate targetCoordinate;
-    std::optional<std::vector<uint8_t>> miniGameResult;
+    std::shared_ptr<UserComponents::MiniGameDealResponse> miniGameResult;
     bool isNew = true;
 };
 

@@ -2,18 +2,23 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/TrackedObject.h"
 
+namespace Tarnwick::Skarvo::Model::World {
+class Throne;
+}
+
 namespace Tarnwick::Skarvo::Model {
 
 enum class GameStateHighestValueTrait : int32_t { Invalid = 0, CastleLevel = 1, HellgateLevel = 2 };
 
 // The server-wide state of one game world: its id and name, the throne holder, the national flag and the
-// tax rate. The throne itself is a world-model record that is not built yet; this form holds the rest.
+// tax rate, and the state of the throne war (none until the server sends it).
 class GameStates : public TrackedObject<GameStates> {
 public:
     static constexpr std::string_view TypeName = "GameStates";
@@ -63,6 +68,7 @@ public:
     int32_t flagID = 0;
     int32_t taxRate = 0;
     int32_t competitionStatusID = 0;
+    std::shared_ptr<World::Throne> Throne;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -15,13 +15,17 @@
 
 namespace Tarnwick::Skarvo::Model {
 
-// The server's answer to "account/Login". The player's alliance is a record of the alliance model, which
-// is not built yet; this form carries everything else.
+class Alliance;
+
+// The server's answer to "account/Login": the player, the player's alliance (none outside one), pending
+// march alerts, purchases, the world's state, the chat channel settings, competitions, missions and the
+// player's throne title.
 struct LoginResult {
     static constexpr std::string_view TypeName = "LoginResult";
 
     std::shared_ptr<Model::User> User;
     std::vector<std::shared_ptr<MarchAlert>> MarchAlerts;
+    std::shared_ptr<Model::Alliance> Alliance;
     std::shared_ptr<PaymentParameter> Payment;
     std::shared_ptr<Model::GameStates> GameStates;
     bool Created = false;

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/DateTime.h"
+
+namespace Tarnwick::Skarvo::Model::AllianceComponents {
+class AllianceFlagComponent;
+}
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -19,8 +24,7 @@ struct ServerEndPoint {
     int32_t Port = 0;
 };
 
-// One game server as the distributor and the server list describe it. The alliance flag of the conqueror
-// belongs to the alliance model, which is not built yet; this form carries the conqueror's short name.
+// One game server as the distributor and the server list describe it.
 class ServerInfo {
 public:
     static constexpr std::string_view TypeName = "ServerInfo";
@@ -51,6 +55,7 @@ public:
     bool KingGender = false;
     int32_t FlagID = 0;
     std::optional<std::string> ConquerorShortName;
+    std::shared_ptr<AllianceComponents::AllianceFlagComponent> ConquerorFlag;
     int32_t ActiveUserCount = 0;
     int32_t TotalUserCount = 0;
 

@@ -86,10 +86,12 @@ public:
 #undef SKARVO_USER_COMPONENT_ACCESSORS
     // clang-format on
 
-private:
+    // Read and set by the codec: the player's id and the last object numbers reserved on each side.
     int32_t id = 0;
     int32_t clientObjectID = 0;
     int32_t serverObjectID = 0;
+
+private:
 #define SKARVO_USER_COMPONENT_MEMBER(Type, member, Accessor) std::shared_ptr<UserComponents::Type> member;
     SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_MEMBER)
 #undef SKARVO_USER_COMPONENT_MEMBER

@@ -67,6 +67,11 @@ public:
         v("collectedTime", self.collectedTime);
     }
 
+    // Read and set by the codec.
+    int32_t storedAmount = 0;
+    int32_t updateTime = 0;
+    int32_t collectedTime = 0;
+
 private:
     User& Owner() const;
 
@@ -74,9 +79,6 @@ private:
     int32_t buildingKey = 0;
     int32_t baseProductionRate = 0;
     ModifierTrait productionTrait = ModifierTrait::None;
-    int32_t storedAmount = 0;
-    int32_t updateTime = 0;
-    int32_t collectedTime = 0;
     Model::ResourceType resourceType = Model::ResourceType::Invalid;
     bool setup = false;
     int32_t capacity = 0;

@@ -103,6 +103,8 @@ private:
     std::shared_ptr<const DailyQuestFamilyReward> FindBox(int32_t rewardIndex) const;
     void GiveReward(const std::shared_ptr<const Reward>& reward) const;
 
+public:
+    // Read and set by the codec.
     std::shared_ptr<CompletionMap> completedMainQuests;
     std::shared_ptr<BaselineMap> mainQuests;
     std::shared_ptr<CompletionMap> completedDailyQuests;

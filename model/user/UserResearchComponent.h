@@ -59,7 +59,8 @@ public:
         v("study", self.study);
     }
 
-private:
+public:
+    // Read and set by the codec.
     std::shared_ptr<ResearchMap> researches;
     std::shared_ptr<CityQueue> study;
 };

@@ -80,6 +80,8 @@ private:
     // (table order) that has one; null when none.
     std::shared_ptr<SimpleQueue> FindDecidingBuff(ModifierTrait trait, int32_t* rate) const;
 
+public:
+    // Read and set by the codec.
     std::shared_ptr<TalentMap> talents;
     std::shared_ptr<QueueMap> buffQueues;
     std::shared_ptr<QueueMap> cooltimeQueues;

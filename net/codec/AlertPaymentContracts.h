@@ -9,6 +9,7 @@
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/HeroCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -28,7 +29,7 @@ template <class T> struct Member<AlwaysWritten<T>> {
 
 } // namespace Codec
 
-// An attack alert (0) has no field 2. The rally (field 14) travels with the rally's own contract.
+// An attack alert (0) has no field 2.
 template <> struct Contract<Model::MarchAlert> {
     static constexpr const char* Name = "MarchAlert";
     template <class Self, class V> static void Fields(Self& self, V& v) {
@@ -45,6 +46,7 @@ template <> struct Contract<Model::MarchAlert> {
         v(F<11>{}, self.EndTime);
         v(F<12>{}, self.troops);
         v(F<13>{}, self.heroes);
+        v(F<14>{}, self.Rally);
     }
 };
 

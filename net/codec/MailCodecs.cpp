@@ -1,6 +1,7 @@
 #include "net/codec/MailCodecs.h"
 
 #include "net/codec/MailContracts.h"
+#include "net/codec/SkarvoSerializer.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -14,6 +15,7 @@ template struct RecordCodec<Model::Mails::EventNotice>;
 template struct RecordCodec<Model::Mails::Mail>;
 template struct RecordCodec<Model::PlayerInfo>;
 template struct RecordCodec<Model::BailListItemInfo>;
+template struct RecordCodec<Model::Chatting::ChatMessage>;
 
 namespace SkarvoSerializer {
 
@@ -87,6 +89,32 @@ void WriteBailListItemInfo(const Model::BailListItemInfo& value, ProtoWriter& wr
 std::shared_ptr<Model::BailListItemInfo>
 ReadBailListItemInfo(std::shared_ptr<Model::BailListItemInfo> existing, ProtoReader& reader) {
     return RecordCodec<Model::BailListItemInfo>::Read(std::move(existing), reader);
+}
+
+void WriteChatMessage(const Model::Chatting::ChatMessage& value, ProtoWriter& writer) {
+    RecordCodec<Model::Chatting::ChatMessage>::Write(value, writer);
+}
+std::shared_ptr<Model::Chatting::ChatMessage>
+ReadChatMessage(std::shared_ptr<Model::Chatting::ChatMessage> existing, ProtoReader& reader) {
+    return RecordCodec<Model::Chatting::ChatMessage>::Read(std::move(existing), reader);
+}
+
+namespace {
+
+std::vector<uint8_t> WriteChatLine(const Model::Chatting::ChatMessage& line) {
+    return SerializeRecord(line);
+}
+
+std::shared_ptr<Model::Chatting::ChatMessage> ReadChatLine(std::span<const uint8_t> body) {
+    return DeserializeRecord<Model::Chatting::ChatMessage>(body);
+}
+
+[[maybe_unused]] const bool chatLineCodecInstalled = (InstallChatLineCodec(), true);
+
+} // namespace
+
+void InstallChatLineCodec() {
+    Model::Chatting::ChatMessage::SetBodyCodec({&WriteChatLine, &ReadChatLine});
 }
 
 } // namespace SkarvoSerializer

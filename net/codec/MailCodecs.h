@@ -12,6 +12,9 @@ namespace Tarnwick::Skarvo::Model {
 class PlayerInfo;
 struct BailListItemInfo;
 } // namespace Tarnwick::Skarvo::Model
+namespace Tarnwick::Skarvo::Model::Chatting {
+class ChatMessage;
+}
 namespace Tarnwick::Skarvo::Model::Mails {
 class Mail;
 class MailContent;
@@ -35,6 +38,7 @@ extern template struct RecordCodec<Model::Mails::EventNotice>;
 extern template struct RecordCodec<Model::Mails::Mail>;
 extern template struct RecordCodec<Model::PlayerInfo>;
 extern template struct RecordCodec<Model::BailListItemInfo>;
+extern template struct RecordCodec<Model::Chatting::ChatMessage>;
 
 namespace SkarvoSerializer {
 
@@ -69,6 +73,13 @@ std::shared_ptr<Model::PlayerInfo> ReadPlayerInfo(std::shared_ptr<Model::PlayerI
 void WriteBailListItemInfo(const Model::BailListItemInfo& value, ProtoWriter& writer);
 std::shared_ptr<Model::BailListItemInfo>
 ReadBailListItemInfo(std::shared_ptr<Model::BailListItemInfo> existing, ProtoReader& reader);
+
+void WriteChatMessage(const Model::Chatting::ChatMessage& value, ProtoWriter& writer);
+std::shared_ptr<Model::Chatting::ChatMessage>
+ReadChatMessage(std::shared_ptr<Model::Chatting::ChatMessage> existing, ProtoReader& reader);
+// Makes the chat lines' text form (ChatMessage::Serialize / Deserialize) write and read through this codec.
+// Linking this file installs it too; start-up, tests and tools that use chat text call it to be sure.
+void InstallChatLineCodec();
 
 } // namespace SkarvoSerializer
 

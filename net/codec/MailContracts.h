@@ -1,12 +1,16 @@
 #pragma once
 
-// Field lists of mails, their content and notices, the player card of chat lines and the bail list entries.
+// Field lists of mails, their content and notices, chat lines with their player card, and the bail list
+// entries.
 
+#include "model/records/ChatMessage.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/MailNotices.h"
 #include "model/records/PlayerInfo.h"
 #include "model/records/ServerRecords.h"
+#include "net/codec/AllianceMemberCodecs.h"
+#include "net/codec/CityQueueCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
 #include "net/codec/HeroCodecs.h"
@@ -128,6 +132,27 @@ template <> struct Contract<Model::PlayerInfo> {
         v(F<10>{}, self.kill);
         v(F<11>{}, self.lose);
         v(F<12>{}, self.allianceID);
+    }
+};
+
+// Fields 3 to 5 are not assigned; the send time is the model's whole seconds as a plain integer, and the
+// position is always written ((0, 0) as an empty message). Whether the line is new is not on the wire.
+template <> struct Contract<Model::Chatting::ChatMessage> {
+    static constexpr const char* Name = "ChatMessage";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.userID);
+        v(F<2>{}, self.playerInfo);
+        v(F<6>{}, self.vip);
+        v(F<7>{}, self.trait);
+        v(F<8>{}, self.sendTime);
+        v(F<9>{}, self.message);
+        v(F<10>{}, self.textKey);
+        v(F<11>{}, self.argumentList);
+        v(F<12>{}, self.mail);
+        v(F<13>{}, self.heroAppearance);
+        v(F<14>{}, self.equipmentItem);
+        v(F<15>{}, self.targetCoordinate);
+        v(F<16>{}, self.miniGameResult);
     }
 };
 

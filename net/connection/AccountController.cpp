@@ -1,7 +1,7 @@
 #include "net/connection/AccountController.h"
 
 #include "model/records/LoginResult.h"
-#include "net/connection/LoginContracts.h"
+#include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {

@@ -8,7 +8,7 @@
 #include <httplib.h>
 
 #include "core/Logger.h"
-#include "net/connection/LoginContracts.h"
+#include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/WireValue.h"
 

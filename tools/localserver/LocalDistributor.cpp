@@ -7,7 +7,7 @@
 #include <httplib.h>
 
 #include "model/records/ServerInfo.h"
-#include "net/connection/LoginContracts.h"
+#include "net/codec/LoginContracts.h"
 #include "net/connection/WireValue.h"
 
 namespace Tarnwick::Skarvo::Tools {

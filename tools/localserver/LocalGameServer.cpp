@@ -13,11 +13,13 @@
 
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
+#include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
+#include "model/world/Throne.h"
 #include "model/user/User.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
-#include "net/connection/LoginContracts.h"
+#include "net/codec/LoginContracts.h"
 #include "net/connection/WireValue.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -318,6 +320,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
         }
+        result->GameStates = std::make_shared<Model::GameStates>(1, "local");
+        result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";

@@ -119,3 +119,29 @@ TEST(BattleReportTest, AParticipantFromAPlayer) {
     EXPECT_EQ(defender.Heroes()->Count(), 1);
     EXPECT_THROW(BattleUser(*user, {hero, hero}), std::invalid_argument);
 }
+
+TEST(BattleReportTest, DungeonCountsAndItemsFromTheEncounters) {
+    using Log = Model::World::DungeonEncounterLog;
+    DungeonReport empty;
+    EXPECT_EQ(empty.PlayerBattleCount(), 0);
+    EXPECT_EQ(empty.RewardItem().Count(), 0); // no encounters arrived
+
+    auto logs = std::make_shared<DungeonReport::LogList>();
+    logs->push_back(std::make_shared<Log>("North", "Ivo", false)); // another explorer
+    logs->push_back(std::make_shared<Log>(11, 7, 2));              // won, item 7 x 2
+    auto lost = std::make_shared<Log>(12);
+    lost->itemID = 7;
+    lost->itemCount = 1;
+    logs->push_back(lost);                            // lost, item 7 x 1
+    logs->push_back(std::make_shared<Log>(13, 9, 0)); // won, nothing found
+    const DungeonReport report(3, {4, 5}, logs);
+    EXPECT_EQ(report.PlayerBattleCount(), 1);
+    EXPECT_EQ(report.PlayerBattleList().front(), logs->front());
+    EXPECT_EQ(report.MonsterBattleCount(), 2);
+    const auto& items = report.RewardItem();
+    ASSERT_EQ(items.Count(), 1);
+    EXPECT_EQ(items[7], 3);
+    // Built once: a later encounter does not change the sum already read.
+    logs->push_back(std::make_shared<Log>(14, 7, 5));
+    EXPECT_EQ(report.RewardItem()[7], 3);
+}

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/connection/DistributorController.h"
-#include "net/connection/LoginContracts.h"
+#include "net/codec/LoginContracts.h"
 #include "tests/net/connection/LoopbackFixture.h"
 #include "tools/localserver/LocalDistributor.h"
 
