@@ -33,6 +33,7 @@
 #include "net/codec/SharedMessageContracts.h"
 #include "net/codec/UserComponentContracts.h"
 #include "net/codec/WorldMarchContracts.h"
+#include "net/codec/WorldTileContracts.h"
 
 namespace Tarnwick::Skarvo::Testing {
 
