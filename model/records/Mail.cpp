@@ -4,8 +4,24 @@
 
 #include "core/TimeHelper.h"
 #include "data/Translator.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
+
+AllianceInvitationNotice::AllianceInvitationNotice(const Alliance& alliance)
+    : allianceID(alliance.ID()), allianceName(alliance.General().Name()),
+      allianceShortName(alliance.General().ShortName()), flag(alliance.FlagShared()), power(alliance.Power()),
+      memberCount(alliance.Member().Members().Count()), maxMemberCount(alliance.Member().MaxMemberCount()),
+      languageCode(alliance.General().LanguageCode()) {
+    if (const auto master = alliance.Member().Master()) {
+        masterName = master->UserName();
+        masterLevel = master->LordLevel();
+        masterModelNumber = master->IconIndex();
+    }
+}
 
 SystemNotice::TextList SystemNotice::Translated(const std::shared_ptr<TextList>& list) {
     TextList translated;
@@ -69,6 +85,21 @@ std::shared_ptr<Mail> Mail::CreateHuntingReport(int32_t receiverID, DateTime sen
     auto mail = std::make_shared<Mail>(MailCategory::Hunt, receiverID, sendTime, nullptr);
     mail->content->huntingReport =
         std::make_shared<Mails::HuntingReport>(battleID, std::move(result), coordinate, rewardExp);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateDungeonReport(int32_t receiverID, DateTime sendTime,
+                                                const World::Tile& tile, const World::March& march) {
+    auto mail = std::make_shared<Mail>(MailCategory::Dungeon, receiverID, sendTime, nullptr);
+    mail->content->dungeonReport = std::make_shared<Mails::DungeonReport>(tile, march);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateAllianceInvitationNotice(int32_t senderID, int32_t senderModelNumber,
+                                                           int32_t receiverID, const Alliance& alliance) {
+    auto mail = std::make_shared<Mail>(MailCategory::Alliance, senderID, senderModelNumber, receiverID,
+                                       TimeHelper::Now(), nullptr);
+    mail->content->allianceInvitationNotice = std::make_shared<Mails::AllianceInvitationNotice>(alliance);
     return mail;
 }
 

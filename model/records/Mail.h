@@ -100,6 +100,10 @@ public:
     static std::shared_ptr<Mail> CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
                                                      std::shared_ptr<World::BattleResult> result,
                                                      World::Coordinate coordinate, int32_t rewardExp);
+    static std::shared_ptr<Mail> CreateDungeonReport(int32_t receiverID, DateTime sendTime,
+                                                     const World::Tile& tile, const World::March& march);
+    static std::shared_ptr<Mail> CreateAllianceInvitationNotice(int32_t senderID, int32_t senderModelNumber,
+                                                                int32_t receiverID, const Alliance& alliance);
     static std::shared_ptr<Mail> CreateUserMessage(int32_t senderID, int32_t senderModelNumber,
                                                    int32_t receiverID, DateTime sendTime, std::string title,
                                                    std::string content);
