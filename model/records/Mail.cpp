@@ -8,6 +8,9 @@
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
+#include "model/user/User.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -92,6 +95,39 @@ std::shared_ptr<Mail> Mail::CreateDungeonReport(int32_t receiverID, DateTime sen
                                                 const World::Tile& tile, const World::March& march) {
     auto mail = std::make_shared<Mail>(MailCategory::Dungeon, receiverID, sendTime, nullptr);
     mail->content->dungeonReport = std::make_shared<Mails::DungeonReport>(tile, march);
+    return mail;
+}
+
+std::shared_ptr<Mail>
+Mail::CreatePlantationScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
+                                  int32_t tileFamilyID,
+                                  const std::vector<std::shared_ptr<World::March>>& marches,
+                                  const Mails::ScoutReport::Users& reinforcements, int32_t flagShapeID,
+                                  int32_t flagColorID, int32_t flagMarkID) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(
+        watchableLevel, tileFamilyID, marches, reinforcements, flagShapeID, flagColorID, flagMarkID);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateAllianceBuildingScoutReport(int32_t receiverID, DateTime sendTime,
+                                                              int32_t watchableLevel, const World::Tile& tile,
+                                                              const Mails::ScoutReport::Users& reinforcements,
+                                                              int32_t flagShapeID, int32_t flagColorID,
+                                                              int32_t flagMarkID) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(watchableLevel, tile, reinforcements,
+                                                                      flagShapeID, flagColorID, flagMarkID);
+    return mail;
+}
+
+std::shared_ptr<Mail>
+Mail::CreateThronePostScoutReport(const World::Tile& tile, const User& user, const World::March& march,
+                                  const Dictionary<int32_t, std::shared_ptr<User>>& users,
+                                  const AllianceComponents::AllianceFlagComponent& flagPreset) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, user.ID(), march.EndTime(), nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(
+        user.Status().GetFinalValue(ModifierTrait::ScoutInfo), tile, users, flagPreset);
     return mail;
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/StandardExceptions.h"
+#include "core/TimeHelper.h"
 #include "data/AbilityDetail.h"
 #include "data/AbilityTrait.h"
 #include "data/MagicValue.h"
 #include "data/Modifier.h"
+#include "model/alliance/AllianceFlagComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -13,6 +16,10 @@
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserVipComponent.h"
+#include "model/world/March.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -101,6 +108,97 @@ int32_t ScoutReport::TotalTroopCount() const {
         }
     }
     return static_cast<int32_t>(sum);
+}
+
+namespace {
+
+const User& UserOf(const World::March& march, const ScoutReport::Users& users) {
+    for (const auto& user : users) {
+        if (user && user->ID() == march.UserID()) return *user;
+    }
+    throw ArgumentException("No user given for march " + std::to_string(march.ID()));
+}
+
+bool Reinforcing(const std::shared_ptr<World::March>& march) {
+    return march && march->Status() == World::MarchStatus::Reinforcing;
+}
+
+} // namespace
+
+ScoutedUser::ScoutedUser(const World::March& march, const User& user) : ScoutedUser() {
+    if (const auto& appearance = march.UserAppearance()) {
+        iconIndex = appearance->LordIconIndex();
+        allianceID = appearance->AllianceID();
+        name = appearance->Name();
+        level = appearance->GetCastleLevel(TimeHelper::Now());
+    }
+    for (const auto& [troopID, count] : march.Troops())
+        troops->Add(troopID, count);
+    for (const auto& hero : march.Heroes())
+        heroes->push_back(hero);
+    CreateBuffData(user, *defaultModifierValues, *additionalModifierValues);
+}
+
+ScoutReport::ScoutReport(int32_t watchableLevel, int32_t tileFamilyID,
+                         const std::vector<std::shared_ptr<World::March>>& marches,
+                         const Users& reinforcements, int32_t flagShapeID, int32_t flagColorID,
+                         int32_t flagMarkID)
+    : ScoutReport(watchableLevel) {
+    scoutType = ScoutMailType::Plantation;
+    this->tileFamilyID = tileFamilyID;
+    if (!marches.empty() && marches.front()) {
+        coordinate = marches.front()->Destination();
+        representativeID = marches.front()->UserID();
+    }
+    for (const auto& march : marches) {
+        if (march)
+            scoutedUsers->push_back(std::make_shared<ScoutedUser>(*march, UserOf(*march, reinforcements)));
+    }
+    this->flagShapeID = flagShapeID;
+    this->flagColorID = flagColorID;
+    this->flagMarkID = flagMarkID;
+}
+
+ScoutReport::ScoutReport(int32_t watchableLevel, const World::Tile& tile, const Users& reinforcements,
+                         int32_t flagShapeID, int32_t flagColorID, int32_t flagMarkID)
+    : ScoutReport(watchableLevel) {
+    scoutType = ScoutMailType::AllianceBuiilding;
+    coordinate = tile.location;
+    if (const auto& territory = tile.Territory()) {
+        representativeID = territory->AllianceID();
+        durability = territory->Durability();
+        allianceBuildingID = territory->BuildingID();
+        for (const auto& [marchID, march] : territory->Reinforcements()) {
+            if (Reinforcing(march))
+                scoutedUsers->push_back(
+                    std::make_shared<ScoutedUser>(*march, UserOf(*march, reinforcements)));
+        }
+    }
+    this->flagShapeID = flagShapeID;
+    this->flagColorID = flagColorID;
+    this->flagMarkID = flagMarkID;
+}
+
+ScoutReport::ScoutReport(int32_t watchableLevel, const World::Tile& tile,
+                         const Dictionary<int32_t, std::shared_ptr<User>>& users,
+                         const AllianceComponents::AllianceFlagComponent& flagPreset)
+    : ScoutReport(watchableLevel) {
+    scoutType = ScoutMailType::ThronePost;
+    coordinate = tile.location;
+    tileFamilyID = tile.FamilyID();
+    if (const auto& post = tile.ThronePost()) {
+        representativeID = post->ConqueredAllianceID();
+        for (const auto& [marchID, march] : post->Reinforcements()) {
+            if (!Reinforcing(march)) continue;
+            const auto* user = users.TryGet(march->UserID());
+            if (!user || !*user)
+                throw ArgumentException("No user given for march " + std::to_string(marchID));
+            scoutedUsers->push_back(std::make_shared<ScoutedUser>(*march, **user));
+        }
+    }
+    flagShapeID = flagPreset.ShapeID();
+    flagColorID = flagPreset.ColorID();
+    flagMarkID = flagPreset.MarkID();
 }
 
 } // namespace Tarnwick::Skarvo::Model::Mails

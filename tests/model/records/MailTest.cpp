@@ -4,8 +4,12 @@
 
 #include <memory>
 
+#include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
+#include "model/world/March.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
 #include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
@@ -138,4 +142,52 @@ TEST(MailTest, APlayerWithoutBuffsListsNone) {
     for (const auto& [trait, value] : defaults)
         EXPECT_GT(value, 0);
     EXPECT_TRUE(additional.IsEmpty());
+}
+
+TEST(MailTest, ScoutReportsOfAPlantationAndAThronePost) {
+    using Model::World::March;
+    const auto makeMarch = [](int32_t userID, int32_t troops, const char* name) {
+        auto march = std::make_shared<March>();
+        march->SetID((int64_t{userID} << 32) | 1);
+        march->SetDestination({5, 6});
+        march->SetStatus(Model::World::MarchStatus::Reinforcing);
+        march->troops->Add(1001, troops);
+        auto appearance = std::make_shared<Model::UserAppearance>();
+        appearance->name = name;
+        appearance->allianceID = 40;
+        march->SetUserAppearance(appearance);
+        return march;
+    };
+    const auto first = Testing::UserBuilder().WithID(11).Build();
+    const auto second = Testing::UserBuilder().WithID(12).Build();
+    const std::vector<std::shared_ptr<March>> marches{makeMarch(11, 10, "A"), makeMarch(12, 15, "B")};
+
+    const auto mail =
+        Mail::CreatePlantationScoutReport(3, DateTime(2026, 1, 1), 4, 700, marches, {second, first}, 1, 2, 3);
+    const auto& report = *mail->ScoutReport();
+    EXPECT_EQ(mail->Category(), MailCategory::Scout);
+    EXPECT_EQ(report.ScoutType(), ScoutMailType::Plantation);
+    EXPECT_EQ(report.Coordinate(), Model::World::Coordinate(5, 6));
+    EXPECT_EQ(report.RepresentativeID(), 11);
+    ASSERT_EQ(report.ScoutedUsers()->size(), 2u);
+    EXPECT_EQ((*report.ScoutedUsers())[1]->Name(), "B");
+    EXPECT_EQ(report.TotalTroopCount(), 25);
+    EXPECT_EQ(report.FlagMarkID(), 3);
+    // Every march's user must be among those given.
+    EXPECT_THROW(ScoutReport(4, 700, marches, {first}, 0, 0, 0), std::invalid_argument);
+
+    // A throne post lists only the marches that are reinforcing it.
+    Model::World::Tile post({9, 9}, Model::TileTrait::ThronePost);
+    post.thronePost = std::make_shared<Model::World::TileDetails::ThronePostTileDetail>();
+    post.thronePost->AddReinforcement(marches[0]);
+    auto returning = makeMarch(12, 99, "C");
+    returning->SetStatus(Model::World::MarchStatus::Withdrawing);
+    post.thronePost->AddReinforcement(returning);
+    Dictionary<int32_t, std::shared_ptr<Model::User>> users;
+    users.Add(11, first);
+    Model::AllianceComponents::AllianceFlagComponent flag;
+    const auto throne = Mail::CreateThronePostScoutReport(post, *second, *marches[1], users, flag);
+    EXPECT_EQ(throne->ReceiverID(), 12);
+    EXPECT_EQ(throne->ScoutReport()->ScoutType(), ScoutMailType::ThronePost);
+    EXPECT_EQ(throne->ScoutReport()->TotalTroopCount(), 10);
 }
