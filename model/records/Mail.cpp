@@ -98,6 +98,14 @@ std::shared_ptr<Mail> Mail::CreateDungeonReport(int32_t receiverID, DateTime sen
     return mail;
 }
 
+std::shared_ptr<Mail> Mail::CreateUserCityScoutReport(int32_t receiverID, DateTime sendTime,
+                                                      int32_t watchableLevel, const User& user,
+                                                      const Mails::ScoutReport::Users& reinforcements) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(watchableLevel, user, reinforcements);
+    return mail;
+}
+
 std::shared_ptr<Mail>
 Mail::CreatePlantationScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
                                   int32_t tileFamilyID,

@@ -102,6 +102,9 @@ public:
                                                      World::Coordinate coordinate, int32_t rewardExp);
     static std::shared_ptr<Mail> CreateDungeonReport(int32_t receiverID, DateTime sendTime,
                                                      const World::Tile& tile, const World::March& march);
+    static std::shared_ptr<Mail> CreateUserCityScoutReport(int32_t receiverID, DateTime sendTime,
+                                                           int32_t watchableLevel, const User& user,
+                                                           const Mails::ScoutReport::Users& reinforcements);
     static std::shared_ptr<Mail>
     CreatePlantationScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
                                 int32_t tileFamilyID,

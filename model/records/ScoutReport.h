@@ -129,6 +129,12 @@ public:
           reinforcements(std::make_shared<std::vector<std::shared_ptr<ScoutedUser>>>()),
           defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
+    // What scouts see of `user`'s city: the lord, the troops at home, the heroes at home (and how many are at
+    // home or marching), the plunderable resources (held minus protected, floored at 0, plus each production
+    // building's uncollected amount at PlunderResourceBuildingRatio), the buffs, and one scouted user per
+    // reinforcing march in march-id order with its user among `reinforcementUsers` (a march whose user is
+    // not given is an ArgumentException).
+    ScoutedCity(const User& user, const std::vector<std::shared_ptr<User>>& reinforcementUsers);
 
     // Uncollected production is plunderable at this rate, in thousandths ("magic.initValue.PlunderRssRate").
     static int32_t PlunderResourceBuildingRatio();
@@ -232,6 +238,8 @@ public:
     ScoutReport() : scoutedUsers(std::make_shared<std::vector<std::shared_ptr<ScoutedUser>>>()) {}
     explicit ScoutReport(int32_t watchableLevel) : ScoutReport() { this->watchableLevel = watchableLevel; }
     using Users = std::vector<std::shared_ptr<User>>;
+    // A player's city: its location and owner, and the scouted city with its reinforcements.
+    ScoutReport(int32_t watchableLevel, const User& scoutedCityUser, const Users& reinforcements);
     // A plantation: the first march's destination and user, and one scouted user per march in order, each
     // with its user among `reinforcements` (a march whose user is not given is an ArgumentException).
     ScoutReport(int32_t watchableLevel, int32_t tileFamilyID,

@@ -6,7 +6,13 @@
 
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/ScoutReport.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/world/March.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
@@ -190,4 +196,38 @@ TEST(MailTest, ScoutReportsOfAPlantationAndAThronePost) {
     EXPECT_EQ(throne->ReceiverID(), 12);
     EXPECT_EQ(throne->ScoutReport()->ScoutType(), ScoutMailType::ThronePost);
     EXPECT_EQ(throne->ScoutReport()->TotalTroopCount(), 10);
+}
+
+TEST(MailTest, ScoutReportOfACity) {
+    const auto owner = Testing::UserBuilder().WithID(21).Build();
+    owner->General().SetName("N");
+    const auto troops = owner->Army().Troops();
+    int32_t held = 0;
+    for (const auto& [troopID, count] : troops)
+        held += count;
+    const auto home = [&](int32_t family, Model::HeroStatus status) {
+        auto hero = std::make_shared<Model::Hero>(family, 1, 1, 0, owner.get());
+        hero->status = status;
+        hero->availableTime = DateTime::MaxValue; // a captured hero stays captured
+        owner->Hero().Add(hero);
+    };
+    home(1001, Model::HeroStatus::Normal);
+    home(1002, Model::HeroStatus::Marching);
+    home(1003, Model::HeroStatus::Captured);
+    owner->Inventory().Resource().SetFood(1'000'000);
+
+    const auto mail = Mail::CreateUserCityScoutReport(5, DateTime(2026, 1, 1), 9, *owner, {});
+    const auto& report = *mail->ScoutReport();
+    EXPECT_EQ(report.ScoutType(), ScoutMailType::UserCity);
+    EXPECT_EQ(report.RepresentativeID(), 21);
+    const auto& city = *report.ScoutedCity();
+    EXPECT_EQ(city.Name(), "N");
+    EXPECT_EQ(report.TotalTroopCount(), held);
+    ASSERT_EQ(city.Heroes()->size(), 1u); // only the hero at home is shown
+    EXPECT_EQ(city.Heroes()->front()->FamilyID(), 1001);
+    EXPECT_EQ(city.AvailableHeroCount(), 2); // at home or marching
+    // Held food beyond the protected amount can be plundered; nothing below 0.
+    const int32_t kept = owner->Status().GetFinalValue(Model::ModifierTrait::ProtectFoodValue);
+    EXPECT_GE(city.Resource()->food, 1'000'000 - kept);
+    EXPECT_GE(city.Resource()->iron, 0);
 }
