@@ -2,6 +2,7 @@
 
 #include "core/StandardExceptions.h"
 #include "data/HellGate.h"
+#include "data/Monster.h"
 #include "data/Troop.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
@@ -12,6 +13,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleResult.h"
 #include "model/world/March.h"
+#include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -67,6 +69,12 @@ void BattleUser::ApplyResult(const World::BattleResult& result) {
     resource = result.PlunderedResource();
     spirit = result.Spirit();
     spiritMaximum = result.SpiritMaximum();
+}
+
+BattleUser::BattleUser(const World::Tile& tile, const Monster& throneDefender) : BattleUser() {
+    castleLevel = throneDefender.Level();
+    name = throneDefender.Name();
+    coordinate = tile.location;
 }
 
 BattleUser::BattleUser(const HellGate& hellGate) : castleLevel(hellGate.Level()), name(hellGate.Name()) {}

@@ -17,10 +17,12 @@
 namespace Tarnwick::Skarvo::Model {
 class User;
 class HellGate;
+class Monster;
 } // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::World {
 class BattleResult;
 class March;
+class Tile;
 } // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Model::Mails {
@@ -46,6 +48,8 @@ public:
     // An attacking player with the heroes of his march: each marching family -> the user's hero of that
     // family (null when he has none; a family met twice is an ArgumentException).
     BattleUser(const User& user, const World::March& march);
+    // A throne's defending monster: its level and name, at the tile's coordinate; empty tables otherwise.
+    BattleUser(const World::Tile& tile, const Monster& throneDefender);
     // A hell gate: its level and name.
     explicit BattleUser(const HellGate& hellGate);
     static std::shared_ptr<BattleUser> Empty() { return std::make_shared<BattleUser>(); }

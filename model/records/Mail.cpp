@@ -9,7 +9,11 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
@@ -95,6 +99,16 @@ std::shared_ptr<Mail> Mail::CreateDungeonReport(int32_t receiverID, DateTime sen
                                                 const World::Tile& tile, const World::March& march) {
     auto mail = std::make_shared<Mail>(MailCategory::Dungeon, receiverID, sendTime, nullptr);
     mail->content->dungeonReport = std::make_shared<Mails::DungeonReport>(tile, march);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateScoutedReport(int32_t receiverID, DateTime sendTime, const User& scoutUser,
+                                                const User& scoutedUser) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutedReport = std::make_shared<Mails::ScoutedReport>(
+        scoutUser.General().Name(), scoutUser.Alliance().AllianceID(), scoutUser.City().CastleLevel(),
+        scoutUser.World().CityLocation(), scoutUser.City().GetCurrentLevel(BuildingTrait::Watchtower),
+        scoutedUser.General().Name(), scoutedUser.World().CityLocation());
     return mail;
 }
 

@@ -102,6 +102,10 @@ public:
                                                      World::Coordinate coordinate, int32_t rewardExp);
     static std::shared_ptr<Mail> CreateDungeonReport(int32_t receiverID, DateTime sendTime,
                                                      const World::Tile& tile, const World::March& march);
+    // The notice to `scoutedUser` that `scoutUser` scouted him: the scout's name, alliance, castle level,
+    // city and watchtower level, and the scouted player's name and city.
+    static std::shared_ptr<Mail> CreateScoutedReport(int32_t receiverID, DateTime sendTime,
+                                                     const User& scoutUser, const User& scoutedUser);
     static std::shared_ptr<Mail> CreateUserCityScoutReport(int32_t receiverID, DateTime sendTime,
                                                            int32_t watchableLevel, const User& user,
                                                            const Mails::ScoutReport::Users& reinforcements);

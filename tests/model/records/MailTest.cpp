@@ -9,10 +9,12 @@
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
@@ -230,4 +232,20 @@ TEST(MailTest, ScoutReportOfACity) {
     const int32_t kept = owner->Status().GetFinalValue(Model::ModifierTrait::ProtectFoodValue);
     EXPECT_GE(city.Resource()->food, 1'000'000 - kept);
     EXPECT_GE(city.Resource()->iron, 0);
+}
+
+TEST(MailTest, TheNoticeOfBeingScouted) {
+    const auto scout = Testing::UserBuilder().WithID(31).Build();
+    scout->General().SetName("Scout");
+    const auto target = Testing::UserBuilder().WithID(32).Build();
+    target->General().SetName("Target");
+    const auto mail = Mail::CreateScoutedReport(32, DateTime(2026, 1, 1), *scout, *target);
+    EXPECT_EQ(mail->Category(), MailCategory::Scout);
+    const auto& notice = *mail->ScoutedReport();
+    EXPECT_EQ(notice.ScoutUserName(), "Scout");
+    EXPECT_EQ(notice.ScoutedUserName(), "Target");
+    EXPECT_EQ(notice.ScoutUserLevel(), scout->City().CastleLevel());
+    EXPECT_EQ(notice.ScoutUserWatchTowerLv(),
+              scout->City().GetCurrentLevel(Model::BuildingTrait::Watchtower));
+    EXPECT_EQ(notice.ScoutedUserCoordinate(), target->World().CityLocation());
 }
