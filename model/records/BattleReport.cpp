@@ -5,6 +5,9 @@
 #include "data/HellGate.h"
 #include "data/MagicValue.h"
 #include "data/TileFamily.h"
+#include "model/world/March.h"
+#include "model/world/MarchExtraData.h"
+#include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -74,6 +77,11 @@ std::shared_ptr<BattleUser> HellGateReport::GetUser(int32_t userID) const {
     return challenger ? challenger->Find(userID) : nullptr;
 }
 
+void HellGateReport::ApplyHellGateResult(const World::BattleResult& result) {
+    dead = result.Dead() ? std::make_shared<TroopMap>(*result.Dead()) : std::make_shared<TroopMap>();
+    killed = result.Killed() ? std::make_shared<TroopMap>(*result.Killed()) : std::make_shared<TroopMap>();
+}
+
 int32_t HellGateReport::HellGateID() const {
     const auto family = TileFamily::Get(tileFamilyID);
     return family ? family->HellGateID() : 0;
@@ -103,6 +111,15 @@ int32_t HellGateReport::HellGateLostPower() const {
 } // namespace Tarnwick::Skarvo::Model::Mails
 
 namespace Tarnwick::Skarvo::Model::Mails {
+
+DungeonReport::DungeonReport(const World::Tile& tile, const World::March& march)
+    : coordinate(tile.location), dungeonEncounterLogs(std::make_shared<LogList>()) {
+    if (const auto family = tile.Family()) dungeonID = family->DungeonID();
+    if (const auto& extra = march.ExtraData()) {
+        for (const auto& [time, log] : extra->EncounterLogs())
+            dungeonEncounterLogs->push_back(log);
+    }
+}
 
 DungeonReport::LogList DungeonReport::PlayerBattleList() const {
     LogList players;

@@ -12,6 +12,11 @@
 #include "model/world/DungeonEncounterLog.h"
 #include "model/world/HeroAppearance.h"
 
+namespace Tarnwick::Skarvo::Model::World {
+class March;
+class Tile;
+} // namespace Tarnwick::Skarvo::Model::World
+
 namespace Tarnwick::Skarvo::Model::Mails {
 
 // The body of a battle mail: a battle between players, or against an alliance building or a throne
@@ -121,6 +126,8 @@ public:
 
     // The challenger with the id, or null.
     std::shared_ptr<BattleUser> GetUser(int32_t userID) const;
+    // Takes copies of the result's dead and killed maps.
+    void ApplyHellGateResult(const World::BattleResult& result);
 
     // The hell-gate id of the tile family; 0 when the family is unknown.
     int32_t HellGateID() const;
@@ -195,6 +202,8 @@ public:
     DungeonReport() = default;
     DungeonReport(int32_t dungeonID, World::Coordinate coordinate, std::shared_ptr<LogList> logs)
         : dungeonID(dungeonID), coordinate(coordinate), dungeonEncounterLogs(std::move(logs)) {}
+    // The tile family's dungeon, the tile's coordinate and the march's encounters by encounter time.
+    DungeonReport(const World::Tile& tile, const World::March& march);
 
     int32_t DungeonID() const { return dungeonID; }
     World::Coordinate Coordinate() const { return coordinate; }

@@ -2,13 +2,18 @@
 
 #include "core/StandardExceptions.h"
 #include "data/HellGate.h"
+#include "data/Monster.h"
 #include "data/Troop.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleResult.h"
+#include "model/world/March.h"
+#include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -43,6 +48,33 @@ BattleUser::BattleUser(const User& user, const std::vector<std::shared_ptr<Hero>
         if (heroes->ContainsKey(hero->FamilyID())) throw ArgumentException("A hero family defended twice");
         heroes->Add(hero->FamilyID(), hero);
     }
+}
+
+BattleUser::BattleUser(const User& user, const World::March& march) : BattleUser(user) {
+    heroes = std::make_shared<HeroMap>();
+    for (const auto& hero : march.Heroes()) {
+        if (heroes->ContainsKey(hero->FamilyID())) throw ArgumentException("A hero family marched twice");
+        heroes->Add(hero->FamilyID(), user.Hero().Get(hero->FamilyID()));
+    }
+}
+
+void BattleUser::ApplyResult(const World::BattleResult& result) {
+    const auto copy = [](const std::shared_ptr<World::BattleResult::CountMap>& map) {
+        return map ? std::make_shared<TroopMap>(*map) : std::make_shared<TroopMap>();
+    };
+    totalTroops = copy(result.TotalTroops());
+    wounded = copy(result.Wounded());
+    dead = copy(result.Dead());
+    killed = copy(result.Killed());
+    resource = result.PlunderedResource();
+    spirit = result.Spirit();
+    spiritMaximum = result.SpiritMaximum();
+}
+
+BattleUser::BattleUser(const World::Tile& tile, const Monster& throneDefender) : BattleUser() {
+    castleLevel = throneDefender.Level();
+    name = throneDefender.Name();
+    coordinate = tile.location;
 }
 
 BattleUser::BattleUser(const HellGate& hellGate) : castleLevel(hellGate.Level()), name(hellGate.Name()) {}

@@ -17,7 +17,13 @@
 namespace Tarnwick::Skarvo::Model {
 class User;
 class HellGate;
+class Monster;
 } // namespace Tarnwick::Skarvo::Model
+namespace Tarnwick::Skarvo::Model::World {
+class BattleResult;
+class March;
+class Tile;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Model::Mails {
 
@@ -39,9 +45,17 @@ public:
     // A defending player with the heroes that defended, each under its family id (a family met twice is an
     // ArgumentException).
     BattleUser(const User& user, const std::vector<std::shared_ptr<Hero>>& defenderHeroes);
+    // An attacking player with the heroes of his march: each marching family -> the user's hero of that
+    // family (null when he has none; a family met twice is an ArgumentException).
+    BattleUser(const User& user, const World::March& march);
+    // A throne's defending monster: its level and name, at the tile's coordinate; empty tables otherwise.
+    BattleUser(const World::Tile& tile, const Monster& throneDefender);
     // A hell gate: its level and name.
     explicit BattleUser(const HellGate& hellGate);
     static std::shared_ptr<BattleUser> Empty() { return std::make_shared<BattleUser>(); }
+
+    // Takes copies of the result's four troop maps, its plundered resource (shared) and its spirit.
+    void ApplyResult(const World::BattleResult& result);
 
     int32_t UserID() const { return userID; }
     int32_t AllianceID() const { return allianceID; }

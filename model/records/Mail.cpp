@@ -4,8 +4,31 @@
 
 #include "core/TimeHelper.h"
 #include "data/Translator.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::Mails {
+
+AllianceInvitationNotice::AllianceInvitationNotice(const Alliance& alliance)
+    : allianceID(alliance.ID()), allianceName(alliance.General().Name()),
+      allianceShortName(alliance.General().ShortName()), flag(alliance.FlagShared()), power(alliance.Power()),
+      memberCount(alliance.Member().Members().Count()), maxMemberCount(alliance.Member().MaxMemberCount()),
+      languageCode(alliance.General().LanguageCode()) {
+    if (const auto master = alliance.Member().Master()) {
+        masterName = master->UserName();
+        masterLevel = master->LordLevel();
+        masterModelNumber = master->IconIndex();
+    }
+}
 
 SystemNotice::TextList SystemNotice::Translated(const std::shared_ptr<TextList>& list) {
     TextList translated;
@@ -69,6 +92,72 @@ std::shared_ptr<Mail> Mail::CreateHuntingReport(int32_t receiverID, DateTime sen
     auto mail = std::make_shared<Mail>(MailCategory::Hunt, receiverID, sendTime, nullptr);
     mail->content->huntingReport =
         std::make_shared<Mails::HuntingReport>(battleID, std::move(result), coordinate, rewardExp);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateDungeonReport(int32_t receiverID, DateTime sendTime,
+                                                const World::Tile& tile, const World::March& march) {
+    auto mail = std::make_shared<Mail>(MailCategory::Dungeon, receiverID, sendTime, nullptr);
+    mail->content->dungeonReport = std::make_shared<Mails::DungeonReport>(tile, march);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateScoutedReport(int32_t receiverID, DateTime sendTime, const User& scoutUser,
+                                                const User& scoutedUser) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutedReport = std::make_shared<Mails::ScoutedReport>(
+        scoutUser.General().Name(), scoutUser.Alliance().AllianceID(), scoutUser.City().CastleLevel(),
+        scoutUser.World().CityLocation(), scoutUser.City().GetCurrentLevel(BuildingTrait::Watchtower),
+        scoutedUser.General().Name(), scoutedUser.World().CityLocation());
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateUserCityScoutReport(int32_t receiverID, DateTime sendTime,
+                                                      int32_t watchableLevel, const User& user,
+                                                      const Mails::ScoutReport::Users& reinforcements) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(watchableLevel, user, reinforcements);
+    return mail;
+}
+
+std::shared_ptr<Mail>
+Mail::CreatePlantationScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
+                                  int32_t tileFamilyID,
+                                  const std::vector<std::shared_ptr<World::March>>& marches,
+                                  const Mails::ScoutReport::Users& reinforcements, int32_t flagShapeID,
+                                  int32_t flagColorID, int32_t flagMarkID) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(
+        watchableLevel, tileFamilyID, marches, reinforcements, flagShapeID, flagColorID, flagMarkID);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateAllianceBuildingScoutReport(int32_t receiverID, DateTime sendTime,
+                                                              int32_t watchableLevel, const World::Tile& tile,
+                                                              const Mails::ScoutReport::Users& reinforcements,
+                                                              int32_t flagShapeID, int32_t flagColorID,
+                                                              int32_t flagMarkID) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, receiverID, sendTime, nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(watchableLevel, tile, reinforcements,
+                                                                      flagShapeID, flagColorID, flagMarkID);
+    return mail;
+}
+
+std::shared_ptr<Mail>
+Mail::CreateThronePostScoutReport(const World::Tile& tile, const User& user, const World::March& march,
+                                  const Dictionary<int32_t, std::shared_ptr<User>>& users,
+                                  const AllianceComponents::AllianceFlagComponent& flagPreset) {
+    auto mail = std::make_shared<Mail>(MailCategory::Scout, user.ID(), march.EndTime(), nullptr);
+    mail->content->scoutReport = std::make_shared<Mails::ScoutReport>(
+        user.Status().GetFinalValue(ModifierTrait::ScoutInfo), tile, users, flagPreset);
+    return mail;
+}
+
+std::shared_ptr<Mail> Mail::CreateAllianceInvitationNotice(int32_t senderID, int32_t senderModelNumber,
+                                                           int32_t receiverID, const Alliance& alliance) {
+    auto mail = std::make_shared<Mail>(MailCategory::Alliance, senderID, senderModelNumber, receiverID,
+                                       TimeHelper::Now(), nullptr);
+    mail->content->allianceInvitationNotice = std::make_shared<Mails::AllianceInvitationNotice>(alliance);
     return mail;
 }
 

@@ -100,6 +100,33 @@ public:
     static std::shared_ptr<Mail> CreateHuntingReport(int32_t receiverID, DateTime sendTime, int64_t battleID,
                                                      std::shared_ptr<World::BattleResult> result,
                                                      World::Coordinate coordinate, int32_t rewardExp);
+    static std::shared_ptr<Mail> CreateDungeonReport(int32_t receiverID, DateTime sendTime,
+                                                     const World::Tile& tile, const World::March& march);
+    // The notice to `scoutedUser` that `scoutUser` scouted him: the scout's name, alliance, castle level,
+    // city and watchtower level, and the scouted player's name and city.
+    static std::shared_ptr<Mail> CreateScoutedReport(int32_t receiverID, DateTime sendTime,
+                                                     const User& scoutUser, const User& scoutedUser);
+    static std::shared_ptr<Mail> CreateUserCityScoutReport(int32_t receiverID, DateTime sendTime,
+                                                           int32_t watchableLevel, const User& user,
+                                                           const Mails::ScoutReport::Users& reinforcements);
+    static std::shared_ptr<Mail>
+    CreatePlantationScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
+                                int32_t tileFamilyID,
+                                const std::vector<std::shared_ptr<World::March>>& marches,
+                                const Mails::ScoutReport::Users& reinforcements, int32_t flagShapeID,
+                                int32_t flagColorID, int32_t flagMarkID);
+    static std::shared_ptr<Mail>
+    CreateAllianceBuildingScoutReport(int32_t receiverID, DateTime sendTime, int32_t watchableLevel,
+                                      const World::Tile& tile,
+                                      const Mails::ScoutReport::Users& reinforcements, int32_t flagShapeID,
+                                      int32_t flagColorID, int32_t flagMarkID);
+    // Sent to `user` at the march's end time; he sees as much as his scout-information value allows.
+    static std::shared_ptr<Mail>
+    CreateThronePostScoutReport(const World::Tile& tile, const User& user, const World::March& march,
+                                const Dictionary<int32_t, std::shared_ptr<User>>& users,
+                                const AllianceComponents::AllianceFlagComponent& flagPreset);
+    static std::shared_ptr<Mail> CreateAllianceInvitationNotice(int32_t senderID, int32_t senderModelNumber,
+                                                                int32_t receiverID, const Alliance& alliance);
     static std::shared_ptr<Mail> CreateUserMessage(int32_t senderID, int32_t senderModelNumber,
                                                    int32_t receiverID, DateTime sendTime, std::string title,
                                                    std::string content);

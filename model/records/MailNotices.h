@@ -14,6 +14,10 @@
 #include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/MailCategory.h"
 
+namespace Tarnwick::Skarvo::Model {
+class Alliance;
+}
+
 namespace Tarnwick::Skarvo::Model::Mails {
 
 // A mail written by the game: text keys of the title and the body with their format arguments.
@@ -95,6 +99,11 @@ class AllianceInvitationNotice {
 public:
     static constexpr std::string_view TypeName = "AllianceInvitationNotice";
     using FlagPointer = std::shared_ptr<AllianceComponents::AllianceFlagComponent>;
+
+    AllianceInvitationNotice() = default;
+    // Every field from the alliance: its names, language, power and counts, its master, and its flag (the
+    // alliance's own component, not a copy).
+    explicit AllianceInvitationNotice(const Alliance& alliance);
 
     int32_t AllianceID() const { return allianceID; }
     void SetAllianceID(int32_t value) { allianceID = value; }

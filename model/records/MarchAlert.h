@@ -15,6 +15,11 @@
 
 namespace Tarnwick::Skarvo::Model {
 
+class User;
+namespace World {
+class March;
+}
+
 // The kind of an incoming march, in order of severity: a smaller value is more severe; None when no
 // alert is live.
 enum class MarchAlertTrait : int32_t {
@@ -53,6 +58,11 @@ public:
     static constexpr std::array<int32_t, 6> TroopMax{1000, 5000, 10000, 20000, 40000, 100000};
 
     MarchAlert() : troops(std::make_shared<TroopMap>()), heroes(std::make_shared<HeroMap>()) {}
+    // The alert of `march` as `user` (the march's owner) sends it: its kind (a reinforcement, a scout, a
+    // rally in preparation or incoming with its rally, otherwise an attack), the sender as the march shows
+    // him, route, target, times, a copy of the troops and the user's hero of each marching family (null
+    // when he has none; a family met twice is an ArgumentException). The speed is not set.
+    MarchAlert(const User& user, const World::March& march);
 
     // The first bound above `count`; the largest bound when none is.
     static int32_t GetTroopScaleMax(int32_t count);

@@ -1,6 +1,9 @@
 #include "model/records/PlayerInfo.h"
 
 #include "core/MathHelper.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -15,5 +18,15 @@ PlayerInfo::PlayerInfo(const User& user)
       allianceID(user.Alliance().AllianceID()), lordLevel(user.General().Level()),
       castleLevel(user.City().CastleLevel()), battlePower(MathHelper::ClampToInt32(user.TotalPower())),
       kill(user.Statistics().Get(GameStatistics::PVPKilledTroopCount)) {}
+
+PlayerInfo::PlayerInfo(const User& user, const Alliance* alliance) : PlayerInfo(user) {
+    if (!alliance) return;
+    allianceShortName = alliance->General().ShortName();
+    const auto members = alliance->Member().Members();
+    if (!members.ContainsKey(user.ID())) return;
+    const int32_t index = static_cast<int32_t>(members[user.ID()]->Grade()) - 1;
+    const auto& names = alliance->Member().GradeNames();
+    if (names && index >= 0 && index < names->Count()) position = (*names)[index];
+}
 
 } // namespace Tarnwick::Skarvo::Model

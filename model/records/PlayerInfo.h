@@ -8,6 +8,7 @@
 namespace Tarnwick::Skarvo::Model {
 
 class User;
+class Alliance;
 
 // Another player as chat lines and player panels show him.
 class PlayerInfo {
@@ -18,6 +19,9 @@ public:
     // Name, lord level, portrait, total power, castle level, troops killed against players and the alliance
     // id of the user; the alliance's short name, the grade name and the server's ranks stay empty.
     explicit PlayerInfo(const User& user);
+    // As above, and when an alliance is given its short name and the grade name of the user's membership;
+    // a user the alliance does not list as a member gets no grade name.
+    PlayerInfo(const User& user, const Alliance* alliance);
 
     int32_t IconIndex() const { return iconIndex; }
     void SetIconIndex(int32_t value) { iconIndex = value; }

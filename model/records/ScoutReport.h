@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Dictionary.h"
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
@@ -19,6 +20,13 @@
 
 namespace Tarnwick::Skarvo::Model {
 class User;
+}
+namespace Tarnwick::Skarvo::Model::World {
+class March;
+class Tile;
+} // namespace Tarnwick::Skarvo::Model::World
+namespace Tarnwick::Skarvo::Model::AllianceComponents {
+class AllianceFlagComponent;
 }
 
 namespace Tarnwick::Skarvo::Model::Mails {
@@ -67,6 +75,9 @@ public:
         : troops(std::make_shared<ScoutTroopMap>()), heroes(std::make_shared<ScoutHeroList>()),
           defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
+    // The march's sender as the march shows him (castle level as of now), copies of its troops and heroes,
+    // and the buffs of `user`, the march's owner.
+    ScoutedUser(const World::March& march, const User& user);
 
     int32_t IconIndex() const { return iconIndex; }
     int32_t AllianceID() const { return allianceID; }
@@ -118,6 +129,12 @@ public:
           reinforcements(std::make_shared<std::vector<std::shared_ptr<ScoutedUser>>>()),
           defaultModifierValues(std::make_shared<ScoutModifierMap>()),
           additionalModifierValues(std::make_shared<ScoutModifierMap>()) {}
+    // What scouts see of `user`'s city: the lord, the troops at home, the heroes at home (and how many are at
+    // home or marching), the plunderable resources (held minus protected, floored at 0, plus each production
+    // building's uncollected amount at PlunderResourceBuildingRatio), the buffs, and one scouted user per
+    // reinforcing march in march-id order with its user among `reinforcementUsers` (a march whose user is
+    // not given is an ArgumentException).
+    ScoutedCity(const User& user, const std::vector<std::shared_ptr<User>>& reinforcementUsers);
 
     // Uncollected production is plunderable at this rate, in thousandths ("magic.initValue.PlunderRssRate").
     static int32_t PlunderResourceBuildingRatio();
@@ -220,6 +237,23 @@ public:
 
     ScoutReport() : scoutedUsers(std::make_shared<std::vector<std::shared_ptr<ScoutedUser>>>()) {}
     explicit ScoutReport(int32_t watchableLevel) : ScoutReport() { this->watchableLevel = watchableLevel; }
+    using Users = std::vector<std::shared_ptr<User>>;
+    // A player's city: its location and owner, and the scouted city with its reinforcements.
+    ScoutReport(int32_t watchableLevel, const User& scoutedCityUser, const Users& reinforcements);
+    // A plantation: the first march's destination and user, and one scouted user per march in order, each
+    // with its user among `reinforcements` (a march whose user is not given is an ArgumentException).
+    ScoutReport(int32_t watchableLevel, int32_t tileFamilyID,
+                const std::vector<std::shared_ptr<World::March>>& marches, const Users& reinforcements,
+                int32_t flagShapeID, int32_t flagColorID, int32_t flagMarkID);
+    // An alliance building: its alliance, durability and building from the tile's territory detail, and one
+    // scouted user per reinforcing march in the detail's order.
+    ScoutReport(int32_t watchableLevel, const World::Tile& tile, const Users& reinforcements,
+                int32_t flagShapeID, int32_t flagColorID, int32_t flagMarkID);
+    // A throne post: its conquering alliance, one scouted user per reinforcing march (the user looked up by
+    // the march's user id), the preset's flag and the tile's family.
+    ScoutReport(int32_t watchableLevel, const World::Tile& tile,
+                const Dictionary<int32_t, std::shared_ptr<User>>& users,
+                const AllianceComponents::AllianceFlagComponent& flagPreset);
 
     int32_t WatchableLevel() const { return watchableLevel; }
     World::Coordinate Coordinate() const { return coordinate; }

@@ -4,8 +4,20 @@
 
 #include <memory>
 
+#include "model/alliance/AllianceFlagComponent.h"
 #include "model/records/ScoutReport.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
 #include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
@@ -138,4 +150,102 @@ TEST(MailTest, APlayerWithoutBuffsListsNone) {
     for (const auto& [trait, value] : defaults)
         EXPECT_GT(value, 0);
     EXPECT_TRUE(additional.IsEmpty());
+}
+
+TEST(MailTest, ScoutReportsOfAPlantationAndAThronePost) {
+    using Model::World::March;
+    const auto makeMarch = [](int32_t userID, int32_t troops, const char* name) {
+        auto march = std::make_shared<March>();
+        march->SetID((int64_t{userID} << 32) | 1);
+        march->SetDestination({5, 6});
+        march->SetStatus(Model::World::MarchStatus::Reinforcing);
+        march->troops->Add(1001, troops);
+        auto appearance = std::make_shared<Model::UserAppearance>();
+        appearance->name = name;
+        appearance->allianceID = 40;
+        march->SetUserAppearance(appearance);
+        return march;
+    };
+    const auto first = Testing::UserBuilder().WithID(11).Build();
+    const auto second = Testing::UserBuilder().WithID(12).Build();
+    const std::vector<std::shared_ptr<March>> marches{makeMarch(11, 10, "A"), makeMarch(12, 15, "B")};
+
+    const auto mail =
+        Mail::CreatePlantationScoutReport(3, DateTime(2026, 1, 1), 4, 700, marches, {second, first}, 1, 2, 3);
+    const auto& report = *mail->ScoutReport();
+    EXPECT_EQ(mail->Category(), MailCategory::Scout);
+    EXPECT_EQ(report.ScoutType(), ScoutMailType::Plantation);
+    EXPECT_EQ(report.Coordinate(), Model::World::Coordinate(5, 6));
+    EXPECT_EQ(report.RepresentativeID(), 11);
+    ASSERT_EQ(report.ScoutedUsers()->size(), 2u);
+    EXPECT_EQ((*report.ScoutedUsers())[1]->Name(), "B");
+    EXPECT_EQ(report.TotalTroopCount(), 25);
+    EXPECT_EQ(report.FlagMarkID(), 3);
+    // Every march's user must be among those given.
+    EXPECT_THROW(ScoutReport(4, 700, marches, {first}, 0, 0, 0), std::invalid_argument);
+
+    // A throne post lists only the marches that are reinforcing it.
+    Model::World::Tile post({9, 9}, Model::TileTrait::ThronePost);
+    post.thronePost = std::make_shared<Model::World::TileDetails::ThronePostTileDetail>();
+    post.thronePost->AddReinforcement(marches[0]);
+    auto returning = makeMarch(12, 99, "C");
+    returning->SetStatus(Model::World::MarchStatus::Withdrawing);
+    post.thronePost->AddReinforcement(returning);
+    Dictionary<int32_t, std::shared_ptr<Model::User>> users;
+    users.Add(11, first);
+    Model::AllianceComponents::AllianceFlagComponent flag;
+    const auto throne = Mail::CreateThronePostScoutReport(post, *second, *marches[1], users, flag);
+    EXPECT_EQ(throne->ReceiverID(), 12);
+    EXPECT_EQ(throne->ScoutReport()->ScoutType(), ScoutMailType::ThronePost);
+    EXPECT_EQ(throne->ScoutReport()->TotalTroopCount(), 10);
+}
+
+TEST(MailTest, ScoutReportOfACity) {
+    const auto owner = Testing::UserBuilder().WithID(21).Build();
+    owner->General().SetName("N");
+    const auto troops = owner->Army().Troops();
+    int32_t held = 0;
+    for (const auto& [troopID, count] : troops)
+        held += count;
+    const auto home = [&](int32_t family, Model::HeroStatus status) {
+        auto hero = std::make_shared<Model::Hero>(family, 1, 1, 0, owner.get());
+        hero->status = status;
+        hero->availableTime = DateTime::MaxValue; // a captured hero stays captured
+        owner->Hero().Add(hero);
+    };
+    home(1001, Model::HeroStatus::Normal);
+    home(1002, Model::HeroStatus::Marching);
+    home(1003, Model::HeroStatus::Captured);
+    owner->Inventory().Resource().SetFood(1'000'000);
+
+    const auto mail = Mail::CreateUserCityScoutReport(5, DateTime(2026, 1, 1), 9, *owner, {});
+    const auto& report = *mail->ScoutReport();
+    EXPECT_EQ(report.ScoutType(), ScoutMailType::UserCity);
+    EXPECT_EQ(report.RepresentativeID(), 21);
+    const auto& city = *report.ScoutedCity();
+    EXPECT_EQ(city.Name(), "N");
+    EXPECT_EQ(report.TotalTroopCount(), held);
+    ASSERT_EQ(city.Heroes()->size(), 1u); // only the hero at home is shown
+    EXPECT_EQ(city.Heroes()->front()->FamilyID(), 1001);
+    EXPECT_EQ(city.AvailableHeroCount(), 2); // at home or marching
+    // Held food beyond the protected amount can be plundered; nothing below 0.
+    const int32_t kept = owner->Status().GetFinalValue(Model::ModifierTrait::ProtectFoodValue);
+    EXPECT_GE(city.Resource()->food, 1'000'000 - kept);
+    EXPECT_GE(city.Resource()->iron, 0);
+}
+
+TEST(MailTest, TheNoticeOfBeingScouted) {
+    const auto scout = Testing::UserBuilder().WithID(31).Build();
+    scout->General().SetName("Scout");
+    const auto target = Testing::UserBuilder().WithID(32).Build();
+    target->General().SetName("Target");
+    const auto mail = Mail::CreateScoutedReport(32, DateTime(2026, 1, 1), *scout, *target);
+    EXPECT_EQ(mail->Category(), MailCategory::Scout);
+    const auto& notice = *mail->ScoutedReport();
+    EXPECT_EQ(notice.ScoutUserName(), "Scout");
+    EXPECT_EQ(notice.ScoutedUserName(), "Target");
+    EXPECT_EQ(notice.ScoutUserLevel(), scout->City().CastleLevel());
+    EXPECT_EQ(notice.ScoutUserWatchTowerLv(),
+              scout->City().GetCurrentLevel(Model::BuildingTrait::Watchtower));
+    EXPECT_EQ(notice.ScoutedUserCoordinate(), target->World().CityLocation());
 }

@@ -2,13 +2,23 @@
 
 #include <stdexcept>
 
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
+#include "model/records/MailNotices.h"
 #include "model/records/MarchAlert.h"
+#include "model/records/PlayerInfo.h"
 #include "model/records/RankingEntity.h"
 #include "model/records/ServerInfo.h"
 #include "model/records/ServerRecords.h"
+#include "model/user/User.h"
+#include "model/world/March.h"
+#include "model/world/WarRally.h"
+#include "tests/support/UserBuilder.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Model;
@@ -133,4 +143,76 @@ TEST(ServerRecordsTest, SmallRecords) {
     packages.Set(2, DateTime());
     EXPECT_EQ(payment.Packages.Count(), 1); // a copy of its own
     EXPECT_TRUE(payment.Memberships.IsEmpty());
+}
+
+TEST(ServerRecordsTest, AnAlertFromAMarch) {
+    using World::MarchStatus;
+    using World::MarchTrait;
+    const auto sender = Testing::UserBuilder().WithID(8).Build();
+    World::March march;
+    march.SetID(77);
+    march.SetTrait(MarchTrait::AttackUser);
+    march.SetRally(std::make_shared<World::WarRally>());
+    march.SetOrigin({1, 2});
+    march.SetDestination({3, 4});
+    march.troops->Add(1001, 50);
+    auto appearance = std::make_shared<UserAppearance>();
+    appearance->name = "Ivo";
+    appearance->castleLevel = 6;
+    appearance->castleUpgradeFinishTime = UserAppearance::NoUpgrade;
+    march.SetUserAppearance(appearance);
+    auto hero = std::make_shared<World::HeroAppearance>();
+    hero->familyID = 1004; // a family the sender does not own
+    march.heroes->Add(hero);
+
+    // A rally march preparing, then under way; a scout keeps no rally even when one is attached.
+    const struct {
+        MarchTrait trait;
+        MarchStatus status;
+        MarchAlertTrait alert;
+        bool rally;
+    } cases[] = {{MarchTrait::AttackUser, MarchStatus::Preparing, MarchAlertTrait::RallyPreparation, true},
+                 {MarchTrait::AttackUser, MarchStatus::Marching, MarchAlertTrait::RallyIncoming, true},
+                 {MarchTrait::ScoutUser, MarchStatus::Marching, MarchAlertTrait::Scout, false},
+                 {MarchTrait::SupportUser, MarchStatus::Marching, MarchAlertTrait::Reinforcement, false}};
+    for (const auto& c : cases) {
+        march.SetTrait(c.trait);
+        march.SetStatus(c.status);
+        const MarchAlert alert(*sender, march);
+        EXPECT_EQ(alert.Trait, c.alert);
+        EXPECT_EQ(alert.Rally != nullptr, c.rally);
+    }
+    march.SetRally(nullptr);
+    march.SetTrait(MarchTrait::AttackUser);
+    const MarchAlert attack(*sender, march);
+    EXPECT_EQ(attack.Trait, MarchAlertTrait::Attack);
+    EXPECT_EQ(attack.MarchID, 77);
+    EXPECT_EQ(attack.Name, "Ivo");
+    EXPECT_EQ(attack.Level, 6);
+    EXPECT_EQ(attack.Destination, World::Coordinate(3, 4));
+    EXPECT_EQ((*attack.troops)[1001], 50);
+    ASSERT_TRUE(attack.heroes->ContainsKey(1004));
+    EXPECT_EQ((*attack.heroes)[1004], nullptr);
+    march.heroes->Add(hero); // the same family twice
+    EXPECT_THROW(MarchAlert(*sender, march), std::invalid_argument);
+}
+
+TEST(ServerRecordsTest, ThePlayerCardAndTheInvitationFromAnAlliance) {
+    const auto user = Testing::UserBuilder().WithID(8).Build();
+    const auto alliance =
+        Alliance::Create({"IronWolves", "IWo", "Welcome"}, Localization::LanguageCode::English);
+    alliance->Member().AddMember(std::make_shared<AllianceMember>(*user, AllianceMemberGrade::Elder));
+    const PlayerInfo card(*user, alliance.get());
+    EXPECT_EQ(card.AllianceShortName(), "IWo");
+    EXPECT_EQ(card.Position(), (*alliance->Member().GradeNames())[2]);
+    // Outside the alliance's member list: the short name, and no grade name.
+    const auto stranger = Testing::UserBuilder().WithID(9).Build();
+    EXPECT_EQ(PlayerInfo(*stranger, alliance.get()).Position(), std::nullopt);
+    EXPECT_EQ(PlayerInfo(*stranger, nullptr).AllianceShortName(), std::nullopt);
+
+    const Mails::AllianceInvitationNotice invitation(*alliance);
+    EXPECT_EQ(invitation.Name(), "IronWolves");
+    EXPECT_EQ(invitation.MemberCount(), 1);
+    EXPECT_EQ(invitation.LanguageCode(), Localization::LanguageCode::English);
+    EXPECT_EQ(invitation.Flag(), alliance->FlagShared()); // the alliance's own flag
 }
