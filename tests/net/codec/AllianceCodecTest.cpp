@@ -15,6 +15,7 @@
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
+#include "tests/net/codec/GoldenTable.h"
 
 namespace Tarnwick::Skarvo::Net {
 namespace {
@@ -24,19 +25,8 @@ using Model::AllianceComponents::AllianceWorldComponent;
 using Testing::Hex;
 using Testing::ToHex;
 
-struct Golden {
-    const char* name;
-    std::function<std::vector<uint8_t>()> write;
-    const char* bytes;
-};
-
-template <class T, class Set> std::function<std::vector<uint8_t>()> Record(Set set) {
-    return [set] {
-        T record;
-        set(record);
-        return SkarvoSerializer::SerializeRecord(record);
-    };
-}
+using Testing::Golden;
+using Testing::Record;
 
 // A fresh general component writes nothing, so does a fresh member, research, support and world component.
 constexpr const char* FreshTerritory = "82 01 00 9a 01 00";
@@ -113,18 +103,7 @@ const Golden Table[] = {
      "20 0a 2a 04 08 01 10 0f 6a 00 c2 01 02 10 03 e2 01 00 ea 01 04 08 65 10 00"},
 };
 
-class AllianceGolden : public testing::TestWithParam<Golden> {};
-
-TEST_P(AllianceGolden, WritesExactly) {
-    EXPECT_EQ(ToHex(GetParam().write()), ToHex(Hex(GetParam().bytes)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, AllianceGolden, testing::ValuesIn(Table), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+SKARVO_GOLDEN_TABLE(AllianceGolden, Table);
 
 TEST(AllianceCodec, ElitePlantationSummaryAtTheOrigin) {
     EXPECT_EQ(ToHex(SkarvoSerializer::SerializeValue(Model::World::TileDetails::ElitePlantationSummary())),

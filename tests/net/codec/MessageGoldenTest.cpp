@@ -33,6 +33,7 @@
 #include "net/codec/HeroCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
+#include "tests/net/codec/GoldenTable.h"
 
 namespace Tarnwick::Skarvo::Net {
 namespace {
@@ -40,19 +41,8 @@ namespace {
 using Testing::Hex;
 using Testing::ToHex;
 
-struct Golden {
-    const char* name;
-    std::function<std::vector<uint8_t>()> write;
-    const char* bytes;
-};
-
-template <class T, class Set> std::function<std::vector<uint8_t>()> Record(Set set) {
-    return [set] {
-        T record;
-        set(record);
-        return SkarvoSerializer::SerializeRecord(record);
-    };
-}
+using Testing::Golden;
+using Testing::Record;
 
 constexpr const char* Smallest = "08 01 10 0f";
 
@@ -123,18 +113,7 @@ const Golden Table[] = {
      "5a 00 62 04 08 01 10 0f 6a 04 08 01 10 0f"},
 };
 
-class MessageGolden : public testing::TestWithParam<Golden> {};
-
-TEST_P(MessageGolden, WritesExactly) {
-    EXPECT_EQ(ToHex(GetParam().write()), ToHex(Hex(GetParam().bytes)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MessageGolden, testing::ValuesIn(Table), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+SKARVO_GOLDEN_TABLE(MessageGolden, Table);
 
 TEST(MessageGoldenRead, CityQueueAndCompetitionRead) {
     // A run of phase points replaces the list read before; a packed run counts as one run.

@@ -28,6 +28,7 @@
 #include "net/codec/ScoutCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
+#include "tests/net/codec/GoldenTable.h"
 
 namespace Tarnwick::Skarvo::Net {
 namespace {
@@ -36,19 +37,8 @@ using namespace Model::Mails;
 using Testing::Hex;
 using Testing::ToHex;
 
-struct Golden {
-    const char* name;
-    std::function<std::vector<uint8_t>()> write;
-    const char* bytes;
-};
-
-template <class T, class Set> std::function<std::vector<uint8_t>()> Record(Set set) {
-    return [set] {
-        T record;
-        set(record);
-        return SkarvoSerializer::SerializeRecord(record);
-    };
-}
+using Testing::Golden;
+using Testing::Record;
 template <class T> std::function<std::vector<uint8_t>()> Fresh() {
     return Record<T>([](auto&) {});
 }
@@ -156,18 +146,7 @@ const Golden Table[] = {
      "1a " NEVER " 20 00"},
 };
 
-class ReportGolden : public testing::TestWithParam<Golden> {};
-
-TEST_P(ReportGolden, WritesExactly) {
-    EXPECT_EQ(ToHex(GetParam().write()), ToHex(Hex(GetParam().bytes)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ReportGolden, testing::ValuesIn(Table), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+SKARVO_GOLDEN_TABLE(ReportGolden, Table);
 
 template <class T> std::shared_ptr<T> Read(const char* hex) {
     return SkarvoSerializer::DeserializeRecord<T>(Hex(hex));

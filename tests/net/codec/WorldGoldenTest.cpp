@@ -42,6 +42,7 @@
 #include "net/codec/WorldMarchCodecs.h"
 #include "net/codec/WorldTileCodecs.h"
 #include "tests/net/codec/CodecTesting.h"
+#include "tests/net/codec/GoldenTable.h"
 #include "tests/net/codec/WorldSamples.h"
 
 namespace Tarnwick::Skarvo::Net {
@@ -52,19 +53,8 @@ using namespace Model::World::TileDetails;
 using Testing::Hex;
 using Testing::ToHex;
 
-struct Golden {
-    const char* name;
-    std::function<std::vector<uint8_t>()> write;
-    const char* bytes;
-};
-
-template <class T, class Set> std::function<std::vector<uint8_t>()> Record(Set set) {
-    return [set] {
-        T record;
-        set(record);
-        return SkarvoSerializer::SerializeRecord(record);
-    };
-}
+using Testing::Golden;
+using Testing::Record;
 
 std::shared_ptr<HeroAppearance> Appearance(int32_t familyID) {
     auto appearance = std::make_shared<HeroAppearance>();
@@ -252,18 +242,7 @@ const Golden Table[] = {
      "1a 04 08 01 10 0f 22 04 08 0c 10 01 28 0c 28 00"},
 };
 
-class WorldGolden : public testing::TestWithParam<Golden> {};
-
-TEST_P(WorldGolden, WritesExactly) {
-    EXPECT_EQ(ToHex(GetParam().write()), ToHex(Hex(GetParam().bytes)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, WorldGolden, testing::ValuesIn(Table), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+SKARVO_GOLDEN_TABLE(WorldGolden, Table);
 
 template <class T> std::shared_ptr<T> Read(const char* bytes, std::shared_ptr<T> existing = nullptr) {
     const auto body = Hex(bytes);
