@@ -30,7 +30,13 @@ bool Has(const std::vector<std::string>& items, const std::string& text) {
                        [&](const std::string& s) { return s.find(text) != std::string::npos; });
 }
 
-class StartupEndToEnd : public StartupFixture {};
+class StartupEndToEnd : public StartupFixture {
+protected:
+    bool Asked(const std::string& route) const {
+        const auto requests = gameServer->Requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const auto& r) { return r.Route == route; });
+    }
+};
 
 // The common popup's template as the bundles would carry it: title blocks, texts and the three buttons.
 std::string Node(const std::string& name, const std::string& components, const std::string& children = "") {
@@ -58,6 +64,12 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->CurrentUser(), login->User);
     EXPECT_TRUE(Game()->Connected);
+    // The login's requests are answered and the client stays logged in (no error popup, no restart).
+    RunFor(1.0f);
+    EXPECT_TRUE(Asked("World/GetFixedWorldTile"));
+    EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
+    EXPECT_TRUE(Game()->Connected);
     EXPECT_EQ(Patcher()->DownloadedCount(), 10);
     EXPECT_EQ(Patcher()->CachedCount(), 0);
     EXPECT_TRUE(
@@ -75,7 +87,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
         << ::testing::PrintToString(statusKinds);
     // The design tables came from the downloaded bundle, and the login is what the game server sent.
     EXPECT_EQ(contentServer->BundlesServed(), 10);
-    EXPECT_EQ(gameServer->Requests().back().Route, "account/Login");
+    EXPECT_TRUE(Asked("account/Login"));
 
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
