@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientRun.h"
+#include "client/ClientRun.h"
 #include "engine/sdl/ClientRun.h"
 
 // The client executable: the start-up chain driven by the frame loop, in a window when a display is present
 // (or headless; --window / --headless choose, --fps=N and --frames=N shape the loop). The remaining options
-// are the client's own (see app/ClientRun.h).
+// are the client's own (see client/ClientRun.h).
 int main(int argc, char** argv) {
     std::vector<std::string> loopArgs, clientArgs;
     for (int i = 1; i < argc; ++i) {

@@ -66,6 +66,11 @@ expect_fail model/Planted.h ui/Widget.h
 expect_fail model/common/Planted.h model/world/March.h
 expect_pass model/user/Planted.cpp model/world/March.h
 expect_pass model/world/Planted.cpp model/common/UserAppearance.h
+expect_pass app/Main.cpp client/ClientRun.h
+expect_fail app/Planted.cpp client/ClientWiring.h
+expect_fail controllers/Planted.h client/ClientWiring.h
+expect_fail ui/popups/Planted.cpp client/ClientRun.h
+expect_fail tools/Planted.cpp client/ClientWiring.h
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures layer-check cases failed"

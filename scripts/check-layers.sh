@@ -62,4 +62,15 @@ fi
 # The feature controllers sit above the application and the connection, below the HUD, the widgets and the
 # screens.
 check controllers ui ${upper#platform net app ui controllers }
+# The client's composition root (client/) joins every layer: of the product, only the client executable
+# (app/Main.cpp) includes it (and the whole-client tests, which are not checked here).
+dirs=$(for d in engine core data model $upper tools bench fuzz; do [ -d "$d" ] && echo "$d"; done)
+if [ -n "$dirs" ]; then
+  hits=$(grep -rnE '#include "client/' $dirs --include='*.h' --include='*.cpp' | grep -vE '^app/Main\.cpp:' || true)
+  if [ -n "$hits" ]; then
+    echo "Layering: only app/Main.cpp may include the client's wiring (client/):"
+    echo "$hits"
+    status=1
+  fi
+fi
 exit $status

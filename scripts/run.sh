@@ -33,4 +33,4 @@ distributor_port=$(sed -n 's/^distributor 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$run/l
 content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localserver.out")
 printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$run/Resources/ServerInfo.json"
 
-"$build/app/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" "$@"
+"$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" "$@"

@@ -6,20 +6,22 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
-#include "model/world/Throne.h"
 #include "model/user/User.h"
+#include "model/world/Throne.h"
+#include "net/codec/LoginContracts.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
-#include "net/codec/LoginContracts.h"
 #include "net/connection/WireValue.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -44,6 +46,27 @@ template <class T> std::vector<uint8_t> Body(const T& value) {
     Wire::ProtoWriter writer;
     Wire::TopLevel<T>::Write(value, writer);
     return writer.ToVector();
+}
+
+// The fixed world tiles as the client reads them: one gzip stream of 4-byte groups ended by a family id of
+// 0. The local world has no fixed tiles, so the stream holds the end alone.
+std::vector<uint8_t> NoFixedTiles() {
+    const uint8_t end[4] = {0, 0, 0, 0};
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::runtime_error("zlib: deflateInit2 failed");
+    std::vector<uint8_t> out(deflateBound(&stream, sizeof end) + 32);
+    stream.next_in = const_cast<Bytef*>(end);
+    stream.avail_in = sizeof end;
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    out.resize(out.size() - stream.avail_out);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("zlib: deflate did not finish");
+    return out;
 }
 
 // The model's random source for new players.
@@ -355,6 +378,12 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     impl->routes["account/Validate"] = [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); };
     impl->routes["account/Login"] = login;
     impl->routes["account/LoginDevelop"] = login;
+    // Asked for right after every login; the bytes travel as a text.
+    const auto fixedTiles = NoFixedTiles();
+    impl->routes["World/GetFixedWorldTile"] =
+        [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
+            return ServerReply::Value(tiles);
+        };
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
     impl->thread = std::thread([self = impl.get()] { self->io.run(); });

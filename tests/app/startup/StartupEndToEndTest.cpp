@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UIPopupTypes.h"
 
 #include "tests/app/startup/StartupFixture.h"
 
@@ -26,13 +30,46 @@ bool Has(const std::vector<std::string>& items, const std::string& text) {
                        [&](const std::string& s) { return s.find(text) != std::string::npos; });
 }
 
-class StartupEndToEnd : public StartupFixture {};
+class StartupEndToEnd : public StartupFixture {
+protected:
+    bool Asked(const std::string& route) const {
+        const auto requests = gameServer->Requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const auto& r) { return r.Route == route; });
+    }
+};
+
+// The common popup's template as the bundles would carry it: title blocks, texts and the three buttons.
+std::string Node(const std::string& name, const std::string& components, const std::string& children = "") {
+    return R"({"name": ")" + name + R"(", "ui": true, "components": [)" + components + R"(], "children": [)" +
+           children + "]}";
+}
+std::string Button(const std::string& name) {
+    return Node(name, R"({"type": "Image"}, {"type": "Button"})", Node("Text", R"({"type": "Text"})"));
+}
+std::string BasicPopupTemplate() {
+    const std::string text = Node("Text", R"({"type": "Text"})");
+    return Node("Popup_Basic", R"({"type": "Canvas"})",
+                Node("Bg", R"({"type": "Image"})") + "," + Button("btn_Close") + "," +
+                    Node("Normal", "", text) + "," + Node("Warning", "", text) + "," +
+                    Node("02_Contents", "", text + "," + Node("SubText", R"({"type": "Text"})")) + "," +
+                    Button("01_Cancel") + "," + Button("02_Confirm") + "," + Button("03_Amount"));
+}
 
 TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheCache) {
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; })) << ::testing::PrintToString(Funnels());
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->Created);
+    // The game controller took the login: its player is the one the game server sent, and it is connected.
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->CurrentUser(), login->User);
+    EXPECT_TRUE(Game()->Connected);
+    // The login's requests are answered and the client stays logged in (no error popup, no restart).
+    RunFor(1.0f);
+    EXPECT_TRUE(Asked("World/GetFixedWorldTile"));
+    EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
+    EXPECT_TRUE(Game()->Connected);
     EXPECT_EQ(Patcher()->DownloadedCount(), 10);
     EXPECT_EQ(Patcher()->CachedCount(), 0);
     EXPECT_TRUE(
@@ -50,7 +87,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
         << ::testing::PrintToString(statusKinds);
     // The design tables came from the downloaded bundle, and the login is what the game server sent.
     EXPECT_EQ(contentServer->BundlesServed(), 10);
-    EXPECT_EQ(gameServer->Requests().back().Route, "account/Login");
+    EXPECT_TRUE(Asked("account/Login"));
 
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
@@ -61,6 +98,33 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     EXPECT_TRUE(Has(statusKinds, "Loading...")) << ::testing::PrintToString(statusKinds);
     EXPECT_TRUE(InOrder(Funnels(),
                         {"downloadstart", "downloadprogress20", "downloadprogress80", "downloadcomplete"}));
+}
+
+// With screens the size confirmation is the UI manager's popup, and the download waits for its answer; where
+// the UI has no screen for a popup (the sample content ships no popup template) it is answered as headless.
+TEST_F(StartupEndToEnd, WithScreensTheDownloadWaitsForTheAnswerInTheUIManagersPopup) {
+    Launch(true, true, [] {
+        Client::RegisterUIPopupTypes();
+        Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
+    });
+    ASSERT_TRUE(RunUntil([&] { return Has(popups, "downloadable contents"); }));
+    RunFor(0.5f);
+    ASSERT_TRUE(Client::UIManager::Verify());
+    Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(contentServer->BundlesServed(), 0) << "nothing is downloaded before the answer";
+    EXPECT_EQ(logins, 0);
+    popup->InvokeOkCallback();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Game()->CurrentUser(), login->User);
+}
+
+TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
+    Launch(true, true);
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    EXPECT_TRUE(Has(popups, "downloadable contents"));
+    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
 }
 
 TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
@@ -145,10 +209,18 @@ TEST_F(StartupEndToEnd, ALostConnectionEndsInOneSoftRestart) {
     gameServer->CloseSessions();
     ASSERT_TRUE(RunUntil([&] { return Client::ClientWiring::Restarts() >= 1; }));
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(Game()->Connected);
     // The restart brings the title scene back, which logs in again (the configuration is not fetched again).
+    const auto first = login->User;
     ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
     EXPECT_EQ(contentServer->Count("Config.json"), 1);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    // The hub kept across the restart holds the player of the new login.
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->CurrentUser(), login->User);
+    EXPECT_NE(Game()->CurrentUser(), first);
+    EXPECT_TRUE(Game()->Connected);
 }
 
 } // namespace

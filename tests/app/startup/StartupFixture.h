@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/ClientWiring.h"
 #include "app/assets/ResourceManager.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
@@ -28,6 +27,8 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/TitleScene.h"
+#include "client/ClientWiring.h"
+#include "controllers/GameController.h"
 #include "engine/BundleCache.h"
 #include "engine/Debug.h"
 #include "engine/NativeMessages.h"
@@ -89,7 +90,9 @@ protected:
     }
 
     // A fresh client process: engine, bridge, funnel, resources and the wiring.
-    void Launch(bool confirmPopups = true) {
+    // `screens`: popups go to the UI manager where it has their screen (a window's run).
+    void Launch(bool confirmPopups = true, bool screens = false,
+                const std::function<void()>& withResources = nullptr) {
         Stop();
         Motor::Runtime::Reset();
         Motor::Debug::Reset();
@@ -103,6 +106,7 @@ protected:
         Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                     std::to_string(distributor->Port()) + "}]");
         Motor::RegisterUITypes();
+        if (withResources) withResources();
         login.reset();
         logins = 0;
         popups.clear();
@@ -110,6 +114,7 @@ protected:
         Client::ClientWiringOptions options;
         options.keyFolder = SKARVO_SAMPLE_ASSETS_DIR;
         options.confirmPopups = confirmPopups;
+        options.screens = screens;
         options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
             login = std::move(result);
             ++logins;
@@ -162,6 +167,11 @@ protected:
     static std::vector<std::string> Funnels() { return Client::FunnelManager::Instance().SentFunnels(); }
     static Client::BundlePatcher* Patcher() { return Client::BundlePatcher::Instance(); }
     static Client::App* Application() { return Client::App::Instance(); }
+    // The game controller when it exists (never made here).
+    static Client::Controller::GameController* Game() {
+        return Client::Controller::GameController::Verify() ? Client::Controller::GameController::Instance()
+                                                            : nullptr;
+    }
 
     std::filesystem::path root;
     std::unique_ptr<Tools::LocalGameServer> gameServer;

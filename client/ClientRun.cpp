@@ -1,4 +1,4 @@
-#include "app/ClientRun.h"
+#include "client/ClientRun.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/ClientWiring.h"
 #include "app/scenes/Windowboxing.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
+#include "client/ClientWiring.h"
 #include "core/LogAssist.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -66,6 +66,8 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     ClientWiringOptions options;
     options.keyFolder = keys;
     options.standIn = StandIn::StandInSettings::FromEnvironment();
+    // A window has a player in front of it: popups wait for their answer where the UI has the screen.
+    options.screens = stayAfterLogin;
     options.onLogin = [&](std::shared_ptr<Model::LoginResult> result) {
         loggedIn = true;
         const auto elapsed =

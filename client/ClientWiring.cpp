@@ -1,0 +1,331 @@
+#include "client/ClientWiring.h"
+
+#include <exception>
+#include <optional>
+
+#include "app/startup/App.h"
+#include "app/startup/ConfigManager.h"
+#include "app/startup/DeviceInfo.h"
+#include "app/startup/StartupHooks.h"
+#include "app/startup/WebRequest.h"
+#include "controllers/GameController.h"
+#include "core/LogAssist.h"
+#include "core/Logger.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
+#include "engine/Waits.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
+#include "net/connection/AccountController.h"
+#include "net/connection/DistributorController.h"
+#include "net/connection/NetController.h"
+#include "platform/PlatformServices.h"
+#include "platform/standin/StandInPlatform.h"
+#include "ui/popups/LoadingSpinner.h"
+#include "ui/popups/UIHooks.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+using Controller::DistributorController;
+using Controller::GameController;
+using Controller::NetController;
+
+struct Wiring {
+    ClientWiringOptions options;
+    int restarts = 0;
+    // The spinner's template is not there (the UI manager is not asked again until the next restart).
+    bool spinnerMissing = false;
+};
+
+std::optional<Wiring>& State() {
+    static std::optional<Wiring> state;
+    return state;
+}
+
+bool Screens() {
+    return State() && State()->options.screens;
+}
+
+void WireGame(GameController& game);
+
+// The game controller, made on first use with the loaded configuration's distributor; null when the
+// wiring is not installed.
+GameController* Game() {
+    if (!State()) return nullptr;
+    if (!GameController::Verify()) {
+        const std::string folder = State()->options.keyFolder;
+        const auto& config = ConfigManager::Instance()->Loaded();
+        GameController::Configure(
+            {[folder] { return NetController::LoadKeyAsset(folder); },
+             config ? config->DistributorAddr : std::string(ConfigManager::DefaultAddress),
+             config ? config->DistributorPort : ConfigManager::DefaultPort,
+             DeviceInfo::Current().applicationVersion});
+        WireGame(*GameController::Instance());
+    }
+    return GameController::Instance();
+}
+
+// The game controller when it exists, never making it.
+GameController* LiveGame() {
+    return GameController::Verify() ? GameController::Instance() : nullptr;
+}
+
+void Restart() {
+    if (App* app = App::Instance()) {
+        if (!app->Restarting() && State()) {
+            ++State()->restarts;
+            State()->spinnerMissing = false;
+        }
+        app->Restart();
+    }
+}
+
+// Headless answers: OK, except that an offered update is declined and a required one is left open
+// (start-up stops at the store prompt; nobody is there to go to the store).
+void Answer(const std::string& okText, const std::string& cancelText, const std::function<void()>& ok,
+            const std::function<void()>& cancel) {
+    if (!State() || !State()->options.confirmPopups) return;
+    if (okText == "Go to the store") {
+        LogAssist::Info("Popup left open: the application must be updated");
+    } else if (okText == "Yes" && cancel) {
+        LogAssist::Info("Popup answered: " + cancelText);
+        cancel();
+    } else if (ok) {
+        LogAssist::Info("Popup answered: " + okText);
+        ok();
+    }
+}
+
+// A popup without a table row: the UI manager's basic popup where it can show one, else logged and
+// answered.
+void Popup(const std::string& title, const std::string& message, const std::string& okText,
+           const std::string& cancelText, std::function<void()> ok, std::function<void()> cancel,
+           bool sound) {
+    LogAssist::Info("Popup: " + title + " - " + message);
+    if (State() && State()->options.onPopup) State()->options.onPopup(title, message);
+    if (Screens()) {
+        PopupFactor::OkHandler onOk;
+        if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
+        PopupFactor::NoHandler onNo;
+        if (cancel) onNo = cancel;
+        if (UIManager::Instance()->CreateUnmanagedBasicPopup(title, message, okText, cancelText,
+                                                             std::move(onOk), std::move(onNo), nullptr,
+                                                             !sound) != nullptr)
+            return;
+        LogAssist::Info("Popup not shown: no popup screen");
+    }
+    Answer(okText, cancelText, ok, cancel);
+}
+
+LoadingSpinner* Spinner() {
+    if (!Screens() || State()->spinnerMissing) return nullptr;
+    LoadingSpinner* spinner = UIManager::Instance()->Spinner();
+    if (spinner == nullptr) State()->spinnerMissing = true;
+    return spinner;
+}
+
+// The shop catalogue: "/game/<distributor>/ShopPackages.json" on the content origin, else the built-in
+// "DefaultShopPackages".
+Motor::Routine LoadShopPackages() {
+    const auto& config = ConfigManager::Instance()->Loaded();
+    const std::string url = (config ? config->OriginURL : std::string()) + "/game/" +
+                            (config ? config->DistributorAddr : std::string()) + "/ShopPackages.json";
+    auto request = WebRequest::Get(url, WebRequest::Options{1u << 20, 10, 20});
+    while (!request->isDone())
+        co_await Motor::WaitForNextFrame();
+    if (request->result() == WebRequest::Result::Success) {
+        LogAssist::Info("Shop catalogue: " + std::to_string(request->text().size()) + " bytes");
+    } else {
+        auto builtin = Motor::Resources::Load<Motor::TextAsset>("DefaultShopPackages");
+        LogAssist::Info("Shop catalogue: built-in default (" + request->error() + ")" +
+                        (builtin ? "" : ", none shipped"));
+    }
+}
+
+// What the game controller needs of the application object and the screens.
+void WireGame(GameController& game) {
+    Controller::GameHooks& hooks = game.Hooks();
+    hooks.Restart = [] { Restart(); };
+    hooks.Restarting = [] {
+        App* app = App::Instance();
+        return app != nullptr && app->Restarting();
+    };
+    hooks.CompleteLogin = [](std::shared_ptr<Model::LoginResult> result) {
+        GameController* hub = LiveGame();
+        if (hub == nullptr) return;
+        try {
+            hub->CompleteLogin(result);
+        } catch (const std::exception& error) {
+            // A result the hub cannot install is no login: back to the title, as for a missing one.
+            Logger::Error("Login not installed: {0}", {FormatArg(std::string(error.what()))});
+            Restart();
+            return;
+        }
+        LogAssist::Info(std::string("Login complete") + (result->Created ? " (new account)" : ""));
+        if (State() && State()->options.onLogin) State()->options.onLogin(std::move(result));
+    };
+    hooks.IncreaseRequestCount = [](const std::string& name) {
+        if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
+    };
+    hooks.DecreaseRequestCount = [](const std::string& name) {
+        if (LoadingSpinner* spinner = Spinner()) spinner->DecreaseRequestCount(name);
+    };
+    hooks.AddSpinnerExclusion = [](const std::string& name) {
+        if (LoadingSpinner* spinner = Spinner()) spinner->AddExclusion(name);
+    };
+    hooks.ClearRequestCount = [] {
+        if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
+    };
+    hooks.OpenSpinner = [] {
+        if (LoadingSpinner* spinner = Spinner()) spinner->Open();
+    };
+
+    Controller::GamePresenter& presenter = game.Presenter();
+    // The error popup of an unhandled code; closing it tries to reconnect.
+    presenter.CreateErrorPopup = [](const std::string& id, const std::string& message,
+                                    std::function<void()> close) {
+        if (Screens() && UIManager::Instance()->CreateBasicPopup(id, std::nullopt, message, 0, nullptr,
+                                                                 nullptr, nullptr, close) != nullptr)
+            return;
+        Popup(id, message, "OK", "", std::move(close), nullptr, false);
+    };
+    if (!Screens()) return; // headless: the hub logs the rest
+    presenter.ShowToast = [](Model::ToastTrait kind, const std::string& target, const std::string& action,
+                             int32_t number) {
+        UIManager::Instance()->ShowToast(kind, target, action, number);
+    };
+    presenter.CreateBasicPopup = [](const std::string& id, std::function<void()> ok) {
+        PopupFactor::OkHandler onOk;
+        if (ok) onOk = [ok](void*, EventArgs<CommonPopupBase*>&) { ok(); };
+        if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
+                                                    std::move(onOk)) == nullptr)
+            LogAssist::Info("Popup " + id + " not shown: no popup screen");
+    };
+    presenter.CreateWarning = [](const std::string& text) {
+        if (UIManager::Instance()->CreateWarning(text) == nullptr) LogAssist::Info("Warning: " + text);
+    };
+    presenter.ShowNewsTicker = [](float duration, int32_t repeat, const std::string& message) {
+        UIManager::Instance()->ShowNewsTicker(duration, repeat, message);
+    };
+    presenter.ClearSpinner = [] {
+        if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
+    };
+}
+
+} // namespace
+
+App* ClientWiring::Install(ClientWiringOptions options) {
+    State().emplace();
+    State()->options = std::move(options);
+
+    StartupHooks& startup = StartupHooks::Current();
+    startup = StartupHooks{};
+    startup.CurrentUserFinishedTutorial = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->CurrentUser() && game->CurrentUser()->General().FinishedTutorial();
+    };
+    startup.ProcessClientException = [](ExceptionCode code) {
+        if (GameController* game = Game()) game->ProcessClientException(code);
+    };
+    startup.Net = []() -> NetController* {
+        GameController* game = Game();
+        return game ? &game->Net() : nullptr;
+    };
+    startup.Distributor = []() -> DistributorController* {
+        GameController* game = Game();
+        return game ? &game->Distributor() : nullptr;
+    };
+    startup.Connected = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->Connected;
+    };
+    startup.ClearActions = [] {
+        if (GameController* game = LiveGame()) game->ClearActions();
+    };
+    startup.ReleaseUIManager = [] {
+        if (UIManager::Verify()) UIManager::Instance()->Release();
+    };
+    startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
+                                           const std::string& okText, const std::string& cancelText,
+                                           std::function<void()> ok, std::function<void()> cancel,
+                                           bool sound) {
+        Popup(title, message, okText, cancelText, std::move(ok), std::move(cancel), sound);
+    };
+    startup.ClearSpinnerRequestCount = [] {
+        if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
+    };
+    startup.LoadShopPackages = [] { return LoadShopPackages(); };
+
+    UIHooks& ui = UIHooks::Current();
+    ui = UIHooks{};
+    ui.PushEscapeAction = [](const EscapeAction& action) {
+        if (App* app = App::Instance()) app->PushEscapeAction(action);
+    };
+    ui.RemoveEscapeAction = [](const EscapeAction& action) {
+        if (App* app = App::Instance()) app->RemoveEscapeAction(action);
+    };
+    ui.UICamera = []() -> Motor::Camera* {
+        App* app = App::Instance();
+        return app ? app->UICamera() : nullptr;
+    };
+    ui.CurrentUser = []() -> Model::User* {
+        GameController* game = LiveGame();
+        return game ? game->CurrentUser().get() : nullptr;
+    };
+
+    PlatformServices::Hooks platform;
+    platform.setAccount = [](const PlatformLoginParameter& p) {
+        GameController* game = Game();
+        if (game == nullptr) return;
+        auto parameter = std::make_shared<Model::LoginParameter>();
+        parameter->SetPlatform(static_cast<Model::LoginPlatform>(p.Platform));
+        parameter->SetKey(p.Key);
+        parameter->SetToken(p.Token);
+        parameter->SetExtra(p.Extra);
+        parameter->SetMarket(static_cast<Model::ClientMarket>(p.Market));
+        parameter->SetOSVersion(p.OSVersion);
+        parameter->SetCountryCode(p.CountryCode);
+        parameter->SetLanguage(p.Language);
+        parameter->SetOSType(p.OSType);
+        game->Net().SetAccount(std::move(parameter));
+    };
+    platform.lumoLogout = [] {
+        if (GameController* game = LiveGame()) game->Account().LumoLogout();
+    };
+    platform.restart = [] { Restart(); };
+    platform.setRestarting = [](bool value) {
+        if (App* app = App::Instance()) app->SetRestarting(value);
+    };
+    platform.createUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
+                                            const std::string& okText, const std::string& cancelText,
+                                            std::function<void()> ok, bool sound) {
+        Popup(title, message, okText, cancelText, std::move(ok), nullptr, sound);
+    };
+    platform.textKey = [](const std::string& key) { return key; };
+    PlatformServices::Install(std::move(platform));
+    StandIn::StandInPlatform::Install(State()->options.standIn);
+
+    return App::Create();
+}
+
+void ClientWiring::Uninstall() {
+    if (GameController::Verify()) GameController::Instance()->Release();
+    GameController::Configure({});
+    if (UIManager::Verify()) UIManager::Instance()->Release();
+    StartupHooks::Current() = StartupHooks{};
+    UIHooks::Current() = UIHooks{};
+    PlatformServices::Reset();
+    StandIn::StandInPlatform::Uninstall();
+    State().reset();
+}
+
+int ClientWiring::Restarts() {
+    return State() ? State()->restarts : 0;
+}
+
+} // namespace Tarnwick::Skarvo::Client
