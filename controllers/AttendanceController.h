@@ -1,7 +1,16 @@
 #pragma once
 
-// The attendance controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The daily attendance: checked when the city scene has started and again each day just after midnight of
+// the synchronised clock. A check counts the membership's consecutive days, takes the day's attendance
+// reward when one is due (and shows it), schedules the next check and tells the server. Main thread only.
+
+#include <memory>
+
+#include "controllers/WorldController.h"
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -9,11 +18,21 @@ class GameController;
 
 class AttendanceController {
 public:
+    // The sorting order that draws the reward popup in front of the tutorial.
+    static constexpr int32_t TutorialSortingOrder = 10000;
+
     explicit AttendanceController(GameController& game) : game(game) {}
     AttendanceController(const AttendanceController&) = delete;
     AttendanceController& operator=(const AttendanceController&) = delete;
 
     GameController& Game() const { return game; }
+    const std::shared_ptr<Model::User>& User() const;
+
+    // Every check adds one further check for the next day; no key is kept.
+    void Check();
+
+    // Raised after the membership's daily attendance was checked.
+    SafeEvent<> OnReceiveVipHandler;
 
 private:
     GameController& game;

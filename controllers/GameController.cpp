@@ -152,6 +152,8 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     currentAlliance.reset();
     world->AddAlert(result->MarchAlerts);
     SetupVxCrashDefaultValue();
+    competition->Setup(result->Competitions);
+    mission->Setup(result->MissionStatuses);
     currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
     warOfThrone->RegistPreparation();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()

@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "core/DateTime.h"
 #include "data/ToastTrait.h"
 #include "model/world/Coordinate.h"
 
+namespace Tarnwick::Skarvo::Model {
+class Reward;
+}
 namespace Tarnwick::Skarvo::Model::World {
 class Tile;
 }
@@ -47,6 +51,15 @@ struct GamePresenter {
     std::function<void()> AttachGatherReportIcon;
     // The ads attribution event.
     std::function<void(const std::string&)> TrackingEvent;
+
+    // UIManager.CreateRewardPopup(popup id, reward, description); a sorting order above 0 draws the
+    // opened popup's canvas at that order (in front of the tutorial), 0 leaves it as the popup has it.
+    std::function<void(const std::string&, const std::shared_ptr<const Model::Reward>&, const std::string&,
+                       int32_t)>
+        CreateRewardPopup;
+    // The process-wide scout-report preferences: a scout mail was written for a coordinate (the scouting
+    // player's id, the coordinate, the mail id and its send time).
+    std::function<void(Model::World::Coordinate, int32_t, int64_t, DateTime)> UpdateScoutMail;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,7 +1,15 @@
 #pragma once
 
-// The rank controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The ranking lists: the first place of every ranking, and one ranking's top list with the player's own
+// position, which the server answers as a notice. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controllers/WorldController.h"
+#include "model/records/ProtobufDummy.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -9,11 +17,23 @@ class GameController;
 
 class RankController {
 public:
-    explicit RankController(GameController& game) : game(game) {}
+    using RankingMap = ProtobufDummy::RankingMap;
+    using TopList = std::vector<std::shared_ptr<Model::RankingEntity>>;
+
+    explicit RankController(GameController& game);
     RankController(const RankController&) = delete;
     RankController& operator=(const RankController&) = delete;
 
     GameController& Game() const { return game; }
+
+    // The callback receives the first places by ranking (null for a reply of another kind).
+    void GetAll1st(std::function<void(std::shared_ptr<RankingMap>)> callback);
+    // Answered by the notice "Rank/ReceivedTopListAndMyRanking".
+    void RequestTopAndMyRanking(Model::RankingTrait trait);
+    void ProcessReceivedTopListAndMyRanking(const TopList& top, int32_t myRanking);
+
+    // The top list and the player's own ranking.
+    SafeEvent<TopList, int32_t> rankingHandler;
 
 private:
     GameController& game;

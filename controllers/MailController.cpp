@@ -1,0 +1,279 @@
+#include "controllers/MailController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/Logger.h"
+#include "core/StandardExceptions.h"
+#include "core/TimeSpan.h"
+#include "data/Reward.h"
+#include "data/ToastTrait.h"
+#include "model/records/Mail.h"
+#include "model/records/MailNotices.h"
+#include "model/records/ScoutReport.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::Mails::Mail;
+using Model::Mails::MailStatus;
+
+namespace {
+bool HasUntakenReward(const Mail& mail) {
+    return mail.Reward() && !mail.IsRewardReceived();
+}
+} // namespace
+
+MailController::MailController(GameController& game) : game(game) {
+    for (const auto& member : EnumMembers(MailCategory{})) {
+        mails.emplace(member.value, MailDictionary());
+        unreadMailCounts.emplace(member.value, 0);
+    }
+    auto& net = game.Net();
+    Wire::Register<>(net, "mail/newMail", std::function<void()>([this] { UpdateCategroyUnreadCount({}); }));
+    Wire::Register<int32_t, Model::World::Coordinate, int64_t, DateTime>(
+        net, "mail/NotifyScoutMail",
+        [this](int32_t userID, Model::World::Coordinate coordinate, int64_t mailID, DateTime sendTime) {
+            NotifyScoutMail(userID, coordinate, mailID, sendTime);
+        });
+}
+
+const std::shared_ptr<Model::User>& MailController::User() const {
+    return game.CurrentUser();
+}
+
+// ---- Requests ----
+
+void MailController::UpdateCategroyUnreadCount(std::function<void()> callback) {
+    auto request = Wire::Request<UnreadRows>(game.Net(), "Mail/GetCategoryUnreadCounts");
+    Wire::OnComplete<UnreadRows>(request, [this, callback = std::move(callback)](UnreadRows rows) {
+        ApplyUnreadCounts(rows);
+        if (callback) callback();
+        OnUpdateUnreadCountHandler.Raise();
+    });
+}
+
+void MailController::ApplyUnreadCounts(const UnreadRows& rows) {
+    for (const auto& row : rows) {
+        if (!row) continue;
+        const auto found = unreadMailCounts.find(row->MailCategory);
+        if (found == unreadMailCounts.end()) {
+            Logger::Error("====== Error - MailController::ApplyUnreadCounts - ({0})",
+                          {FormatArg(static_cast<int32_t>(row->MailCategory))});
+            continue;
+        }
+        found->second = std::max(row->Count, 0);
+    }
+}
+
+void MailController::UpdateCategoryMails(MailCategory category, std::function<void(MailList)> callback) {
+    // An enumeration travels as its number.
+    auto request = Wire::Request<MailList>(game.Net(), "Mail/GetList", static_cast<int32_t>(category));
+    Wire::OnComplete<MailList>(request, [this, category, callback = std::move(callback)](MailList reply) {
+        const auto slot = mails.find(category);
+        if (slot == mails.end()) return;
+        MailDictionary replaced;
+        for (const auto& mail : reply)
+            if (mail) replaced[mail->ID()] = mail;
+        slot->second = std::move(replaced);
+        if (callback) callback(GetCategoryMails(category));
+    });
+}
+
+void MailController::UpdateUnreadMails(std::function<void(MailList)> callback) {
+    auto request = Wire::Request<MailList>(game.Net(), "Mail/GetUnreadList");
+    Wire::OnComplete<MailList>(request, [this, callback = std::move(callback)](MailList reply) {
+        MailDictionary ordered;
+        for (const auto& mail : reply) {
+            if (!mail) continue;
+            const auto slot = mails.find(mail->Category());
+            if (slot == mails.end()) {
+                Logger::Error("====== Error - MailController::UpdateUnreadMails - ({0})",
+                              {FormatArg(static_cast<int32_t>(mail->Category()))});
+                continue;
+            }
+            slot->second[mail->ID()] = mail;
+            ordered[mail->ID()] = mail;
+        }
+        if (!callback) return;
+        MailList list;
+        list.reserve(ordered.size());
+        for (const auto& [id, mail] : ordered)
+            list.push_back(mail);
+        callback(std::move(list));
+    });
+}
+
+void MailController::ReadNow(int64_t id, std::function<void(MailPtr)> callback) {
+    auto request = Wire::Request<MailPtr>(game.Net(), "Mail/Read", id);
+    Wire::OnComplete<MailPtr>(request, [callback = std::move(callback)](MailPtr mail) {
+        if (callback) callback(std::move(mail));
+    });
+}
+
+// ---- Sends ----
+
+void MailController::Read(int64_t id) {
+    Wire::Send(game.Net(), "Mail/Read", id);
+    if (auto mail = Find(id)) ReadMail(*mail);
+}
+
+void MailController::ReadList(const std::vector<int64_t>& ids) {
+    Wire::Send(game.Net(), "Mail/ReadList", ids);
+    std::shared_ptr<Model::Reward> total;
+    for (const int64_t id : ids) {
+        const auto mail = Find(id);
+        if (!mail) continue;
+        ReadMail(*mail);
+        if (!HasUntakenReward(*mail)) continue;
+        if (!total) total = std::make_shared<Model::Reward>();
+        total = *total + *mail->Reward();
+        mail->SetIsRewardReceived(true);
+    }
+    if (!total) return;
+    if (game.Presenter().CreateRewardPopup)
+        game.Presenter().CreateRewardPopup("Reward", total, std::string(), 0);
+    if (const auto& user = User()) user->Inventory().Reward(*total);
+}
+
+void MailController::AcquireReward(int64_t id) {
+    Wire::Send(game.Net(), "mail/AcquireReward", id);
+    const auto mail = Find(id);
+    if (!mail) return;
+    if (const auto& user = User()) user->Inventory().Reward(mail->Reward());
+    mail->SetIsRewardReceived(true);
+}
+
+void MailController::Delete(int64_t id) {
+    Wire::Send(game.Net(), "mail/delete", id);
+    for (auto& [category, list] : mails)
+        if (list.contains(id)) RemoveMail(list, id);
+}
+
+bool MailController::HasRewardToTake(int64_t id) const {
+    const auto mail = Find(id);
+    return mail && HasUntakenReward(*mail);
+}
+
+void MailController::DeleteList(const std::vector<int64_t>& mailIds) {
+    std::vector<int64_t> idsExceptRewardMail;
+    bool keptReward = false;
+    for (const int64_t id : mailIds) {
+        if (HasRewardToTake(id))
+            keptReward = true;
+        else
+            idsExceptRewardMail.push_back(id);
+    }
+    if (keptReward && game.Presenter().ShowToast)
+        game.Presenter().ShowToast(Model::ToastTrait::NoDeleteMailWithItem, std::string(), std::string(), 0);
+    Wire::Send(game.Net(), "Mail/DeleteList", idsExceptRewardMail);
+    for (auto& [category, list] : mails) {
+        std::vector<int64_t> keys;
+        for (const auto& [key, mail] : list)
+            if (mail && std::find(idsExceptRewardMail.begin(), idsExceptRewardMail.end(), mail->ID()) !=
+                            idsExceptRewardMail.end())
+                keys.push_back(key);
+        for (const int64_t key : keys)
+            RemoveMail(list, key);
+    }
+}
+
+void MailController::DeleteByWeek(int32_t week) {
+    if (week < 0) throw ArgumentOutOfRangeException("week");
+    Wire::Send(game.Net(), "Mail/DeleteByWeek", week);
+    const auto& user = User();
+    if (!user) return;
+    // A span longer than the clock has run keeps every mail.
+    constexpr int64_t weekTicks = 7 * TimeSpan::TicksPerDay;
+    const DateTime now = user->Now();
+    if (week > now.Ticks() / weekTicks) return;
+    const int64_t span = static_cast<int64_t>(week) * weekTicks;
+    const DateTime cutOff = DateTime(now.Ticks() - span);
+    for (auto& [category, list] : mails) {
+        std::vector<int64_t> keys;
+        for (const auto& [key, mail] : list)
+            if (mail && mail->SendTime() < cutOff && !HasUntakenReward(*mail)) keys.push_back(key);
+        for (const int64_t key : keys)
+            RemoveMail(list, key);
+    }
+}
+
+// ---- The store ----
+
+MailController::MailPtr MailController::Find(int64_t id) const {
+    for (const auto& [category, list] : mails) {
+        const auto found = list.find(id);
+        if (found != list.end() && found->second) return found->second;
+    }
+    return nullptr;
+}
+
+MailController::MailList MailController::GetCategoryMails(MailCategory category) const {
+    MailList list;
+    if (category == MailCategory::Unread) {
+        for (const auto& [each, mailsOfCategory] : mails)
+            for (const auto& [id, mail] : mailsOfCategory)
+                if (mail && mail->ReceiverStatus() == MailStatus::None) list.push_back(mail);
+        return list;
+    }
+    const auto found = mails.find(category);
+    if (found == mails.end()) return list;
+    for (const auto& [id, mail] : found->second)
+        if (mail) list.push_back(mail);
+    return list;
+}
+
+int32_t MailController::GetUnreadCounts() const {
+    int64_t sum = 0;
+    for (const auto& [category, count] : unreadMailCounts)
+        sum += count;
+    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t MailController::GetUnreadCount(MailCategory category) const {
+    const auto found = unreadMailCounts.find(category);
+    return found == unreadMailCounts.end() ? 0 : found->second;
+}
+
+void MailController::ReadMail(Mail& mail) {
+    if (mail.ReceiverStatus() != MailStatus::None) return;
+    mail.SetReceiverStatus(MailStatus::Read);
+    const auto found = unreadMailCounts.find(mail.Category());
+    if (found != unreadMailCounts.end() && found->second > 0) --found->second;
+}
+
+void MailController::RemoveMail(MailDictionary& mailList, int64_t mailID) {
+    const auto found = mailList.find(mailID);
+    if (found == mailList.end()) return;
+    if (found->second) ReadMail(*found->second);
+    mailList.erase(found);
+}
+
+MailController::ScoutedGroups MailController::ScoutedMailIDList() const {
+    ScoutedGroups groups;
+    const auto scout = mails.find(MailCategory::Scout);
+    if (scout == mails.end()) return groups;
+    for (const auto& [id, mail] : scout->second) {
+        if (!mail || !mail->ScoutedReport()) continue;
+        const std::string name = mail->ScoutedReport()->ScoutUserName().value_or(std::string());
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == name; });
+        if (group == groups.end()) {
+            groups.emplace_back(name, std::vector<int64_t>());
+            group = std::prev(groups.end());
+        }
+        group->second.push_back(id);
+    }
+    return groups;
+}
+
+void MailController::NotifyScoutMail(int32_t userID, Model::World::Coordinate coordinate, int64_t mailID,
+                                     DateTime sendTime) {
+    if (game.Presenter().UpdateScoutMail)
+        game.Presenter().UpdateScoutMail(coordinate, userID, mailID, sendTime);
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller
