@@ -268,7 +268,7 @@ void HeroController::StartEventQueue() {
     constexpr int32_t heroID = Model::HeroFamily::EventHeroID;
     const auto family = RequireFamily(heroID);
     if (Owned(heroID)) Fail(ExceptionCode::HeroAlreadyExist);
-    auto cost = std::make_shared<Model::Cost>(*StartingCost(*family));
+    auto cost = StartingCost(*family)->Clone();
     user.Hero().StartEventQueue(std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), heroID, 1,
                                                                    user.Time(), cost, 0, false));
     user.Statistics().StartRankUpHeroID(heroID, family->StartingRank());
