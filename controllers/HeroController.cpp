@@ -255,10 +255,12 @@ void HeroController::Cancel() {
     user.Inventory().Refund(queue->Cost(), 0.5f);
     user.Hero().ClearQueue();
     Wire::Send(game.Net(), "hero/cancel");
-    if (const auto hero = Owned(heroID))
-        Toast(game, Model::ToastTrait::HeroTrainCancel, hero->Name());
-    else
+    if (Owned(heroID)) {
+        const auto family = Model::HeroFamily::Get(heroID);
+        Toast(game, Model::ToastTrait::HeroTrainCancel, family ? family->Name() : std::string());
+    } else {
         Toast(game, Model::ToastTrait::HeroSummonCancel, std::string());
+    }
     SceneHelper::Content::UpdateResource();
     RemovePush(heroID);
 }
@@ -465,7 +467,7 @@ bool HeroController::IsHeroLock(int32_t heroID) const {
     const auto family = Model::HeroFamily::Get(heroID);
     if (!family || !family->Prerequisite() || family->Prerequisite()->Buildings().empty()) return false;
     const int32_t building = family->Prerequisite()->Buildings().front();
-    return User().City().GetCurrentLevel(building / 100) < building % 100;
+    return User().City().GetCurrentLevel(building) < building % 100;
 }
 
 int32_t HeroController::GetAvailableCount() const {

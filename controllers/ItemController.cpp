@@ -1,10 +1,14 @@
 #include "controllers/ItemController.h"
 
+#include <algorithm>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
@@ -13,6 +17,7 @@
 #include "data/Item.h"
 #include "data/PushNotification.h"
 #include "data/Resource.h"
+#include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/CityQueue.h"
@@ -75,6 +80,7 @@ void ItemController::BuyItem(int32_t itemKeyID, int32_t count) {
     if (price > inventory.Gold()) Fail(ExceptionCode::GeneralInsufficientCash);
     inventory.PayGold(static_cast<int32_t>(price), false, true);
     inventory.AddItem(itemKeyID, count);
+    GainedReadItem(*item);
     Wire::Send(game.Net(), "item/buyitem", itemKeyID, count);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
@@ -347,6 +353,152 @@ bool ItemController::IsBattleOn(const Model::User& user) const {
         }
     }
     return false;
+}
+
+// ---- New-item marks ----
+
+std::pair<int32_t, bool>* ReadItems::Find(int32_t itemID) {
+    const auto it =
+        std::find_if(items.begin(), items.end(), [&](const auto& mark) { return mark.first == itemID; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+bool ReadItems::IsNew(int32_t itemID) {
+    if (const auto* mark = Find(itemID)) return mark->second;
+    items.emplace_back(itemID, true);
+    return true;
+}
+
+void ReadItems::Gained(int32_t itemID) {
+    if (auto* mark = Find(itemID))
+        mark->second = true;
+    else
+        items.emplace_back(itemID, true);
+}
+
+bool ReadItems::Read(int32_t itemID) {
+    auto* mark = Find(itemID);
+    if (!mark) return false;
+    const bool wasNew = mark->second;
+    mark->second = false;
+    return wasNew;
+}
+
+std::string InventoryPreferences::ToJson() const {
+    nlohmann::ordered_json users_ = nlohmann::ordered_json::array();
+    for (const auto& [userID, marks] : users) {
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (const auto& [itemID, isNew] : marks.Items())
+            items.push_back({{"ItemID", itemID}, {"IsNew", isNew}});
+        users_.push_back({{"UserID", userID}, {"Items", std::move(items)}});
+    }
+    return nlohmann::ordered_json{{"Version", ValidVersion}, {"ReadItems", std::move(users_)}}.dump();
+}
+
+std::shared_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string_view text) {
+    auto store = std::make_shared<InventoryPreferences>();
+    if (text.empty()) return store;
+    try {
+        const auto json = nlohmann::json::parse(text);
+        if (!json.is_object() || json.value("Version", -1) != ValidVersion) return store;
+        for (const auto& user : json.at("ReadItems")) {
+            ReadItems marks;
+            for (const auto& item : user.at("Items"))
+                marks.Items().emplace_back(item.at("ItemID").get<int32_t>(), item.at("IsNew").get<bool>());
+            store->users.emplace_back(user.at("UserID").get<int32_t>(), std::move(marks));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Logger::Warning("The stored new-item marks are unreadable and start empty: {0}",
+                        {FormatArg(std::string(e.what()))});
+        return std::make_shared<InventoryPreferences>();
+    }
+    return store;
+}
+
+std::shared_ptr<InventoryPreferences> InventoryPreferences::Load() {
+    return FromJson(Motor::PlayerPrefs::GetString(Key));
+}
+
+void InventoryPreferences::Save() const {
+    Motor::PlayerPrefs::SetString(Key, ToJson());
+    Motor::PlayerPrefs::Save();
+}
+
+ReadItems& InventoryPreferences::Get(int32_t userID) {
+    for (auto& [id, marks] : users)
+        if (id == userID) return marks;
+    users.emplace_back(userID, ReadItems());
+    Save();
+    return users.back().second;
+}
+
+void ItemController::LoadPrefs() {
+    invenPrefs = InventoryPreferences::Load();
+    auto& inventory = User().Inventory();
+    inventory.ItemAdd = [this](int32_t itemID) { Inventory_ItemAdd(itemID); };
+    inventory.AddPremadeItem = [] { SceneHelper::Content::UpdateProfile(); };
+}
+
+ReadItems& ItemController::MyReadItems() {
+    if (!invenPrefs) invenPrefs = InventoryPreferences::Load();
+    return invenPrefs->Get(User().ID());
+}
+
+namespace {
+bool InCategories(Model::ItemTrait trait) {
+    return std::find(ItemController::InvenCategories.begin(), ItemController::InvenCategories.end(), trait) !=
+           ItemController::InvenCategories.end();
+}
+} // namespace
+
+void ItemController::GainedReadItem(const Model::Item& item) {
+    if (!InCategories(item.Trait())) return;
+    MyReadItems().Gained(item.ID());
+    invenPrefs->Save();
+    SceneHelper::Content::UpdateResource();
+}
+
+void ItemController::Inventory_ItemAdd(int32_t itemID) {
+    if (const auto item = Model::Item::Get(itemID)) GainedReadItem(*item);
+    SceneHelper::Content::UpdateResource();
+}
+
+int32_t ItemController::CountNew(const Model::ItemTrait* only) {
+    auto& marks = MyReadItems();
+    int32_t count = 0;
+    for (const auto& [itemID, held] : User().Inventory().Items()) {
+        const auto item = Model::Item::Get(itemID);
+        if (!item || held <= 0 || !InCategories(item->Trait())) continue;
+        if (only && item->Trait() != *only) continue;
+        if (marks.IsNew(itemID)) ++count;
+    }
+    return count;
+}
+
+int32_t ItemController::GetNewItemsCount() {
+    return CountNew(nullptr);
+}
+
+int32_t ItemController::GetNewItemsCount(Model::ItemTrait itemTrait) {
+    return InCategories(itemTrait) ? CountNew(&itemTrait) : 0;
+}
+
+bool ItemController::IsNewItem(int32_t itemID) {
+    return MyReadItems().IsNew(itemID);
+}
+
+void ItemController::SetReadItem(int32_t itemID) {
+    SetReadItem(std::vector<int32_t>{itemID});
+}
+
+void ItemController::SetReadItem(const std::vector<int32_t>& itemIDs) {
+    auto& marks = MyReadItems();
+    bool any = false;
+    for (int32_t itemID : itemIDs)
+        any = marks.Read(itemID) || any;
+    if (!any) return;
+    invenPrefs->Save();
+    SceneHelper::Content::UpdateResource();
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

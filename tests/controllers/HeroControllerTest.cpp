@@ -325,6 +325,8 @@ TEST_F(HeroControllerTest, CouncilSlotsAndStatuses) {
     ExpectRefused(
         ExceptionCode::HeroAlreadyNominated, [&] { Heroes().SetNomination(Aldric, 0); }, "twice");
     EXPECT_EQ(1, Heroes().GetAvailableCount());
+    EXPECT_TRUE(Heroes().IsHeroLock(RankTwo)); // the city lacks the family's building
+    EXPECT_FALSE(Heroes().IsHeroLock(1409999));
     ExpectRefused(
         ExceptionCode::HeroInvalidStatus, [&] { Heroes().FeedExpItem(Second, SummonItem, 1); },
         "feed a dead hero");

@@ -3,15 +3,19 @@
 
 #include <any>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "controllers/HeroController.h"
 #include "controllers/ItemController.h"
 #include "data/Item.h"
 #include "data/Resource.h"
+#include "engine/PlayerPrefs.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
@@ -202,6 +206,66 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
         "no next level, before the count");
     ExpectRefused(
         ExceptionCode::GemNotEnough, [&] { Items().StrengthenGem(Gem, 1); }, Gem, "none left");
+}
+
+// New-item marks on a device of their own.
+class NewItemMarksTest : public ItemControllerTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("skarvo-item-marks-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Motor::PlayerPrefs::SetStorageFolder(folder);
+        ItemControllerTest::SetUp(); // holds 5 each of two Etc items, one resource box, one buff item
+        Items().LoadPrefs();
+    }
+    void TearDown() override {
+        ItemControllerTest::TearDown();
+        Motor::PlayerPrefs::SetStorageFolder(Motor::PlayerPrefs::DefaultStorageFolder());
+        std::filesystem::remove_all(folder);
+    }
+    std::string Stored() {
+        return Motor::PlayerPrefs::GetString(Client::Controller::InventoryPreferences::Key);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(NewItemMarksTest, HeldItemsCountAsNewUntilRead) {
+    EXPECT_EQ(4, Items().GetNewItemsCount()); // the item without a use is of another kind
+    EXPECT_EQ(2, Items().GetNewItemsCount(Model::ItemTrait::Etc));
+    EXPECT_EQ(0, Items().GetNewItemsCount(Model::ItemTrait::Invalid));
+
+    Items().SetReadItem(Food);
+    EXPECT_EQ(3, Items().GetNewItemsCount());
+    const auto stored = Stored();
+    EXPECT_NE(std::string::npos, stored.find("\"ItemID\":1400001,\"IsNew\":false")) << stored;
+    // Reading an item already read saves nothing.
+    Motor::PlayerPrefs::DeleteKey(Client::Controller::InventoryPreferences::Key);
+    Items().SetReadItem(Food);
+    EXPECT_EQ("", Stored());
+
+    // Gaining it again makes it new; the marks survive the next login.
+    Inv().AddItem(Food, 1);
+    EXPECT_TRUE(Items().IsNewItem(Food));
+    Items().SetReadItem(std::vector<int32_t>{Food, ShortenAll});
+    Items().LoadPrefs();
+    EXPECT_EQ(2, Items().GetNewItemsCount());
+}
+
+TEST_F(NewItemMarksTest, AStoreOfAnotherVersionIsDiscarded) {
+    EXPECT_EQ(4, Items().GetNewItemsCount()); // counting marks the held items
+    Items().SetReadItem(std::vector<int32_t>{Food, ShortenAll, ShortenBuild, Shield});
+    EXPECT_EQ(0, Items().GetNewItemsCount());
+    auto text = Stored();
+    text.replace(text.find("\"Version\":0"), 11, "\"Version\":1");
+    Motor::PlayerPrefs::SetString(Client::Controller::InventoryPreferences::Key, text);
+    Items().LoadPrefs();
+    EXPECT_EQ(4, Items().GetNewItemsCount());
+    Motor::PlayerPrefs::SetString(Client::Controller::InventoryPreferences::Key, "{not json");
+    Items().LoadPrefs();
+    EXPECT_EQ(4, Items().GetNewItemsCount());
 }
 
 } // namespace
