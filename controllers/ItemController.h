@@ -1,22 +1,136 @@
 #pragma once
 
-// The item controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The item controller: buying items for gold, using them (city buffs, shortenings of the city's timed jobs,
+// resources, gold, VIP points, lord experience and stamina, currencies, castle skins), buying and using in
+// one step, the card game's chips, merging loose gems, and the buff items of a membership. Every use runs
+// all of its local checks before anything is sent or changed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <string>
+
+#include "data/ItemTrait.h"
+#include "data/ModifierTrait.h"
+#include "data/ToastTrait.h"
+
+namespace Tarnwick::Skarvo::Model {
+class Item;
+class User;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
 class GameController;
 
+// Which job a shorten-all item shortens.
+enum class ItemModifier : int32_t {
+    Invalid = 0,
+    ShortenConstruction = 1,
+    ShortenResearch = 2,
+    ShortenTrain = 3,
+    ShortenHero = 4,
+    ShortenHeal = 5,
+    ShortenForge = 6,
+    ShortenConvert = 7
+};
+
+// The marks of which inventory items a player of this device has not looked at yet. An item without a
+// mark counts as new.
+class ReadItems {
+public:
+    // Asking adds an unknown item as new.
+    bool IsNew(int32_t itemID);
+    void Gained(int32_t itemID);
+    // Clears the mark; true when the item was new. An unknown item is not added.
+    bool Read(int32_t itemID);
+    const std::vector<std::pair<int32_t, bool>>& Items() const { return items; }
+    std::vector<std::pair<int32_t, bool>>& Items() { return items; }
+
+private:
+    std::pair<int32_t, bool>* Find(int32_t itemID);
+    std::vector<std::pair<int32_t, bool>> items;
+};
+
+// Every player's marks on this device, stored as one JSON text under "InventoryPreferences".
+class InventoryPreferences {
+public:
+    static constexpr std::string_view Key = "InventoryPreferences";
+    static constexpr int32_t ValidVersion = 0;
+
+    // The stored marks when their version is valid, else an empty store.
+    static std::shared_ptr<InventoryPreferences> Load();
+    void Save() const;
+    // The marks of that player (added, and saved, when unknown).
+    ReadItems& Get(int32_t userID);
+
+    std::string ToJson() const;
+    static std::shared_ptr<InventoryPreferences> FromJson(std::string_view text);
+
+private:
+    std::vector<std::pair<int32_t, ReadItems>> users;
+};
+
 class ItemController {
 public:
+    // The item kinds that take part in the new-item marks.
+    static constexpr std::array<Model::ItemTrait, 4> InvenCategories = {
+        Model::ItemTrait::ResourceBox, Model::ItemTrait::BuffItem, Model::ItemTrait::Etc,
+        Model::ItemTrait::TacticsItem};
+
     explicit ItemController(GameController& game) : game(game) {}
     ItemController(const ItemController&) = delete;
     ItemController& operator=(const ItemController&) = delete;
 
     GameController& Game() const { return game; }
 
+    void BuyItem(int32_t itemKeyID, int32_t count);
+    // false when a teleport is refused because a march is in battle or in a rally.
+    bool UseItem(int32_t itemID, int32_t count, int64_t targetID, ItemModifier itemModifier);
+    void BuyAndUse(int32_t itemID, int32_t count, int64_t targetID, ItemModifier itemModifier);
+    void ConsumeMembershipReward(int32_t itemID, int32_t count);
+    void PurchaseChip();
+    void StrengthenGem(int32_t itemID, int32_t count);
+    int32_t GetRemainShildTime() const;
+    bool IsBattleOn(const Model::User& user) const;
+
+    // New-item marks. LoadPrefs runs at each login; before it the marks start from the stored ones.
+    void LoadPrefs();
+    int32_t GetNewItemsCount();
+    int32_t GetNewItemsCount(Model::ItemTrait itemTrait);
+    bool IsNewItem(int32_t itemID);
+    void SetReadItem(int32_t itemID);
+    void SetReadItem(const std::vector<int32_t>& itemIDs);
+    const std::shared_ptr<InventoryPreferences>& InvenPrefs() const { return invenPrefs; }
+
+    // The city-buff queue manager's steps (installed by the city scene): a new buff's end, a restarted
+    // buff's end, an extended buff's end by the seconds added.
+    struct BuffQueueHooks {
+        std::function<void(Model::ModifierTrait)> StartQueue;
+        std::function<void(Model::ModifierTrait)> OverwriteQueue;
+        std::function<void(Model::ModifierTrait, int32_t)> IncreaseQueue;
+    };
+    BuffQueueHooks& BuffQueue() { return buffQueue; }
+
 private:
+    Model::User& User() const;
+    void CheckUse(const Model::Item& item, int32_t count, int64_t targetID) const;
+    // The item's local effect; with apply false only its checks run (and throw).
+    void ProcessItemUse(const Model::Item& item, int32_t count, int64_t targetID, ItemModifier itemModifier,
+                        bool apply);
+    void Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply);
+    void UseBuffItem(const Model::Item& item, int32_t count, bool apply);
+    void ShortenLocalPushNotification(int32_t pushID, int32_t remainTime);
+    void Toast(Model::ToastTrait kind, const std::string& target, int32_t number = 0) const;
+    ReadItems& MyReadItems();
+    void GainedReadItem(const Model::Item& item);
+    void Inventory_ItemAdd(int32_t itemID);
+    int32_t CountNew(const Model::ItemTrait* only);
+
     GameController& game;
+    BuffQueueHooks buffQueue;
+    std::shared_ptr<InventoryPreferences> invenPrefs;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

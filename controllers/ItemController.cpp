@@ -1,0 +1,504 @@
+#include "controllers/ItemController.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/SceneHelper.h"
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/Logger.h"
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "core/TimeHelper.h"
+#include "data/CityBuff.h"
+#include "data/Gacha.h"
+#include "data/Item.h"
+#include "data/PushNotification.h"
+#include "data/Resource.h"
+#include "engine/PlayerPrefs.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/user/CityQueue.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserJailComponent.h"
+#include "model/user/UserResearchComponent.h"
+#include "model/user/UserSkinComponent.h"
+#include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserVipComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/MarchTrait.h"
+#include "platform/LocalPushNotificationManager.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::ModifierTrait;
+
+namespace {
+void Fail(ExceptionCode code) {
+    throw SkarvoException(code);
+}
+
+std::shared_ptr<const Model::Item> RequireItem(int32_t itemID, int32_t count) {
+    auto item = Model::Item::Get(itemID);
+    if (!item) Fail(ExceptionCode::ItemInvalidID);
+    if (count < 1) Fail(ExceptionCode::ItemInvalidCount);
+    return item;
+}
+
+// value × count, held within the 32-bit range.
+int32_t Value(const Model::Item& item, int32_t count) {
+    const int64_t value = int64_t{item.ModifierValue()} * count;
+    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
+}
+} // namespace
+
+Model::User& ItemController::User() const {
+    const auto& user = game.CurrentUser();
+    if (!user) throw InvalidOperationException("No player is logged in");
+    return *user;
+}
+
+void ItemController::Toast(Model::ToastTrait kind, const std::string& target, int32_t number) const {
+    if (game.Presenter().ShowToast) game.Presenter().ShowToast(kind, target, std::string(), number);
+}
+
+void ItemController::BuyItem(int32_t itemKeyID, int32_t count) {
+    auto& inventory = User().Inventory();
+    const auto item = RequireItem(itemKeyID, count);
+    const int64_t price = int64_t{count} * item->Cash();
+    if (price > inventory.Gold()) Fail(ExceptionCode::GeneralInsufficientCash);
+    inventory.PayGold(static_cast<int32_t>(price), false, true);
+    inventory.AddItem(itemKeyID, count);
+    GainedReadItem(*item);
+    Wire::Send(game.Net(), "item/buyitem", itemKeyID, count);
+    SceneHelper::Content::UpdateResource();
+    SceneHelper::Content::UpdateProfile();
+}
+
+// The checks that come before the item's own effect: teleport during a battle is answered by IsBattleOn.
+void ItemController::CheckUse(const Model::Item& item, int32_t, int64_t targetID) const {
+    if (item.ModifierTrait() == ModifierTrait::ShortenAllianceConstructionValue) {
+        const auto& alliance = game.CurrentAlliance();
+        if (!alliance || !alliance->Territory().IsConstructing(static_cast<int32_t>(targetID)))
+            Fail(ExceptionCode::AllianceBuildingQueueAlreadyDone);
+    }
+}
+
+bool ItemController::UseItem(int32_t itemID, int32_t count, int64_t targetID, ItemModifier itemModifier) {
+    auto& user = User();
+    const auto item = RequireItem(itemID, count);
+    if (user.Inventory().GetItemCount(itemID) < count) Fail(ExceptionCode::GeneralInsufficientItem);
+    if (item->ModifierTrait() == ModifierTrait::TeleportRandom && IsBattleOn(user)) return false;
+    CheckUse(*item, count, targetID);
+    // Every local check of the effect runs before the request, so a refused use sends nothing.
+    ProcessItemUse(*item, count, targetID, itemModifier, false);
+    Wire::Send(game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+    ProcessItemUse(*item, count, targetID, itemModifier, true);
+    user.Inventory().RemoveItem(itemID, count);
+    SceneHelper::Content::UpdateResource();
+    SceneHelper::Content::UpdateProfile();
+    return true;
+}
+
+void ItemController::BuyAndUse(int32_t itemID, int32_t count, int64_t targetID, ItemModifier itemModifier) {
+    auto& user = User();
+    const auto item = RequireItem(itemID, count);
+    if (item->ModifierTrait() == ModifierTrait::TeleportRandom && IsBattleOn(user)) return;
+    CheckUse(*item, count, targetID);
+    auto& inventory = user.Inventory();
+    if (inventory.GetItemCount(itemID) < count) {
+        // One item's price whatever the count; the inventory is not touched.
+        if (inventory.Gold() < item->Cash()) Fail(ExceptionCode::GeneralInsufficientCash);
+        ProcessItemUse(*item, count, targetID, itemModifier, false);
+        ProcessItemUse(*item, count, targetID, itemModifier, true);
+        inventory.PayGold(item->Cash(), false, true);
+    } else {
+        ProcessItemUse(*item, count, targetID, itemModifier, false);
+        ProcessItemUse(*item, count, targetID, itemModifier, true);
+        inventory.RemoveItem(itemID, count);
+    }
+    Wire::Send(game.Net(), "item/BuyAndUse", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+    SceneHelper::Content::UpdateResource();
+    SceneHelper::Content::UpdateProfile();
+}
+
+void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int64_t targetID,
+                                    ItemModifier itemModifier, bool apply) {
+    auto& user = User();
+    if (Model::CityBuff::Get(item.ModifierTrait())) {
+        UseBuffItem(item, count, apply);
+        return;
+    }
+    const int32_t value = Value(item, count);
+    auto add = [&](Model::Resource amount) {
+        if (apply) user.Inventory().IncreaseResource(amount);
+    };
+    switch (item.ModifierTrait()) {
+    case ModifierTrait::None:
+    case ModifierTrait::RenamePlayer:
+        Fail(ExceptionCode::ItemCanNotUseInventory);
+    case ModifierTrait::ShortenAllianceConstructionValue:
+        // The alliance building's own shortening belongs to the territory controller.
+        return;
+    case ModifierTrait::ShortenConstructionValue:
+        return Shorten(ItemModifier::ShortenConstruction, targetID, value, apply);
+    case ModifierTrait::ShortenResearchValue:
+        return Shorten(ItemModifier::ShortenResearch, targetID, value, apply);
+    case ModifierTrait::ShortenTrainValue:
+        return Shorten(ItemModifier::ShortenTrain, targetID, value, apply);
+    case ModifierTrait::ShortenHeroValue:
+        return Shorten(ItemModifier::ShortenHero, targetID, value, apply);
+    case ModifierTrait::ShortenHealValue:
+        return Shorten(ItemModifier::ShortenHeal, targetID, value, apply);
+    case ModifierTrait::ShortenForgeValue:
+        return Shorten(ItemModifier::ShortenForge, targetID, value, apply);
+    case ModifierTrait::ShortenAllValue:
+        if (itemModifier == ItemModifier::ShortenConvert) return;
+        if (itemModifier < ItemModifier::ShortenConstruction || itemModifier > ItemModifier::ShortenForge)
+            Fail(ExceptionCode::ItemInvalidModifier);
+        return Shorten(itemModifier, targetID, value, apply);
+    case ModifierTrait::AddFoodValue:
+        return add(Model::Resource(value, 0, 0, 0));
+    case ModifierTrait::AddWoodValue:
+        return add(Model::Resource(0, value, 0, 0));
+    case ModifierTrait::AddIronValue:
+        return add(Model::Resource(0, 0, value, 0));
+    case ModifierTrait::AddManaValue:
+        return add(Model::Resource(0, 0, 0, value));
+    case ModifierTrait::AddGoldValue:
+        if (apply) user.Inventory().DepositGold(value, 0);
+        return;
+    case ModifierTrait::AddVIPPointValue:
+        if (apply) {
+            user.Vip().AddVipExp(value);
+            SceneHelper::Content::UpdatedVIP();
+        }
+        return;
+    case ModifierTrait::AddLordXPValue:
+        if (apply) user.General().AddExp(value);
+        return;
+    case ModifierTrait::AddLordStaminaValue:
+        if (apply) user.General().IncreaseStamina(value);
+        return;
+    case ModifierTrait::OpenChest:
+        if (!Model::Gacha::Get(item.ModifierValue())) Fail(ExceptionCode::RandomRewardIDInvalid);
+        return;
+    case ModifierTrait::AddCurrencyValue:
+        if (apply) user.Inventory().AddSubCurrency(item.CurrencyTrait(), value);
+        return;
+    case ModifierTrait::ActivateCastleSkin: {
+        const int64_t seconds = int64_t{count} * item.ModifierDuration();
+        if (apply)
+            user.Skin().ActivateCastleSkin(item.ModifierValue(),
+                                           seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds));
+        return;
+    }
+    default:
+        return; // the server applies it
+    }
+}
+
+void ItemController::Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply) {
+    auto& user = User();
+    std::shared_ptr<Model::CityQueue> queue;
+    int32_t pushID = 0;
+    bool push = true;
+    const int32_t key = static_cast<int32_t>(targetID);
+    switch (job) {
+    case ItemModifier::ShortenConstruction:
+        if (const auto* found = user.City().Constructions().TryGet(key)) queue = *found;
+        if (!queue) Fail(ExceptionCode::CityInvalidConstructionQueue);
+        pushID = key;
+        break;
+    case ItemModifier::ShortenResearch:
+        queue = user.Research().Study();
+        if (!queue) Fail(ExceptionCode::StudyQueueInvalid);
+        pushID = queue->TargetID();
+        break;
+    case ItemModifier::ShortenTrain:
+        if (const auto* found = user.Army().Trainings().TryGet(key)) queue = *found;
+        if (!queue) Fail(ExceptionCode::TrainingQueueInvalid);
+        pushID = key;
+        break;
+    case ItemModifier::ShortenHero:
+        queue = user.Hero().Queue();
+        if (!queue) Fail(ExceptionCode::HeroQueueInvalid);
+        pushID = queue->TargetID();
+        break;
+    case ItemModifier::ShortenHeal:
+        queue = user.Treatment().Queue();
+        if (!queue) Fail(ExceptionCode::TreatmentInvalidQueue);
+        push = false;
+        break;
+    case ItemModifier::ShortenForge:
+        queue = user.Equipment().CraftQueue();
+        if (!queue) Fail(ExceptionCode::CraftingNotWorking);
+        pushID = queue->TargetID();
+        break;
+    default:
+        Fail(ExceptionCode::ItemInvalidModifier);
+    }
+    if (!apply) return;
+    queue->Shorten(seconds);
+    if (push) ShortenLocalPushNotification(pushID, queue->GetRemainTime(user.Time()));
+}
+
+void ItemController::ShortenLocalPushNotification(int32_t pushID, int32_t remainTime) {
+    auto& manager = *LocalPushNotificationManager::Instance();
+    const auto key = manager.GetPushKey(pushID);
+    if (!key) return;
+    manager.RemoveLocalPush(pushID);
+    const auto row = Model::PushNotification::Get(*key);
+    if (!row) return;
+    const DateTime local =
+        LocalPushNotificationManager::Clock ? LocalPushNotificationManager::Clock() : TimeHelper::UtcNow();
+    manager.SendLocalPush(pushID, DateTime(local.Ticks() + int64_t{remainTime} * TimeSpan::TicksPerSecond),
+                          row->Desc(), row->Key(), row->SettingGroup());
+}
+
+void ItemController::UseBuffItem(const Model::Item& item, int32_t count, bool apply) {
+    auto& user = User();
+    const ModifierTrait trait = item.ModifierTrait();
+    const auto buff = Model::CityBuff::Get(trait);
+    if (!buff) Fail(ExceptionCode::CityBuffInvalidID);
+    if (buff->Reset() && count > 1) Fail(ExceptionCode::CityBuffInvalidResetType);
+    if (!user.Army().ApplicableItemBuff(trait)) Fail(ExceptionCode::CityBuffPrerequisiteUnsatified);
+    if (!apply) return;
+
+    const DateTime now = user.Now();
+    const auto* found = user.Buff().CityBuffs().TryGet(trait);
+    const auto running = found && *found && !(*found)->IsFinished(now) ? *found : nullptr;
+    const int64_t seconds = int64_t{count} * item.ModifierDuration();
+    auto until = [&](int64_t s) { return DateTime(now.Ticks() + s * TimeSpan::TicksPerSecond); };
+    if (!running) {
+        user.Buff().AddCityBuff(trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(seconds)));
+        if (buffQueue.StartQueue) buffQueue.StartQueue(trait);
+    } else if (buff->Reset()) {
+        user.Buff().AddCityBuff(
+            trait, std::make_shared<Model::SimpleQueue>(item.ID(), now, until(item.ModifierDuration())));
+        if (buffQueue.OverwriteQueue) buffQueue.OverwriteQueue(trait);
+    } else {
+        const int32_t added = seconds > INT32_MAX ? INT32_MAX : static_cast<int32_t>(seconds);
+        running->IncreaseEndTime(added);
+        if (buffQueue.IncreaseQueue) buffQueue.IncreaseQueue(trait, added);
+    }
+    if (trait == ModifierTrait::ProtectCity) {
+        user.Buff().RemoveCityBuff(ModifierTrait::BeginnerProtectCity);
+        user.Jail().Clear();
+        SceneHelper::Content::CheckJailCollector();
+    } else if (trait == ModifierTrait::ActivateVip) {
+        SceneHelper::Content::UpdatedVIP();
+    }
+    SceneHelper::Content::UpdateCityBuff();
+    Toast(Model::ToastTrait::ItemUseToast, item.Name(), count);
+}
+
+void ItemController::ConsumeMembershipReward(int32_t itemID, int32_t count) {
+    const auto item = Model::Item::Get(itemID);
+    if (!item || !Model::CityBuff::Get(item->ModifierTrait())) return;
+    UseBuffItem(*item, count, false);
+    UseBuffItem(*item, count, true);
+}
+
+void ItemController::PurchaseChip() {
+    auto& inventory = User().Inventory();
+    if (!Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip)) return;
+    const int32_t price = inventory.GetChipPrice();
+    if (inventory.Gold() < price) Fail(ExceptionCode::GeneralInsufficientChip);
+    Wire::Send(game.Net(), "item/PurchaseChip");
+    inventory.PayGold(price, false, true);
+    inventory.PurchasedChip();
+    SceneHelper::Content::UpdateResource();
+    SceneHelper::Content::UpdateProfile();
+}
+
+void ItemController::StrengthenGem(int32_t itemID, int32_t count) {
+    auto& inventory = User().Inventory();
+    if (!Model::Item::Get(itemID + 1)) Fail(ExceptionCode::GemAlreadyMaxLevel);
+    const int64_t needed = int64_t{count} * 5;
+    if (count < 1 || inventory.GetItemCount(itemID) < needed) Fail(ExceptionCode::GemNotEnough);
+    inventory.RemoveItem(itemID, static_cast<int32_t>(needed));
+    inventory.AddItem(itemID + 1, count);
+    Wire::Send(game.Net(), "item/StrengthenGem", itemID, count);
+}
+
+int32_t ItemController::GetRemainShildTime() const {
+    const auto& user = User();
+    const auto queue = user.Buff().GetShieldQueue();
+    if (!queue || queue->IsFinished(user.Now())) return 0;
+    return queue->GetRemainSecond(user.Now());
+}
+
+bool ItemController::IsBattleOn(const Model::User& user) const {
+    for (const auto& [id, march] : user.World().Marches()) {
+        if (!march) continue;
+        if (march->Status() == Model::World::MarchStatus::Battle) {
+            Toast(Model::ToastTrait::NoTeleportInBattle, std::string());
+            return true;
+        }
+        if (march->Rally()) {
+            Toast(Model::ToastTrait::NoTeleportJoinRally, std::string());
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- New-item marks ----
+
+std::pair<int32_t, bool>* ReadItems::Find(int32_t itemID) {
+    const auto it =
+        std::find_if(items.begin(), items.end(), [&](const auto& mark) { return mark.first == itemID; });
+    return it == items.end() ? nullptr : &*it;
+}
+
+bool ReadItems::IsNew(int32_t itemID) {
+    if (const auto* mark = Find(itemID)) return mark->second;
+    items.emplace_back(itemID, true);
+    return true;
+}
+
+void ReadItems::Gained(int32_t itemID) {
+    if (auto* mark = Find(itemID))
+        mark->second = true;
+    else
+        items.emplace_back(itemID, true);
+}
+
+bool ReadItems::Read(int32_t itemID) {
+    auto* mark = Find(itemID);
+    if (!mark) return false;
+    const bool wasNew = mark->second;
+    mark->second = false;
+    return wasNew;
+}
+
+std::string InventoryPreferences::ToJson() const {
+    nlohmann::ordered_json users_ = nlohmann::ordered_json::array();
+    for (const auto& [userID, marks] : users) {
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (const auto& [itemID, isNew] : marks.Items())
+            items.push_back({{"ItemID", itemID}, {"IsNew", isNew}});
+        users_.push_back({{"UserID", userID}, {"Items", std::move(items)}});
+    }
+    return nlohmann::ordered_json{{"Version", ValidVersion}, {"ReadItems", std::move(users_)}}.dump();
+}
+
+std::shared_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string_view text) {
+    auto store = std::make_shared<InventoryPreferences>();
+    if (text.empty()) return store;
+    try {
+        const auto json = nlohmann::json::parse(text);
+        if (!json.is_object() || json.value("Version", -1) != ValidVersion) return store;
+        for (const auto& user : json.at("ReadItems")) {
+            ReadItems marks;
+            for (const auto& item : user.at("Items"))
+                marks.Items().emplace_back(item.at("ItemID").get<int32_t>(), item.at("IsNew").get<bool>());
+            store->users.emplace_back(user.at("UserID").get<int32_t>(), std::move(marks));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Logger::Warning("The stored new-item marks are unreadable and start empty: {0}",
+                        {FormatArg(std::string(e.what()))});
+        return std::make_shared<InventoryPreferences>();
+    }
+    return store;
+}
+
+std::shared_ptr<InventoryPreferences> InventoryPreferences::Load() {
+    return FromJson(Motor::PlayerPrefs::GetString(Key));
+}
+
+void InventoryPreferences::Save() const {
+    Motor::PlayerPrefs::SetString(Key, ToJson());
+    Motor::PlayerPrefs::Save();
+}
+
+ReadItems& InventoryPreferences::Get(int32_t userID) {
+    for (auto& [id, marks] : users)
+        if (id == userID) return marks;
+    users.emplace_back(userID, ReadItems());
+    Save();
+    return users.back().second;
+}
+
+void ItemController::LoadPrefs() {
+    invenPrefs = InventoryPreferences::Load();
+    auto& inventory = User().Inventory();
+    inventory.ItemAdd = [this](int32_t itemID) { Inventory_ItemAdd(itemID); };
+    inventory.AddPremadeItem = [] { SceneHelper::Content::UpdateProfile(); };
+}
+
+ReadItems& ItemController::MyReadItems() {
+    if (!invenPrefs) invenPrefs = InventoryPreferences::Load();
+    return invenPrefs->Get(User().ID());
+}
+
+namespace {
+bool InCategories(Model::ItemTrait trait) {
+    return std::find(ItemController::InvenCategories.begin(), ItemController::InvenCategories.end(), trait) !=
+           ItemController::InvenCategories.end();
+}
+} // namespace
+
+void ItemController::GainedReadItem(const Model::Item& item) {
+    if (!InCategories(item.Trait())) return;
+    MyReadItems().Gained(item.ID());
+    invenPrefs->Save();
+    SceneHelper::Content::UpdateResource();
+}
+
+void ItemController::Inventory_ItemAdd(int32_t itemID) {
+    if (const auto item = Model::Item::Get(itemID)) GainedReadItem(*item);
+    SceneHelper::Content::UpdateResource();
+}
+
+int32_t ItemController::CountNew(const Model::ItemTrait* only) {
+    auto& marks = MyReadItems();
+    int32_t count = 0;
+    for (const auto& [itemID, held] : User().Inventory().Items()) {
+        const auto item = Model::Item::Get(itemID);
+        if (!item || held <= 0 || !InCategories(item->Trait())) continue;
+        if (only && item->Trait() != *only) continue;
+        if (marks.IsNew(itemID)) ++count;
+    }
+    return count;
+}
+
+int32_t ItemController::GetNewItemsCount() {
+    return CountNew(nullptr);
+}
+
+int32_t ItemController::GetNewItemsCount(Model::ItemTrait itemTrait) {
+    return InCategories(itemTrait) ? CountNew(&itemTrait) : 0;
+}
+
+bool ItemController::IsNewItem(int32_t itemID) {
+    return MyReadItems().IsNew(itemID);
+}
+
+void ItemController::SetReadItem(int32_t itemID) {
+    SetReadItem(std::vector<int32_t>{itemID});
+}
+
+void ItemController::SetReadItem(const std::vector<int32_t>& itemIDs) {
+    auto& marks = MyReadItems();
+    bool any = false;
+    for (int32_t itemID : itemIDs)
+        any = marks.Read(itemID) || any;
+    if (!any) return;
+    invenPrefs->Save();
+    SceneHelper::Content::UpdateResource();
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,272 @@
+// The item controller over the recording front: purchases, uses and their local effects, the checks that
+// keep a refused use from reaching the server, buff items, chips and gem merging.
+
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "controllers/HeroController.h"
+#include "controllers/ItemController.h"
+#include "data/Item.h"
+#include "data/Resource.h"
+#include "engine/PlayerPrefs.h"
+#include "model/user/CityQueue.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "tests/controllers/ControllerFixture.h"
+#include "tests/support/ModelTesting.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::ItemController;
+using Client::Controller::ItemModifier;
+using Model::ModifierTrait;
+
+// Sample items: 1500001 shortens any job by 300 s (15 gold), 1500003 shortens construction by 900 s,
+// 1400001 adds 1000 food (20 gold), 1300001 raises the city shield (a resetting buff, 8 hours, 500 gold),
+// 1700001 has no use. Added here: a loose gem with a next level and one without.
+constexpr int32_t ShortenAll = 1500001;
+constexpr int32_t ShortenBuild = 1500003;
+constexpr int32_t Food = 1400001;
+constexpr int32_t Shield = 1300001;
+constexpr int32_t Useless = 1700001;
+constexpr int32_t Gem = 1990101;
+constexpr int32_t GemTop = 1990102;
+constexpr int32_t Aldric = 1401001;
+
+std::shared_ptr<Model::Item> MakeItem(int32_t id, ModifierTrait trait, int32_t value) {
+    auto item = std::make_shared<Model::Item>();
+    item->id = id;
+    item->modifierTrait = trait;
+    item->modifierValue = value;
+    return item;
+}
+
+class ItemControllerTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        tables.Extend<Model::Item>("Item", {MakeItem(Gem, ModifierTrait::CouncilSkillUpgrade, 2),
+                                            MakeItem(GemTop, ModifierTrait::CouncilSkillUpgrade, 3)});
+        user = Login();
+        Inv().IncreaseResource(Model::Resource(50'000, 50'000, 50'000, 50'000));
+        Inv().DepositGold(1'000, 0);
+        for (int32_t id : {ShortenAll, ShortenBuild, Food, Shield, Useless})
+            Inv().AddItem(id, 5);
+    }
+    void TearDown() override {
+        user.reset();
+        ControllerTest::TearDown();
+    }
+    ItemController& Items() { return game->Item(); }
+    Model::UserComponents::UserInventoryComponent& Inv() { return user->Inventory(); }
+    // Starts a hero summon so that there is a hero queue to shorten.
+    std::shared_ptr<Model::CityQueue> HeroQueue() {
+        Inv().AddItem(1700002, 10);
+        game->Hero().StartSummon(Aldric);
+        front->Clear();
+        return user->Hero().Queue();
+    }
+    void ExpectRefused(ExceptionCode code, const std::function<void()>& action, int32_t itemID,
+                       const std::string& what) {
+        const int32_t held = Inv().GetItemCount(itemID);
+        const int32_t gold = Inv().Gold();
+        front->Clear();
+        try {
+            action();
+            ADD_FAILURE() << what << ": no failure";
+        } catch (const SkarvoException& e) {
+            EXPECT_EQ(code, e.Code()) << what;
+        }
+        EXPECT_TRUE(front->Calls().empty()) << what << ": nothing may reach the server";
+        EXPECT_EQ(held, Inv().GetItemCount(itemID)) << what;
+        EXPECT_EQ(gold, Inv().Gold()) << what;
+    }
+
+    ScopedTables tables;
+    std::shared_ptr<Model::User> user;
+};
+
+TEST_F(ItemControllerTest, RefusedUsesSendNothingAndKeepTheItem) {
+    const struct {
+        ExceptionCode code;
+        int32_t item;
+        int32_t count;
+        ItemModifier modifier;
+        const char* what;
+    } cases[] = {
+        {ExceptionCode::ItemInvalidID, 1799999, 1, ItemModifier::Invalid, "unknown item"},
+        {ExceptionCode::ItemInvalidCount, Food, 0, ItemModifier::Invalid, "count 0"},
+        {ExceptionCode::GeneralInsufficientItem, Food, 6, ItemModifier::Invalid, "more than held"},
+        {ExceptionCode::ItemCanNotUseInventory, Useless, 1, ItemModifier::Invalid, "no use"},
+        {ExceptionCode::ItemInvalidModifier, ShortenAll, 1, ItemModifier::Invalid,
+         "shorten-all without a job"},
+        // the effect's own checks run before the request
+        {ExceptionCode::HeroQueueInvalid, ShortenAll, 1, ItemModifier::ShortenHero, "no hero queue"},
+        {ExceptionCode::CityInvalidConstructionQueue, ShortenBuild, 1, ItemModifier::Invalid,
+         "no construction"},
+        {ExceptionCode::CityBuffInvalidResetType, Shield, 2, ItemModifier::Invalid, "resetting buff twice"},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(
+            c.code, [&] { Items().UseItem(c.item, c.count, 0, c.modifier); }, c.item, c.what);
+}
+
+TEST_F(ItemControllerTest, UsesApplyTheirEffectRemoveTheItemAndSend) {
+    const int32_t food = Inv().Resource().food;
+    EXPECT_TRUE(Items().UseItem(Food, 3, 0, ItemModifier::Invalid));
+    ASSERT_EQ(1u, front->Calls().size());
+    const auto& call = front->Last();
+    EXPECT_EQ("item/useitem", call.route);
+    EXPECT_EQ(Food, call.Arg<int32_t>(0));
+    EXPECT_EQ(3, call.Arg<int32_t>(1));
+    EXPECT_EQ(0, call.Arg<int64_t>(2));
+    EXPECT_EQ(food + 3000, Inv().Resource().food);
+    EXPECT_EQ(2, Inv().GetItemCount(Food));
+
+    // Three 300-second items move the hero job's end 900 seconds earlier.
+    const auto queue = HeroQueue();
+    const int32_t end = queue->EndTime();
+    EXPECT_TRUE(Items().UseItem(ShortenAll, 3, 0, ItemModifier::ShortenHero));
+    EXPECT_EQ(static_cast<int32_t>(ItemModifier::ShortenHero), front->Last().Arg<int32_t>(3));
+    EXPECT_EQ(end - 900, queue->EndTime());
+    // A shorten-all item for a conversion changes no queue but is used.
+    EXPECT_TRUE(Items().UseItem(ShortenAll, 1, 0, ItemModifier::ShortenConvert));
+    EXPECT_EQ(end - 900, queue->EndTime());
+    EXPECT_EQ(1, Inv().GetItemCount(ShortenAll));
+}
+
+TEST_F(ItemControllerTest, ShieldReplacesTheBeginnersAndRestartsWhenRunning) {
+    user->Buff().AddCityBuff(ModifierTrait::BeginnerProtectCity,
+                             std::make_shared<Model::SimpleQueue>(
+                                 0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
+    std::vector<std::string> steps;
+    Items().BuffQueue().StartQueue = [&](ModifierTrait) { steps.push_back("start"); };
+    Items().BuffQueue().OverwriteQueue = [&](ModifierTrait) { steps.push_back("overwrite"); };
+    Items().BuffQueue().IncreaseQueue = [&](ModifierTrait, int32_t) { steps.push_back("increase"); };
+    EXPECT_TRUE(Items().UseItem(Shield, 1, 0, ItemModifier::Invalid));
+    EXPECT_FALSE(user->Buff().CityBuffs().ContainsKey(ModifierTrait::BeginnerProtectCity));
+    const auto* shield = user->Buff().CityBuffs().TryGet(ModifierTrait::ProtectCity);
+    ASSERT_TRUE(shield && *shield);
+    EXPECT_EQ(DateTime(now.Ticks() + 28800 * TimeSpan::TicksPerSecond), (*shield)->EndTime());
+    EXPECT_EQ(8 * 3600, Items().GetRemainShildTime());
+    ASSERT_FALSE(shown.toasts.empty());
+    EXPECT_EQ(Model::ToastTrait::ItemUseToast, shown.toasts.back().first);
+
+    // A resetting buff used while it runs starts over: the rest of the old one is lost.
+    Advance(3600);
+    user->SetNow(now);
+    EXPECT_TRUE(Items().UseItem(Shield, 1, 0, ItemModifier::Invalid));
+    shield = user->Buff().CityBuffs().TryGet(ModifierTrait::ProtectCity);
+    EXPECT_EQ(DateTime(now.Ticks() + 28800 * TimeSpan::TicksPerSecond), (*shield)->EndTime());
+    EXPECT_EQ((std::vector<std::string>{"start", "overwrite"}), steps);
+    Items().BuffQueue() = {};
+}
+
+TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
+    // Buying pays count × price and adds the items.
+    Items().BuyItem(Food, 2);
+    EXPECT_EQ("item/buyitem", front->Last().route);
+    EXPECT_EQ(1'000 - 40, Inv().Gold());
+    EXPECT_EQ(7, Inv().GetItemCount(Food));
+    ExpectRefused(
+        ExceptionCode::GeneralInsufficientCash, [&] { Items().BuyItem(Shield, 2); }, Shield,
+        "1000 gold for 960");
+
+    // Buy-and-use without the item held pays one price and leaves the inventory alone.
+    Inv().RemoveItem(Food, 7);
+    const int32_t food = Inv().Resource().food;
+    front->Clear();
+    Items().BuyAndUse(Food, 1, 0, ItemModifier::Invalid);
+    EXPECT_EQ("item/BuyAndUse", front->Last().route);
+    EXPECT_EQ(1'000 - 60, Inv().Gold());
+    EXPECT_EQ(0, Inv().GetItemCount(Food));
+    EXPECT_EQ(food + 1000, Inv().Resource().food);
+    ExpectRefused(
+        ExceptionCode::ItemCanNotUseInventory,
+        [&] { Items().BuyAndUse(1700003, 1, 0, ItemModifier::Invalid); }, 1700003, "no use, unpaid");
+
+    // Merging: five of a level make one of the next.
+    Inv().AddItem(Gem, 10);
+    Items().StrengthenGem(Gem, 2);
+    EXPECT_EQ("item/StrengthenGem", front->Last().route);
+    EXPECT_EQ(0, Inv().GetItemCount(Gem));
+    EXPECT_EQ(2, Inv().GetItemCount(GemTop));
+    ExpectRefused(
+        ExceptionCode::GemAlreadyMaxLevel, [&] { Items().StrengthenGem(GemTop, 99); }, GemTop,
+        "no next level, before the count");
+    ExpectRefused(
+        ExceptionCode::GemNotEnough, [&] { Items().StrengthenGem(Gem, 1); }, Gem, "none left");
+}
+
+// New-item marks on a device of their own.
+class NewItemMarksTest : public ItemControllerTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("skarvo-item-marks-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Motor::PlayerPrefs::SetStorageFolder(folder);
+        ItemControllerTest::SetUp(); // holds 5 each of two Etc items, one resource box, one buff item
+        Items().LoadPrefs();
+    }
+    void TearDown() override {
+        ItemControllerTest::TearDown();
+        Motor::PlayerPrefs::SetStorageFolder(Motor::PlayerPrefs::DefaultStorageFolder());
+        std::filesystem::remove_all(folder);
+    }
+    std::string Stored() {
+        return Motor::PlayerPrefs::GetString(Client::Controller::InventoryPreferences::Key);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(NewItemMarksTest, HeldItemsCountAsNewUntilRead) {
+    EXPECT_EQ(4, Items().GetNewItemsCount()); // the item without a use is of another kind
+    EXPECT_EQ(2, Items().GetNewItemsCount(Model::ItemTrait::Etc));
+    EXPECT_EQ(0, Items().GetNewItemsCount(Model::ItemTrait::Invalid));
+
+    Items().SetReadItem(Food);
+    EXPECT_EQ(3, Items().GetNewItemsCount());
+    const auto stored = Stored();
+    EXPECT_NE(std::string::npos, stored.find("\"ItemID\":1400001,\"IsNew\":false")) << stored;
+    // Reading an item already read saves nothing.
+    Motor::PlayerPrefs::DeleteKey(Client::Controller::InventoryPreferences::Key);
+    Items().SetReadItem(Food);
+    EXPECT_EQ("", Stored());
+
+    // Gaining it again makes it new; the marks survive the next login.
+    Inv().AddItem(Food, 1);
+    EXPECT_TRUE(Items().IsNewItem(Food));
+    Items().SetReadItem(std::vector<int32_t>{Food, ShortenAll});
+    Items().LoadPrefs();
+    EXPECT_EQ(2, Items().GetNewItemsCount());
+}
+
+TEST_F(NewItemMarksTest, AStoreOfAnotherVersionIsDiscarded) {
+    EXPECT_EQ(4, Items().GetNewItemsCount()); // counting marks the held items
+    Items().SetReadItem(std::vector<int32_t>{Food, ShortenAll, ShortenBuild, Shield});
+    EXPECT_EQ(0, Items().GetNewItemsCount());
+    auto text = Stored();
+    text.replace(text.find("\"Version\":0"), 11, "\"Version\":1");
+    Motor::PlayerPrefs::SetString(Client::Controller::InventoryPreferences::Key, text);
+    Items().LoadPrefs();
+    EXPECT_EQ(4, Items().GetNewItemsCount());
+    Motor::PlayerPrefs::SetString(Client::Controller::InventoryPreferences::Key, "{not json");
+    Items().LoadPrefs();
+    EXPECT_EQ(4, Items().GetNewItemsCount());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
