@@ -82,6 +82,7 @@ void GameController::Initialize() {
     InitalizeExceptions();
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
+    hooks.CurrentUser = [this] { return currentUser; };
 
     const Setup& setup = Configured();
     // The distributor keeps a reference to the connection front, so the front's object is made just
@@ -148,8 +149,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     auto user = result->User;
     user->Setup();
     currentUser = std::move(user);
-    // The login result carries no alliance record yet; the alliance controller sets it when it arrives.
-    currentAlliance.reset();
+    alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
     SetupVxCrashDefaultValue();
     competition->Setup(result->Competitions);

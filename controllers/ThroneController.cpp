@@ -71,7 +71,13 @@ ThroneController::ThroneController(GameController& game) : game(game), cancelNot
     Wire::Register<int32_t>(net, "Throne/SetWorldFlag", [this](int32_t flag) { OnSetWorldFlag(flag); });
 }
 
+std::shared_ptr<Model::World::Throne> ThroneController::Throne() const {
+    const auto& states = game.GameStates();
+    return states ? states->Throne : nullptr;
+}
+
 Model::World::Throne& ThroneController::RequireThrone() const {
+    const auto throne = Throne();
     if (!throne) throw InvalidOperationException("No throne record yet");
     return *throne;
 }
@@ -79,6 +85,7 @@ Model::World::Throne& ThroneController::RequireThrone() const {
 // ---- Queries ----
 
 ThroneStateTrait ThroneController::GetStateTrait() const {
+    const auto throne = Throne();
     if (!throne) return ThroneStateTrait::None;
     const DateTime now = TimeHelper::Now();
     if (throne->WarActive()) {
@@ -90,12 +97,14 @@ ThroneStateTrait ThroneController::GetStateTrait() const {
 }
 
 bool ThroneController::HaveKing() const {
+    const auto throne = Throne();
     const auto state = GetStateTrait();
     return throne && (state == ThroneStateTrait::None || state == ThroneStateTrait::Preparation) &&
            throne->ConqueredAllianceID() != 0 && throne->ConqueredAllianceMasterID() != 0;
 }
 
 bool ThroneController::IsKing(int32_t userID) const {
+    const auto throne = Throne();
     return HaveKing() && throne->ConqueredAllianceMasterID() == userID;
 }
 
@@ -228,6 +237,7 @@ void ThroneController::LocalPush(int32_t id, std::string_view rowKey, DateTime g
 }
 
 void ThroneController::RegistPreparation() {
+    const auto throne = Throne();
     if (!throne || throne->WarActive()) return;
     auto& scheduler = game.TaskScheduler();
     const DateTime start = throne->StartTime();

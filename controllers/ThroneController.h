@@ -43,9 +43,8 @@ public:
     ThroneController(const ThroneController&) = delete;
     ThroneController& operator=(const ThroneController&) = delete;
 
-    // The server-wide throne record of the login (null until one is installed).
-    const std::shared_ptr<Model::World::Throne>& Throne() const { return throne; }
-    void SetThrone(std::shared_ptr<Model::World::Throne> value) { throne = std::move(value); }
+    // The server-wide throne record, held by the login's game states (null before a login or without one).
+    std::shared_ptr<Model::World::Throne> Throne() const;
     // The last privilege record received; null until the first reply.
     const std::shared_ptr<Model::World::ThronePrivilege>& ThronePrivilege() const { return thronePrivilege; }
 
@@ -102,7 +101,6 @@ private:
     void LocalPush(int32_t id, std::string_view rowKey, DateTime gameTime);
 
     GameController& game;
-    std::shared_ptr<Model::World::Throne> throne;
     std::shared_ptr<Model::World::ThronePrivilege> thronePrivilege;
     std::function<void()> cancelNotifyEndCarrying;
 };

@@ -1,7 +1,23 @@
 #include "net/connection/AccountController.h"
 
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "data/MagicValue.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
+#include "model/records/ServerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
+#include "model/user/UserBlockInfo.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/Coordinate.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/LoginContracts.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/UserComponentCodecs.h"
 #include "net/connection/NetController.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
@@ -35,6 +51,87 @@ void AccountController::LumoLogout() {
     auto request = net.Request<bool>("account/LumoLogout");
     request->AddComplete([this](Model::Net::NetRequest&, const std::any&) {
         if (hooks.Restart) hooks.Restart();
+    });
+}
+
+Model::User& AccountController::RequireUser() const {
+    auto user = hooks.CurrentUser ? hooks.CurrentUser() : nullptr;
+    if (!user) throw InvalidOperationException("No player is logged in");
+    return *user;
+}
+
+void AccountController::ConnectOrChange(const std::string& kvsn, const std::string& kvToken,
+                                        Model::AccountType type) {
+    // An enumeration travels as its number in field 1.
+    auto request = net.Request<bool>("account/ConnectOrChange", kvsn, kvToken, static_cast<int32_t>(type));
+    request->AddComplete([this, kvsn, type](Model::Net::NetRequest&, const std::any& result) {
+        const auto* changed = std::any_cast<bool>(&result);
+        if (changed && *changed) {
+            if (hooks.Restart) hooks.Restart();
+            return;
+        }
+        auto& user = RequireUser();
+        user.Account().SetKvsn(kvsn);
+        user.Account().SetAccountType(type);
+        const int32_t gift = Model::MagicValue::Get("magic.InitValue.AccountBindGift");
+        if (hooks.ShowAccountBindReward) hooks.ShowAccountBindReward(gift);
+        user.Inventory().DepositGold(gift, 0);
+        EventArgs<> args;
+        UpdateAccountPopup.Invoke(this, args);
+    });
+}
+
+void AccountController::AddBlockUser(int32_t userID,
+                                     std::function<void(std::shared_ptr<Model::UserBlockInfo>)> callback) {
+    auto request = net.Request<std::shared_ptr<Model::UserBlockInfo>>("account/AddBlockUser", userID);
+    request->AddComplete(
+        [this, userID, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
+            auto& preference = RequireUser().Preference();
+            if (preference.BlockedUsers().ContainsKey(userID))
+                throw SkarvoException(ExceptionCode::GeneralInvalidUserID);
+            const auto* info = std::any_cast<std::shared_ptr<Model::UserBlockInfo>>(&result);
+            auto blocked = info ? *info : nullptr;
+            preference.AddBlockUser(blocked);
+            if (callback) callback(blocked);
+        });
+}
+
+void AccountController::RemoveBlockUser(int32_t userID) {
+    auto& user = RequireUser();
+    net.Send("account/RemoveBlockUser", userID);
+    user.Preference().RemoveBlockUser(userID);
+}
+
+void AccountController::SearchUserAppearances(
+    const std::string& startAccount, std::function<void(std::shared_ptr<UserAppearances>)> callback) {
+    auto request =
+        net.Request<std::shared_ptr<UserAppearances>>("account/SearchUserAppearances", startAccount);
+    request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
+        const auto* list = std::any_cast<std::shared_ptr<UserAppearances>>(&result);
+        if (callback) callback(list ? *list : nullptr);
+    });
+}
+
+void AccountController::GetServerList(std::function<void(std::shared_ptr<ServerInfos>)> callback) {
+    auto request = net.Request<std::shared_ptr<ServerInfos>>("account/GetServerList");
+    request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
+        const auto* list = std::any_cast<std::shared_ptr<ServerInfos>>(&result);
+        if (callback) callback(list ? *list : nullptr);
+    });
+}
+
+void AccountController::ChangeToturialPhase(int32_t phase) {
+    auto& user = RequireUser();
+    net.Send("account/ChangeTutorialPhase", phase);
+    user.General().SetTutorialPhase(phase);
+}
+
+void AccountController::ComplteTutorial() {
+    auto request = net.Request<Model::World::Coordinate>("account/CompleteTutorial");
+    request->AddComplete([this](Model::Net::NetRequest&, const std::any& result) {
+        const auto* location = std::any_cast<Model::World::Coordinate>(&result);
+        RequireUser().World().SetCityLocation(location ? *location : Model::World::Coordinate());
+        if (hooks.CompleteTutorial) hooks.CompleteTutorial();
     });
 }
 

@@ -5,13 +5,24 @@
 // queue.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/EventHandler.h"
 #include "model/records/LoginParameter.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/NetRequest.h"
+
+namespace Tarnwick::Skarvo::Model {
+enum class AccountType : int32_t;
+class ServerInfo;
+class User;
+class UserAppearance;
+class UserBlockInfo;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -34,10 +45,33 @@ public:
     // Does nothing (the connection events call it).
     void Logout() {}
 
+    // "account/ConnectOrChange" after the player linked a social account: a true answer restarts the
+    // application; a false one binds the current game account to it (serial, type, the binding gift).
+    void ConnectOrChange(const std::string& kvsn, const std::string& kvToken, Model::AccountType type);
+    // "account/AddBlockUser": the answer joins the block list; a user already on it fails with 1003.
+    void AddBlockUser(int32_t userID, std::function<void(std::shared_ptr<Model::UserBlockInfo>)> callback);
+    // "account/RemoveBlockUser", then off the local block list.
+    void RemoveBlockUser(int32_t userID);
+    using UserAppearances = std::vector<std::shared_ptr<Model::UserAppearance>>;
+    using ServerInfos = std::vector<std::shared_ptr<Model::ServerInfo>>;
+    // The players whose name starts with the text (none when the answer is no such list).
+    void SearchUserAppearances(const std::string& startAccount,
+                               std::function<void(std::shared_ptr<UserAppearances>)> callback);
+    void GetServerList(std::function<void(std::shared_ptr<ServerInfos>)> callback);
+    // "account/ChangeTutorialPhase", then the player's tutorial phase.
+    void ChangeToturialPhase(int32_t phase);
+    // "account/CompleteTutorial": the answer is the city's place; the scene is told.
+    void ComplteTutorial();
+
+    // Raised after an account binding succeeded.
+    EventHandler<> UpdateAccountPopup;
+
     // The completion of both login requests: anything but a LoginResult restarts the application.
     void ProcessLogin(Model::Net::NetRequest& sender, const std::any& result);
 
 private:
+    Model::User& RequireUser() const;
+
     NetController& net;
     GameHooks& hooks;
 };

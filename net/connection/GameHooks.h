@@ -4,6 +4,7 @@
 // which are built above this layer: the hub wires these when it makes its controllers. An unset hook does
 // nothing.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct LoginResult;
-}
+class User;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -33,6 +35,12 @@ struct GameHooks {
     // The rest of the login once its result is on the main thread: the scheduler, GameController's
     // CompleteLogin, the queue timers, the scout-report preferences and the city scene.
     std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
+    // GameController.CurrentUser: the logged-in player (null before the first login).
+    std::function<std::shared_ptr<Model::User>()> CurrentUser;
+    // The reward popup of an account binding ("Reward", that much free gold, no description).
+    std::function<void(int32_t freeGold)> ShowAccountBindReward;
+    // The tutorial's end in the current scene, when that scene handles it.
+    std::function<void()> CompleteTutorial;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

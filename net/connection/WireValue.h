@@ -47,9 +47,9 @@ private:
     std::size_t position = 0;
 };
 
-// The wire form of one top-level value of type T. Specialised below for texts, numbers, flags and dates;
-// records go through their codec (RecordCodec), value records through ValueCodec, enumerations with a
-// codec of their own through EnumCodec.
+// The wire form of one top-level value of type T. Specialised below for texts, numbers, flags, dates, byte
+// arrays and arrays; records go through their codec (RecordCodec), value records through ValueCodec,
+// enumerations with a codec of their own through EnumCodec.
 template <class T, class = void> struct TopLevel;
 
 namespace Detail {
@@ -139,6 +139,163 @@ template <class R> struct TopLevel<std::shared_ptr<R>> {
         ProtoReader reader(body);
         return Skarvo::Net::RecordCodec<R>::Read(nullptr, reader);
     }
+};
+
+namespace Detail {
+// The time message in a length-delimited field whose key is written.
+inline void WriteDateTimeField(DateTime value, ProtoWriter& w) {
+    const std::size_t scope = w.BeginScope();
+    Skarvo::Net::WireTime::WriteDateTime(value, w);
+    w.EndScope(scope);
+}
+
+// One element of a top-level array: its field 1 and its value.
+template <class E> struct Element {
+    static_assert(!std::is_same_v<E, E>, "No array form for this element type");
+};
+template <class E>
+requires(std::is_same_v<E, int32_t> || std::is_same_v<E, int64_t> ||
+         std::is_same_v<E, bool>) struct Element<E> {
+    static void Write(E value, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::Varint);
+        if constexpr (std::is_same_v<E, int32_t>)
+            w.WriteInt32(value);
+        else if constexpr (std::is_same_v<E, int64_t>)
+            w.WriteInt64(value);
+        else
+            w.WriteBool(value);
+    }
+    static E Read(ProtoReader& r) {
+        if constexpr (std::is_same_v<E, int32_t>)
+            return r.ReadInt32();
+        else if constexpr (std::is_same_v<E, int64_t>)
+            return r.ReadInt64();
+        else
+            return r.ReadBool();
+    }
+};
+template <class E>
+requires(std::is_same_v<E, std::string> || std::is_same_v<E, std::optional<std::string>>) struct Element<E> {
+    static void Write(const E& value, ProtoWriter& w) {
+        if constexpr (std::is_same_v<E, std::optional<std::string>>) {
+            if (!value) throw ProtocolException("A null text cannot be written as an array element");
+            TopLevel<std::string>::Write(*value, w);
+        } else {
+            TopLevel<std::string>::Write(value, w);
+        }
+    }
+    static E Read(ProtoReader& r) { return E(r.ReadString()); }
+};
+template <> struct Element<DateTime> {
+    static void Write(DateTime value, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        WriteDateTimeField(value, w);
+    }
+    static DateTime Read(ProtoReader& r) { return Skarvo::Net::WireTime::ReadDateTime(r); }
+};
+template <class R> struct Element<std::shared_ptr<R>> {
+    static void Write(const std::shared_ptr<R>& value, ProtoWriter& w) {
+        if (!value) throw ProtocolException("A null record cannot be written as an array element");
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        const std::size_t scope = w.BeginScope();
+        Skarvo::Net::RecordCodec<R>::Write(*value, w);
+        w.EndScope(scope);
+    }
+    static std::shared_ptr<R> Read(ProtoReader& r) {
+        if (r.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("an array of records");
+        const auto scope = r.BeginScope();
+        auto record = Skarvo::Net::RecordCodec<R>::Read(nullptr, r);
+        r.EndScope(scope);
+        return record;
+    }
+};
+template <class V>
+requires Skarvo::Net::IsValueRecord<V>
+struct Element<V> {
+    static void Write(const V& value, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        const std::size_t scope = w.BeginScope();
+        Skarvo::Net::ValueCodec<V>::Write(value, w);
+        w.EndScope(scope);
+    }
+    static V Read(ProtoReader& r) {
+        if (r.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("an array of structures");
+        const auto scope = r.BeginScope();
+        V value = Skarvo::Net::ValueCodec<V>::Read(V{}, r);
+        r.EndScope(scope);
+        return value;
+    }
+};
+} // namespace Detail
+
+// A date-time: field 1, the time message.
+template <> struct TopLevel<DateTime> {
+    static void Write(DateTime value, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        Detail::WriteDateTimeField(value, w);
+    }
+    static DateTime Read(std::span<const uint8_t> body) {
+        return Detail::ReadField1<DateTime>(
+            body, DateTime{}, [](ProtoReader& r) { return Skarvo::Net::WireTime::ReadDateTime(r); },
+            "System.DateTime");
+    }
+};
+
+// A byte array: field 1, length-delimited, like a text.
+template <> struct TopLevel<std::vector<uint8_t>> {
+    static void Write(const std::vector<uint8_t>& value, ProtoWriter& w) {
+        TopLevel<std::string>::Write(std::string(value.begin(), value.end()), w);
+    }
+    static std::vector<uint8_t> Read(std::span<const uint8_t> body) {
+        const auto text = TopLevel<std::optional<std::string>>::Read(body);
+        return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>();
+    }
+};
+
+// An array: each element as its own field 1 (records and structures as nested messages, numbers as
+// varints, texts and dates in their own form); a null element is refused. Reading adds one element per
+// field 1; an empty body is an empty array.
+template <class E> struct TopLevel<std::vector<E>, std::enable_if_t<!std::is_same_v<E, uint8_t>>> {
+    static void Write(const std::vector<E>& value, ProtoWriter& w) {
+        for (const auto& element : value)
+            Detail::Element<E>::Write(element, w);
+    }
+    static std::vector<E> Read(std::span<const uint8_t> body) {
+        ProtoReader reader(body);
+        std::vector<E> list;
+        bool seen = false;
+        while (int32_t field = reader.ReadFieldHeader()) {
+            if (field == 1) {
+                list.push_back(Detail::Element<E>::Read(reader));
+                seen = true;
+            } else {
+                reader.Skip();
+            }
+        }
+        if (!seen && !body.empty()) Detail::FailUnexpected("System.Array");
+        return list;
+    }
+};
+
+// A shared array travels as the array; reading gives a list, never null.
+template <class E> struct TopLevel<std::shared_ptr<std::vector<E>>> {
+    static void Write(const std::shared_ptr<std::vector<E>>& value, ProtoWriter& w) {
+        if (!value) throw ProtocolException("A null list cannot be written as a value");
+        TopLevel<std::vector<E>>::Write(*value, w);
+    }
+    static std::shared_ptr<std::vector<E>> Read(std::span<const uint8_t> body) {
+        return std::make_shared<std::vector<E>>(TopLevel<std::vector<E>>::Read(body));
+    }
+};
+
+// Any other optional value (a list that may be absent): the value itself; an absent one is sent as the
+// presence byte 0 and never reaches the writer.
+template <class T> struct TopLevel<std::optional<T>, std::enable_if_t<!std::is_same_v<T, std::string>>> {
+    static void Write(const std::optional<T>& value, ProtoWriter& w) {
+        if (!value) throw ProtocolException("An absent value cannot be written as a value");
+        TopLevel<T>::Write(*value, w);
+    }
+    static std::optional<T> Read(std::span<const uint8_t> body) { return TopLevel<T>::Read(body); }
 };
 
 // A value record (Coordinate, Card): its fields, read from the zero value.

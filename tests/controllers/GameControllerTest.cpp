@@ -5,9 +5,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "data/TextKey.h"
+#include "model/alliance/Alliance.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/world/Throne.h"
 #include "tests/controllers/ControllerFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -158,8 +163,16 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     result = std::make_shared<Model::LoginResult>();
     result->User = second;
     result->GameStates = std::make_shared<Model::GameStates>(3, "world-3");
+    result->GameStates->Throne = std::make_shared<Model::World::Throne>();
+    result->Alliance = std::make_shared<Model::Alliance>();
+    result->Alliance->SetID(55);
     game->CompleteLogin(result);
     EXPECT_EQ(game->CurrentUser(), second);
+    // The login's alliance is the player's, and the throne is the one of the login's states.
+    EXPECT_EQ(game->CurrentAlliance(), result->Alliance);
+    EXPECT_EQ(game->Alliance().Alliance(), result->Alliance);
+    EXPECT_EQ(second->Alliance().AllianceID(), 55);
+    EXPECT_EQ(game->WarOfThrone().Throne(), result->GameStates->Throne);
     front->Notice("World/MovedCityRandomly", {std::any(Model::World::Coordinate(40, 41))});
     Frame();
     EXPECT_EQ(second->World().CityLocation(), Model::World::Coordinate(40, 41));

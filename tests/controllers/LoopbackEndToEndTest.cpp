@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include "controllers/GameController.h"
@@ -19,12 +20,15 @@
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/Throne.h"
+#include "model/world/ThroneConqueror.h"
 #include "model/world/Tile.h"
 #include "net/codec/ProtoWriter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/WireValue.h"
 #include "tests/controllers/GzipInts.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -157,16 +161,49 @@ TEST_F(LoopbackEndToEndTest, TheServersExceptionNoticeOpensTheErrorPopup) {
     EXPECT_EQ(toasts[0], Model::ToastTrait::WorldMarchLimitHard);
 }
 
-TEST_F(LoopbackEndToEndTest, ARecordWithoutAMessageBodyIsRefusedBeforeAnythingIsSent) {
+TEST_F(LoopbackEndToEndTest, ASavedTroopFormationReachesTheServerWhole) {
     ASSERT_TRUE(server->WaitForRequests(1, std::chrono::seconds(5)));
     const auto before = server->Requests().size();
-    EXPECT_ANY_THROW(game->Formation().SetFormation(2, std::make_shared<Model::TroopFormation>()));
-    game->World().MoveCity(Coordinate(1, 2));
+    const std::map<int32_t, int32_t> troops{{101, 500}, {102, 20}};
+    game->Formation().SetFormation(
+        2, std::make_shared<Model::TroopFormation>(3, troops, std::vector<int32_t>{7}));
     ASSERT_TRUE(server->WaitForRequests(before + 1, std::chrono::seconds(5)));
-    const auto requests = server->Requests();
-    EXPECT_EQ(requests.size(), before + 1);
-    EXPECT_EQ(requests.back().Route, "World/MoveCity");
+    const auto save = server->Requests().back();
+    EXPECT_EQ(save.Route, "TroopFormation/SetFormation");
+    ASSERT_EQ(save.Args.size(), 2u);
+    ASSERT_TRUE(save.Args[0] && save.Args[1]);
+    EXPECT_EQ(Model::Net::TopLevel<int32_t>::Read(*save.Args[0]), 2);
+    const auto sent = Model::Net::TopLevel<std::shared_ptr<Model::TroopFormation>>::Read(*save.Args[1]);
+    EXPECT_EQ(sent->IconID(), 3);
+    ASSERT_EQ(sent->Troops().Count(), 2);
+    EXPECT_EQ(sent->Troops()[101], 500);
+    ASSERT_EQ(sent->Heroes().Count(), 1);
+    EXPECT_EQ(sent->Heroes()[0], 7);
     EXPECT_TRUE(game->Connected);
+}
+
+TEST_F(LoopbackEndToEndTest, AListReplyAndADatedNoticeArriveDecoded) {
+    auto first = std::make_shared<Model::World::ThroneConqueror>();
+    auto second = std::make_shared<Model::World::ThroneConqueror>();
+    FieldOf<int32_t>(*first, "generation") = 1;
+    FieldOf<int32_t>(*second, "generation") = 2;
+    const std::vector<std::shared_ptr<Model::World::ThroneConqueror>> kings{first, second};
+    server->SetRoute("Throne/GetHistories", [kings](const auto&) { return ServerReply::Value(Body(kings)); });
+    std::shared_ptr<Client::Controller::ThroneController::Conquerors> received;
+    game->WarOfThrone().GetHistories([&](auto list) { received = list; });
+    ASSERT_TRUE(RunUntil([&] { return received != nullptr; }));
+    ASSERT_EQ(received->size(), 2u);
+    EXPECT_EQ((*received)[0]->Generation(), 1);
+    EXPECT_EQ((*received)[1]->Generation(), 2);
+
+    // The flag's release carries its time, read into the login's throne record.
+    auto throne = std::make_shared<Model::World::Throne>();
+    game->GameStates()->Throne = throne;
+    const DateTime released(2026, 12, 28, 21, 5, 0);
+    server->PushNotice("Throne/FlagReleased", {Body(std::string("Morwen")), Body(released)});
+    ASSERT_TRUE(RunUntil([&] { return throne->UpdateTime() == released; }));
+    EXPECT_TRUE(game->Connected);
+    EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
@@ -179,19 +216,6 @@ TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
     game->World().GetFixedWorldTiles("local-1");
     ASSERT_TRUE(RunUntil([this] { return game->World().FixedTiles().size() == 2; }));
     EXPECT_EQ(game->World().FixedTiles()[0].first, Coordinate(7, 2));
-}
-
-TEST_F(LoopbackEndToEndTest, AReplyOrNoticeWithoutAMessageBodyIsSkippedAndTheConnectionStays) {
-    // A list of past kings has no body form yet: the completion is skipped.
-    server->SetRoute("Throne/GetHistories", [](const auto&) { return ServerReply::Value(Body(int32_t{1})); });
-    bool called = false;
-    game->WarOfThrone().GetHistories([&](auto) { called = true; });
-    server->PushNotice("Throne/FlagReleased", {Body(std::string("Morwen")), Body(int32_t{5})});
-    server->PushNotice("world/movecity", {Body(Coordinate(9, 9))});
-    ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(game->Connected);
-    EXPECT_EQ(restarts, 0);
 }
 
 } // namespace

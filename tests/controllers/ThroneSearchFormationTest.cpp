@@ -50,7 +50,7 @@ protected:
         FieldOf<DateTime>(*throne, "startTime") = start;
         FieldOf<DateTime>(*throne, "updateTime") =
             active ? start : DateTime(start.Ticks() - TimeSpan::TicksPerDay);
-        Controller().SetThrone(throne);
+        game->GameStates()->Throne = throne;
         return throne;
     }
     std::shared_ptr<Model::Alliance> AllianceWithCapital(const std::string& name) {

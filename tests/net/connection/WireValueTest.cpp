@@ -38,6 +38,40 @@ TEST(WireValueTest, ScalarsTravelAsField1AlwaysWritten) {
     EXPECT_THROW(ReadBack<int32_t>({5, 0x08, 1}), ProtocolException) << "a length past the body";
 }
 
+TEST(WireValueTest, ArraysAndDatesTravelElementByElementAsField1) {
+    EXPECT_EQ(Prefixed(std::vector<int32_t>{0, 300}),
+              (std::vector<uint8_t>{5, 0x08, 0x00, 0x08, 0xAC, 0x02}));
+    EXPECT_EQ(Prefixed(std::vector<int32_t>{}), (std::vector<uint8_t>{0}));
+    EXPECT_EQ(Prefixed(std::vector<uint8_t>{1, 2, 3}), (std::vector<uint8_t>{5, 0x0A, 3, 1, 2, 3}));
+    EXPECT_EQ(ReadBack<std::vector<int32_t>>({5, 0x08, 0x00, 0x08, 0xAC, 0x02}),
+              (std::vector<int32_t>{0, 300}));
+    EXPECT_EQ(ReadBack<std::vector<int32_t>>({0}), std::vector<int32_t>{});
+    EXPECT_THROW(ReadBack<std::vector<int32_t>>({2, 0x10, 1}), ProtocolException)
+        << "non-empty without field 1";
+
+    const std::vector<World::Coordinate> cells{{3, 4}, {0, 0}, {1199, 7}};
+    EXPECT_EQ(ReadBack<std::vector<World::Coordinate>>(Prefixed(cells)), cells);
+    const auto shared = ReadBack<std::shared_ptr<std::vector<World::Coordinate>>>({0});
+    ASSERT_TRUE(shared) << "an empty list, never null";
+    EXPECT_TRUE(shared->empty());
+
+    auto info = std::make_shared<ServerInfo>();
+    info->HostName = "game.local";
+    const auto infos = ReadBack<std::vector<std::shared_ptr<ServerInfo>>>(Prefixed(std::vector{info, info}));
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[1]->HostName, std::optional<std::string>("game.local"));
+    EXPECT_NE(infos[0], infos[1]) << "each element is a record of its own";
+    ProtoWriter writer;
+    EXPECT_THROW(WriteValue(std::vector<std::shared_ptr<ServerInfo>>{info, nullptr}, writer),
+                 ProtocolException);
+
+    for (const DateTime time : {DateTime(2026, 12, 28, 23, 30, 5), DateTime::MaxValue, DateTime::MinValue})
+        EXPECT_EQ(ReadBack<DateTime>(Prefixed(time)), time) << time.Ticks();
+    EXPECT_EQ(ReadBack<DateTime>({0}), DateTime{});
+    EXPECT_EQ(ReadBack<std::vector<DateTime>>(Prefixed(std::vector{DateTime(2026, 1, 2)})),
+              std::vector{DateTime(2026, 1, 2)});
+}
+
 TEST(WireValueTest, AbsentArgumentsAreMarkedNotWritten) {
     EXPECT_FALSE(Arg(std::shared_ptr<ServerInfo>()).Present());
     EXPECT_FALSE(Arg(std::optional<std::string>()).Present());
