@@ -30,12 +30,6 @@
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
-// The captors' map of "hero/captured" has no message body yet (the hero list travels as a list, which has
-// none either): the notice is refused clearly on a real connection until both are written.
-namespace Wire {
-template <> inline constexpr bool Ready<SortedDictionary<int32_t, int32_t>> = false;
-}
-
 using Model::HeroStatus;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/Dictionary.h"
+#include "core/SortedDictionary.h"
 #include "net/codec/Codec.h"
 #include "net/codec/ProtoReader.h"
 #include "net/codec/ProtoWriter.h"
@@ -226,6 +228,90 @@ struct Element<V> {
         return value;
     }
 };
+template <class T> inline constexpr bool IsShared = false;
+template <class T> inline constexpr bool IsShared<std::shared_ptr<T>> = true;
+// A record held by value in the array (a craft material): a nested message, as a record; reading makes a
+// fresh record and copies it out.
+template <class R>
+requires(std::is_class_v<R> && !Skarvo::Net::IsValueRecord<R> && !IsShared<R> &&
+         !std::is_same_v<R, std::string> && !std::is_same_v<R, std::optional<std::string>> &&
+         !std::is_same_v<R, DateTime>) struct Element<R> {
+    static void Write(const R& value, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        const std::size_t scope = w.BeginScope();
+        Skarvo::Net::RecordCodec<R>::Write(value, w);
+        w.EndScope(scope);
+    }
+    static R Read(ProtoReader& r) {
+        if (r.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("an array of records");
+        const auto scope = r.BeginScope();
+        auto record = Skarvo::Net::RecordCodec<R>::Read(nullptr, r);
+        r.EndScope(scope);
+        return *record;
+    }
+};
+
+// A number of a map entry: a varint field of the entry message.
+template <class N> void WriteNumber(ProtoWriter& w, int32_t field, N value) {
+    w.WriteTag(field, Skarvo::Net::WireType::Varint);
+    if constexpr (std::is_same_v<N, int64_t>)
+        w.WriteInt64(value);
+    else if constexpr (std::is_same_v<N, bool>)
+        w.WriteBool(value);
+    else
+        w.WriteInt32(value);
+}
+template <class N> N ReadNumber(ProtoReader& r) {
+    if (r.Wire() != Skarvo::Net::WireType::Varint) FailUnexpected("a map of numbers");
+    if constexpr (std::is_same_v<N, int64_t>)
+        return r.ReadInt64();
+    else if constexpr (std::is_same_v<N, bool>)
+        return r.ReadBool();
+    else
+        return r.ReadInt32();
+}
+template <class N>
+inline constexpr bool IsWireNumber =
+    std::is_same_v<N, int32_t> || std::is_same_v<N, int64_t> || std::is_same_v<N, bool>;
+
+// A map of numbers to numbers: each entry its own field 1, the entry message {1 key, 2 value}; a repeated
+// key is refused (the map's Add); an empty body is an empty map.
+template <class M, class K, class V> struct NumberMap {
+    static void Write(const M& map, ProtoWriter& w) {
+        for (const auto& [key, value] : map) {
+            w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+            const std::size_t scope = w.BeginScope();
+            WriteNumber<K>(w, 1, key);
+            WriteNumber<V>(w, 2, value);
+            w.EndScope(scope);
+        }
+    }
+    static M Read(std::span<const uint8_t> body) {
+        ProtoReader reader(body);
+        M map;
+        while (int32_t field = reader.ReadFieldHeader()) {
+            if (field != 1) {
+                reader.Skip();
+                continue;
+            }
+            if (reader.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("a map entry");
+            K key{};
+            V value{};
+            const auto scope = reader.BeginScope();
+            while (int32_t entryField = reader.ReadFieldHeader()) {
+                if (entryField == 1)
+                    key = ReadNumber<K>(reader);
+                else if (entryField == 2)
+                    value = ReadNumber<V>(reader);
+                else
+                    reader.Skip();
+            }
+            reader.EndScope(scope);
+            map.Add(key, value);
+        }
+        return map;
+    }
+};
 } // namespace Detail
 
 // A date-time: field 1, the time message.
@@ -276,6 +362,15 @@ template <class E> struct TopLevel<std::vector<E>, std::enable_if_t<!std::is_sam
         return list;
     }
 };
+
+// A map of numbers to numbers (the captors of a captured hero): its entries.
+template <class K, class V, class C>
+struct TopLevel<SortedDictionary<K, V, C>,
+                std::enable_if_t<Detail::IsWireNumber<K> && Detail::IsWireNumber<V>>>
+    : Detail::NumberMap<SortedDictionary<K, V, C>, K, V> {};
+template <class K, class V, class H, class E>
+struct TopLevel<Dictionary<K, V, H, E>, std::enable_if_t<Detail::IsWireNumber<K> && Detail::IsWireNumber<V>>>
+    : Detail::NumberMap<Dictionary<K, V, H, E>, K, V> {};
 
 // A shared array travels as the array; reading gives a list, never null.
 template <class E> struct TopLevel<std::shared_ptr<std::vector<E>>> {

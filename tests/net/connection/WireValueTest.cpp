@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SortedDictionary.h"
 #include "model/world/Coordinate.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Communicator.h"
@@ -36,6 +37,24 @@ TEST(WireValueTest, ScalarsTravelAsField1AlwaysWritten) {
     EXPECT_EQ(ReadBack<int32_t>({4, 0x10, 1, 0x08, 9}), 9) << "other fields are skipped";
     EXPECT_THROW(ReadBack<int32_t>({2, 0x10, 1}), ProtocolException) << "non-empty without field 1";
     EXPECT_THROW(ReadBack<int32_t>({5, 0x08, 1}), ProtocolException) << "a length past the body";
+}
+
+TEST(WireValueTest, MapsOfNumbersTravelAsOneEntryMessagePerField1) {
+    using Captors = SortedDictionary<int32_t, int32_t>;
+    Captors captors;
+    captors.Add(7, 300);
+    captors.Add(-1, 0);
+    // Entries in key order: {1: -1 (ten bytes), 2: 0}, then {1: 7, 2: 300}.
+    const std::vector<uint8_t> bytes{22,   0x0A, 13,   0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0xFF, 0x01, 0x10, 0x00, 0x0A, 5,    0x08, 7,    0x10, 0xAC, 0x02};
+    EXPECT_EQ(Prefixed(captors), bytes);
+    const auto back = ReadBack<Captors>(bytes);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back[7], 300);
+    EXPECT_EQ(back[-1], 0);
+    EXPECT_EQ(ReadBack<Captors>({0}).Count(), 0);
+    EXPECT_ANY_THROW(ReadBack<Captors>({8, 0x0A, 2, 0x08, 7, 0x0A, 2, 0x08, 7})) << "a repeated key";
+    EXPECT_THROW(ReadBack<Captors>({4, 0x0A, 2, 0x0A, 0}), ProtocolException) << "a key that is not a number";
 }
 
 TEST(WireValueTest, ArraysAndDatesTravelElementByElementAsField1) {
