@@ -151,6 +151,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     currentUser = std::move(user);
     alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
+    item->LoadPrefs();
     SetupVxCrashDefaultValue();
     competition->Setup(result->Competitions);
     mission->Setup(result->MissionStatuses);
