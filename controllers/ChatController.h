@@ -1,22 +1,138 @@
 #pragma once
 
-// The chat controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The chat controller: world and alliance lines arrive over the real-time channel client, which it opens at
+// login and subscribes with the per-channel authorisations the game server hands out; every channel event is
+// a Base64 chat line, decoded on the main thread. Lines are sent through the game server; private chat runs
+// wholly over the game server (sends, invitations and two notices).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/records/ChatMessage.h"
+
+namespace Tarnwick::Skarvo::Model {
+class UserAppearance;
+struct PusherConfig;
+} // namespace Tarnwick::Skarvo::Model
+
+namespace Tarnwick::Skarvo::Client::Channel {
+class ChannelClient;
+} // namespace Tarnwick::Skarvo::Client::Channel
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
 class GameController;
 
+// A main-thread event: listeners added and removed by key, raised in the order they were added.
+template <class... A> class ChatEvent {
+public:
+    using Handler = std::function<void(A...)>;
+    int32_t Add(Handler handler) {
+        handlers.emplace_back(++lastKey, std::move(handler));
+        return lastKey;
+    }
+    void Remove(int32_t key) {
+        std::erase_if(handlers, [key](const auto& entry) { return entry.first == key; });
+    }
+    void Clear() { handlers.clear(); }
+    void Raise(A... args) const {
+        const auto snapshot = handlers;
+        for (const auto& [key, handler] : snapshot)
+            if (handler) handler(args...);
+    }
+
+private:
+    std::vector<std::pair<int32_t, Handler>> handlers;
+    int32_t lastKey = 0;
+};
+
 class ChatController {
 public:
-    explicit ChatController(GameController& game) : game(game) {}
+    using MessagePtr = std::shared_ptr<Model::Chatting::ChatMessage>;
+    using MessageList = std::vector<MessagePtr>;
+    using ChannelTrait = Model::Chatting::ChatChannelTrait;
+    using TokenReply = std::map<std::string, std::vector<std::string>>;
+
+    explicit ChatController(GameController& game);
+    ~ChatController();
     ChatController(const ChatController&) = delete;
     ChatController& operator=(const ChatController&) = delete;
 
     GameController& Game() const { return game; }
 
+    // The channel service settings of the login.
+    std::shared_ptr<Model::PusherConfig> PusherConfig;
+    // Where the channel service is and which certificates to trust, for a local service (empty: the hosted
+    // service of the configuration's cluster, the system's certificates).
+    struct Endpoint {
+        std::string Host;
+        uint16_t Port = 0;
+        std::string TrustedCertificatesPem;
+        bool Encrypted = true;
+    };
+    void SetEndpoint(Endpoint endpoint) { this->endpoint = std::move(endpoint); }
+
+    // Opens a new channel client with empty tokens and histories; subscribes once it is connected.
+    void Connect();
+    // Main thread: drops the subscriptions, fetches tokens and both histories, subscribes again.
+    void Subscribe();
+    // Drops every subscription of the client, when there is one.
+    void ClearPusher();
+
+    void SendPublicChat(const std::string& message);
+    void SendAllianceChat(const std::string& message);
+    void SendPrivateMessage(int32_t targetUserID, const std::string& message);
+    void InvitePrivateRoom(int32_t targetUserID,
+                           std::function<void(std::shared_ptr<Model::UserAppearance>)> callback);
+    void ReadPrivateMessage(int32_t targetUserID);
+    void ReadAllMessage(ChannelTrait channel);
+    // Removes the listeners of the three receive events.
+    void ClearReceiveMessageHandler();
+
+    ChannelTrait Channel = ChannelTrait::World;
+    const MessageList& PublicMessage() const { return publicMessage; }
+    const MessageList& AllianceMessage() const { return allianceMessage; }
+    ::Tarnwick::Skarvo::Client::Channel::ChannelClient* Pusher() const { return pusher.get(); }
+
+    ChatEvent<MessagePtr> OnReceivePublicMessageHandler;
+    ChatEvent<MessagePtr> OnReceiveAllianceMessageHandler;
+    ChatEvent<MessagePtr> OnReceivePrivateMessageHandler;
+    ChatEvent<std::shared_ptr<Model::UserAppearance>> OnInvitedPrivateRoomHandler;
+
+    // The authoriser of the channel client (its thread): the token stored for the channel, or nothing.
+    std::optional<std::string> Authorize(const std::string& channelName, const std::string& socketID) const;
+
+    // The completions of Subscribe's requests.
+    void OnChatAuthToken(const TokenReply& reply);
+    void OnHistory(ChannelTrait channel, const std::vector<std::string>& texts);
+    // A channel event (client thread): decoded and stored on the main thread.
+    void OnChannelEvent(ChannelTrait channel, const std::string& data);
+
+    void ProcessInvitedPrivateRoom(const std::shared_ptr<Model::UserAppearance>& appearance);
+    void ProcessReceivedPrivateMessage(const MessagePtr& message);
+
 private:
+    bool IsBlocked(int32_t userID) const;
+    void SubscribeEntry(const TokenReply& reply, const std::string& entry, ChannelTrait channel);
+    void Receive(ChannelTrait channel, const std::string& data);
+
     GameController& game;
+    Endpoint endpoint;
+    std::unique_ptr<::Tarnwick::Skarvo::Client::Channel::ChannelClient> pusher;
+    // Read on the client's thread, written on the main thread.
+    mutable std::mutex tokenMutex;
+    std::map<std::string, std::string> authTokens;
+    MessageList publicMessage;
+    MessageList allianceMessage;
+    // Lets the client's late callbacks see that this controller (or its client) is gone.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

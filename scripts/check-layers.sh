@@ -47,6 +47,9 @@ check ui ${upper#platform net app ui }
 check net/codec engine core/scene data/client net/connection ${upper#platform net }
 # The game-server connection sits above the codec, below the application and the screens.
 check net/connection engine core/scene data/client ${upper#platform net }
+# The real-time channel client of the chat sits on the core alone, beside the connection, below the
+# controllers.
+check net/channel engine core/scene data model platform net/codec net/connection ${upper#platform net }
 # The window (engine/sdl) is its own library beside the engine: of the product, only the client executable
 # (app/Main.cpp) includes it, and SDL's headers appear nowhere outside it.
 dirs=$(for d in engine core data model $upper; do [ -d "$d" ] && echo "$d"; done)

@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -371,6 +372,52 @@ struct TopLevel<SortedDictionary<K, V, C>,
 template <class K, class V, class H, class E>
 struct TopLevel<Dictionary<K, V, H, E>, std::enable_if_t<Detail::IsWireNumber<K> && Detail::IsWireNumber<V>>>
     : Detail::NumberMap<Dictionary<K, V, H, E>, K, V> {};
+
+// A map of texts to lists of texts (the chat channels' tokens): each entry its own field 1, the entry
+// message {1 the key, 2 each text of the list}; a repeated key is refused.
+template <> struct TopLevel<std::map<std::string, std::vector<std::string>>> {
+    using Map = std::map<std::string, std::vector<std::string>>;
+    static void Write(const Map& map, ProtoWriter& w) {
+        for (const auto& [key, texts] : map) {
+            w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+            const std::size_t scope = w.BeginScope();
+            w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+            w.WriteString(key);
+            for (const auto& text : texts) {
+                w.WriteTag(2, Skarvo::Net::WireType::LengthDelimited);
+                w.WriteString(text);
+            }
+            w.EndScope(scope);
+        }
+    }
+    static Map Read(std::span<const uint8_t> body) {
+        ProtoReader reader(body);
+        Map map;
+        while (int32_t field = reader.ReadFieldHeader()) {
+            if (field != 1) {
+                reader.Skip();
+                continue;
+            }
+            if (reader.Wire() != Skarvo::Net::WireType::LengthDelimited)
+                Detail::FailUnexpected("a map entry");
+            std::string key;
+            std::vector<std::string> texts;
+            const auto scope = reader.BeginScope();
+            while (int32_t entryField = reader.ReadFieldHeader()) {
+                if (entryField == 1 && reader.Wire() == Skarvo::Net::WireType::LengthDelimited)
+                    key = reader.ReadString();
+                else if (entryField == 2 && reader.Wire() == Skarvo::Net::WireType::LengthDelimited)
+                    texts.push_back(reader.ReadString());
+                else
+                    reader.Skip();
+            }
+            reader.EndScope(scope);
+            if (!map.emplace(std::move(key), std::move(texts)).second)
+                throw ProtocolException("A map of texts repeats a key");
+        }
+        return map;
+    }
+};
 
 // A shared array travels as the array; reading gives a list, never null.
 template <class E> struct TopLevel<std::shared_ptr<std::vector<E>>> {

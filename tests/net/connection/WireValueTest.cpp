@@ -57,6 +57,18 @@ TEST(WireValueTest, MapsOfNumbersTravelAsOneEntryMessagePerField1) {
     EXPECT_THROW(ReadBack<Captors>({4, 0x0A, 2, 0x0A, 0}), ProtocolException) << "a key that is not a number";
 }
 
+TEST(WireValueTest, MapsOfTextsToTextListsKeepEachListInOrder) {
+    using Tokens = std::map<std::string, std::vector<std::string>>;
+    const Tokens tokens{{"a", {"x", "y"}}, {"b", {}}};
+    // {1 "a", 2 "x", 2 "y"}, then {1 "b"}.
+    const std::vector<uint8_t> bytes{16,   0x0A, 9,   0x0A, 1, 'a',  0x12, 1,  'x',
+                                     0x12, 1,    'y', 0x0A, 3, 0x0A, 1,    'b'};
+    EXPECT_EQ(Prefixed(tokens), bytes);
+    EXPECT_EQ(ReadBack<Tokens>(bytes), tokens);
+    EXPECT_THROW(ReadBack<Tokens>({10, 0x0A, 3, 0x0A, 1, 'k', 0x0A, 3, 0x0A, 1, 'k'}), ProtocolException)
+        << "a repeated key";
+}
+
 TEST(WireValueTest, ArraysAndDatesTravelElementByElementAsField1) {
     EXPECT_EQ(Prefixed(std::vector<int32_t>{0, 300}),
               (std::vector<uint8_t>{5, 0x08, 0x00, 0x08, 0xAC, 0x02}));

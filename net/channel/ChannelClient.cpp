@@ -1,0 +1,264 @@
+#include "net/channel/ChannelClient.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Logger.h"
+#include "net/channel/ChannelTransport.h"
+
+namespace Tarnwick::Skarvo::Client::Channel {
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr std::string_view ProtocolQuery = "?protocol=7&client=skarvo&version=1.0";
+
+} // namespace
+
+struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
+    std::string key;
+    Options options;
+    std::unique_ptr<Transport> transport;
+
+    mutable std::mutex mutex; // guards what other threads read: state, socket id, confirmed channels
+    ConnectionState state = ConnectionState::Disconnected;
+    std::string socketID;
+    std::map<std::string, bool> channels; // name -> confirmed
+
+    // Client thread only.
+    std::map<std::string, EventHandler> listeners;
+    StateHandler stateHandler;
+    ErrorHandler errorHandler;
+    bool wanted = false;
+    std::chrono::milliseconds delay{0};
+    uint64_t generation = 0; // of the connection, so a stale reconnect timer does nothing
+
+    void SetState(ConnectionState next) {
+        {
+            std::lock_guard lock(mutex);
+            if (state == next) return;
+            state = next;
+        }
+        if (stateHandler) stateHandler(next);
+    }
+
+    void Report(const std::string& channel, const std::string& message) {
+        Logger::Warning("Chat channel {0}: {1}", {channel, message});
+        if (errorHandler) errorHandler(channel, message);
+    }
+
+    void Open() {
+        if (!wanted) return;
+        SetState(ConnectionState::Connecting);
+        transport->Open(Url());
+    }
+
+    std::string Url() const {
+        const std::string host =
+            options.Host.empty() ? "ws-" + options.Cluster + ".pusher.com" : options.Host;
+        const uint16_t port = options.Port ? options.Port : (options.Encrypted ? 443 : 80);
+        return std::string(options.Encrypted ? "wss://" : "ws://") + host + ":" + std::to_string(port) +
+               "/app/" + key + std::string(ProtocolQuery);
+    }
+
+    void Send(const std::string& event, const Json& data) {
+        transport->Send(Json{{"event", event}, {"data", data}}.dump());
+    }
+
+    void SendSubscribe(const std::string& channel, const std::string& id) {
+        Json data{{"channel", channel}};
+        const bool authorised = channel.starts_with("private-") || channel.starts_with("presence-");
+        if (authorised) {
+            std::optional<std::string> auth;
+            if (options.Authorize) auth = options.Authorize(channel, id);
+            // Without one the server refuses and says so; the refusal is reported, not retried.
+            if (auth) data["auth"] = *auth;
+        }
+        Send("pusher:subscribe", data);
+    }
+
+    void OnOpen() {}
+
+    void OnMessage(const std::string& text) {
+        Json message = Json::parse(text, nullptr, false);
+        if (!message.is_object() || !message.contains("event") || !message["event"].is_string()) {
+            Logger::Warning("Chat channel: unreadable message dropped");
+            return;
+        }
+        const std::string event = message["event"];
+        const std::string channel = message.value("channel", "");
+        // The protocol's data is a JSON text for its own events; for channel events it is the sender's text.
+        std::string data;
+        if (message.contains("data"))
+            data = message["data"].is_string() ? message["data"].get<std::string>() : message["data"].dump();
+        if (event == "pusher:connection_established") {
+            Json established = Json::parse(data, nullptr, false);
+            if (!established.is_object() || !established.contains("socket_id") ||
+                !established["socket_id"].is_string()) {
+                Report("", "connection established without a socket id");
+                transport->Close();
+                return;
+            }
+            {
+                std::lock_guard lock(mutex);
+                socketID = established["socket_id"];
+            }
+            delay = std::chrono::milliseconds(0);
+            SetState(ConnectionState::Connected);
+        } else if (event == "pusher:ping") {
+            Send("pusher:pong", Json::object());
+        } else if (event == "pusher:pong") {
+        } else if (event == "pusher_internal:subscription_succeeded") {
+            std::lock_guard lock(mutex);
+            if (auto it = channels.find(channel); it != channels.end()) it->second = true;
+        } else if (event == "pusher:subscription_error" || event == "pusher:error") {
+            Json error = Json::parse(data, nullptr, false);
+            std::string reason = data;
+            if (error.is_object()) {
+                if (error.contains("error") && error["error"].is_string())
+                    reason = error["error"];
+                else if (error.contains("message") && error["message"].is_string())
+                    reason = error["message"];
+            }
+            if (!channel.empty()) {
+                std::lock_guard lock(mutex);
+                channels.erase(channel);
+            }
+            Report(channel, reason);
+        } else if (!channel.empty()) {
+            if (auto it = listeners.find(channel); it != listeners.end() && it->second)
+                it->second(event, data);
+        }
+    }
+
+    void OnClosed(const std::string& reason) {
+        {
+            std::lock_guard lock(mutex);
+            socketID.clear();
+            // A new connection has a new socket id: the owner subscribes again when it is connected.
+            channels.clear();
+        }
+        listeners.clear();
+        SetState(ConnectionState::Disconnected);
+        if (!wanted) return;
+        delay = delay.count() == 0 ? options.ReconnectDelay : std::min(delay * 2, options.MaxReconnectDelay);
+        Logger::Info("Chat channel: {0}, again in {1} ms", {reason, std::to_string(delay.count())});
+        const uint64_t at = ++generation;
+        std::weak_ptr<Impl> weak = weak_from_this();
+        transport->After(delay, [weak, at] {
+            if (auto self = weak.lock(); self && self->generation == at) self->Open();
+        });
+    }
+};
+
+ChannelClient::ChannelClient(std::string key, Options options) : impl(std::make_shared<Impl>()) {
+    impl->key = std::move(key);
+    impl->options = std::move(options);
+    Transport::Handlers handlers;
+    std::weak_ptr<Impl> weak = impl;
+    handlers.Open = [weak] {
+        if (auto self = weak.lock()) self->OnOpen();
+    };
+    handlers.Message = [weak](const std::string& text) {
+        if (auto self = weak.lock()) self->OnMessage(text);
+    };
+    handlers.Closed = [weak](const std::string& reason) {
+        if (auto self = weak.lock()) self->OnClosed(reason);
+    };
+    const std::string host =
+        impl->options.Host.empty() ? "ws-" + impl->options.Cluster + ".pusher.com" : impl->options.Host;
+    impl->transport = MakeTransport(std::move(handlers), impl->options.Encrypted,
+                                    impl->options.TrustedCertificatesPem, host);
+}
+
+ChannelClient::~ChannelClient() {
+    impl->transport->Post([self = impl] { self->wanted = false; });
+    impl->transport->Stop();
+}
+
+void ChannelClient::OnStateChanged(StateHandler handler) {
+    impl->transport->Post(
+        [self = impl, handler = std::move(handler)]() mutable { self->stateHandler = std::move(handler); });
+}
+
+void ChannelClient::OnError(ErrorHandler handler) {
+    impl->transport->Post(
+        [self = impl, handler = std::move(handler)]() mutable { self->errorHandler = std::move(handler); });
+}
+
+void ChannelClient::Connect() {
+    impl->transport->Post([self = impl] {
+        if (self->wanted) return;
+        self->wanted = true;
+        self->Open();
+    });
+}
+
+void ChannelClient::Disconnect() {
+    impl->transport->Post([self = impl] {
+        self->wanted = false;
+        ++self->generation;
+        self->transport->Close();
+    });
+}
+
+ConnectionState ChannelClient::State() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->state;
+}
+
+std::string ChannelClient::SocketID() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->socketID;
+}
+
+void ChannelClient::Subscribe(const std::string& channel) {
+    impl->transport->Post([self = impl, channel] {
+        std::string id;
+        {
+            std::lock_guard lock(self->mutex);
+            if (self->state != ConnectionState::Connected) return;
+            if (!self->channels.emplace(channel, false).second) return;
+            id = self->socketID;
+        }
+        self->SendSubscribe(channel, id);
+    });
+}
+
+void ChannelClient::Bind(const std::string& channel, EventHandler handler) {
+    impl->transport->Post([self = impl, channel, handler = std::move(handler)]() mutable {
+        self->listeners[channel] = std::move(handler);
+    });
+}
+
+void ChannelClient::UnsubscribeAll() {
+    impl->transport->Post([self = impl] {
+        std::map<std::string, bool> dropped;
+        bool connected;
+        {
+            std::lock_guard lock(self->mutex);
+            dropped.swap(self->channels);
+            connected = self->state == ConnectionState::Connected;
+        }
+        self->listeners.clear();
+        if (connected)
+            for (const auto& [name, confirmed] : dropped)
+                self->Send("pusher:unsubscribe", Json{{"channel", name}});
+    });
+}
+
+bool ChannelClient::IsSubscribed(const std::string& channel) const {
+    std::lock_guard lock(impl->mutex);
+    auto it = impl->channels.find(channel);
+    return it != impl->channels.end() && it->second;
+}
+
+std::string ChannelClient::Url() const {
+    return impl->Url();
+}
+
+} // namespace Tarnwick::Skarvo::Client::Channel

@@ -1,0 +1,120 @@
+#include "net/channel/ChannelTransport.h"
+
+#include <thread>
+
+#include <websocketpp/client.hpp>
+#include <websocketpp/config/asio_client.hpp>
+
+namespace Tarnwick::Skarvo::Client::Channel {
+
+namespace {
+
+template <class Config> class WebSocketTransport final : public Transport {
+public:
+    using Endpoint = websocketpp::client<Config>;
+
+    WebSocketTransport(Handlers handlers, std::string trustedPem, std::string host)
+        : handlers(std::move(handlers)), trustedPem(std::move(trustedPem)), host(std::move(host)) {
+        endpoint.clear_access_channels(websocketpp::log::alevel::all);
+        endpoint.clear_error_channels(websocketpp::log::elevel::all);
+        endpoint.init_asio();
+        endpoint.start_perpetual();
+        SetupTls();
+        endpoint.set_open_handler([this](websocketpp::connection_hdl) { this->handlers.Open(); });
+        endpoint.set_message_handler([this](websocketpp::connection_hdl, typename Endpoint::message_ptr msg) {
+            this->handlers.Message(msg->get_payload());
+        });
+        endpoint.set_fail_handler([this](websocketpp::connection_hdl hdl) {
+            std::error_code ec;
+            auto con = endpoint.get_con_from_hdl(hdl, ec);
+            this->handlers.Closed(con ? con->get_ec().message() : "connection failed");
+        });
+        endpoint.set_close_handler([this](websocketpp::connection_hdl) { this->handlers.Closed("closed"); });
+        thread = std::thread([this] { endpoint.run(); });
+    }
+
+    ~WebSocketTransport() override { Stop(); }
+
+    void Open(const std::string& url) override {
+        std::error_code ec;
+        auto con = endpoint.get_connection(url, ec);
+        if (ec) {
+            handlers.Closed(ec.message());
+            return;
+        }
+        current = con->get_handle();
+        endpoint.connect(con);
+    }
+    void Send(const std::string& text) override {
+        std::error_code ec;
+        endpoint.send(current, text, websocketpp::frame::opcode::text, ec);
+    }
+    void Close() override {
+        std::error_code ec;
+        endpoint.close(current, websocketpp::close::status::normal, "", ec);
+    }
+    void Post(std::function<void()> action) override {
+        asio::post(endpoint.get_io_service(), std::move(action));
+    }
+    void After(std::chrono::milliseconds delay, std::function<void()> action) override {
+        endpoint.set_timer(static_cast<long>(delay.count()),
+                           [action = std::move(action)](const std::error_code& ec) {
+                               if (!ec) action();
+                           });
+    }
+    void Stop() override {
+        if (!thread.joinable()) return;
+        Post([this] {
+            Close();
+            endpoint.stop_perpetual();
+            endpoint.stop();
+        });
+        if (thread.get_id() == std::this_thread::get_id())
+            thread.detach();
+        else
+            thread.join();
+    }
+
+private:
+    void SetupTls();
+
+    Handlers handlers;
+    std::string trustedPem;
+    std::string host;
+    Endpoint endpoint;
+    websocketpp::connection_hdl current;
+    std::thread thread;
+};
+
+template <> void WebSocketTransport<websocketpp::config::asio_client>::SetupTls() {}
+
+template <> void WebSocketTransport<websocketpp::config::asio_tls_client>::SetupTls() {
+    endpoint.set_tls_init_handler([this](websocketpp::connection_hdl) {
+        auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+        context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                             asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                             asio::ssl::context::no_tlsv1_1);
+        std::error_code ec;
+        if (trustedPem.empty())
+            context->set_default_verify_paths(ec);
+        else
+            context->add_certificate_authority(asio::buffer(trustedPem), ec);
+        if (ec) return context; // nothing trusted: the handshake fails and is reported
+        context->set_verify_mode(asio::ssl::verify_peer);
+        context->set_verify_callback(asio::ssl::host_name_verification(host));
+        return context;
+    });
+}
+
+} // namespace
+
+std::unique_ptr<Transport> MakeTransport(Transport::Handlers handlers, bool encrypted, std::string trustedPem,
+                                         std::string host) {
+    if (encrypted)
+        return std::make_unique<WebSocketTransport<websocketpp::config::asio_tls_client>>(
+            std::move(handlers), std::move(trustedPem), std::move(host));
+    return std::make_unique<WebSocketTransport<websocketpp::config::asio_client>>(
+        std::move(handlers), std::string(), std::move(host));
+}
+
+} // namespace Tarnwick::Skarvo::Client::Channel

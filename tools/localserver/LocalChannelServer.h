@@ -1,0 +1,58 @@
+#pragma once
+
+// The channel side of the local server: a WebSocket server on loopback speaking the real-time channel
+// protocol the chat uses. Each connection gets a socket id; a private channel is subscribed only with the
+// authorisation the game server hands out ("<key>:<hex HMAC-SHA256 of "<socket id>:<channel>">" with a
+// secret made at start and never shown); published lines go to every subscriber of their channel. By
+// default it speaks TLS with a certificate made at start, which the client is given to trust.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalChannelServer {
+public:
+    struct Options {
+        uint16_t Port = 0;
+        std::string Key = "skarvo-local";
+        bool Encrypted = true;
+        // How long a connection may stay silent before the server pings it.
+        std::chrono::milliseconds PingInterval{30000};
+    };
+
+    explicit LocalChannelServer(Options options);
+    ~LocalChannelServer();
+    LocalChannelServer(const LocalChannelServer&) = delete;
+    LocalChannelServer& operator=(const LocalChannelServer&) = delete;
+
+    uint16_t Port() const;
+    const std::string& Key() const;
+    // The server's certificate (PEM; empty without TLS).
+    const std::string& CertificatePem() const;
+
+    // The authorisation of a private channel for a socket id.
+    std::string Authorize(const std::string& socketID, const std::string& channel) const;
+
+    // Any thread: one event to every subscriber of the channel.
+    void Publish(const std::string& channel, const std::string& event, const std::string& data);
+    // A fault for tests: closes every connection.
+    void DropConnections();
+
+    // Bounded waits of the test side (for exactly this many subscribers; at least this many refusals).
+    bool WaitForSubscribers(const std::string& channel, std::size_t count, std::chrono::milliseconds timeout);
+    bool WaitForRefusals(std::size_t count, std::chrono::milliseconds timeout);
+    std::size_t Subscribers(const std::string& channel) const;
+    std::size_t Refusals() const;
+    std::size_t Subscriptions() const; // every accepted subscription so far
+    std::size_t Connections() const;   // every connection opened so far
+    std::size_t Pongs() const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl;
+};
+
+} // namespace Tarnwick::Skarvo::Tools
