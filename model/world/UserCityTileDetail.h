@@ -22,7 +22,7 @@ public:
 
     UserCityTileDetail() = default;
     UserCityTileDetail(World::Tile* tile, std::shared_ptr<Model::UserAppearance> userAppearance)
-        : tile(tile), userAppearance(std::move(userAppearance)) {}
+        : userAppearance(std::move(userAppearance)), tile(tile) {}
 
     void Setup(World::Tile* owner) { tile = owner; }
     World::Tile* Tile() const { return tile; }

@@ -91,7 +91,7 @@ TEST_F(WorldSyncTest, ACallForAnotherBlockRestartsTheWait) {
 TEST_F(WorldSyncTest, TheBlockStaysInsideTheGridAtTheCorners) {
     EXPECT_EQ(WorldMap::GetSubscriptionAreaID(0, 0), 0);
     EXPECT_EQ(WorldMap::GetSubscriptionAreaID(1199, 1199), 3538);
-    for (const auto [x, y] : {std::pair{1199, 1199}, std::pair{0, 0}}) {
+    for (const auto& [x, y] : {std::pair{1199, 1199}, std::pair{0, 0}}) {
         World().SetWorldCenter(x, y);
         Advance(1);
         World().SetWorldCenter(x, y);

@@ -244,7 +244,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             server.changed.notify_all();
             const ServerReply reply = route ? route(request) : ServerReply::Error(1);
             if (reply.What == ServerReply::Kind::Silent) return;
-            SendFrame({sequence, ReplyBody(reply.What == ServerReply::Kind::Error ? "ex" : "", reply)});
+            Frame frame;
+            frame.ResponseSequence = sequence;
+            frame.Body = ReplyBody(reply.What == ServerReply::Kind::Error ? "ex" : "", reply);
+            SendFrame(frame);
         }
 
         void SendFrame(const Frame& frame) {
@@ -454,7 +457,8 @@ void LocalGameServer::PushNotice(const std::string& name, const std::vector<Valu
         writer.WriteRaw(arg->data(), arg->size());
         writer.EndScope(scope);
     }
-    Frame frame{0, writer.ToVector()};
+    Frame frame;
+    frame.Body = writer.ToVector();
     impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
 }
 

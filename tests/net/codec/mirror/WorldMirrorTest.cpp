@@ -216,7 +216,9 @@ struct Comparer {
     }
     void Same(const FieldDescriptor* field, const std::optional<std::string>& value) {
         EXPECT_EQ(Refl().HasField(message, field), value.has_value()) << path << "." << field->name();
-        if (value) EXPECT_EQ(Refl().GetString(message, field), *value) << path;
+        if (value) {
+            EXPECT_EQ(Refl().GetString(message, field), *value) << path;
+        }
     }
     void Same(const FieldDescriptor* field, DateTime value) {
         ASSERT_TRUE(Refl().HasField(message, field)) << path << "." << field->name();
