@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/CodecTiming.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -186,22 +187,13 @@ std::shared_ptr<Model::Alliance> LargeAlliance() {
 
 void WholeAlliance_Encode_Codec(benchmark::State& state) {
     const auto alliance = LargeAlliance();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        auto body = SkarvoSerializer::SerializeRecord(*alliance);
-        bytes = body.size();
-        benchmark::DoNotOptimize(body);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Bench::TimeWriting(state, [&] { return SkarvoSerializer::SerializeRecord(*alliance); });
 }
 
 void WholeAlliance_Decode_Codec(benchmark::State& state) {
-    const auto body = SkarvoSerializer::SerializeRecord(*LargeAlliance());
-    for (auto _ : state) {
-        auto alliance = SkarvoSerializer::DeserializeRecord<Model::Alliance>(body);
-        benchmark::DoNotOptimize(alliance);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    Bench::TimeReading(state, SkarvoSerializer::SerializeRecord(*LargeAlliance()), [](const auto& body) {
+        return SkarvoSerializer::DeserializeRecord<Model::Alliance>(body);
+    });
 }
 
 void WholeAlliance_Encode_Generated(benchmark::State& state) {

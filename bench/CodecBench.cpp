@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/CodecTiming.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/Gem.h"
@@ -90,23 +91,15 @@ std::vector<std::shared_ptr<Model::Hero>> DecodeHeroes(std::span<const uint8_t> 
 
 void Alliance_Encode_Codec(benchmark::State& state) {
     const auto component = LargeMemberComponent();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        auto body = SkarvoSerializer::SerializeRecord(*component);
-        bytes = body.size();
-        benchmark::DoNotOptimize(body);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Bench::TimeWriting(state, [&] { return SkarvoSerializer::SerializeRecord(*component); });
 }
 
 void Alliance_Decode_Codec(benchmark::State& state) {
-    const auto body = SkarvoSerializer::SerializeRecord(*LargeMemberComponent());
-    for (auto _ : state) {
-        auto component =
-            SkarvoSerializer::DeserializeRecord<Model::AllianceComponents::AllianceMemberComponent>(body);
-        benchmark::DoNotOptimize(component);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    Bench::TimeReading(
+        state, SkarvoSerializer::SerializeRecord(*LargeMemberComponent()), [](const auto& body) {
+            return SkarvoSerializer::DeserializeRecord<Model::AllianceComponents::AllianceMemberComponent>(
+                body);
+        });
 }
 
 void Alliance_Encode_Generated(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/CodecTiming.h"
 #include "data/Reward.h"
 #include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
@@ -144,13 +145,7 @@ std::vector<std::shared_ptr<Mail>> DecodeMails(std::span<const uint8_t> body) {
 
 void Mails_Encode_Codec(benchmark::State& state) {
     const auto mails = ThousandMails();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        auto body = EncodeMails(mails);
-        bytes = body.size();
-        benchmark::DoNotOptimize(body);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Bench::TimeWriting(state, [&] { return EncodeMails(mails); });
 }
 
 void Mails_Decode_Codec(benchmark::State& state) {
