@@ -88,9 +88,13 @@ template <> struct Contract<Model::AlliancePreferenceData> {
     }
 };
 
+// A request names the wanted alliances with empty values, and a reply leaves empty the ones without data,
+// so the table keeps entries without a value.
 template <> struct Contract<Model::AlliancePreferencesParameter> {
     static constexpr const char* Name = "AlliancePreferencesParameter";
-    template <class Self, class V> static void Fields(Self& self, V& v) { v(F<1>{}, self.table); }
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, NullableValues{self.table});
+    }
 };
 
 // The numbering is not the declaration order: queueID is field 2, userID field 3.

@@ -836,6 +836,15 @@ TEST_F(AllianceControllerTest, PreferenceListAsksForEachAllianceOnce) {
         EXPECT_EQ(nullptr, data);
     }
     EXPECT_EQ((std::vector<int32_t>{7, 3}), ids);
+    // The ids without data survive the wire.
+    using Sent = std::shared_ptr<Model::AlliancePreferencesParameter>;
+    Skarvo::Net::ProtoWriter writer;
+    Model::Net::TopLevel<Sent>::Write(sent, writer);
+    const auto back = Model::Net::TopLevel<Sent>::Read(writer.Bytes());
+    ids.clear();
+    for (const auto& [id, data] : back->Table())
+        ids.push_back(id);
+    EXPECT_EQ((std::vector<int32_t>{7, 3}), ids);
     auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
     Answer("Alliance/UpdatePreferenceList", std::any(reply));
     EXPECT_EQ(reply, got);
