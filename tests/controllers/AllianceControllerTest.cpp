@@ -19,6 +19,8 @@
 #include "controllers/Wire.h"
 #include "core/TimeSpan.h"
 #include "data/ModifierTrait.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
 #include "model/alliance/AllianceBattleLog.h"
@@ -33,6 +35,7 @@
 #include "model/alliance/AlliancePreferencesParameter.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
+#include "model/user/UserAccountComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/world/MarchTrait.h"
@@ -918,6 +921,38 @@ TEST_F(AllianceControllerTest, JoinedInstallsTheAllianceAndPaysTheBonusOnce) {
         front->Notice("Alliance/Left", {});
         Frame();
     }
+}
+
+TEST_F(AllianceControllerTest, TheFirstAllianceOfAnAccountOnTheDeviceIsReportedOnce) {
+    int reports = 0;
+    const auto listener = Motor::Application::AddLogMessageListener([&](const std::string& text,
+                                                                        const std::string&, Motor::LogType) {
+        if (text.find("trackingEvent") != std::string::npos && text.find("JOIN GUILD") != std::string::npos)
+            ++reports;
+    });
+    Motor::PlayerPrefs::DeleteKey("Alliance");
+    const auto joinAs = [&](const char* kvsn) {
+        if (user->Account().Kvsn() != std::optional<std::string>(kvsn)) {
+            user = Login(UserBuilder().WithID(Me).Build());
+            user->Account().SetKvsn(std::string(kvsn));
+        }
+        auto joined = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                              Localization::LanguageCode::None);
+        joined->SetID(AllianceID);
+        front->Notice("Alliance/Joined", {std::any(joined), std::any(false)});
+        front->Notice("Alliance/Left", {});
+        Frame();
+    };
+    const struct {
+        const char* kvsn;
+        int reports;
+    } steps[] = {{"KV-1", 1}, {"KV-1", 1}, {"KV-2", 2}, {"KV-1", 3}};
+    for (const auto& step : steps) {
+        joinAs(step.kvsn);
+        EXPECT_EQ(step.reports, reports) << step.kvsn;
+        EXPECT_EQ(step.kvsn, Motor::PlayerPrefs::GetString("Alliance"));
+    }
+    Motor::Application::RemoveLogMessageListener(listener);
 }
 
 TEST_F(AllianceControllerTest, LeftClearsEverythingThenTellsTheFormerPartners) {
