@@ -24,6 +24,26 @@
 #include "net/connection/NoticeHandler.h"
 #include "net/connection/WireValue.h"
 
+namespace Tarnwick::Skarvo::Model::Net::Detail {
+// An (int, int) map entry as an array element (the items of "lord/RewardLevelup"): a nested message
+// {1 key, 2 value}.
+template <> struct Element<std::pair<int32_t, int32_t>> {
+    static void Write(const std::pair<int32_t, int32_t>& entry, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        const std::size_t scope = w.BeginScope();
+        Skarvo::Net::SkarvoSerializer::WriteKeyValuePair(entry, w);
+        w.EndScope(scope);
+    }
+    static std::pair<int32_t, int32_t> Read(ProtoReader& r) {
+        if (r.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("an array of map entries");
+        const auto scope = r.BeginScope();
+        auto entry = Skarvo::Net::SkarvoSerializer::ReadKeyValuePair(std::pair<int32_t, int32_t>{0, 0}, r);
+        r.EndScope(scope);
+        return entry;
+    }
+};
+} // namespace Tarnwick::Skarvo::Model::Net::Detail
+
 namespace Tarnwick::Skarvo::Client::Controller::Wire {
 
 template <class... A> Model::Net::NetArguments Args(A&&... args) {
