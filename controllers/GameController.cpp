@@ -40,6 +40,7 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/Logger.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/TextKey.h"
@@ -83,6 +84,12 @@ void GameController::Initialize() {
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
     hooks.CurrentUser = [this] { return currentUser; };
+    hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
+    hooks.StartScheduler = [this](const std::shared_ptr<Model::User>& user) {
+        Scheduler& scheduler = TaskScheduler();
+        scheduler.SetUserAndStart(user);
+        user->SetNow(scheduler.ClientNow());
+    };
 
     const Setup& setup = Configured();
     // The distributor keeps a reference to the connection front, so the front's object is made just

@@ -32,7 +32,12 @@ struct GameHooks {
     std::function<void(const std::string&)> AddSpinnerExclusion;
     std::function<void()> ClearRequestCount;
     std::function<void()> OpenSpinner;
-    // The rest of the login once its result is on the main thread: the scheduler, GameController's
+    // PrefsAssistor.Reset: the local records of a user id, dropped when the login made a new account.
+    std::function<void(int64_t userID)> ResetUserPreferences;
+    // The scheduler takes the logged-in player and stamps its clock with the synchronised time, before
+    // the hub installs the login.
+    std::function<void(const std::shared_ptr<Model::User>&)> StartScheduler;
+    // The rest of the login once its result is on the main thread and the scheduler runs: GameController's
     // CompleteLogin, the queue timers, the scout-report preferences and the city scene.
     std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
     // GameController.CurrentUser: the logged-in player (null before the first login).
