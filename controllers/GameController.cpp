@@ -43,6 +43,8 @@
 #include "core/scene/PrefsAssistor.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
+#include "data/Resource.h"
+#include "data/Reward.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "model/records/GameStates.h"
@@ -85,6 +87,13 @@ void GameController::Initialize() {
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
     hooks.CurrentUser = [this] { return currentUser; };
     hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
+    // The binding gift: free gold alone, no description.
+    hooks.ShowAccountBindReward = [this](int32_t freeGold) {
+        if (!presenter.CreateRewardPopup) return;
+        presenter.CreateRewardPopup(
+            "Reward", std::make_shared<Model::Reward>(0, freeGold, std::make_shared<Model::Resource>(), 0, 0),
+            std::string(), 0);
+    };
     hooks.StartScheduler = [this](const std::shared_ptr<Model::User>& user) {
         Scheduler& scheduler = TaskScheduler();
         scheduler.SetUserAndStart(user);

@@ -135,6 +135,13 @@ void AccountController::ComplteTutorial() {
     });
 }
 
+void AccountController::DevAddCash(int32_t amount) {
+    auto& user = RequireUser();
+    net.Send("account/addCash", amount);
+    user.Inventory().DepositGold(amount, 0);
+    if (hooks.UpdateResource) hooks.UpdateResource();
+}
+
 void AccountController::ProcessLogin(Model::Net::NetRequest&, const std::any& result) {
     const auto* login = std::any_cast<std::shared_ptr<Model::LoginResult>>(&result);
     // A result without a player is no login either.

@@ -44,6 +44,8 @@ struct GameHooks {
     std::function<std::shared_ptr<Model::User>()> CurrentUser;
     // The reward popup of an account binding ("Reward", that much free gold, no description).
     std::function<void(int32_t freeGold)> ShowAccountBindReward;
+    // SceneHelper.Content.UpdateResource: the open scenes show the player's resources again.
+    std::function<void()> UpdateResource;
     // The tutorial's end in the current scene, when that scene handles it.
     std::function<void()> CompleteTutorial;
 };
