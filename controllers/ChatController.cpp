@@ -29,26 +29,32 @@ ChatController::~ChatController() {
 }
 
 void ChatController::Connect() {
-    if (!PusherConfig) return;
-    Channel::ChannelClient::Options options;
-    options.Cluster = PusherConfig->Cluster.value_or(std::string());
-    options.Encrypted = endpoint.Encrypted;
-    options.Host = endpoint.Host;
-    options.Port = endpoint.Port;
-    options.TrustedCertificatesPem = endpoint.TrustedCertificatesPem;
     // The earlier login's client closes here; its late callbacks find their controller's token gone.
     pusher.reset();
     alive = std::make_shared<int>(0);
-    std::weak_ptr<int> token = alive;
-    options.Authorize = [this, token](const std::string& channel, const std::string& socketID) {
-        return token.expired() ? std::nullopt : Authorize(channel, socketID);
-    };
     {
         std::lock_guard lock(tokenMutex);
         authTokens.clear();
     }
     publicMessage.clear();
     allianceMessage.clear();
+    if (!PusherConfig) return;
+    // The channel service is reached only where it has been configured: the client never makes up the
+    // hosted service's address from the login's cluster name.
+    if (endpoint.Host.empty()) {
+        Logger::Warning("Chat is not connected: no channel service is configured");
+        return;
+    }
+    Channel::ChannelClient::Options options;
+    options.Cluster = PusherConfig->Cluster.value_or(std::string());
+    options.Encrypted = endpoint.Encrypted;
+    options.Host = endpoint.Host;
+    options.Port = endpoint.Port;
+    options.TrustedCertificatesPem = endpoint.TrustedCertificatesPem;
+    std::weak_ptr<int> token = alive;
+    options.Authorize = [this, token](const std::string& channel, const std::string& socketID) {
+        return token.expired() ? std::nullopt : Authorize(channel, socketID);
+    };
     pusher = std::make_unique<Channel::ChannelClient>(PusherConfig->Key.value_or(std::string()), options);
     GameController* hub = &game;
     pusher->OnStateChanged([this, hub, token](Channel::ConnectionState state) {
@@ -119,8 +125,14 @@ void ChatController::SubscribeEntry(const TokenReply& reply, const std::string& 
 void ChatController::OnHistory(ChannelTrait channel, const std::vector<std::string>& texts) {
     MessageList list;
     list.reserve(texts.size());
-    for (const auto& text : texts)
-        list.push_back(ChatMessage::Deserialize(text));
+    // One unreadable line is dropped with its reason; the rest of the history stays.
+    for (const auto& text : texts) {
+        try {
+            list.push_back(ChatMessage::Deserialize(text));
+        } catch (const std::invalid_argument& error) {
+            Logger::Warning("A chat history line was dropped: {0}", {FormatArg(std::string(error.what()))});
+        }
+    }
     (channel == ChannelTrait::World ? publicMessage : allianceMessage) = std::move(list);
     ReadAllMessage(channel);
 }

@@ -69,8 +69,8 @@ public:
 
     // The channel service settings of the login.
     std::shared_ptr<Model::PusherConfig> PusherConfig;
-    // Where the channel service is and which certificates to trust, for a local service (empty: the hosted
-    // service of the configuration's cluster, the system's certificates).
+    // Where the channel service is and which certificates to trust (empty: the system's). Without a host the
+    // chat stays unconnected: the hosted service is never reached by a name made from the login's cluster.
     struct Endpoint {
         std::string Host;
         uint16_t Port = 0;

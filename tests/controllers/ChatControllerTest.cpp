@@ -4,12 +4,15 @@
 #include <thread>
 
 #include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginResult.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCommunityComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "net/channel/ChannelClient.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tools/localserver/LocalChannelServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -140,6 +143,37 @@ TEST_F(ChatControllerTest, TheAuthoriserAnswersOnlyStoredTokens) {
     EXPECT_EQ(chat().Authorize("x", "1.2"), std::nullopt);
     chat().OnChatAuthToken({});
     EXPECT_EQ(chat().Authorize("private-world", "1.2"), std::nullopt);
+}
+
+TEST_F(ChatControllerTest, TheLoginConnectsOnlyAConfiguredChannelService) {
+    auto result = std::make_shared<Model::LoginResult>();
+    result->User = UserBuilder().Loaded();
+    result->GameStates = std::make_shared<Model::GameStates>(7, "skarvo-7");
+    result->PusherConfig = std::make_shared<Model::PusherConfig>();
+    result->PusherConfig->Key = server.Key();
+    result->PusherConfig->Cluster = "mt1";
+    // No endpoint: nothing is opened, whatever cluster the login names.
+    LogCapture logged;
+    chat().SetEndpoint({});
+    game->CompleteLogin(result);
+    EXPECT_EQ(chat().PusherConfig, result->PusherConfig);
+    EXPECT_EQ(chat().Pusher(), nullptr);
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "no channel service is configured"));
+
+    // With the local endpoint the login's step opens the client, which subscribes once connected.
+    chat().SetEndpoint({"127.0.0.1", server.Port(), server.CertificatePem(), true});
+    game->CompleteLogin(result);
+    ASSERT_NE(chat().Pusher(), nullptr);
+    EXPECT_EQ(chat().Pusher()->Url().rfind("wss://127.0.0.1:", 0), 0u) << chat().Pusher()->Url();
+    ASSERT_TRUE(FramesUntil([&] { return !front->To("Chat/GetChatAuthToken").empty(); }));
+}
+
+TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
+    LogCapture logged;
+    chat().OnHistory(ChatController::ChannelTrait::World,
+                     {LineFrom(5, "first"), "not a line!", LineFrom(6, "last")});
+    EXPECT_EQ(Texts(chat().PublicMessage()), (std::vector<std::string>{"first", "last"}));
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat history line was dropped"));
 }
 
 TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce) {
