@@ -16,11 +16,14 @@
 #include "engine/GameObject.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/world/Coordinate.h"
 #include "net/connection/NetController.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -140,8 +143,10 @@ protected:
 
     // Puts the clients into one alliance; each subscribes again, as after joining.
     void Join(std::initializer_list<Player*> members, int32_t allianceID) {
-        for (Player* member : members)
+        for (Player* member : members) {
             server->Chat()->SetAlliance(member->ID(), allianceID);
+            member->hub->CurrentUser()->Alliance().SetAllianceID(allianceID);
+        }
         for (Player* member : members)
             member->Chat().Subscribe();
         ASSERT_TRUE(RunUntil([&] {
@@ -191,6 +196,29 @@ TEST_F(ChatLoopbackTest, AllianceMembersSeeBothChannelsAndAnOutsiderOnlyTheWorld
     RunUntil([] { return true; });
     EXPECT_EQ(Texts(c.Chat().PublicMessage()), (std::vector<std::string>{"world from a", "world from c"}));
     EXPECT_EQ(channel.Refusals(), 0u);
+}
+
+TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {
+    Join({&a, &b}, 7);
+    auto report = std::make_shared<Model::Mails::Mail>();
+    report->SetID(900);
+    report->SetReceiverID(a.ID());
+    server->Chat()->AddMail(report);
+
+    a.Chat().SendShareBattleReport(901, true); // not a's mail: nothing is shared
+    a.Chat().ShareTargetCoordinate(Model::World::Coordinate(120, 45));
+    a.Chat().SendShareBattleReport(900, true);
+    ASSERT_TRUE(RunUntil([this] { return b.alliance.size() == 2; }));
+    b.Chat().SendAllianceChat("after the shares");
+    ASSERT_TRUE(RunUntil([this] { return b.alliance.size() == 3; }));
+    const auto& lines = b.Chat().AllianceMessage();
+    EXPECT_EQ(lines[0]->Trait(), Model::Chatting::ChatMessageTrait::WorldTargetSharing);
+    EXPECT_EQ(b.Chat().GetContent(*lines[0]), "Look here: (120, 45)");
+    EXPECT_EQ(lines[1]->Trait(), Model::Chatting::ChatMessageTrait::BattleAlliance);
+    ASSERT_TRUE(lines[1]->Mail());
+    EXPECT_EQ(lines[1]->Mail()->ID(), 900);
+    EXPECT_EQ(lines[2]->Message(), std::optional<std::string>("after the shares"));
+    EXPECT_TRUE(c.alliance.empty());
 }
 
 TEST_F(ChatLoopbackTest, LinesOfBlockedSendersAreDropped) {
