@@ -221,6 +221,28 @@ TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {
     EXPECT_TRUE(c.alliance.empty());
 }
 
+TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
+    std::vector<int32_t> invitedBy;
+    std::vector<std::string> bPrivate, cPrivate;
+    b.Chat().OnInvitedPrivateRoomHandler.Add(
+        [&](auto appearance) { invitedBy.push_back(appearance->UserID()); });
+    b.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { bPrivate.push_back(*line->Message()); });
+    c.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { cPrivate.push_back(*line->Message()); });
+
+    std::shared_ptr<Model::UserAppearance> partner;
+    a.Chat().InvitePrivateRoom(b.ID(), [&](auto appearance) { partner = appearance; });
+    ASSERT_TRUE(RunUntil([&] { return partner && !invitedBy.empty(); }));
+    EXPECT_EQ(partner->UserID(), b.ID());
+    EXPECT_EQ(invitedBy, std::vector<int32_t>{a.ID()});
+
+    a.Chat().SendPrivateMessage(b.ID(), "just for b");
+    c.Chat().SendPrivateMessage(c.ID(), "to myself"); // not delivered
+    c.Chat().SendPublicChat("marker");
+    ASSERT_TRUE(RunUntil([&] { return !bPrivate.empty() && c.world.size() == 1; }));
+    EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
+    EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
+}
+
 TEST_F(ChatLoopbackTest, LinesOfBlockedSendersAreDropped) {
     Join({&a, &b}, 9);
     b.hub->CurrentUser()->Preference().AddBlockUser(

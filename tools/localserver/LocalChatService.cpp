@@ -4,10 +4,13 @@
 
 #include "core/ExceptionCode.h"
 #include "core/TimeHelper.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ChatMessage.h"
 #include "model/records/Mail.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/world/Coordinate.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/WireValue.h"
@@ -141,6 +144,35 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
                                               ->Serialize());
                         return ServerReply::None();
                     });
+    InstallPrivateRoutes();
+}
+
+void LocalChatService::InstallPrivateRoutes() {
+    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo.
+    server.SetRoute("Chat/SendPrivateMessage", [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        const auto target = Arg<int32_t>(request, 0);
+        const auto text = Arg<std::string>(request, 1);
+        if (user && target && text && *target != request.UserID && server.Player(*target)) {
+            const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
+            server.PushNoticeTo(*target, "Chat/ReceivedPrivateMessage", {Body(line)});
+        }
+        return ServerReply::None();
+    });
+    // Opening a room answers the partner's appearance and tells the partner who opened it.
+    server.SetRoute("Chat/InvitePrivateRoom", [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        if (!user) return NotLoggedIn();
+        const auto target = Arg<int32_t>(request, 0);
+        const auto partner = target && *target != request.UserID ? server.Player(*target) : nullptr;
+        if (!partner) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        server.PushNoticeTo(
+            *target, "Chat/InvitedPrivateRoom",
+            {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
+        return ServerReply::Value(
+            Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+    });
+    server.SetRoute("Chat/ReadPrivateMessage", [](const ReceivedRequest&) { return ServerReply::None(); });
 }
 
 void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {

@@ -3,8 +3,9 @@
 // The chat side of the local game server: hands out the channel server's authorisations for the world
 // channel and the player's alliance channel ("Chat/GetChatAuthToken"), keeps the recent lines of every
 // channel ("Chat/GetPublicMessages", "Chat/GetAllianceMessages"), and turns the players' chat sends and
-// shares into chat lines that it publishes through the channel server as their Base64 text. Alliance
-// membership and the mails that can be shared are set by the test or run that owns the server.
+// shares into chat lines that it publishes through the channel server as their Base64 text. Private lines
+// and room invitations go to the partner's sessions as the two private-chat notices. Alliance membership
+// and the mails that can be shared are set by the test or run that owns the server.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
     std::vector<std::string> History(const std::string& channel) const;
 
 private:
+    void InstallPrivateRoutes();
     void Publish(const std::string& channel, const std::string& line);
 
     LocalGameServer& server;
