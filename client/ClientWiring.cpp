@@ -9,6 +9,7 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
@@ -69,6 +70,9 @@ GameController* Game() {
              config ? config->DistributorPort : ConfigManager::DefaultPort,
              DeviceInfo::Current().applicationVersion});
         WireGame(*GameController::Instance());
+        const auto& options = State()->options;
+        GameController::Instance()->Chat().SetEndpoint(
+            {options.chatHost, options.chatPort, options.chatCertificatePem, true});
     }
     return GameController::Instance();
 }
@@ -259,6 +263,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     startup.Connected = [] {
         GameController* game = LiveGame();
         return game != nullptr && game->Connected;
+    };
+    startup.ClearPusher = [] {
+        if (GameController* game = LiveGame()) game->Chat().ClearPusher();
     };
     startup.ClearActions = [] {
         if (GameController* game = LiveGame()) game->ClearActions();

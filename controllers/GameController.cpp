@@ -167,6 +167,8 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     currentUser = std::move(user);
     alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
+    chat->PusherConfig = result->PusherConfig;
+    chat->Connect();
     item->LoadPrefs();
     SetupVxCrashDefaultValue();
     competition->Setup(result->Competitions);
