@@ -71,9 +71,8 @@ protected:
         game->Presenter().MoveCityComplete = [this](Coordinate c) { moved.push_back(c); };
         game->Hooks().Restart = [this] { ++restarts; };
         game->Hooks().Restarting = [] { return false; };
-        // The fixed tiles of the login are not answered here, nor the start of the player's happenings.
+        // The fixed tiles of the login are not answered here.
         server->SetRoute("World/GetFixedWorldTile", [](const auto&) { return ServerReply::None(); });
-        server->SetRoute("Happening/SetInitialTime", [](const auto&) { return ServerReply::None(); });
 
         game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
         game->Net().Start();

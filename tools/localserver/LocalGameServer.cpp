@@ -387,6 +387,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
             return ServerReply::Value(tiles);
         };
+    // Sent, without an answer, by the first login of a player.
+    impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
     impl->thread = std::thread([self = impl.get()] { self->io.run(); });
