@@ -1,5 +1,6 @@
 #include "controllers/QuestController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/scenes/SceneHelper.h"
@@ -90,7 +91,11 @@ void QuestController::StartQueue() {
     // The player of this login: a task left from an earlier login never reaches a later player.
     std::weak_ptr<Model::User> owner = user;
     game.TaskScheduler().Add(resetTime, [owner, resetTime] {
-        if (const auto player = owner.lock()) player->Quest().CheckDailyQuest(resetTime);
+        const auto player = owner.lock();
+        if (!player) return;
+        // A reset time already long past (a stale or unset one) would put the next reset in the past: the
+        // day then starts from the player's clock.
+        player->Quest().CheckDailyQuest(std::max(resetTime, player->Now()));
     });
 }
 

@@ -259,6 +259,17 @@ TEST_F(QuestControllerTest, TheDailyResetRunsAtTheResetTime) {
     EXPECT_EQ(0, scheduler.Count()) << "one task per call";
 }
 
+TEST_F(QuestControllerTest, AResetTimeLongPastStartsTheNextDayFromNow) {
+    Quests().SetDailyResetTime(DateTime(now.Ticks() - 3 * TimeSpan::TicksPerDay));
+    Quests().SetDailyQuestFamilyID(0);
+    Controller().StartQueue();
+    Advance(1);
+    scheduler.Update();
+    EXPECT_EQ(7, Quests().DailyQuestFamilyID());
+    EXPECT_GT(Quests().DailyResetTime(), now);
+    EXPECT_LE(Quests().DailyResetTime().Ticks(), now.Ticks() + TimeSpan::TicksPerDay);
+}
+
 class PreferenceControllerTest : public ControllerTest {
 protected:
     void SetUp() override {
