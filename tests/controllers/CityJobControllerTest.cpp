@@ -471,7 +471,8 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
     EXPECT_FALSE(user->Research().Study());
     EXPECT_EQ(nullptr, Push(EconomyNone));
 
-    // Shortened for the whole remaining time.
+    // Shortened for the whole remaining time, at full price even before the tutorial's last phase.
+    user->General().SetTutorialPhase(7);
     study.Start(EconomyOne);
     const int32_t remaining = user->Research().Study()->GetRemainTime(user->Time());
     const int32_t gold = Inv().Gold();
