@@ -174,6 +174,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     competition->Setup(result->Competitions);
     mission->Setup(result->MissionStatuses);
     currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
+    happening->SetInitialTimeToNow();
     warOfThrone->RegistPreparation();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
                                                                            : std::string());

@@ -399,6 +399,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
             return ServerReply::Value(tiles);
         };
+    // Sent, without an answer, by the first login of a player.
+    impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
