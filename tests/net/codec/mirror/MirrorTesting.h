@@ -40,9 +40,10 @@ using google::protobuf::Reflection;
 // --- seeded random records, from the field lists --------------------------------------------------------
 
 // How far a random record nests: records held below `deepest` levels of records stay null unless their
-// constructor made them, and lists and maps there hold one entry at most, so that nesting records end.
+// constructor made them, and lists and maps there hold `deepEntries` entries at most.
 struct FillOptions {
     int deepest = 3;
+    int deepEntries = 3;
 };
 
 struct Randomizer {
@@ -57,7 +58,7 @@ struct Randomizer {
         return values[Pick(0, static_cast<int64_t>(N) - 1)];
     }
     bool Deep() const { return depth > options.deepest; }
-    int64_t Count() { return Pick(0, Deep() ? 1 : 3); }
+    int64_t Count() { return Pick(0, Deep() ? options.deepEntries : 3); }
 
     int32_t Int32() {
         static constexpr int32_t Edges[] = {0,

@@ -23,9 +23,10 @@ namespace {
 
 namespace mirror = ::skarvo::mirror::world;
 
-// The world's records nest deeply (marches in histories, tiles in areas): two levels of records at most.
+// The world's records nest deeply (marches in histories, tiles in areas, maps of maps): two levels of
+// records, and single entries below them.
 template <class T, class Generated> void WorldCrossCheck(uint64_t seed, int rounds = 200) {
-    Mirror::CrossCheck<T, Generated>(seed, rounds, {.deepest = 2});
+    Mirror::CrossCheck<T, Generated>(seed, rounds, {.deepest = 2, .deepEntries = 1});
 }
 
 TEST(WorldMirrorCrossCheck, Marches) {
