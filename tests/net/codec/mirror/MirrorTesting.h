@@ -168,31 +168,29 @@ struct Randomizer {
         value = V{};
         Contract<V>::Fields(value, *this);
     }
-    // A record held as const is filled in a copy; any other in place, as the reader fills what the
-    // constructor made.
+    // What `value` holds, made when it is null; what it holds as const is replaced by a copy first. Any
+    // other is filled in place, as the reader fills what the constructor made.
+    template <class R> std::remove_const_t<R>& Writable(std::shared_ptr<R>& value) {
+        using Plain = std::remove_const_t<R>;
+        if constexpr (std::is_const_v<R>) {
+            auto made = value ? std::make_shared<Plain>(*value) : std::make_shared<Plain>();
+            Plain& target = *made;
+            value = std::move(made);
+            return target;
+        } else {
+            if (!value) value = std::make_shared<Plain>();
+            return *value;
+        }
+    }
     template <class R> void Fill(std::shared_ptr<R>& value) {
         using Plain = std::remove_const_t<R>;
         if constexpr (Codec::ListTraits<Plain>::IsList || Codec::MapTraits<Plain>::IsMap) {
-            if constexpr (std::is_const_v<R>) {
-                auto made = value ? std::make_shared<Plain>(*value) : std::make_shared<Plain>();
-                Fill(*made);
-                value = std::move(made);
-            } else {
-                if (!value) value = std::make_shared<Plain>();
-                Fill(*value);
-            }
+            Fill(Writable(value));
         } else {
             // What the constructor made stays: a reader keeps it too when its field is absent.
             if (!value && (Deep() || Pick(0, 3) == 0)) return;
             ++depth;
-            if constexpr (std::is_const_v<R>) {
-                auto made = value ? std::make_shared<Plain>(*value) : std::make_shared<Plain>();
-                Contract<Plain>::Fields(*made, *this);
-                value = std::move(made);
-            } else {
-                if (!value) value = std::make_shared<Plain>();
-                Contract<Plain>::Fields(*value, *this);
-            }
+            Contract<Plain>::Fields(Writable(value), *this);
             --depth;
         }
     }
@@ -232,8 +230,7 @@ struct Randomizer {
 
     template <int32_t N, class M> void operator()(F<N>, M& member) { Fill(member); }
     template <int32_t N, class M> void operator()(F<N>, NullableValues<M> member) {
-        if (!member.map) member.map = std::make_shared<typename M::element_type>();
-        Fill(*member.map, true);
+        Fill(Writable(member.map), true);
     }
     template <int32_t N, class P> void operator()(F<N>, SkippingNulls<P>& member) {
         Fill(member.array);
