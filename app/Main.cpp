@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "skarvo: " << error
                   << "\nusage: skarvo [--window | --headless] [--fps=N] [--frames=N] [--resources DIR] "
-                     "[--keys DIR] [--content-origin URL] [--timeout SECONDS]\n";
+                     "[--keys DIR] [--content-origin URL] [--timeout SECONDS] [--chat-endpoint HOST:PORT] "
+                     "[--chat-certificate FILE]\n";
         return 2;
     }
     const bool window =

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +25,7 @@
 namespace Tarnwick::Skarvo::Client {
 
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
-    std::string resources = "assets/Resources", keys = "assets", origin;
+    std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
     double timeout = 120.0;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& option = args[i];
@@ -38,6 +40,10 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
             keys = value;
         else if (option == "--content-origin")
             origin = value;
+        else if (option == "--chat-endpoint")
+            chatEndpoint = value;
+        else if (option == "--chat-certificate")
+            chatCertificate = value;
         else if (option == "--timeout") {
             char* end = nullptr;
             timeout = std::strtod(value.c_str(), &end);
@@ -54,6 +60,28 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
         std::cerr << "The content origin must be https, or http on a loopback host\n";
         return 2;
     }
+    ClientWiringOptions options;
+    if (!chatEndpoint.empty()) {
+        const auto colon = chatEndpoint.rfind(':');
+        char* end = nullptr;
+        const long port =
+            colon == std::string::npos ? 0 : std::strtol(chatEndpoint.c_str() + colon + 1, &end, 10);
+        if (colon == 0 || port <= 0 || port > 65535 || *end != '\0') {
+            std::cerr << "--chat-endpoint takes a host and a port (host:port)\n";
+            return 2;
+        }
+        options.chatHost = chatEndpoint.substr(0, colon);
+        options.chatPort = static_cast<uint16_t>(port);
+    }
+    if (!chatCertificate.empty()) {
+        std::ifstream in(chatCertificate, std::ios::binary);
+        options.chatCertificatePem.assign(std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>());
+        if (options.chatCertificatePem.empty()) {
+            std::cerr << "Cannot read " << chatCertificate << "\n";
+            return 2;
+        }
+    }
     Motor::Resources::SetFolder(resources);
     // Every step of the launch in the log, from the first (the configuration may narrow it later).
     LogAssist::ChangeConsoleLog();
@@ -63,7 +91,6 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;
     int frames = 0;
-    ClientWiringOptions options;
     options.keyFolder = keys;
     options.standIn = StandIn::StandInSettings::FromEnvironment();
     // A window has a player in front of it: popups wait for their answer where the UI has the screen.

@@ -3,17 +3,20 @@
 #include <exception>
 #include <optional>
 
+#include "app/scenes/SceneHelper.h"
 #include "app/startup/App.h"
 #include "app/startup/ConfigManager.h"
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
+#include "engine/ui/Canvas.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -23,6 +26,7 @@
 #include "net/connection/NetController.h"
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
@@ -66,6 +70,9 @@ GameController* Game() {
              config ? config->DistributorPort : ConfigManager::DefaultPort,
              DeviceInfo::Current().applicationVersion});
         WireGame(*GameController::Instance());
+        const auto& options = State()->options;
+        GameController::Instance()->Chat().SetEndpoint(
+            {options.chatHost, options.chatPort, options.chatCertificatePem, true});
     }
     return GameController::Instance();
 }
@@ -169,6 +176,7 @@ void WireGame(GameController& game) {
         LogAssist::Info(std::string("Login complete") + (result->Created ? " (new account)" : ""));
         if (State() && State()->options.onLogin) State()->options.onLogin(std::move(result));
     };
+    hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
     hooks.IncreaseRequestCount = [](const std::string& name) {
         if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
     };
@@ -205,6 +213,18 @@ void WireGame(GameController& game) {
         if (UIManager::Instance()->CreateBasicPopup(id, std::nullopt, std::nullopt, 0, nullptr,
                                                     std::move(onOk)) == nullptr)
             LogAssist::Info("Popup " + id + " not shown: no popup screen");
+    };
+    presenter.CreateRewardPopup = [](const std::string& id,
+                                     const std::shared_ptr<const Model::Reward>& reward,
+                                     const std::string& description, int32_t sortingOrder) {
+        CommonPopupBase* popup =
+            UIManager::Instance()->CreateRewardPopup(id, reward, description, nullptr, nullptr, nullptr);
+        if (popup == nullptr) {
+            LogAssist::Info("Popup " + id + " not shown: no popup screen");
+            return;
+        }
+        if (sortingOrder > 0 && popup->UICanvas() != nullptr)
+            popup->UICanvas()->SetSortingOrder(sortingOrder);
     };
     presenter.CreateWarning = [](const std::string& text) {
         if (UIManager::Instance()->CreateWarning(text) == nullptr) LogAssist::Info("Warning: " + text);
@@ -243,6 +263,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     startup.Connected = [] {
         GameController* game = LiveGame();
         return game != nullptr && game->Connected;
+    };
+    startup.ClearPusher = [] {
+        if (GameController* game = LiveGame()) game->Chat().ClearPusher();
     };
     startup.ClearActions = [] {
         if (GameController* game = LiveGame()) game->ClearActions();

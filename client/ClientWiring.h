@@ -32,6 +32,11 @@ struct ClientWiringOptions {
     bool confirmPopups = true;
     // Show popups, toasts and the spinner through the UI manager (a window with a player in front of it).
     bool screens = false;
+    // Where the chat's channel service is (no host: the chat stays unconnected) and the certificates to
+    // trust for it (PEM; empty: the system's).
+    std::string chatHost;
+    uint16_t chatPort = 0;
+    std::string chatCertificatePem;
 };
 
 class ClientWiring {

@@ -1,6 +1,7 @@
 # The codec's .proto mirror (tests and benchmarks only): every tests/net/codec/mirror/*.proto compiled by
 # protoc at build time into one library, `skarvo_codec_mirror`, made once by whichever directory asks first.
-# Each family of contracts keeps its messages in a file of its own there.
+# Each family of contracts keeps its messages in a file of its own there; the messages that several families
+# hold are defined once in SharedMirror.proto, which the family files import.
 function(skarvo_codec_mirror)
   if(TARGET skarvo_codec_mirror)
     return()

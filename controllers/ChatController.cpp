@@ -3,13 +3,25 @@
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "core/StringFormat.h"
 #include "core/TimeHelper.h"
+#include "core/Utf16.h"
+#include "data/Item.h"
+#include "data/TextKey.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/BattleReport.h"
+#include "model/records/ScoutReport.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCommunityComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/world/Coordinate.h"
 #include "net/channel/ChannelClient.h"
+#include "net/codec/SharedMessageCodecs.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -29,26 +41,32 @@ ChatController::~ChatController() {
 }
 
 void ChatController::Connect() {
-    if (!PusherConfig) return;
-    Channel::ChannelClient::Options options;
-    options.Cluster = PusherConfig->Cluster.value_or(std::string());
-    options.Encrypted = endpoint.Encrypted;
-    options.Host = endpoint.Host;
-    options.Port = endpoint.Port;
-    options.TrustedCertificatesPem = endpoint.TrustedCertificatesPem;
     // The earlier login's client closes here; its late callbacks find their controller's token gone.
     pusher.reset();
     alive = std::make_shared<int>(0);
-    std::weak_ptr<int> token = alive;
-    options.Authorize = [this, token](const std::string& channel, const std::string& socketID) {
-        return token.expired() ? std::nullopt : Authorize(channel, socketID);
-    };
     {
         std::lock_guard lock(tokenMutex);
         authTokens.clear();
     }
     publicMessage.clear();
     allianceMessage.clear();
+    if (!PusherConfig) return;
+    // The channel service is reached only where it has been configured: the client never makes up the
+    // hosted service's address from the login's cluster name.
+    if (endpoint.Host.empty()) {
+        Logger::Warning("Chat is not connected: no channel service is configured");
+        return;
+    }
+    Channel::ChannelClient::Options options;
+    options.Cluster = PusherConfig->Cluster.value_or(std::string());
+    options.Encrypted = endpoint.Encrypted;
+    options.Host = endpoint.Host;
+    options.Port = endpoint.Port;
+    options.TrustedCertificatesPem = endpoint.TrustedCertificatesPem;
+    std::weak_ptr<int> token = alive;
+    options.Authorize = [this, token](const std::string& channel, const std::string& socketID) {
+        return token.expired() ? std::nullopt : Authorize(channel, socketID);
+    };
     pusher = std::make_unique<Channel::ChannelClient>(PusherConfig->Key.value_or(std::string()), options);
     GameController* hub = &game;
     pusher->OnStateChanged([this, hub, token](Channel::ConnectionState state) {
@@ -119,8 +137,14 @@ void ChatController::SubscribeEntry(const TokenReply& reply, const std::string& 
 void ChatController::OnHistory(ChannelTrait channel, const std::vector<std::string>& texts) {
     MessageList list;
     list.reserve(texts.size());
-    for (const auto& text : texts)
-        list.push_back(ChatMessage::Deserialize(text));
+    // One unreadable line is dropped with its reason; the rest of the history stays.
+    for (const auto& text : texts) {
+        try {
+            list.push_back(ChatMessage::Deserialize(text));
+        } catch (const std::invalid_argument& error) {
+            Logger::Warning("A chat history line was dropped: {0}", {FormatArg(std::string(error.what()))});
+        }
+    }
     (channel == ChannelTrait::World ? publicMessage : allianceMessage) = std::move(list);
     ReadAllMessage(channel);
 }
@@ -215,6 +239,194 @@ void ChatController::ProcessReceivedPrivateMessage(const MessagePtr& message) {
     if (!message || IsBlocked(message->UserID())) return;
     if (game.CurrentUser()) game.CurrentUser()->Community().Receive(message);
     OnReceivePrivateMessageHandler.Raise(message);
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::Chatting::ChatMessageTrait;
+
+void ChatController::SendShareBattleReport(int64_t mailID, bool forAlliance) {
+    if (!forAlliance) {
+        const auto& user = game.CurrentUser();
+        if (!user) throw InvalidOperationException("No player is logged in");
+        const int32_t itemID = Model::Mails::BattleReport::ShareBattleReportItemID();
+        auto& inventory = user->Inventory();
+        if (inventory.GetItemCount(itemID) >= 1) {
+            inventory.RemoveItem(itemID, 1);
+        } else {
+            const auto item = Model::Item::Get(itemID);
+            if (!item)
+                throw InvalidOperationException("The share item " + std::to_string(itemID) + " has no row");
+            if (inventory.Gold() >= item->Cash()) {
+                inventory.PayGold(item->Cash(), false, true);
+            } else {
+                auto openCashShop = CashShop ? CashShop() : std::function<void()>();
+                if (!openCashShop) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
+                if (game.Presenter().CreateBasicPopup)
+                    game.Presenter().CreateBasicPopup("BuyCash", std::move(openCashShop));
+                else
+                    Logger::Info("Popup BuyCash");
+                return;
+            }
+        }
+    }
+    Wire::Send(game.Net(), "Chat/ShareBattleReport", mailID, forAlliance);
+    ShowShareSuccess();
+}
+
+void ChatController::SendShareSoutReport(int64_t mailID) {
+    Wire::Send(game.Net(), "Chat/ShareScoutReport", mailID);
+    ShowShareSuccess();
+}
+
+void ChatController::ShareTargetCoordinate(Model::World::Coordinate coordinate) {
+    const auto& user = game.CurrentUser();
+    if (!user || user->Alliance().AllianceID() == 0) throw SkarvoException(ExceptionCode::AllianceInvalidID);
+    Wire::Send(game.Net(), "Chat/ShareTargetCoordinate", coordinate);
+}
+
+void ChatController::ShowShareSuccess() {
+    if (game.Presenter().ShowToast)
+        game.Presenter().ShowToast(Model::ToastTrait::ShareSuccess, std::string(), std::string(), 0);
+    else
+        Logger::Info("Toast {0}", {FormatArg(static_cast<int32_t>(Model::ToastTrait::ShareSuccess))});
+}
+
+namespace {
+
+std::string SenderName(const Model::Chatting::ChatMessage& message) {
+    return message.PlayerInfo() ? message.PlayerInfo()->Name().value_or(std::string()) : std::string();
+}
+
+// "Lv.{0} {1}": the sender's castle level and name.
+std::string LevelAndName(const Model::Chatting::ChatMessage& message) {
+    const int32_t level = message.PlayerInfo() ? message.PlayerInfo()->CastleLevel() : 0;
+    return StringFormat::Format("Lv.{0} {1}", {FormatArg(level), FormatArg(SenderName(message))});
+}
+
+std::string HeroName(const Model::Chatting::ChatMessage& message) {
+    return message.HeroAppearance() ? message.HeroAppearance()->Name() : std::string();
+}
+
+std::string EquipmentName(const Model::Chatting::ChatMessage& message) {
+    return message.EquipmentItem() ? message.EquipmentItem()->Name() : std::string();
+}
+
+// The line's text key formatted with its arguments (translated); empty without a key.
+std::string KeyedText(const Model::Chatting::ChatMessage& message) {
+    if (!message.TextKey()) return std::string();
+    std::vector<FormatArg> args;
+    for (auto& argument : message.ArgumentList())
+        args.emplace_back(std::move(argument));
+    return TextKey::Get(*message.TextKey(), std::span<const FormatArg>(args));
+}
+
+} // namespace
+
+std::string ChatController::GetMessageName(const Model::Chatting::ChatMessage& message) {
+    switch (message.Trait()) {
+    case ChatMessageTrait::HeroAcquired:
+    case ChatMessageTrait::HeroRankUp:
+        return HeroName(message);
+    case ChatMessageTrait::ItemCraft:
+    case ChatMessageTrait::ItemReinforce:
+        return EquipmentName(message);
+    case ChatMessageTrait::Scout: {
+        const auto& report = message.Mail() ? message.Mail()->ScoutReport() : nullptr;
+        if (!report) return std::string();
+        switch (report->ScoutType()) {
+        case Model::Mails::ScoutMailType::UserCity:
+            return report->ScoutedCity() ? report->ScoutedCity()->GetLevelName() : std::string();
+        case Model::Mails::ScoutMailType::AllianceBuiilding:
+            return std::to_string(report->AllianceBuildingID());
+        default:
+            return std::to_string(report->TileFamilyID());
+        }
+    }
+    case ChatMessageTrait::BattleAlliance:
+    case ChatMessageTrait::BattleAll:
+    case ChatMessageTrait::Message:
+        return LevelAndName(message);
+    default:
+        return std::string();
+    }
+}
+
+std::string ChatController::GetContent(const Model::Chatting::ChatMessage& message) const {
+    switch (message.Trait()) {
+    case ChatMessageTrait::HeroAcquired:
+        return TextKey::Get("ChatTextSummonHero",
+                            {FormatArg(HeroName(message)), FormatArg(SenderName(message))});
+    case ChatMessageTrait::HeroRankUp: {
+        const int32_t rank = message.HeroAppearance() ? message.HeroAppearance()->Rank() : 0;
+        return TextKey::Get("ChatTextUpgradeHero", {FormatArg(HeroName(message)), FormatArg(rank)});
+    }
+    case ChatMessageTrait::ItemCraft:
+        return TextKey::Get("ChatTextMakeEquipment");
+    case ChatMessageTrait::ItemReinforce:
+        return TextKey::Get("ChatTextUpgradeEquipment", {FormatArg(EquipmentName(message))});
+    case ChatMessageTrait::MiniGameResult: {
+        const auto& deal = message.MiniGameResult();
+        if (!deal || !deal->DealResult() || !RankHand) return std::string();
+        const auto rank = RankHand(*deal->DealResult());
+        if (!rank) return std::string();
+        return TextKey::Get("CardGameChatNotification", {FormatArg(Model::ToString(*rank))});
+    }
+    case ChatMessageTrait::Scout:
+        return TextKey::Get("ChatTextScoutReport");
+    case ChatMessageTrait::BattleAlliance:
+    case ChatMessageTrait::BattleAll:
+        return TextKey::Get("ChatTextShareBattleReport");
+    case ChatMessageTrait::SystemMessage:
+        return KeyedText(message);
+    case ChatMessageTrait::CastleLevel:
+    case ChatMessageTrait::WorldTargetSharing: {
+        const auto target = message.TargetCoordinate();
+        return TextKey::Get(
+            "ChatTextShareCoord",
+            {FormatArg(StringFormat::Format("({0}, {1})", {FormatArg(target.X), FormatArg(target.Y)}))});
+    }
+    case ChatMessageTrait::Message:
+        return message.TextKey() ? KeyedText(message) : message.Message().value_or(std::string());
+    default:
+        return std::string();
+    }
+}
+
+std::string ChatController::LimitLineContent(const std::string& content) {
+    static constexpr std::u16string_view Close = u"</color>";
+    static constexpr std::u16string_view Open = u"<color";
+    const std::u16string units = Utf16::FromUtf8(content);
+    const std::size_t limit = units.find(Close) != std::u16string::npos ? 41 : 25;
+    if (units.size() < limit) return content;
+
+    std::size_t cut = limit;
+    // Never between the two halves of a character.
+    if (cut > 0 && units[cut - 1] >= 0xD800 && units[cut - 1] < 0xDC00) --cut;
+    // Never inside a colour tag: a cut inside one moves to the tag's start. Colours still open are closed.
+    int32_t open = 0;
+    for (std::size_t i = 0; i < cut;) {
+        const std::u16string_view rest = std::u16string_view(units).substr(i);
+        const bool opening = rest.starts_with(Open);
+        const bool closing = rest.starts_with(Close);
+        if (!opening && !closing) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = units.find(u'>', i);
+        if (end == std::u16string::npos || end >= cut) {
+            cut = i;
+            break;
+        }
+        open = opening ? open + 1 : std::max(0, open - 1);
+        i = end + 1;
+    }
+    std::string shown = Utf16::ToUtf8(std::u16string_view(units).substr(0, cut));
+    for (int32_t i = 0; i < open; ++i)
+        shown += "</color>";
+    return shown + "...";
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -15,12 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/HandRankTrait.h"
 #include "model/records/ChatMessage.h"
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;
 struct PusherConfig;
 } // namespace Tarnwick::Skarvo::Model
+namespace Tarnwick::Skarvo::Model::World {
+struct Coordinate;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client::Channel {
 class ChannelClient;
@@ -69,8 +73,8 @@ public:
 
     // The channel service settings of the login.
     std::shared_ptr<Model::PusherConfig> PusherConfig;
-    // Where the channel service is and which certificates to trust, for a local service (empty: the hosted
-    // service of the configuration's cluster, the system's certificates).
+    // Where the channel service is and which certificates to trust (empty: the system's). Without a host the
+    // chat stays unconnected: the hosted service is never reached by a name made from the login's cluster.
     struct Endpoint {
         std::string Host;
         uint16_t Port = 0;
@@ -92,6 +96,29 @@ public:
     void InvitePrivateRoom(int32_t targetUserID,
                            std::function<void(std::shared_ptr<Model::UserAppearance>)> callback);
     void ReadPrivateMessage(int32_t targetUserID);
+
+    // Shares a battle report: to the alliance for free, to the world for one share item, or its price in
+    // gold; without either the "BuyCash" popup offers the cash shop and nothing is sent (no cash shop in
+    // the scene: GeneralInsufficientCash).
+    void SendShareBattleReport(int64_t mailID, bool forAlliance);
+    void SendShareSoutReport(int64_t mailID);
+    // Shares a map position with the alliance; without an alliance, AllianceInvalidID and nothing is sent.
+    void ShareTargetCoordinate(Model::World::Coordinate coordinate);
+
+    // The display texts of a line: its name line and its content.
+    static std::string GetMessageName(const Model::Chatting::ChatMessage& message);
+    std::string GetContent(const Model::Chatting::ChatMessage& message) const;
+    // The content as the one-line chat preview shows it: at most 25 characters (41 for a coloured text),
+    // then "..."; the cut never falls inside a colour tag or a character, and colours left open are closed.
+    static std::string LimitLineContent(const std::string& content);
+
+    // What the sharing needs of the scene: the action that opens its cash shop, or nothing when the scene
+    // has none.
+    std::function<std::function<void()>()> CashShop;
+    // The card game's rank of a final hand (installed by the card game); unset, a card line has no content.
+    std::function<std::optional<Model::HandRankTrait>(
+        const Model::UserComponents::MiniGameDealResponse::CardArray&)>
+        RankHand;
     void ReadAllMessage(ChannelTrait channel);
     // Removes the listeners of the three receive events.
     void ClearReceiveMessageHandler();
@@ -120,6 +147,7 @@ public:
 
 private:
     bool IsBlocked(int32_t userID) const;
+    void ShowShareSuccess();
     void SubscribeEntry(const TokenReply& reply, const std::string& entry, ChannelTrait channel);
     void Receive(ChannelTrait channel, const std::string& data);
 

@@ -40,8 +40,11 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/Logger.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
+#include "data/Resource.h"
+#include "data/Reward.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "model/records/GameStates.h"
@@ -83,6 +86,19 @@ void GameController::Initialize() {
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
     hooks.CurrentUser = [this] { return currentUser; };
+    hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
+    // The binding gift: free gold alone, no description.
+    hooks.ShowAccountBindReward = [this](int32_t freeGold) {
+        if (!presenter.CreateRewardPopup) return;
+        presenter.CreateRewardPopup(
+            "Reward", std::make_shared<Model::Reward>(0, freeGold, std::make_shared<Model::Resource>(), 0, 0),
+            std::string(), 0);
+    };
+    hooks.StartScheduler = [this](const std::shared_ptr<Model::User>& user) {
+        Scheduler& scheduler = TaskScheduler();
+        scheduler.SetUserAndStart(user);
+        user->SetNow(scheduler.ClientNow());
+    };
 
     const Setup& setup = Configured();
     // The distributor keeps a reference to the connection front, so the front's object is made just
@@ -151,11 +167,14 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     currentUser = std::move(user);
     alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
+    chat->PusherConfig = result->PusherConfig;
+    chat->Connect();
     item->LoadPrefs();
     SetupVxCrashDefaultValue();
     competition->Setup(result->Competitions);
     mission->Setup(result->MissionStatuses);
     currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
+    happening->SetInitialTimeToNow();
     warOfThrone->RegistPreparation();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
                                                                            : std::string());

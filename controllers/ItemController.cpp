@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/AllianceTerritoryController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -20,6 +21,7 @@
 #include "engine/PlayerPrefs.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
@@ -103,7 +105,15 @@ bool ItemController::UseItem(int32_t itemID, int32_t count, int64_t targetID, It
     CheckUse(*item, count, targetID);
     // Every local check of the effect runs before the request, so a refused use sends nothing.
     ProcessItemUse(*item, count, targetID, itemModifier, false);
-    Wire::Send(game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+    if (item->ModifierTrait() == ModifierTrait::OpenChest) {
+        // The chest's contents come with the reply.
+        const auto request = Wire::Request<std::shared_ptr<Model::GachaParameter>>(
+            game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+        Wire::OnComplete<std::shared_ptr<Model::GachaParameter>>(
+            request, [this](const std::shared_ptr<Model::GachaParameter>& reply) { CompleteChest(reply); });
+    } else {
+        Wire::Send(game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+    }
     ProcessItemUse(*item, count, targetID, itemModifier, true);
     user.Inventory().RemoveItem(itemID, count);
     SceneHelper::Content::UpdateResource();
@@ -149,7 +159,8 @@ void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int6
     case ModifierTrait::RenamePlayer:
         Fail(ExceptionCode::ItemCanNotUseInventory);
     case ModifierTrait::ShortenAllianceConstructionValue:
-        // The alliance building's own shortening belongs to the territory controller.
+        // Checked before the request: the target family is under construction in the player's alliance.
+        if (apply) game.AllianceTerritory().ProcessShorten(static_cast<int32_t>(targetID), value);
         return;
     case ModifierTrait::ShortenConstructionValue:
         return Shorten(ItemModifier::ShortenConstruction, targetID, value, apply);
@@ -207,6 +218,18 @@ void ItemController::ProcessItemUse(const Model::Item& item, int32_t count, int6
     default:
         return; // the server applies it
     }
+}
+
+void ItemController::CompleteChest(const std::shared_ptr<Model::GachaParameter>& reply) {
+    // Only the items of the reward are added here; its gold, resources, medals and experience arrive
+    // through the server's own updates.
+    if (!reply || !reply->Reward) return;
+    auto& inventory = User().Inventory();
+    if (reply->Reward->items)
+        for (const auto& [itemID, count] : reply->Reward->Items())
+            inventory.AddItem(itemID, count);
+    if (game.Presenter().CreateRewardPopup)
+        game.Presenter().CreateRewardPopup("Reward", reply->Reward, std::string(), 0);
 }
 
 void ItemController::Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The item controller: buying items for gold, using them (city buffs, shortenings of the city's timed jobs,
-// resources, gold, VIP points, lord experience and stamina, currencies, castle skins), buying and using in
-// one step, the card game's chips, merging loose gems, and the buff items of a membership. Every use runs
-// all of its local checks before anything is sent or changed.
+// The item controller: buying items for gold, using them (city buffs, shortenings of the city's timed jobs
+// and of the alliance's construction, resources, gold, VIP points, lord experience and stamina, currencies,
+// castle skins, chests whose contents come with the server's reply), buying and using in one step, the card
+// game's chips, merging loose gems, and the buff items of a membership. Every use runs all of its local
+// checks before anything is sent or changed.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "data/ToastTrait.h"
 
 namespace Tarnwick::Skarvo::Model {
+struct GachaParameter;
 class Item;
 class User;
 } // namespace Tarnwick::Skarvo::Model
@@ -120,6 +122,8 @@ private:
     void ProcessItemUse(const Model::Item& item, int32_t count, int64_t targetID, ItemModifier itemModifier,
                         bool apply);
     void Shorten(ItemModifier job, int64_t targetID, int32_t seconds, bool apply);
+    // The chest's reply: its reward items into the inventory and the reward popup; another reply nothing.
+    void CompleteChest(const std::shared_ptr<Model::GachaParameter>& reply);
     void UseBuffItem(const Model::Item& item, int32_t count, bool apply);
     void ShortenLocalPushNotification(int32_t pushID, int32_t remainTime);
     void Toast(Model::ToastTrait kind, const std::string& target, int32_t number = 0) const;

@@ -1,7 +1,14 @@
 #pragma once
 
-// The quest controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The quest controller: completing main quests, daily quests, achievements and chapter quests, taking the
+// daily reward boxes, and the task that resets the daily quests at the day's end. Every completion checks
+// its rule, applies the reward to the player's model at once and sends without waiting for a reply.
+
+#include <cstdint>
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -14,8 +21,22 @@ public:
     QuestController& operator=(const QuestController&) = delete;
 
     GameController& Game() const { return game; }
+    Model::User& User() const;
+
+    void CompleteMain(int32_t questID);
+    void CompleteDaily(int32_t questID);
+    void RewardBox(int32_t rewardIndex);
+    void RewardDailyAll();
+    void CompleteAchievement(int32_t achievementID);
+    void CompleteChapterQuest(int32_t chapterID);
+
+    // Schedules the daily reset at the player's reset time (one task per call; the login flow calls it once
+    // after the login is installed).
+    void StartQueue();
 
 private:
+    void Updated() const;
+
     GameController& game;
 };
 

@@ -1,7 +1,13 @@
 #pragma once
 
-// The skin controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+// The skin controller: switching the castle's skin on and off. Each operation sends and then changes the
+// player's skins; no reply is awaited.
+
+#include <cstdint>
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -15,7 +21,13 @@ public:
 
     GameController& Game() const { return game; }
 
+    // The family's skin for the castle's level; CityInvalidCastleSkinID (after the send) when it has none.
+    void ActivateCastle(int32_t familyID);
+    void DeactivateCastle();
+
 private:
+    Model::User& User() const;
+
     GameController& game;
 };
 

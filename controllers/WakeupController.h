@@ -1,7 +1,13 @@
 #pragma once
 
-// The wakeup controller: made once by the hub, which it keeps as its back reference. Its
-// operations and notices arrive with the feature that owns them.
+#include <cstdint>
+
+// The wake-up controller: the dragon's wake-up, a timed job of the city without a payment. The wake-up queue
+// processor calls both steps.
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -9,13 +15,21 @@ class GameController;
 
 class WakeupController {
 public:
+    // How long before its end the wake-up may be collected, in seconds.
+    static constexpr int32_t EarlyCompleteSeconds = 10;
+
     explicit WakeupController(GameController& game) : game(game) {}
     WakeupController(const WakeupController&) = delete;
     WakeupController& operator=(const WakeupController&) = delete;
 
     GameController& Game() const { return game; }
 
+    void Start();
+    void Complete();
+
 private:
+    Model::User& User() const;
+
     GameController& game;
 };
 

@@ -24,40 +24,25 @@
 #include "net/connection/NoticeHandler.h"
 #include "net/connection/WireValue.h"
 
-namespace Tarnwick::Skarvo::Model::Net {
-
-// A list of number pairs (the items of an opened gift: item id and count): each pair its own field 1, the
-// entry message {1 the first, 2 the second}; pairs keep their order and may repeat a first number.
-template <> struct TopLevel<std::vector<std::pair<int32_t, int32_t>>> {
-    using List = std::vector<std::pair<int32_t, int32_t>>;
-    static void Write(const List& value, ProtoWriter& w) {
-        for (const auto& entry : value) {
-            w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
-            const std::size_t scope = w.BeginScope();
-            Skarvo::Net::SkarvoSerializer::WriteKeyValuePair(entry, w);
-            w.EndScope(scope);
-        }
+namespace Tarnwick::Skarvo::Model::Net::Detail {
+// An (int, int) map entry as an array element (the items of "lord/RewardLevelup"): a nested message
+// {1 key, 2 value}.
+template <> struct Element<std::pair<int32_t, int32_t>> {
+    static void Write(const std::pair<int32_t, int32_t>& entry, ProtoWriter& w) {
+        w.WriteTag(1, Skarvo::Net::WireType::LengthDelimited);
+        const std::size_t scope = w.BeginScope();
+        Skarvo::Net::SkarvoSerializer::WriteKeyValuePair(entry, w);
+        w.EndScope(scope);
     }
-    static List Read(std::span<const uint8_t> body) {
-        ProtoReader reader(body);
-        List list;
-        while (int32_t field = reader.ReadFieldHeader()) {
-            if (field != 1) {
-                reader.Skip();
-                continue;
-            }
-            if (reader.Wire() != Skarvo::Net::WireType::LengthDelimited)
-                Detail::FailUnexpected("a pair list");
-            const auto scope = reader.BeginScope();
-            list.push_back(
-                Skarvo::Net::SkarvoSerializer::ReadKeyValuePair(std::pair<int32_t, int32_t>(), reader));
-            reader.EndScope(scope);
-        }
-        return list;
+    static std::pair<int32_t, int32_t> Read(ProtoReader& r) {
+        if (r.Wire() != Skarvo::Net::WireType::LengthDelimited) FailUnexpected("an array of map entries");
+        const auto scope = r.BeginScope();
+        auto entry = Skarvo::Net::SkarvoSerializer::ReadKeyValuePair(std::pair<int32_t, int32_t>{0, 0}, r);
+        r.EndScope(scope);
+        return entry;
     }
 };
-
-} // namespace Tarnwick::Skarvo::Model::Net
+} // namespace Tarnwick::Skarvo::Model::Net::Detail
 
 namespace Tarnwick::Skarvo::Client::Controller::Wire {
 

@@ -135,12 +135,24 @@ void AccountController::ComplteTutorial() {
     });
 }
 
+void AccountController::DevAddCash(int32_t amount) {
+    auto& user = RequireUser();
+    net.Send("account/addCash", amount);
+    user.Inventory().DepositGold(amount, 0);
+    if (hooks.UpdateResource) hooks.UpdateResource();
+}
+
 void AccountController::ProcessLogin(Model::Net::NetRequest&, const std::any& result) {
     const auto* login = std::any_cast<std::shared_ptr<Model::LoginResult>>(&result);
-    if (!login || !*login) {
+    // A result without a player is no login either.
+    if (!login || !*login || !(*login)->User) {
         if (hooks.Restart) hooks.Restart();
         return;
     }
+    const auto& user = (*login)->User;
+    // A new account starts without the local records an earlier account of the same id left behind.
+    if ((*login)->Created && hooks.ResetUserPreferences) hooks.ResetUserPreferences(user->ID());
+    if (hooks.StartScheduler) hooks.StartScheduler(user);
     if (hooks.CompleteLogin) hooks.CompleteLogin(*login);
 }
 

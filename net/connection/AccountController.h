@@ -63,6 +63,10 @@ public:
     // "account/CompleteTutorial": the answer is the city's place; the scene is told.
     void ComplteTutorial();
 
+    // "account/addCash" with the amount, then the amount as free gold and the resource displays refreshed.
+    // Nothing in the client calls it; it is there for developers' tools.
+    void DevAddCash(int32_t amount);
+
     // Raised after an account binding succeeded.
     EventHandler<> UpdateAccountPopup;
 

@@ -32,13 +32,20 @@ struct GameHooks {
     std::function<void(const std::string&)> AddSpinnerExclusion;
     std::function<void()> ClearRequestCount;
     std::function<void()> OpenSpinner;
-    // The rest of the login once its result is on the main thread: the scheduler, GameController's
+    // PrefsAssistor.Reset: the local records of a user id, dropped when the login made a new account.
+    std::function<void(int64_t userID)> ResetUserPreferences;
+    // The scheduler takes the logged-in player and stamps its clock with the synchronised time, before
+    // the hub installs the login.
+    std::function<void(const std::shared_ptr<Model::User>&)> StartScheduler;
+    // The rest of the login once its result is on the main thread and the scheduler runs: GameController's
     // CompleteLogin, the queue timers, the scout-report preferences and the city scene.
     std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
     // GameController.CurrentUser: the logged-in player (null before the first login).
     std::function<std::shared_ptr<Model::User>()> CurrentUser;
     // The reward popup of an account binding ("Reward", that much free gold, no description).
     std::function<void(int32_t freeGold)> ShowAccountBindReward;
+    // SceneHelper.Content.UpdateResource: the open scenes show the player's resources again.
+    std::function<void()> UpdateResource;
     // The tutorial's end in the current scene, when that scene handles it.
     std::function<void()> CompleteTutorial;
 };

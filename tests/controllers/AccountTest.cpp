@@ -5,6 +5,7 @@
 #include "controllers/GameController.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
+#include "data/Reward.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
@@ -28,11 +29,21 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         user = Login(UserBuilder().WithID(1001).Loaded());
-        game->Hooks().ShowAccountBindReward = [this](int32_t gold) { rewards.push_back(gold); };
+        game->Presenter().CreateRewardPopup = [this](const std::string& id,
+                                                     const std::shared_ptr<const Model::Reward>& reward,
+                                                     const std::string& description, int32_t) {
+            // The binding gift is free gold alone.
+            EXPECT_EQ(id, "Reward");
+            EXPECT_EQ(description, "");
+            EXPECT_EQ(reward->LordXP(), 0);
+            EXPECT_EQ(reward->Items().Count(), 0);
+            rewards.push_back(reward->Gold());
+        };
     }
     void TearDown() override {
-        game->Hooks().ShowAccountBindReward = nullptr;
+        game->Presenter().CreateRewardPopup = nullptr;
         game->Hooks().CompleteTutorial = nullptr;
+        game->Hooks().UpdateResource = nullptr;
         ControllerTest::TearDown();
     }
     AccountController& Account() { return game->Account(); }
@@ -143,6 +154,20 @@ TEST_F(AccountTest, ListAnswersReachTheCallbackAndAnythingElseGivesNone) {
     EXPECT_EQ(servers->size(), 1u);
 }
 
+TEST_F(AccountTest, AddedCashIsSentThenDepositedAsFreeGoldAndShown) {
+    int refreshes = 0;
+    game->Hooks().UpdateResource = [&] { ++refreshes; };
+    const int32_t freeBefore = user->Inventory().GetFreeGold();
+    const int32_t paidBefore = user->Inventory().GetPaidGold();
+    Account().DevAddCash(250);
+    const auto call = front->Last();
+    EXPECT_EQ(call.route, "account/addCash");
+    EXPECT_EQ(call.Arg<int32_t>(0), 250);
+    EXPECT_EQ(user->Inventory().GetFreeGold(), freeBefore + 250);
+    EXPECT_EQ(user->Inventory().GetPaidGold(), paidBefore);
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(AccountTest, OperationsOnThePlayerNeedALoggedInPlayer) {
     // The hub keeps the player across restarts; before any login there is none. A fresh hook stands
     // for that here.
@@ -151,6 +176,7 @@ TEST_F(AccountTest, OperationsOnThePlayerNeedALoggedInPlayer) {
     front->Clear();
     EXPECT_THROW(Account().ChangeToturialPhase(2), InvalidOperationException);
     EXPECT_THROW(Account().RemoveBlockUser(2), InvalidOperationException);
+    EXPECT_THROW(Account().DevAddCash(1), InvalidOperationException);
     EXPECT_TRUE(front->Calls().empty()) << "nothing is sent";
     game->Hooks().CurrentUser = saved;
 }

@@ -105,6 +105,7 @@ public:
     void UpdateGift() override {}
     void ChangedFlagPreset() override { Say("ChangedFlagPreset"); }
     void RefreshAllianceTerritory(int32_t id) override { Say("RefreshAllianceTerritory", id); }
+    void DestroyAlliaceBuilding(int32_t) override {}
     void InstantMarchQueue(std::int64_t) override {}
     void OnUpdateCarryThroneFlag(Motor::Transform*, bool) override {}
     void UpdateMarch(std::int64_t id) override { Say("UpdateMarch", id); }

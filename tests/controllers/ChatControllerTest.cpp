@@ -3,13 +3,24 @@
 #include <chrono>
 #include <thread>
 
+#include "core/SkarvoException.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
+#include "model/records/ScoutReport.h"
 #include "model/records/ServerInfo.h"
+#include "model/user/MiniGameDealResponse.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCommunityComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/world/Coordinate.h"
 #include "net/channel/ChannelClient.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ModelTesting.h"
 #include "tools/localserver/LocalChannelServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -142,6 +153,37 @@ TEST_F(ChatControllerTest, TheAuthoriserAnswersOnlyStoredTokens) {
     EXPECT_EQ(chat().Authorize("private-world", "1.2"), std::nullopt);
 }
 
+TEST_F(ChatControllerTest, TheLoginConnectsOnlyAConfiguredChannelService) {
+    auto result = std::make_shared<Model::LoginResult>();
+    result->User = UserBuilder().Loaded();
+    result->GameStates = std::make_shared<Model::GameStates>(7, "skarvo-7");
+    result->PusherConfig = std::make_shared<Model::PusherConfig>();
+    result->PusherConfig->Key = server.Key();
+    result->PusherConfig->Cluster = "mt1";
+    // No endpoint: nothing is opened, whatever cluster the login names.
+    LogCapture logged;
+    chat().SetEndpoint({});
+    game->CompleteLogin(result);
+    EXPECT_EQ(chat().PusherConfig, result->PusherConfig);
+    EXPECT_EQ(chat().Pusher(), nullptr);
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "no channel service is configured"));
+
+    // With the local endpoint the login's step opens the client, which subscribes once connected.
+    chat().SetEndpoint({"127.0.0.1", server.Port(), server.CertificatePem(), true});
+    game->CompleteLogin(result);
+    ASSERT_NE(chat().Pusher(), nullptr);
+    EXPECT_EQ(chat().Pusher()->Url().rfind("wss://127.0.0.1:", 0), 0u) << chat().Pusher()->Url();
+    ASSERT_TRUE(FramesUntil([&] { return !front->To("Chat/GetChatAuthToken").empty(); }));
+}
+
+TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
+    LogCapture logged;
+    chat().OnHistory(ChatController::ChannelTrait::World,
+                     {LineFrom(5, "first"), "not a line!", LineFrom(6, "last")});
+    EXPECT_EQ(Texts(chat().PublicMessage()), (std::vector<std::string>{"first", "last"}));
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat history line was dropped"));
+}
+
 TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce) {
     std::vector<std::string> privateSeen;
     chat().OnReceivePrivateMessageHandler.Add(
@@ -171,6 +213,200 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromFriend)});
     Frame();
     EXPECT_EQ(privateSeen.size(), 2u);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::Chatting::ChatMessageTrait;
+
+constexpr int32_t ShareItem = 1600003; // "magic.InitValue.ShareReportItemID", priced at 10 gold
+
+TEST_F(ChatControllerTest, SharingABattleReportToTheWorldTakesAnItemOrItsPrice) {
+    struct Case {
+        const char* name;
+        int32_t items, gold;
+        bool cashShop;
+        bool sent;
+        int32_t itemsAfter, goldAfter;
+        std::optional<ExceptionCode> thrown;
+    } const cases[] = {
+        {"an item", 1, 5, true, true, 0, 5, {}},
+        {"no item, enough gold", 0, 12, true, true, 0, 2, {}},
+        {"too little gold: the cash shop is offered", 0, 9, true, false, 0, 9, {}},
+        {"too little gold and no cash shop", 0, 9, false, false, 0, 9,
+         ExceptionCode::GeneralInsufficientCash},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& inventory = user->Inventory();
+        inventory.RemoveItem(ShareItem, inventory.GetItemCount(ShareItem));
+        if (c.items) inventory.AddItem(ShareItem, c.items);
+        inventory.PayGold(inventory.Gold(), false, false);
+        inventory.DepositGold(c.gold, 0);
+        int cashShopOpened = 0;
+        chat().CashShop = [&]() -> std::function<void()> {
+            if (!c.cashShop) return {};
+            return [&] { ++cashShopOpened; };
+        };
+        front->Clear();
+        shown = {};
+        if (c.thrown) {
+            try {
+                chat().SendShareBattleReport(77, false);
+                ADD_FAILURE() << "no exception";
+            } catch (const SkarvoException& error) {
+                EXPECT_EQ(error.Code(), *c.thrown);
+            }
+        } else {
+            chat().SendShareBattleReport(77, false);
+        }
+        EXPECT_EQ(inventory.GetItemCount(ShareItem), c.itemsAfter);
+        EXPECT_EQ(inventory.Gold(), c.goldAfter);
+        ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(front->Last().Arg<int64_t>(0), 77);
+            EXPECT_FALSE(front->Last().Arg<bool>(1));
+            EXPECT_EQ(shown.toasts.at(0).first, Model::ToastTrait::ShareSuccess);
+        } else {
+            EXPECT_TRUE(shown.toasts.empty());
+        }
+        const bool offered = c.cashShop && !c.sent;
+        ASSERT_EQ(shown.popups, offered ? std::vector<std::string>{"BuyCash"} : std::vector<std::string>{});
+        if (offered) {
+            shown.popupOks.at(0)();
+            EXPECT_EQ(cashShopOpened, 1);
+        }
+    }
+}
+
+TEST_F(ChatControllerTest, AllianceAndScoutSharesAreFreeAndACoordinateNeedsAnAlliance) {
+    user->Inventory().PayGold(user->Inventory().Gold(), false, false);
+    chat().SendShareBattleReport(5, true);
+    chat().SendShareSoutReport(6);
+    ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), 1u);
+    EXPECT_TRUE(front->To("Chat/ShareBattleReport")[0].Arg<bool>(1));
+    EXPECT_EQ(front->To("Chat/ShareScoutReport").at(0).Arg<int64_t>(0), 6);
+    EXPECT_EQ(shown.toasts.size(), 2u);
+
+    user->Alliance().SetAllianceID(0);
+    try {
+        chat().ShareTargetCoordinate(Model::World::Coordinate(3, 4));
+        ADD_FAILURE() << "no exception";
+    } catch (const SkarvoException& error) {
+        EXPECT_EQ(error.Code(), ExceptionCode::AllianceInvalidID);
+    }
+    EXPECT_TRUE(front->To("Chat/ShareTargetCoordinate").empty());
+    user->Alliance().SetAllianceID(12);
+    chat().ShareTargetCoordinate(Model::World::Coordinate(3, 4));
+    EXPECT_EQ(front->To("Chat/ShareTargetCoordinate").at(0).Arg<Model::World::Coordinate>(0),
+              Model::World::Coordinate(3, 4));
+}
+
+std::shared_ptr<ChatMessage> LineOf(ChatMessageTrait kind) {
+    auto sender = UserBuilder().Loaded();
+    sender->id = 5;
+    auto line = std::make_shared<ChatMessage>(kind, *sender, UserBuilder::DefaultNow());
+    line->playerInfo->SetName(std::string("Morwen"));
+    line->playerInfo->SetCastleLevel(7);
+    return line;
+}
+
+std::shared_ptr<Model::Mails::Mail> ScoutMail(Model::Mails::ScoutMailType type) {
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    FieldOf<Model::Mails::ScoutMailType>(*report, "scoutType") = type;
+    FieldOf<int32_t>(*report, "tileFamilyID") = 6600001;
+    FieldOf<int32_t>(*report, "allianceBuildingID") = 300102;
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    FieldOf<int32_t>(*city, "level") = 9;
+    FieldOf<std::optional<std::string>>(*city, "name") = std::string("Hollin");
+    FieldOf<std::shared_ptr<Model::Mails::ScoutedCity>>(*report, "scoutedCity") = city;
+    auto mail = std::make_shared<Model::Mails::Mail>();
+    mail->Content()->SetScoutReport(report);
+    return mail;
+}
+
+TEST_F(ChatControllerTest, TheDisplayTextsFollowTheKindOfLine) {
+    auto typed = LineOf(ChatMessageTrait::Message);
+    typed->message = std::string("hello");
+    auto keyed = LineOf(ChatMessageTrait::Message);
+    keyed->textKey = std::string("Welcome");
+    keyed->argumentList = std::make_shared<ChatMessage::TextList>(ChatMessage::TextList{"Morwen"});
+    auto system = std::make_shared<ChatMessage>(UserBuilder::DefaultNow());
+    system->textKey = keyed->textKey;
+    system->argumentList = keyed->argumentList;
+    auto coordinate = LineOf(ChatMessageTrait::WorldTargetSharing);
+    coordinate->targetCoordinate = Model::World::Coordinate(120, 45);
+    auto battle = LineOf(ChatMessageTrait::BattleAll);
+    auto city = LineOf(ChatMessageTrait::Scout);
+    city->mail = ScoutMail(Model::Mails::ScoutMailType::UserCity);
+    auto plantation = LineOf(ChatMessageTrait::Scout);
+    plantation->mail = ScoutMail(Model::Mails::ScoutMailType::Plantation);
+    auto building = LineOf(ChatMessageTrait::Scout);
+    building->mail = ScoutMail(Model::Mails::ScoutMailType::AllianceBuiilding);
+    auto none = LineOf(ChatMessageTrait::MessageWithTextKey);
+    auto card = LineOf(ChatMessageTrait::MiniGameResult);
+    card->miniGameResult = std::make_shared<Model::UserComponents::MiniGameDealResponse>(
+        std::make_shared<Model::UserComponents::MiniGameDealResponse::CardArray>(), std::pair{0, 0});
+
+    const std::string welcome = "Welcome to Skarvo, Morwen";
+    struct Case {
+        const char* name;
+        std::shared_ptr<ChatMessage> line;
+        std::string messageName;
+        std::optional<std::string> content; // nothing: checked below
+    } const cases[] = {
+        {"typed text", typed, "Lv.7 Morwen", "hello"},
+        {"a keyed message", keyed, "Lv.7 Morwen", std::nullopt},
+        {"a system line", system, "", std::nullopt},
+        {"a shared coordinate", coordinate, "", "Look here: (120, 45)"},
+        {"a shared battle", battle, "Lv.7 Morwen", "Shared a battle report."},
+        {"a scouted city", city, "Lv.9 Hollin", "Shared a scout report."},
+        {"a scouted plantation", plantation, "6600001", "Shared a scout report."},
+        {"a scouted alliance building", building, "300102", "Shared a scout report."},
+        {"nothing to show", none, "", ""},
+        {"a card line without the card game's ranking", card, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChatController::GetMessageName(*c.line), c.messageName);
+        if (c.content) EXPECT_EQ(chat().GetContent(*c.line), *c.content);
+    }
+    // A key with arguments: the localised text formatted with them.
+    EXPECT_EQ(chat().GetContent(*keyed).rfind(welcome, 0), 0u) << chat().GetContent(*keyed);
+    EXPECT_EQ(chat().GetContent(*system), chat().GetContent(*keyed));
+
+    chat().RankHand = [](const auto&) { return std::optional(Model::HandRankTrait::Flush); };
+    EXPECT_EQ(chat().GetContent(*card), "Dealt a Flush in the card game!");
+}
+
+TEST_F(ChatControllerTest, ThePreviewLineIsNeverCutInsideATagOrACharacter) {
+    const std::string red = "<color=#F31005FF>";
+    struct Case {
+        const char* name;
+        std::string content, shown;
+    } const cases[] = {
+        {"short", "hello", "hello"},
+        {"24 characters", std::string(24, 'a'), std::string(24, 'a')},
+        {"25 characters: cut", std::string(25, 'a'), std::string(25, 'a') + "..."},
+        {"Korean counts by character", std::string(30, 'a').replace(0, 3, "가나다"),
+         "가나다" + std::string(22, 'a') + "..."},
+        {"a pair of surrogates stays whole", std::string(24, 'a') + "\U0001F600" + "bc",
+         std::string(24, 'a') + "..."},
+        {"coloured: 41 characters, the colour closed", red + "Morwen" + "</color>" + std::string(30, 'x'),
+         red + "Morwen</color>" + std::string(41 - 31, 'x') + "..."},
+        {"a cut inside the closing tag moves before it", std::string(20, 'a') + red + "bc</color>",
+         std::string(20, 'a') + red + "bc</color>..."},
+        {"a cut inside the opening tag moves before it", std::string(30, 'a') + red + "b</color>",
+         std::string(30, 'a') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChatController::LimitLineContent(c.content), c.shown);
+    }
 }
 
 } // namespace

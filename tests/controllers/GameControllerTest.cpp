@@ -9,6 +9,7 @@
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/TextKey.h"
 #include "model/alliance/Alliance.h"
 #include "model/user/UserAllianceComponent.h"
@@ -180,6 +181,25 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_THROW(game->CompleteLogin(std::make_shared<Model::LoginResult>()), std::exception);
 }
 
+TEST_F(GameControllerTest, TheLoginsSchedulerStepTakesThePlayerAndStampsItsClock) {
+    auto previous = UserBuilder().WithID(20).Loaded();
+    game->Hooks().StartScheduler(previous);
+    scheduler.Add(now.Ticks() + 10'000'000, [] {});
+    auto user = UserBuilder().WithID(21).Loaded();
+    user->SetNow(DateTime(0));
+    game->Hooks().StartScheduler(user);
+    EXPECT_EQ(scheduler.User(), user);
+    EXPECT_EQ(scheduler.Count(), 0) << "the tasks of the earlier login are gone";
+    EXPECT_EQ(user->Now(), now) << "the synchronised clock";
+
+    std::vector<int64_t> reset;
+    const int64_t handler = Client::PrefsAssistor::AddUserResetHandler(
+        Client::PrefsAssistor::ResetOrder::IntroList, [&](int64_t id) { reset.push_back(id); });
+    game->Hooks().ResetUserPreferences(21);
+    Client::PrefsAssistor::RemoveUserResetHandler(handler);
+    EXPECT_EQ(reset, (std::vector<int64_t>{21}));
+}
+
 TEST_F(GameControllerTest, ConnectionEventsSetConnected) {
     game->Hooks().SetConnected(true);
     EXPECT_TRUE(game->Connected);
@@ -250,9 +270,13 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         EXPECT_EQ(shown.spinnerClears, 1);
         EXPECT_TRUE(shown.errors.empty());
         ASSERT_EQ(shown.toasts.size(), c.toast == ToastTrait::Invalid ? 0u : 1u);
-        if (!shown.toasts.empty()) EXPECT_EQ(shown.toasts[0].first, c.toast);
+        if (!shown.toasts.empty()) {
+            EXPECT_EQ(shown.toasts[0].first, c.toast);
+        }
         ASSERT_EQ(shown.popups.size(), c.popup ? 1u : 0u);
-        if (c.popup) EXPECT_EQ(shown.popups[0], c.popup);
+        if (c.popup) {
+            EXPECT_EQ(shown.popups[0], c.popup);
+        }
         EXPECT_EQ(shown.warnings.size(), c.warning ? 1u : 0u);
         EXPECT_EQ(shown.platformEntries, c.code == GeneralUpdateKVToken ? 1 : 0);
         EXPECT_EQ(shown.quits, c.code == GeneralInvalidApplication ? 1 : 0);

@@ -1,5 +1,6 @@
 // The item controller over the recording front: purchases, uses and their local effects, the checks that
-// keep a refused use from reaching the server, buff items, chips and gem merging.
+// keep a refused use from reaching the server, buff items, chests, the alliance speed-up, chips and gem
+// merging.
 
 #include <any>
 #include <cstdint>
@@ -11,16 +12,25 @@
 
 #include <unistd.h>
 
+#include "controllers/AllianceController.h"
 #include "controllers/HeroController.h"
 #include "controllers/ItemController.h"
+#include "controllers/WorldController.h"
 #include "data/Item.h"
 #include "data/Resource.h"
+#include "data/Reward.h"
 #include "engine/PlayerPrefs.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
 
@@ -206,6 +216,119 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
         "no next level, before the count");
     ExpectRefused(
         ExceptionCode::GemNotEnough, [&] { Items().StrengthenGem(Gem, 1); }, Gem, "none left");
+}
+
+// A chest opens through the server's reply; the alliance speed-up shortens the territory's construction.
+class ItemRepliesAndAllianceTest : public ItemControllerTest {
+protected:
+    static constexpr int32_t Chest = 1990201;
+    static constexpr int32_t EmptyChest = 1990202;
+    static constexpr int32_t AllianceSpeedUp = 1990203;
+    static constexpr int32_t Capital = 5600100;
+    void SetUp() override {
+        ItemControllerTest::SetUp();
+        tables.Extend<Model::Item>(
+            "Item", {MakeItem(Chest, ModifierTrait::OpenChest, 3000001),
+                     MakeItem(EmptyChest, ModifierTrait::OpenChest, 3999999),
+                     MakeItem(AllianceSpeedUp, ModifierTrait::ShortenAllianceConstructionValue, 300)});
+        for (int32_t id : {Chest, EmptyChest, AllianceSpeedUp})
+            Inv().AddItem(id, 5);
+        game->Presenter().CreateRewardPopup =
+            [this](const std::string& id, const std::shared_ptr<const Model::Reward>& reward,
+                   const std::string&, int32_t) { popups.emplace_back(id, reward); };
+    }
+    void TearDown() override {
+        game->Presenter().CreateRewardPopup = nullptr;
+        game->Alliance().SetAlliance(nullptr);
+        ItemControllerTest::TearDown();
+    }
+    // An alliance whose capital at (50, 50) is being built, with its marker on the map.
+    std::shared_ptr<Model::Alliance> BuildingCapital() {
+        auto alliance = std::make_shared<Model::Alliance>();
+        alliance->SetID(7);
+        auto& territory = alliance->Territory();
+        const auto building = territory.GetConstructionTargetBuilding(Capital);
+        territory.FullPreparedCost(Capital, *territory.GetNecessaryCost(*building));
+        const int32_t key = territory.Locate(Capital, Model::World::Coordinate(50, 50), now);
+        game->World().Map().Set(
+            Model::World::Coordinate(50, 50),
+            Model::World::Tile::CreateTerritoryMarker(Model::World::Coordinate(50, 50), *alliance, key));
+        game->Alliance().SetAlliance(alliance);
+        return alliance;
+    }
+    std::vector<std::pair<std::string, std::shared_ptr<const Model::Reward>>> popups;
+};
+
+TEST_F(ItemRepliesAndAllianceTest, AChestIsUsedAtOnceAndItsItemsComeWithTheReply) {
+    ExpectRefused(
+        ExceptionCode::RandomRewardIDInvalid,
+        [&] { Items().UseItem(EmptyChest, 1, 0, ItemModifier::Invalid); }, EmptyChest,
+        "a chest without its reward table");
+
+    auto reward = std::make_shared<Model::Reward>(0, 0, nullptr, Food, 2);
+    const struct {
+        std::any reply;
+        int32_t foodItems; // gained from the reply
+        size_t popups;
+        const char* what;
+    } cases[] = {
+        {std::any(std::make_shared<Model::GachaParameter>(Model::GachaParameter{reward})), 2, 1,
+         "the contents"},
+        {std::any(true), 0, 0, "a reply of another kind"},
+        {std::any(), 0, 0, "an error answer"},
+    };
+    for (const auto& c : cases) {
+        popups.clear();
+        const int32_t chests = Inv().GetItemCount(Chest);
+        const int32_t food = Inv().GetItemCount(Food);
+        front->Clear();
+        EXPECT_TRUE(Items().UseItem(Chest, 1, 0, ItemModifier::Invalid)) << c.what;
+        ASSERT_EQ(1u, front->Calls().size()) << c.what;
+        const auto call = front->Last();
+        EXPECT_EQ("item/useitem", call.route);
+        EXPECT_EQ(Chest, call.Arg<int32_t>(0));
+        ASSERT_TRUE(call.request) << "a chest waits for its reply";
+        EXPECT_EQ(chests - 1, Inv().GetItemCount(Chest)) << c.what;
+        if (c.reply.has_value())
+            front->Reply(call, c.reply);
+        else
+            front->ReplyError(call, ExceptionCode::RandomRewardIDInvalid);
+        Frame();
+        EXPECT_EQ(food + c.foodItems, Inv().GetItemCount(Food)) << c.what;
+        ASSERT_EQ(c.popups, popups.size()) << c.what;
+        if (c.popups) {
+            EXPECT_EQ("Reward", popups[0].first);
+            EXPECT_EQ(reward, popups[0].second);
+        }
+    }
+}
+
+TEST_F(ItemRepliesAndAllianceTest, TheAllianceSpeedUpShortensTheConstructionAndItsMarker) {
+    // Outside an alliance, and with nothing under construction, the item is refused.
+    ExpectRefused(
+        ExceptionCode::AllianceBuildingQueueAlreadyDone,
+        [&] { Items().UseItem(AllianceSpeedUp, 1, Capital, ItemModifier::Invalid); }, AllianceSpeedUp,
+        "no alliance");
+    const auto alliance = BuildingCapital();
+    ExpectRefused(
+        ExceptionCode::AllianceBuildingQueueAlreadyDone,
+        [&] { Items().UseItem(AllianceSpeedUp, 1, 5600700, ItemModifier::Invalid); }, AllianceSpeedUp,
+        "no flag under construction");
+
+    std::vector<Model::World::Coordinate> tileUpdates;
+    game->Presenter().UpdateAfterTileChanged = [&](Model::World::Coordinate c, const auto&) {
+        tileUpdates.push_back(c);
+    };
+    const DateTime end = alliance->Territory().MetroConstruction()->EndTime();
+    EXPECT_TRUE(Items().UseItem(AllianceSpeedUp, 2, Capital, ItemModifier::Invalid));
+    EXPECT_EQ("item/useitem", front->Last().route);
+    EXPECT_EQ(int64_t{Capital}, front->Last().Arg<int64_t>(2));
+    EXPECT_EQ(end.AddSeconds(-600), alliance->Territory().MetroConstruction()->EndTime());
+    const auto tile = game->World().Map()[Model::World::Coordinate(50, 50)];
+    EXPECT_EQ(end.AddSeconds(-600), tile->Territory()->BuildCompleteTime());
+    EXPECT_EQ(std::vector<Model::World::Coordinate>{Model::World::Coordinate(50, 50)}, tileUpdates);
+    EXPECT_EQ(3, Inv().GetItemCount(AllianceSpeedUp));
+    game->Presenter().UpdateAfterTileChanged = nullptr;
 }
 
 // New-item marks on a device of their own.

@@ -81,6 +81,7 @@ protected:
         result->User = UserBuilder().WithID(1001).Build();
         result->GameStates = std::make_shared<Model::GameStates>(1, "local-1");
         game->CompleteLogin(result);
+        ASSERT_TRUE(server->WaitForRequests(LoginRequests, std::chrono::seconds(5)));
     }
     void TearDown() override {
         game->Net().Stop();
@@ -101,6 +102,8 @@ protected:
         return false;
     }
 
+    // What the login sends: the happenings' start and the fixed tiles.
+    static constexpr std::size_t LoginRequests = 2;
     std::unique_ptr<LocalGameServer> server;
     GameController* game = nullptr;
     std::vector<Model::ToastTrait> toasts;
@@ -111,7 +114,7 @@ protected:
 
 TEST_F(LoopbackEndToEndTest, ACityMoveGoesOutAndItsNoticeComesBack) {
     game->World().MoveCity(Coordinate(100, 200));
-    ASSERT_TRUE(server->WaitForRequests(2, std::chrono::seconds(5)));
+    ASSERT_TRUE(server->WaitForRequests(LoginRequests + 1, std::chrono::seconds(5)));
     const auto requests = server->Requests();
     const auto& move = requests.back();
     EXPECT_EQ(move.Route, "World/MoveCity");

@@ -23,6 +23,8 @@
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalChatService.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -108,10 +110,14 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t readyCount = 0;
     int32_t nextUserId = 1000;
     ServerRandom random;
+    // The player of each session's newest login, by session number.
+    std::map<std::size_t, std::shared_ptr<Model::User>> players;
+    std::unique_ptr<LocalChatService> chat;
 
     struct Session : std::enable_shared_from_this<Session> {
         Impl& server;
         asio::ip::tcp::socket socket;
+        std::size_t number = 0;
         std::vector<uint8_t> inbox;
         bool handshaken = false;
         Cipherer cipherer;
@@ -226,6 +232,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             request.Route = Wire::ReadValue<std::string>(reader);
             request.Sequence = sequence;
             request.TimeStamp = stamp;
+            request.Session = number;
             while (const auto presence = reader.ReadByte()) {
                 if (*presence == 0) {
                     request.Args.emplace_back(std::nullopt);
@@ -237,6 +244,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             Route route;
             {
                 std::lock_guard lock(server.mutex);
+                if (auto player = server.players.find(number); player != server.players.end())
+                    request.UserID = player->second->ID();
                 server.requests.push_back(request);
                 if (auto found = server.routes.find(request.Route); found != server.routes.end())
                     route = found->second;
@@ -322,7 +331,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 auto session = std::make_shared<Session>(*self, std::move(socket));
                 {
                     std::lock_guard lock(self->mutex);
-                    ++self->sessionCount;
+                    session->number = ++self->sessionCount;
                 }
                 self->sessions.push_back(session);
                 self->changed.notify_all();
@@ -339,19 +348,22 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         });
     }
 
-    std::vector<uint8_t> FreshLogin() {
+    std::vector<uint8_t> FreshLogin(std::size_t session) {
         auto result = std::make_shared<Model::LoginResult>();
         {
             std::lock_guard lock(mutex);
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
+            players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";
-        result->PusherConfig->Key = "local-channel";
+        // The client's chat finds the channel server by its own settings; the key names the application
+        // the channel server serves.
+        result->PusherConfig->Key = options.Channel ? options.Channel->Key() : "local-channel";
         result->PusherConfig->Cluster = "loopback";
         auto body = Body(result);
         std::lock_guard lock(mutex);
@@ -374,9 +386,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     impl->acceptor.bind(loopback);
     impl->acceptor.listen();
     std::weak_ptr<Impl> weak = impl;
-    const auto login = [weak](const ReceivedRequest&) {
+    const auto login = [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
-        return self ? ServerReply::Value(self->FreshLogin()) : ServerReply::None();
+        return self ? ServerReply::Value(self->FreshLogin(request.Session)) : ServerReply::None();
     };
     impl->routes["account/Validate"] = [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); };
     impl->routes["account/Login"] = login;
@@ -387,6 +399,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
             return ServerReply::Value(tiles);
         };
+    // Sent, without an answer, by the first login of a player.
+    impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
     impl->thread = std::thread([self = impl.get()] { self->io.run(); });
@@ -436,6 +451,17 @@ void LocalGameServer::LoadRoutes(const std::string& json) {
     }
 }
 
+LocalChatService* LocalGameServer::Chat() const {
+    return impl->chat.get();
+}
+
+std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
+    std::lock_guard lock(impl->mutex);
+    for (auto it = impl->players.rbegin(); it != impl->players.rend(); ++it)
+        if (it->second->ID() == userID) return it->second;
+    return nullptr;
+}
+
 void LocalGameServer::SetHandshakeFault(HandshakeFault fault) {
     std::lock_guard lock(impl->mutex);
     impl->handshakeFault = fault;
@@ -446,7 +472,8 @@ void LocalGameServer::SetServerSequenceBase(int16_t base) {
     impl->options.ServerSequenceBase = base;
 }
 
-void LocalGameServer::PushNotice(const std::string& name, const std::vector<ValueBody>& args) {
+namespace {
+std::vector<uint8_t> NoticeBody(const std::string& name, const std::vector<ValueBody>& args) {
     Wire::ProtoWriter writer;
     Wire::WriteValue<std::string>(name, writer);
     for (const auto& arg : args) {
@@ -457,9 +484,29 @@ void LocalGameServer::PushNotice(const std::string& name, const std::vector<Valu
         writer.WriteRaw(arg->data(), arg->size());
         writer.EndScope(scope);
     }
+    return writer.ToVector();
+}
+} // namespace
+
+void LocalGameServer::PushNotice(const std::string& name, const std::vector<ValueBody>& args) {
     Frame frame;
-    frame.Body = writer.ToVector();
+    frame.Body = NoticeBody(name, args);
     impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
+}
+
+void LocalGameServer::PushNoticeTo(int32_t userID, const std::string& name,
+                                   const std::vector<ValueBody>& args) {
+    Frame frame;
+    frame.Body = NoticeBody(name, args);
+    Impl* server = impl.get();
+    impl->ForSessions([frame, server, userID](Impl::Session& session) {
+        {
+            std::lock_guard lock(server->mutex);
+            const auto player = server->players.find(session.number);
+            if (player == server->players.end() || player->second->ID() != userID) return;
+        }
+        session.SendFrame(frame);
+    });
 }
 
 void LocalGameServer::SendFrame(const Frame& frame) {

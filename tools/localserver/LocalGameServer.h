@@ -4,9 +4,11 @@
 // numbers both ways, a route table (the login routes answer with a fresh player made by the model's own
 // start-up rules; other routes come from a table a test or a fixture file fills), notices pushed on
 // request and "ex" replies. It binds loopback only, on the port given or a free one (0). It also offers
-// the faults the client must survive: bad handshake answers, broken frames, early closes.
+// the faults the client must survive: bad handshake answers, broken frames, early closes. Given a channel
+// server, it also runs the chat (LocalChatService) and its login points the client's chat at that server.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +16,14 @@
 #include <string>
 #include <vector>
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
+
+class LocalChannelServer;
+class LocalChatService;
 
 // One value body as it travels after its presence byte (absent: no value).
 using ValueBody = std::optional<std::vector<uint8_t>>;
@@ -24,6 +33,9 @@ struct ReceivedRequest {
     int32_t Sequence = 0;
     int32_t TimeStamp = 0;
     std::vector<ValueBody> Args;
+    // The session it came on (numbered from 1) and the player logged in there (0 before the login).
+    std::size_t Session = 0;
+    int32_t UserID = 0;
 };
 
 struct ServerReply {
@@ -47,6 +59,8 @@ public:
         int16_t ServerSequenceBase = 0;
         // PEM private key of the handshake.
         std::string PrivateKeyPem;
+        // The channel server of the chat (outlives this server); none: no chat routes.
+        LocalChannelServer* Channel = nullptr;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 
@@ -63,11 +77,18 @@ public:
     // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
     void LoadRoutes(const std::string& json);
 
+    // The chat service when a channel server was given, else null.
+    LocalChatService* Chat() const;
+    // The player made by the newest login of `userID` (server thread: the routes), or null.
+    std::shared_ptr<Model::User> Player(int32_t userID) const;
+
     void SetHandshakeFault(HandshakeFault fault);
     void SetServerSequenceBase(int16_t base);
 
     // On every open session: a notice, a frame of the caller's making, raw bytes, a close.
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
+    // The same on the sessions where `userID` is logged in.
+    void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
     struct Frame {
         int32_t ResponseSequence = 0;
         std::vector<uint8_t> Body;

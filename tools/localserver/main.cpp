@@ -1,8 +1,10 @@
-// skarvo-localserver: the local game server, distributor and content server on loopback, for running the
-// client whole.
+// skarvo-localserver: the local game server, distributor, content server and chat channel server on
+// loopback, for running the client whole.
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
-// The content server serves the bundles of <assets>/bundles.
+//                      [--channel-port N] [--channel-certificate <file>]
+// The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
+// start, is written to the given file so that the client can be told to trust it.
 
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "data/TableLoadException.h"
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
+#include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalContentServer.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -55,8 +58,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes;
-    int port = 0, distributorPort = 0, contentPort = 0;
+    std::string assets, key, routes, channelCertificate;
+    int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--assets")
@@ -71,22 +74,36 @@ int main(int argc, char** argv) {
             distributorPort = std::atoi(argv[i + 1]);
         else if (option == "--content-port")
             contentPort = std::atoi(argv[i + 1]);
+        else if (option == "--channel-port")
+            channelPort = std::atoi(argv[i + 1]);
+        else if (option == "--channel-certificate")
+            channelCertificate = argv[i + 1];
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
         }
     }
     if (assets.empty() || key.empty() || port < 0 || port > 65535 || distributorPort < 0 ||
-        distributorPort > 65535 || contentPort < 0 || contentPort > 65535) {
+        distributorPort > 65535 || contentPort < 0 || contentPort > 65535 || channelPort < 0 ||
+        channelPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
-                     "[--distributor-port N] [--content-port N] [--routes <JSON>]\n";
+                     "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
+                     "[--channel-certificate <file>]\n";
         return 2;
     }
     try {
         Model::DataLoader::SetInstance(std::make_shared<FolderLoader>(assets));
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
-        Tools::LocalGameServer server({static_cast<uint16_t>(port), 0, 0, ReadFile(key)});
+        Tools::LocalChannelServer::Options channelOptions;
+        channelOptions.Port = static_cast<uint16_t>(channelPort);
+        Tools::LocalChannelServer channel(channelOptions);
+        if (!channelCertificate.empty()) {
+            std::ofstream out(channelCertificate, std::ios::binary | std::ios::trunc);
+            out << channel.CertificatePem();
+            if (!out) throw std::runtime_error("Cannot write " + channelCertificate);
+        }
+        Tools::LocalGameServer server({static_cast<uint16_t>(port), 0, 0, ReadFile(key), &channel});
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),
                                             static_cast<uint16_t>(distributorPort));
@@ -97,7 +114,8 @@ int main(int argc, char** argv) {
         contentOptions.LogRequests = true;
         Tools::LocalContentServer content(contentOptions);
         std::cout << "game server 127.0.0.1:" << server.Port()
-                  << "\ndistributor 127.0.0.1:" << distributor.Port() << "\ncontent " << content.Origin()
+                  << "\ndistributor 127.0.0.1:" << distributor.Port()
+                  << "\nchannel 127.0.0.1:" << channel.Port() << "\ncontent " << content.Origin()
                   << std::endl;
         std::signal(SIGINT, [](int) { stopRequested = 1; });
         std::signal(SIGTERM, [](int) { stopRequested = 1; });

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "net/connection/DistributorController.h"
+#include <chrono>
+#include <thread>
+
 #include "net/codec/LoginContracts.h"
+#include "net/connection/DistributorController.h"
 #include "tests/net/connection/LoopbackFixture.h"
 #include "tools/localserver/LocalDistributor.h"
 
@@ -21,10 +24,15 @@ std::shared_ptr<Model::LoginParameter> Account(const std::string& serial) {
 
 class LoginTest : public LoopbackFixture {
 protected:
-    // Runs the lookup step function once per pass of the main-thread queue.
+    // Steps the lookup as the frames do, a millisecond apart (its worker posts nothing to the queue, so
+    // waiting on the queue would only wait out the bound).
     void Lookup(DistributorController& distributor) {
         auto lookup = distributor.ConnectGameServer();
-        ASSERT_TRUE(RunUntil([&] { return !lookup->Step(); }));
+        const auto deadline = std::chrono::steady_clock::now() + Bound;
+        while (lookup->Step()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the lookup never ended";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         failure = lookup->Failure();
     }
     std::optional<std::string> failure;
@@ -65,6 +73,38 @@ TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
     EXPECT_EQ(restarts, 0);
 }
 
+TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenTheHubInstallsIt) {
+    std::vector<std::string> steps;
+    hooks.ResetUserPreferences = [&](int64_t userID) { steps.push_back("reset " + std::to_string(userID)); };
+    hooks.StartScheduler = [&](const std::shared_ptr<Model::User>& user) {
+        steps.push_back("scheduler " + std::to_string(user->ID()));
+    };
+    hooks.CompleteLogin = [&](std::shared_ptr<Model::LoginResult> result) {
+        steps.push_back("install " + std::to_string(result->User->ID()));
+        login = std::move(result);
+    };
+    net->SetAccount(Account("serial"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    const std::string id = std::to_string(login->User->ID());
+    ASSERT_TRUE(login->Created);
+    EXPECT_EQ(steps, (std::vector<std::string>{"reset " + id, "scheduler " + id, "install " + id}));
+
+    // The same account logging in again keeps its local records.
+    auto again = Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(server->LastLoginResult());
+    again->Created = false;
+    Model::Net::ProtoWriter writer;
+    Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Write(again, writer);
+    server->SetRoute("account/Login",
+                     [body = writer.ToVector()](const auto&) { return Tools::ServerReply::Value(body); });
+    steps.clear();
+    login.reset();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id, "install " + id}));
+}
+
 TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
     server->SetRoute("account/Validate", [](const auto&) {
         Model::Net::ProtoWriter writer;
@@ -97,12 +137,25 @@ TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
 }
 
 TEST_F(LoginTest, AReplyThatIsNoLoginResultRestarts) {
-    server->SetRoute("account/Login", [](const auto&) { return Tools::ServerReply::Empty(); });
-    net->SetAccount(Account("serial"));
-    Connect();
-    net->Login();
-    ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
-    EXPECT_FALSE(login);
+    bool schedulerStarted = false;
+    hooks.StartScheduler = [&](const std::shared_ptr<Model::User>&) { schedulerStarted = true; };
+    // No result at all, and a result without a player.
+    Model::Net::ProtoWriter withoutPlayer;
+    Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Write(std::make_shared<Model::LoginResult>(),
+                                                                     withoutPlayer);
+    for (const auto& reply :
+         {Tools::ServerReply::Empty(), Tools::ServerReply::Value(withoutPlayer.ToVector())}) {
+        SCOPED_TRACE(reply.Result ? "no player" : "no result");
+        restarts = 0;
+        restarting = false;
+        server->SetRoute("account/Login", [reply](const auto&) { return reply; });
+        net->SetAccount(Account("serial"));
+        if (!connected) Connect();
+        net->Login();
+        ASSERT_TRUE(RunUntil([&] { return restarts > 0; }));
+        EXPECT_FALSE(login);
+        EXPECT_FALSE(schedulerStarted);
+    }
 }
 
 TEST_F(LoginTest, FailedLookupsSetNoEndpoint) {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <string>
 
 #include "net/codec/LoginContracts.h"
@@ -20,8 +18,6 @@ namespace {
 
 namespace mirror = ::skarvo::mirror::user;
 namespace UC = Model::UserComponents;
-using google::protobuf::FieldDescriptor;
-using google::protobuf::Message;
 using Mirror::CrossCheck;
 
 // The general and city components preset a level to 1, which a read keeps where the mirror holds 0; they
@@ -44,46 +40,20 @@ TEST(UserMirrorCrossCheck, LoginRecords) {
     CrossCheck<Model::PusherConfig, mirror::PusherConfig>(44);
 }
 
-// Every field of the message and of everything nested in it is known to the mirror.
-void ExpectNoUnknownFields(const Message& message, const std::string& path) {
-    const auto* reflection = message.GetReflection();
-    EXPECT_EQ(reflection->GetUnknownFields(message).field_count(), 0) << path;
-    std::vector<const FieldDescriptor*> fields;
-    reflection->ListFields(message, &fields);
-    for (const auto* field : fields) {
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (field->is_repeated()) {
-            for (int i = 0; i < reflection->FieldSize(message, field); ++i)
-                ExpectNoUnknownFields(reflection->GetRepeatedMessage(message, field, i),
-                                      path + "." + field->name());
-        } else {
-            ExpectNoUnknownFields(reflection->GetMessage(message, field), path + "." + field->name());
-        }
-    }
-}
-
 TEST(UserMirrorCrossCheck, AWholeAccountBothWays) {
     for (uint64_t seed : {1u, 2u, 3u}) {
         const auto login = Testing::MakeLoginFixture(3, seed);
         const auto ours = SkarvoSerializer::SerializeRecord(*login);
         mirror::LoginResult parsed;
         ASSERT_TRUE(parsed.ParseFromArray(ours.data(), static_cast<int>(ours.size())));
-        ExpectNoUnknownFields(parsed, "LoginResult");
+        Mirror::ExpectNoUnknownFields(parsed, "LoginResult");
         EXPECT_EQ(parsed.user().id(), login->User->ID());
         EXPECT_EQ(parsed.user().hero().heroes_size(), login->User->Hero().heroes->Count());
         EXPECT_EQ(parsed.user().world().marches_size(), login->User->World().marches->Count());
 
         std::string theirs;
         ASSERT_TRUE(parsed.SerializeToString(&theirs));
-        const auto back = SkarvoSerializer::DeserializeRecord<Model::LoginResult>(
-            std::span(reinterpret_cast<const uint8_t*>(theirs.data()), theirs.size()));
-        const auto again = SkarvoSerializer::SerializeRecord(*back);
-        mirror::LoginResult reparsed;
-        ASSERT_TRUE(reparsed.ParseFromArray(again.data(), static_cast<int>(again.size())));
-        std::string difference;
-        google::protobuf::util::MessageDifferencer differencer;
-        differencer.ReportDifferencesToString(&difference);
-        EXPECT_TRUE(differencer.Compare(parsed, reparsed)) << difference;
+        Mirror::ExpectReadsBackAlike<Model::LoginResult>(parsed, theirs, "LoginResult");
     }
 }
 

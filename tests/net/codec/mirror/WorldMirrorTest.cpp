@@ -6,375 +6,51 @@
 
 #include <gtest/gtest.h>
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-#include <google/protobuf/reflection.h>
-
-#include <iterator>
-#include <limits>
-#include <random>
-#include <string>
-
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/AppearanceContracts.h"
 #include "net/codec/BattleLogContracts.h"
 #include "net/codec/HeroContracts.h"
 #include "net/codec/SharedMessageContracts.h"
-#include "net/codec/SkarvoSerializer.h"
 #include "net/codec/ThroneRecordContracts.h"
 #include "net/codec/WorldMarchContracts.h"
 #include "net/codec/WorldTileContracts.h"
+#include "tests/net/codec/mirror/MirrorTesting.h"
+#include "tests/net/codec/mirror/SharedMirror.pb.h"
 #include "tests/net/codec/mirror/WorldMirror.pb.h"
 
 namespace Tarnwick::Skarvo::Net {
 namespace {
 
-using google::protobuf::FieldDescriptor;
-using google::protobuf::Message;
-using google::protobuf::Reflection;
 namespace mirror = ::skarvo::mirror::world;
 
-// --- seeded random records ------------------------------------------------------------------------------
-
-struct Randomizer {
-    std::mt19937_64& random;
-    int depth = 0;
-
-    int64_t Pick(int64_t low, int64_t high) {
-        return std::uniform_int_distribution<int64_t>(low, high)(random);
-    }
-    void Fill(int32_t& value) {
-        static constexpr int32_t Edges[] = {
-            0, 1, -1, 127, 128, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-        value = Pick(0, 2) == 0 ? Edges[Pick(0, 6)]
-                                : static_cast<int32_t>(Pick(std::numeric_limits<int32_t>::min(),
-                                                            std::numeric_limits<int32_t>::max()));
-    }
-    void Fill(int64_t& value) {
-        value = Pick(0, 3) == 0
-                    ? 0
-                    : Pick(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-    }
-    void Fill(bool& value) { value = Pick(0, 1) == 1; }
-    void Fill(float& value) {
-        value = Pick(0, 2) == 0 ? 0.0f : std::uniform_real_distribution<float>(-1e6f, 1e6f)(random);
-    }
-    void Fill(double& value) {
-        value = Pick(0, 2) == 0 ? 0.0 : std::uniform_real_distribution<double>(-1.0, 2.0)(random);
-    }
-    void Fill(std::string& value) {
-        value.clear();
-        for (int64_t i = Pick(0, 8); i > 0; --i)
-            value += static_cast<char>(Pick('a', 'z'));
-    }
-    void Fill(std::optional<std::string>& value) {
-        if (!value && Pick(0, 3) == 0) return;
-        value.emplace();
-        Fill(*value);
-    }
-    void Fill(DateTime& value) {
-        switch (Pick(0, 4)) {
-        case 0:
-            value = DateTime::MinValue;
-            break;
-        case 1:
-            value = DateTime::MaxValue;
-            break;
-        case 2:
-            value = DateTime(1970, 1, 1);
-            break;
-        case 3:
-            value = DateTime(2017, 1, 1).AddSeconds(Pick(0, 100'000'000));
-            break;
-        default:
-            value = DateTime(Pick(1, DateTime::MaxTicks - 1));
-            break;
-        }
-    }
-    void Fill(TimeSpan& value) {
-        switch (Pick(0, 3)) {
-        case 0:
-            value = TimeSpan::Zero;
-            break;
-        case 1:
-            value = TimeSpan::FromTicks(Pick(-1'000'000'000'000, 1'000'000'000'000));
-            break;
-        case 2:
-            value = TimeSpan::FromSeconds(static_cast<double>(Pick(-100'000, 100'000)));
-            break;
-        default:
-            value = TimeSpan::MaxValue;
-            break;
-        }
-    }
-    template <class E>
-    requires std::is_enum_v<E>
-    void Fill(E& value) {
-        for (int tries = 0; tries < 100; ++tries) {
-            const auto number = Pick(-1, 300);
-            if (EnumWire<E>::Accepts(number)) {
-                value = static_cast<E>(number);
-                return;
-            }
-        }
-        value = static_cast<E>(0);
-    }
-    template <ValueContract V> void Fill(V& value) {
-        value = V{};
-        Contract<V>::Fields(value, *this);
-    }
-    template <class R> void Fill(std::shared_ptr<R>& value) {
-        if constexpr (Codec::ListTraits<R>::IsList || Codec::MapTraits<R>::IsMap) {
-            if (!value) value = std::make_shared<R>();
-            Fill(*value);
-        } else {
-            // What the constructor made stays: a reader keeps it too when its field is absent.
-            if (!value && (depth > 2 || Pick(0, 3) == 0)) return;
-            if (!value) value = std::make_shared<R>();
-            ++depth;
-            Contract<R>::Fields(*value, *this);
-            --depth;
-        }
-    }
-    template <class E> void Element(E& element) {
-        Fill(element);
-        if constexpr (Codec::IsSharedPtr<E>::value) {
-            if (!element) element = std::make_shared<typename E::element_type>();
-        }
-    }
-    template <class L>
-    requires Codec::ListTraits<L>::IsList void Fill(L& list) {
-        for (int64_t i = Pick(0, depth > 2 ? 1 : 3); i > 0; --i) {
-            typename Codec::ListTraits<L>::Element element{};
-            Element(element);
-            Codec::ListTraits<L>::Append(list, std::move(element));
-        }
-    }
-    template <class M>
-    requires Codec::MapTraits<M>::IsMap void Fill(M& map, bool nullable = false) {
-        for (int64_t i = Pick(0, depth > 2 ? 1 : 3); i > 0; --i) {
-            typename Codec::MapTraits<M>::Key key{};
-            typename Codec::MapTraits<M>::Value value{};
-            Fill(key);
-            if constexpr (Codec::IsPtrToRecord<decltype(value)>) {
-                if (nullable && Pick(0, 2) == 0) {
-                    if (!map.ContainsKey(key)) map.Add(key, nullptr);
-                    continue;
-                }
-            }
-            Element(value);
-            if (!map.ContainsKey(key)) map.Add(key, std::move(value));
-        }
-    }
-    template <int32_t N, class M> void operator()(F<N>, M& member) { Fill(member); }
-    template <int32_t N, class M> void operator()(F<N>, NullableValues<M> member) {
-        if (!member.map) member.map = std::make_shared<typename M::element_type>();
-        Fill(*member.map, true);
-    }
-    template <int32_t N, class P> void operator()(F<N>, SkippingNulls<P>& member) {
-        Fill(member.array);
-        // Empty slots are left out on writing; the comparison skips them too.
-        if (member.array && Pick(0, 1) == 0) member.array->push_back(nullptr);
-    }
-};
-
-// --- comparison through the generated code's reflection -------------------------------------------------
-
-int64_t TicksOf(const Message& message, bool& max, bool& min) {
-    const auto& time = static_cast<const ::skarvo::mirror::TimeMessage&>(message);
-    static constexpr int64_t Units[] = {TimeSpan::TicksPerDay,         TimeSpan::TicksPerHour,
-                                        TimeSpan::TicksPerMinute,      TimeSpan::TicksPerSecond,
-                                        TimeSpan::TicksPerMillisecond, 1};
-    max = time.scale() == 15 && time.value() == 1;
-    min = time.scale() == 15 && time.value() == -1;
-    return time.scale() == 15 ? 0 : time.value() * Units[time.scale()];
-}
-
-struct Comparer {
-    const Message& message;
-    std::string path;
-
-    const Reflection& Refl() const { return *message.GetReflection(); }
-
-    void Same(const FieldDescriptor* field, int32_t value) {
-        EXPECT_EQ(Refl().GetInt32(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, int64_t value) {
-        EXPECT_EQ(Refl().GetInt64(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, bool value) {
-        EXPECT_EQ(Refl().GetBool(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, float value) {
-        EXPECT_EQ(Refl().GetFloat(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, double value) {
-        EXPECT_EQ(Refl().GetDouble(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, const std::string& value) {
-        EXPECT_EQ(Refl().GetString(message, field), value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, const std::optional<std::string>& value) {
-        EXPECT_EQ(Refl().HasField(message, field), value.has_value()) << path << "." << field->name();
-        if (value) {
-            EXPECT_EQ(Refl().GetString(message, field), *value) << path;
-        }
-    }
-    void Same(const FieldDescriptor* field, DateTime value) {
-        ASSERT_TRUE(Refl().HasField(message, field)) << path << "." << field->name();
-        bool max = false, min = false;
-        const int64_t ticks = TicksOf(Refl().GetMessage(message, field), max, min);
-        const DateTime read = max   ? DateTime::MaxValue
-                              : min ? DateTime::MinValue
-                                    : DateTime(DateTime::UnixEpochTicks + ticks);
-        EXPECT_EQ(read, value) << path << "." << field->name();
-    }
-    void Same(const FieldDescriptor* field, TimeSpan value) {
-        ASSERT_EQ(Refl().HasField(message, field), value.Ticks() != 0) << path << "." << field->name();
-        if (value.Ticks() == 0) return;
-        bool max = false, min = false;
-        const int64_t ticks = TicksOf(Refl().GetMessage(message, field), max, min);
-        EXPECT_EQ(max   ? TimeSpan::MaxValue
-                  : min ? TimeSpan::MinValue
-                        : TimeSpan::FromTicks(ticks),
-                  value)
-            << path;
-    }
-    template <class E>
-    requires std::is_enum_v<E>
-    void Same(const FieldDescriptor* field, E value) {
-        EXPECT_EQ(Refl().GetInt32(message, field), static_cast<int32_t>(value))
-            << path << "." << field->name();
-    }
-    template <ValueContract V> void Same(const FieldDescriptor* field, const V& value) {
-        ASSERT_TRUE(Refl().HasField(message, field)) << path << "." << field->name();
-        Comparer inner{Refl().GetMessage(message, field), path + "." + field->name()};
-        Contract<V>::Fields(value, inner);
-    }
-    template <class R> void Same(const FieldDescriptor* field, const std::shared_ptr<R>& value) {
-        if constexpr (Codec::ListTraits<std::remove_const_t<R>>::IsList ||
-                      Codec::MapTraits<std::remove_const_t<R>>::IsMap) {
-            if (value) {
-                Same(field, *value);
-            } else {
-                EXPECT_EQ(Refl().FieldSize(message, field), 0) << path << "." << field->name();
-            }
-        } else {
-            ASSERT_EQ(Refl().HasField(message, field), value != nullptr) << path << "." << field->name();
-            if (!value) return;
-            Comparer inner{Refl().GetMessage(message, field), path + "." + field->name()};
-            Contract<std::remove_const_t<R>>::Fields(*value, inner);
-        }
-    }
-    template <class L>
-    requires Codec::ListTraits<L>::IsList void Same(const FieldDescriptor* field, const L& list,
-                                                    bool skipNulls = false) {
-        int index = 0;
-        for (const auto& element : list) {
-            using E = std::remove_cvref_t<decltype(element)>;
-            if constexpr (std::is_same_v<E, int32_t>) {
-                ASSERT_LT(index, Refl().FieldSize(message, field)) << path;
-                EXPECT_EQ(Refl().GetRepeatedInt32(message, field, index), element) << path;
-            } else {
-                if (skipNulls && !element) continue;
-                ASSERT_LT(index, Refl().FieldSize(message, field)) << path;
-                Comparer inner{Refl().GetRepeatedMessage(message, field, index),
-                               path + "." + field->name() + "[]"};
-                Contract<typename E::element_type>::Fields(*element, inner);
-            }
-            ++index;
-        }
-        EXPECT_EQ(Refl().FieldSize(message, field), index) << path << "." << field->name();
-    }
-    template <class K> static K KeyOf(const Message& entry) {
-        const auto* keyField = entry.GetDescriptor()->FindFieldByNumber(1);
-        if constexpr (std::is_same_v<K, Model::World::Coordinate>) {
-            if (!entry.GetReflection()->HasField(entry, keyField)) return {};
-            const Message& key = entry.GetReflection()->GetMessage(entry, keyField);
-            const auto* x = key.GetDescriptor()->FindFieldByNumber(1);
-            const auto* y = key.GetDescriptor()->FindFieldByNumber(2);
-            return {key.GetReflection()->GetInt32(key, x), key.GetReflection()->GetInt32(key, y)};
-        } else {
-            return static_cast<K>(entry.GetReflection()->GetInt32(entry, keyField));
-        }
-    }
-    template <class M>
-    requires Codec::MapTraits<M>::IsMap void Same(const FieldDescriptor* field, const M& map) {
-        using K = typename Codec::MapTraits<M>::Key;
-        ASSERT_EQ(Refl().FieldSize(message, field), map.Count()) << path << "." << field->name();
-        for (int i = 0; i < map.Count(); ++i) {
-            const Message& entry = Refl().GetRepeatedMessage(message, field, i);
-            const auto key = KeyOf<K>(entry);
-            ASSERT_TRUE(map.ContainsKey(key)) << path << "." << field->name();
-            Comparer inner{entry, path + "." + field->name() + "{}"};
-            inner.Same(entry.GetDescriptor()->FindFieldByNumber(2), map[key]);
-        }
-    }
-
-    template <int32_t N> const FieldDescriptor* FieldOf() {
-        const auto* field = message.GetDescriptor()->FindFieldByNumber(N);
-        EXPECT_NE(field, nullptr) << path << " has no field " << N;
-        return field;
-    }
-    template <int32_t N, class M> void operator()(F<N>, const M& member) {
-        if (const auto* field = FieldOf<N>()) Same(field, member);
-    }
-    template <int32_t N, class M> void operator()(F<N>, NullableValues<M> member) {
-        if (const auto* field = FieldOf<N>()) Same(field, member.map);
-    }
-    template <int32_t N, class P> void operator()(F<N>, const SkippingNulls<P>& member) {
-        const auto* field = FieldOf<N>();
-        if (!field) return;
-        if (member.array) {
-            Same(field, *member.array, true);
-        } else {
-            EXPECT_EQ(Refl().FieldSize(message, field), 0) << path;
-        }
-    }
-};
-
-template <class T, class Mirror> void CrossCheck(uint64_t seed, int rounds = 200) {
-    std::mt19937_64 random(seed);
-    for (int round = 0; round < rounds; ++round) {
-        T record;
-        Randomizer randomizer{random};
-        Contract<T>::Fields(record, randomizer);
-        const auto ours = SkarvoSerializer::SerializeRecord(record);
-        Mirror generated;
-        ASSERT_TRUE(generated.ParseFromArray(ours.data(), static_cast<int>(ours.size())));
-        Comparer forward{generated, Contract<T>::Name};
-        Contract<T>::Fields(static_cast<const T&>(record), forward);
-        if (testing::Test::HasFailure()) return;
-
-        std::string theirs;
-        ASSERT_TRUE(generated.SerializeToString(&theirs));
-        const auto back = SkarvoSerializer::DeserializeRecord<T>(
-            std::span(reinterpret_cast<const uint8_t*>(theirs.data()), theirs.size()));
-        Comparer backward{generated, Contract<T>::Name};
-        Contract<T>::Fields(static_cast<const T&>(*back), backward);
-        if (testing::Test::HasFailure()) return;
-    }
+// The world's records nest deeply (marches in histories, tiles in areas, maps of maps): two levels of
+// records, and single entries below them.
+template <class T, class Generated> void WorldCrossCheck(uint64_t seed, int rounds = 200) {
+    Mirror::CrossCheck<T, Generated>(seed, rounds, {.deepest = 2, .deepEntries = 1});
 }
 
 TEST(WorldMirrorCrossCheck, Marches) {
-    CrossCheck<Model::World::March, mirror::March>(101);
-    CrossCheck<Model::World::MarchAppearance, mirror::MarchAppearance>(102);
-    CrossCheck<Model::World::MarchHistory, mirror::MarchHistory>(103, 50);
-    CrossCheck<Model::World::WarRally, mirror::WarRally>(104);
-    CrossCheck<Model::World::MarchParameter, mirror::MarchParameter>(105);
+    WorldCrossCheck<Model::World::March, mirror::March>(101);
+    WorldCrossCheck<Model::World::MarchAppearance, mirror::MarchAppearance>(102);
+    WorldCrossCheck<Model::World::MarchHistory, mirror::MarchHistory>(103, 50);
+    WorldCrossCheck<Model::World::WarRally, ::skarvo::mirror::WarRally>(104);
+    WorldCrossCheck<Model::World::MarchParameter, mirror::MarchParameter>(105);
+    WorldCrossCheck<Model::World::MarchTroopInfo, mirror::MarchTroopInfo>(106);
 }
 
 TEST(WorldMirrorCrossCheck, Tiles) {
-    CrossCheck<Model::World::Tile, mirror::Tile>(201);
-    CrossCheck<Model::World::AreaHistory, mirror::AreaHistory>(202, 50);
-    CrossCheck<Model::World::AllianceSite, mirror::AllianceSite>(203);
-    CrossCheck<Model::World::TileDetails::ElitePlantationTileDetail, mirror::ElitePlantationTileDetail>(204);
-    CrossCheck<Model::World::TileDetails::TerritoryMarkerTileDetail, mirror::TerritoryMarkerTileDetail>(205);
+    WorldCrossCheck<Model::World::Tile, mirror::Tile>(201);
+    WorldCrossCheck<Model::World::AreaHistory, mirror::AreaHistory>(202, 50);
+    WorldCrossCheck<Model::World::AllianceSite, mirror::AllianceSite>(203);
+    WorldCrossCheck<Model::World::TileDetails::ElitePlantationTileDetail, mirror::ElitePlantationTileDetail>(
+        204);
+    WorldCrossCheck<Model::World::TileDetails::TerritoryMarkerTileDetail, mirror::TerritoryMarkerTileDetail>(
+        205);
 }
 
 TEST(WorldMirrorCrossCheck, BattleLogAndThrone) {
-    CrossCheck<Model::World::BattleLog::Attack, mirror::BattleAttack>(301);
-    CrossCheck<Model::World::ThronePrivilege, mirror::ThronePrivilege>(302);
+    WorldCrossCheck<Model::World::BattleLog::Attack, mirror::BattleAttack>(301);
+    WorldCrossCheck<Model::World::ThronePrivilege, mirror::ThronePrivilege>(302);
 }
 
 } // namespace

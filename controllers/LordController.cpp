@@ -1,0 +1,346 @@
+#include "controllers/LordController.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "app/scenes/SceneHelper.h"
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/EventArgs.h"
+#include "core/ReadOnlySortedDictionary.h"
+#include "core/SkarvoException.h"
+#include "core/StandardExceptions.h"
+#include "core/StringHelper.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/ModifierTrait.h"
+#include "data/Player.h"
+#include "data/PlayerIcon.h"
+#include "data/Prerequisite.h"
+#include "data/Resource.h"
+#include "data/ResourceType.h"
+#include "data/Reward.h"
+#include "data/Talent.h"
+#include "data/ToastTrait.h"
+#include "model/user/GameStatistics.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserProductionBuilding.h"
+#include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserTalentComponent.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+using Model::ModifierTrait;
+
+namespace {
+constexpr int32_t MaxNameLegacyBytes = 12;
+constexpr int32_t GolemTroopID = 2205001;
+constexpr std::string_view HardMaxStaminaKey = "magic.InitValue.HardMaxStamina";
+constexpr std::string_view RecoverHPCostKey = "magic.InitValue.CostOfRecoveryLordHP";
+constexpr std::string_view RecoverHPValueKey = "magic.InitValue.RecoveryLordHPValue";
+constexpr std::string_view StitchCostKey = "magic.InitValue.CostOfPreventBleeding";
+
+[[noreturn]] void Fail(ExceptionCode code) {
+    throw SkarvoException(code);
+}
+
+std::shared_ptr<const Model::Talent> RequireTalent(int32_t talentID) {
+    auto talent = Model::Talent::Get(talentID);
+    if (!talent) Fail(ExceptionCode::TalentInvalidID);
+    return talent;
+}
+
+// The first item of the table whose effect is that trait (1702 when none).
+std::shared_ptr<const Model::Item> RequireFirstItem(ModifierTrait trait) {
+    const auto items = Model::Item::Get(trait);
+    if (!items || items->empty() || !items->front()) Fail(ExceptionCode::ItemInvalidData);
+    return items->front();
+}
+
+// An effect timer and a cool-down (buff talents), or only a cool-down.
+bool IsBuffTalent(ModifierTrait trait) {
+    return trait == ModifierTrait::GatherAllRate || trait == ModifierTrait::CapacityMarchRate;
+}
+bool IsCooltimeOnlyTalent(ModifierTrait trait) {
+    return trait == ModifierTrait::InstantAllMarchReturn || trait == ModifierTrait::AddLordStaminaValue ||
+           trait == ModifierTrait::TalentActiveGolem || trait == ModifierTrait::TalentActiveResource;
+}
+
+bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
+             int32_t talentID, DateTime now) {
+    const auto* queue = queues.TryGet(talentID);
+    return queue && *queue && !(*queue)->IsFinished(now);
+}
+
+// A named gold price, paid with the shortfall check on.
+void PayConstant(Model::User& user, std::string_view key) {
+    const int32_t price = Model::MagicValue::Get(key);
+    if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
+    user.Inventory().PayGold(price, false, true);
+}
+} // namespace
+
+LordController::LordController(GameController& game) : game(game) {
+    Wire::Register<>(game.Net(), "lord/ActivateSlaughter", [this] { ActivateSlaughter(); });
+}
+
+Model::User& LordController::User() const {
+    const auto& user = game.CurrentUser();
+    if (!user) throw InvalidOperationException("No player is logged in");
+    return *user;
+}
+
+void LordController::ChangeIconIndex(int32_t index) {
+    if (!Model::PlayerIcon::Get(index)) Fail(ExceptionCode::LordInvalidIconIndex);
+    User().General().SetIconIndex(index);
+    SceneHelper::Content::UpdateProfile();
+    Wire::Send(game.Net(), "lord/ChangeIconIndex", index);
+}
+
+void LordController::ChangeName(const std::string& name, std::function<void()> callback) {
+    StringHelper::CheckName(name);
+    StringHelper::CheckLegacyByteCount(name, MaxNameLegacyBytes);
+    const auto renameItem = RequireFirstItem(ModifierTrait::RenamePlayer);
+    if (name.empty()) {
+        if (game.Presenter().ShowToast)
+            game.Presenter().ShowToast(Model::ToastTrait::EmptyName, std::string(), std::string(), 0);
+        return;
+    }
+    const auto request = Wire::Request<bool>(game.Net(), "lord/ChangeName", name);
+    Wire::OnComplete<bool>(
+        request, [this, name, itemID = renameItem->ID(), callback = std::move(callback)](bool accepted) {
+            // A refused name costs nothing and changes nothing.
+            if (!accepted) return;
+            auto& user = User();
+            auto& inventory = user.Inventory();
+            if (inventory.GetItemCount(itemID) <= 0) {
+                const auto item = Model::Item::Get(itemID);
+                const int32_t price = item ? item->Cash() : 0;
+                if (inventory.Gold() < price) Fail(ExceptionCode::ItemCashInsufficient);
+                inventory.PayGold(price, false, true);
+            } else {
+                inventory.RemoveItem(itemID, 1);
+            }
+            user.General().SetName(name);
+            SceneHelper::Content::UpdateProfile();
+            SceneHelper::Content::UpdateResource();
+            if (callback) callback();
+        });
+}
+
+void LordController::Learn(int32_t talentID, int32_t incresedLevel) {
+    auto& user = User();
+    auto& talents = user.Talent();
+    const auto talent = RequireTalent(talentID);
+    const auto prerequisite = talent->Prerequisite();
+    if (talents.GetTotalCount(Model::Talent::GetCategoryID(talentID)) <
+        (prerequisite ? prerequisite->Count() : 0))
+        Fail(ExceptionCode::TalentPrerequisiteCountInvalid);
+    if (talents.UsableTalentPoint() < incresedLevel) Fail(ExceptionCode::TalentUsablePointInvalid);
+    const int32_t current = talents.GetTalentLevel(talentID);
+    if (incresedLevel <= 0 || int64_t{current} + incresedLevel > talent->TalentMaxPoint())
+        Fail(ExceptionCode::TalentLevelInvalid);
+
+    const int32_t level = current + incresedLevel;
+    talents.SetUsableTalentPoint(talents.UsableTalentPoint() - incresedLevel);
+    talents.AddTalent(talentID, level);
+    if (!talent->Active())
+        user.Status().UpdateValue(talent->ModifierTrait(), talentID,
+                                  static_cast<int32_t>(std::clamp<int64_t>(
+                                      int64_t{talent->ModifierInterval()} * level, INT32_MIN, INT32_MAX)));
+    Wire::Send(game.Net(), "lord/Learn", talentID, incresedLevel);
+    SceneHelper::Content::UpdateProfile();
+}
+
+void LordController::Exhibit(int32_t talentID) {
+    auto& user = User();
+    auto& talents = user.Talent();
+    const auto talent = RequireTalent(talentID);
+    if (!talents.Talents().ContainsKey(talentID)) Fail(ExceptionCode::TalentDoNotLearningYet);
+    if (!talent->Active()) Fail(ExceptionCode::TalentInvalidActiveType);
+    const ModifierTrait trait = talent->ModifierTrait();
+    const DateTime now = user.Now();
+    if (Running(talents.CooltimeQueues(), talentID, now)) Fail(ExceptionCode::TalentCooltimeQueueInvalid);
+    if (IsBuffTalent(trait) && Running(talents.BuffQueues(), talentID, now))
+        Fail(ExceptionCode::TalentBuffQueueInvalid);
+
+    if (!Activate(*talent)) return;
+    if (IsBuffTalent(trait)) {
+        talents.StartBuff(*talent);
+        talents.StartCooltime(*talent);
+        if (talentQueue.StartBuff) talentQueue.StartBuff(talentID);
+    } else if (IsCooltimeOnlyTalent(trait)) {
+        talents.StartCooltime(*talent);
+        if (talentQueue.StartCooltime) talentQueue.StartCooltime(talentID);
+    }
+    user.Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
+    Wire::Send(game.Net(), "lord/Exhibit", talentID);
+    SceneHelper::Content::UpdateProfile();
+    SceneHelper::Content::UpdateResource();
+}
+
+bool LordController::Activate(const Model::Talent& talent) {
+    auto& user = User();
+    auto toast = [this](Model::ToastTrait kind) {
+        if (game.Presenter().ShowToast) game.Presenter().ShowToast(kind, std::string(), std::string(), 0);
+    };
+    switch (talent.ModifierTrait()) {
+    case ModifierTrait::AddLordStaminaValue:
+        if (user.General().CurrentStamina() >= Model::MagicValue::Get(HardMaxStaminaKey)) {
+            toast(Model::ToastTrait::ActiveTalentStaminaFull);
+            return false;
+        }
+        user.General().IncreaseStamina(talent.ModifierInterval());
+        return true;
+    case ModifierTrait::TalentActiveGolem: {
+        const int32_t capacity = user.Status().GetFinalValue(ModifierTrait::CapacityGolemValue);
+        const int32_t* home = user.Army().Troops().TryGet(GolemTroopID);
+        if ((home ? *home : 0) >= capacity) {
+            toast(Model::ToastTrait::ActiveTalentGolemFull);
+            return false;
+        }
+        user.Army().AddTroops(GolemTroopID, talent.ModifierInterval());
+        return true;
+    }
+    case ModifierTrait::TalentActiveResource: {
+        int64_t amounts[4] = {0, 0, 0, 0};
+        for (const auto& [key, building] : user.City().ProductionBuildings()) {
+            if (!building) continue;
+            const int64_t amount = int64_t{building->BaseProductionRate()} * talent.ModifierInterval() / 1000;
+            switch (building->ResourceType()) {
+            case Model::ResourceType::Food:
+                amounts[0] += amount;
+                break;
+            case Model::ResourceType::Wood:
+                amounts[1] += amount;
+                break;
+            case Model::ResourceType::Iron:
+                amounts[2] += amount;
+                break;
+            case Model::ResourceType::Mana:
+                amounts[3] += amount;
+                break;
+            default:
+                break;
+            }
+        }
+        auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); };
+        auto resource = std::make_shared<Model::Resource>(clamp(amounts[0]), clamp(amounts[1]),
+                                                          clamp(amounts[2]), clamp(amounts[3]));
+        user.Inventory().IncreaseResource(*resource);
+        auto reward = std::make_shared<Model::Reward>();
+        reward->SetResource(resource);
+        if (game.Presenter().CreateRewardPopup)
+            game.Presenter().CreateRewardPopup("Reward", reward, std::string(), 0);
+        return true;
+    }
+    case ModifierTrait::TalentActiveSlaughter:
+        user.Talent().SetSlaughterActivate(true);
+        return true;
+    default:
+        return true;
+    }
+}
+
+void LordController::ActivateSlaughter() {
+    User().Talent().ProcessAfterSlaughter();
+    if (const auto slaughter = Model::Talent::SlaughterTalent(); slaughter && talentQueue.StartCooltime)
+        talentQueue.StartCooltime(slaughter->ID());
+}
+
+void LordController::FinishBuff(int32_t talentID) {
+    auto& talents = User().Talent();
+    RequireTalent(talentID);
+    if (!talents.BuffQueues().ContainsKey(talentID)) Fail(ExceptionCode::TalentBuffQueueInvalid);
+    talents.RemoveBuffQueue(talentID);
+    if (ActiveSkillFinish) {
+        EventArgs<> args;
+        ActiveSkillFinish.Invoke(this, args);
+    }
+    Wire::Send(game.Net(), "lord/FinishBuff", talentID);
+}
+
+void LordController::FinishCooltime(int32_t talentID) {
+    auto& talents = User().Talent();
+    RequireTalent(talentID);
+    if (!talents.CooltimeQueues().ContainsKey(talentID)) Fail(ExceptionCode::TalentCooltimeQueueInvalid);
+    talents.RemoveCooltimeQueue(talentID);
+    if (CooltimeFinish) {
+        EventArgs<> args;
+        CooltimeFinish.Invoke(this, args);
+    }
+    Wire::Send(game.Net(), "lord/FinishCooltime", talentID);
+}
+
+void LordController::Unlearn() {
+    auto& user = User();
+    auto& inventory = user.Inventory();
+    const auto resetItem = RequireFirstItem(ModifierTrait::ResetTalent);
+    // The price must be at hand even when a reset item is held.
+    if (inventory.Gold() < resetItem->Cash()) Fail(ExceptionCode::TalentUnlearnCashInvalid);
+    if (inventory.GetItemCount(resetItem->ID()) <= 0)
+        inventory.PayGold(resetItem->Cash(), false, true);
+    else
+        inventory.RemoveItem(resetItem->ID(), 1);
+
+    auto& talents = user.Talent();
+    for (const auto& [talentID, level] : talents.Talents()) {
+        if (const auto talent = Model::Talent::Get(talentID))
+            user.Status().ClearValue(talent->ModifierTrait(), talentID);
+    }
+    talents.ClearTalents();
+    talents.ClearBuffQueues();
+    talents.SetSlaughterActivate(false);
+    const auto player = Model::Player::Get(user.General().Level());
+    talents.SetUsableTalentPoint(player ? player->DivinePowerPoint() : 0);
+    if (talentQueue.ClearBuffs) talentQueue.ClearBuffs();
+    Wire::Send(game.Net(), "lord/Unlearn");
+    SceneHelper::Content::UpdateProfile();
+    SceneHelper::Content::UpdateResource();
+}
+
+void LordController::RecoverHP() {
+    auto& user = User();
+    PayConstant(user, RecoverHPCostKey);
+    auto& general = user.General();
+    const int64_t recovered = int64_t{general.CurrentHP()} + Model::MagicValue::Get(RecoverHPValueKey);
+    general.SetLastUpdatedHP(static_cast<int32_t>(std::min<int64_t>(recovered, general.MaxHP())));
+    general.SetHPUpdateTime(user.Now());
+    Wire::Send(game.Net(), "lord/RecoverHP");
+    SceneHelper::Content::UpdateProfile();
+    SceneHelper::Content::UpdateResource();
+}
+
+void LordController::Stitch() {
+    auto& user = User();
+    PayConstant(user, StitchCostKey);
+    auto& general = user.General();
+    general.SetLastUpdatedHP(general.CurrentHP());
+    general.SetHPUpdateTime(user.Now());
+    general.SetBleedingEndTime(user.Now());
+    Wire::Send(game.Net(), "lord/Stitch");
+    SceneHelper::Content::UpdateProfile();
+    SceneHelper::Content::UpdateResource();
+}
+
+void LordController::RewardLevelup(std::function<void(const RewardList&)> callback) {
+    const auto request = Wire::Request<RewardList>(game.Net(), "lord/RewardLevelup");
+    Wire::OnComplete<RewardList>(request, [this, callback = std::move(callback)](const RewardList& rewards) {
+        auto& user = User();
+        for (const auto& [itemID, count] : rewards)
+            user.Inventory().AddItem(itemID, count);
+        if (callback) callback(rewards);
+        user.General().SetLastRewardedLevel(user.General().Level());
+        SceneHelper::Content::UpdateProfile();
+        SceneHelper::Content::UpdateResource();
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

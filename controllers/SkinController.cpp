@@ -1,0 +1,29 @@
+#include "controllers/SkinController.h"
+
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/StandardExceptions.h"
+#include "model/user/User.h"
+#include "model/user/UserSkinComponent.h"
+
+namespace Tarnwick::Skarvo::Client::Controller {
+
+Model::User& SkinController::User() const {
+    const auto& user = game.CurrentUser();
+    if (!user) throw InvalidOperationException("No player is logged in");
+    return *user;
+}
+
+void SkinController::ActivateCastle(int32_t familyID) {
+    auto& skins = User().Skin();
+    Wire::Send(game.Net(), "skin/ActivateCastle", familyID);
+    skins.ActivateCastleSkin(familyID);
+}
+
+void SkinController::DeactivateCastle() {
+    auto& skins = User().Skin();
+    Wire::Send(game.Net(), "skin/DeactivateCastle");
+    skins.DeactivateCastle();
+}
+
+} // namespace Tarnwick::Skarvo::Client::Controller

@@ -1,0 +1,268 @@
+// Chat end to end over loopback: three whole client hubs log in to the local game server, whose login
+// points their chat at the local channel server; lines are sent through the game server, published on the
+// channels and received by every subscriber, with the alliance channel only for the alliance's members.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "controllers/ChatController.h"
+#include "controllers/GameController.h"
+#include "core/scene/Scheduler.h"
+#include "engine/GameObject.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
+#include "model/records/ServerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBlockInfo.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/world/Coordinate.h"
+#include "net/connection/NetController.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Client::Controller::ChatController;
+using Client::Controller::GameController;
+using Tools::LocalChatService;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Texts(const ChatController::MessageList& list) {
+    std::vector<std::string> texts;
+    for (const auto& message : list)
+        texts.push_back(message->Message().value_or(""));
+    return texts;
+}
+
+// Sets the appearance's user id through its field list.
+struct SetUserID {
+    int32_t id;
+    void operator()(std::string_view name, int32_t& field) const {
+        if (name == "userID") field = id;
+    }
+    template <class T> void operator()(std::string_view, T&) const {}
+};
+
+std::shared_ptr<Model::UserAppearance> AppearanceOf(int32_t id) {
+    auto appearance = std::make_shared<Model::UserAppearance>();
+    SetUserID visitor{id};
+    Model::UserAppearance::Fields(*appearance, visitor);
+    return appearance;
+}
+
+// One whole client: its own hub, connection and chat, logged in to the local server.
+struct Player {
+    GameController* hub = nullptr;
+    Scheduler scheduler;
+    std::vector<std::string> world, alliance; // what the chat's events announced
+
+    int32_t ID() const { return hub->CurrentUser()->ID(); }
+    ChatController& Chat() const { return hub->Chat(); }
+};
+
+class ChatLoopbackTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tools::LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.Channel = &channel;
+        server = std::make_unique<Tools::LocalGameServer>(options);
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        for (std::size_t i = 0; i < clients.size(); ++i)
+            LogIn(clients[i], "serial-" + std::to_string(i));
+        // Every chat subscribes the world channel once connected.
+        ASSERT_TRUE(RunUntil(
+            [this] { return channel.Subscribers(LocalChatService::WorldChannel) == clients.size(); }));
+    }
+    void TearDown() override {
+        for (auto& client : clients)
+            if (client.hub) client.hub->Net().Stop();
+        RunUntil([this] {
+            for (auto& client : clients)
+                if (client.hub && client.hub->Connected) return false;
+            return true;
+        });
+        EngineTest::TearDown();
+        server.reset();
+        GameController::Configure({});
+    }
+
+    void LogIn(Player& client, const std::string& serial) {
+        client.hub =
+            Motor::GameObject::Create("[S] GameController " + serial)->AddComponent<GameController>();
+        client.hub->Initialize();
+        client.hub->SetTaskScheduler(&client.scheduler);
+        GameController* hub = client.hub;
+        hub->Hooks().CompleteLogin = [hub](std::shared_ptr<Model::LoginResult> result) {
+            hub->CompleteLogin(result);
+        };
+        hub->Chat().SetEndpoint({"127.0.0.1", channel.Port(), channel.CertificatePem(), true});
+        hub->Chat().OnReceivePublicMessageHandler.Add(
+            [&client](auto message) { client.world.push_back(message->Message().value_or("")); });
+        hub->Chat().OnReceiveAllianceMessageHandler.Add(
+            [&client](auto message) { client.alliance.push_back(message->Message().value_or("")); });
+        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
+            serial, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        hub->Net().Start();
+        ASSERT_TRUE(RunUntil([hub] { return hub->Connected; })) << "no connection";
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([hub] { return hub->CurrentUser() != nullptr; })) << "no login";
+    }
+
+    // Runs the frames of every hub until `done` holds, at most five seconds.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto& client : clients)
+                if (client.hub) client.hub->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    // Puts the clients into one alliance; each subscribes again, as after joining.
+    void Join(std::initializer_list<Player*> members, int32_t allianceID) {
+        for (Player* member : members) {
+            server->Chat()->SetAlliance(member->ID(), allianceID);
+            member->hub->CurrentUser()->Alliance().SetAllianceID(allianceID);
+        }
+        for (Player* member : members)
+            member->Chat().Subscribe();
+        ASSERT_TRUE(RunUntil([&] {
+            return channel.Subscribers(LocalChatService::AllianceChannel(allianceID)) == members.size();
+        }));
+    }
+
+    Tools::LocalChannelServer channel{Tools::LocalChannelServer::Options{}};
+    std::unique_ptr<Tools::LocalGameServer> server;
+    std::array<Player, 3> clients;
+    Player& a = clients[0];
+    Player& b = clients[1];
+    Player& c = clients[2];
+};
+
+TEST_F(ChatLoopbackTest, AllianceMembersSeeBothChannelsAndAnOutsiderOnlyTheWorld) {
+    Join({&a, &b}, 7);
+    EXPECT_EQ(channel.Subscribers(LocalChatService::WorldChannel), 3u);
+
+    a.Chat().SendPublicChat("world from a");
+    b.Chat().SendAllianceChat("alliance from b");
+    ASSERT_TRUE(RunUntil([this] {
+        return a.world.size() == 1 && b.world.size() == 1 && c.world.size() == 1 && a.alliance.size() == 1 &&
+               b.alliance.size() == 1;
+    }));
+    c.Chat().SendAllianceChat("c has no alliance"); // dropped by the server
+    c.Chat().SendPublicChat("world from c");
+    ASSERT_TRUE(
+        RunUntil([this] { return a.world.size() == 2 && b.world.size() == 2 && c.world.size() == 2; }));
+
+    for (Player* member : {&a, &b}) {
+        EXPECT_EQ(member->world, (std::vector<std::string>{"world from a", "world from c"}));
+        EXPECT_EQ(member->alliance, (std::vector<std::string>{"alliance from b"}));
+        EXPECT_EQ(Texts(member->Chat().AllianceMessage()), (std::vector<std::string>{"alliance from b"}));
+    }
+    EXPECT_EQ(c.world, (std::vector<std::string>{"world from a", "world from c"}));
+    EXPECT_TRUE(c.alliance.empty());
+    EXPECT_TRUE(c.Chat().AllianceMessage().empty());
+    // The sender's own line reached its list only over the channel, carrying who sent it.
+    EXPECT_EQ(a.Chat().PublicMessage().at(0)->UserID(), a.ID());
+    EXPECT_EQ(a.Chat().PublicMessage().at(0)->PlayerInfo()->Name(), a.hub->CurrentUser()->General().Name());
+
+    // A later subscription finds the lines in the histories, once each.
+    c.Chat().Subscribe();
+    ASSERT_TRUE(RunUntil([this] { return c.Chat().PublicMessage().size() == 2; }));
+    std::this_thread::sleep_for(50ms);
+    RunUntil([] { return true; });
+    EXPECT_EQ(Texts(c.Chat().PublicMessage()), (std::vector<std::string>{"world from a", "world from c"}));
+    EXPECT_EQ(channel.Refusals(), 0u);
+}
+
+TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {
+    Join({&a, &b}, 7);
+    auto report = std::make_shared<Model::Mails::Mail>();
+    report->SetID(900);
+    report->SetReceiverID(a.ID());
+    server->Chat()->AddMail(report);
+
+    a.Chat().SendShareBattleReport(901, true); // not a's mail: nothing is shared
+    a.Chat().ShareTargetCoordinate(Model::World::Coordinate(120, 45));
+    a.Chat().SendShareBattleReport(900, true);
+    ASSERT_TRUE(RunUntil([this] { return b.alliance.size() == 2; }));
+    b.Chat().SendAllianceChat("after the shares");
+    ASSERT_TRUE(RunUntil([this] { return b.alliance.size() == 3; }));
+    const auto& lines = b.Chat().AllianceMessage();
+    EXPECT_EQ(lines[0]->Trait(), Model::Chatting::ChatMessageTrait::WorldTargetSharing);
+    EXPECT_EQ(b.Chat().GetContent(*lines[0]), "Look here: (120, 45)");
+    EXPECT_EQ(lines[1]->Trait(), Model::Chatting::ChatMessageTrait::BattleAlliance);
+    ASSERT_TRUE(lines[1]->Mail());
+    EXPECT_EQ(lines[1]->Mail()->ID(), 900);
+    EXPECT_EQ(lines[2]->Message(), std::optional<std::string>("after the shares"));
+    EXPECT_TRUE(c.alliance.empty());
+}
+
+TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
+    std::vector<int32_t> invitedBy;
+    std::vector<std::string> bPrivate, cPrivate;
+    b.Chat().OnInvitedPrivateRoomHandler.Add(
+        [&](auto appearance) { invitedBy.push_back(appearance->UserID()); });
+    b.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { bPrivate.push_back(*line->Message()); });
+    c.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { cPrivate.push_back(*line->Message()); });
+
+    std::shared_ptr<Model::UserAppearance> partner;
+    a.Chat().InvitePrivateRoom(b.ID(), [&](auto appearance) { partner = appearance; });
+    ASSERT_TRUE(RunUntil([&] { return partner && !invitedBy.empty(); }));
+    EXPECT_EQ(partner->UserID(), b.ID());
+    EXPECT_EQ(invitedBy, std::vector<int32_t>{a.ID()});
+
+    a.Chat().SendPrivateMessage(b.ID(), "just for b");
+    c.Chat().SendPrivateMessage(c.ID(), "to myself"); // not delivered
+    c.Chat().SendPublicChat("marker");
+    ASSERT_TRUE(RunUntil([&] { return !bPrivate.empty() && c.world.size() == 1; }));
+    EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
+    EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
+}
+
+TEST_F(ChatLoopbackTest, LinesOfBlockedSendersAreDropped) {
+    Join({&a, &b}, 9);
+    b.hub->CurrentUser()->Preference().AddBlockUser(
+        std::make_shared<Model::UserBlockInfo>(AppearanceOf(a.ID())));
+
+    a.Chat().SendAllianceChat("blocked in the alliance");
+    a.Chat().SendPublicChat("blocked in the world");
+    c.Chat().SendPublicChat("from c");
+    b.Chat().SendAllianceChat("from b");
+    // Once a has every line, b has been sent every line too; a few more frames let b take them in.
+    ASSERT_TRUE(RunUntil([this] {
+        return a.world.size() == 2 && a.alliance.size() == 2 && b.world.size() == 1 && b.alliance.size() == 1;
+    }));
+    std::this_thread::sleep_for(50ms);
+    RunUntil([] { return true; });
+    EXPECT_EQ(b.world, (std::vector<std::string>{"from c"}));
+    EXPECT_EQ(b.alliance, (std::vector<std::string>{"from b"}));
+    EXPECT_EQ(Texts(b.Chat().PublicMessage()), (std::vector<std::string>{"from c"}));
+    EXPECT_EQ(c.world.size(), 2u) << "only b blocks a";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,511 @@
+// The construction controller over the recording front: new buildings, upgrades, demolitions, their
+// cancelling, finishing and completion, instant building for gold, collection with the throne's tax, the
+// server's questions, and the refusals that leave the city as it was.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controllers/ConstructionController.h"
+#include "data/Building.h"
+#include "data/Cost.h"
+#include "data/PushNotification.h"
+#include "data/Resource.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/user/CityQueue.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserProductionBuilding.h"
+#include "model/world/Throne.h"
+#include "platform/LocalPushNotificationManager.h"
+#include "tests/controllers/ControllerFixture.h"
+#include "tests/support/ModelTesting.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::LocalPushNotificationManager;
+using Client::Controller::ConstructionController;
+using Model::CityQueue;
+
+// Sample city: default slots 1 (castle 1000100), 2 (academy 1010100, level 2 needs castle 2), 3 (1010200),
+// 5 (watchtower 1010400, two levels); city slot 11 (1110100, needs castle 2); resource slots 21 and 22 (farm
+// 1120100: 300 wood, 120 s; its level 2 600 wood; castle level 2 needs the farm).
+constexpr int32_t Castle = 1000100;
+constexpr int32_t Academy = 1010100;
+constexpr int32_t Barracks = 1010200;
+constexpr int32_t Farm = 1120100;
+constexpr int32_t Sawmill = 1120200;
+constexpr int32_t Market = 1110100;
+
+std::shared_ptr<Model::PushNotification> PushRow(int32_t order, std::string key) {
+    auto row = std::make_shared<Model::PushNotification>();
+    row->order = order;
+    row->key = std::move(key);
+    return row;
+}
+
+// What a refused action must leave alone.
+struct CityState {
+    int32_t gold;
+    std::tuple<int32_t, int32_t, int32_t, int32_t> resource;
+    std::vector<std::pair<int32_t, int32_t>> slots;
+    std::vector<std::pair<int32_t, int32_t>> buildings;
+    std::vector<std::pair<int32_t, int32_t>> queues; // building key, end time
+    int32_t productionBuildings;
+    int32_t openedSlots;
+    bool operator==(const CityState&) const = default;
+};
+
+class ConstructionControllerTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        tables.Extend<Model::PushNotification>(
+            "PushNotification",
+            {PushRow(101, "Push_AlarmUpgradeComplete"), PushRow(102, "Push_AlarmDestroyBuilding")});
+        LocalPushNotificationManager::Clock = [this] { return now; };
+        Fresh();
+        Builder().PlayEffect = [this](std::string_view name) { sounds.emplace_back(name); };
+    }
+    void TearDown() override {
+        Builder().PlayEffect = nullptr;
+        LocalPushNotificationManager::Clock = nullptr;
+        user.reset();
+        ControllerTest::TearDown();
+    }
+    // A new player logged in, with plenty of resources and gold and the castle's two production slots open.
+    void Fresh() {
+        user = Login(UserBuilder().At(now).Loaded());
+        Inv().IncreaseResource(Model::Resource(50'000, 50'000, 50'000, 50'000));
+        Inv().DepositGold(5'000, 0);
+        City().OpenProductionBuildingSlots(1);
+        sounds.clear();
+        shown.toasts.clear();
+    }
+    ConstructionController& Builder() { return game->Construction(); }
+    Model::UserComponents::UserInventoryComponent& Inv() { return user->Inventory(); }
+    Model::UserComponents::UserCityComponent& City() { return user->City(); }
+    int32_t KeyAt(int32_t slotID) {
+        const int32_t* key = City().Slots().TryGet(slotID);
+        return key ? *key : 0;
+    }
+    int32_t LevelOf(int32_t key) {
+        const int32_t* id = City().Buildings().TryGet(key);
+        return id ? Model::Building::GetLevel(*id) : -1;
+    }
+    // A running job of `seconds` on a standing building.
+    std::shared_ptr<CityQueue> QueueOn(int32_t key, int32_t seconds) {
+        auto queue = std::make_shared<CityQueue>(user->ReserveClientObjectID(), key, user->Time(),
+                                                 std::make_shared<Model::Cost>(seconds, 100, 100, 0, 0), 0);
+        City().AddQueue(queue);
+        return queue;
+    }
+    void Pass(int32_t seconds) {
+        Advance(seconds);
+        user->SetNow(now);
+    }
+    void SetGold(int32_t gold) {
+        Inv().PayGold(Inv().Gold(), false, false);
+        Inv().DepositGold(gold, 0);
+    }
+    void TakeWood(int32_t keep) {
+        Inv().DecreaseResource(Model::Resource(0, Inv().Resource().wood - keep, 0, 0));
+    }
+    CityState State() {
+        CityState state{
+            Inv().Gold(),
+            {Inv().Resource().food, Inv().Resource().wood, Inv().Resource().iron, Inv().Resource().mana},
+            {},
+            {},
+            {},
+            City().ProductionBuildings().Count(),
+            City().OpenedProductionBuildingSlotsCount()};
+        for (const auto& [slot, key] : City().Slots())
+            state.slots.emplace_back(slot, key);
+        for (const auto& [key, id] : City().Buildings())
+            state.buildings.emplace_back(key, id);
+        for (const auto& [key, queue] : City().Constructions())
+            state.queues.emplace_back(key, queue->EndTime());
+        return state;
+    }
+    bool Pending(int32_t id) { return LocalPushNotificationManager::Instance()->Pending().ContainsKey(id); }
+
+    ScopedTables tables;
+    std::shared_ptr<Model::User> user;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(ConstructionControllerTest, RefusedActionsSendNothingAndLeaveTheCity) {
+    int32_t farm = 0;
+    auto twoRunning = [&] {
+        QueueOn(KeyAt(2), 3600);
+        QueueOn(KeyAt(3), 3600);
+    };
+    auto builtFarm = [&] { farm = Builder().Instant(21, Farm); };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> action;
+        ExceptionCode code;
+    } cases[] = {
+        {"start on no slot", nullptr, [&] { Builder().StartFirstLevel(99, Farm); },
+         ExceptionCode::CityInvalidSlotID},
+        {"start on a taken slot", nullptr, [&] { Builder().StartFirstLevel(1, Academy); },
+         ExceptionCode::CityAlreadyConstructed},
+        {"start with a level id", nullptr, [&] { Builder().StartFirstLevel(21, Farm + 1); },
+         ExceptionCode::CityInvalidBuildingID},
+        {"start of an unknown family", nullptr, [&] { Builder().StartFirstLevel(21, 1990000); },
+         ExceptionCode::CityInvalidBuildingID},
+        {"start on a slot of another kind", nullptr, [&] { Builder().StartFirstLevel(21, Market); },
+         ExceptionCode::CityInvalidSlot},
+        {"start without the prerequisite", nullptr, [&] { Builder().StartFirstLevel(11, Market); },
+         ExceptionCode::CityUnsatisfiedPrerequisite},
+        {"start with two running", twoRunning, [&] { Builder().StartFirstLevel(21, Farm); },
+         ExceptionCode::CityConstructionQueueFull},
+        {"start without a production slot",
+         [&] { FieldOf<int32_t>(City(), "openedProductionBuildingSlotsCount") = 0; },
+         [&] { Builder().StartFirstLevel(21, Farm); }, ExceptionCode::CityProductionBuildingSlotFull},
+        {"start without the wood", [&] { TakeWood(299); }, [&] { Builder().StartFirstLevel(21, Farm); },
+         ExceptionCode::GeneralUnsatisfiedCost},
+        {"upgrade of no building", nullptr, [&] { Builder().Upgrade(999); },
+         ExceptionCode::CityInvalidBuildingKey},
+        {"upgrade while building", [&] { QueueOn(KeyAt(2), 3600); }, [&] { Builder().Upgrade(KeyAt(2)); },
+         ExceptionCode::CityConstructionNotFinished},
+        {"upgrade at the top level", [&] { City().SetBuilding(KeyAt(5), 1010402); },
+         [&] { Builder().Upgrade(KeyAt(5)); }, ExceptionCode::CityBuildingMaxLevel},
+        {"upgrade with two running", twoRunning, [&] { Builder().Upgrade(KeyAt(5)); },
+         ExceptionCode::CityConstructionQueueFull},
+        {"upgrade without the prerequisite", nullptr, [&] { Builder().Upgrade(KeyAt(2)); },
+         ExceptionCode::CityUnsatisfiedPrerequisite},
+        {"upgrade without the wood", [&] { builtFarm(), TakeWood(100); }, [&] { Builder().Upgrade(farm); },
+         ExceptionCode::GeneralUnsatisfiedCost},
+        {"demolition of no building", nullptr, [&] { Builder().Demolition(999); },
+         ExceptionCode::CityInvalidBuildingKey},
+        {"demolition while building", [&] { QueueOn(KeyAt(3), 3600); },
+         [&] { Builder().Demolition(KeyAt(3)); }, ExceptionCode::CityConstructionNotFinished},
+        {"demolition with two running", twoRunning, [&] { Builder().Demolition(KeyAt(5)); },
+         ExceptionCode::CityConstructionQueueFull},
+        {"shorten of no job", nullptr, [&] { Builder().Shorten(KeyAt(2)); },
+         ExceptionCode::CityInvalidConstructionQueue},
+        {"shorten without the gold", [&] { QueueOn(KeyAt(2), 3600), SetGold(10); },
+         [&] { Builder().Shorten(KeyAt(2)); }, ExceptionCode::GeneralInsufficientCash},
+        {"cancel after the end", [&] { QueueOn(KeyAt(2), 60), Pass(60); },
+         [&] { Builder().Cancel(KeyAt(2)); }, ExceptionCode::CityAlreadyConstructed},
+        {"complete before the end", [&] { QueueOn(KeyAt(2), 60), Pass(59); },
+         [&] { Builder().Complete(KeyAt(2)); }, ExceptionCode::CityNotConstructed},
+        {"destroy before the end", [&] { QueueOn(KeyAt(2), 60); }, [&] { Builder().Destroy(KeyAt(2)); },
+         ExceptionCode::CityNotConstructed},
+        {"complete of no job", nullptr, [&] { Builder().Complete(KeyAt(2)); },
+         ExceptionCode::CityInvalidConstructionQueue},
+        {"instant on a taken slot", nullptr, [&] { Builder().Instant(1, Castle); },
+         ExceptionCode::CityAlreadyConstructed},
+        {"instant without the prerequisite", nullptr, [&] { Builder().Instant(11, Market); },
+         ExceptionCode::CityUnsatisfiedPrerequisite},
+        {"instant without the gold", [&] { SetGold(1), TakeWood(100); }, [&] { Builder().Instant(21, Farm); },
+         ExceptionCode::GeneralInsufficientCash},
+        {"instant upgrade of no building", nullptr, [&] { Builder().InstantUpgrade(999); },
+         ExceptionCode::CityInvalidBuildingKey},
+        {"instant upgrade while building", [&] { QueueOn(KeyAt(5), 3600); },
+         [&] { Builder().InstantUpgrade(KeyAt(5)); }, ExceptionCode::CityConstructionNotFinished},
+        {"instant upgrade at the top level", [&] { City().SetBuilding(KeyAt(5), 1010402); },
+         [&] { Builder().InstantUpgrade(KeyAt(5)); }, ExceptionCode::CityBuildingMaxLevel},
+        {"instant upgrade without the prerequisite", nullptr, [&] { Builder().InstantUpgrade(KeyAt(2)); },
+         ExceptionCode::CityUnsatisfiedPrerequisite},
+        {"instant upgrade without the gold", [&] { builtFarm(), SetGold(0), TakeWood(0); },
+         [&] { Builder().InstantUpgrade(farm); }, ExceptionCode::GeneralInsufficientCash},
+        {"swap from an empty slot", nullptr, [&] { Builder().Swap(21, 1); },
+         ExceptionCode::CityInvalidSlotID},
+        {"production slots above the castle", nullptr, [&] { Builder().OpenProductionBuildingSlot(2); },
+         ExceptionCode::CityNotSatisfiedSlotsOpenCastleLevel},
+        {"collect from no production building", nullptr, [&] { Builder().Collect(KeyAt(1)); },
+         ExceptionCode::CityInvalidBuildingKey},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        if (c.prepare) c.prepare();
+        front->Clear();
+        const auto before = State();
+        EXPECT_EQ(c.code, CodeOf(c.action)) << c.what;
+        EXPECT_TRUE(front->Calls().empty()) << c.what << ": nothing may reach the server";
+        EXPECT_TRUE(before == State()) << c.what << ": the city changed";
+    }
+}
+
+TEST_F(ConstructionControllerTest, FirstConstructionStartsAtLevelZeroAndCancelsWithoutATrace) {
+    const auto wood = Inv().Resource().wood;
+    const auto expected = City().GetConstructCost(*Model::Building::GetFirstLevel(Farm));
+    const auto queue = Builder().StartFirstLevel(21, Farm);
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(1u, front->Calls().size());
+    EXPECT_EQ("construction/Start", front->Last().route);
+    EXPECT_EQ(21, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(Farm, front->Last().Arg<int32_t>(1));
+    const int32_t key = KeyAt(21);
+    EXPECT_EQ(key, queue->TargetID());
+    EXPECT_EQ(0, LevelOf(key));
+    EXPECT_EQ(queue, *City().Constructions().TryGet(key));
+    EXPECT_EQ(expected->Time(), queue->Work());
+    EXPECT_EQ(wood - expected->Resource()->wood, Inv().Resource().wood);
+    ASSERT_TRUE(Pending(key));
+    EXPECT_EQ(DateTime(now.Ticks() + int64_t{expected->Time()} * TimeSpan::TicksPerSecond),
+              LocalPushNotificationManager::Instance()->Pending().TryGet(key)->targetDateTime);
+
+    // Cancelling a first construction frees the slot and gives back half the wood, rounded down.
+    front->Clear();
+    Builder().Cancel(key);
+    EXPECT_EQ("construction/Cancel", front->Last().route);
+    EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(0, KeyAt(21));
+    EXPECT_FALSE(City().Buildings().ContainsKey(key));
+    EXPECT_FALSE(City().Constructions().ContainsKey(key));
+    EXPECT_EQ(wood - expected->Resource()->wood + expected->Resource()->wood / 2, Inv().Resource().wood);
+    EXPECT_FALSE(Pending(key));
+}
+
+TEST_F(ConstructionControllerTest, UpgradeCancelCompleteAndDemolition) {
+    const int32_t farm = Builder().Instant(21, Farm);
+    front->Clear();
+    sounds.clear();
+
+    // A cancelled upgrade keeps the old level and refunds half of the 600 wood; items are never refunded.
+    const int32_t wood = Inv().Resource().wood;
+    Builder().Upgrade(farm);
+    EXPECT_EQ("construction/Upgrade", front->Last().route);
+    EXPECT_EQ(farm, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(wood - 600, Inv().Resource().wood);
+    Builder().Cancel(farm);
+    EXPECT_EQ(1, LevelOf(farm));
+    EXPECT_EQ(farm, KeyAt(21));
+    EXPECT_EQ(wood - 300, Inv().Resource().wood);
+
+    // An upgrade run to its end: the toast names the level before, the building sounds its upgrade.
+    const auto queue = Builder().Upgrade(farm);
+    Pass(queue->GetRemainTime(user->Time()));
+    front->Clear();
+    Builder().Complete(farm);
+    EXPECT_EQ("construction/Complete", front->Last().route);
+    EXPECT_EQ(2, LevelOf(farm));
+    EXPECT_FALSE(City().Constructions().ContainsKey(farm));
+    ASSERT_EQ(1u, shown.toasts.size());
+    EXPECT_EQ(Model::ToastTrait::BuildingBuild, shown.toasts[0].first);
+    EXPECT_EQ(Model::Building::Get(Farm + 1)->Name(), shown.toasts[0].second);
+    EXPECT_EQ(std::vector<std::string>{"Scene_UpgradeBuilding"}, sounds);
+    EXPECT_FALSE(Pending(farm));
+
+    // A demolition costs nothing, takes the level's time over the rate and removes building and slot.
+    const int32_t barracks = KeyAt(3);
+    const int32_t food = Inv().Resource().food;
+    front->Clear();
+    const auto demolition = Builder().Demolition(barracks);
+    EXPECT_EQ("construction/Demolition", front->Last().route);
+    EXPECT_TRUE(demolition->isdemolition);
+    EXPECT_EQ(1, demolition->Count());
+    EXPECT_EQ(Model::Building::Get(Barracks + 1)->DemolitionTime(), demolition->Work());
+    EXPECT_EQ(food, Inv().Resource().food);
+    EXPECT_TRUE(Pending(barracks));
+    Pass(demolition->Work());
+    Builder().Destroy(barracks);
+    EXPECT_EQ("construction/Destroy", front->Last().route);
+    EXPECT_EQ(0, KeyAt(3));
+    EXPECT_FALSE(City().Buildings().ContainsKey(barracks));
+    EXPECT_EQ(Model::ToastTrait::BuildingRemove, shown.toasts.back().first);
+}
+
+TEST_F(ConstructionControllerTest, ShortenPricesFollowTheFreeSeconds) {
+    ASSERT_EQ(300, City().GetFreeConstructionSecond());
+    const struct {
+        int32_t remaining;
+        int32_t gold;
+    } cases[] = {{300, 0}, {60, 0}, {300 + 31 * 60, 92}, {300 + 481 * 60, 1021}};
+    for (const auto& c : cases) {
+        Fresh();
+        const int32_t key = KeyAt(2);
+        const auto queue = QueueOn(key, c.remaining);
+        front->Clear();
+        Builder().Shorten(key);
+        EXPECT_EQ(5'000 - c.gold, Inv().Gold()) << c.remaining;
+        EXPECT_TRUE(queue->Finished(user->Time())) << c.remaining;
+        ASSERT_EQ(1u, front->Calls().size());
+        EXPECT_EQ("construction/Shorten", front->Last().route);
+        EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
+    }
+}
+
+TEST_F(ConstructionControllerTest, InstantBuildingPaysGoldForWhatIsMissingEvenWithTwoRunning) {
+    QueueOn(KeyAt(2), 3600);
+    QueueOn(KeyAt(3), 3600);
+    TakeWood(100);
+    const int32_t key = Builder().Instant(21, Farm);
+    EXPECT_EQ("construction/Instant", front->Last().route);
+    EXPECT_EQ(21, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(Farm, front->Last().Arg<int32_t>(1));
+    EXPECT_EQ(key, KeyAt(21));
+    EXPECT_EQ(1, LevelOf(key));
+    EXPECT_TRUE(City().ProductionBuildings().ContainsKey(key));
+    // 200 wood missing at 100 a gold; the 100 held are used.
+    EXPECT_EQ(5'000 - 2, Inv().Gold());
+    EXPECT_EQ(0, Inv().Resource().wood);
+    EXPECT_FALSE(Pending(key));
+
+    Inv().IncreaseResource(Model::Resource(0, 600, 0, 0));
+    front->Clear();
+    Builder().InstantUpgrade(key);
+    EXPECT_EQ("construction/instantupgrade", front->Last().route);
+    EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(2, LevelOf(key));
+    EXPECT_EQ(0, Inv().Resource().wood);
+    EXPECT_EQ(2u, sounds.size());
+}
+
+TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {
+    const struct {
+        const char* what;
+        int32_t level;
+        bool complete;
+        bool shieldKept;
+    } cases[] = {{"instant upgrade to level 2", 2, false, false},
+                 {"completed upgrade to level 2", 2, true, false},
+                 {"level 2 when the constant names 3", 3, false, true}};
+    for (const auto& c : cases) {
+        ScopedConstants constants({{"magic.InitValue.RemoveBeginnerShieldByLv", c.level}});
+        Fresh();
+        Builder().Instant(21, Farm); // the castle's prerequisite
+        sounds.clear();
+        user->Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity,
+                                 std::make_shared<Model::SimpleQueue>(
+                                     0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
+        const int32_t castle = City().CastleBuildingKey();
+        if (c.complete) {
+            const auto queue = Builder().Upgrade(castle);
+            Pass(queue->GetRemainTime(user->Time()));
+            Builder().Complete(castle);
+        } else {
+            Builder().InstantUpgrade(castle);
+        }
+        EXPECT_EQ(2, City().CastleLevel()) << c.what;
+        EXPECT_EQ(c.shieldKept,
+                  user->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity))
+            << c.what;
+        EXPECT_TRUE(sounds.empty()) << c.what << ": the castle plays no upgrade sound";
+    }
+}
+
+TEST_F(ConstructionControllerTest, CollectPaysTheThroneTaxOnlyAsMasterOfAnotherAlliance) {
+    const struct {
+        const char* what;
+        int32_t conqueror;
+        bool inAlliance;
+        bool master;
+        int32_t kept;
+    } cases[] = {
+        {"no conquered throne", 0, true, true, 95},
+        {"no alliance", 9, false, false, 95},
+        {"a member who is not the master", 9, true, false, 95},
+        {"the conquering alliance's master", 77, true, true, 95},
+        {"the master of another alliance", 9, true, true, 85},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        const int32_t key = Builder().Instant(21, Farm);
+        auto throne = std::make_shared<Model::World::Throne>();
+        FieldOf<int32_t>(*throne, "conqueredAllianceID") = c.conqueror;
+        game->GameStates()->Throne = throne;
+        game->GameStates()->SetTaxRate(10);
+        game->SetCurrentAlliance(nullptr);
+        if (c.inAlliance) {
+            auto alliance = std::make_shared<Model::Alliance>();
+            alliance->SetID(77);
+            alliance->Member().AddMember(*user)->SetGrade(c.master ? Model::AllianceMemberGrade::Master
+                                                                   : Model::AllianceMemberGrade::Normal);
+            game->SetCurrentAlliance(alliance);
+        }
+        const auto record = *City().ProductionBuildings().TryGet(key);
+        record->SetCapacity(1'000);
+        record->storedAmount = 95;
+        record->updateTime = user->Time();
+        const auto type = record->ResourceType();
+        const int32_t held = Inv().Resource().GetValue(type);
+        front->Clear();
+        Builder().Collect(key);
+        EXPECT_EQ("construction/Collect", front->Last().route) << c.what;
+        EXPECT_EQ(key, front->Last().Arg<int32_t>(0)) << c.what;
+        EXPECT_EQ(held + c.kept, Inv().Resource().GetValue(type)) << c.what;
+        EXPECT_EQ(0, record->CurrentAmount()) << c.what;
+    }
+    game->SetCurrentAlliance(nullptr);
+}
+
+TEST_F(ConstructionControllerTest, QuestionsAnswerTheirCallbacksAndOnlyTrueMovesTheEffectLevel) {
+    std::vector<bool> answers;
+    auto record = [&](bool reply) { answers.push_back(reply); };
+    Builder().ConstructionPossibleForFree(21, Farm, record);
+    Builder().UpgradeableForFree(KeyAt(2), record);
+    ASSERT_EQ(2u, front->Calls().size());
+    EXPECT_EQ("construction/ConstructionPossibleForFree", front->Calls()[0].route);
+    EXPECT_EQ(21, front->Calls()[0].Arg<int32_t>(0));
+    EXPECT_EQ(Farm, front->Calls()[0].Arg<int32_t>(1));
+    EXPECT_EQ("construction/UpgradeableForFree", front->Calls()[1].route);
+    EXPECT_EQ(KeyAt(2), front->Calls()[1].Arg<int32_t>(0));
+    front->Reply(front->Calls()[0], std::any(true));
+    front->Reply(front->Calls()[1], std::any(false));
+    Frame();
+    EXPECT_EQ((std::vector<bool>{true, false}), answers);
+
+    // The effect level follows the castle only on a true answer; an "ex" answer calls nobody back.
+    Builder().Instant(21, Farm);
+    Builder().InstantUpgrade(City().CastleBuildingKey());
+    ASSERT_EQ(2, City().CastleLevel());
+    const struct {
+        const char* what;
+        std::optional<bool> reply;
+        int32_t level;
+        std::size_t answered;
+    } cases[] = {{"false", false, 1, 3}, {"error", std::nullopt, 1, 3}, {"true", true, 2, 4}};
+    for (const auto& c : cases) {
+        front->Clear();
+        Builder().UpdateEffectCastleLevel(record);
+        ASSERT_EQ(1u, front->Calls().size());
+        EXPECT_EQ("construction/UpdateEffectCastleLevel", front->Last().route);
+        EXPECT_TRUE(front->Last().values.empty());
+        if (c.reply) {
+            front->Reply(front->Last(), std::any(*c.reply));
+        } else {
+            front->ReplyError(front->Last(), ExceptionCode::Unknown);
+        }
+        Frame();
+        EXPECT_EQ(c.level, City().EffectCastleLevel()) << c.what;
+        EXPECT_EQ(c.answered, answers.size()) << c.what;
+    }
+}
+
+TEST_F(ConstructionControllerTest, SwapMovesOrExchangesAndProductionSlotsOpenByCastleLevel) {
+    const int32_t farm = Builder().Instant(21, Farm);
+    const int32_t sawmill = Builder().Instant(22, Sawmill);
+    front->Clear();
+    Builder().Swap(21, 22);
+    EXPECT_EQ(sawmill, KeyAt(21));
+    EXPECT_EQ(farm, KeyAt(22));
+    Builder().Swap(22, 23);
+    EXPECT_EQ(0, KeyAt(22));
+    EXPECT_EQ(farm, KeyAt(23));
+    EXPECT_TRUE(front->Calls().empty());
+
+    FieldOf<int32_t>(City(), "openedProductionBuildingSlotsCount") = 0;
+    Builder().OpenProductionBuildingSlot(1);
+    EXPECT_EQ(2, City().OpenedProductionBuildingSlotsCount());
+    EXPECT_EQ("construction/OpenProductionBuildingSlot", front->Last().route);
+    EXPECT_EQ(1, front->Last().Arg<int32_t>(0));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

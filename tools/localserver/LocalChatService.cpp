@@ -1,0 +1,218 @@
+#include "tools/localserver/LocalChatService.h"
+
+#include <utility>
+
+#include "core/ExceptionCode.h"
+#include "core/TimeHelper.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/ChatMessage.h"
+#include "model/records/Mail.h"
+#include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
+#include "model/world/Coordinate.h"
+#include "net/codec/AppearanceCodecs.h"
+#include "net/codec/MailCodecs.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/connection/WireValue.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace Wire = Model::Net;
+using Model::Chatting::ChatMessage;
+
+namespace {
+
+template <class T> std::vector<uint8_t> Body(const T& value) {
+    Wire::ProtoWriter writer;
+    Wire::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+// Argument `index` of a request as T; absent or unreadable: nothing.
+template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
+    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
+    try {
+        return Wire::TopLevel<T>::Read(*request.Args[index]);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+ServerReply NotLoggedIn() {
+    return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralNotAuthorized));
+}
+
+} // namespace
+
+LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& channel)
+    : server(server), channel(channel) {
+    using Tokens = std::map<std::string, std::vector<std::string>>;
+    server.SetRoute("Chat/GetChatAuthToken", [this](const ReceivedRequest& request) {
+        const auto socketID = Arg<std::string>(request, 0);
+        if (!request.UserID) return NotLoggedIn();
+        if (!socketID || socketID->empty())
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::General));
+        Tokens tokens{{"public", {WorldChannel, this->channel.Authorize(*socketID, WorldChannel)}}};
+        if (const int32_t alliance = AllianceOf(request.UserID)) {
+            const std::string name = AllianceChannel(alliance);
+            tokens["alliance"] = {name, this->channel.Authorize(*socketID, name)};
+        }
+        return ServerReply::Value(Body(tokens));
+    });
+    server.SetRoute("Chat/GetPublicMessages", [this](const ReceivedRequest& request) {
+        if (!request.UserID) return NotLoggedIn();
+        return ServerReply::Value(Body(History(WorldChannel)));
+    });
+    server.SetRoute("Chat/GetAllianceMessages", [this](const ReceivedRequest& request) {
+        if (!request.UserID) return NotLoggedIn();
+        const int32_t alliance = AllianceOf(request.UserID);
+        return ServerReply::Value(
+            Body(alliance ? History(AllianceChannel(alliance)) : std::vector<std::string>()));
+    });
+
+    // The sends are not answered; a send the server cannot take (no player, no alliance, an unknown mail)
+    // is dropped.
+    const auto sender = [this](const ReceivedRequest& request) -> std::shared_ptr<Model::User> {
+        return request.UserID ? this->server.Player(request.UserID) : nullptr;
+    };
+    const auto allianceChannel = [this](const ReceivedRequest& request) {
+        const int32_t alliance = AllianceOf(request.UserID);
+        return alliance ? AllianceChannel(alliance) : std::string();
+    };
+    server.SetRoute("Chat/SendPublic", [this, sender](const ReceivedRequest& request) {
+        const auto user = sender(request);
+        const auto text = Arg<std::string>(request, 0);
+        if (user && text)
+            Publish(WorldChannel,
+                    ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
+        return ServerReply::None();
+    });
+    server.SetRoute("Chat/SendAlliance", [this, sender, allianceChannel](const ReceivedRequest& request) {
+        const auto user = sender(request);
+        const auto text = Arg<std::string>(request, 0);
+        const auto name = allianceChannel(request);
+        if (user && text && !name.empty())
+            Publish(name, ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
+        return ServerReply::None();
+    });
+    const auto sharedMail = [this](const ReceivedRequest& request) -> std::shared_ptr<Model::Mails::Mail> {
+        const auto id = Arg<int64_t>(request, 0);
+        if (!id) return nullptr;
+        std::lock_guard lock(mutex);
+        const auto found = mails.find(*id);
+        if (found == mails.end() || found->second->ReceiverID() != request.UserID) return nullptr;
+        return found->second;
+    };
+    server.SetRoute("Chat/ShareBattleReport", [this, sender, allianceChannel,
+                                               sharedMail](const ReceivedRequest& request) {
+        const auto user = sender(request);
+        const auto mail = sharedMail(request);
+        const auto forAlliance = Arg<bool>(request, 1);
+        if (!user || !mail || !forAlliance) return ServerReply::None();
+        if (*forAlliance) {
+            const auto name = allianceChannel(request);
+            if (!name.empty())
+                Publish(name,
+                        ChatMessage::CreateBattleAlliance(*user, TimeHelper::UtcNow(), mail)->Serialize());
+        } else {
+            Publish(WorldChannel,
+                    ChatMessage::CreateBattleReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
+        }
+        return ServerReply::None();
+    });
+    // A scout report goes to the alliance, or to the world for a player without one.
+    server.SetRoute(
+        "Chat/ShareScoutReport", [this, sender, allianceChannel, sharedMail](const ReceivedRequest& request) {
+            const auto user = sender(request);
+            const auto mail = sharedMail(request);
+            if (!user || !mail) return ServerReply::None();
+            const auto name = allianceChannel(request);
+            Publish(name.empty() ? std::string(WorldChannel) : name,
+                    ChatMessage::CreateScoutReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
+            return ServerReply::None();
+        });
+    server.SetRoute("Chat/ShareTargetCoordinate",
+                    [this, sender, allianceChannel](const ReceivedRequest& request) {
+                        const auto user = sender(request);
+                        const auto target = Arg<Model::World::Coordinate>(request, 0);
+                        const auto name = allianceChannel(request);
+                        if (user && target && !name.empty())
+                            Publish(name, ChatMessage::CreateMessageSharingTarget(*user, TimeHelper::UtcNow(),
+                                                                                  target->X, target->Y)
+                                              ->Serialize());
+                        return ServerReply::None();
+                    });
+    InstallPrivateRoutes();
+}
+
+void LocalChatService::InstallPrivateRoutes() {
+    // A private line goes to the partner's sessions as a notice; the sender keeps its own echo.
+    server.SetRoute("Chat/SendPrivateMessage", [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        const auto target = Arg<int32_t>(request, 0);
+        const auto text = Arg<std::string>(request, 1);
+        if (user && target && text && *target != request.UserID && server.Player(*target)) {
+            const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
+            server.PushNoticeTo(*target, "Chat/ReceivedPrivateMessage", {Body(line)});
+        }
+        return ServerReply::None();
+    });
+    // Opening a room answers the partner's appearance and tells the partner who opened it.
+    server.SetRoute("Chat/InvitePrivateRoom", [this](const ReceivedRequest& request) {
+        const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
+        if (!user) return NotLoggedIn();
+        const auto target = Arg<int32_t>(request, 0);
+        const auto partner = target && *target != request.UserID ? server.Player(*target) : nullptr;
+        if (!partner) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        server.PushNoticeTo(
+            *target, "Chat/InvitedPrivateRoom",
+            {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
+        return ServerReply::Value(
+            Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+    });
+    server.SetRoute("Chat/ReadPrivateMessage", [](const ReceivedRequest&) { return ServerReply::None(); });
+}
+
+void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {
+    std::lock_guard lock(mutex);
+    if (allianceID > 0)
+        alliances[userID] = allianceID;
+    else
+        alliances.erase(userID);
+}
+
+int32_t LocalChatService::AllianceOf(int32_t userID) const {
+    std::lock_guard lock(mutex);
+    const auto found = alliances.find(userID);
+    return found == alliances.end() ? 0 : found->second;
+}
+
+std::string LocalChatService::AllianceChannel(int32_t allianceID) {
+    return AllianceChannelPrefix + std::to_string(allianceID);
+}
+
+void LocalChatService::AddMail(std::shared_ptr<Model::Mails::Mail> mail) {
+    if (!mail) return;
+    std::lock_guard lock(mutex);
+    mails[mail->ID()] = std::move(mail);
+}
+
+std::vector<std::string> LocalChatService::History(const std::string& name) const {
+    std::lock_guard lock(mutex);
+    const auto found = histories.find(name);
+    return found == histories.end() ? std::vector<std::string>() : found->second;
+}
+
+void LocalChatService::Publish(const std::string& name, const std::string& line) {
+    {
+        std::lock_guard lock(mutex);
+        auto& history = histories[name];
+        history.push_back(line);
+        if (history.size() > HistoryLength) history.erase(history.begin());
+    }
+    channel.Publish(name, "message", line);
+}
+
+} // namespace Tarnwick::Skarvo::Tools

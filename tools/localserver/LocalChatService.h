@@ -1,0 +1,62 @@
+#pragma once
+
+// The chat side of the local game server: hands out the channel server's authorisations for the world
+// channel and the player's alliance channel ("Chat/GetChatAuthToken"), keeps the recent lines of every
+// channel ("Chat/GetPublicMessages", "Chat/GetAllianceMessages"), and turns the players' chat sends and
+// shares into chat lines that it publishes through the channel server as their Base64 text. Private lines
+// and room invitations go to the partner's sessions as the two private-chat notices. Alliance membership
+// and the mails that can be shared are set by the test or run that owns the server.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+namespace Tarnwick::Skarvo::Model::Mails {
+class Mail;
+}
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalChannelServer;
+class LocalGameServer;
+
+class LocalChatService {
+public:
+    // The world channel, and the prefix of an alliance's channel (followed by the alliance id).
+    static constexpr const char* WorldChannel = "private-world";
+    static constexpr const char* AllianceChannelPrefix = "private-alliance-";
+    // How many recent lines each channel keeps for the histories.
+    static constexpr std::size_t HistoryLength = 50;
+
+    // Installs the chat routes on `server`; both must outlive this service.
+    LocalChatService(LocalGameServer& server, LocalChannelServer& channel);
+
+    // Any thread: the player's alliance (0: none) as the chat routes see it.
+    void SetAlliance(int32_t userID, int32_t allianceID);
+    int32_t AllianceOf(int32_t userID) const;
+    static std::string AllianceChannel(int32_t allianceID);
+    // Any thread: a mail its receiver may share.
+    void AddMail(std::shared_ptr<Model::Mails::Mail> mail);
+    // The Base64 lines a channel keeps, oldest first.
+    std::vector<std::string> History(const std::string& channel) const;
+
+private:
+    void InstallPrivateRoutes();
+    void Publish(const std::string& channel, const std::string& line);
+
+    LocalGameServer& server;
+    LocalChannelServer& channel;
+    mutable std::mutex mutex;
+    std::map<int32_t, int32_t> alliances;
+    std::map<int64_t, std::shared_ptr<Model::Mails::Mail>> mails;
+    std::map<std::string, std::vector<std::string>> histories;
+};
+
+} // namespace Tarnwick::Skarvo::Tools
