@@ -49,9 +49,12 @@
 #include "data/Translator.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
+#include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTalentComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/DistributorController.h"
 #include "platform/VxCrash.h"
@@ -86,6 +89,7 @@ void GameController::Initialize() {
     hooks.SetConnected = [this](bool connected) { Connected = connected; };
     hooks.ProcessClientException = [this](ExceptionCode code) { ProcessClientException(code); };
     hooks.CurrentUser = [this] { return currentUser; };
+    hooks.LoadQueue = [this] { LoadQueue(); };
     hooks.ResetUserPreferences = [](int64_t userID) { PrefsAssistor::Reset(userID); };
     // The binding gift: free gold alone, no description.
     hooks.ShowAccountBindReward = [this](int32_t freeGold) {
@@ -178,6 +182,24 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     warOfThrone->RegistPreparation();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
                                                                            : std::string());
+}
+
+void GameController::LoadQueue() {
+    if (!currentUser) return;
+    const DateTime now = currentUser->Now();
+    const auto& talents = currentUser->Talent();
+    const auto buffs = talents.BuffQueues();
+    auto& talentQueue = lord->TalentQueue();
+    // A running cool-down whose talent also has a running buff restarts the buff's timer instead.
+    for (const auto& [talentID, queue] : talents.CooltimeQueues()) {
+        if (!queue || queue->IsFinished(now)) continue;
+        const auto& start = buffs.ContainsKey(talentID) ? talentQueue.StartBuff : talentQueue.StartCooltime;
+        if (start) start(talentID);
+    }
+    auto& buffQueue = item->BuffQueue();
+    for (const auto& [trait, queue] : currentUser->Buff().CityBuffs())
+        if (queue && !queue->IsFinished(now) && buffQueue.StartQueue) buffQueue.StartQueue(trait);
+    quest->StartQueue();
 }
 
 Scheduler& GameController::TaskScheduler() {

@@ -99,6 +99,9 @@ public:
 
     // Installs a login result (main thread).
     void CompleteLogin(const std::shared_ptr<Model::LoginResult>& result);
+    // After the login: starts the local timers of the player's running talent cool-downs and buffs, city
+    // buffs and quests, through the queue managers' hooks on the lord and item controllers.
+    void LoadQueue();
 
     // Any thread: posts an action for the main thread.
     void Queue(Action action);

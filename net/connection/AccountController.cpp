@@ -154,6 +154,13 @@ void AccountController::ProcessLogin(Model::Net::NetRequest&, const std::any& re
     if ((*login)->Created && hooks.ResetUserPreferences) hooks.ResetUserPreferences(user->ID());
     if (hooks.StartScheduler) hooks.StartScheduler(user);
     if (hooks.CompleteLogin) hooks.CompleteLogin(*login);
+    // A login the hub could not install has restarted the application: nothing more to restore.
+    if (hooks.Restarting && hooks.Restarting()) return;
+    LoadQueue();
+}
+
+void AccountController::LoadQueue() {
+    if (hooks.LoadQueue) hooks.LoadQueue();
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -72,6 +72,8 @@ public:
 
     // The completion of both login requests: anything but a LoginResult restarts the application.
     void ProcessLogin(Model::Net::NetRequest& sender, const std::any& result);
+    // Restores the local timers of the player's running queues after the login.
+    void LoadQueue();
 
 private:
     Model::User& RequireUser() const;

@@ -40,6 +40,8 @@ struct GameHooks {
     // The rest of the login once its result is on the main thread and the scheduler runs: GameController's
     // CompleteLogin, the queue timers, the scout-report preferences and the city scene.
     std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
+    // After the hub installed the login: the local timers of the player's running queues.
+    std::function<void()> LoadQueue;
     // GameController.CurrentUser: the logged-in player (null before the first login).
     std::function<std::shared_ptr<Model::User>()> CurrentUser;
     // The reward popup of an account binding ("Reward", that much free gold, no description).

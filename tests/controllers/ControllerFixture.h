@@ -125,6 +125,9 @@ class ControllerTest : public MotorTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // A connection of an earlier test in this process leaves the server's clock offset behind; the
+        // pinned clock is the game clock here.
+        TimeHelper::SetLatency(TimeSpan::Zero);
         game = Client::Controller::GameController::Instance();
         game->SetTaskScheduler(&scheduler);
         front = std::make_unique<RecordingFront>(*game);
@@ -152,6 +155,7 @@ protected:
     void TearDown() override {
         front.reset();
         game->SetTaskScheduler(nullptr);
+        TimeHelper::SetLatency(TimeSpan::Zero);
         EngineTest::TearDown();
     }
 

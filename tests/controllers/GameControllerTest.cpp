@@ -7,14 +7,20 @@
 
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/ItemController.h"
+#include "controllers/LordController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/TextKey.h"
 #include "model/alliance/Alliance.h"
+#include "model/user/SimpleQueue.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserTalentComponent.h"
 #include "model/world/Throne.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -198,6 +204,40 @@ TEST_F(GameControllerTest, TheLoginsSchedulerStepTakesThePlayerAndStampsItsClock
     game->Hooks().ResetUserPreferences(21);
     Client::PrefsAssistor::RemoveUserResetHandler(handler);
     EXPECT_EQ(reset, (std::vector<int64_t>{21}));
+}
+
+TEST_F(GameControllerTest, AfterTheLoginOnlyRunningQueuesGetTheirTimers) {
+    using QueueMap = Model::UserComponents::UserTalentComponent::QueueMap;
+    auto user = Login();
+    const auto queue = [&](double fromNowSeconds) {
+        return std::make_shared<Model::SimpleQueue>(
+            0, now, DateTime(now.Ticks() + static_cast<int64_t>(fromNowSeconds * TimeSpan::TicksPerSecond)));
+    };
+    // Cool-downs: 3 has ended, 1 runs with its buff, 2 runs alone.
+    auto& cooltimes = *FieldOf<std::shared_ptr<QueueMap>>(user->Talent(), "cooltimeQueues");
+    cooltimes.Set(3, queue(-1));
+    cooltimes.Set(2, queue(60));
+    cooltimes.Set(1, queue(600));
+    FieldOf<std::shared_ptr<QueueMap>>(user->Talent(), "buffQueues")->Set(1, queue(30));
+    user->Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity, queue(0));
+    user->Buff().AddCityBuff(Model::ModifierTrait::ProductionAllRate, queue(90));
+    user->Buff().AddCityBuff(Model::ModifierTrait::ProductionFoodRate, queue(90));
+
+    std::vector<std::string> started;
+    game->Lord().TalentQueue().StartBuff = [&](int32_t id) {
+        started.push_back("buff " + std::to_string(id));
+    };
+    game->Lord().TalentQueue().StartCooltime = [&](int32_t id) {
+        started.push_back("cooltime " + std::to_string(id));
+    };
+    game->Item().BuffQueue().StartQueue = [&](Model::ModifierTrait trait) {
+        started.push_back("city " + std::string(ToString(trait)));
+    };
+    const int32_t tasksBefore = scheduler.Count();
+    game->Hooks().LoadQueue();
+    EXPECT_EQ(started, (std::vector<std::string>{"buff 1", "cooltime 2", "city ProductionFoodRate",
+                                                 "city ProductionAllRate"}));
+    EXPECT_EQ(scheduler.Count(), tasksBefore + 1) << "the daily quest reset";
 }
 
 TEST_F(GameControllerTest, ConnectionEventsSetConnected) {

@@ -83,13 +83,14 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
         steps.push_back("install " + std::to_string(result->User->ID()));
         login = std::move(result);
     };
+    hooks.LoadQueue = [&] { steps.push_back("queues"); };
     net->SetAccount(Account("serial"));
     Connect();
     net->Login();
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
     const std::string id = std::to_string(login->User->ID());
     ASSERT_TRUE(login->Created);
-    EXPECT_EQ(steps, (std::vector<std::string>{"reset " + id, "scheduler " + id, "install " + id}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"reset " + id, "scheduler " + id, "install " + id, "queues"}));
 
     // The same account logging in again keeps its local records.
     auto again = Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(server->LastLoginResult());
@@ -102,7 +103,19 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
     login.reset();
     net->Login();
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
-    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id, "install " + id}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id, "install " + id, "queues"}));
+
+    // A login the hub refuses restarts the application, and no timer is restored.
+    hooks.CompleteLogin = [&](std::shared_ptr<Model::LoginResult> result) {
+        login = std::move(result);
+        hooks.Restart();
+    };
+    steps.clear();
+    login.reset();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id}));
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
