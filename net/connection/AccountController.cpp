@@ -157,6 +157,8 @@ void AccountController::ProcessLogin(Model::Net::NetRequest&, const std::any& re
     // A login the hub could not install has restarted the application: nothing more to restore.
     if (hooks.Restarting && hooks.Restarting()) return;
     LoadQueue();
+    if (hooks.LoadScoutReportPreferences) hooks.LoadScoutReportPreferences(user->ID());
+    if (hooks.ChangeToCityScene) hooks.ChangeToCityScene();
 }
 
 void AccountController::LoadQueue() {

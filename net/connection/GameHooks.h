@@ -42,6 +42,10 @@ struct GameHooks {
     std::function<void(std::shared_ptr<Model::LoginResult>)> CompleteLogin;
     // After the hub installed the login: the local timers of the player's running queues.
     std::function<void()> LoadQueue;
+    // Then ScoutReportPreferences.Load of the player's id, and the change to the city scene; the mail
+    // screens and the city scene set these.
+    std::function<void(int64_t userID)> LoadScoutReportPreferences;
+    std::function<void()> ChangeToCityScene;
     // GameController.CurrentUser: the logged-in player (null before the first login).
     std::function<std::shared_ptr<Model::User>()> CurrentUser;
     // The reward popup of an account binding ("Reward", that much free gold, no description).

@@ -84,13 +84,18 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
         login = std::move(result);
     };
     hooks.LoadQueue = [&] { steps.push_back("queues"); };
+    hooks.LoadScoutReportPreferences = [&](int64_t userID) {
+        steps.push_back("scouts " + std::to_string(userID));
+    };
+    hooks.ChangeToCityScene = [&] { steps.push_back("city"); };
     net->SetAccount(Account("serial"));
     Connect();
     net->Login();
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
     const std::string id = std::to_string(login->User->ID());
     ASSERT_TRUE(login->Created);
-    EXPECT_EQ(steps, (std::vector<std::string>{"reset " + id, "scheduler " + id, "install " + id, "queues"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"reset " + id, "scheduler " + id, "install " + id, "queues",
+                                               "scouts " + id, "city"}));
 
     // The same account logging in again keeps its local records.
     auto again = Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(server->LastLoginResult());
@@ -103,7 +108,8 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
     login.reset();
     net->Login();
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
-    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id, "install " + id, "queues"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"scheduler " + id, "install " + id, "queues", "scouts " + id,
+                                               "city"}));
 
     // A login the hub refuses restarts the application, and no timer is restored.
     hooks.CompleteLogin = [&](std::shared_ptr<Model::LoginResult> result) {
