@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/SceneManager.h"
+#include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
@@ -119,11 +120,7 @@ Model::Alliance& AllianceTerritoryController::RequireAlliance() const {
 }
 
 void AllianceTerritoryController::CheckMember(AllianceMemberGrade grade) const {
-    const auto& alliance = RequireAlliance();
-    const auto member = alliance.Member().Get(User().ID());
-    if (!member) Fail(ExceptionCode::AllianceNotMember);
-    if (static_cast<int32_t>(member->Grade()) < static_cast<int32_t>(grade))
-        Fail(ExceptionCode::AllianceAccessDenied);
+    game.Alliance().CheckMember(grade);
 }
 
 void AllianceTerritoryController::CheckBuildingGrade(int32_t buildingID) const {

@@ -57,8 +57,8 @@ public:
     // The player's alliance; null outside one.
     const std::shared_ptr<Model::Alliance>& Alliance() const;
 
-    // The player's grade check: AllianceNotMember (4002) outside an alliance or without an own member
-    // record, AllianceAccessDenied (4012) below `grade`.
+    // The alliance controller's grade check: AllianceNotMember (4002) outside an alliance or without an
+    // own member record, AllianceAccessDenied (4012) below `grade`.
     void CheckMember(Model::AllianceMemberGrade grade) const;
 
     // Donations towards a building's next construction: one serving of a resource (or exactly what is
