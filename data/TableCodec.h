@@ -102,14 +102,19 @@ template <class T> constexpr std::size_t SharedSize() {
 constexpr std::size_t MapPairSize = 64;
 template <class T> void WriteFields(BinaryWriter& writer, const T& record);
 
-// A record with its presence byte: null when absent. A row goes into the reader's row arena when it has
-// one.
+// A value-initialised record nested in a row: in the reader's row arena when it has one.
+template <class T> std::shared_ptr<T> MakeNested(const BinaryReader& reader) {
+    return reader.RowArena() ? TableArena::MakeNested<T>(reader.RowArena()) : std::make_shared<T>();
+}
+
+// A record with its presence byte: null when absent. Rows and the records nested in them go into the
+// reader's row arena when it has one.
 template <class T> std::shared_ptr<T> ReadRecord(BinaryReader& reader) {
     if (reader.ReadByte() == 0) return nullptr;
     const bool isRow = reader.Depth() == 0 && reader.RowArena();
     BinaryReader::Nesting nesting(reader);
     reader.Charge(1, SharedSize<T>(), "record");
-    auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : std::make_shared<T>();
+    auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : MakeNested<T>(reader);
     ReadFields(reader, *record);
     return record;
 }
@@ -327,7 +332,7 @@ struct Field<std::shared_ptr<M>> {
     static void Read(BinaryReader& reader, std::shared_ptr<M>& field) {
         if (reader.ReadByte() == 0) return;
         reader.Charge(1, SharedSize<Map>(), "map");
-        auto map = std::make_shared<Map>();
+        auto map = MakeNested<Map>(reader);
         MapCodec<Map>::ReadPairs(reader, *map);
         field = std::move(map);
     }
