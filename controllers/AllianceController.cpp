@@ -5,6 +5,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "controllers/ChatController.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/Wire.h"
@@ -44,10 +45,6 @@ using Model::ToastTrait;
 
 namespace {
 constexpr const char* TrackedAllianceKey = "Alliance";
-
-[[noreturn]] void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
 
 bool Below(AllianceMemberGrade grade, AllianceMemberGrade required) {
     return static_cast<int32_t>(grade) < static_cast<int32_t>(required);

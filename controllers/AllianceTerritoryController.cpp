@@ -5,6 +5,7 @@
 
 #include "app/scenes/SceneManager.h"
 #include "controllers/AllianceController.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
@@ -42,10 +43,6 @@ using Model::ResourceType;
 using Model::World::TileDetails::ElitePlantationSummary;
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 void Run(const std::function<void()>& action) {
     if (action) action();
 }

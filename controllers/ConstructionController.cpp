@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneHelper.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -42,10 +43,6 @@ constexpr std::string_view UpgradeCompletePush = "Push_AlarmUpgradeComplete";
 constexpr std::string_view DestroyBuildingPush = "Push_AlarmDestroyBuilding";
 constexpr std::string_view RemoveBeginnerShieldKey = "magic.InitValue.RemoveBeginnerShieldByLv";
 constexpr std::string_view UpgradeSound = "Scene_UpgradeBuilding";
-
-[[noreturn]] void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
 
 void Toast(GameController& game, Model::ToastTrait kind, const std::string& target) {
     if (game.Presenter().ShowToast) game.Presenter().ShowToast(kind, target, std::string(), 0);

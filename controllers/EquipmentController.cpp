@@ -5,6 +5,7 @@
 
 #include "app/scenes/SceneHelper.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/EventArgs.h"
@@ -29,9 +30,6 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
 constexpr int32_t FirstCraftMaterial = 1601012;
 constexpr int32_t FirstCraftCount = 500;
 constexpr int32_t FirstCraftQuality = 4;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -33,10 +34,6 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::HeroStatus;
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 std::shared_ptr<const Model::HeroFamily> RequireFamily(int32_t heroID) {
     auto family = Model::HeroFamily::Get(heroID);
     if (!family) Fail(ExceptionCode::HeroInvalidID);

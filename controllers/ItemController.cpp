@@ -7,6 +7,7 @@
 
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceTerritoryController.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -47,10 +48,6 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::ModifierTrait;
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 std::shared_ptr<const Model::Item> RequireItem(int32_t itemID, int32_t count) {
     auto item = Model::Item::Get(itemID);
     if (!item) Fail(ExceptionCode::ItemInvalidID);

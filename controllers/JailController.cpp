@@ -3,6 +3,7 @@
 #include <any>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/Wire.h"
@@ -36,10 +37,6 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::Captive;
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 int32_t Saturated(int64_t value) {
     return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/EventArgs.h"
@@ -46,10 +47,6 @@ constexpr std::string_view HardMaxStaminaKey = "magic.InitValue.HardMaxStamina";
 constexpr std::string_view RecoverHPCostKey = "magic.InitValue.CostOfRecoveryLordHP";
 constexpr std::string_view RecoverHPValueKey = "magic.InitValue.RecoveryLordHPValue";
 constexpr std::string_view StitchCostKey = "magic.InitValue.CostOfPreventBleeding";
-
-[[noreturn]] void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
 
 std::shared_ptr<const Model::Talent> RequireTalent(int32_t talentID) {
     auto talent = Model::Talent::Get(talentID);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/SkarvoException.h"
@@ -17,12 +18,6 @@
 #include "model/user/UserQuestComponent.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
-
-namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-} // namespace
 
 Model::User& QuestController::User() const {
     const auto& user = game.CurrentUser();

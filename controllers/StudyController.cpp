@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -23,10 +24,6 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 std::shared_ptr<Model::CityQueue> RequireStudy(const Model::User& user) {
     const auto& queue = user.Research().Study();
     if (!queue) Fail(ExceptionCode::StudyQueueInvalid);

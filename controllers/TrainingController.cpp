@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
@@ -26,10 +27,6 @@ using Model::ModifierTrait;
 using Model::TroopCategory;
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 std::shared_ptr<Model::CityQueue> RequireTraining(const Model::User& user, int32_t buildingKey) {
     const auto* found = user.Army().Trainings().TryGet(buildingKey);
     if (!found || !*found) Fail(ExceptionCode::TrainingQueueInvalid);

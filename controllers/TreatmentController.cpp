@@ -1,6 +1,7 @@
 #include "controllers/TreatmentController.h"
 
 #include "app/scenes/SceneHelper.h"
+#include "controllers/Fail.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/SkarvoException.h"
@@ -22,10 +23,6 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 namespace {
-void Fail(ExceptionCode code) {
-    throw SkarvoException(code);
-}
-
 constexpr std::string_view CostOfHealRateKey = "magic.InitValue.CostOfHealRate";
 
 std::shared_ptr<Model::CityQueue> RequireQueue(const Model::User& user) {
