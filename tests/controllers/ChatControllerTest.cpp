@@ -30,19 +30,9 @@ using namespace std::chrono_literals;
 using Client::Controller::ChatController;
 using Model::Chatting::ChatMessage;
 
-// Sets the appearance's user id through its field list.
-struct SetUserID {
-    int32_t id;
-    void operator()(std::string_view name, int32_t& field) const {
-        if (name == "userID") field = id;
-    }
-    template <class T> void operator()(std::string_view, T&) const {}
-};
-
 std::shared_ptr<Model::UserAppearance> AppearanceOf(int32_t id) {
     auto appearance = std::make_shared<Model::UserAppearance>();
-    SetUserID visitor{id};
-    Model::UserAppearance::Fields(*appearance, visitor);
+    FieldOf<int32_t>(*appearance, "userID") = id;
     return appearance;
 }
 

@@ -25,6 +25,7 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "model/world/Coordinate.h"
 #include "net/connection/NetController.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -50,19 +51,9 @@ std::vector<std::string> Texts(const ChatController::MessageList& list) {
     return texts;
 }
 
-// Sets the appearance's user id through its field list.
-struct SetUserID {
-    int32_t id;
-    void operator()(std::string_view name, int32_t& field) const {
-        if (name == "userID") field = id;
-    }
-    template <class T> void operator()(std::string_view, T&) const {}
-};
-
 std::shared_ptr<Model::UserAppearance> AppearanceOf(int32_t id) {
     auto appearance = std::make_shared<Model::UserAppearance>();
-    SetUserID visitor{id};
-    Model::UserAppearance::Fields(*appearance, visitor);
+    FieldOf<int32_t>(*appearance, "userID") = id;
     return appearance;
 }
 
