@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/AllianceSamples.h"
 #include "bench/CodecTiming.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
@@ -74,17 +75,7 @@ std::shared_ptr<Model::Alliance> LargeAlliance() {
     auto& member = *alliance->member;
     member.masterUserID = 1'000'000;
     for (int32_t i = 0; i < 200; ++i) {
-        auto m = std::make_shared<Model::AllianceMember>();
-        m->userID = 1'000'000 + i;
-        m->userName = "Lord of the north " + std::to_string(i);
-        m->grade = static_cast<Model::AllianceMemberGrade>(1 + i % 5);
-        m->lordLevel = 10 + i % 50;
-        m->castleLevel = 1 + i % 25;
-        m->battlePower = 150'000 + i * 37;
-        m->iconIndex = i % 12;
-        m->cityLocation = Model::World::Coordinate(i % 1200, (i * 7) % 1200);
-        m->joinedTime = DateTime(2017, 1, 1).AddSeconds(i * 3600);
-        m->lastLogoutTime = DateTime(2018, 5, 6, 7, 8, 9).AddSeconds(i);
+        auto m = Bench::SampleMember(i);
         member.members->Add(m->userID, m);
     }
     for (int32_t i = 0; i < 50; ++i) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/AllianceSamples.h"
 #include "bench/CodecTiming.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
@@ -24,17 +25,7 @@ std::shared_ptr<Model::AllianceComponents::AllianceMemberComponent> LargeMemberC
     auto component = std::make_shared<Model::AllianceComponents::AllianceMemberComponent>();
     component->masterUserID = 1'000'001;
     for (int32_t i = 0; i < 1000; ++i) {
-        auto member = std::make_shared<Model::AllianceMember>();
-        member->userID = 1'000'000 + i;
-        member->userName = "Lord of the north " + std::to_string(i);
-        member->grade = static_cast<Model::AllianceMemberGrade>(1 + i % 5);
-        member->lordLevel = 10 + i % 50;
-        member->castleLevel = 1 + i % 25;
-        member->battlePower = 150'000 + i * 37;
-        member->iconIndex = i % 12;
-        member->cityLocation = Model::World::Coordinate(i % 1200, (i * 7) % 1200);
-        member->joinedTime = DateTime(2017, 1, 1).AddSeconds(i * 3600);
-        member->lastLogoutTime = DateTime(2018, 5, 6, 7, 8, 9).AddSeconds(i);
+        auto member = Bench::SampleMember(i);
         component->members->Add(member->userID, member);
         component->invitedUsers->Add(2'000'000 + i, DateTime(2018, 6, 1).AddMinutes(i));
     }
