@@ -399,15 +399,9 @@ void AllianceController::ChangeGradeName(AllianceMemberGrade grade, const std::s
     // A grade name is held to the alliance name's length, as the server holds it.
     if (StringHelper::GetLegacyByteCount(gradeName) > Model::AllianceHelper::MaxNameLength)
         Fail(ExceptionCode::GeneralMessageTooLong);
-    // An enumeration travels as its number.
-    auto request =
-        Wire::Request<bool>(game.Net(), "Alliance/ChangeGradeName", static_cast<int32_t>(grade), gradeName);
-    const int32_t allianceID = alliance->ID();
-    Wire::OnComplete<bool>(request, [this, grade, gradeName, allianceID](bool reply) {
-        // The name is taken only once the server has taken it, and only by the alliance it was asked for.
-        if (!reply || !alliance || alliance->ID() != allianceID) return;
-        alliance->Member().SetGradeName(grade, gradeName);
-    });
+    alliance->Member().SetGradeName(grade, gradeName);
+    // Sent without an answer; an enumeration travels as its number.
+    Wire::Send(game.Net(), "Alliance/ChangeGradeName", static_cast<int32_t>(grade), gradeName);
 }
 
 // ---- Information ----

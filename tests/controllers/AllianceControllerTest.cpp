@@ -560,31 +560,18 @@ TEST_F(AllianceControllerTest, SetConfigPaysForTheRenamesAndAppliesOnlyOnTrue) {
     }
 }
 
-TEST_F(AllianceControllerTest, GradeNamesChangeOnlyWhenTheServerTookThem) {
+TEST_F(AllianceControllerTest, AGradeNameIsStoredAtItsGradesPlaceAndSent) {
     auto alliance = Join(Grade::Master);
-    const auto names = [&] { return (*alliance->Member().GradeNames())[2]; };
-    ASSERT_EQ("Elder", names());
-    const struct {
-        std::optional<bool> reply;
-        const char* expected;
-    } cases[] = {{std::nullopt, "Elder"}, {false, "Elder"}, {true, "x"}};
-    for (const auto& c : cases) {
-        front->Clear();
-        Alliances().ChangeGradeName(Grade::Elder, "x");
-        const auto call = Only("Alliance/ChangeGradeName");
-        EXPECT_EQ(static_cast<int32_t>(Grade::Elder), call.Arg<int32_t>(0));
-        EXPECT_EQ("x", call.Arg<std::string>(1));
-        EXPECT_EQ("Elder", names()) << "nothing before the answer";
-        if (c.reply)
-            Answer("Alliance/ChangeGradeName", std::any(*c.reply));
-        else
-            Refuse("Alliance/ChangeGradeName");
-        EXPECT_EQ(c.expected, names());
-    }
-    // Sixteen bytes are allowed.
+    ASSERT_EQ("Elder", (*alliance->Member().GradeNames())[2]);
     front->Clear();
+    Alliances().ChangeGradeName(Grade::Elder, "x");
+    const auto call = Only("Alliance/ChangeGradeName");
+    EXPECT_EQ(nullptr, call.request) << "sent without waiting for an answer";
+    EXPECT_EQ(static_cast<int32_t>(Grade::Elder), call.Arg<int32_t>(0));
+    EXPECT_EQ("x", call.Arg<std::string>(1));
+    EXPECT_EQ("x", (*alliance->Member().GradeNames())[2]);
+    // Sixteen bytes are allowed.
     Alliances().ChangeGradeName(Grade::Intern, std::string(16, 'a'));
-    Answer("Alliance/ChangeGradeName", std::any(true));
     EXPECT_EQ(std::string(16, 'a'), (*alliance->Member().GradeNames())[0]);
 }
 
