@@ -101,8 +101,12 @@ std::string DumpMask(const std::vector<uint8_t>& bytes) {
     std::string out = "[";
     bool first = true;
     for (const auto& tile : WorldMapRestriction::WholeList()) {
-        out += first ? "" : ",";
-        out += "[" + std::to_string(tile.x) + "," + std::to_string(tile.y) + "]";
+        if (!first) out += ',';
+        out += '[';
+        out += std::to_string(tile.x);
+        out += ',';
+        out += std::to_string(tile.y);
+        out += ']';
         first = false;
     }
     return out + "]\n";
