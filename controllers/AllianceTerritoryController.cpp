@@ -105,9 +105,7 @@ const std::shared_ptr<Model::Alliance>& AllianceTerritoryController::Alliance() 
 }
 
 Model::User& AllianceTerritoryController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 Model::Alliance& AllianceTerritoryController::RequireAlliance() const {

@@ -33,9 +33,7 @@ AuctionController::AuctionController(GameController& game) : game(game) {
 }
 
 Model::User& AuctionController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void AuctionController::GetAuctions(std::function<void(const StatusList*)> callback) {

@@ -18,9 +18,7 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 Model::User& BarterController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 IBarterControlHandler* BarterController::SceneHandler() {

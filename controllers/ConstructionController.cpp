@@ -96,9 +96,7 @@ void PayInstant(Model::User& user, const Model::Cost& cost) {
 } // namespace
 
 Model::User& ConstructionController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 std::shared_ptr<Model::CityQueue> ConstructionController::RequireQueue(int32_t buildingKey) const {

@@ -36,9 +36,7 @@ constexpr int32_t FirstCraftQuality = 4;
 } // namespace
 
 Model::User& EquipmentController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void EquipmentController::StartQueue(int32_t recipeID, std::shared_ptr<const Model::Cost> cost,

@@ -202,6 +202,11 @@ void GameController::LoadQueue() {
     quest->StartQueue();
 }
 
+Model::User& GameController::LoggedInUser() const {
+    if (!currentUser) throw InvalidOperationException("No player is logged in");
+    return *currentUser;
+}
+
 Scheduler& GameController::TaskScheduler() {
     return taskScheduler ? *taskScheduler : *Scheduler::Instance();
 }

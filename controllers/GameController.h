@@ -92,6 +92,8 @@ public:
 
     const std::shared_ptr<Model::GameStates>& GameStates() const { return gameStates; }
     const std::shared_ptr<Model::User>& CurrentUser() const { return currentUser; }
+    // The logged-in player; InvalidOperationException before the first login.
+    Model::User& LoggedInUser() const;
     const std::shared_ptr<Model::Alliance>& CurrentAlliance() const { return currentAlliance; }
     void SetCurrentAlliance(std::shared_ptr<Model::Alliance> alliance) {
         currentAlliance = std::move(alliance);

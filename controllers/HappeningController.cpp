@@ -12,9 +12,7 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 Model::User& HappeningController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void HappeningController::SetInitialTimeToNow() {

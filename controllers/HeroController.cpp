@@ -73,9 +73,7 @@ HeroController::HeroController(GameController& game) : game(game) {
 }
 
 Model::User& HeroController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 std::shared_ptr<Model::Hero> HeroController::Owned(int32_t heroID) const {

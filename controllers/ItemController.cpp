@@ -63,9 +63,7 @@ int32_t Value(const Model::Item& item, int32_t count) {
 } // namespace
 
 Model::User& ItemController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void ItemController::Toast(Model::ToastTrait kind, const std::string& target, int32_t number) const {

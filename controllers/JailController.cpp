@@ -52,9 +52,7 @@ JailController::JailController(GameController& game) : game(game) {
 }
 
 Model::User& JailController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void JailController::CheckMessage(const std::string& message) const {

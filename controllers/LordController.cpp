@@ -89,9 +89,7 @@ LordController::LordController(GameController& game) : game(game) {
 }
 
 Model::User& LordController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void LordController::ChangeIconIndex(int32_t index) {

@@ -20,9 +20,7 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 Model::User& QuestController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void QuestController::Updated() const {

@@ -9,9 +9,7 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 Model::User& SkinController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void SkinController::ActivateCastle(int32_t familyID) {

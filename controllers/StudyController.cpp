@@ -54,9 +54,7 @@ void RemovePush(int32_t researchID) {
 } // namespace
 
 Model::User& StudyController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void StudyController::Start(int32_t researchID) {

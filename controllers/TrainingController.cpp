@@ -39,9 +39,7 @@ void RemovePush(int32_t id) {
 } // namespace
 
 Model::User& TrainingController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 std::shared_ptr<Model::Cost>

@@ -37,9 +37,7 @@ std::shared_ptr<Model::TreatmentParameter> Parameter(const TreatmentController::
 } // namespace
 
 Model::User& TreatmentController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 std::shared_ptr<Model::Cost> TreatmentController::CalcCost(const Model::User& user, const TroopMap& troops) {

@@ -11,8 +11,7 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 Model::User& TroopFormationController::User() const {
-    if (!game.CurrentUser()) throw InvalidOperationException("No player is logged in");
-    return *game.CurrentUser();
+    return game.LoggedInUser();
 }
 
 void TroopFormationController::SetFormation(int32_t slot, std::shared_ptr<Model::TroopFormation> formation) {

@@ -100,9 +100,7 @@ WorldController::WorldController(GameController& game)
 }
 
 Model::User& WorldController::User() const {
-    const auto& user = game.CurrentUser();
-    if (!user) throw InvalidOperationException("No player is logged in");
-    return *user;
+    return game.LoggedInUser();
 }
 
 void WorldController::Toast(ToastTrait kind, const std::string& target) {
