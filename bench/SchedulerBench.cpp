@@ -48,7 +48,8 @@ public:
     }
     void Remove(int32_t key) {
         actions[key] = nullptr;
-        if (++stale > heap.size() - stale + 64) {
+        ++stale;
+        if (stale > heap.size() - stale + 64) {
             std::erase_if(heap, [this](const Entry& entry) { return !actions[entry.second]; });
             std::make_heap(heap.begin(), heap.end(), std::greater<>{});
             stale = 0;

@@ -18,7 +18,7 @@ struct NetArgument {
     // Writes the value's body (no length); empty for an absent argument.
     std::function<void(ProtoWriter&)> write;
     // The value itself, kept so that a recording front can show what was sent.
-    std::any value;
+    std::any value{};
     bool Present() const { return static_cast<bool>(write); }
     static NetArgument Null() { return {}; }
 };

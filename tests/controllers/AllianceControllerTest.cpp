@@ -613,7 +613,9 @@ TEST_F(AllianceControllerTest, DestroyLeaveAndKickFollowTheAnswer) {
         EXPECT_EQ(c.completed, completed) << what;
         EXPECT_EQ(c.stillIn, Alliances().Joined()) << what;
         EXPECT_EQ(c.stillIn ? AllianceID : 0, user->Alliance().AllianceID()) << what;
-        if (!destroy) EXPECT_EQ(c.otherStays, alliance->Member().Get(Other) != nullptr) << what;
+        if (!destroy) {
+            EXPECT_EQ(c.otherStays, alliance->Member().Get(Other) != nullptr) << what;
+        }
         EXPECT_EQ(c.reply ? std::vector<std::string>{} : std::vector<std::string>{"CantLeaveAllianceMarch"},
                   shown.popups)
             << what;
@@ -1025,7 +1027,9 @@ TEST_F(AllianceControllerTest, MemberNoticesKeepTheMembersInStep) {
         heard.clear();
         front->Notice(c.notice, c.args);
         Frame();
-        if (std::string_view(c.notice) != "Alliance/UpdateAlliance") EXPECT_TRUE(heard.empty()) << c.notice;
+        if (std::string_view(c.notice) != "Alliance/UpdateAlliance") {
+            EXPECT_TRUE(heard.empty()) << c.notice;
+        }
     }
 }
 

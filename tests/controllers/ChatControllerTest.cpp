@@ -363,7 +363,9 @@ TEST_F(ChatControllerTest, TheDisplayTextsFollowTheKindOfLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ChatController::GetMessageName(*c.line), c.messageName);
-        if (c.content) EXPECT_EQ(chat().GetContent(*c.line), *c.content);
+        if (c.content) {
+            EXPECT_EQ(chat().GetContent(*c.line), *c.content);
+        }
     }
     // A key with arguments: the localised text formatted with them.
     EXPECT_EQ(chat().GetContent(*keyed).rfind(welcome, 0), 0u) << chat().GetContent(*keyed);

@@ -26,7 +26,7 @@ inline std::vector<uint8_t> Gzip(const std::vector<int32_t>& values) {
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
+    out.resize(stream.total_out);
     deflateEnd(&stream);
     return out;
 }

@@ -364,7 +364,9 @@ TEST_F(LordControllerTest, ActiveTalentsApplyTheirEffectAndStartTheirTimers) {
         EXPECT_EQ(c.talent == Slaughter, Talents().SlaughterActivate()) << c.what;
         EXPECT_EQ(food + (c.talent == Harvest ? 1234 : 0), Inv().Resource().food) << c.what;
         ASSERT_EQ(c.talent == Harvest ? 1u : 0u, rewards.size()) << c.what;
-        if (!rewards.empty()) EXPECT_EQ(1234, rewards[0]->Resource()->food);
+        if (!rewards.empty()) {
+            EXPECT_EQ(1234, rewards[0]->Resource()->food);
+        }
         game->Presenter().CreateRewardPopup = nullptr;
     }
 }

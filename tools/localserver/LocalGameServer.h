@@ -92,11 +92,11 @@ public:
     struct Frame {
         int32_t ResponseSequence = 0;
         std::vector<uint8_t> Body;
-        std::optional<int32_t> Sequence; // the next server number when absent (not advancing it otherwise)
-        std::optional<int32_t> Length;   // the body's length when absent
-        bool CorruptCipher = false;      // flips the last cipher byte, so the padding fails
-        std::optional<std::size_t> CutAfter; // sends only this many cipher bytes, then closes
-        bool ByteByByte = false;             // one write per cipher byte
+        std::optional<int32_t> Sequence{}; // the next server number when absent (not advancing it otherwise)
+        std::optional<int32_t> Length{};   // the body's length when absent
+        bool CorruptCipher = false;        // flips the last cipher byte, so the padding fails
+        std::optional<std::size_t> CutAfter{}; // sends only this many cipher bytes, then closes
+        bool ByteByByte = false;               // one write per cipher byte
     };
     void SendFrame(const Frame& frame);
     // Several frames in one write.

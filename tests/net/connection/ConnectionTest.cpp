@@ -266,10 +266,11 @@ TEST_P(ConnectionFaultTest, EndsInOneRestart) {
     Settle();
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(connected);
-    if (!fault.code)
+    if (!fault.code) {
         EXPECT_TRUE(errors.empty());
-    else if (*fault.code != AnyError)
+    } else if (*fault.code != AnyError) {
         EXPECT_EQ(errors, std::vector<int32_t>{*fault.code});
+    }
 }
 
 LocalGameServer::Frame Notice() {
