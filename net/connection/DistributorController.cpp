@@ -133,8 +133,15 @@ std::string DistributorController::LoadServerUrl() const {
 
 std::string DistributorController::FindAccountTarget(const std::string& version,
                                                      const std::string& accountKey) {
-    return "/Server/FindAccount?p=" +
-           UrlEncode("[" + JsonString(version) + ", " + JsonString(accountKey) + "]");
+    // Appended piece by piece (GCC 12 warns falsely on a literal put before a temporary string).
+    std::string query = "[";
+    query += JsonString(version);
+    query += ", ";
+    query += JsonString(accountKey);
+    query += "]";
+    std::string target = "/Server/FindAccount?p=";
+    target += UrlEncode(query);
+    return target;
 }
 
 std::unique_ptr<DistributorController::Lookup> DistributorController::ConnectGameServer() {
