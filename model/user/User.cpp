@@ -67,10 +67,19 @@ template <> void User::SetComponent(std::shared_ptr<UserStatusComponent>) {
     throw std::invalid_argument("The status component is rebuilt, not decoded");
 }
 
+// One instantiation per component; the status component's specialisation above already stands (clang
+// notes that instantiating it again has no effect).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winstantiation-after-specialization"
+#endif
 #define SKARVO_USER_COMPONENT_SET(Type, member, Accessor)                                                    \
     template void User::SetComponent(std::shared_ptr<Type>);
 SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_SET)
 #undef SKARVO_USER_COMPONENT_SET
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace {
 
