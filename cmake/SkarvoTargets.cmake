@@ -8,6 +8,12 @@ target_include_directories(skarvo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_compile_options(skarvo_options INTERFACE -fbracket-depth=1024 -fconstexpr-steps=16777216)
 endif()
+# GCC 12 reports overlapping copies that cannot happen when a string literal is added before a temporary
+# string ("(" + std::to_string(x)) in optimised builds; the warning is off for GCC 12 alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(skarvo_options INTERFACE -Wno-restrict)
+endif()
 
 if(SKARVO_SANITIZE)
   target_compile_options(skarvo_options INTERFACE
