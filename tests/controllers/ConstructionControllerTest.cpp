@@ -2,6 +2,7 @@
 // cancelling, finishing and completion, instant building for gold, collection with the throne's tax, the
 // server's questions, and the refusals that leave the city as it was.
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,9 @@
 
 #include "controllers/ConstructionController.h"
 #include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/Cost.h"
+#include "data/DataLoader.h"
 #include "data/PushNotification.h"
 #include "data/Resource.h"
 #include "model/alliance/Alliance.h"
@@ -239,6 +242,46 @@ TEST_F(ConstructionControllerTest, RefusedActionsSendNothingAndLeaveTheCity) {
         EXPECT_TRUE(front->Calls().empty()) << c.what << ": nothing may reach the server";
         EXPECT_TRUE(before == State()) << c.what << ": the city changed";
     }
+}
+
+// The farm family with an item added to the cost of each of its levels.
+void FarmCostsAnItem(ScopedTables& tables, int32_t itemID) {
+    auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
+    const auto source = *std::find_if(families.begin(), families.end(),
+                                      [](const auto& family) { return family->ID() == Farm; });
+    auto farm = std::make_shared<Model::BuildingFamily>(*source);
+    auto& levels =
+        FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*farm, "LevelInfo");
+    std::vector<std::shared_ptr<const Model::Building>> withItem;
+    for (const auto& level : levels.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+        auto copy = std::make_shared<Model::Building>(*level);
+        auto cost = level->Cost() ? level->Cost()->Clone() : std::make_shared<Model::Cost>();
+        cost->AddItem(itemID, 1);
+        FieldOf<std::shared_ptr<const Model::Cost>>(*copy, "Cost") = cost;
+        withItem.push_back(copy);
+    }
+    levels = withItem;
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", {farm});
+}
+
+TEST_F(ConstructionControllerTest, InstantActionsNeedTheItemsOfTheCost) {
+    constexpr int32_t Token = 1700001;
+    FarmCostsAnItem(tables, Token);
+    Fresh();
+    front->Clear();
+    auto before = State();
+    EXPECT_EQ(ExceptionCode::GeneralInsufficientItem, CodeOf([&] { Builder().Instant(21, Farm); }));
+    EXPECT_TRUE(front->Calls().empty());
+    EXPECT_TRUE(before == State()) << "gold does not stand in for an item";
+
+    Inv().AddItem(Token, 1);
+    const int32_t farm = Builder().Instant(21, Farm);
+    EXPECT_EQ(0, Inv().GetItemCount(Token)) << "the item is taken";
+    front->Clear();
+    before = State();
+    EXPECT_EQ(ExceptionCode::GeneralInsufficientItem, CodeOf([&] { Builder().InstantUpgrade(farm); }));
+    EXPECT_TRUE(front->Calls().empty());
+    EXPECT_TRUE(before == State());
 }
 
 TEST_F(ConstructionControllerTest, FirstConstructionStartsAtLevelZeroAndCancelsWithoutATrace) {
