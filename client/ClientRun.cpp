@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/scenes/SceneManager.h"
 #include "app/scenes/Windowboxing.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
+#include "city/scene/CityScene.h"
 #include "client/ClientWiring.h"
 #include "core/LogAssist.h"
 #include "engine/Debug.h"
@@ -106,15 +108,27 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
                   << " from the cache)" << std::endl;
     };
     bool timedOut = false;
-    int framesAfterLogin = 0;
+    bool inCity = false;
     ClientFrames run;
     run.setup = [&] { ClientWiring::Install(options); };
     run.frame = [&] {
         ++frames;
-        if (loggedIn && !stayAfterLogin && ++framesAfterLogin > 3) return false;
-        if (!loggedIn &&
+        if (loggedIn && !inCity && SceneManager::Verify()) {
+            // A current scene is cast only once it takes the controllers' events.
+            if (SceneManager::Instance()->SceneCast<CityScene>() != nullptr) {
+                inCity = true;
+                const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - launch);
+                std::cout << "skarvo: in the city; launch to city " << elapsed.count() << " ms over "
+                          << frames << " frames" << std::endl;
+            }
+        }
+        // Headless, the run ends once the player stands in the city.
+        if (inCity && !stayAfterLogin) return false;
+        if (!inCity &&
             std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > timeout) {
-            std::cerr << "skarvo: no login within " << timeout << " s\n";
+            std::cerr << "skarvo: " << (loggedIn ? "not in the city" : "no login") << " within " << timeout
+                      << " s\n";
             timedOut = true;
             return false;
         }

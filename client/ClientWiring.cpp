@@ -3,12 +3,17 @@
 #include <exception>
 #include <optional>
 
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneServices.h"
+#include "app/sound/SoundManager.h"
 #include "app/startup/App.h"
 #include "app/startup/ConfigManager.h"
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "city/scene/CityScene.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
@@ -24,6 +29,7 @@
 #include "net/connection/AccountController.h"
 #include "net/connection/DistributorController.h"
 #include "net/connection/NetController.h"
+#include "platform/FunnelManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -176,6 +182,9 @@ void WireGame(GameController& game) {
         LogAssist::Info(std::string("Login complete") + (result->Created ? " (new account)" : ""));
         if (State() && State()->options.onLogin) State()->options.onLogin(std::move(result));
     };
+    hooks.ChangeToCityScene = [] {
+        if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
+    };
     hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
     hooks.IncreaseRequestCount = [](const std::string& name) {
         if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
@@ -301,6 +310,23 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         return game ? game->CurrentUser().get() : nullptr;
     };
 
+    // What the scenes and the scene manager need at every change: sound stopped, popups closed, the loading
+    // screen, the escape stack, the material animations and the chat's receive handlers cleared.
+    SceneServices& scenes = SceneServices::Current();
+    scenes = SceneServices{};
+    UIManager::ConnectSceneServices();
+    SoundManager::ConnectSceneServices();
+    MaterialAnimationManager::ConnectSceneServices();
+    scenes.ClearEscapeActions = [] {
+        if (App* app = App::Instance()) app->ClearEscapeActions();
+    };
+    scenes.SendFunnel = [](std::string_view step) {
+        FunnelManager::Instance().SendFunnel(std::string(step));
+    };
+    scenes.ClearChatReceiveHandlers = [] {
+        if (GameController* game = LiveGame()) game->Chat().ClearReceiveMessageHandler();
+    };
+
     PlatformServices::Hooks platform;
     platform.setAccount = [](const PlatformLoginParameter& p) {
         GameController* game = Game();
@@ -342,6 +368,7 @@ void ClientWiring::Uninstall() {
     if (UIManager::Verify()) UIManager::Instance()->Release();
     StartupHooks::Current() = StartupHooks{};
     UIHooks::Current() = UIHooks{};
+    SceneServices::Current() = SceneServices{};
     PlatformServices::Reset();
     StandIn::StandInPlatform::Uninstall();
     State().reset();

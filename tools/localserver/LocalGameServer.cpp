@@ -401,6 +401,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         };
     // Sent, without an answer, by the first login of a player.
     impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    // Sent, without an answer, by the daily attendance check of the city.
+    impl->routes["Attendance/Check"] = [](const ReceivedRequest&) { return ServerReply::None(); };
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

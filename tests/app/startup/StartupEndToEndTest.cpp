@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/LoadingScreen.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
 
@@ -35,6 +39,11 @@ protected:
     bool Asked(const std::string& route) const {
         const auto requests = gameServer->Requests();
         return std::any_of(requests.begin(), requests.end(), [&](const auto& r) { return r.Route == route; });
+    }
+    // The city scene once it is current and takes the controllers' events.
+    static const Client::CityScene* ReadyCity() {
+        if (!Client::SceneManager::Verify()) return nullptr;
+        return Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
     }
 };
 
@@ -88,6 +97,16 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     // The design tables came from the downloaded bundle, and the login is what the game server sent.
     EXPECT_EQ(contentServer->BundlesServed(), 10);
     EXPECT_TRUE(Asked("account/Login"));
+    // The login leads on to the city: the title's engine scene is gone, the 3D city is loaded and active,
+    // the daily attendance check went to the server and the city takes the controllers' events.
+    ASSERT_TRUE(RunUntil([&] { return ReadyCity() != nullptr; }));
+    EXPECT_FALSE(Motor::SceneManager::GetSceneByName("TitleScene").IsValid());
+    EXPECT_TRUE(Motor::SceneManager::GetSceneByName("CityScene").IsValid());
+    EXPECT_EQ(Motor::SceneManager::GetActiveScene().name(), Client::CityScene::SceneAssetName);
+    RunFor(0.5f);
+    EXPECT_TRUE(Asked("Attendance/Check"));
+    EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
 
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
@@ -118,6 +137,33 @@ TEST_F(StartupEndToEnd, WithScreensTheDownloadWaitsForTheAnswerInTheUIManagersPo
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_EQ(Patcher()->DownloadedCount(), 10);
     EXPECT_EQ(Game()->CurrentUser(), login->User);
+}
+
+// The loading screen (from the downloaded bundles) covers the change from the title to the city with the
+// title's background (the city is entered from the title), from the login until the city has finished its
+// start.
+TEST_F(StartupEndToEnd, WithScreensTheLoadingScreenCoversTheWayIntoTheCity) {
+    Launch(true, true);
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    ASSERT_TRUE(Client::UIManager::Verify());
+    std::vector<std::string> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        Client::LoadingScreen* screen = Client::UIManager::Instance()->Loading();
+        if (screen == nullptr) return true;
+        std::string state = "hidden";
+        if (screen->ActiveSelf())
+            for (const char* bg : {"Title", "City", "World", "Battle"})
+                if (screen->FindChild(bg)->gameObject()->activeSelf()) state = bg;
+        if (const auto* city =
+                dynamic_cast<const Client::CityScene*>(Client::SceneManager::Instance()->CurrentScene()))
+            state += city->ReadyToHandler ? " ready" : " starting";
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+        return ReadyCity() != nullptr;
+    }));
+    ASSERT_NE(Client::UIManager::Instance()->Loading(), nullptr);
+    // The change starts in the frame of the login; the city's start holds the screen until it is ready.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Title", "Title starting", "hidden ready"}));
+    EXPECT_EQ(Client::UIManager::Instance()->Loading()->ShowRequest.Count(), 0);
 }
 
 TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
