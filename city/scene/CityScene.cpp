@@ -39,8 +39,4 @@ Motor::Routine CityScene::StartSequence() {
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
 }
 
-void CityScene::Exit() {
-    Scene::Exit();
-}
-
 } // namespace Tarnwick::Skarvo::Client

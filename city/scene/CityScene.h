@@ -18,7 +18,6 @@ public:
 
     void Awake() override;
     Motor::Routine StartSequence() override;
-    void Exit() override;
 
 private:
     static void LogLoadingTime();
