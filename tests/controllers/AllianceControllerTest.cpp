@@ -219,16 +219,9 @@ protected:
     }
     void ExpectRefused(ExceptionCode code, const std::function<void()>& action, const std::string& what) {
         const auto before = Take();
-        front->Clear();
         heard.clear();
         shown.toasts.clear();
-        try {
-            action();
-            ADD_FAILURE() << what << ": no failure";
-        } catch (const SkarvoException& e) {
-            EXPECT_EQ(code, e.Code()) << what;
-        }
-        EXPECT_TRUE(front->Calls().empty()) << what;
+        ExpectRefusedUnsent(code, action, what);
         EXPECT_TRUE(before == Take()) << what;
         EXPECT_TRUE(heard.empty()) << what;
         EXPECT_TRUE(shown.toasts.empty()) << what;

@@ -277,14 +277,7 @@ TEST_F(CityJobControllerTest, RefusedActionsChangeNothingAndSendNothing) {
         user->City().CompleteWakeup();
         if (c.prepare) c.prepare();
         const auto before = Take();
-        front->Clear();
-        try {
-            c.action();
-            ADD_FAILURE() << c.what << ": no failure";
-        } catch (const SkarvoException& e) {
-            EXPECT_EQ(c.code, e.Code()) << c.what;
-        }
-        EXPECT_TRUE(front->Calls().empty()) << c.what << ": nothing may reach the server";
+        ExpectRefusedUnsent(c.code, c.action, c.what);
         EXPECT_TRUE(before == Take()) << c.what;
         Inv().DepositGold(10'000, 0);
     }

@@ -236,10 +236,8 @@ TEST_F(ConstructionControllerTest, RefusedActionsSendNothingAndLeaveTheCity) {
     for (const auto& c : cases) {
         Fresh();
         if (c.prepare) c.prepare();
-        front->Clear();
         const auto before = State();
-        EXPECT_EQ(c.code, CodeOf(c.action)) << c.what;
-        EXPECT_TRUE(front->Calls().empty()) << c.what << ": nothing may reach the server";
+        ExpectRefusedUnsent(c.code, c.action, c.what);
         EXPECT_TRUE(before == State()) << c.what << ": the city changed";
     }
 }

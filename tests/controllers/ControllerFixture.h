@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/NetController.h"
 #include "net/connection/NetRequest.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/PinnedClock.h"
 #include "tests/support/UserBuilder.h"
@@ -170,6 +172,14 @@ protected:
     }
     // One frame of the hub.
     void Frame() { game->Update(); }
+    // A refused action: it fails with `code` and nothing of it reaches the server (the record is cleared
+    // first). What it must leave unchanged is the caller's to compare.
+    void ExpectRefusedUnsent(ExceptionCode code, const std::function<void()>& action,
+                             const std::string& what) {
+        front->Clear();
+        EXPECT_EQ(code, CodeOf(action)) << what;
+        EXPECT_TRUE(front->Calls().empty()) << what << ": nothing may reach the server";
+    }
 
     // The game clock, moved by the test.
     void Advance(double seconds) { now = DateTime(now.Ticks() + static_cast<int64_t>(seconds * 10'000'000)); }

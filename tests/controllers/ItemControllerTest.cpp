@@ -90,14 +90,7 @@ protected:
                        const std::string& what) {
         const int32_t held = Inv().GetItemCount(itemID);
         const int32_t gold = Inv().Gold();
-        front->Clear();
-        try {
-            action();
-            ADD_FAILURE() << what << ": no failure";
-        } catch (const SkarvoException& e) {
-            EXPECT_EQ(code, e.Code()) << what;
-        }
-        EXPECT_TRUE(front->Calls().empty()) << what << ": nothing may reach the server";
+        ExpectRefusedUnsent(code, action, what);
         EXPECT_EQ(held, Inv().GetItemCount(itemID)) << what;
         EXPECT_EQ(gold, Inv().Gold()) << what;
     }

@@ -36,6 +36,7 @@
 #include "net/codec/ProtoWriter.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/TalentFixtures.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -57,20 +58,6 @@ constexpr ModifierTrait PassiveTrait = ModifierTrait::EnchantAPAllRate;
 // Sample item 1600002 renames the lord (300 gold); the reset item is added here.
 constexpr int32_t RenameItem = 1600002;
 constexpr int32_t ResetItem = 1600009;
-
-std::shared_ptr<Model::Talent> Row(int32_t id, ModifierTrait trait, int32_t interval, bool active,
-                                   int32_t duration = 0, int32_t cooltime = 0) {
-    auto row = std::make_shared<Model::Talent>();
-    row->id = id;
-    row->order = id % 100;
-    row->talentMaxPoint = 5;
-    row->modifierTrait = trait;
-    row->modifierInterval = interval;
-    row->active = active;
-    row->activeDuration = duration;
-    row->activeCooltime = cooltime;
-    return row;
-}
 
 std::shared_ptr<Model::TalentTier> Tier(int32_t id, int32_t tier, int32_t count, TalentList talents) {
     auto row = std::make_shared<Model::TalentTier>();
@@ -132,13 +119,14 @@ protected:
         category->trait = Model::TalentCategoryTrait::War;
         category->tiers = Tiers::value_type{
             Tier(100100, 1, 0,
-                 TalentList::value_type{Row(Passive, PassiveTrait, 15, false),
-                                        Row(Stamina, ModifierTrait::AddLordStaminaValue, 20, true, 0, 600),
-                                        Row(Golem, ModifierTrait::TalentActiveGolem, 5, true, 0, 600),
-                                        Row(Harvest, ModifierTrait::TalentActiveResource, 500, true, 0, 600),
-                                        Row(Slaughter, ModifierTrait::TalentActiveSlaughter, 0, true, 0, 300),
-                                        Row(Gathering, ModifierTrait::GatherAllRate, 100, true, 60, 600)}),
-            Tier(100200, 2, 5, TalentList::value_type{Row(Upper, PassiveTrait, 10, false)})};
+                 TalentList::value_type{
+                     TalentRow(Passive, PassiveTrait, 15, false),
+                     TalentRow(Stamina, ModifierTrait::AddLordStaminaValue, 20, true, 0, 600),
+                     TalentRow(Golem, ModifierTrait::TalentActiveGolem, 5, true, 0, 600),
+                     TalentRow(Harvest, ModifierTrait::TalentActiveResource, 500, true, 0, 600),
+                     TalentRow(Slaughter, ModifierTrait::TalentActiveSlaughter, 0, true, 0, 300),
+                     TalentRow(Gathering, ModifierTrait::GatherAllRate, 100, true, 60, 600)}),
+            Tier(100200, 2, 5, TalentList::value_type{TalentRow(Upper, PassiveTrait, 10, false)})};
         tables.Replace<Model::TalentCategory, Model::Talent>("Talent", {category})
             .Extend<Model::TroopFamily, Model::Troop>("Troop", {GolemFamily()})
             .Extend<Model::Item>("Item", {ItemRow(ResetItem, ModifierTrait::ResetTalent, 200)})
@@ -259,10 +247,8 @@ TEST_F(LordControllerTest, RefusedActionsSendNothingAndLeaveTheLord) {
     for (const auto& c : cases) {
         Fresh();
         if (c.prepare) c.prepare();
-        front->Clear();
         const auto before = State();
-        EXPECT_EQ(c.code, CodeOf(c.action)) << c.what;
-        EXPECT_TRUE(front->Calls().empty()) << c.what << ": nothing may reach the server";
+        ExpectRefusedUnsent(c.code, c.action, c.what);
         EXPECT_TRUE(before == State()) << c.what << ": the lord changed";
         EXPECT_TRUE(steps.empty()) << c.what << ": no timer may start";
     }

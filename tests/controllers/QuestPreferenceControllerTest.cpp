@@ -179,14 +179,7 @@ TEST_F(QuestControllerTest, RefusedCompletionsChangeNothingAndSendNothing) {
     for (const auto& c : cases) {
         if (c.prepare) c.prepare();
         const auto before = Take();
-        front->Clear();
-        try {
-            c.action();
-            ADD_FAILURE() << c.what << ": no failure";
-        } catch (const SkarvoException& e) {
-            EXPECT_EQ(c.code, e.Code()) << c.what;
-        }
-        EXPECT_TRUE(front->Calls().empty()) << c.what;
+        ExpectRefusedUnsent(c.code, c.action, c.what);
         EXPECT_TRUE(before == Take()) << c.what;
     }
 }
@@ -355,13 +348,8 @@ TEST_F(PreferenceControllerTest, BookmarkNamesFollowTheServersLengthRule) {
             EXPECT_EQ(1u, front->Calls().size()) << c.what;
             EXPECT_EQ(count + 1, Prefs().Bookmark().Count()) << c.what;
         } else {
-            try {
-                Controller().SaveBookmark(mark);
-                ADD_FAILURE() << c.what << ": no failure";
-            } catch (const SkarvoException& e) {
-                EXPECT_EQ(ExceptionCode::GeneralStringLength, e.Code()) << c.what;
-            }
-            EXPECT_TRUE(front->Calls().empty()) << c.what;
+            ExpectRefusedUnsent(
+                ExceptionCode::GeneralStringLength, [&] { Controller().SaveBookmark(mark); }, c.what);
             EXPECT_EQ(count, Prefs().Bookmark().Count()) << c.what;
         }
     }

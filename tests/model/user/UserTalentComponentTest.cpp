@@ -15,6 +15,7 @@
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/TalentFixtures.h"
 #include "tests/support/UserBuilder.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -32,20 +33,6 @@ constexpr int32_t Slaughter = 100104;
 constexpr int32_t DevelopmentAttack = 200101;
 constexpr ModifierTrait Attack = ModifierTrait::EnchantAPAllRate;
 constexpr ModifierTrait Health = ModifierTrait::EnchantHPAllRate;
-
-std::shared_ptr<Talent> Row(int32_t id, ModifierTrait trait, int32_t interval, bool active,
-                            int32_t duration = 0, int32_t cooltime = 0) {
-    auto row = std::make_shared<Talent>();
-    row->id = id;
-    row->order = id % 100;
-    row->talentMaxPoint = 5;
-    row->modifierTrait = trait;
-    row->modifierInterval = interval;
-    row->active = active;
-    row->activeDuration = duration;
-    row->activeCooltime = cooltime;
-    return row;
-}
 
 std::shared_ptr<TalentCategory> Category(int32_t id, TalentCategoryTrait trait, TalentList talents) {
     auto tier = std::make_shared<TalentTier>();
@@ -72,13 +59,15 @@ protected:
     void SetUp() override {
         tables.Replace<TalentCategory, Talent>(
             "Talent",
-            {Category(100000, TalentCategoryTrait::War,
-                      TalentList::value_type{
-                          Row(PassiveAttack, Attack, 10, false), Row(FirstHealth, Health, 30, true, 60, 600),
-                          Row(SecondHealth, Health, 50, true, 60, 600),
-                          Row(Slaughter, ModifierTrait::TalentActiveSlaughter, 0, true, 0, 300)}),
+            {Category(
+                 100000, TalentCategoryTrait::War,
+                 TalentList::value_type{
+                     Testing::TalentRow(PassiveAttack, Attack, 10, false),
+                     Testing::TalentRow(FirstHealth, Health, 30, true, 60, 600),
+                     Testing::TalentRow(SecondHealth, Health, 50, true, 60, 600),
+                     Testing::TalentRow(Slaughter, ModifierTrait::TalentActiveSlaughter, 0, true, 0, 300)}),
              Category(200000, TalentCategoryTrait::Development,
-                      TalentList::value_type{Row(DevelopmentAttack, Attack, 10, false)})});
+                      TalentList::value_type{Testing::TalentRow(DevelopmentAttack, Attack, 10, false)})});
     }
 
     // Runs the component at model time `seconds` after the default clock.
