@@ -362,7 +362,8 @@ TEST_F(MarchTest, TheOtherWorldNoticesAndRequests) {
         {"World/CityAttacked", [&] { front->Notice("World/CityAttacked", {}); },
          [&] {
              EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 0);
-             EXPECT_EQ(*user->Army().DefendingTroops()->TryGet(InfantryT1), 100);
+             const int32_t* defending = user->Army().DefendingTroops()->TryGet(InfantryT1);
+             EXPECT_TRUE(defending && *defending == 100) << "the troops stand as the city's defenders";
          }},
         {"World/ScoutSucceed", [&] { front->Notice("World/ScoutSucceed", {}); },
          [&] { EXPECT_EQ(stat(GameStatistics::Scouted), 1); }},
@@ -442,6 +443,11 @@ TEST_F(MarchTest, TheOtherWorldNoticesAndRequests) {
     }
     EXPECT_EQ(foundAt, Coordinate(7, 8));
     EXPECT_EQ(gotLog, log);
+    EXPECT_EQ(gotAppearance, bryn);
+    // No player there: the appearance's completion is not called.
+    World().GetUserAppearance(Coordinate(21, 30), [&](auto appearance) { gotAppearance = appearance; });
+    front->Reply(front->Last(), std::any(std::shared_ptr<Model::UserAppearance>()));
+    Frame();
     EXPECT_EQ(gotAppearance, bryn);
 
     // The extra data of a march the player still holds; an answer for one gone changes nothing.
