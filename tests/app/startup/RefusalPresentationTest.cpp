@@ -68,6 +68,10 @@ TEST_F(RefusalPresentation, ALocalRefusalReachesThePlayerThroughTheEngineLogAndT
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
     EXPECT_TRUE(Client::App::Instance()->Restarting());
+    // The title scene runs again and logs in; nothing restarts a second time.
+    const int before = logins;
+    ASSERT_TRUE(RunUntil([&] { return logins > before; }));
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
 }
 
 } // namespace
