@@ -58,8 +58,8 @@ TEST_F(RefusalPresentation, ALocalRefusalReachesThePlayerThroughTheEngineLogAndT
     EXPECT_TRUE(popups.empty()) << ::testing::PrintToString(popups);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
 
-    // An unlisted code: no construction to shorten (1110). The error popup names it, and its close (the
-    // headless wiring answers it) restarts the client once.
+    // An unlisted code: no construction to shorten (1110). The "ExceptionError" popup opens with the text
+    // for that code, and its close (the headless wiring answers it) restarts the client once.
     runner->action = [] { Game()->Construction().Shorten(987654); };
     RunFor(0.1f);
     const std::string message =
