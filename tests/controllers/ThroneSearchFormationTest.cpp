@@ -320,7 +320,9 @@ TEST_F(ThroneTest, TheKingsActionsSendTheirRouteAndTheNoticesChangeThePlayerAndT
         } else {
             EXPECT_TRUE(front->Calls().empty());
         }
-        if (c.done) EXPECT_TRUE(c.done());
+        if (c.done) {
+            EXPECT_TRUE(c.done());
+        }
     }
     game->SetCurrentAlliance(nullptr);
 }
