@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
@@ -205,6 +206,49 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     EXPECT_EQ(privateSeen.size(), 2u);
 }
 
+TEST_F(ChatControllerTest, PrivateRoomsOpenByInvitationAndTheReadIsSentFirst) {
+    auto& community = user->Community();
+    std::vector<std::shared_ptr<Model::UserAppearance>> answered;
+    auto keep = [&](std::shared_ptr<Model::UserAppearance> appearance) { answered.push_back(appearance); };
+    // The partner's appearance joins the player's partners; no answer (blocked) adds none.
+    chat().InvitePrivateRoom(42, keep);
+    chat().InvitePrivateRoom(43, keep);
+    const auto invites = front->To("Chat/InvitePrivateRoom");
+    ASSERT_EQ(invites.size(), 2u);
+    EXPECT_EQ(invites[0].Arg<int32_t>(0), 42);
+    ASSERT_NE(invites[0].request, nullptr);
+    const auto partner = AppearanceOf(42);
+    front->Reply(invites[0], std::any(partner));
+    front->Reply(invites[1], std::any(std::shared_ptr<Model::UserAppearance>()));
+    Frame();
+    EXPECT_EQ(answered, (std::vector<std::shared_ptr<Model::UserAppearance>>{partner, nullptr}));
+    EXPECT_TRUE(community.Targets().ContainsKey(42));
+    EXPECT_FALSE(community.Targets().ContainsKey(43));
+
+    // Another player opening a room with the player.
+    std::vector<int32_t> invitedBy;
+    chat().OnInvitedPrivateRoomHandler.Add(
+        [&](auto appearance) { invitedBy.push_back(appearance->UserID()); });
+    front->Notice("Chat/InvitedPrivateRoom", {std::any(AppearanceOf(44))});
+    Frame();
+    EXPECT_TRUE(community.Targets().ContainsKey(44));
+    EXPECT_EQ(invitedBy, (std::vector<int32_t>{44}));
+
+    // Reading the partner's conversation tells the server, then stamps the read time.
+    front->Notice("Chat/ReceivedPrivateMessage", {std::any(ChatMessage::Deserialize(LineFrom(42, "hi")))});
+    Frame();
+    ASSERT_FALSE(community.LastReadTimes().ContainsKey(42));
+    front->Clear();
+    chat().ReadPrivateMessage(42);
+    ASSERT_EQ(front->Calls().size(), 1u);
+    EXPECT_EQ(front->Last().route, "Chat/ReadPrivateMessage");
+    EXPECT_EQ(front->Last().Arg<int32_t>(0), 42);
+    EXPECT_EQ(front->Last().request, nullptr);
+    const DateTime* read = community.LastReadTimes().TryGet(42);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read, TimeHelper::Now());
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
@@ -226,6 +270,7 @@ TEST_F(ChatControllerTest, SharingABattleReportToTheWorldTakesAnItemOrItsPrice) 
     } const cases[] = {
         {"an item", 1, 5, true, true, 0, 5, {}},
         {"no item, enough gold", 0, 12, true, true, 0, 2, {}},
+        {"no item, gold exactly the price", 0, 10, true, true, 0, 0, {}},
         {"too little gold: the cash shop is offered", 0, 9, true, false, 0, 9, {}},
         {"too little gold and no cash shop", 0, 9, false, false, 0, 9,
          ExceptionCode::GeneralInsufficientCash},

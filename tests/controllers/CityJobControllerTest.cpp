@@ -309,7 +309,9 @@ TEST_F(CityJobControllerTest, TrainingRunsAtTheReducedTimeWhileTheNotificationKe
     EXPECT_EQ(6000, SecondsAhead(push->targetDateTime));
     EXPECT_EQ("Push_AlarmTrainTroopsComplete", push->key);
 
-    // Each troop family names its own notification.
+    // Each troop family names its own notification. Three golems at home and two ordered fill the
+    // capacity of five exactly, which is allowed.
+    user->Army().AddTroops(Golem, 3);
     Training().StartTraining(Barracks + 1, Golem, 2);
     ASSERT_NE(nullptr, Push(Barracks + 1));
     EXPECT_EQ("Push_AlarmTrainGolemComplete", Push(Barracks + 1)->key);

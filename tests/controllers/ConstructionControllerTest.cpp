@@ -28,6 +28,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserProductionBuilding.h"
+#include "model/user/UserSkinComponent.h"
 #include "model/world/Throne.h"
 #include "platform/LocalPushNotificationManager.h"
 #include "tests/controllers/ControllerFixture.h"
@@ -49,6 +50,7 @@ constexpr int32_t Barracks = 1010200;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t Sawmill = 1120200;
 constexpr int32_t Market = 1110100;
+constexpr int32_t CastleSkinFamily = 8800100;
 
 std::shared_ptr<Model::PushNotification> PushRow(int32_t order, std::string key) {
     auto row = std::make_shared<Model::PushNotification>();
@@ -367,14 +369,20 @@ TEST_F(ConstructionControllerTest, ShortenPricesFollowTheFreeSeconds) {
     const struct {
         int32_t remaining;
         int32_t gold;
-    } cases[] = {{300, 0}, {60, 0}, {300 + 31 * 60, 92}, {300 + 481 * 60, 1021}};
+        int32_t held;
+    } cases[] = {{300, 0, 5'000},
+                 {60, 0, 5'000},
+                 {300 + 31 * 60, 92, 5'000},
+                 {300 + 481 * 60, 1021, 5'000},
+                 {300 + 31 * 60, 92, 92}}; // gold exactly the price is enough
     for (const auto& c : cases) {
         Fresh();
+        SetGold(c.held);
         const int32_t key = KeyAt(2);
         const auto queue = QueueOn(key, c.remaining);
         front->Clear();
         Builder().Shorten(key);
-        EXPECT_EQ(5'000 - c.gold, Inv().Gold()) << c.remaining;
+        EXPECT_EQ(c.held - c.gold, Inv().Gold()) << c.remaining;
         EXPECT_TRUE(queue->Finished(user->Time())) << c.remaining;
         ASSERT_EQ(1u, front->Calls().size());
         EXPECT_EQ("construction/Shorten", front->Last().route);
@@ -425,6 +433,9 @@ TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {
         user->Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity,
                                  std::make_shared<Model::SimpleQueue>(
                                      0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
+        // A castle skin at the castle's level 1 (sample family 8800100 has rows for levels 1 to 5).
+        user->Skin().ActivateCastleSkin(CastleSkinFamily, 3600);
+        ASSERT_EQ(CastleSkinFamily + 1, user->Skin().ActiveCastleSkinID()) << c.what;
         const int32_t castle = City().CastleBuildingKey();
         if (c.complete) {
             const auto queue = Builder().Upgrade(castle);
@@ -438,6 +449,9 @@ TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {
                   user->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity))
             << c.what;
         EXPECT_TRUE(sounds.empty()) << c.what << ": the castle plays no upgrade sound";
+        // A completion moves the skin to the castle level it reads before the upgrade; an instant
+        // upgrade does not move it.
+        EXPECT_EQ(CastleSkinFamily + 1, user->Skin().ActiveCastleSkinID()) << c.what;
     }
 }
 

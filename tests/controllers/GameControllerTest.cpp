@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/Item.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "model/alliance/Alliance.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserAllianceComponent.h"
@@ -303,6 +306,13 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {AllianceGradeFull, ToastTrait::Invalid, nullptr, false},
         {GeneralInvalidApplication, ToastTrait::Invalid, nullptr, false},
     };
+    // The two resource toasts name what is missing; every other toast names nothing.
+    const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
+    ASSERT_TRUE(torch);
+    const std::map<ExceptionCode, std::string> targets = {
+        {GeneralInsufficientCash, Localization::Translator::Get("$$Cash")},
+        {AllianceRallyInsufficientTorch, torch->Name()},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.code));
         shown = Shown{};
@@ -312,6 +322,8 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         ASSERT_EQ(shown.toasts.size(), c.toast == ToastTrait::Invalid ? 0u : 1u);
         if (!shown.toasts.empty()) {
             EXPECT_EQ(shown.toasts[0].first, c.toast);
+            const auto target = targets.find(c.code);
+            EXPECT_EQ(shown.toasts[0].second, target == targets.end() ? std::string() : target->second);
         }
         ASSERT_EQ(shown.popups.size(), c.popup ? 1u : 0u);
         if (c.popup) {

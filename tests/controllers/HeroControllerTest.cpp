@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controllers/HeroController.h"
@@ -14,6 +15,7 @@
 #include "data/MagicValue.h"
 #include "model/user/CityQueue.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -251,6 +253,80 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     EXPECT_TRUE(user->Hero().Get(EventHero));
     EXPECT_FALSE(user->Hero().EventQueue());
     EXPECT_TRUE(user->Hero().IsQueue());
+}
+
+TEST_F(HeroControllerTest, RevivalRankUpExperienceAndRestoringSendTheirArguments) {
+    constexpr int32_t XpItem = 1990301; // 100 experience each
+    ScopedTables more;
+    more.Extend<Model::Item>("Item", {MakeItem(XpItem, Model::ModifierTrait::AddHeroXPValue, 100)});
+    Inv().AddItem(XpItem, 5);
+    const auto aldric = Own(Aldric);
+    const auto dead = Own(Second, HeroStatus::Dead);
+    aldric->AddGem(Gem, 0);
+    aldric->Gems().TryGet(0)->get()->SetState(Model::GemState::Damaged);
+    Heroes().StartRevive(Second);
+    Advance(user->Hero().Queue()->EndTime() - user->Time());
+    user->SetNow(now);
+    const int32_t exp = aldric->Exp();
+    int32_t mana = 0;
+    int32_t summonItems = 0;
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        std::vector<int32_t> args;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"hero/completerevive",
+         [&] { Heroes().CompleteRevive(); },
+         {},
+         [&] {
+             EXPECT_EQ(HeroStatus::Normal, dead->Status());
+             EXPECT_FALSE(user->Hero().IsQueue());
+             ASSERT_FALSE(effects.empty());
+             EXPECT_EQ(std::make_pair(HeroEffectType::Revived, Second), effects.back());
+         }},
+        {"hero/instantrankup",
+         [&] { Heroes().InstantRankUp(Aldric); },
+         {Aldric},
+         [&] {
+             EXPECT_EQ(2, aldric->Rank());
+             EXPECT_EQ(1, Stat(262));
+             EXPECT_EQ(std::make_pair(HeroEffectType::RankUp, Aldric), effects.back());
+         }},
+        {"hero/feedexpitem",
+         [&] { Heroes().FeedExpItem(Aldric, XpItem, 2); },
+         {Aldric, XpItem, 2},
+         [&] {
+             EXPECT_EQ(exp + 200, aldric->Exp());
+             EXPECT_EQ(3, Inv().GetItemCount(XpItem));
+         }},
+        // A rank-1 gem's restoring costs 200 mana and 5 of item 1700002.
+        {"hero/restoregem",
+         [&] {
+             mana = Inv().Resource().mana;
+             summonItems = Inv().GetItemCount(SummonItem);
+             Heroes().RestoreGem(Aldric, 0);
+         },
+         {Aldric, 0},
+         [&] {
+             EXPECT_EQ(Model::GemState::Installed, aldric->Gems().TryGet(0)->get()->State());
+             EXPECT_EQ(mana - 200, Inv().Resource().mana);
+             EXPECT_EQ(summonItems - 5, Inv().GetItemCount(SummonItem));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        front->Clear();
+        c.act();
+        ASSERT_EQ(1u, front->Calls().size());
+        EXPECT_EQ(c.route, front->Last().route);
+        EXPECT_EQ(nullptr, front->Last().request) << "fire and forget";
+        ASSERT_EQ(c.args.size(), front->Last().values.size());
+        for (std::size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_EQ(c.args[i], front->Last().Arg<int32_t>(i)) << "argument " << i;
+        c.check();
+    }
 }
 
 TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {

@@ -211,6 +211,32 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
         ExceptionCode::GemNotEnough, [&] { Items().StrengthenGem(Gem, 1); }, Gem, "none left");
 }
 
+TEST_F(ItemControllerTest, ChipsCostTheDaysPriceAndComeInPackages) {
+    // Sample: 1000 chips (item 1700003) a package, 100 gold at first, 50 more for each package of the day.
+    constexpr int32_t Chip = 1700003;
+    auto setGold = [&](int32_t gold) {
+        Inv().PayGold(Inv().Gold(), false, false);
+        Inv().DepositGold(gold, 0);
+    };
+    const int32_t chips = Inv().GetItemCount(Chip);
+    setGold(100);
+    Items().PurchaseChip();
+    ASSERT_EQ(1u, front->Calls().size());
+    EXPECT_EQ("item/PurchaseChip", front->Last().route);
+    EXPECT_TRUE(front->Last().values.empty());
+    EXPECT_EQ(0, Inv().Gold());
+    EXPECT_EQ(chips + 1000, Inv().GetItemCount(Chip));
+
+    setGold(149);
+    ExpectRefused(
+        ExceptionCode::GeneralInsufficientChip, [&] { Items().PurchaseChip(); }, Chip,
+        "the second package of the day at the first price");
+    setGold(150);
+    Items().PurchaseChip();
+    EXPECT_EQ(0, Inv().Gold());
+    EXPECT_EQ(chips + 2000, Inv().GetItemCount(Chip));
+}
+
 // A chest opens through the server's reply; the alliance speed-up shortens the territory's construction.
 class ItemRepliesAndAllianceTest : public ItemControllerTest {
 protected:

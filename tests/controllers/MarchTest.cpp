@@ -5,15 +5,21 @@
 
 #include "controllers/WorldController.h"
 #include "model/common/UserAppearance.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleLog.h"
+#include "model/world/BattleResult.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/MarchExtraData.h"
+#include "model/world/MarchHistory.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/WarRally.h"
@@ -312,6 +318,154 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     Frame();
     EXPECT_TRUE(World().ShowingMarches().ContainsKey(77));
     EXPECT_EQ(tracked, (std::vector<std::string>{"PVP MATCH INITIATED"}));
+}
+
+TEST_F(MarchTest, TheOtherWorldNoticesAndRequests) {
+    using Model::GameStatistics;
+    constexpr int32_t Useless = 1700001; // an item without a use
+    constexpr int32_t DungeonMonster = 6600001;
+    auto stat = [&](GameStatistics key) { return user->Statistics().Get(key); };
+    std::vector<int64_t> reinforcementEvents;
+    World().UpdateReinforcementHandler.Add(
+        [&](const auto& march) { reinforcementEvents.push_back(march->ID()); });
+
+    auto friendly = ServerMarch(MarchTrait::SupportUser, MarchStatus::Reinforcing);
+    friendly->SetID(March::GetMarchID(2002, 9));
+    auto passing = std::make_shared<Model::World::MarchAppearance>();
+    passing->ID = 88;
+    passing->Origin = Coordinate(5, 5);
+    passing->Destination = Coordinate(6, 5);
+    passing->UpdateTime = now;
+    passing->EndTime = DateTime(now.Ticks() + TimeSpan::TicksPerSecond * 600);
+    passing->ExpireTime = passing->EndTime;
+    auto history = std::make_shared<Model::World::MarchHistory>();
+    history->AreaID = 0;
+    history->Version = 4;
+    history->Marches = {passing};
+    auto battle = std::make_shared<Model::World::BattleResult>();
+    battle->wounded->Set(InfantryT1, 10);
+    battle->items->Set(Useless, 2);
+    const DateTime banishedAt(now.Ticks() - TimeSpan::TicksPerSecond * 60);
+    // What the requests' completions hand back.
+    Coordinate foundAt = Coordinate::Invalid();
+    const auto log = std::make_shared<Model::World::BattleLog>();
+    std::shared_ptr<Model::World::BattleLog> gotLog;
+    const auto bryn = Named("Bryn");
+    std::shared_ptr<Model::UserAppearance> gotAppearance;
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"World/CityAttacked", [&] { front->Notice("World/CityAttacked", {}); },
+         [&] {
+             EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 0);
+             const int32_t* defending = user->Army().DefendingTroops()->TryGet(InfantryT1);
+             EXPECT_TRUE(defending && *defending == 100) << "the troops stand as the city's defenders";
+         }},
+        {"World/ScoutSucceed", [&] { front->Notice("World/ScoutSucceed", {}); },
+         [&] { EXPECT_EQ(stat(GameStatistics::Scouted), 1); }},
+        {"World/UpdateReinforcement",
+         [&] { front->Notice("World/UpdateReinforcement", {std::any(friendly)}); },
+         [&] {
+             EXPECT_TRUE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
+             EXPECT_EQ(reinforcementEvents, (std::vector<int64_t>{friendly->ID()}));
+         }},
+        {"World/UpdateWorldMarches", [&] { front->Notice("World/UpdateWorldMarches", {std::any(history)}); },
+         [&] {
+             EXPECT_EQ(World().Holder().GetVersion(0), 4);
+             EXPECT_TRUE(World().ShowingMarches().ContainsKey(88));
+         }},
+        {"World/WonDungeonMonster",
+         [&] {
+             front->Notice("World/WonDungeonMonster",
+                           {std::any(DungeonMonster), std::any(Useless), std::any(int32_t{3})});
+         },
+         [&] {
+             EXPECT_EQ(stat(GameStatistics::HuntDungeonMonster), 1);
+             EXPECT_EQ(stat(GameStatistics::HuntDungeonBoss), 0);
+             EXPECT_EQ(user->Inventory().GetItemCount(Useless), 3);
+         }},
+        {"World/ProcessAfterBattle", [&] { front->Notice("World/ProcessAfterBattle", {std::any(battle)}); },
+         [&] {
+             EXPECT_EQ(user->Army().GetWoundedTroopCount(InfantryT1), 10);
+             EXPECT_EQ(user->Inventory().GetItemCount(Useless), 5);
+         }},
+        {"World/Banished",
+         [&] {
+             front->Notice("World/Banished", {std::any(Coordinate(400, 500)), std::any(banishedAt)});
+         },
+         [&] {
+             EXPECT_EQ(user->World().CityLocation(), Coordinate(400, 500));
+             EXPECT_EQ(user->General().BleedingEndTime(), banishedAt);
+             EXPECT_EQ(shown.popups, (std::vector<std::string>{"SubDormantUserReturn"}));
+         }},
+        {"world/FindMonsterReward",
+         [&] {
+             World().FindMonsterReward(Useless, {3, 4}, [&](Coordinate c) { foundAt = c; });
+         },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/FindMonsterReward");
+             EXPECT_EQ(call.Arg<int32_t>(0), Useless);
+             EXPECT_EQ(call.Arg<std::vector<int32_t>>(1), (std::vector<int32_t>{3, 4}));
+             front->Reply(call, std::any(Coordinate(7, 8)));
+         }},
+        {"world/GetBattleLog", [&] { World().GetBattleLog(99, [&](auto log) { gotLog = log; }); },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/GetBattleLog");
+             EXPECT_EQ(call.Arg<int64_t>(0), 99);
+             front->Reply(call, std::any(log));
+         }},
+        {"world/GetUserAppearance",
+         [&] {
+             World().GetUserAppearance(Coordinate(20, 30),
+                                       [&](auto appearance) { gotAppearance = appearance; });
+         },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/GetUserAppearance");
+             EXPECT_EQ(call.Arg<Coordinate>(0), Coordinate(20, 30));
+             front->Reply(call, std::any(bryn));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        front->Clear();
+        shown = Shown{};
+        c.act();
+        Frame();
+        c.check();
+        Frame(); // a request's reply
+    }
+    EXPECT_EQ(foundAt, Coordinate(7, 8));
+    EXPECT_EQ(gotLog, log);
+    EXPECT_EQ(gotAppearance, bryn);
+    // No player there: the appearance's completion is not called.
+    World().GetUserAppearance(Coordinate(21, 30), [&](auto appearance) { gotAppearance = appearance; });
+    front->Reply(front->Last(), std::any(std::shared_ptr<Model::UserAppearance>()));
+    Frame();
+    EXPECT_EQ(gotAppearance, bryn);
+
+    // The extra data of a march the player still holds; an answer for one gone changes nothing.
+    auto gathering = ServerMarch(MarchTrait::Gathering, MarchStatus::Gathering);
+    World().UpdateMarch(gathering);
+    int after = 0;
+    front->Clear();
+    World().UpdateMarchExtraData(gathering->ID(), [&] { ++after; });
+    World().UpdateMarchExtraData(12345, [&] { ++after; });
+    const auto asked = front->To("world/GetMarchExtraData");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Arg<int64_t>(0), gathering->ID());
+    const auto extra = std::make_shared<Model::World::MarchExtraData>();
+    front->Reply(asked[0], std::any(extra));
+    front->Reply(asked[1], std::any(std::make_shared<Model::World::MarchExtraData>()));
+    Frame();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(user->World().GetMarch(gathering->ID())->ExtraData(), extra);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +10,15 @@
 #include "controllers/TroopFormationController.h"
 #include "core/SortedDictionary.h"
 #include "core/Utf16.h"
+#include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/user/TroopFormation.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/world/AllianceSite.h"
 #include "model/world/MarchAppearance.h"
@@ -23,6 +28,7 @@
 #include "model/world/ThroneTitleState.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/WorldFixtures.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -211,6 +217,114 @@ TEST_F(ThroneTest, TheServerSettingsAreCheckedBeforeTheyAreSent) {
     EXPECT_EQ(game->GameStates()->TaxRate(), 20);
     Controller().SetWorld(Utf16::ToUtf8(u"\uAC00\uAC01\uAC02"), true, 1, 2); // 6 bytes of letters
     EXPECT_EQ(front->Calls().size(), 2u);
+}
+
+TEST_F(ThroneTest, TheKingsActionsSendTheirRouteAndTheNoticesChangeThePlayerAndTheAlliance) {
+    // The king's gifts of the reign and a throne post whose family grants its holders a gathering rate.
+    constexpr int32_t Gift = 900001;
+    constexpr int32_t Post = 6800001;
+    ScopedTables tables;
+    tables.Constants({{"magic.InitValue.KingsGift.Type1.PackageID", Gift},
+                      {"magic.InitValue.KingsGift.Type1.MaxNum", 2},
+                      {"magic.InitValue.KingsGift.Type2.PackageID", 900002},
+                      {"magic.InitValue.KingsGift.Type2.MaxNum", 1},
+                      {"magic.InitValue.KingsGift.Type3.PackageID", 900003},
+                      {"magic.InitValue.KingsGift.Type3.MaxNum", 1}});
+    auto post = FamilyRow(Post, Model::TileTrait::ThronePost, Model::PlantationTrait::Invalid, 0, 0);
+    post->modifierTrait = Model::ModifierTrait::GatherAllRate;
+    post->modifierValue = 50;
+    tables.Extend<Model::TileFamily>("Tile", {post});
+    auto alliance = AllianceWithCapital("Ravens");
+    game->SetCurrentAlliance(alliance);
+
+    auto privilege = std::make_shared<Model::World::ThronePrivilege>();
+    Controller().GetThronePrivilege(nullptr);
+    front->Reply(front->Last(), std::any(privilege));
+    Frame();
+    auto holder = std::make_shared<Model::UserAppearance>();
+    holder->userID = 5;
+    auto title = [&](int32_t id) {
+        const auto* state = privilege->TitleStates().TryGet(id);
+        return state ? *state : nullptr;
+    };
+    using Model::ModifierTrait;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* route; // null: a notice, nothing is sent
+        std::vector<int32_t> args;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"appoint",
+         [&] { Controller().Appoint(301, holder); },
+         "Throne/Appoint",
+         {301, 5},
+         [&] { return title(301) && title(301)->UserID() == 5; }},
+        {"dismiss",
+         [&] { Controller().Dismiss(301, holder); },
+         "Throne/Dismiss",
+         {301},
+         [&] { return title(301) && title(301)->UserID() == 0; }},
+        {"apply",
+         [&] { Controller().Apply(302); },
+         "Throne/Apply",
+         {302},
+         [&] { return title(302) && title(302)->AppliedUserIds().ContainsKey(1001); }},
+        {"enqueue", [&] { Controller().Enqueue(7); }, "Throne/Enqueue", {7}, nullptr},
+        {"dequeue", [&] { Controller().Dequeue(7); }, "Throne/Dequeue", {7}, nullptr},
+        {"deny", [&] { Controller().Deny(7); }, "Throne/Deny", {7}, nullptr},
+        {"reward",
+         [&] { Controller().Reward(5, Gift); },
+         "Throne/Reward",
+         {5, Gift},
+         [&] { return Controller().FindRewardedGiftID(5) == Gift; }},
+        {"notice Throne/Appoint",
+         [&] { front->Notice("Throne/Appoint", {std::any(int32_t{1})}); },
+         nullptr,
+         {},
+         [&] { return user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, 1) == 100; }},
+        {"notice Throne/Dismiss",
+         [&] { front->Notice("Throne/Dismiss", {std::any(int32_t{1})}); },
+         nullptr,
+         {},
+         [&] { return user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, 1) == 0; }},
+        {"notice Throne/AddPostBuff",
+         [&] { front->Notice("Throne/AddPostBuff", {std::any(Post)}); },
+         nullptr,
+         {},
+         [&] { return alliance->Status().Item(ModifierTrait::GatherAllRate) == 50; }},
+        {"notice Throne/RemovePostBuff",
+         [&] { front->Notice("Throne/RemovePostBuff", {std::any(Post)}); },
+         nullptr,
+         {},
+         [&] { return alliance->Status().Item(ModifierTrait::GatherAllRate) == 0; }},
+        {"notice Throne/SetWorldName",
+         [&] { front->Notice("Throne/SetWorldName", {std::any(std::optional<std::string>("Skarvo9"))}); },
+         nullptr,
+         {},
+         [&] { return game->GameStates()->ServerName() == std::optional<std::string>("Skarvo9"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        front->Clear();
+        c.act();
+        Frame();
+        if (c.route) {
+            ASSERT_EQ(front->Calls().size(), 1u);
+            EXPECT_EQ(front->Last().route, c.route);
+            EXPECT_EQ(front->Last().request, nullptr) << "sent without a reply";
+            ASSERT_EQ(front->Last().values.size(), c.args.size());
+            for (std::size_t i = 0; i < c.args.size(); ++i)
+                EXPECT_EQ(front->Last().Arg<int32_t>(i), c.args[i]) << "argument " << i;
+        } else {
+            EXPECT_TRUE(front->Calls().empty());
+        }
+        if (c.done) {
+            EXPECT_TRUE(c.done());
+        }
+    }
+    game->SetCurrentAlliance(nullptr);
 }
 
 // ---- Search and formations ----
