@@ -235,7 +235,8 @@ TEST_F(WorldSyncTest, TheFinderChecksLocallyBeforeItSends) {
     const auto sent = front->Last();
     EXPECT_EQ(sent.route, "world/FindTile");
     EXPECT_EQ(sent.Arg<int32_t>(0), MonsterFamily);
-    EXPECT_EQ(sent.Arg<std::vector<int32_t>>(1), (std::vector<int32_t>{4, 5}));
+    // The history may be absent on the wire (the auto-hunt sends none); here it is present.
+    EXPECT_EQ(sent.Arg<std::optional<std::vector<int32_t>>>(1), (std::vector<int32_t>{4, 5}));
     front->Reply(sent, std::any(Coordinate::Invalid()));
     Frame();
     EXPECT_EQ(found, (std::vector<Coordinate>{Coordinate::Invalid()}));
