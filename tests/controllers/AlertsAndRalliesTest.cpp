@@ -77,11 +77,11 @@ TEST_F(AlertsAndRalliesTest, GuardingCountsAttacksAndWars) {
 }
 
 TEST_F(AlertsAndRalliesTest, ANoticedAlertReplacesTheEarlierOneAndItsEndIsScheduledAgain) {
-    front->Notice(Notices::World::AlertIncomingMarch, {std::any(Alert(5, MarchAlertTrait::Scout, 30))});
+    front->Notice(Notices::World::AlertIncomingMarch, Alert(5, MarchAlertTrait::Scout, 30));
     Frame();
     EXPECT_EQ(shown.alertRefreshes, 1);
     EXPECT_EQ(scheduler.Count(), 1);
-    front->Notice(Notices::World::AlertIncomingMarch, {std::any(Alert(5, MarchAlertTrait::Attack, 90))});
+    front->Notice(Notices::World::AlertIncomingMarch, Alert(5, MarchAlertTrait::Attack, 90));
     Frame();
     EXPECT_EQ(World().Alerts().Count(), 1);
     EXPECT_EQ(World().Alerts()[5]->Trait, MarchAlertTrait::Attack);
@@ -97,7 +97,7 @@ TEST_F(AlertsAndRalliesTest, ANoticedAlertReplacesTheEarlierOneAndItsEndIsSchedu
     EXPECT_EQ(shown.alertRefreshes, 3);
     EXPECT_EQ(World().ValidAlertCount(), 0);
     EXPECT_EQ(World().Alerts().Count(), 1) << "kept until the server removes it";
-    front->Notice(Notices::World::RemoveIncomingMarch, {std::any(int64_t{5})});
+    front->Notice(Notices::World::RemoveIncomingMarch, int64_t{5});
     Frame();
     EXPECT_EQ(World().Alerts().Count(), 0);
     EXPECT_EQ(shown.alertRefreshes, 4);
@@ -206,8 +206,8 @@ TEST_F(AlertsAndRalliesTest, CityMovesSetTheLocationAndTellTheHud) {
     World().MoveCityOnAllianceTerritory(Coordinate(101, 200));
     EXPECT_EQ(front->Last().route, Routes::World::MoveCityOnAllianceTerritory.Name);
     EXPECT_TRUE(completed.empty());
-    front->Notice(Notices::World::MoveCity, {std::any(Coordinate(101, 200))});
-    front->Notice(Notices::World::MovedCityRandomly, {std::any(Coordinate(7, 8))});
+    front->Notice(Notices::World::MoveCity, Coordinate(101, 200));
+    front->Notice(Notices::World::MovedCityRandomly, Coordinate(7, 8));
     Frame();
     EXPECT_EQ(completed, (std::vector<Coordinate>{Coordinate(101, 200), Coordinate(7, 8)}));
     EXPECT_EQ(user->World().CityLocation(), Coordinate(7, 8));

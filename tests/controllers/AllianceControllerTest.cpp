@@ -889,7 +889,7 @@ TEST_F(AllianceControllerTest, JoinedInstallsTheAllianceAndPaysTheBonusOnce) {
         joined->SetID(automatic ? 78 : AllianceID);
         heard.clear();
         shown.toasts.clear();
-        front->Notice(Notices::Alliance::Joined, {std::any(joined), std::any(automatic)});
+        front->Notice(Notices::Alliance::Joined, joined, automatic);
         Frame();
         EXPECT_EQ(joined, game->CurrentAlliance());
         EXPECT_EQ(joined->ID(), user->Alliance().AllianceID());
@@ -902,7 +902,7 @@ TEST_F(AllianceControllerTest, JoinedInstallsTheAllianceAndPaysTheBonusOnce) {
                                             "RefreshAllianceTerritory " + id, "RefreshNotify"}),
                   heard);
         EXPECT_EQ(gold + bonus, user->Inventory().Gold()) << "the bonus is paid once";
-        front->Notice(Notices::Alliance::Left, {});
+        front->Notice(Notices::Alliance::Left);
         Frame();
     }
 }
@@ -923,8 +923,8 @@ TEST_F(AllianceControllerTest, TheFirstAllianceOfAnAccountOnTheDeviceIsReportedO
         auto joined = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                               Localization::LanguageCode::None);
         joined->SetID(AllianceID);
-        front->Notice(Notices::Alliance::Joined, {std::any(joined), std::any(false)});
-        front->Notice(Notices::Alliance::Left, {});
+        front->Notice(Notices::Alliance::Joined, joined, false);
+        front->Notice(Notices::Alliance::Left);
         Frame();
     };
     const struct {
@@ -941,7 +941,7 @@ TEST_F(AllianceControllerTest, TheFirstAllianceOfAnAccountOnTheDeviceIsReportedO
 
 TEST_F(AllianceControllerTest, LeftClearsEverythingThenTellsTheFormerPartners) {
     // Already without an alliance: nothing at all.
-    front->Notice(Notices::Alliance::Left, {});
+    front->Notice(Notices::Alliance::Left);
     Frame();
     EXPECT_TRUE(heard.empty());
 
@@ -952,7 +952,7 @@ TEST_F(AllianceControllerTest, LeftClearsEverythingThenTellsTheFormerPartners) {
         alliance->Diplomacy().diplomacies->Add(partner, relation);
     }
     user->Alliance().SetSupportCount(3);
-    front->Notice(Notices::Alliance::Left, {});
+    front->Notice(Notices::Alliance::Left);
     Frame();
     EXPECT_FALSE(Alliances().Joined());
     EXPECT_EQ(nullptr, game->CurrentAlliance());
@@ -1038,7 +1038,7 @@ TEST_F(AllianceControllerTest, LeavingMemberTakesItsMarchAlongFirst) {
         order.push_back(alliance->Member().Get(Third) ? "march while member" : "march after member");
         EXPECT_EQ(ami->MarchID, id);
     });
-    front->Notice(Notices::Alliance::LeaveMember, {std::any(Third)});
+    front->Notice(Notices::Alliance::LeaveMember, Third);
     Frame();
     EXPECT_EQ(std::vector<std::string>{"march while member"}, order);
     EXPECT_FALSE(alliance->World().HasMemberMarch(ami->MarchID));
@@ -1184,7 +1184,7 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
     ExpectRefused(
         ExceptionCode::AllianceInvalidGift, [&] { Alliances().OpenGift(404); }, "unknown");
 
-    front->Notice(Notices::Alliance::Gift, {std::any(11), std::any(1850012)});
+    front->Notice(Notices::Alliance::Gift, 11, 1850012);
     Frame();
     EXPECT_TRUE(user->Alliance().Gifts().ContainsKey(11));
     EXPECT_EQ(std::vector<std::string>{"ReceiveGift 11"}, heard);
@@ -1214,8 +1214,7 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
         ExceptionCode::AllianceAreadyGiftOpen, [&] { Alliances().OpenGift(11); }, "open");
 
     // Items for a gift no longer held still reach the inventory.
-    front->Notice(Notices::Alliance::ProcessOpenGift,
-                  {std::any(12), std::any(AllianceController::GiftItems{{itemB, 4}})});
+    front->Notice(Notices::Alliance::ProcessOpenGift, 12, AllianceController::GiftItems{{itemB, 4}});
     Frame();
     EXPECT_EQ(countB + 5, user->Inventory().GetItemCount(itemB));
     EXPECT_FALSE(user->Alliance().Gifts().ContainsKey(12));
@@ -1231,10 +1230,9 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
     ASSERT_EQ(1u, shown.toasts.size());
     EXPECT_EQ(ToastTrait::AllianceGiftCleared, shown.toasts[0].first);
 
-    front->Notice(Notices::Alliance::Gift, {std::any(13), std::any(1850012)});
-    front->Notice(Notices::Alliance::Gift, {std::any(14), std::any(1850012)});
-    front->Notice(Notices::Alliance::ProcessOpenGift,
-                  {std::any(14), std::any(AllianceController::GiftItems{{itemB, 1}})});
+    front->Notice(Notices::Alliance::Gift, 13, 1850012);
+    front->Notice(Notices::Alliance::Gift, 14, 1850012);
+    front->Notice(Notices::Alliance::ProcessOpenGift, 14, AllianceController::GiftItems{{itemB, 1}});
     Frame();
     front->Clear();
     Alliances().ClearUnopenableGifts();
@@ -1260,8 +1258,7 @@ TEST_F(AllianceControllerTest, AdminNoticesGoToTheNewsTicker) {
     };
     for (const auto& c : cases) {
         ticker.clear();
-        front->Notice(Notices::Admin::Notice,
-                      {std::any(std::string(c.type)), std::any(std::string("Line one\nLine two"))});
+        front->Notice(Notices::Admin::Notice, std::string(c.type), std::string("Line one\nLine two"));
         Frame();
         ASSERT_EQ(1u, ticker.size()) << c.type;
         EXPECT_FLOAT_EQ(c.seconds, std::get<0>(ticker[0])) << c.type;

@@ -419,11 +419,11 @@ TEST_F(AllianceTerritoryTest, NoticesChangeTheTerritoryAndRefreshTheScenes) {
     const ElitePlantationSummary first(0, Coordinate(10, 10), nullptr),
         second(0, Coordinate(20, 20), nullptr);
     front->Notice(Notices::Territory::RefreshElitePlantation,
-                  {std::any(AllianceTerritoryController::ElitePlantations{first, second})});
+                  AllianceTerritoryController::ElitePlantations{first, second});
     Frame();
     ASSERT_EQ(2, Territory().ElitePlantations().Count());
     front->Notice(Notices::Territory::UpdateElitePlantation,
-                  {std::any(ElitePlantationSummary(5, Coordinate(20, 20), nullptr))});
+                  ElitePlantationSummary(5, Coordinate(20, 20), nullptr));
     Frame();
     ASSERT_EQ(2, Territory().ElitePlantations().Count());
     EXPECT_EQ(5, Territory().ElitePlantations()[1].TileFamilyID());

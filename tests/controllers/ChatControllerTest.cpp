@@ -195,13 +195,13 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     user->Preference().AddBlockUser(std::make_shared<Model::UserBlockInfo>(AppearanceOf(99), now));
     auto fromBlocked = ChatMessage::Deserialize(LineFrom(99, "blocked"));
     auto fromFriend = ChatMessage::Deserialize(LineFrom(7, "hi"));
-    front->Notice(Notices::Chat::ReceivedPrivateMessage, {std::any(fromBlocked)});
-    front->Notice(Notices::Chat::ReceivedPrivateMessage, {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromBlocked);
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen, (std::vector<std::string>{"to you", "hi"}));
 
     chat().ClearReceiveMessageHandler();
-    front->Notice(Notices::Chat::ReceivedPrivateMessage, {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen.size(), 2u);
 }

@@ -180,7 +180,7 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_EQ(game->Alliance().Alliance(), result->Alliance);
     EXPECT_EQ(second->Alliance().AllianceID(), 55);
     EXPECT_EQ(game->WarOfThrone().Throne(), result->GameStates->Throne);
-    front->Notice(Notices::World::MovedCityRandomly, {std::any(Model::World::Coordinate(40, 41))});
+    front->Notice(Notices::World::MovedCityRandomly, Model::World::Coordinate(40, 41));
     Frame();
     EXPECT_EQ(second->World().CityLocation(), Model::World::Coordinate(40, 41));
     EXPECT_NE(first->World().CityLocation(), Model::World::Coordinate(40, 41));
@@ -356,7 +356,7 @@ TEST_F(GameControllerTest, ANameThatIsNoCodeIsShownAsUnknown) {
 }
 
 TEST_F(GameControllerTest, TheServerExceptionNoticeAndAnErrorReplyEndInThePresentation) {
-    front->Notice(Notices::Server::Exception, {std::any(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
+    front->Notice(Notices::Server::Exception, static_cast<int32_t>(ExceptionCode::HeroInvalidID));
     Frame();
     ASSERT_EQ(shown.errors.size(), 1u);
     shown.errorCloses[0]();

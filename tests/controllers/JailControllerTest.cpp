@@ -299,7 +299,7 @@ TEST_F(JailControllerTest, CaptureAndBailNotices) {
     const auto released = Held(Second, 1, 2 * 86400);
     const auto captive = Held(Aldric, 2, 0, false);
     for (int i = 0; i < 2; ++i) {
-        front->Notice(Notices::Jail::Capture, {std::any(captive)});
+        front->Notice(Notices::Jail::Capture, captive);
         Frame();
     }
     // Held once, counted twice; a captive whose term is over was cleaned out.
@@ -314,7 +314,7 @@ TEST_F(JailControllerTest, CaptureAndBailNotices) {
     } bails[] = {{captive->CaptiveID(), true}, {captive->CaptiveID(), false}};
     for (const auto& bail : bails) {
         const int32_t gold = Inv().GetFreeGold();
-        front->Notice(Notices::Jail::ResponseBail, {std::any(bail.captiveID), std::any(int32_t{75})});
+        front->Notice(Notices::Jail::ResponseBail, bail.captiveID, int32_t{75});
         Frame();
         EXPECT_EQ(gold + 75, Inv().GetFreeGold());
         ASSERT_FALSE(triggers.empty());

@@ -364,7 +364,7 @@ TEST_F(LordControllerTest, SlaughterNoticeStartsTheCooldownOnlyWhenArmed) {
 
     Talents().AddTalent(Slaughter, 1);
     Lord().Exhibit(Slaughter);
-    front->Notice(Notices::Lord::ActivateSlaughter, {});
+    front->Notice(Notices::Lord::ActivateSlaughter);
     Frame();
     EXPECT_TRUE(Talents().CooltimeQueues().ContainsKey(Slaughter));
     EXPECT_EQ(std::vector<std::string>{"cooltime 100105"}, steps);

@@ -181,7 +181,7 @@ TEST_F(MailTest, TheUnreadCountsComeFromTheServerAndTheNewMailNotice) {
     SetCount(MailCategory::System, 4);
     int raised = 0;
     Controller().OnUpdateUnreadCountHandler.Add([&] { ++raised; });
-    front->Notice(Notices::Mail::NewMail, {});
+    front->Notice(Notices::Mail::NewMail);
     Frame();
     ASSERT_EQ(front->Calls().size(), 1u) << "only the counts are asked for, no mail";
     ASSERT_EQ(front->Last().route, Routes::Mail::GetCategoryUnreadCounts.Name);
@@ -350,9 +350,8 @@ TEST_F(MailTest, TheScoutMailNoticeReachesTheScoutReportPreferences) {
     game->Presenter().UpdateScoutMail = [&](Model::World::Coordinate c, int32_t u, int64_t m, DateTime t) {
         seen.push_back({c, u, m, t});
     };
-    front->Notice(Notices::Mail::NotifyScoutMail,
-                  {std::any(int32_t(1002)), std::any(Model::World::Coordinate(40, 41)),
-                   std::any(int64_t(900)), std::any(now)});
+    front->Notice(Notices::Mail::NotifyScoutMail, int32_t(1002), Model::World::Coordinate(40, 41),
+                  int64_t(900), now);
     Frame();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].coordinate, Model::World::Coordinate(40, 41));

@@ -140,7 +140,7 @@ TEST_F(MarchTest, AScoutLosesTheShieldOnceAcceptedAndIsToldOnArrival) {
 
     auto arrived = std::make_shared<March>(*server);
     arrived->SetStatus(MarchStatus::Battle);
-    front->Notice(Notices::World::UpdateMarch, {std::any(arrived)});
+    front->Notice(Notices::World::UpdateMarch, arrived);
     Frame();
     EXPECT_EQ(shown.toasts.back(), std::make_pair(ToastTrait::ScoutArrive, std::string("Morwen")));
     EXPECT_EQ(user->World().GetMarch(server->ID()), arrived);
@@ -220,8 +220,8 @@ TEST_F(MarchTest, AnInstantReturnWithoutTroopsShowsTheLoss) {
         shown.toasts.clear();
         auto home = std::make_shared<March>(*server);
         home->SetStatus(MarchStatus::Withdrawing);
-        front->Notice(Notices::World::InstantReturnMarch,
-                      {std::any(home), std::any(std::make_shared<Model::World::MarchExtraData>())});
+        front->Notice(Notices::World::InstantReturnMarch, home,
+                      std::make_shared<Model::World::MarchExtraData>());
         Frame();
         EXPECT_EQ(Toasts(), c.toasts);
         EXPECT_EQ(user->World().GetMarch(server->ID()), nullptr);
@@ -250,8 +250,8 @@ TEST_F(MarchTest, ReinforcementsStayAndLeave) {
     World().UpdateReinforcementHandler.Add([&](const auto& march) { events.push_back(march->ID()); });
     auto friendly = ServerMarch(MarchTrait::SupportUser, MarchStatus::Reinforcing);
     friendly->SetID(March::GetMarchID(2002, 7));
-    front->Notice(Notices::World::AddReinforcement, {std::any(friendly)});
-    front->Notice(Notices::World::LeaveReinforcement, {std::any(int64_t{42})});
+    front->Notice(Notices::World::AddReinforcement, friendly);
+    front->Notice(Notices::World::LeaveReinforcement, int64_t{42});
     Frame();
     EXPECT_EQ(events, (std::vector<int64_t>{friendly->ID()}));
     EXPECT_TRUE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
@@ -296,7 +296,7 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     appearance->ExpireTime = appearance->EndTime;
     std::vector<std::string> tracked;
     game->Presenter().TrackingEvent = [&](const std::string& name) { tracked.push_back(name); };
-    front->Notice(Notices::World::UpdateWorldMarch, {std::any(appearance)});
+    front->Notice(Notices::World::UpdateWorldMarch, appearance);
     Frame();
     EXPECT_EQ(World().ShowingMarches().Count(), 0);
     EXPECT_EQ(World().Holder().GetVersion(Model::World::WorldMap::GetAreaIndex(Coordinate(800, 800))), 1);
@@ -308,7 +308,7 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     World().SetWorldCenter(800, 800);
     auto later = std::make_shared<Model::World::MarchAppearance>(*appearance);
     later->UpdateTime = DateTime(appearance->UpdateTime.Ticks() + 1);
-    front->Notice(Notices::World::UpdateWorldMarch, {std::any(later)});
+    front->Notice(Notices::World::UpdateWorldMarch, later);
     Frame();
     EXPECT_TRUE(World().ShowingMarches().ContainsKey(77));
     EXPECT_EQ(tracked, (std::vector<std::string>{"PVP MATCH INITIATED"}));

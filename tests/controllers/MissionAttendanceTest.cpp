@@ -92,7 +92,7 @@ TEST_F(MissionTest, TheRefreshNoticeReplacesTheListAndItsTasks) {
     Controller().Setup({Status(1, -Minute, 60 * Minute), Status(2, 5 * Minute, 60 * Minute)});
     ASSERT_EQ(scheduler.Count(), 2);
     front->Notice(Notices::Mission::Refresh,
-                  {std::any(MissionController::StatusList{Status(7, 30 * Minute, 90 * Minute)})});
+                  MissionController::StatusList{Status(7, 30 * Minute, 90 * Minute)});
     Frame();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Ids(), (std::vector<int32_t>{7}));

@@ -122,14 +122,12 @@ TEST_F(ThroneTest, ASecondCaptureDropsTheFirstCapturesPendingAnnouncement) {
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(Controller().GetStateTrait(), ThroneStateTrait::CarryingFlag);
-    front->Notice(Notices::Throne::FlagCaptured,
-                  {std::any(alliance), std::any(std::optional<std::string>("Bryn")), std::any(Carrier(600))});
+    front->Notice(Notices::Throne::FlagCaptured, alliance, std::optional<std::string>("Bryn"), Carrier(600));
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(news.size(), 2u);
     // A release drops the pending one too.
-    front->Notice(Notices::Throne::FlagReleased,
-                  {std::any(std::optional<std::string>("Aldric")), std::any(now)});
+    front->Notice(Notices::Throne::FlagReleased, std::optional<std::string>("Aldric"), now);
     Frame();
     EXPECT_EQ(scheduler.Count(), 0);
     EXPECT_EQ(news.size(), 3u);
@@ -144,9 +142,8 @@ TEST_F(ThroneTest, TheFinishStartsANewReignAndAsksForThePrivileges) {
     FieldOf<std::optional<std::string>>(*conqueror, "kingName") = std::string("Morwen");
     FieldOf<int32_t>(*conqueror, "allianceMasterID") = 1001;
     game->GameStates()->SetTaxRate(25);
-    front->Notice(Notices::Throne::Finish,
-                  {std::any(conqueror), std::any(DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay)),
-                   std::any(std::optional<std::string>("Skarvo"))});
+    front->Notice(Notices::Throne::Finish, conqueror, DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay),
+                  std::optional<std::string>("Skarvo"));
     Frame();
     EXPECT_EQ(game->GameStates()->KingName(), std::optional<std::string>("Morwen"));
     EXPECT_EQ(game->GameStates()->ServerName(), std::optional<std::string>("Skarvo"));

@@ -120,8 +120,7 @@ TEST_F(TradingTest, BidsPayOnlyWhenTheyStand) {
 }
 
 TEST_F(TradingTest, OutbidGoldIsWaitingUntilCollected) {
-    front->Notice(Notices::Auction::ReturnBid,
-                  {std::any(now), std::any(Status(999, 300, 60)), std::any(int32_t{250})});
+    front->Notice(Notices::Auction::ReturnBid, now, Status(999, 300, 60), int32_t{250});
     Frame();
     EXPECT_EQ(250, user->Auction().ReturnedCash());
     EXPECT_EQ(1, user->Auction().History().Count());
@@ -143,7 +142,7 @@ TEST_F(TradingTest, OutbidGoldIsWaitingUntilCollected) {
     EXPECT_EQ(0, user->Auction().ReturnedCash());
     EXPECT_EQ(gold + 250, user->Inventory().Gold());
 
-    front->Notice(Notices::Auction::Win, {std::any(Status(user->ID(), 400, -1))});
+    front->Notice(Notices::Auction::Win, Status(user->ID(), 400, -1));
     Frame();
     EXPECT_EQ(2, user->Auction().History().Count());
     EXPECT_EQ(1, user->Statistics().Get(211));
@@ -208,8 +207,7 @@ TEST_F(TradingTest, BuffRemovalAndEnd) {
                                  0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
     std::vector<Model::ModifierTrait> cleared;
     game->Buff().ClearQueue = [&](Model::ModifierTrait trait) { cleared.push_back(trait); };
-    front->Notice(Notices::Buff::RemoveBuff,
-                  {std::any(static_cast<int32_t>(Model::ModifierTrait::ProtectCity))});
+    front->Notice(Notices::Buff::RemoveBuff, static_cast<int32_t>(Model::ModifierTrait::ProtectCity));
     Frame();
     EXPECT_FALSE(user->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::ProtectCity));
     ASSERT_EQ(1u, front->To(Routes::Preference::RemoveBuff).size());

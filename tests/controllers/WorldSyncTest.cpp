@@ -121,17 +121,16 @@ TEST_F(WorldSyncTest, TileNoticesMoveTheVersionsTheNextJoinReports) {
     // A whole history sets the area's version; a single tile adds one to it.
     auto whole = std::make_shared<AreaHistory::TileList>();
     whole->Add(City(3, 4));
-    front->Notice(Notices::World::UpdateArea, {std::any(std::make_shared<AreaHistory>(0, 9, whole))});
+    front->Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(0, 9, whole));
     Frame();
     EXPECT_EQ(World().AreaVersion(0), 9);
     EXPECT_TRUE(World().Map()[Coordinate(3, 4)]);
 
     std::vector<Coordinate> changed;
     game->Presenter().UpdateAfterTileChanged = [&](Coordinate c, const auto&) { changed.push_back(c); };
-    front->Notice(Notices::World::UpdateTile, {std::any(Coordinate(5, 5)), std::any(City(5, 5))});
-    front->Notice(Notices::World::UpdateTile,
-                  {std::any(Coordinate(3, 4)), std::any(std::shared_ptr<Tile>())});
-    front->Notice(Notices::World::UpdateTile, {std::any(Coordinate(25, 5)), std::any(City(25, 5))});
+    front->Notice(Notices::World::UpdateTile, Coordinate(5, 5), City(5, 5));
+    front->Notice(Notices::World::UpdateTile, Coordinate(3, 4), std::shared_ptr<Tile>());
+    front->Notice(Notices::World::UpdateTile, Coordinate(25, 5), City(25, 5));
     Frame();
     EXPECT_EQ(changed, (std::vector<Coordinate>{Coordinate(5, 5), Coordinate(3, 4), Coordinate(25, 5)}));
     EXPECT_FALSE(World().Map()[Coordinate(3, 4)]);

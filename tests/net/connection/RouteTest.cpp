@@ -1,6 +1,6 @@
-// Routes and notices by their declarations: what an argument may stand for at compile time, and over loopback
-// that arguments travel as the declared types, replies are read as the declared reply and notices reach a
-// handler typed by the declaration.
+// Routes and notices by their declarations: what an argument may stand for at compile time, that arguments
+// are kept as the declared types, and over loopback that replies are read as the declared reply and notices
+// reach a handler typed by the declaration.
 
 #include <gtest/gtest.h>
 
@@ -45,34 +45,56 @@ template <class T> std::vector<uint8_t> Body(const T& value) {
     return writer.ToVector();
 }
 
-constexpr Route<std::string(int64_t, std::string)> Echo{"test/EchoSecond"};
-constexpr Route<void(int64_t)> Drop{"test/Drop"};
+constexpr Route<std::string(std::optional<std::vector<int32_t>>, std::string)> Echo{"test/EchoSecond"};
+constexpr Route<void(int64_t, std::string)> Drop{"test/Drop"};
 constexpr Notice<int64_t, std::optional<std::string>> Told{"test/Told"};
+
+// Keeps what reaches the connection front in place of a connection.
+struct KeptFront : Client::Controller::NetOutbound {
+    std::vector<Model::Net::NetArguments> sent;
+    void Send(std::string_view, const Model::Net::NetArguments& args) override { sent.push_back(args); }
+    void Request(const std::shared_ptr<Model::Net::NetRequest>&,
+                 const Model::Net::NetArguments& args) override {
+        sent.push_back(args);
+    }
+};
 
 class RouteTest : public LoopbackFixture {};
 
-TEST_F(RouteTest, ArgumentsTravelAsTheDeclaredTypesAndTheReplyAsTheDeclaredReply) {
+TEST_F(RouteTest, ArgumentsAreKeptAsTheDeclaredTypes) {
+    KeptFront kept;
+    net->SetOutbound(&kept);
+    const int32_t small = -3;
+    net->Send(Drop, small, "text");
+    net->Request(Echo, std::vector<int32_t>{4}, std::string("second"));
+    net->SetOutbound(nullptr);
+    ASSERT_EQ(kept.sent.size(), 2u);
+    ASSERT_EQ(kept.sent[0].size(), 2u);
+    EXPECT_EQ(std::any_cast<int64_t>(kept.sent[0][0].value), -3) << "an int32 argument is kept as the int64";
+    EXPECT_EQ(std::any_cast<std::string>(kept.sent[0][1].value), "text");
+    EXPECT_EQ(std::any_cast<std::optional<std::vector<int32_t>>>(kept.sent[1][0].value),
+              (std::vector<int32_t>{4}));
+}
+
+TEST_F(RouteTest, TheReplyIsReadAsTheDeclaredReplyAndAnAbsentArgumentTravelsAbsent) {
     server->SetRoute(Echo, [](const Tools::ReceivedRequest& request) {
         return ServerReply::Value(request.Args.at(1).value_or(std::vector<uint8_t>()));
     });
-    server->SetRoute(Drop, [](const Tools::ReceivedRequest&) { return ServerReply::None(); });
     Connect();
-    const int32_t small = -3;
-    auto request = net->Request(Echo, small, "second");
+    auto request = net->Request(Echo, std::nullopt, "second");
     static_assert(std::is_same_v<decltype(request)::Reply, std::string>);
     std::optional<std::string> echoed;
     request->AddComplete([&](Model::Net::NetRequest&, const std::any& result) {
         if (const auto* text = std::any_cast<std::string>(&result)) echoed = *text;
     });
-    net->Send(Drop, 7);
-    ASSERT_TRUE(RunUntil([&] { return echoed.has_value() && server->Requests().size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return echoed.has_value(); }));
     EXPECT_EQ(*echoed, "second");
     const auto received = server->Requests();
+    ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].Route, "test/EchoSecond");
     ASSERT_EQ(received[0].Args.size(), 2u);
-    EXPECT_EQ(received[0].Args[0], Body(int64_t{-3})) << "an int32 argument travels as the declared int64";
-    EXPECT_EQ(received[1].Route, "test/Drop");
-    EXPECT_EQ(received[1].Args.at(0), Body(int64_t{7}));
+    EXPECT_FALSE(received[0].Args[0].has_value()) << "an absent history is the presence byte 0";
+    EXPECT_EQ(received[0].Args[1], Body(std::string("second")));
 }
 
 TEST_F(RouteTest, ADeclaredNoticeReachesItsTypedHandler) {
