@@ -15,10 +15,10 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 RankController::RankController(GameController& game) : game(game) {
-    Wire::Register<TopList, int32_t>(game.Net(), "Rank/ReceivedTopListAndMyRanking",
-                                     [this](const TopList& top, int32_t myRanking) {
-                                         ProcessReceivedTopListAndMyRanking(top, myRanking);
-                                     });
+    Wire::Register(game.Net(), Notices::Rank::ReceivedTopListAndMyRanking,
+                   [this](const TopList& top, int32_t myRanking) {
+                       ProcessReceivedTopListAndMyRanking(top, myRanking);
+                   });
 }
 
 namespace {
@@ -74,7 +74,7 @@ void RankController::GetAll1st(std::function<void(std::shared_ptr<RankingMap>)> 
 
 void RankController::RequestTopAndMyRanking(Model::RankingTrait trait) {
     // An enumeration travels as its number.
-    Wire::Send(game.Net(), "Rank/GetTopAndMyRanking", static_cast<int32_t>(trait));
+    Wire::Send(game.Net(), Routes::Rank::GetTopAndMyRanking, static_cast<int32_t>(trait));
 }
 
 void RankController::ProcessReceivedTopListAndMyRanking(const TopList& top, int32_t myRanking) {

@@ -8,6 +8,7 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "net/connection/AccountController.h"
+#include "net/connection/Routes.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -58,7 +59,7 @@ void NetController::Start() {
     for (const auto& [name, handler] : callbacks)
         communicator->Register(name, handler);
     communicator->Connect(*endPoint);
-    Call(hooks.AddSpinnerExclusion, std::string(EncounterLogRoute));
+    Call(hooks.AddSpinnerExclusion, std::string(Routes::World::GetEncounterLog.Name));
 }
 
 void NetController::Hook(Communicator& target) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/MainThreadQueue.h"
+#include "net/connection/NetRequest.h"
+#include "net/connection/NoticeHandler.h"
+#include "net/connection/Route.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -38,7 +42,6 @@ class NetController {
 public:
     // The asset that holds the server's public key (PUBLICKEYBLOB); only the shipped asset is read.
     static constexpr std::string_view PublicKeyAsset = "skarvo-public-key";
-    static constexpr std::string_view EncounterLogRoute = "World/GetEncounterLog";
     using KeyLoader = std::function<std::vector<uint8_t>()>;
 
     NetController(MainThreadQueue& queue, GameHooks& hooks, KeyLoader loadPublicKey);
@@ -74,12 +77,28 @@ public:
         SendWithParams(methodName, Model::Net::Args(std::forward<A>(args)...));
     }
     void SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args);
+    // A declared route, sent without waiting for a reply; the arguments take the route's parameter types.
+    template <class R, class... P, class... A>
+    void Send(const Model::Net::Route<R(P...)>& route, A&&... args) {
+        static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                      "The arguments do not fit the route's parameters");
+        SendWithParams(route.Name, Model::Net::Args(Model::Net::AsParameter<P>(std::forward<A>(args))...));
+    }
 
     // A request whose result is read as T. Refused (InvalidOperationException) before the connection
     // has succeeded; the spinner count is then taken back.
     template <class T, class... A>
     std::shared_ptr<Model::Net::NetRequest> Request(std::string_view methodName, A&&... args) {
         return RequestWithParams<T>(methodName, Model::Net::Args(std::forward<A>(args)...));
+    }
+    // A declared route, its reply read as the route's reply type.
+    template <class R, class... P, class... A>
+    Model::Net::TypedRequest<R> Request(const Model::Net::Route<R(P...)>& route, A&&... args) {
+        static_assert(!std::is_void_v<R>, "A route without a reply is sent, not requested");
+        static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                      "The arguments do not fit the route's parameters");
+        return Model::Net::TypedRequest<R>(RequestWithParams<R>(
+            route.Name, Model::Net::Args(Model::Net::AsParameter<P>(std::forward<A>(args))...)));
     }
     template <class T>
     std::shared_ptr<Model::Net::NetRequest> RequestWithParams(std::string_view methodName,
@@ -90,6 +109,12 @@ public:
     void Register(std::string_view callName, Model::Net::NoticeHandler callFunc);
     template <class... A> void Register(std::string_view callName, std::function<void(A...)> handler) {
         Register(callName, Model::Net::NoticeHandler::Make<A...>(std::move(handler)));
+    }
+    // A declared notice, its parameters read as the notice's types.
+    template <class... P>
+    void Register(const Model::Net::Notice<P...>& notice,
+                  std::type_identity_t<std::function<void(P...)>> handler) {
+        Register(notice.Name, Model::Net::NoticeHandler::Make<P...>(std::move(handler)));
     }
 
     Model::Net::Communicator* CurrentCommunicator() const { return communicator.get(); }

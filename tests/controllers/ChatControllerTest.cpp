@@ -78,8 +78,9 @@ protected:
     // Answers one round of Subscribe's requests: the tokens of the server for this socket, then histories.
     void AnswerSubscribe(bool withAlliance, std::vector<std::string> world,
                          std::vector<std::string> alliance) {
-        ASSERT_TRUE(FramesUntil([&] { return front->To("Chat/GetAllianceMessages").size() > rounds; }));
-        const auto tokenCall = front->To("Chat/GetChatAuthToken").at(rounds);
+        ASSERT_TRUE(
+            FramesUntil([&] { return front->To(Routes::Chat::GetAllianceMessages).size() > rounds; }));
+        const auto tokenCall = front->To(Routes::Chat::GetChatAuthToken).at(rounds);
         const auto socketID = tokenCall.Arg<std::string>(0);
         EXPECT_EQ(socketID, chat().Pusher()->SocketID());
         ChatController::TokenReply reply{
@@ -87,8 +88,8 @@ protected:
         if (withAlliance)
             reply["alliance"] = {"private-alliance-7", server.Authorize(socketID, "private-alliance-7")};
         front->Reply(tokenCall, reply);
-        front->Reply(front->To("Chat/GetPublicMessages").at(rounds), std::move(world));
-        front->Reply(front->To("Chat/GetAllianceMessages").at(rounds), std::move(alliance));
+        front->Reply(front->To(Routes::Chat::GetPublicMessages).at(rounds), std::move(world));
+        front->Reply(front->To(Routes::Chat::GetAllianceMessages).at(rounds), std::move(alliance));
         ++rounds;
         Frame();
     }
@@ -164,7 +165,7 @@ TEST_F(ChatControllerTest, TheLoginConnectsOnlyAConfiguredChannelService) {
     game->CompleteLogin(result);
     ASSERT_NE(chat().Pusher(), nullptr);
     EXPECT_EQ(chat().Pusher()->Url().rfind("wss://127.0.0.1:", 0), 0u) << chat().Pusher()->Url();
-    ASSERT_TRUE(FramesUntil([&] { return !front->To("Chat/GetChatAuthToken").empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !front->To(Routes::Chat::GetChatAuthToken).empty(); }));
 }
 
 TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
@@ -182,10 +183,10 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     chat().SendPublicChat("to world");
     chat().SendAllianceChat("to ally");
     chat().SendPrivateMessage(42, "to you"); // a partner the community does not know: sent and announced
-    ASSERT_EQ(front->To("Chat/SendPublic").size(), 1u);
-    EXPECT_EQ(front->To("Chat/SendPublic")[0].Arg<std::string>(0), "to world");
-    EXPECT_EQ(front->To("Chat/SendAlliance")[0].Arg<std::string>(0), "to ally");
-    const auto privateCall = front->To("Chat/SendPrivateMessage").at(0);
+    ASSERT_EQ(front->To(Routes::Chat::SendPublic).size(), 1u);
+    EXPECT_EQ(front->To(Routes::Chat::SendPublic)[0].Arg<std::string>(0), "to world");
+    EXPECT_EQ(front->To(Routes::Chat::SendAlliance)[0].Arg<std::string>(0), "to ally");
+    const auto privateCall = front->To(Routes::Chat::SendPrivateMessage).at(0);
     EXPECT_EQ(privateCall.Arg<int32_t>(0), 42);
     EXPECT_EQ(privateCall.Arg<std::string>(1), "to you");
     EXPECT_EQ(privateSeen, (std::vector<std::string>{"to you"}));
@@ -195,13 +196,13 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     user->Preference().AddBlockUser(std::make_shared<Model::UserBlockInfo>(AppearanceOf(99), now));
     auto fromBlocked = ChatMessage::Deserialize(LineFrom(99, "blocked"));
     auto fromFriend = ChatMessage::Deserialize(LineFrom(7, "hi"));
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromBlocked)});
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromBlocked);
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen, (std::vector<std::string>{"to you", "hi"}));
 
     chat().ClearReceiveMessageHandler();
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen.size(), 2u);
 }
@@ -301,7 +302,7 @@ TEST_F(ChatControllerTest, SharingABattleReportToTheWorldTakesAnItemOrItsPrice) 
         }
         EXPECT_EQ(inventory.GetItemCount(ShareItem), c.itemsAfter);
         EXPECT_EQ(inventory.Gold(), c.goldAfter);
-        ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), c.sent ? 1u : 0u);
+        ASSERT_EQ(front->To(Routes::Chat::ShareBattleReport).size(), c.sent ? 1u : 0u);
         if (c.sent) {
             EXPECT_EQ(front->Last().Arg<int64_t>(0), 77);
             EXPECT_FALSE(front->Last().Arg<bool>(1));
@@ -322,9 +323,9 @@ TEST_F(ChatControllerTest, AllianceAndScoutSharesAreFreeAndACoordinateNeedsAnAll
     user->Inventory().PayGold(user->Inventory().Gold(), false, false);
     chat().SendShareBattleReport(5, true);
     chat().SendShareSoutReport(6);
-    ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), 1u);
-    EXPECT_TRUE(front->To("Chat/ShareBattleReport")[0].Arg<bool>(1));
-    EXPECT_EQ(front->To("Chat/ShareScoutReport").at(0).Arg<int64_t>(0), 6);
+    ASSERT_EQ(front->To(Routes::Chat::ShareBattleReport).size(), 1u);
+    EXPECT_TRUE(front->To(Routes::Chat::ShareBattleReport)[0].Arg<bool>(1));
+    EXPECT_EQ(front->To(Routes::Chat::ShareScoutReport).at(0).Arg<int64_t>(0), 6);
     EXPECT_EQ(shown.toasts.size(), 2u);
 
     user->Alliance().SetAllianceID(0);
@@ -334,10 +335,10 @@ TEST_F(ChatControllerTest, AllianceAndScoutSharesAreFreeAndACoordinateNeedsAnAll
     } catch (const SkarvoException& error) {
         EXPECT_EQ(error.Code(), ExceptionCode::AllianceInvalidID);
     }
-    EXPECT_TRUE(front->To("Chat/ShareTargetCoordinate").empty());
+    EXPECT_TRUE(front->To(Routes::Chat::ShareTargetCoordinate).empty());
     user->Alliance().SetAllianceID(12);
     chat().ShareTargetCoordinate(Model::World::Coordinate(3, 4));
-    EXPECT_EQ(front->To("Chat/ShareTargetCoordinate").at(0).Arg<Model::World::Coordinate>(0),
+    EXPECT_EQ(front->To(Routes::Chat::ShareTargetCoordinate).at(0).Arg<Model::World::Coordinate>(0),
               Model::World::Coordinate(3, 4));
 }
 

@@ -211,21 +211,21 @@ TEST_F(CompetitionTest, RankingsComeAsAReplyAndAsANotice) {
     front->Clear();
     rank.RequestTopAndMyRanking(Model::RankingTrait::LordLevel);
     ASSERT_EQ(front->Calls().size(), 1u);
-    EXPECT_EQ(front->Last().route, "Rank/GetTopAndMyRanking");
+    EXPECT_EQ(front->Last().route, Routes::Rank::GetTopAndMyRanking.Name);
     EXPECT_FALSE(front->Last().request);
     EXPECT_EQ(front->Last().Arg<int32_t>(0), 10);
 
     // Without a listener the notice does nothing; with one it hands on the list and the position.
     RankController::TopList top{std::make_shared<Model::RankingEntity>()};
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(17))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(17));
     Frame();
     std::vector<std::pair<std::size_t, int32_t>> seen;
     const int32_t key = rank.rankingHandler.Add(
         [&](RankController::TopList list, int32_t mine) { seen.emplace_back(list.size(), mine); });
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(17))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(17));
     Frame();
     rank.rankingHandler.Remove(key);
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(18))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(18));
     Frame();
     EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, int32_t>>{{1u, 17}}));
 }

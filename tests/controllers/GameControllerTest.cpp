@@ -80,7 +80,7 @@ TEST_F(GameControllerTest, MakesEveryControllerOnceInTheHubsOrder) {
     // The notices registered in the constructors, matched without regard to case.
     EXPECT_NE(game->Net().FindNotice("exception"), nullptr);
     EXPECT_NE(game->Net().FindNotice("world/updatearea"), nullptr);
-    EXPECT_NE(game->Net().FindNotice("Throne/SetWorldFlag"), nullptr);
+    EXPECT_NE(game->Net().FindNotice(Notices::Throne::SetWorldFlag.Name), nullptr);
 }
 
 TEST_F(GameControllerTest, QueuedActionsRunInOrderAndThoseTheyPostRunInTheSameDrain) {
@@ -164,7 +164,7 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_EQ(game->CurrentUser(), first);
     EXPECT_EQ(game->GameStates(), result->GameStates);
     EXPECT_EQ(game->CurrentAlliance(), nullptr);
-    ASSERT_EQ(front->To("World/GetFixedWorldTile").size(), 1u);
+    ASSERT_EQ(front->To(Routes::World::GetFixedWorldTile).size(), 1u);
 
     // A restart keeps the player until the next login replaces it; the handlers act on the new one.
     game->ClearActions();
@@ -183,7 +183,7 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_EQ(game->Alliance().Alliance(), result->Alliance);
     EXPECT_EQ(second->Alliance().AllianceID(), 55);
     EXPECT_EQ(game->WarOfThrone().Throne(), result->GameStates->Throne);
-    front->Notice("World/MovedCityRandomly", {std::any(Model::World::Coordinate(40, 41))});
+    front->Notice(Notices::World::MovedCityRandomly, Model::World::Coordinate(40, 41));
     Frame();
     EXPECT_EQ(second->World().CityLocation(), Model::World::Coordinate(40, 41));
     EXPECT_NE(first->World().CityLocation(), Model::World::Coordinate(40, 41));
@@ -368,7 +368,7 @@ TEST_F(GameControllerTest, ANameThatIsNoCodeIsShownAsUnknown) {
 }
 
 TEST_F(GameControllerTest, TheServerExceptionNoticeAndAnErrorReplyEndInThePresentation) {
-    front->Notice("Exception", {std::any(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
+    front->Notice(Notices::Server::Exception, static_cast<int32_t>(ExceptionCode::HeroInvalidID));
     Frame();
     ASSERT_EQ(shown.errors.size(), 1u);
     shown.errorCloses[0]();

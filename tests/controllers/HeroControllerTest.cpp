@@ -183,7 +183,7 @@ TEST_F(HeroControllerTest, CompletionWaitsForTheEndTimeExactly) {
     user->SetNow(now);
     const int64_t summons = Stat(261);
     Heroes().CompleteSummon();
-    EXPECT_EQ("hero/completesummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteSummon.Name, front->Last().route);
     EXPECT_FALSE(user->Hero().IsQueue());
     ASSERT_TRUE(user->Hero().Get(RankTwo));
     EXPECT_EQ(2, user->Hero().Get(RankTwo)->Rank()); // a family starting at rank 2 still counts under 261
@@ -197,7 +197,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().StartRankUp(Aldric);
     const int32_t gold = Inv().Gold();
     Heroes().Shorten();
-    EXPECT_EQ("hero/shorten", front->Last().route);
+    EXPECT_EQ(Routes::Hero::Shorten.Name, front->Last().route);
     EXPECT_LT(Inv().Gold(), gold);
     EXPECT_LE(user->Hero().Queue()->EndTime(), user->Time());
     // Past the end, shortening again costs nothing.
@@ -205,7 +205,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().Shorten();
     EXPECT_EQ(after, Inv().Gold());
     Heroes().CompleteRankUp();
-    EXPECT_EQ("hero/completerankup", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteRankUp.Name, front->Last().route);
     EXPECT_EQ(2, hero->Rank());
     EXPECT_EQ(1, Stat(262));
 
@@ -213,7 +213,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().StartSummon(Second); // 1200 food and wood, 10 items
     const auto before = Take();
     Heroes().Cancel();
-    EXPECT_EQ("hero/cancel", front->Last().route);
+    EXPECT_EQ(Routes::Hero::Cancel.Name, front->Last().route);
     EXPECT_FALSE(user->Hero().IsQueue());
     EXPECT_EQ(before.food + 600, Inv().Resource().food);
     EXPECT_EQ(before.items + 5, Inv().GetItemCount(SummonItem));
@@ -225,7 +225,7 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     const auto dead = Own(Second, HeroStatus::Dead);
     const auto before = Take();
     Heroes().InstantSummon(Aldric);
-    EXPECT_EQ("hero/instantsummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::InstantSummon.Name, front->Last().route);
     ASSERT_TRUE(user->Hero().Get(Aldric));
     EXPECT_LT(Inv().Gold(), before.gold); // the time is paid in gold
     EXPECT_EQ(before.items - 10, Inv().GetItemCount(SummonItem));
@@ -233,7 +233,7 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     // An instant revive takes its items only: no gold, no resources.
     const auto mid = Take();
     Heroes().InstantRevive(Second);
-    EXPECT_EQ("hero/instantrevive", front->Last().route);
+    EXPECT_EQ(Routes::Hero::InstantRevive.Name, front->Last().route);
     EXPECT_EQ(HeroStatus::Normal, dead->Status());
     EXPECT_EQ(mid.gold, Inv().Gold());
     EXPECT_EQ(mid.food, Inv().Resource().food);
@@ -242,14 +242,14 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     Heroes().StartSummon(RankTwo);
     const int32_t food = Inv().Resource().food;
     Heroes().StartEventQueue();
-    EXPECT_EQ("hero/StartEventQueue", front->Last().route);
+    EXPECT_EQ(Routes::Hero::StartEventQueue.Name, front->Last().route);
     EXPECT_EQ(EventHero, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(food, Inv().Resource().food); // nothing is paid
     ASSERT_TRUE(user->Hero().EventQueue());
     Advance(3600);
     user->SetNow(now);
     Heroes().CompleteEventSummon();
-    EXPECT_EQ("hero/CompleteEventSummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteEventSummon.Name, front->Last().route);
     EXPECT_TRUE(user->Hero().Get(EventHero));
     EXPECT_FALSE(user->Hero().EventQueue());
     EXPECT_TRUE(user->Hero().IsQueue());
@@ -351,7 +351,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
             c.code, [&] { c.action(Heroes()); }, c.what);
 
     Heroes().AddGem(Aldric, Gem, 0);
-    EXPECT_EQ("hero/addgem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::AddGem.Name, front->Last().route);
     EXPECT_EQ(Gem, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(0, front->Last().Arg<int32_t>(2));
     EXPECT_EQ(0, Inv().GetItemCount(Gem));
@@ -367,7 +367,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
         ExceptionCode::GemNotEnough, [&] { Heroes().StrengthenGem(Aldric, 0); }, "three held");
     Inv().AddItem(Gem, 1);
     Heroes().StrengthenGem(Aldric, 0);
-    EXPECT_EQ("hero/strengthengem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::StrengthenGem.Name, front->Last().route);
     EXPECT_EQ(GemTop, hero->Gems().TryGet(0)->get()->ItemID());
     EXPECT_EQ(0, Inv().GetItemCount(Gem));
     Inv().AddItem(GemTop, 4);
@@ -375,7 +375,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
         ExceptionCode::GemAlreadyMaxLevel, [&] { Heroes().StrengthenGem(Aldric, 0); }, "top level");
 
     Heroes().RemoveGem(Aldric, 0);
-    EXPECT_EQ("hero/removegem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::RemoveGem.Name, front->Last().route);
     EXPECT_FALSE(hero->Gems().ContainsKey(0));
     EXPECT_EQ(4, Inv().GetItemCount(GemTop)); // a removed gem is destroyed
 }
@@ -389,7 +389,7 @@ TEST_F(HeroControllerTest, CouncilSlotsAndStatuses) {
     ExpectRefused(
         ExceptionCode::HeroCantBeNominated, [&] { Heroes().SetNomination(Second, 0); }, "dead hero");
     Heroes().SetNomination(Aldric, 0);
-    EXPECT_EQ("hero/setnomination", front->Last().route);
+    EXPECT_EQ(Routes::Hero::SetNomination.Name, front->Last().route);
     EXPECT_TRUE(user->Hero().IsNominationHero(Aldric));
     ExpectRefused(
         ExceptionCode::HeroAlreadyNominated, [&] { Heroes().SetNomination(Aldric, 0); }, "twice");
@@ -418,8 +418,9 @@ TEST_F(HeroControllerTest, PrisonerNoticesReplaceTheHeroes) {
     };
     SortedDictionary<int32_t, int32_t> captors;
     captors.Set(Aldric, 77);
-    front->Notice("hero/captured", {std::any(HeroController::HeroList{captured(Aldric), captured(Second)}),
-                                    std::any(captors)});
+    front->Notice(
+        Notices::Hero::Captured,
+        {std::any(HeroController::HeroList{captured(Aldric), captured(Second)}), std::any(captors)});
     Frame();
     EXPECT_EQ(HeroStatus::Captured, user->Hero().Get(Aldric)->StoredStatus());
     EXPECT_FALSE(user->Hero().IsNominationHero(Aldric));

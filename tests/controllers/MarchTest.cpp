@@ -102,7 +102,7 @@ TEST_F(MarchTest, TheRoadOfAMarchStepByStep) {
     });
     // Checked locally, then asked; nothing is taken before the answer.
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "world/beginMarch");
+    EXPECT_EQ(sent.route, Routes::World::BeginMarch.Name);
     EXPECT_EQ(sent.Arg<Coordinate>(0), Coordinate(30, 30));
     EXPECT_EQ(sent.Arg<std::shared_ptr<MarchParameter>>(1)->Trait(), MarchTrait::AttackUser);
     EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 100);
@@ -146,7 +146,7 @@ TEST_F(MarchTest, AScoutLosesTheShieldOnceAcceptedAndIsToldOnArrival) {
 
     auto arrived = std::make_shared<March>(*server);
     arrived->SetStatus(MarchStatus::Battle);
-    front->Notice("World/UpdateMarch", {std::any(arrived)});
+    front->Notice(Notices::World::UpdateMarch, arrived);
     Frame();
     EXPECT_EQ(shown.toasts.back(), std::make_pair(ToastTrait::ScoutArrive, std::string("Morwen")));
     EXPECT_EQ(user->World().GetMarch(server->ID()), arrived);
@@ -226,8 +226,8 @@ TEST_F(MarchTest, AnInstantReturnWithoutTroopsShowsTheLoss) {
         shown.toasts.clear();
         auto home = std::make_shared<March>(*server);
         home->SetStatus(MarchStatus::Withdrawing);
-        front->Notice("World/InstantReturnMarch",
-                      {std::any(home), std::any(std::make_shared<Model::World::MarchExtraData>())});
+        front->Notice(Notices::World::InstantReturnMarch, home,
+                      std::make_shared<Model::World::MarchExtraData>());
         Frame();
         EXPECT_EQ(Toasts(), c.toasts);
         EXPECT_EQ(user->World().GetMarch(server->ID()), nullptr);
@@ -240,11 +240,11 @@ TEST_F(MarchTest, AReturnBringsTheTroopsHomeAndAnUnknownOneDoesNothing) {
     front->Reply(front->Last(), std::any(std::make_shared<Model::World::MarchResultParameter>(server, 0)));
     Frame();
     EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 60);
-    front->Notice("World/ReturnMarch",
+    front->Notice(Notices::World::ReturnMarch,
                   {std::any(server->ID() + 99), std::any(std::shared_ptr<Model::World::MarchExtraData>())});
     Frame();
     EXPECT_TRUE(shown.toasts.empty());
-    front->Notice("World/ReturnMarch",
+    front->Notice(Notices::World::ReturnMarch,
                   {std::any(server->ID()), std::any(std::make_shared<Model::World::MarchExtraData>())});
     Frame();
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::BattleReturn}));
@@ -256,8 +256,8 @@ TEST_F(MarchTest, ReinforcementsStayAndLeave) {
     World().UpdateReinforcementHandler.Add([&](const auto& march) { events.push_back(march->ID()); });
     auto friendly = ServerMarch(MarchTrait::SupportUser, MarchStatus::Reinforcing);
     friendly->SetID(March::GetMarchID(2002, 7));
-    front->Notice("World/AddReinforcement", {std::any(friendly)});
-    front->Notice("World/LeaveReinforcement", {std::any(int64_t{42})});
+    front->Notice(Notices::World::AddReinforcement, friendly);
+    front->Notice(Notices::World::LeaveReinforcement, int64_t{42});
     Frame();
     EXPECT_EQ(events, (std::vector<int64_t>{friendly->ID()}));
     EXPECT_TRUE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
@@ -265,7 +265,7 @@ TEST_F(MarchTest, ReinforcementsStayAndLeave) {
     ExpectCode(ExceptionCode::MarchInvalidID, [&] { World().SendBack(42); });
     EXPECT_TRUE(front->Calls().empty());
     World().SendBack(friendly->ID());
-    EXPECT_EQ(front->Last().route, "world/SendBack");
+    EXPECT_EQ(front->Last().route, Routes::World::SendBack.Name);
     EXPECT_EQ(front->Last().Arg<int64_t>(0), friendly->ID());
     EXPECT_FALSE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
     EXPECT_EQ(events.size(), 1u) << "sending back raises no event";
@@ -282,7 +282,7 @@ TEST_F(MarchTest, LeaveOnlyAStayingMarch) {
     staying->SetStatus(MarchStatus::Gathering);
     World().UpdateMarch(staying);
     World().Leave(moving->ID(), [&] { left = true; });
-    ASSERT_EQ(front->Last().route, "world/Leave");
+    ASSERT_EQ(front->Last().route, Routes::World::Leave.Name);
     auto back = std::make_shared<March>(*moving);
     back->SetStatus(MarchStatus::Withdrawing);
     front->Reply(front->Last(), std::any(back));
@@ -302,7 +302,7 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     appearance->ExpireTime = appearance->EndTime;
     std::vector<std::string> tracked;
     game->Presenter().TrackingEvent = [&](const std::string& name) { tracked.push_back(name); };
-    front->Notice("World/UpdateWorldMarch", {std::any(appearance)});
+    front->Notice(Notices::World::UpdateWorldMarch, appearance);
     Frame();
     EXPECT_EQ(World().ShowingMarches().Count(), 0);
     EXPECT_EQ(World().Holder().GetVersion(Model::World::WorldMap::GetAreaIndex(Coordinate(800, 800))), 1);
@@ -314,7 +314,7 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     World().SetWorldCenter(800, 800);
     auto later = std::make_shared<Model::World::MarchAppearance>(*appearance);
     later->UpdateTime = DateTime(appearance->UpdateTime.Ticks() + 1);
-    front->Notice("World/UpdateWorldMarch", {std::any(later)});
+    front->Notice(Notices::World::UpdateWorldMarch, later);
     Frame();
     EXPECT_TRUE(World().ShowingMarches().ContainsKey(77));
     EXPECT_EQ(tracked, (std::vector<std::string>{"PVP MATCH INITIATED"}));

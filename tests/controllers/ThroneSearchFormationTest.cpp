@@ -122,18 +122,18 @@ TEST_F(ThroneTest, TheWarStartsOnTimeAndTheTickerAnnouncesIt) {
 TEST_F(ThroneTest, ASecondCaptureDropsTheFirstCapturesPendingAnnouncement) {
     auto throne = ThroneStartingIn(-10, true);
     auto alliance = AllianceWithCapital("Ravens");
-    front->Notice("Throne/FlagCaptured", {std::any(alliance), std::any(std::optional<std::string>("Morwen")),
-                                          std::any(Carrier(300))});
+    front->Notice(
+        Notices::Throne::FlagCaptured,
+        {std::any(alliance), std::any(std::optional<std::string>("Morwen")), std::any(Carrier(300))});
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(Controller().GetStateTrait(), ThroneStateTrait::CarryingFlag);
-    front->Notice("Throne/FlagCaptured",
-                  {std::any(alliance), std::any(std::optional<std::string>("Bryn")), std::any(Carrier(600))});
+    front->Notice(Notices::Throne::FlagCaptured, alliance, std::optional<std::string>("Bryn"), Carrier(600));
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(news.size(), 2u);
     // A release drops the pending one too.
-    front->Notice("Throne/FlagReleased", {std::any(std::optional<std::string>("Aldric")), std::any(now)});
+    front->Notice(Notices::Throne::FlagReleased, std::optional<std::string>("Aldric"), now);
     Frame();
     EXPECT_EQ(scheduler.Count(), 0);
     EXPECT_EQ(news.size(), 3u);
@@ -148,16 +148,15 @@ TEST_F(ThroneTest, TheFinishStartsANewReignAndAsksForThePrivileges) {
     FieldOf<std::optional<std::string>>(*conqueror, "kingName") = std::string("Morwen");
     FieldOf<int32_t>(*conqueror, "allianceMasterID") = 1001;
     game->GameStates()->SetTaxRate(25);
-    front->Notice("Throne/Finish",
-                  {std::any(conqueror), std::any(DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay)),
-                   std::any(std::optional<std::string>("Skarvo"))});
+    front->Notice(Notices::Throne::Finish, conqueror, DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay),
+                  std::optional<std::string>("Skarvo"));
     Frame();
     EXPECT_EQ(game->GameStates()->KingName(), std::optional<std::string>("Morwen"));
     EXPECT_EQ(game->GameStates()->ServerName(), std::optional<std::string>("Skarvo"));
     EXPECT_EQ(game->GameStates()->TaxRate(), 10);
     EXPECT_EQ(news.size(), 1u);
     EXPECT_EQ(scheduler.Count(), 3) << "the next war's preparation";
-    ASSERT_EQ(front->To("Throne/GetThronePrivilege").size(), 1u);
+    ASSERT_EQ(front->To(Routes::Throne::GetThronePrivilege).size(), 1u);
     EXPECT_TRUE(Controller().HaveKing());
     EXPECT_TRUE(Controller().CurrentUserIsKing());
     EXPECT_FALSE(Controller().IsKing(1002));
@@ -209,7 +208,7 @@ TEST_F(ThroneTest, TheServerSettingsAreCheckedBeforeTheyAreSent) {
 
     Controller().SetWorld("Skarvo12", false, 5800013, 20);
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "Throne/SetWorld");
+    EXPECT_EQ(sent.route, Routes::Throne::SetWorld.Name);
     EXPECT_EQ(sent.Arg<std::string>(0), "Skarvo12");
     EXPECT_FALSE(sent.Arg<bool>(1));
     EXPECT_EQ(game->GameStates()->ServerName(), std::optional<std::string>("Skarvo12"));
@@ -335,7 +334,7 @@ TEST_F(SearchFormationTest, FindUserSendsTheNameAndHandsBackThePlayer) {
     Login();
     std::vector<std::shared_ptr<Model::UserAppearance>> found;
     game->Search().FindUser("Morwen", [&](auto player) { found.push_back(player); });
-    EXPECT_EQ(front->Last().route, "Search/FindUser");
+    EXPECT_EQ(front->Last().route, Routes::Search::FindUser.Name);
     EXPECT_EQ(front->Last().Arg<std::string>(0), "Morwen");
     auto player = std::make_shared<Model::UserAppearance>();
     front->Reply(front->Last(), std::any(player));
@@ -358,7 +357,7 @@ TEST_F(SearchFormationTest, FormationSlotsOneToFive) {
     game->Formation().SetFormation(5, later);
     EXPECT_EQ(user->Formation().Formations()[5], later);
     EXPECT_EQ(user->Formation().Formations().Count(), 1);
-    const auto sent = front->To("TroopFormation/SetFormation");
+    const auto sent = front->To(Routes::TroopFormation::SetFormation);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Arg<int32_t>(0), 5);
     EXPECT_EQ(sent[1].Arg<std::shared_ptr<Model::TroopFormation>>(1), later);

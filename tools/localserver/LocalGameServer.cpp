@@ -22,6 +22,7 @@
 #include "net/codec/LoginContracts.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
+#include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -390,19 +391,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         auto self = weak.lock();
         return self ? ServerReply::Value(self->FreshLogin(request.Session)) : ServerReply::None();
     };
-    impl->routes["account/Validate"] = [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); };
-    impl->routes["account/Login"] = login;
-    impl->routes["account/LoginDevelop"] = login;
+    SetRoute(Routes::Account::Validate,
+             [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
+    SetRoute(Routes::Account::Login, login);
+    SetRoute(Routes::Account::LoginDevelop, login);
     // Asked for right after every login; the bytes travel as a text.
     const auto fixedTiles = NoFixedTiles();
-    impl->routes["World/GetFixedWorldTile"] =
-        [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
-            return ServerReply::Value(tiles);
-        };
+    SetRoute(Routes::World::GetFixedWorldTile,
+             [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
+                 return ServerReply::Value(tiles);
+             });
     // Sent, without an answer, by the first login of a player.
-    impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    SetRoute(Routes::Happening::SetInitialTime, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the daily attendance check of the city.
-    impl->routes["Attendance/Check"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "net/connection/Route.h"
+
 namespace Tarnwick::Skarvo::Model {
 class User;
 }
@@ -76,6 +78,10 @@ public:
     void SetRoute(const std::string& route, Route handler);
     // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
     void LoadRoutes(const std::string& json);
+    // The same by the route's declaration.
+    template <class Signature> void SetRoute(const Model::Net::Route<Signature>& route, Route handler) {
+        SetRoute(std::string(route.Name), std::move(handler));
+    }
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;
@@ -89,6 +95,16 @@ public:
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
     // The same on the sessions where `userID` is logged in.
     void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
+    // The same by the notice's declaration.
+    template <class... P>
+    void PushNotice(const Model::Net::Notice<P...>& notice, const std::vector<ValueBody>& args) {
+        PushNotice(std::string(notice.Name), args);
+    }
+    template <class... P>
+    void PushNoticeTo(int32_t userID, const Model::Net::Notice<P...>& notice,
+                      const std::vector<ValueBody>& args) {
+        PushNoticeTo(userID, std::string(notice.Name), args);
+    }
     struct Frame {
         int32_t ResponseSequence = 0;
         std::vector<uint8_t> Body;
