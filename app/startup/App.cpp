@@ -1,6 +1,5 @@
 #include "app/startup/App.h"
 
-#include <charconv>
 #include <exception>
 
 #include "app/assets/AssetAssist.h"
@@ -234,16 +233,10 @@ void App::OnLogMessageReceived(const std::string& condition, const std::string& 
         start = colon + 1;
     }
     if (pieces.size() != 2 || pieces[0] != "SkarvoException") return;
-    const std::string text = Trim(pieces[1]);
-    std::optional<ExceptionCode> code = TryParseExceptionCode(text);
-    if (!code) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc() && end == text.data() + text.size())
-            code = static_cast<ExceptionCode>(number);
-    }
-    if (!code) return;
-    if (auto& process = StartupHooks::Current().ProcessClientException) process(*code);
+    // A code-only exception carries its code's name; any other text (a message of the thrower's own, the
+    // digits of a code without a name) is the unknown code, which still reaches the player.
+    const ExceptionCode code = ParseExceptionCode(Trim(pieces[1]));
+    if (auto& process = StartupHooks::Current().ProcessClientException) process(code);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -4,9 +4,12 @@
 
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
+#include "data/IAP.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalStoreCatalogue.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingScreen.h"
 #include "ui/popups/UIManager.h"
@@ -171,6 +174,25 @@ TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_TRUE(Has(popups, "downloadable contents"));
     EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+}
+
+// The store catalogue the local server makes of the sample products (the run command hands it to the
+// stand-in) answers the client's price look-up for every product the sample content sells.
+TEST_F(StartupEndToEnd, TheStandInStoreAnswersEveryProductWithTheSampleCatalogue) {
+    standIn.catalogueFile = root / "product-catalogue.json";
+    std::ofstream(standIn.catalogueFile) << Tools::LocalStoreCatalogue();
+    Launch();
+    MotorTest::EngineLogCapture log;
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    RunFor(0.2f);
+    ASSERT_FALSE(Model::IAP::All().empty());
+    for (const auto& product : Model::IAP::All())
+        EXPECT_TRUE(log.Contains(Motor::LogType::Log, "Product : " + product->PID() + " " +
+                                                          product->DefaultLocalizedPrice() + " " +
+                                                          product->DefaultCurrencyCode()))
+            << product->PID();
+    EXPECT_FALSE(log.Contains(Motor::LogType::Warning, "product catalogue"));
+    EXPECT_FALSE(log.Contains(Motor::LogType::Log, "failed to look up products"));
 }
 
 TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {

@@ -115,6 +115,7 @@ protected:
         options.keyFolder = SKARVO_SAMPLE_ASSETS_DIR;
         options.confirmPopups = confirmPopups;
         options.screens = screens;
+        options.standIn = standIn;
         options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
             login = std::move(result);
             ++logins;
@@ -177,6 +178,8 @@ protected:
     std::unique_ptr<Tools::LocalGameServer> gameServer;
     std::unique_ptr<Tools::LocalDistributor> distributor;
     std::unique_ptr<Tools::LocalContentServer> contentServer;
+    // How the platform stand-in answers in the next launch.
+    Client::StandIn::StandInSettings standIn;
     std::shared_ptr<Model::LoginResult> login;
     int logins = 0;
     std::vector<std::string> popups;

@@ -301,6 +301,12 @@ TEST_F(StartupParts, RestartTearsDownOnceAndTheLogHookTakesOnlyTheGameExceptionW
     app->OnLogMessageReceived("SkarvoException: NetInvalidPacket", "", Motor::LogType::Error);
     app->OnLogMessageReceived("InvalidOperationException: NetInvalidPacket", "", Motor::LogType::Exception);
     EXPECT_EQ(codes, std::vector<ExceptionCode>{ExceptionCode::NetInvalidPacket});
+    // A game exception with a message of its own, or a code without a name, is the unknown code.
+    codes.clear();
+    for (const char* text :
+         {"SkarvoException: Not enough gold", "SkarvoException: 123456", "SkarvoException:"})
+        app->OnLogMessageReceived(text, "", Motor::LogType::Exception);
+    EXPECT_EQ(codes, std::vector<ExceptionCode>(3, ExceptionCode::Unknown));
 }
 
 TEST_F(StartupParts, ParametersAndTheDeveloperOverlay) {
