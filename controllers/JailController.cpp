@@ -83,10 +83,10 @@ void JailController::Execute(int64_t captiveID, const std::string& message) {
     if (user.Alliance().AllianceID() >= 1 && alliance && alliance->Territory().HasAlter()) {
         const auto level = Model::HeroLevelData::Get(hero.Level());
         if (!level) Fail(ExceptionCode::HeroInvalidLevel);
-        alliance->Territory().AddHeroExcutionLog(hero.FamilyID(), hero.Level(), hero.Rank(),
-                                                 captive->OwnerUserName(), captive->OwnerAllianceName(),
-                                                 user.General().Name().value_or(std::string()),
-                                                 level->ExecutionPoint());
+        alliance->Territory().AddHeroExcutionLog(
+            hero.FamilyID(), hero.Level(), hero.Rank(), captive->OwnerUserName().value_or(std::string()),
+            captive->OwnerAllianceName().value_or(std::string()),
+            user.General().Name().value_or(std::string()), level->ExecutionPoint());
     }
 }
 

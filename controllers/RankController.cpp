@@ -24,7 +24,8 @@ RankController::RankController(GameController& game) : game(game) {
 namespace {
 
 // The reply of "Rank/GetAll1st": the map itself, each entry its own field 1 ({1 the ranking trait, 2 the
-// first's record}); an unknown trait, an entry without its record or a repeated trait is refused.
+// first's record}); an entry without its record keeps the trait with no first place (a null value, which the
+// screens pass over); an unknown or repeated trait is refused.
 std::shared_ptr<RankController::RankingMap> ReadFirsts(std::span<const uint8_t> body) {
     using Net::ProtoReader;
     using Net::WireType;
@@ -53,7 +54,6 @@ std::shared_ptr<RankController::RankingMap> ReadFirsts(std::span<const uint8_t> 
         if (!Net::EnumWire<Model::RankingTrait>::Accepts(trait))
             throw Net::ProtocolException("Rank/GetAll1st: ranking trait " + std::to_string(trait) +
                                          " is unknown");
-        if (!first) throw Net::ProtocolException("Rank/GetAll1st: an entry without its record");
         map->Add(static_cast<Model::RankingTrait>(trait), std::move(first));
     }
     return map;

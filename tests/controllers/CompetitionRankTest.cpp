@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "model/records/RankingEntity.h"
 #include "model/user/CompetitionStatus.h"
 #include "model/user/UserCompetitionComponent.h"
+#include "net/codec/ProtocolException.h"
+#include "net/connection/NetRequest.h"
 #include "tests/controllers/ControllerFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -207,6 +210,17 @@ TEST_F(CompetitionTest, RankingsComeAsAReplyAndAsANotice) {
     ASSERT_EQ(firsts.size(), 2u);
     EXPECT_EQ(firsts[0], map);
     EXPECT_EQ(firsts[1], nullptr) << "a reply of another kind";
+
+    // The reply's body: a ranking whose first place never came keeps its trait with no entity; an unknown
+    // trait is refused.
+    const std::vector<uint8_t> body{0x0a, 0x02, 0x08, 0x05, 0x0a, 0x04, 0x08, 0x01, 0x12, 0x00};
+    const auto read =
+        std::any_cast<std::shared_ptr<RankController::RankingMap>>(front->Last().request->ReadResult(body));
+    ASSERT_EQ(read->Count(), 2);
+    EXPECT_EQ((*read)[static_cast<Model::RankingTrait>(5)], nullptr);
+    EXPECT_NE((*read)[static_cast<Model::RankingTrait>(1)], nullptr);
+    const std::vector<uint8_t> unknown{0x0a, 0x02, 0x08, 0x63};
+    EXPECT_THROW(front->Last().request->ReadResult(unknown), Net::ProtocolException);
 
     front->Clear();
     rank.RequestTopAndMyRanking(Model::RankingTrait::LordLevel);
