@@ -63,7 +63,7 @@ TEST_F(RefusalPresentation, ALocalRefusalReachesThePlayerThroughTheEngineLogAndT
     runner->action = [] { Game()->Construction().Shorten(987654); };
     RunFor(0.1f);
     const std::string message =
-        TextKey::Get("ExceptionError", {FormatArg(std::string("CityInvalidConstructionQueue"))});
+        "Something went wrong (CityInvalidConstructionQueue). The game will reconnect.";
     EXPECT_EQ(popups, std::vector<std::string>{"ExceptionError|" + message});
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
