@@ -15,6 +15,7 @@
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/ChatMessage.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
 #include "model/records/ServerInfo.h"
@@ -187,6 +188,35 @@ TEST_F(ChatLoopbackTest, AllianceMembersSeeBothChannelsAndAnOutsiderOnlyTheWorld
     RunUntil([] { return true; });
     EXPECT_EQ(Texts(c.Chat().PublicMessage()), (std::vector<std::string>{"world from a", "world from c"}));
     EXPECT_EQ(channel.Refusals(), 0u);
+}
+
+// The server takes a line only as long as the client takes one, and answers a history with the newest
+// lines that fit in one frame: a history request after many long lines never costs a connection.
+TEST_F(ChatLoopbackTest, OverlongLinesAreDroppedAndHistoriesFitInAFrame) {
+    a.Chat().SendPublicChat(std::string(6'500'000, 'x'));
+    const std::string nearTheCap(700'000, 'y'); // about 0.9 MiB as Base64, inside the client's cap
+    for (int i = 0; i < 9; ++i)
+        a.Chat().SendPublicChat(nearTheCap + std::to_string(i));
+    a.Chat().SendPublicChat("last");
+    ASSERT_TRUE(RunUntil([this] { return c.world.size() == 10 && c.world.back() == "last"; }));
+    for (const auto& text : c.world)
+        EXPECT_LT(text.size(), Model::Chatting::ChatMessage::MaxTextLength) << "the 6.5 MB line was dropped";
+
+    const auto history = server->Chat()->History(LocalChatService::WorldChannel);
+    std::size_t bytes = 0;
+    for (const auto& line : history)
+        bytes += line.size();
+    EXPECT_LE(bytes, LocalChatService::MaxHistoryBytes);
+    ASSERT_FALSE(history.empty());
+    EXPECT_LT(history.size(), 10u) << "the oldest lines are left out";
+    EXPECT_EQ(Model::Chatting::ChatMessage::Deserialize(history.back())->Message(),
+              std::optional<std::string>("last"));
+
+    // The histories are asked for again; the connection stays and the chat goes on.
+    c.Chat().Subscribe();
+    c.Chat().SendPublicChat("after the history");
+    ASSERT_TRUE(RunUntil([this] { return !a.world.empty() && a.world.back() == "after the history"; }));
+    EXPECT_TRUE(c.hub->Connected);
 }
 
 TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {
