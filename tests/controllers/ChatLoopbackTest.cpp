@@ -121,9 +121,9 @@ protected:
         ASSERT_TRUE(RunUntil([hub] { return hub->CurrentUser() != nullptr; })) << "no login";
     }
 
-    // Runs the frames of every hub until `done` holds, at most five seconds.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+    // Runs the frames of every hub until `done` holds, at most `bound` (five seconds).
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
             for (auto& client : clients)
                 if (client.hub) client.hub->Update();
@@ -198,7 +198,8 @@ TEST_F(ChatLoopbackTest, OverlongLinesAreDroppedAndHistoriesFitInAFrame) {
     for (int i = 0; i < 9; ++i)
         a.Chat().SendPublicChat(nearTheCap + std::to_string(i));
     a.Chat().SendPublicChat("last");
-    ASSERT_TRUE(RunUntil([this] { return c.world.size() == 10 && c.world.back() == "last"; }));
+    // About 8.5 MB of lines to each of the three: more time than the short exchanges need.
+    ASSERT_TRUE(RunUntil([this] { return c.world.size() == 10 && c.world.back() == "last"; }, 30s));
     for (const auto& text : c.world)
         EXPECT_LT(text.size(), Model::Chatting::ChatMessage::MaxTextLength) << "the 6.5 MB line was dropped";
 
@@ -215,7 +216,7 @@ TEST_F(ChatLoopbackTest, OverlongLinesAreDroppedAndHistoriesFitInAFrame) {
     // The histories are asked for again; the connection stays and the chat goes on.
     c.Chat().Subscribe();
     c.Chat().SendPublicChat("after the history");
-    ASSERT_TRUE(RunUntil([this] { return !a.world.empty() && a.world.back() == "after the history"; }));
+    ASSERT_TRUE(RunUntil([this] { return !a.world.empty() && a.world.back() == "after the history"; }, 30s));
     EXPECT_TRUE(c.hub->Connected);
 }
 
