@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -365,7 +369,13 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     return;
                 }
                 socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                // A peer that vanished between frames (no close ever comes) is found by the keep-alive
+                // probes within about a minute and a half.
                 socket.set_option(asio::socket_base::keep_alive(true), ignored);
+                const int idle = 60, interval = 10, probes = 3;
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
                 auto session = std::make_shared<Session>(*self, std::move(socket));
                 {
                     std::lock_guard lock(self->mutex);

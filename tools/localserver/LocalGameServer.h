@@ -71,7 +71,8 @@ public:
         // the largest body while it arrives).
         std::size_t MaxSessions = 32;
         // A session that leaves its key block or a frame unfinished for this long is closed. A session
-        // between frames may stay quiet for as long as it likes: the client has no heartbeat.
+        // between frames may stay quiet for as long as it likes (the client has no heartbeat); one whose
+        // peer has vanished is closed by the TCP keep-alive probes.
         std::chrono::milliseconds StallTimeout{15000};
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
