@@ -271,6 +271,13 @@ private:
 } // namespace
 
 void WorldController::ProcessWorldTiles(const std::string&, const std::vector<uint8_t>& data) {
+    ReadFixedTiles(data, fixedTiles);
+    std::stable_sort(fixedTiles.begin(), fixedTiles.end(), [](const FixedTile& a, const FixedTile& b) {
+        return a.first.Y != b.first.Y ? a.first.Y < b.first.Y : a.first.X < b.first.X;
+    });
+}
+
+void WorldController::ReadFixedTiles(const std::vector<uint8_t>& data, std::vector<FixedTile>& fixedTiles) {
     GzipInts reader(data);
     constexpr int32_t tileCount = WorldMap::Width * WorldMap::Height;
     for (;;) {
@@ -287,9 +294,6 @@ void WorldController::ProcessWorldTiles(const std::string&, const std::vector<ui
             fixedTiles.emplace_back(Coordinate(tileID % WorldMap::Width, tileID / WorldMap::Width), family);
         }
     }
-    std::stable_sort(fixedTiles.begin(), fixedTiles.end(), [](const FixedTile& a, const FixedTile& b) {
-        return a.first.Y != b.first.Y ? a.first.Y < b.first.Y : a.first.X < b.first.X;
-    });
 }
 
 // ---- Finder ----

@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalChatService.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/ExceptionCode.h"
@@ -13,6 +14,7 @@
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
+#include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -22,6 +24,9 @@ namespace Tarnwick::Skarvo::Tools {
 
 namespace Wire = Model::Net;
 using Model::Chatting::ChatMessage;
+
+static_assert(LocalChatService::MaxHistoryBytes + (64u << 10) < Model::Net::Communicator::MaxBodyLength,
+              "a history reply fits in one frame");
 
 namespace {
 
@@ -158,7 +163,8 @@ void LocalChatService::InstallPrivateRoutes() {
         const auto text = Arg<std::string>(request, 1);
         if (user && target && text && *target != request.UserID && server.Player(*target)) {
             const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
-            server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
+            if (Acceptable(line->Serialize()))
+                server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
         }
         return ServerReply::None();
     });
@@ -206,10 +212,27 @@ void LocalChatService::AddMail(std::shared_ptr<Model::Mails::Mail> mail) {
 std::vector<std::string> LocalChatService::History(const std::string& name) const {
     std::lock_guard lock(mutex);
     const auto found = histories.find(name);
-    return found == histories.end() ? std::vector<std::string>() : found->second;
+    if (found == histories.end()) return {};
+    // The newest lines whose reply fits in one frame: each line costs its text and a small prefix.
+    const auto& lines = found->second;
+    std::size_t bytes = 0;
+    auto first = lines.end();
+    while (first != lines.begin()) {
+        const std::size_t cost = std::prev(first)->size() + 16;
+        if (bytes + cost > MaxHistoryBytes) break;
+        bytes += cost;
+        --first;
+    }
+    return std::vector<std::string>(first, lines.end());
+}
+
+bool LocalChatService::Acceptable(const std::string& line) {
+    return line.size() <= Model::Chatting::ChatMessage::MaxTextLength;
 }
 
 void LocalChatService::Publish(const std::string& name, const std::string& line) {
+    // A line the client would refuse is refused here, before it reaches a history.
+    if (!Acceptable(line)) return;
     {
         std::lock_guard lock(mutex);
         auto& history = histories[name];

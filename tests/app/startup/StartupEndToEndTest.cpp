@@ -232,6 +232,47 @@ TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePau
     EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));
 }
 
+// A hostile content host: sizes that would bound no download, a list that cannot fit in the cache, and
+// bundle bodies that never end. None is held in memory; each is refused, and the good answers that follow
+// bring the client to the login.
+TEST_F(StartupEndToEnd, HostileHashListAndEndlessBodiesAreRefused) {
+    const std::string listed = ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes");
+    const auto hashes = Client::BundlePatcher::ParseHashes(listed);
+    ASSERT_GE(hashes.size(), 2u);
+    const std::string hash(32, 'a');
+    // Skipped lines: a size of 2^62 and two of 9e18 (whose sum would overflow).
+    std::string hostile = listed + "huge:" + hash + ":4611686018427387904\n" + "nine.a:" + hash +
+                          ":9000000000000000000\n" + "nine.b:" + hash + ":9000000000000000000\n";
+    // Then bundles of the largest size taken, more of them than the cache has room for.
+    const std::uint64_t free = Motor::BundleCache::FreeSpace();
+    ASSERT_LT(free, std::uint64_t{1} << 50) << "the cache's free space is known";
+    for (std::uint64_t i = 0; i <= free / Motor::BundleCache::MaxBundleSize + 1; ++i)
+        hostile += "big" + std::to_string(i) + ":" + hash + ":" +
+                   std::to_string(Motor::BundleCache::MaxBundleSize) + "\n";
+    contentServer->SetFault("hashes", {200, hostile, 1});
+    // A body announcing 2^62 bytes, and a chunked body without end, in place of two listed bundles.
+    const auto& first = hashes[0];
+    const auto& second = hashes[1];
+    contentServer->SetFault(first.name, {200, "", 1, true, std::uint64_t{1} << 62});
+    contentServer->SetFault(second.name, {200, "", 1, true, 0});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 40s));
+    EXPECT_TRUE(Has(statusKinds, std::string(Client::BundlePatcher::NOT_ENOUGH_SPACE)));
+    EXPECT_EQ(contentServer->Count("hashes"), 2) << "the list that does not fit is asked for again";
+    EXPECT_EQ(contentServer->Count("huge"), 0);
+    EXPECT_EQ(contentServer->Count(first.name), 2);
+    EXPECT_EQ(contentServer->Count(second.name), 2);
+    // The endless bodies were cut off near the listed sizes (what the socket buffers took aside).
+    EXPECT_LT(contentServer->EndlessBytesSent(),
+              static_cast<std::uint64_t>(first.size + second.size) + (64u << 20));
+    for (const auto* entry : {&first, &second})
+        EXPECT_TRUE(
+            Motor::BundleCache::Has(entry->name, entry->hash, static_cast<std::uint64_t>(entry->size)));
+    // No partial download stays beside the cached bundles.
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Motor::BundleCache::Folder()))
+        EXPECT_EQ(file.path().string().find(".download"), std::string::npos) << file.path();
+}
+
 TEST_F(StartupEndToEnd, UnparsablePatchVersionWaitsBeforeAskingAgain) {
     contentServer->SetFault("patchVersion", {200, "garbage", -1});
     Launch();
