@@ -213,7 +213,9 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             insideMessage = inside;
             if (!closed && active.load() == 1) BeginReceive();
         } catch (...) {
-            if (!closed) Logger::Warning("Game server connection dropped: {0}", {FormatArg(Describe())});
+            if (!closed)
+                Logger::Warning("Game server connection dropped: {0}",
+                                {FormatArg(LogQuote(Describe(), 300))});
             Raise(events.ExceptionOccur, std::current_exception());
             DisconnectNow();
         }

@@ -301,6 +301,7 @@ TEST_F(StartupEndToEnd, ADropRightAfterTheLoginLogsInAgain) {
     ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
     RunFor(1.0f);
     EXPECT_EQ(logins, 2);
+    EXPECT_EQ(contentServer->Count("version_info"), 2) << "one title scene per start";
     EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
     ASSERT_NE(Game(), nullptr);
     EXPECT_TRUE(Game()->Connected);
