@@ -2,6 +2,7 @@
 
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
@@ -157,7 +158,14 @@ void ChatController::OnChannelEvent(ChannelTrait channel, const std::string& dat
 }
 
 void ChatController::Receive(ChannelTrait channel, const std::string& data) {
-    auto message = ChatMessage::Deserialize(data);
+    std::shared_ptr<ChatMessage> message;
+    try {
+        message = ChatMessage::Deserialize(data);
+    } catch (const std::invalid_argument& error) {
+        // One line for the event; the queued actions behind it run on.
+        Logger::Warning("A chat channel event was dropped: {0}", {FormatArg(LogQuote(error.what()))});
+        return;
+    }
     if (!message || IsBlocked(message->UserID())) return;
     if (channel == ChannelTrait::World) {
         publicMessage.push_back(message);

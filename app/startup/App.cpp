@@ -1,5 +1,6 @@
 #include "app/startup/App.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/assets/AssetAssist.h"
@@ -23,6 +24,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "net/connection/NetController.h"
@@ -166,7 +168,15 @@ void App::Execute() {
 void App::Restart() {
     if (restarting) return;
     restarting = true;
-    Logger::Info("Restart", {});
+    const double now = Motor::Time::realtimeSinceStartupAsDouble();
+    restartsInARow = restartsInARow > 0 && now - lastRestartAt < restartPauses.Calm ? restartsInARow + 1 : 1;
+    lastRestartAt = now;
+    restartPause = restartPauses.First;
+    for (std::int32_t i = 1; i < restartsInARow && restartPause < restartPauses.Longest; ++i)
+        restartPause *= 2;
+    restartPause = std::min(restartPause, restartPauses.Longest);
+    Logger::Info("Restart ({0} in a row): the title scene starts again in {1} s",
+                 {FormatArg(std::to_string(restartsInARow)), FormatArg(std::to_string(restartPause))});
     StartupHooks& hooks = StartupHooks::Current();
     if (hooks.ClearPusher) hooks.ClearPusher();
     if (hooks.ClearActions) hooks.ClearActions();

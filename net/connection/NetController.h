@@ -6,6 +6,7 @@
 // the connection ends in the soft restart; nothing reconnects in place. Main thread only.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,8 +63,12 @@ public:
 
     void SetGameServerEndPoint(Model::ServerEndPoint endPoint) { this->endPoint = std::move(endPoint); }
     const std::optional<Model::ServerEndPoint>& GameServerEndPoint() const { return endPoint; }
-    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout = timeout; }
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { timeouts.Connect = timeout; }
+    // The bounds of every later connection's waits.
+    void SetTimeouts(const Model::Net::Communicator::Timeouts& bounds) { timeouts = bounds; }
 
+    // A new connection in place of the current one: not connected until it succeeds; the events of the
+    // one it replaces are ignored from here on.
     void Start();
     void Stop();
     void Reconnect() { Start(); }
@@ -129,7 +134,7 @@ public:
     const Model::Net::NoticeHandler* FindNotice(std::string_view callName) const;
 
 private:
-    void Hook(Model::Net::Communicator& target);
+    void Hook(Model::Net::Communicator& target, uint64_t generation);
 
     MainThreadQueue& queue;
     GameHooks& hooks;
@@ -140,7 +145,9 @@ private:
     std::optional<Model::ServerEndPoint> endPoint;
     std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;
     std::shared_ptr<Model::LoginParameter> loginParameter;
-    std::chrono::milliseconds connectTimeout = Model::Net::Communicator::DefaultConnectTimeout;
+    Model::Net::Communicator::Timeouts timeouts;
+    // Counts the connections started, so that an event of a replaced one is told apart.
+    uint64_t generation = 0;
     // Shared with the actions posted by the connection's thread, so that an action that outlives this
     // controller does nothing.
     std::shared_ptr<NetController*> alive;

@@ -176,6 +176,18 @@ TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
     EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat history line was dropped"));
 }
 
+TEST_F(ChatControllerTest, AnUnreadableChannelEventIsDroppedWithOneLine) {
+    LogCapture logged;
+    std::vector<std::string> seen;
+    chat().OnReceivePublicMessageHandler.Add([&](auto message) { seen.push_back(*message->Message()); });
+    chat().OnChannelEvent(ChatController::ChannelTrait::World, "not a line!");
+    chat().OnChannelEvent(ChatController::ChannelTrait::World, LineFrom(5, "after"));
+    ASSERT_TRUE(FramesUntil([&] { return !seen.empty(); })) << "the actions behind it run on";
+    EXPECT_EQ(seen, std::vector<std::string>{"after"});
+    EXPECT_EQ(logged.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat channel event was dropped"));
+}
+
 TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce) {
     std::vector<std::string> privateSeen;
     chat().OnReceivePrivateMessageHandler.Add(

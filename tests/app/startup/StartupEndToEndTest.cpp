@@ -332,5 +332,48 @@ TEST_F(StartupEndToEnd, ALostConnectionEndsInOneSoftRestart) {
     EXPECT_TRUE(Game()->Connected);
 }
 
+// The server drops the connection the moment the login is done: the restart's change to the title comes
+// while the login's change to the city is under way. One title scene runs and logs in again, once.
+TEST_F(StartupEndToEnd, ADropRightAfterTheLoginLogsInAgain) {
+    afterLogin = [this] {
+        if (logins == 1) gameServer->CloseSessions();
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
+    RunFor(1.0f);
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(contentServer->Count("version_info"), 2) << "one title scene per start";
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(Game()->Connected);
+    EXPECT_EQ(Game()->CurrentUser(), login->User);
+    ASSERT_NE(ReadyCity(), nullptr) << "the new login leads on to the city";
+}
+
+// A server that fails every connection (a garbled key answer): the restarts come ever more slowly, each
+// after at least the pause of the one before, never in a loop.
+TEST_F(StartupEndToEnd, RestartsAgainstAFailingServerComeEverMoreSlowly) {
+    gameServer->SetHandshakeFault(Tools::LocalGameServer::HandshakeFault::Garbled);
+    Launch();
+    Application()->SetRestartPauses({0.05, 0.4, 60.0});
+    std::vector<double> at, pauses;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (at.size() < 6 && std::chrono::steady_clock::now() < end) {
+        Motor::Runtime::Tick(0.02f);
+        if (Client::ClientWiring::Restarts() > static_cast<int>(at.size())) {
+            at.push_back(Motor::Time::realtimeSinceStartupAsDouble());
+            pauses.push_back(Application()->RestartPause());
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(at.size(), 6u);
+    EXPECT_EQ(std::vector<double>(pauses.begin(), pauses.begin() + 4),
+              (std::vector<double>{0.05, 0.1, 0.2, 0.4}));
+    EXPECT_EQ(pauses.back(), 0.4);
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], pauses[i - 1] - 1e-6) << i;
+    EXPECT_EQ(logins, 0);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

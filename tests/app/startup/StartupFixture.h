@@ -119,6 +119,7 @@ protected:
         options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
             login = std::move(result);
             ++logins;
+            if (afterLogin) afterLogin();
         };
         options.onPopup = [this](const std::string& title, const std::string& message) {
             popups.push_back(title + "|" + message);
@@ -182,6 +183,8 @@ protected:
     Client::StandIn::StandInSettings standIn;
     std::shared_ptr<Model::LoginResult> login;
     int logins = 0;
+    // Runs on the main thread right after a login was installed, before the change to the city.
+    std::function<void()> afterLogin;
     std::vector<std::string> popups;
     std::vector<std::string> statusKinds;
     bool launched = false;
