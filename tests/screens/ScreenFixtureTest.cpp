@@ -42,11 +42,15 @@ TEST_F(ScreenFixtureTest, ATapOnTheScreensButtonSendsItsRequestAndTheReplyReache
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<int32_t>(0), static_cast<int32_t>(RankingScreen::Shown));
 
-    // The answer comes as a notice; the screen shows the player's place.
+    // The answer comes as a notice; the screen shows the player's place. The clock only moves when told.
+    const DateTime sentAt = Clock();
     Requests().Notice("Rank/ReceivedTopListAndMyRanking",
                       {std::any(RankController::TopList{}), std::any(int32_t{7})});
     Frame();
     EXPECT_EQ(TextAt("Group/MyRank"), "7");
+    Advance(1.5);
+    EXPECT_EQ(Clock().Ticks() - sentAt.Ticks(), 15'000'000);
+    EXPECT_EQ(TimeHelper::UtcNow(), Clock()) << "the game clock is the pinned one";
 
     // A tap beside the button, or on a hidden one, reaches nothing.
     Requests().Clear();

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,8 +126,8 @@ protected:
     // What the hub asked the UI to show (toasts, popups, errors).
     const Shown& Presented() const { return shown; }
     Scheduler& TaskScheduler() { return scheduler; }
-    // The game clock, pinned; Advance moves it.
-    DateTime Now() const { return now; }
+    // The pinned game clock's time: read it, set it, or move it with Advance.
+    DateTime& Clock() { return now; }
 
     // ---- templates ----
     // A UI template at `path`, as JSON text.
@@ -222,13 +224,16 @@ protected:
         scheduler.Update();
         finger.Next();
     }
-    // Moves the game clock by `seconds` in frames of at most a tenth of a second, running each frame.
+    // Moves the game clock by `seconds` (to the nearest tick) in frames of at most a tenth of a second,
+    // running each frame.
     void Advance(double seconds) {
-        while (seconds > 0) {
-            const double step = std::min(seconds, 0.1);
-            ControllerTest::Advance(step);
+        constexpr int64_t TicksPerSecond = 10'000'000;
+        int64_t left = std::llround(seconds * TicksPerSecond);
+        while (left > 0) {
+            const int64_t step = std::min<int64_t>(left, TicksPerSecond / 10);
+            now = DateTime(now.Ticks() + step);
             Frame();
-            seconds -= step;
+            left -= step;
         }
     }
 
