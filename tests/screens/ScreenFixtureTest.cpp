@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "model/records/RankingEntity.h"
+#include "net/connection/Routes.h"
 #include "tests/screens/RankingScreen.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -38,14 +39,13 @@ TEST_F(ScreenFixtureTest, ATapOnTheScreensButtonSendsItsRequestAndTheReplyReache
 
     EXPECT_EQ(CentreOf("Group/Btn_Refresh"), Motor::Vector2(ScreenWidth / 2.0f, ScreenHeight / 2.0f));
     Tap("Group/Btn_Refresh");
-    const auto sent = Requests().To("Rank/GetTopAndMyRanking");
+    const auto sent = Requests().To(Routes::Rank::GetTopAndMyRanking);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<int32_t>(0), static_cast<int32_t>(RankingScreen::Shown));
 
     // The answer comes as a notice; the screen shows the player's place. The clock only moves when told.
     const DateTime sentAt = Clock();
-    Requests().Notice("Rank/ReceivedTopListAndMyRanking",
-                      {std::any(RankController::TopList{}), std::any(int32_t{7})});
+    Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, RankController::TopList{}, int32_t{7});
     Frame();
     EXPECT_EQ(TextAt("Group/MyRank"), "7");
     Advance(1.5);

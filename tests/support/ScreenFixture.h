@@ -11,7 +11,7 @@
 //       AddTemplate("UI_Prefabs/City/Upgrade", R"({"name": "Upgrade", "ui": true, ...})");
 //       auto* screen = Open<UpgradeScreen>("UI_Prefabs/City/Upgrade", Hub(), UI());
 //       Tap("Group/Btn_Upgrade");
-//       EXPECT_EQ(Requests().To("...").size(), 1u);
+//       EXPECT_EQ(Requests().To(Routes::Construction::Upgrade).size(), 1u);
 //   }
 //
 // A screen gets what it uses passed in: Open hands its extra arguments to the screen's Setup.
@@ -98,12 +98,11 @@ protected:
         Fill(scene->MainLayer()->transform());
         Fill(scene->PopupLayer()->transform());
         ui = Client::UIManager::Instance();
-        // The UI manager's event system, fed by the engine's input as in the client (an input module is
-        // added beside it unless the UI manager has one already).
-        Motor::EventSystem* events = Motor::EventSystem::current();
-        ASSERT_NE(events, nullptr) << "the UI manager made no event system";
-        if (Motor::Object::FindObjectOfType<Motor::StandaloneInputModule>(true) == nullptr)
-            events->gameObject()->AddComponent<Motor::StandaloneInputModule>();
+        // The UI manager's event system, fed by the engine's input through its input module, as in the
+        // client.
+        ASSERT_NE(Motor::EventSystem::current(), nullptr) << "the UI manager made no event system";
+        ASSERT_NE(Motor::Object::FindObjectOfType<Motor::StandaloneInputModule>(true), nullptr)
+            << "no input module feeds the event system";
         Frame();
         ASSERT_TRUE(scene->ReadyToHandler);
     }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "net/connection/Routes.h"
 #include "tests/screens/RankingScreen.h"
 #include "tests/support/WindowScreenFixture.h"
 
@@ -24,7 +25,7 @@ TEST_F(ScreenWindowTest, TheScreenIsDrawnInTheWindowAndAClickOnItsButtonSends) {
 
     Requests().Clear();
     Tap("Group/Btn_Refresh");
-    EXPECT_EQ(Requests().To("Rank/GetTopAndMyRanking").size(), 1u);
+    EXPECT_EQ(Requests().To(Routes::Rank::GetTopAndMyRanking).size(), 1u);
 }
 
 } // namespace
