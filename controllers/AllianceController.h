@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/WorldController.h"
 #include "core/EventArgs.h"
+#include "core/SafeEvent.h"
 #include "data/ToastTrait.h"
 #include "model/alliance/AllianceMemberGrade.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "controllers/WorldController.h"
+#include "core/SafeEvent.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;

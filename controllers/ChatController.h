@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SafeEvent.h"
 #include "data/HandRankTrait.h"
 #include "model/records/ChatMessage.h"
 
@@ -34,28 +35,8 @@ namespace Tarnwick::Skarvo::Client::Controller {
 
 class GameController;
 
-// A main-thread event: listeners added and removed by key, raised in the order they were added.
-template <class... A> class ChatEvent {
-public:
-    using Handler = std::function<void(A...)>;
-    int32_t Add(Handler handler) {
-        handlers.emplace_back(++lastKey, std::move(handler));
-        return lastKey;
-    }
-    void Remove(int32_t key) {
-        std::erase_if(handlers, [key](const auto& entry) { return entry.first == key; });
-    }
-    void Clear() { handlers.clear(); }
-    void Raise(A... args) const {
-        const auto snapshot = handlers;
-        for (const auto& [key, handler] : snapshot)
-            if (handler) handler(args...);
-    }
-
-private:
-    std::vector<std::pair<int32_t, Handler>> handlers;
-    int32_t lastKey = 0;
-};
+// The chat events: raised on the main thread, subscribed to by the chat screens (see core/SafeEvent.h).
+template <class... A> using ChatEvent = SafeEvent<A...>;
 
 class ChatController {
 public:

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "controllers/WorldController.h"
 #include "core/DateTime.h"
+#include "core/SafeEvent.h"
 
 namespace Tarnwick::Skarvo::Model {
 class CompetitionStatus;

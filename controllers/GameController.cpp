@@ -115,42 +115,9 @@ void GameController::Initialize() {
     account = std::make_unique<AccountController>(*net, hooks);
     net->SetAccountController(account.get());
     creationOrder.emplace_back("Account");
-    Make(construction, "Construction");
-    Make(training, "Training");
-    Make(study, "Study");
-    Make(lord, "Lord");
-    Make(divinePower, "DivinePower");
-    Make(quest, "Quest");
-    Make(alliance, "Alliance");
-    Make(allianceSupport, "AllianceSupport");
-    Make(allianceDiplomacy, "AllianceDiplomacy");
-    Make(allianceResearch, "AllianceResearch");
-    Make(allianceTerritory, "AllianceTerritory");
-    Make(hero, "Hero");
-    Make(item, "Item");
-    Make(world, "World");
-    Make(treatment, "Treatment");
-    Make(equipment, "Equipment");
-    Make(formation, "Formation");
-    Make(buff, "Buff");
-    Make(mail, "Mail");
-    Make(jail, "Jail");
-    Make(barter, "Barter");
-    Make(auction, "Auction");
-    Make(chat, "Chat");
-    Make(attendance, "Attendance");
-    Make(rank, "Rank");
-    Make(happening, "Happening");
-    Make(payment, "Payment");
-    Make(miniGame, "MiniGame");
-    Make(warOfThrone, "WarOfThrone");
-    Make(search, "Search");
-    Make(preference, "Preference");
-    Make(admin, "Admin");
-    Make(competition, "Competition");
-    Make(wakeup, "Wakeup");
-    Make(mission, "Mission");
-    Make(skin, "Skin");
+#define SKARVO_HUB_CONTROLLER_MAKE(Type, member, Accessor) Make(member, #Accessor);
+    SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_MAKE)
+#undef SKARVO_HUB_CONTROLLER_MAKE
     // The notice carries the code as its number.
     Wire::Register(*net, Notices::Server::Exception,
                    [this](int32_t code) { ProcessServerException(static_cast<ExceptionCode>(code)); });

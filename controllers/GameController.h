@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/GameControllerList.h"
 #include "controllers/GamePresenter.h"
 #include "core/ExceptionCode.h"
 #include "core/scene/Scheduler.h"
@@ -30,44 +31,10 @@ struct LoginResult;
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
-class DistributorController;
-class AccountController;
-class ConstructionController;
-class TrainingController;
-class StudyController;
-class LordController;
-class DivinePowerController;
-class QuestController;
-class AllianceController;
-class AllianceSupportController;
-class AllianceDiplomacyController;
-class AllianceResearchController;
-class AllianceTerritoryController;
-class HeroController;
-class ItemController;
-class WorldController;
-class TreatmentController;
-class EquipmentController;
-class TroopFormationController;
-class BuffController;
-class MailController;
-class JailController;
-class BarterController;
-class AuctionController;
-class ChatController;
-class AttendanceController;
-class RankController;
-class HappeningController;
-class PaymentController;
-class MiniGameController;
-class ThroneController;
-class SearchController;
-class PreferenceController;
-class AdminController;
-class CompetitionController;
-class WakeupController;
-class MissionController;
-class SkinController;
+#define SKARVO_HUB_CONTROLLER_DECLARATION(Type, member, Accessor) class Type;
+SKARVO_HUB_CONNECTION_CONTROLLERS(SKARVO_HUB_CONTROLLER_DECLARATION)
+SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_DECLARATION)
+#undef SKARVO_HUB_CONTROLLER_DECLARATION
 
 class GameController : public SingletonMono<GameController> {
 public:
@@ -138,45 +105,13 @@ public:
     // The property names of the controllers in the order they were made.
     const std::vector<std::string>& CreationOrder() const { return creationOrder; }
 
-    DistributorController& Distributor() { return *distributor; }
-    NetController& Net() { return *net; }
-    AccountController& Account() { return *account; }
-    ConstructionController& Construction() { return *construction; }
-    TrainingController& Training() { return *training; }
-    StudyController& Study() { return *study; }
-    LordController& Lord() { return *lord; }
-    DivinePowerController& DivinePower() { return *divinePower; }
-    QuestController& Quest() { return *quest; }
-    AllianceController& Alliance() { return *alliance; }
-    AllianceSupportController& AllianceSupport() { return *allianceSupport; }
-    AllianceDiplomacyController& AllianceDiplomacy() { return *allianceDiplomacy; }
-    AllianceResearchController& AllianceResearch() { return *allianceResearch; }
-    AllianceTerritoryController& AllianceTerritory() { return *allianceTerritory; }
-    HeroController& Hero() { return *hero; }
-    ItemController& Item() { return *item; }
-    WorldController& World() { return *world; }
-    TreatmentController& Treatment() { return *treatment; }
-    EquipmentController& Equipment() { return *equipment; }
-    TroopFormationController& Formation() { return *formation; }
-    BuffController& Buff() { return *buff; }
-    MailController& Mail() { return *mail; }
-    JailController& Jail() { return *jail; }
-    BarterController& Barter() { return *barter; }
-    AuctionController& Auction() { return *auction; }
-    ChatController& Chat() { return *chat; }
-    AttendanceController& Attendance() { return *attendance; }
-    RankController& Rank() { return *rank; }
-    HappeningController& Happening() { return *happening; }
-    PaymentController& Payment() { return *payment; }
-    MiniGameController& MiniGame() { return *miniGame; }
-    ThroneController& WarOfThrone() { return *warOfThrone; }
-    SearchController& Search() { return *search; }
-    PreferenceController& Preference() { return *preference; }
-    AdminController& Admin() { return *admin; }
-    CompetitionController& Competition() { return *competition; }
-    WakeupController& Wakeup() { return *wakeup; }
-    MissionController& Mission() { return *mission; }
-    SkinController& Skin() { return *skin; }
+    // Net(), Distributor(), Account(), Construction(), ... Skin(): each controller.
+    // clang-format off
+#define SKARVO_HUB_CONTROLLER_ACCESSOR(Type, member, Accessor) Type& Accessor() { return *member; }
+    SKARVO_HUB_CONNECTION_CONTROLLERS(SKARVO_HUB_CONTROLLER_ACCESSOR)
+    SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_ACCESSOR)
+#undef SKARVO_HUB_CONTROLLER_ACCESSOR
+    // clang-format on
 
 private:
     void InitalizeExceptions();
@@ -193,45 +128,10 @@ private:
     std::vector<std::string> creationOrder;
     Scheduler* taskScheduler = nullptr;
 
-    std::unique_ptr<NetController> net;
-    std::unique_ptr<DistributorController> distributor;
-    std::unique_ptr<AccountController> account;
-    std::unique_ptr<ConstructionController> construction;
-    std::unique_ptr<TrainingController> training;
-    std::unique_ptr<StudyController> study;
-    std::unique_ptr<LordController> lord;
-    std::unique_ptr<DivinePowerController> divinePower;
-    std::unique_ptr<QuestController> quest;
-    std::unique_ptr<AllianceController> alliance;
-    std::unique_ptr<AllianceSupportController> allianceSupport;
-    std::unique_ptr<AllianceDiplomacyController> allianceDiplomacy;
-    std::unique_ptr<AllianceResearchController> allianceResearch;
-    std::unique_ptr<AllianceTerritoryController> allianceTerritory;
-    std::unique_ptr<HeroController> hero;
-    std::unique_ptr<ItemController> item;
-    std::unique_ptr<WorldController> world;
-    std::unique_ptr<TreatmentController> treatment;
-    std::unique_ptr<EquipmentController> equipment;
-    std::unique_ptr<TroopFormationController> formation;
-    std::unique_ptr<BuffController> buff;
-    std::unique_ptr<MailController> mail;
-    std::unique_ptr<JailController> jail;
-    std::unique_ptr<BarterController> barter;
-    std::unique_ptr<AuctionController> auction;
-    std::unique_ptr<ChatController> chat;
-    std::unique_ptr<AttendanceController> attendance;
-    std::unique_ptr<RankController> rank;
-    std::unique_ptr<HappeningController> happening;
-    std::unique_ptr<PaymentController> payment;
-    std::unique_ptr<MiniGameController> miniGame;
-    std::unique_ptr<ThroneController> warOfThrone;
-    std::unique_ptr<SearchController> search;
-    std::unique_ptr<PreferenceController> preference;
-    std::unique_ptr<AdminController> admin;
-    std::unique_ptr<CompetitionController> competition;
-    std::unique_ptr<WakeupController> wakeup;
-    std::unique_ptr<MissionController> mission;
-    std::unique_ptr<SkinController> skin;
+#define SKARVO_HUB_CONTROLLER_MEMBER(Type, member, Accessor) std::unique_ptr<Type> member;
+    SKARVO_HUB_CONNECTION_CONTROLLERS(SKARVO_HUB_CONTROLLER_MEMBER)
+    SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_MEMBER)
+#undef SKARVO_HUB_CONTROLLER_MEMBER
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -41,7 +41,7 @@ public:
     // `resultAction` receives whether the gem came out intact.
     void ExtractGem(int64_t captiveID, int32_t slotIndex, std::function<void(bool)> resultAction);
     void RequestBail(int32_t heroFamilyID);
-    // The lists arrive as the reply (null for a reply of another kind).
+    // The lists arrive as the reply (null for a reply without a value).
     void RequestBailList(std::function<void(BailList)> resultAction);
     void RequestJailCaptiveList(int32_t userID, std::function<void(BailList)> resultAction);
 

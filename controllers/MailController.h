@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/WorldController.h"
 #include "core/DateTime.h"
+#include "core/SafeEvent.h"
 #include "model/records/MailCategory.h"
 #include "model/world/Coordinate.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "controllers/WorldController.h"
+#include "core/SafeEvent.h"
 
 namespace Tarnwick::Skarvo::Model {
 class MissionStatus;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "controllers/WorldController.h"
+#include "core/SafeEvent.h"
 #include "model/records/ProtobufDummy.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
@@ -26,7 +26,7 @@ public:
 
     GameController& Game() const { return game; }
 
-    // The callback receives the first places by ranking (null for a reply of another kind).
+    // The callback receives the first places by ranking (null for a reply without a value).
     void GetAll1st(std::function<void(std::shared_ptr<RankingMap>)> callback);
     // Answered by the notice "Rank/ReceivedTopListAndMyRanking".
     void RequestTopAndMyRanking(Model::RankingTrait trait);

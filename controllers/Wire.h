@@ -108,15 +108,21 @@ Model::Net::TypedRequest<R> Request(NetController& net, const Model::Net::Route<
         MakeRequest<R>(std::string(route.Name)), Args(Model::Net::AsParameter<P>(std::forward<A>(args))...)));
 }
 
-// Adds a completion that receives the reply as T (an empty or other reply gives T's zero value).
+// Adds a completion that receives the reply as T; a reply that carried no value gives T's zero value. A
+// reply of another type is no success: the completion is not called and a ProtocolException naming the
+// route ends the hand-over (the engine logs it).
 template <class T>
 void OnComplete(const std::shared_ptr<Model::Net::NetRequest>& request, std::function<void(T)> completion) {
     request->AddComplete(
-        [completion = std::move(completion)](Model::Net::NetRequest&, const std::any& result) {
-            if (const T* value = std::any_cast<T>(&result))
-                completion(*value);
-            else
+        [completion = std::move(completion)](Model::Net::NetRequest& sender, const std::any& result) {
+            if (!result.has_value()) {
                 completion(T{});
+            } else if (const T* value = std::any_cast<T>(&result)) {
+                completion(*value);
+            } else {
+                throw Skarvo::Net::ProtocolException("The reply of \"" + sender.Name() +
+                                                     "\" is not of the type its completion reads");
+            }
         });
 }
 

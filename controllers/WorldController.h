@@ -15,6 +15,7 @@
 
 #include "core/DateTime.h"
 #include "core/ReadOnlySortedDictionary.h"
+#include "core/SafeEvent.h"
 #include "core/SortedDictionary.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
@@ -52,35 +53,6 @@ class GameController;
 struct AutoHunt {
     std::shared_ptr<Model::World::MarchParameter> MarchParameter;
     int32_t TileFamilyID = 0;
-};
-
-// A multicast event whose subscriptions may come from any thread; it is raised on the main thread.
-template <class... A> class SafeEvent {
-public:
-    using Handler = std::function<void(A...)>;
-    int32_t Add(Handler handler) {
-        std::lock_guard lock(mutex);
-        handlers.emplace_back(++lastKey, std::move(handler));
-        return lastKey;
-    }
-    void Remove(int32_t key) {
-        std::lock_guard lock(mutex);
-        std::erase_if(handlers, [key](const auto& entry) { return entry.first == key; });
-    }
-    void Raise(A... args) const {
-        std::vector<std::pair<int32_t, Handler>> snapshot;
-        {
-            std::lock_guard lock(mutex);
-            snapshot = handlers;
-        }
-        for (const auto& [key, handler] : snapshot)
-            if (handler) handler(args...);
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::vector<std::pair<int32_t, Handler>> handlers;
-    int32_t lastKey = 0;
 };
 
 class WorldController {

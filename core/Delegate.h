@@ -8,7 +8,8 @@
 //  - a delegate made from a lambda or another function object gets an identity of its own, which its copies
 //    share (keep the Delegate to unsubscribe it later).
 // Copies are cheap (one shared pointer); a lambda's captured state is shared by the copies. A bound delegate
-// holds a plain pointer to its object: the object unsubscribes before it goes away.
+// holds a plain pointer to its object: the object unsubscribes before it goes away. A subscriber that may go
+// first (a screen on an event of the hub) takes the event's Subscribe token instead (core/Subscription.h).
 // Calling an empty delegate throws NullReferenceException.
 
 #include <functional>

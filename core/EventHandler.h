@@ -9,6 +9,11 @@
 // same lambda delegate), as the platform's events do; subscribing the same callback twice calls it twice.
 // An event without subscribers is "absent" (`!handler`); raising it does nothing.
 // Nothing is caught: a failing callback ends the raise and its error reaches the raiser.
+//
+// Subscribe is the form for a subscriber that may go away before the event: it returns a Subscription token
+// (core/Subscription.h) that ends the subscription when its holder releases it, and a raise under way skips
+// a callback whose token was released. A token outliving the event is harmless. Release and destroy the
+// event on the thread that raises it.
 
 #include <atomic>
 #include <cstdint>
@@ -17,6 +22,7 @@
 
 #include "core/Delegate.h"
 #include "core/EventArgs.h"
+#include "core/Subscription.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -27,12 +33,28 @@ public:
     using HandlerList = std::vector<Handler>;
 
     EventHandler() = default;
+    // A copy has the same subscribers (as the platform's events do) but its own identity: a token made by
+    // the original takes its entry out of the original only; in the copy its callback stays, inert.
     EventHandler(const EventHandler& other) : list_(other.list_.load()) {}
     EventHandler& operator=(const EventHandler& other) {
         if (this != &other) list_.store(other.list_.load());
         return *this;
     }
     ~EventHandler() = default;
+
+    // Subscribes `handler` for as long as the returned token stands. Each call is a subscription of its
+    // own, even for equal delegates; the token takes out exactly that one.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!handler) return {};
+        auto live = Subscription::MakeLive();
+        Handler guarded([live, handler = std::move(handler)](void* sender, TArgs& args) {
+            if (Subscription::IsLive(live)) handler(sender, args);
+        });
+        Add(guarded);
+        return Subscription(std::move(live), [anchor = std::weak_ptr<EventHandler*>(Anchor()), guarded] {
+            if (auto self = anchor.lock()) (*self)->Remove(guarded);
+        });
+    }
 
     void Add(Handler handler) {
         if (!handler) return;
@@ -100,7 +122,18 @@ public:
     void operator()(void* sender, TArgs& args) const { Invoke(sender, args); }
 
 private:
+    // What a token reaches the event through; made on the first Subscribe, gone with the event.
+    std::shared_ptr<EventHandler*> Anchor() {
+        auto current = anchor_.load();
+        while (!current) {
+            auto made = std::make_shared<EventHandler*>(this);
+            if (anchor_.compare_exchange_weak(current, made)) return made;
+        }
+        return current;
+    }
+
     std::atomic<std::shared_ptr<const HandlerList>> list_;
+    std::atomic<std::shared_ptr<EventHandler*>> anchor_;
 };
 
 } // namespace Tarnwick::Skarvo

@@ -57,8 +57,9 @@ void Scene::Awake() {
     MonoObject::Awake();
     Easel = SceneEasel::Create(transform());
     if (UILayer* main = MainLayer()) {
-        main->Restored += [this](void* sender, EventArgs<>& e) { OnMainLayerRestored(sender, e); };
-        main->Minimized += [this](void* sender, EventArgs<>& e) { OnMainLayerMinimized(sender, e); };
+        // The layer is the scene's own, yet a raise must never reach a scene already destroyed.
+        Subscribe(main->Restored, [this](void* sender, EventArgs<>& e) { OnMainLayerRestored(sender, e); });
+        Subscribe(main->Minimized, [this](void* sender, EventArgs<>& e) { OnMainLayerMinimized(sender, e); });
     }
     lazyPopups.clear();
     InitializeLazy();

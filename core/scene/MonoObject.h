@@ -2,11 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/MissingReferenceException.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 
@@ -20,6 +23,10 @@
 // - Destroy is the clean-up hook: it runs from the engine's OnDestroy, so subclasses release what they
 //   hold there. The engine's static Object::Destroy(obj) stays reachable under the same name; a subclass
 //   that overrides Destroy() hides it again unless it adds `using MonoObject::Destroy;`.
+//
+// Subscribe is how a screen listens to an event that outlives it (the hub's, a controller's, a shared
+// widget's): the callback is skipped from the moment the object is destroyed, and the subscription ends in
+// OnDestroy (or with the object, whichever comes first). A clone starts without its original's.
 //
 // In every lookup a null `target` (or `me`) means the component's own transform. The operations need an
 // attached component (one added with AddComponent).
@@ -84,13 +91,30 @@ public:
     // that is a T; null once the root is passed.
     template <class T> T* FindInParent(Motor::Transform* me = nullptr) const;
 
-    // Runs the Destroy hook.
-    void OnDestroy() override { Destroy(); }
+    // Subscribes `handler` to `event` (a SafeEvent or an EventHandler) for this object's life.
+    template <class Event, class Handler> void Subscribe(Event& event, Handler handler) {
+        Motor::Ref<MonoObject> self(this);
+        subscriptions += event.Subscribe([self, handler = std::move(handler)](auto&&... args) mutable {
+            if (self) handler(std::forward<decltype(args)>(args)...);
+        });
+    }
+    // Ends every subscription made through Subscribe.
+    void Unsubscribe() noexcept { subscriptions.Clear(); }
+    std::size_t SubscriptionCount() const noexcept { return subscriptions.Count(); }
+
+    // Ends the subscriptions, then runs the Destroy hook.
+    void OnDestroy() override {
+        subscriptions.Clear();
+        Destroy();
+    }
 
 protected:
     Motor::Transform* Target(Motor::Transform* target) const {
         return target != nullptr ? target : transform();
     }
+
+private:
+    Tarnwick::Skarvo::SubscriptionSet subscriptions;
 };
 
 // ---- templates ----

@@ -797,11 +797,17 @@ TEST_F(AllianceControllerTest, InformationRequestsHandTheReplyOn) {
                 else
                     EXPECT_EQ(std::any_cast<int>(c.args[i]), call.Arg<int32_t>(i)) << c.route;
             }
-            // A reply of another type reaches the callback as the type's empty value.
-            Answer(c.route, right ? c.reply : std::any(std::string("other")));
+            // A reply without a value reaches the callback as the type's empty value.
+            Answer(c.route, right ? c.reply : std::any());
             ASSERT_TRUE(got.has_value()) << c.route;
-            EXPECT_TRUE(right ? c.handedOn() : c.nullOnOther()) << c.route << (right ? "" : " (other reply)");
+            EXPECT_TRUE(right ? c.handedOn() : c.nullOnOther()) << c.route << (right ? "" : " (no value)");
         }
+        // A reply of another type is no success: the callback does not run and the hand-over fails.
+        front->Clear();
+        got.reset();
+        c.ask(Alliances());
+        EXPECT_THROW(Answer(c.route, std::any(std::string("other"))), Net::ProtocolException) << c.route;
+        EXPECT_FALSE(got.has_value()) << c.route << " other reply";
         // "ex": the callback does not run.
         front->Clear();
         got.reset();

@@ -205,11 +205,16 @@ TEST_F(CompetitionTest, RankingsComeAsAReplyAndAsANotice) {
     map->Set(Model::RankingTrait::LordLevel, std::make_shared<Model::RankingEntity>());
     front->Reply(front->Last(), std::any(map));
     rank.GetAll1st([&](std::shared_ptr<RankController::RankingMap> map) { firsts.push_back(map); });
-    front->Reply(front->Last(), std::any(int32_t(3)));
+    front->Reply(front->Last(), std::any());
     Frame();
     ASSERT_EQ(firsts.size(), 2u);
     EXPECT_EQ(firsts[0], map);
-    EXPECT_EQ(firsts[1], nullptr) << "a reply of another kind";
+    EXPECT_EQ(firsts[1], nullptr) << "a reply without a value";
+    // A reply of another kind is no empty success: the callback is not called and the hand-over fails.
+    rank.GetAll1st([&](std::shared_ptr<RankController::RankingMap> map) { firsts.push_back(map); });
+    front->Reply(front->Last(), std::any(int32_t(3)));
+    EXPECT_THROW(Frame(), Net::ProtocolException);
+    EXPECT_EQ(firsts.size(), 2u);
 
     // The reply's body: a ranking whose first place never came keeps its trait with no entity; an unknown
     // trait is refused.

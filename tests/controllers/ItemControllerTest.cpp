@@ -31,6 +31,7 @@
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
+#include "net/codec/ProtocolException.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
 
@@ -290,10 +291,11 @@ TEST_F(ItemRepliesAndAllianceTest, AChestIsUsedAtOnceAndItsItemsComeWithTheReply
         int32_t foodItems; // gained from the reply
         size_t popups;
         const char* what;
+        bool malformed = false; // the hand-over fails
     } cases[] = {
         {std::any(std::make_shared<Model::GachaParameter>(Model::GachaParameter{reward})), 2, 1,
          "the contents"},
-        {std::any(true), 0, 0, "a reply of another kind"},
+        {std::any(true), 0, 0, "a reply of another kind", true},
         {std::any(), 0, 0, "an error answer"},
     };
     for (const auto& c : cases) {
@@ -312,7 +314,10 @@ TEST_F(ItemRepliesAndAllianceTest, AChestIsUsedAtOnceAndItsItemsComeWithTheReply
             front->Reply(call, c.reply);
         else
             front->ReplyError(call, ExceptionCode::RandomRewardIDInvalid);
-        Frame();
+        if (c.malformed)
+            EXPECT_THROW(Frame(), Net::ProtocolException) << c.what;
+        else
+            Frame();
         EXPECT_EQ(food + c.foodItems, Inv().GetItemCount(Food)) << c.what;
         ASSERT_EQ(c.popups, popups.size()) << c.what;
         if (c.popups) {

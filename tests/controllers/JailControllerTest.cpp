@@ -276,7 +276,7 @@ TEST_F(JailControllerTest, BailBuysTheHeroBackAndTheListsAreAskedFor) {
     Jail().RequestJailCaptiveList(Owner, [&](auto list) { lists.push_back(list); });
     EXPECT_EQ(Routes::Jail::RequestJailCaptiveList.Name, front->Last().route);
     EXPECT_EQ(Owner, front->Last().Arg<int32_t>(0));
-    front->Reply(front->Last(), std::any(true)); // a reply of another kind
+    front->Reply(front->Last(), std::any()); // a reply without a value
     Frame();
     ASSERT_EQ(2u, lists.size());
     EXPECT_EQ(list, lists[0]);

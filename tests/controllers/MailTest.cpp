@@ -12,6 +12,7 @@
 #include "model/records/MailNotices.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/UserInventoryComponent.h"
+#include "net/codec/ProtocolException.h"
 #include "tests/controllers/ControllerFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -170,11 +171,16 @@ TEST_F(MailTest, ReadNowHandsOnTheReplyAndChangesNothing) {
     EXPECT_EQ(received, reply);
     EXPECT_EQ(stored->ReceiverStatus(), MailStatus::None);
     EXPECT_EQ(Controller().GetUnreadCount(MailCategory::Battle), 1);
-    // A reply of another kind arrives as null.
+    // A reply without a value arrives as null; one of another kind never arrives.
     Controller().ReadNow(1, [&](MailPtr mail) { received = mail; });
-    front->Reply(front->Last(), std::any(int32_t(7)));
+    front->Reply(front->Last(), std::any());
     Frame();
     EXPECT_EQ(received, nullptr);
+    received = reply;
+    Controller().ReadNow(1, [&](MailPtr mail) { received = mail; });
+    front->Reply(front->Last(), std::any(int32_t(7)));
+    EXPECT_THROW(Frame(), Net::ProtocolException);
+    EXPECT_EQ(received, reply);
 }
 
 TEST_F(MailTest, TheUnreadCountsComeFromTheServerAndTheNewMailNotice) {
