@@ -9,6 +9,9 @@
 //   12 the game server's frames: chunks of [2-byte length][flags][plain body], each made a frame (flags
 //      bit 0: a wrong marker, bit 1: the body's first 4 bytes as its length, bit 2: a wrong sequence
 //      number) and encrypted as a client would, then read back in pieces of the flags' upper bits
+//   13 the client's receive side: a handshake answer made of the first 11 bytes (sequence bases and the
+//      server's time), then chunks as for 12 made server frames (flags bit 1 also swaps the sequence
+//      numbers' roles), encrypted as the server would, read back in pieces and dispatched
 
 #include <algorithm>
 #include <cstddef>
@@ -44,6 +47,7 @@
 #include "net/codec/WorldTileCodecs.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
+#include "net/connection/FrameReader.h"
 #include "net/connection/NoticeHandler.h"
 #include "platform/KvResult.h"
 #include "platform/kvajson/JSONException.h"
@@ -54,7 +58,7 @@ using namespace Tarnwick::Skarvo;
 
 namespace {
 
-constexpr int ReaderCount = 13;
+constexpr int ReaderCount = 14;
 
 // A connection that never connects, with a few notices of different value kinds registered: enough for
 // the dispatch of a frame body (its name, an answer to nothing, an "ex", the notices' values).
@@ -128,6 +132,44 @@ void ReadClientFrames(std::span<const uint8_t> input) {
     }
 }
 
+// What a server with the client's keys may answer, read as the client's connection reads it.
+void ReadServerFrames(std::span<const uint8_t> input) {
+    static const std::vector<uint8_t> keySet(48, 0xa5);
+    Model::Net::Cipherer server, client;
+    server.Initialize(std::span<const uint8_t>(keySet), 0);
+    client.Initialize(std::span<const uint8_t>(keySet), 0);
+    if (input.size() < 11) return;
+    std::vector<uint8_t> plain;
+    PutLe32(plain, Model::Net::Cipherer::HeaderMarker);
+    plain.insert(plain.end(), input.begin(), input.begin() + 11);
+    std::vector<uint8_t> cipher = server.Encrypt(plain);
+    input = input.subspan(11);
+    int32_t sequence = 0;
+    std::size_t piece = 1;
+    while (input.size() >= 3) {
+        const std::size_t length = std::min<std::size_t>(input[0] | input[1] << 8, input.size() - 3);
+        const uint8_t flags = input[2];
+        const auto body = input.subspan(3, length);
+        input = input.subspan(3 + length);
+        sequence = Model::Net::FrameReader::NextSequence(sequence);
+        plain.clear();
+        PutLe32(plain, flags & 1 ? 0 : Model::Net::Cipherer::HeaderMarker);
+        PutLe32(plain, flags & 4 ? sequence + 1 : sequence);
+        PutLe32(plain, flags & 2 ? sequence : 0);
+        PutLe32(plain, flags & 2 ? Le32(body) : static_cast<int32_t>(body.size()));
+        plain.insert(plain.end(), body.begin(), body.end());
+        const auto frame = server.Encrypt(plain);
+        cipher.insert(cipher.end(), frame.begin(), frame.end());
+        piece = 1 + (flags >> 3);
+    }
+    Model::Net::FrameReader reader(client, {[](const Model::Net::FrameReader::Answer&) {},
+                                            [](std::span<const uint8_t> body, int32_t responseSequence) {
+                                                Dispatcher().ProcessPacket(body, responseSequence);
+                                            }});
+    for (std::size_t at = 0; at < cipher.size(); at += piece)
+        reader.Feed(std::span<const uint8_t>(cipher).subspan(at, std::min(piece, cipher.size() - at)));
+}
+
 void Read(int reader, std::span<const uint8_t> input) {
     const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
     switch (reader) {
@@ -193,6 +235,9 @@ void Read(int reader, std::span<const uint8_t> input) {
         break;
     case 12:
         ReadClientFrames(input);
+        break;
+    case 13:
+        ReadServerFrames(input);
         break;
     default:
         break;
