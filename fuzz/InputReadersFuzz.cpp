@@ -97,6 +97,34 @@ void PutLe32(std::vector<uint8_t>& out, int32_t value) {
         out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
 }
 
+// The input's chunks of [2-byte length][flags][body], each made one frame of the next sequence number
+// (flags bit 0: a wrong marker, bit 1: the body's first 4 bytes as its length and, when `answers`, the
+// frame's own number as the request it answers, bit 2: a wrong sequence number) and encrypted by
+// `sender` after `cipher`'s bytes. Returns the piece size of the last chunk's upper flag bits.
+std::size_t EncryptFrames(std::span<const uint8_t> input, Model::Net::Cipherer& sender, bool answers,
+                          std::vector<uint8_t>& cipher) {
+    int32_t sequence = 0;
+    std::size_t piece = 1;
+    std::vector<uint8_t> plain;
+    while (input.size() >= 3) {
+        const std::size_t length = std::min<std::size_t>(input[0] | input[1] << 8, input.size() - 3);
+        const uint8_t flags = input[2];
+        const auto body = input.subspan(3, length);
+        input = input.subspan(3 + length);
+        sequence = Model::Net::FrameReader::NextSequence(sequence);
+        plain.clear();
+        PutLe32(plain, flags & 1 ? 0 : Model::Net::Cipherer::HeaderMarker);
+        PutLe32(plain, flags & 4 ? sequence + 1 : sequence);
+        PutLe32(plain, answers && (flags & 2) ? sequence : 0);
+        PutLe32(plain, flags & 2 ? Le32(body) : static_cast<int32_t>(body.size()));
+        plain.insert(plain.end(), body.begin(), body.end());
+        const auto frame = sender.Encrypt(plain);
+        cipher.insert(cipher.end(), frame.begin(), frame.end());
+        piece = 1 + (flags >> 3);
+    }
+    return piece;
+}
+
 // What a client with its own keys may send, read as the game server's sessions read it.
 void ReadClientFrames(std::span<const uint8_t> input) {
     static const std::vector<uint8_t> keySet(48, 0x5a);
@@ -104,24 +132,7 @@ void ReadClientFrames(std::span<const uint8_t> input) {
     client.Initialize(std::span<const uint8_t>(keySet), 0);
     server.Initialize(std::span<const uint8_t>(keySet), 0);
     std::vector<uint8_t> cipher;
-    int32_t sequence = 0;
-    std::size_t piece = 1;
-    while (input.size() >= 3) {
-        const std::size_t length = std::min<std::size_t>(input[0] | input[1] << 8, input.size() - 3);
-        const uint8_t flags = input[2];
-        const auto body = input.subspan(3, length);
-        input = input.subspan(3 + length);
-        sequence = Model::Net::Communicator::NextSequence(sequence);
-        std::vector<uint8_t> plain;
-        PutLe32(plain, flags & 1 ? 0 : Model::Net::Cipherer::HeaderMarker);
-        PutLe32(plain, flags & 4 ? sequence + 1 : sequence);
-        PutLe32(plain, 0);
-        PutLe32(plain, flags & 2 ? Le32(body) : static_cast<int32_t>(body.size()));
-        plain.insert(plain.end(), body.begin(), body.end());
-        const auto frame = client.Encrypt(plain);
-        cipher.insert(cipher.end(), frame.begin(), frame.end());
-        piece = 1 + (flags >> 3);
-    }
+    const std::size_t piece = EncryptFrames(input, client, false, cipher);
     std::vector<uint8_t> inbox;
     int32_t expected = 0;
     for (std::size_t at = 0; at < cipher.size(); at += piece) {
@@ -143,25 +154,7 @@ void ReadServerFrames(std::span<const uint8_t> input) {
     PutLe32(plain, Model::Net::Cipherer::HeaderMarker);
     plain.insert(plain.end(), input.begin(), input.begin() + 11);
     std::vector<uint8_t> cipher = server.Encrypt(plain);
-    input = input.subspan(11);
-    int32_t sequence = 0;
-    std::size_t piece = 1;
-    while (input.size() >= 3) {
-        const std::size_t length = std::min<std::size_t>(input[0] | input[1] << 8, input.size() - 3);
-        const uint8_t flags = input[2];
-        const auto body = input.subspan(3, length);
-        input = input.subspan(3 + length);
-        sequence = Model::Net::FrameReader::NextSequence(sequence);
-        plain.clear();
-        PutLe32(plain, flags & 1 ? 0 : Model::Net::Cipherer::HeaderMarker);
-        PutLe32(plain, flags & 4 ? sequence + 1 : sequence);
-        PutLe32(plain, flags & 2 ? sequence : 0);
-        PutLe32(plain, flags & 2 ? Le32(body) : static_cast<int32_t>(body.size()));
-        plain.insert(plain.end(), body.begin(), body.end());
-        const auto frame = server.Encrypt(plain);
-        cipher.insert(cipher.end(), frame.begin(), frame.end());
-        piece = 1 + (flags >> 3);
-    }
+    const std::size_t piece = EncryptFrames(input.subspan(11), server, true, cipher);
     Model::Net::FrameReader reader(client, {[](const Model::Net::FrameReader::Answer&) {},
                                             [](std::span<const uint8_t> body, int32_t responseSequence) {
                                                 Dispatcher().ProcessPacket(body, responseSequence);
