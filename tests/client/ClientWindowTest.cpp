@@ -20,36 +20,11 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// The common popup's template as the bundles would carry it: title blocks, texts and the three buttons
-// (the sample content ships none).
-std::string Node(const std::string& name, const std::string& components, const std::string& children = "") {
-    return R"({"name": ")" + name + R"(", "ui": true, "components": [)" + components + R"(], "children": [)" +
-           children + "]}";
-}
-std::string Button(const std::string& name) {
-    return Node(name, R"({"type": "Image"}, {"type": "Button"})", Node("Text", R"({"type": "Text"})"));
-}
-std::string BasicPopupTemplate() {
-    const std::string text = Node("Text", R"({"type": "Text"})");
-    return Node("Popup_Basic", R"({"type": "Canvas"})",
-                Node("Bg", R"({"type": "Image"})") + "," + Button("btn_Close") + "," +
-                    Node("Normal", "", text) + "," + Node("Warning", "", text) + "," +
-                    Node("02_Contents", "", text + "," + Node("SubText", R"({"type": "Text"})")) + "," +
-                    Button("01_Cancel") + "," + Button("02_Confirm") + "," + Button("03_Amount"));
-}
-
 class ClientWindow : public StartupFixture {};
 
 TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
     ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
-    Motor::Runtime::Reset();
-    Motor::Debug::Reset();
-    Motor::Debug::SetConsoleOutput(false);
-    Motor::NativeMessages::Clear();
-    Client::KvAccount::Release();
-    Client::FunnelManager::Release();
-    Client::DeviceInfo::Reset();
-    Motor::Resources::Clear();
+    ResetProcess();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
     Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());

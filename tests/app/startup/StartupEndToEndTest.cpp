@@ -50,23 +50,6 @@ protected:
     }
 };
 
-// The common popup's template as the bundles would carry it: title blocks, texts and the three buttons.
-std::string Node(const std::string& name, const std::string& components, const std::string& children = "") {
-    return R"({"name": ")" + name + R"(", "ui": true, "components": [)" + components + R"(], "children": [)" +
-           children + "]}";
-}
-std::string Button(const std::string& name) {
-    return Node(name, R"({"type": "Image"}, {"type": "Button"})", Node("Text", R"({"type": "Text"})"));
-}
-std::string BasicPopupTemplate() {
-    const std::string text = Node("Text", R"({"type": "Text"})");
-    return Node("Popup_Basic", R"({"type": "Canvas"})",
-                Node("Bg", R"({"type": "Image"})") + "," + Button("btn_Close") + "," +
-                    Node("Normal", "", text) + "," + Node("Warning", "", text) + "," +
-                    Node("02_Contents", "", text + "," + Node("SubText", R"({"type": "Text"})")) + "," +
-                    Button("01_Cancel") + "," + Button("02_Confirm") + "," + Button("03_Amount"));
-}
-
 TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheCache) {
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; })) << ::testing::PrintToString(Funnels());

@@ -89,11 +89,9 @@ protected:
         std::filesystem::remove_all(root, ec);
     }
 
-    // A fresh client process: engine, bridge, funnel, resources and the wiring.
-    // `screens`: popups go to the UI manager where it has their screen (a window's run).
-    void Launch(bool confirmPopups = true, bool screens = false,
-                const std::function<void()>& withResources = nullptr) {
-        Stop();
+    // What a fresh client process starts from: the engine, its log and messages, the bridge, the funnel,
+    // the device information and the resources.
+    static void ResetProcess() {
         Motor::Runtime::Reset();
         Motor::Debug::Reset();
         Motor::Debug::SetConsoleOutput(false);
@@ -102,6 +100,14 @@ protected:
         Client::FunnelManager::Release();
         Client::DeviceInfo::Reset();
         Motor::Resources::Clear();
+    }
+
+    // A fresh client process: engine, bridge, funnel, resources and the wiring.
+    // `screens`: popups go to the UI manager where it has their screen (a window's run).
+    void Launch(bool confirmPopups = true, bool screens = false,
+                const std::function<void()>& withResources = nullptr) {
+        Stop();
+        ResetProcess();
         Motor::Resources::SetFolder(SKARVO_BUILTIN_RESOURCES_DIR);
         Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                     std::to_string(distributor->Port()) + "}]");
@@ -190,5 +196,24 @@ protected:
     bool launched = false;
     static inline int counter = 0;
 };
+
+// The common popup's template as the bundles would carry it (the sample content ships none): title blocks,
+// texts and the three buttons.
+inline std::string Node(const std::string& name, const std::string& components,
+                        const std::string& children = "") {
+    return R"({"name": ")" + name + R"(", "ui": true, "components": [)" + components + R"(], "children": [)" +
+           children + "]}";
+}
+inline std::string Button(const std::string& name) {
+    return Node(name, R"({"type": "Image"}, {"type": "Button"})", Node("Text", R"({"type": "Text"})"));
+}
+inline std::string BasicPopupTemplate() {
+    const std::string text = Node("Text", R"({"type": "Text"})");
+    return Node("Popup_Basic", R"({"type": "Canvas"})",
+                Node("Bg", R"({"type": "Image"})") + "," + Button("btn_Close") + "," +
+                    Node("Normal", "", text) + "," + Node("Warning", "", text) + "," +
+                    Node("02_Contents", "", text + "," + Node("SubText", R"({"type": "Text"})")) + "," +
+                    Button("01_Cancel") + "," + Button("02_Confirm") + "," + Button("03_Amount"));
+}
 
 } // namespace Tarnwick::Skarvo::Testing
