@@ -31,9 +31,8 @@ template <class T> T Parse(std::string_view text, T fallback) {
 } // namespace
 
 AdminController::AdminController(GameController& game) : game(game) {
-    Wire::Register<std::string, std::string>(
-        game.Net(), "Admin/Notice",
-        [this](const std::string& type, const std::string& text) { OnNotice(type, text); });
+    Wire::Register(game.Net(), Notices::Admin::Notice,
+                   [this](const std::string& type, const std::string& text) { OnNotice(type, text); });
 }
 
 void AdminController::OnNotice(const std::string& type, const std::string& text) {

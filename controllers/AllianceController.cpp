@@ -162,7 +162,7 @@ void AllianceController::CheckMember(AllianceMemberGrade grade) const {
 }
 
 void AllianceController::CheckNameDuplicated(const std::string& name, std::function<void(bool)> callback) {
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/CheckNameDuplicated", name);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::CheckNameDuplicated, name);
     Wire::OnComplete<bool>(request, [callback = std::move(callback)](bool reply) {
         if (callback) callback(reply);
     });
@@ -170,7 +170,7 @@ void AllianceController::CheckNameDuplicated(const std::string& name, std::funct
 
 void AllianceController::CheckShortNameDuplicated(const std::string& shortName,
                                                   std::function<void(bool)> callback) {
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/CheckShortNameDuplicated", shortName);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::CheckShortNameDuplicated, shortName);
     Wire::OnComplete<bool>(request, [callback = std::move(callback)](bool reply) {
         if (callback) callback(reply);
     });
@@ -182,8 +182,8 @@ void AllianceController::Create(const Model::AllianceCreateParameter& parameter,
     if (!User()) Fail(ExceptionCode::GeneralInvalidUserID);
     if (User()->Inventory().Gold() < establishingCost) Fail(ExceptionCode::GeneralInsufficientCash);
     Model::AllianceHelper::Validate(parameter);
-    auto request = Wire::Request<AlliancePtr>(game.Net(), "Alliance/Create",
-                                              std::make_shared<Model::AllianceCreateParameter>(parameter));
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Create,
+                                 std::make_shared<Model::AllianceCreateParameter>(parameter));
     Wire::OnComplete<AlliancePtr>(request, [this, callback = std::move(callback)](AlliancePtr reply) {
         if (reply && User()) {
             User()->Inventory().PayGold(establishingCost, false, true);
@@ -202,7 +202,7 @@ void AllianceController::Destroy(std::function<void()> complete) {
     RequireGrade(AllianceMemberGrade::Master, true);
     if (current.Member().Members().Count() != 1) Fail(ExceptionCode::AllianceNotEmpty);
     if (game.WarOfThrone().CurrentUserIsKing()) Fail(ExceptionCode::AllianceCanNotDestroyHasKing);
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/Destroy");
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Destroy);
     Wire::OnComplete<bool>(request, [this, complete = std::move(complete)](bool reply) {
         if (!reply) {
             Popup(CantLeaveAllianceMarchPopup);
@@ -218,8 +218,8 @@ void AllianceController::SetConfig(const Model::AllianceConfigParameter& paramet
     // The server holds the settings' texts to the founding rules; a text it would refuse is not sent.
     Model::AllianceHelper::Validate(
         Model::AllianceCreateParameter(parameter.Name, parameter.ShortName, parameter.Notice));
-    auto request = Wire::Request<bool>(game.Net(), "alliance/SetConfig",
-                                       std::make_shared<Model::AllianceConfigParameter>(parameter));
+    auto request = Wire::Request(game.Net(), Routes::Alliance::SetConfig,
+                                 std::make_shared<Model::AllianceConfigParameter>(parameter));
     Wire::OnComplete<bool>(request, [this, parameter, afterProcess = std::move(afterProcess)](bool reply) {
         if (reply && alliance) {
             auto& general = alliance->General();
@@ -239,7 +239,7 @@ void AllianceController::SetConfig(const Model::AllianceConfigParameter& paramet
 void AllianceController::SetFlagPreset(int32_t shapeID, int32_t colorID, int32_t markID) {
     auto& current = RequireAlliance();
     RequireGrade(AllianceMemberGrade::Master, true);
-    Wire::Send(game.Net(), "Alliance/SetFlagPreset", shapeID, colorID, markID);
+    Wire::Send(game.Net(), Routes::Alliance::SetFlagPreset, shapeID, colorID, markID);
     current.Flag().SetPreset(shapeID, colorID, markID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::AllianceFlagPreset::Changed();
@@ -247,7 +247,7 @@ void AllianceController::SetFlagPreset(int32_t shapeID, int32_t colorID, int32_t
 
 void AllianceController::Apply(int32_t allianceID, std::function<void(LeafletPtr)> afterProcess) {
     if (alliance) Fail(ExceptionCode::AllianceAlreadyMember);
-    auto request = Wire::Request<LeafletPtr>(game.Net(), "Alliance/Apply", allianceID);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Apply, allianceID);
     Wire::OnComplete<LeafletPtr>(
         request, [this, allianceID, afterProcess = std::move(afterProcess)](LeafletPtr reply) {
             if (User()) User()->Alliance().AddApply(allianceID);
@@ -256,7 +256,7 @@ void AllianceController::Apply(int32_t allianceID, std::function<void(LeafletPtr
 }
 
 void AllianceController::GetInvitationUsers(int32_t page, std::function<void(UserList)> callback) {
-    auto request = Wire::Request<UserList>(game.Net(), "Alliance/GetInvitationUsers", page);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::GetInvitationUsers, page);
     Wire::OnComplete<UserList>(request, [callback = std::move(callback)](UserList reply) {
         if (callback) callback(std::move(reply));
     });
@@ -264,7 +264,7 @@ void AllianceController::GetInvitationUsers(int32_t page, std::function<void(Use
 
 void AllianceController::SearchInvietationUsers(const std::string& searchToken, int32_t page,
                                                 std::function<void(UserList)> callback) {
-    auto request = Wire::Request<UserList>(game.Net(), "Alliance/SearchInvitationUsers", searchToken, page);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::SearchInvitationUsers, searchToken, page);
     Wire::OnComplete<UserList>(request, [callback = std::move(callback)](UserList reply) {
         if (callback) callback(std::move(reply));
     });
@@ -284,7 +284,7 @@ void AllianceController::Invite(int32_t userID, const std::string& userName,
         Toast(ToastTrait::AllianceAlreadyInvited);
         return;
     }
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/Invite", userID);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Invite, userID);
     Wire::OnComplete<bool>(
         request, [this, userID, userName, afterProcess = std::move(afterProcess)](bool reply) {
             if (reply)
@@ -306,30 +306,30 @@ void AllianceController::Approve(int32_t targetUserID) {
     auto& members = current.Member();
     if (members.Full()) Fail(ExceptionCode::AllianceMemberFull);
     if (!members.Applicants().ContainsKey(targetUserID)) Fail(ExceptionCode::AllianceNotApplicant);
-    Wire::Send(game.Net(), "Alliance/Approve", targetUserID);
+    Wire::Send(game.Net(), Routes::Alliance::Approve, targetUserID);
     members.RemoveApplicant(targetUserID);
 }
 
 void AllianceController::Refuse(int32_t targetUserID) {
     auto& current = RequireAlliance();
     RequireGrade(AllianceMemberGrade::Elder);
-    Wire::Send(game.Net(), "Alliance/Refuse", targetUserID);
+    Wire::Send(game.Net(), Routes::Alliance::Refuse, targetUserID);
     current.Member().RemoveApplicant(targetUserID);
 }
 
 void AllianceController::RefuseAll() {
     auto& current = RequireAlliance();
     RequireGrade(AllianceMemberGrade::Elder);
-    Wire::Send(game.Net(), "Alliance/RefuseAll");
+    Wire::Send(game.Net(), Routes::Alliance::RefuseAll);
     current.Member().ClearApplicant();
 }
 
 void AllianceController::ApproveInvitation(int32_t allianceID, int64_t mailID) {
-    Wire::Send(game.Net(), "Alliance/ApproveInvitation", allianceID, mailID);
+    Wire::Send(game.Net(), Routes::Alliance::ApproveInvitation, allianceID, mailID);
 }
 
 void AllianceController::RefuseInvitation(int32_t allianceID, int64_t mailID) {
-    Wire::Send(game.Net(), "Alliance/RefuseInvitation", allianceID, mailID);
+    Wire::Send(game.Net(), Routes::Alliance::RefuseInvitation, allianceID, mailID);
 }
 
 void AllianceController::Leave(std::function<void()> complete) {
@@ -340,7 +340,7 @@ void AllianceController::Leave(std::function<void()> complete) {
         Popup(CantLeaveAllianceMarchPopup);
         return;
     }
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/Leave");
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Leave);
     Wire::OnComplete<bool>(request, [this, complete = std::move(complete)](bool reply) {
         if (!reply) {
             Popup(CantLeaveAllianceMarchPopup);
@@ -362,7 +362,7 @@ void AllianceController::Kick(int32_t userID, std::function<void()> complete) {
     const auto& own = RequireGrade(AllianceMemberGrade::Elder);
     const auto target = current.Member().Get(userID);
     if (!target || !Below(target->Grade(), own.Grade())) Fail(ExceptionCode::AllianceAccessDenied);
-    auto request = Wire::Request<bool>(game.Net(), "Alliance/Kick", userID);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Kick, userID);
     Wire::OnComplete<bool>(request, [this, userID, complete = std::move(complete)](bool reply) {
         if (!reply) {
             Popup(CantLeaveAllianceMarchPopup);
@@ -379,7 +379,7 @@ void AllianceController::ChangeMaster(int32_t targetUserID) {
     if (game.WarOfThrone().CurrentUserIsKing()) Fail(ExceptionCode::AllianceMemberCanNotChangeGradeHasKing);
     RequireGrade(AllianceMemberGrade::Master, true);
     if (!current.Member().Get(targetUserID)) Fail(ExceptionCode::AllianceAccessDenied);
-    Wire::Send(game.Net(), "Alliance/ChangeMaster", targetUserID);
+    Wire::Send(game.Net(), Routes::Alliance::ChangeMaster, targetUserID);
     current.Member().SetMaster(targetUserID);
 }
 
@@ -389,7 +389,7 @@ void AllianceController::ChangeGrade(int32_t targetUserID, AllianceMemberGrade g
     const auto target = current.Member().Get(targetUserID);
     if (!target || !Below(target->Grade(), own.Grade())) Fail(ExceptionCode::AllianceAccessDenied);
     target->SetGrade(grade);
-    Wire::Send(game.Net(), "Alliance/ChangeGrade", targetUserID, static_cast<int32_t>(grade));
+    Wire::Send(game.Net(), Routes::Alliance::ChangeGrade, targetUserID, static_cast<int32_t>(grade));
     SceneHelper::Content::UpdateAllianceMember();
 }
 
@@ -401,20 +401,20 @@ void AllianceController::ChangeGradeName(AllianceMemberGrade grade, const std::s
         Fail(ExceptionCode::GeneralMessageTooLong);
     alliance->Member().SetGradeName(grade, gradeName);
     // Sent without an answer; an enumeration travels as its number.
-    Wire::Send(game.Net(), "Alliance/ChangeGradeName", static_cast<int32_t>(grade), gradeName);
+    Wire::Send(game.Net(), Routes::Alliance::ChangeGradeName, static_cast<int32_t>(grade), gradeName);
 }
 
 // ---- Information ----
 
 void AllianceController::GetLeaflet(int32_t id, std::function<void(LeafletPtr)> callback) {
-    auto request = Wire::Request<LeafletPtr>(game.Net(), "Alliance/GetLeaflet", id);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::GetLeaflet, id);
     Wire::OnComplete<LeafletPtr>(request, [callback = std::move(callback)](LeafletPtr reply) {
         if (callback) callback(std::move(reply));
     });
 }
 
 void AllianceController::GetRecommendedJoinList(int32_t page, std::function<void(LeafletList)> callback) {
-    auto request = Wire::Request<LeafletList>(game.Net(), "Alliance/GetRecommendedJoinList", page);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::GetRecommendedJoinList, page);
     Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
         if (callback) callback(std::move(reply));
     });
@@ -422,7 +422,7 @@ void AllianceController::GetRecommendedJoinList(int32_t page, std::function<void
 
 void AllianceController::SearchJoinList(const std::string& token, int32_t page,
                                         std::function<void(LeafletList)> callback) {
-    auto request = Wire::Request<LeafletList>(game.Net(), "Alliance/SearchJoinList", token, page);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::SearchJoinList, token, page);
     Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
         if (callback) callback(std::move(reply));
     });
@@ -430,7 +430,7 @@ void AllianceController::SearchJoinList(const std::string& token, int32_t page,
 
 void AllianceController::GetRecommendedDiplomacyList(int32_t page,
                                                      std::function<void(LeafletList)> callback) {
-    auto request = Wire::Request<LeafletList>(game.Net(), "Alliance/GetRecommendedDiplomacyList", page);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::GetRecommendedDiplomacyList, page);
     Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
         if (callback) callback(std::move(reply));
     });
@@ -439,7 +439,7 @@ void AllianceController::GetRecommendedDiplomacyList(int32_t page,
 void AllianceController::GetMembers(
     int32_t allianceID, std::function<void(std::shared_ptr<Model::AllianceMembersParameter>)> callback) {
     using Reply = std::shared_ptr<Model::AllianceMembersParameter>;
-    auto request = Wire::Request<Reply>(game.Net(), "Alliance/GetMembers", allianceID);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::GetMembers, allianceID);
     Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
         if (callback) callback(std::move(reply));
     });
@@ -448,7 +448,7 @@ void AllianceController::GetMembers(
 void AllianceController::UpdatePreference(
     int32_t allianceID, std::function<void(std::shared_ptr<Model::AlliancePreferenceData>)> callback) {
     using Reply = std::shared_ptr<Model::AlliancePreferenceData>;
-    auto request = Wire::Request<Reply>(game.Net(), "Alliance/UpdatePreference", allianceID);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::UpdatePreference, allianceID);
     Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
         if (callback) callback(std::move(reply));
     });
@@ -461,15 +461,15 @@ void AllianceController::UpdatePreferenceList(
     Model::AlliancePreferencesParameter::TableMap table;
     for (const int32_t id : allianceIDs)
         if (!table.ContainsKey(id)) table.Add(id, nullptr);
-    auto request = Wire::Request<Reply>(game.Net(), "Alliance/UpdatePreferenceList",
-                                        std::make_shared<Model::AlliancePreferencesParameter>(table));
+    auto request = Wire::Request(game.Net(), Routes::Alliance::UpdatePreferenceList,
+                                 std::make_shared<Model::AlliancePreferencesParameter>(table));
     Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
         if (callback) callback(std::move(reply));
     });
 }
 
 void AllianceController::Update(std::function<void()> action) {
-    auto request = Wire::Request<AlliancePtr>(game.Net(), "Alliance/Update");
+    auto request = Wire::Request(game.Net(), Routes::Alliance::Update);
     Wire::OnComplete<AlliancePtr>(request, [action = std::move(action)](const AlliancePtr&) {
         if (action) action();
     });
@@ -481,7 +481,7 @@ void AllianceController::UpdateBattleLog(std::function<void()> completeCallback)
     for (const auto& [key, log] : alliance->World().BattleLogs())
         keys.push_back(key);
     using Reply = std::shared_ptr<std::vector<std::shared_ptr<Model::AllianceBattleLog>>>;
-    auto request = Wire::Request<Reply>(game.Net(), "Alliance/UpdateBattleLog", alliance->ID(), keys);
+    auto request = Wire::Request(game.Net(), Routes::Alliance::UpdateBattleLog, alliance->ID(), keys);
     const int32_t allianceID = alliance->ID();
     Wire::OnComplete<Reply>(request,
                             [this, allianceID, completeCallback = std::move(completeCallback)](Reply reply) {
@@ -507,20 +507,20 @@ void AllianceController::OpenGift(int32_t key) {
     if (!gifts.ContainsKey(key)) Fail(ExceptionCode::AllianceInvalidGift);
     const auto& gift = gifts[key];
     if (gift && gift->IsOpen()) Fail(ExceptionCode::AllianceAreadyGiftOpen);
-    Wire::Send(game.Net(), "Alliance/OpenGift", key);
+    Wire::Send(game.Net(), Routes::Alliance::OpenGift, key);
 }
 
 void AllianceController::RemoveGift(int32_t key) {
     if (!User()) Fail(ExceptionCode::GeneralInvalidUserID);
     User()->Alliance().RemoveGift(key);
-    Wire::Send(game.Net(), "Alliance/RemoveGift", key);
+    Wire::Send(game.Net(), Routes::Alliance::RemoveGift, key);
     Toast(ToastTrait::AllianceGiftCleared);
 }
 
 void AllianceController::ClearUnopenableGifts() {
     if (!User()) Fail(ExceptionCode::GeneralInvalidUserID);
     User()->Alliance().ClearUnopenableGifts();
-    Wire::Send(game.Net(), "Alliance/ClearUnopenableGifts");
+    Wire::Send(game.Net(), Routes::Alliance::ClearUnopenableGifts);
     Toast(ToastTrait::AllianceGiftCleared);
 }
 
@@ -548,49 +548,47 @@ void AllianceController::ProcessOpenGift(int32_t giftKey, const GiftItems& gifts
 
 void AllianceController::RegisterNotices() {
     auto& net = game.Net();
-    Wire::Register<AlliancePtr, bool>(
-        net, "Alliance/Joined",
-        [this](const AlliancePtr& joined, bool isAutoJoined) { ProcessJoin(joined, isAutoJoined); });
-    Wire::Register<>(net, "Alliance/Left", [this] { ProcessLeave(); });
-    Wire::Register<std::shared_ptr<Model::AllianceConfigParameter>>(
-        net, "Alliance/Update",
+    Wire::Register(net, Notices::Alliance::Joined, [this](const AlliancePtr& joined, bool isAutoJoined) {
+        ProcessJoin(joined, isAutoJoined);
+    });
+    Wire::Register(net, Notices::Alliance::Left, [this] { ProcessLeave(); });
+    Wire::Register(
+        net, Notices::Alliance::Update,
         [this](const std::shared_ptr<Model::AllianceConfigParameter>& config) { ProcessUpdate(config); });
-    Wire::Register<std::shared_ptr<Model::AllianceMember>>(
-        net, "Alliance/NewMember",
+    Wire::Register(
+        net, Notices::Alliance::NewMember,
         [this](const std::shared_ptr<Model::AllianceMember>& member) { ProcessNewMember(member); });
-    Wire::Register<int32_t>(net, "Alliance/LeaveMember",
-                            [this](int32_t userID) { ProcessLeaveMember(userID); });
-    Wire::Register<std::shared_ptr<Model::AllianceMember>>(
-        net, "Alliance/UpdateMember",
-        [this](const std::shared_ptr<Model::AllianceMember>& member) { UpdateMember(member); });
-    Wire::Register<>(net, "Alliance/UpdateAlliance", [] { SceneHelper::Content::UpdateAllianceMember(); });
-    Wire::Register<std::shared_ptr<Model::AllianceApplicant>>(
-        net, "Alliance/ProcessApplicant",
+    Wire::Register(net, Notices::Alliance::LeaveMember,
+                   [this](int32_t userID) { ProcessLeaveMember(userID); });
+    Wire::Register(net, Notices::Alliance::UpdateMember,
+                   [this](const std::shared_ptr<Model::AllianceMember>& member) { UpdateMember(member); });
+    Wire::Register(net, Notices::Alliance::UpdateAlliance,
+                   [] { SceneHelper::Content::UpdateAllianceMember(); });
+    Wire::Register(
+        net, Notices::Alliance::ProcessApplicant,
         [this](const std::shared_ptr<Model::AllianceApplicant>& applicant) { ProcessApplicant(applicant); });
-    Wire::Register<int32_t>(net, "Alliance/ChangeMaster",
-                            [this](int32_t masterID) { ProcessChangeMaster(masterID); });
-    Wire::Register<RallyPtr>(net, "Alliance/DeclareRally",
-                             [this](const RallyPtr& rally) { ProcessDeclareRally(rally); });
-    Wire::Register<int64_t, ParticipantPtr>(net, "Alliance/JoinRally",
-                                            [this](int64_t rallyMarchID, const ParticipantPtr& participant) {
-                                                ProcessJoinRally(rallyMarchID, participant);
-                                            });
-    Wire::Register<int64_t, int32_t>(
-        net, "Alliance/LeaveRally",
-        [this](int64_t rallyMarchID, int32_t userID) { ProcessLeaveRally(rallyMarchID, userID); });
-    Wire::Register<MarchInfoPtr>(net, "Alliance/UpdateMemberMarch",
-                                 [this](const MarchInfoPtr& ami) { UpdateMemberMarch(ami); });
-    Wire::Register<int64_t>(net, "Alliance/RemoveMemberMarch",
-                            [this](int64_t marchID) { RemoveMemberMarch(marchID); });
-    Wire::Register<MarchInfoPtr>(net, "Alliance/UpdateIncomingMarch",
-                                 [this](const MarchInfoPtr& ami) { UpdateIncomingMarch(ami); });
-    Wire::Register<int64_t>(net, "Alliance/RemoveIncomingMarch",
-                            [this](int64_t marchID) { RemoveIncomingMarch(marchID); });
-    Wire::Register<int32_t, int32_t>(net, "Alliance/Gift",
-                                     [this](int32_t key, int32_t gachaID) { ReceiveGift(key, gachaID); });
-    Wire::Register<int32_t, GiftItems>(
-        net, "Alliance/ProcessOpenGift",
-        [this](int32_t giftKey, const GiftItems& gifts) { ProcessOpenGift(giftKey, gifts); });
+    Wire::Register(net, Notices::Alliance::ChangeMaster,
+                   [this](int32_t masterID) { ProcessChangeMaster(masterID); });
+    Wire::Register(net, Notices::Alliance::DeclareRally,
+                   [this](const RallyPtr& rally) { ProcessDeclareRally(rally); });
+    Wire::Register(net, Notices::Alliance::JoinRally,
+                   [this](int64_t rallyMarchID, const ParticipantPtr& participant) {
+                       ProcessJoinRally(rallyMarchID, participant);
+                   });
+    Wire::Register(net, Notices::Alliance::LeaveRally,
+                   [this](int64_t rallyMarchID, int32_t userID) { ProcessLeaveRally(rallyMarchID, userID); });
+    Wire::Register(net, Notices::Alliance::UpdateMemberMarch,
+                   [this](const MarchInfoPtr& ami) { UpdateMemberMarch(ami); });
+    Wire::Register(net, Notices::Alliance::RemoveMemberMarch,
+                   [this](int64_t marchID) { RemoveMemberMarch(marchID); });
+    Wire::Register(net, Notices::Alliance::UpdateIncomingMarch,
+                   [this](const MarchInfoPtr& ami) { UpdateIncomingMarch(ami); });
+    Wire::Register(net, Notices::Alliance::RemoveIncomingMarch,
+                   [this](int64_t marchID) { RemoveIncomingMarch(marchID); });
+    Wire::Register(net, Notices::Alliance::Gift,
+                   [this](int32_t key, int32_t gachaID) { ReceiveGift(key, gachaID); });
+    Wire::Register(net, Notices::Alliance::ProcessOpenGift,
+                   [this](int32_t giftKey, const GiftItems& gifts) { ProcessOpenGift(giftKey, gifts); });
 }
 
 void AllianceController::ProcessJoin(const AlliancePtr& joined, bool isAutoJoined) {

@@ -67,37 +67,31 @@ bool IsResourceKind(int32_t number) {
 
 AllianceTerritoryController::AllianceTerritoryController(GameController& game) : game(game) {
     auto& net = game.Net();
-    Wire::Register<int32_t, int32_t, int32_t>(
-        net, "Territory/PrepareResource", [this](int32_t buildingID, int32_t type, int32_t amount) {
-            ProcessPrepareResource(buildingID, static_cast<ResourceType>(type), amount);
-        });
-    Wire::Register<int32_t, int32_t>(
-        net, "Territory/PrepareItem",
-        [this](int32_t buildingID, int32_t itemID) { ProcessPrepareItem(buildingID, itemID); });
-    Wire::Register<int32_t, Model::World::Coordinate, DateTime>(
-        net, "Territory/Locate",
-        [this](int32_t buildingID, Model::World::Coordinate location, DateTime time) {
-            ProcessLocateBuilding(buildingID, location, time);
-        });
-    Wire::Register<int32_t, DateTime>(net, "Territory/Upgrade", [this](int32_t buildingID, DateTime time) {
-        ProcessUpgradeBuilding(buildingID, time);
+    Wire::Register(net, Notices::Territory::PrepareResource,
+                   [this](int32_t buildingID, int32_t type, int32_t amount) {
+                       ProcessPrepareResource(buildingID, static_cast<ResourceType>(type), amount);
+                   });
+    Wire::Register(net, Notices::Territory::PrepareItem,
+                   [this](int32_t buildingID, int32_t itemID) { ProcessPrepareItem(buildingID, itemID); });
+    Wire::Register(net, Notices::Territory::Locate,
+                   [this](int32_t buildingID, Model::World::Coordinate location, DateTime time) {
+                       ProcessLocateBuilding(buildingID, location, time);
+                   });
+    Wire::Register(net, Notices::Territory::Upgrade,
+                   [this](int32_t buildingID, DateTime time) { ProcessUpgradeBuilding(buildingID, time); });
+    Wire::Register(net, Notices::Territory::Destroy,
+                   [this](int32_t siteKey) { ProcessDestroyBuilding(siteKey); });
+    Wire::Register(net, Notices::Territory::Complete,
+                   [this](int32_t siteKey) { ProcessConstructionComplete(siteKey); });
+    Wire::Register(net, Notices::Territory::ShortenContruction,
+                   [this](int32_t family, int32_t seconds) { ProcessShorten(family, seconds); });
+    Wire::Register(net, Notices::Territory::UpdateDurability, [this](int32_t siteKey, int32_t durability) {
+        ProcessUpdateDurability(siteKey, durability);
     });
-    Wire::Register<int32_t>(net, "Territory/Destroy",
-                            [this](int32_t siteKey) { ProcessDestroyBuilding(siteKey); });
-    Wire::Register<int32_t>(net, "Territory/Complete",
-                            [this](int32_t siteKey) { ProcessConstructionComplete(siteKey); });
-    Wire::Register<int32_t, int32_t>(
-        net, "Territory/ShortenContruction",
-        [this](int32_t family, int32_t seconds) { ProcessShorten(family, seconds); });
-    Wire::Register<int32_t, int32_t>(
-        net, "Territory/UpdateDurability",
-        [this](int32_t siteKey, int32_t durability) { ProcessUpdateDurability(siteKey, durability); });
-    Wire::Register<ElitePlantations>(
-        net, "Territory/RefreshElitePlantation",
-        [this](const ElitePlantations& list) { ProcessRefreshElitePlantation(list); });
-    Wire::Register<ElitePlantationSummary>(
-        net, "Territory/UpdateElitePlantation",
-        [this](const ElitePlantationSummary& summary) { ProcessUpdateElitePlantation(summary); });
+    Wire::Register(net, Notices::Territory::RefreshElitePlantation,
+                   [this](const ElitePlantations& list) { ProcessRefreshElitePlantation(list); });
+    Wire::Register(net, Notices::Territory::UpdateElitePlantation,
+                   [this](const ElitePlantationSummary& summary) { ProcessUpdateElitePlantation(summary); });
 }
 
 const std::shared_ptr<Model::Alliance>& AllianceTerritoryController::Alliance() const {
@@ -171,7 +165,7 @@ void AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType resou
     member.SetPreparationPoint(member.PreparationPoint() - 1);
     user.Inventory().IncreaseResource(resourceType, -amount);
     user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, building->PointMedalReward());
-    Wire::Send(game.Net(), "Territory/PrepareResource", buildingID, static_cast<int32_t>(resourceType),
+    Wire::Send(game.Net(), Routes::Territory::PrepareResource, buildingID, static_cast<int32_t>(resourceType),
                amount);
     user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
@@ -197,7 +191,7 @@ void AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID, st
     member.SetPreparationPoint(member.PreparationPoint() - 1);
     user.Inventory().RemoveItem(itemID, 1);
     user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, building->PointMedalReward());
-    Wire::Send(game.Net(), "Territory/PrepareItem", buildingID, itemID);
+    Wire::Send(game.Net(), Routes::Territory::PrepareItem, buildingID, itemID);
     user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
 }
@@ -207,13 +201,13 @@ void AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID, st
 void AllianceTerritoryController::Locate(int32_t buildingID, Model::World::Coordinate location,
                                          std::function<void(bool)> callback) {
     CheckBuildingGrade(buildingID);
-    const auto request = Wire::Request<bool>(game.Net(), "Territory/Locate", buildingID, location);
+    const auto request = Wire::Request(game.Net(), Routes::Territory::Locate, buildingID, location);
     if (callback) Wire::OnComplete<bool>(request, std::move(callback));
 }
 
 void AllianceTerritoryController::Upgrade(int32_t buildingID) {
     CheckBuildingGrade(buildingID);
-    Wire::Send(game.Net(), "Territory/Upgrade", buildingID);
+    Wire::Send(game.Net(), Routes::Territory::Upgrade, buildingID);
 }
 
 void AllianceTerritoryController::Destroy(int32_t siteKey, std::function<void()> updater) {
@@ -225,7 +219,7 @@ void AllianceTerritoryController::Destroy(int32_t siteKey, std::function<void()>
                     ? AllianceMemberGrade::Master
                     : AllianceMemberGrade::Manager);
     auto confirm = [this, siteKey, updater = std::move(updater)] {
-        Wire::Send(game.Net(), "Territory/Destroy", siteKey);
+        Wire::Send(game.Net(), Routes::Territory::Destroy, siteKey);
         Run(updater);
     };
     if (game.Presenter().CreateBasicPopup)
@@ -261,8 +255,8 @@ void AllianceTerritoryController::Repair(int32_t buildingKey, ResourceType resou
                                        Model::ResourceTypeExtension::GetName(resourceType), std::string(), 0);
         return;
     }
-    const auto request = Wire::Request<int32_t>(game.Net(), "Territory/Repair", buildingKey,
-                                                static_cast<int32_t>(resourceType), amount);
+    const auto request = Wire::Request(game.Net(), Routes::Territory::Repair, buildingKey,
+                                       static_cast<int32_t>(resourceType), amount);
     Wire::OnComplete<int32_t>(request, [this, buildingKey, resourceType, amount, capital,
                                         completeAction = std::move(completeAction)](int32_t next) {
         if (!IsResourceKind(next)) {
@@ -306,7 +300,7 @@ void AllianceTerritoryController::ProcessRepair(int32_t buildingKey, ResourceTyp
 // ---- Preparation points and the bank ----
 
 void AllianceTerritoryController::RechargePreparationPoint() {
-    Wire::Send(game.Net(), "Territory/RechargePreparationPoint");
+    Wire::Send(game.Net(), Routes::Territory::RechargePreparationPoint);
     User().Alliance().RechargePreparationPoint();
     RefreshTerritoryUI();
 }
@@ -322,7 +316,7 @@ void AllianceTerritoryController::DepositResourceToBank(const Model::Resource& r
     if (status.GetFinalValue(Model::ModifierTrait::CapacityAllianceBankValue, 0) <
         int64_t{member.SavingResource().TotalWeight()} + weight)
         Fail(ExceptionCode::AllianceBuildingDepositResourceFull);
-    Wire::Send(game.Net(), "Territory/DepositResourceToBank", resource.Clone());
+    Wire::Send(game.Net(), Routes::Territory::DepositResourceToBank, resource.Clone());
     member.DepositSavingResource(resource);
     RefreshTerritoryUI();
 }
@@ -331,7 +325,7 @@ void AllianceTerritoryController::WithdrawResourceToBank(const Model::Resource& 
     auto& member = User().Alliance();
     if (!member.SavingResource().Available(resource))
         Fail(ExceptionCode::AllianceBuildingInsufficientSavingResource);
-    Wire::Send(game.Net(), "Territory/WithdrawResourceToBank", resource.Clone());
+    Wire::Send(game.Net(), Routes::Territory::WithdrawResourceToBank, resource.Clone());
     member.WithdrawSavingResource(resource);
     RefreshTerritoryUI();
 }

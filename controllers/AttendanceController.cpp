@@ -36,7 +36,7 @@ void AttendanceController::Check() {
 
     const DateTime next = TimeHelper::Now().Date().AddDays(1) + TimeSpan::FromSeconds(1);
     game.TaskScheduler().Add(next, [this] { Check(); });
-    Wire::Send(game.Net(), "Attendance/Check");
+    Wire::Send(game.Net(), Routes::Attendance::Check);
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

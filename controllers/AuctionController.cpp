@@ -25,11 +25,10 @@ constexpr int64_t ClosedListLifetime = 5 * TimeSpan::TicksPerMinute;
 
 AuctionController::AuctionController(GameController& game) : game(game) {
     auto& net = game.Net();
-    Wire::Register<DateTime, std::shared_ptr<Model::AuctionStatus>, int32_t>(
-        net, "Auction/ReturnBid",
-        [this](DateTime now, auto status, int32_t oldPrice) { ProcessReturnBid(now, status, oldPrice); });
-    Wire::Register<std::shared_ptr<Model::AuctionStatus>>(net, "Auction/Win",
-                                                          [this](auto status) { ProcessWin(status); });
+    Wire::Register(net, Notices::Auction::ReturnBid, [this](DateTime now, auto status, int32_t oldPrice) {
+        ProcessReturnBid(now, status, oldPrice);
+    });
+    Wire::Register(net, Notices::Auction::Win, [this](auto status) { ProcessWin(status); });
 }
 
 Model::User& AuctionController::User() const {
@@ -37,7 +36,7 @@ Model::User& AuctionController::User() const {
 }
 
 void AuctionController::GetAuctions(std::function<void(const StatusList*)> callback) {
-    const auto request = Wire::Request<StatusList>(game.Net(), "Auction/GetAll");
+    const auto request = Wire::Request(game.Net(), Routes::Auction::GetAll);
     request->AddComplete(
         [this, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
             const auto* list = std::any_cast<StatusList>(&result);
@@ -60,7 +59,7 @@ void AuctionController::GetClosedAuctions(std::function<void(const StatusList*)>
         if (callback) callback(closedAuctions.get());
         return;
     }
-    const auto request = Wire::Request<StatusList>(game.Net(), "Auction/GetClosedList");
+    const auto request = Wire::Request(game.Net(), Routes::Auction::GetClosedList);
     request->AddComplete(
         [this, now, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
             // The closed list can change only when the next running auction ends.
@@ -76,8 +75,7 @@ void AuctionController::GetClosedAuctions(std::function<void(const StatusList*)>
 void AuctionController::Bid(
     int32_t auctionID, int32_t price,
     std::function<void(bool, const std::shared_ptr<Model::AuctionStatus>&)> callback) {
-    const auto request =
-        Wire::Request<std::shared_ptr<Model::AuctionStatus>>(game.Net(), "Auction/Bid", auctionID, price);
+    const auto request = Wire::Request(game.Net(), Routes::Auction::Bid, auctionID, price);
     Wire::OnComplete<std::shared_ptr<Model::AuctionStatus>>(
         request, [this, price, callback = std::move(callback)](std::shared_ptr<Model::AuctionStatus> status) {
             if (!status || !game.CurrentUser()) return;
@@ -94,7 +92,7 @@ void AuctionController::Bid(
 
 void AuctionController::RetrieveCash(int32_t cashAmount) {
     User().Auction().RetrieveCash(cashAmount);
-    Wire::Send(game.Net(), "Auction/RetrieveCash", cashAmount);
+    Wire::Send(game.Net(), Routes::Auction::RetrieveCash, cashAmount);
 }
 
 void AuctionController::ProcessReturnBid(DateTime now, const std::shared_ptr<Model::AuctionStatus>& status,

@@ -33,7 +33,7 @@ void BarterController::ReplaceDailyPickBarterItem() {
         if (auto* handler = SceneHandler()) handler->ReplaceDailyPickItem(dailyPickedItemID);
         return;
     }
-    const auto request = Wire::Request<int32_t>(game.Net(), "Barter/GetDailyPickItem", nextUpdateTime);
+    const auto request = Wire::Request(game.Net(), Routes::Barter::GetDailyPickItem, nextUpdateTime);
     Wire::OnComplete<int32_t>(request, [this, nextUpdateTime, currentPortLevel](int32_t picked) {
         dailyPickUpdateTime = nextUpdateTime;
         dailyPickedItemID = picked;
@@ -55,7 +55,7 @@ void BarterController::Buy(int32_t index) {
             game.Presenter().ShowToast(Model::ToastTrait::TradingComplete, item->Name(), "",
                                        row->ItemCount());
     }
-    const auto request = Wire::Request<int32_t>(game.Net(), "Barter/Buy", index);
+    const auto request = Wire::Request(game.Net(), Routes::Barter::Buy, index);
     Wire::OnComplete<int32_t>(request, [this, index](int32_t next) {
         if (!game.CurrentUser()) return;
         game.CurrentUser()->Barter().ReplaceBarterItem(index, next);
@@ -66,7 +66,7 @@ void BarterController::Buy(int32_t index) {
 
 void BarterController::Refresh() {
     User().Barter().PurchaseRefresh();
-    const auto request = Wire::Request<std::vector<int32_t>>(game.Net(), "Barter/Refresh");
+    const auto request = Wire::Request(game.Net(), Routes::Barter::Refresh);
     Wire::OnComplete<std::vector<int32_t>>(request, [this](std::vector<int32_t> ids) {
         if (!game.CurrentUser()) return;
         game.CurrentUser()->Barter().ReplaceBarterItems(std::move(ids));

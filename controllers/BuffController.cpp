@@ -10,12 +10,12 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 BuffController::BuffController(GameController& game) : game(game) {
-    Wire::Register<int32_t>(game.Net(), "buff/RemoveBuff",
-                            [this](int32_t trait) { RemoveBuff(static_cast<Model::ModifierTrait>(trait)); });
+    Wire::Register(game.Net(), Notices::Buff::RemoveBuff,
+                   [this](int32_t trait) { RemoveBuff(static_cast<Model::ModifierTrait>(trait)); });
 }
 
 void BuffController::RemoveBuff(Model::ModifierTrait trait) {
-    Wire::Send(game.Net(), "preference/RemoveBuff", static_cast<int32_t>(trait));
+    Wire::Send(game.Net(), Routes::Preference::RemoveBuff, static_cast<int32_t>(trait));
     if (game.CurrentUser()) game.CurrentUser()->Buff().RemoveCityBuff(trait);
     if (ClearQueue) ClearQueue(trait);
 }

@@ -2,6 +2,7 @@
 
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
@@ -29,10 +30,10 @@ using Model::Chatting::ChatMessage;
 
 ChatController::ChatController(GameController& game) : game(game) {
     auto& net = game.Net();
-    Wire::Register<std::shared_ptr<Model::UserAppearance>>(
-        net, "Chat/InvitedPrivateRoom", [this](auto appearance) { ProcessInvitedPrivateRoom(appearance); });
-    Wire::Register<MessagePtr>(net, "Chat/ReceivedPrivateMessage",
-                               [this](auto message) { ProcessReceivedPrivateMessage(message); });
+    Wire::Register(net, Notices::Chat::InvitedPrivateRoom,
+                   [this](auto appearance) { ProcessInvitedPrivateRoom(appearance); });
+    Wire::Register(net, Notices::Chat::ReceivedPrivateMessage,
+                   [this](auto message) { ProcessReceivedPrivateMessage(message); });
 }
 
 ChatController::~ChatController() {
@@ -92,13 +93,13 @@ std::optional<std::string> ChatController::Authorize(const std::string& channelN
 void ChatController::Subscribe() {
     if (!pusher || !pusher->IsConnected() || !game.CurrentUser() || !PusherConfig) return;
     pusher->UnsubscribeAll();
-    auto tokens = Wire::Request<TokenReply>(game.Net(), "Chat/GetChatAuthToken", pusher->SocketID());
+    auto tokens = Wire::Request(game.Net(), Routes::Chat::GetChatAuthToken, pusher->SocketID());
     Wire::OnComplete<TokenReply>(tokens, [this](const TokenReply& reply) { OnChatAuthToken(reply); });
-    auto publicHistory = Wire::Request<std::vector<std::string>>(game.Net(), "Chat/GetPublicMessages");
+    auto publicHistory = Wire::Request(game.Net(), Routes::Chat::GetPublicMessages);
     Wire::OnComplete<std::vector<std::string>>(publicHistory, [this](const std::vector<std::string>& texts) {
         OnHistory(ChannelTrait::World, texts);
     });
-    auto allianceHistory = Wire::Request<std::vector<std::string>>(game.Net(), "Chat/GetAllianceMessages");
+    auto allianceHistory = Wire::Request(game.Net(), Routes::Chat::GetAllianceMessages);
     Wire::OnComplete<std::vector<std::string>>(
         allianceHistory,
         [this](const std::vector<std::string>& texts) { OnHistory(ChannelTrait::Alliance, texts); });
@@ -157,7 +158,14 @@ void ChatController::OnChannelEvent(ChannelTrait channel, const std::string& dat
 }
 
 void ChatController::Receive(ChannelTrait channel, const std::string& data) {
-    auto message = ChatMessage::Deserialize(data);
+    std::shared_ptr<ChatMessage> message;
+    try {
+        message = ChatMessage::Deserialize(data);
+    } catch (const std::invalid_argument& error) {
+        // One line for the event; the queued actions behind it run on.
+        Logger::Warning("A chat channel event was dropped: {0}", {FormatArg(LogQuote(error.what()))});
+        return;
+    }
     if (!message || IsBlocked(message->UserID())) return;
     if (channel == ChannelTrait::World) {
         publicMessage.push_back(message);
@@ -178,15 +186,15 @@ void ChatController::ClearPusher() {
 }
 
 void ChatController::SendPublicChat(const std::string& message) {
-    Wire::Send(game.Net(), "Chat/SendPublic", message);
+    Wire::Send(game.Net(), Routes::Chat::SendPublic, message);
 }
 
 void ChatController::SendAllianceChat(const std::string& message) {
-    Wire::Send(game.Net(), "Chat/SendAlliance", message);
+    Wire::Send(game.Net(), Routes::Chat::SendAlliance, message);
 }
 
 void ChatController::SendPrivateMessage(int32_t targetUserID, const std::string& message) {
-    Wire::Send(game.Net(), "Chat/SendPrivateMessage", targetUserID, message);
+    Wire::Send(game.Net(), Routes::Chat::SendPrivateMessage, targetUserID, message);
     const auto& user = game.CurrentUser();
     if (!user) return;
     auto own = ChatMessage::CreateUserMessage(*user, TimeHelper::Now(), message);
@@ -197,7 +205,7 @@ void ChatController::SendPrivateMessage(int32_t targetUserID, const std::string&
 void ChatController::InvitePrivateRoom(int32_t targetUserID,
                                        std::function<void(std::shared_ptr<Model::UserAppearance>)> callback) {
     using Appearance = std::shared_ptr<Model::UserAppearance>;
-    auto request = Wire::Request<Appearance>(game.Net(), "Chat/InvitePrivateRoom", targetUserID);
+    auto request = Wire::Request(game.Net(), Routes::Chat::InvitePrivateRoom, targetUserID);
     Wire::OnComplete<Appearance>(request, [this, callback](Appearance appearance) {
         if (appearance && game.CurrentUser()) game.CurrentUser()->Community().Invite(appearance);
         if (callback) callback(appearance);
@@ -205,7 +213,7 @@ void ChatController::InvitePrivateRoom(int32_t targetUserID,
 }
 
 void ChatController::ReadPrivateMessage(int32_t targetUserID) {
-    Wire::Send(game.Net(), "Chat/ReadPrivateMessage", targetUserID);
+    Wire::Send(game.Net(), Routes::Chat::ReadPrivateMessage, targetUserID);
     if (game.CurrentUser()) game.CurrentUser()->Community().Read(targetUserID);
 }
 
@@ -272,19 +280,19 @@ void ChatController::SendShareBattleReport(int64_t mailID, bool forAlliance) {
             }
         }
     }
-    Wire::Send(game.Net(), "Chat/ShareBattleReport", mailID, forAlliance);
+    Wire::Send(game.Net(), Routes::Chat::ShareBattleReport, mailID, forAlliance);
     ShowShareSuccess();
 }
 
 void ChatController::SendShareSoutReport(int64_t mailID) {
-    Wire::Send(game.Net(), "Chat/ShareScoutReport", mailID);
+    Wire::Send(game.Net(), Routes::Chat::ShareScoutReport, mailID);
     ShowShareSuccess();
 }
 
 void ChatController::ShareTargetCoordinate(Model::World::Coordinate coordinate) {
     const auto& user = game.CurrentUser();
     if (!user || user->Alliance().AllianceID() == 0) throw SkarvoException(ExceptionCode::AllianceInvalidID);
-    Wire::Send(game.Net(), "Chat/ShareTargetCoordinate", coordinate);
+    Wire::Send(game.Net(), Routes::Chat::ShareTargetCoordinate, coordinate);
 }
 
 void ChatController::ShowShareSuccess() {

@@ -136,7 +136,7 @@ std::shared_ptr<Model::CityQueue> ConstructionController::StartFirstLevel(int32_
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, buildingFamilyID);
     city.AddQueue(queue);
-    Wire::Send(game.Net(), "construction/Start", slotID, buildingFamilyID);
+    Wire::Send(game.Net(), Routes::Construction::Start, slotID, buildingFamilyID);
     SceneHelper::Content::UpdateResource();
     LocalPush(buildingKey, UpgradeCompletePush, cost->Time());
     return queue;
@@ -158,7 +158,7 @@ std::shared_ptr<Model::CityQueue> ConstructionController::Upgrade(int32_t buildi
         std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), buildingKey, user.Time(), cost, 0);
     city.AddQueue(queue);
     user.Statistics().StartConstruction(next->FamilyID(), next->Level());
-    Wire::Send(game.Net(), "construction/Upgrade", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Upgrade, buildingKey);
     SceneHelper::Content::UpdateResource();
     LocalPush(buildingKey, UpgradeCompletePush, cost->Time());
     return queue;
@@ -179,7 +179,7 @@ std::shared_ptr<Model::CityQueue> ConstructionController::Demolition(int32_t bui
         std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), buildingKey, 1, user.Time(), cost,
                                            user.Status().Item(Model::ModifierTrait::None), true);
     city.AddQueue(queue);
-    Wire::Send(game.Net(), "construction/Demolition", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Demolition, buildingKey);
     SceneHelper::Content::UpdateResource();
     LocalPush(buildingKey, DestroyBuildingPush, cost->Time());
     return queue;
@@ -193,7 +193,7 @@ void ConstructionController::Shorten(int32_t buildingKey) {
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "construction/Shorten", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Shorten, buildingKey);
     SceneHelper::Content::UpdateResource();
     LocalPushNotificationManager::Instance()->RemoveLocalPush(buildingKey);
 }
@@ -211,7 +211,7 @@ void ConstructionController::Cancel(int32_t buildingKey) {
         if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
         city.ClearBuilding(buildingKey);
     }
-    Wire::Send(game.Net(), "construction/Cancel", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Cancel, buildingKey);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Collector::UpdateCollector(buildingKey);
     LocalPushNotificationManager::Instance()->RemoveLocalPush(buildingKey);
@@ -228,7 +228,7 @@ void ConstructionController::Complete(int32_t buildingKey) {
     user.Skin().BuildingLevelUp();
     city.RemoveQueue(buildingKey);
     city.Upgrade(buildingKey);
-    Wire::Send(game.Net(), "construction/Complete", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Complete, buildingKey);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     SceneHelper::Collector::RefreshEmptyNominationBubble();
@@ -243,7 +243,7 @@ void ConstructionController::Destroy(int32_t buildingKey) {
     const auto queue = RequireQueue(buildingKey);
     if (!queue->Finished(user.Time())) Fail(ExceptionCode::CityNotConstructed);
     city.RemoveQueue(buildingKey);
-    Wire::Send(game.Net(), "construction/Destroy", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Destroy, buildingKey);
     if (const int32_t slotID = city.FindSlotID(buildingKey); slotID != 0) city.ClearSlot(slotID);
     city.ClearBuilding(buildingKey);
     SceneHelper::Content::UpdateProfile();
@@ -264,7 +264,7 @@ int32_t ConstructionController::Instant(int32_t slotID, int32_t buildingFamilyID
     city.SetSlot(slotID, buildingKey);
     city.SetBuilding(buildingKey, buildingFamilyID);
     city.Upgrade(buildingKey);
-    Wire::Send(game.Net(), "construction/Instant", slotID, buildingFamilyID);
+    Wire::Send(game.Net(), Routes::Construction::Instant, slotID, buildingFamilyID);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     SceneHelper::Collector::RefreshEmptyNominationBubble();
@@ -287,7 +287,7 @@ void ConstructionController::InstantUpgrade(int32_t buildingKey) {
     PayInstant(user, *cost);
     city.Upgrade(buildingKey);
     user.Statistics().StartConstruction(next->FamilyID(), next->Level());
-    Wire::Send(game.Net(), "construction/instantupgrade", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::InstantUpgrade, buildingKey);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     SceneHelper::Collector::RefreshEmptyNominationBubble();
@@ -324,13 +324,13 @@ void ConstructionController::Collect(int32_t buildingKey) {
         if (member && member->Grade() == Model::AllianceMemberGrade::Master) taxRate = states->TaxRate();
     }
     (*found)->Collect(taxRate);
-    Wire::Send(game.Net(), "construction/Collect", buildingKey);
+    Wire::Send(game.Net(), Routes::Construction::Collect, buildingKey);
     SceneHelper::Content::UpdateResource();
 }
 
 void ConstructionController::OpenProductionBuildingSlot(int32_t targetCastleLevel) {
     User().City().OpenProductionBuildingSlots(targetCastleLevel);
-    Wire::Send(game.Net(), "construction/OpenProductionBuildingSlot", targetCastleLevel);
+    Wire::Send(game.Net(), Routes::Construction::OpenProductionBuildingSlot, targetCastleLevel);
 }
 
 void ConstructionController::Swap(int32_t slotID1, int32_t slotID2) {
@@ -353,22 +353,22 @@ void ConstructionController::Swap(int32_t slotID1, int32_t slotID2) {
 
 void ConstructionController::ConstructionPossibleForFree(int32_t slotID, int32_t buildingFamilyID,
                                                          std::function<void(bool)> onResponse) {
-    const auto request =
-        Wire::Request<bool>(game.Net(), "construction/ConstructionPossibleForFree", slotID, buildingFamilyID);
+    const auto request = Wire::Request(game.Net(), Routes::Construction::ConstructionPossibleForFree, slotID,
+                                       buildingFamilyID);
     Wire::OnComplete<bool>(request, [onResponse = std::move(onResponse)](bool reply) {
         if (onResponse) onResponse(reply);
     });
 }
 
 void ConstructionController::UpgradeableForFree(int32_t buildingKey, std::function<void(bool)> onResponse) {
-    const auto request = Wire::Request<bool>(game.Net(), "construction/UpgradeableForFree", buildingKey);
+    const auto request = Wire::Request(game.Net(), Routes::Construction::UpgradeableForFree, buildingKey);
     Wire::OnComplete<bool>(request, [onResponse = std::move(onResponse)](bool reply) {
         if (onResponse) onResponse(reply);
     });
 }
 
 void ConstructionController::UpdateEffectCastleLevel(std::function<void(bool)> callback) {
-    const auto request = Wire::Request<bool>(game.Net(), "construction/UpdateEffectCastleLevel");
+    const auto request = Wire::Request(game.Net(), Routes::Construction::UpdateEffectCastleLevel);
     Wire::OnComplete<bool>(request, [this, callback = std::move(callback)](bool reply) {
         if (reply) {
             auto& city = User().City();

@@ -76,7 +76,7 @@ void EquipmentController::StartCraft(int32_t recipeID, const std::vector<Model::
     if (!user.Inventory().Available(*cost)) Fail(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().Consume(*cost);
     StartQueue(recipeID, cost, user.Status().Item(Model::ModifierTrait::SpeedupForgeRate), ingredients);
-    Wire::Send(game.Net(), "equipment/Craft", recipeID, ingredients);
+    Wire::Send(game.Net(), Routes::Equipment::Craft, recipeID, ingredients);
     SceneHelper::Content::UpdateResource();
     LocalPush(recipeID, cost->Time());
 }
@@ -90,7 +90,7 @@ void EquipmentController::StartCraftFirstEquipment() {
     auto cost = recipe->CreatingCost() ? recipe->CreatingCost()->Clone() : std::make_shared<Model::Cost>();
     StartQueue(recipeID, cost, 0,
                {Model::CraftMaterial(0, FirstCraftQuality, FirstCraftMaterial, FirstCraftCount)});
-    Wire::Send(game.Net(), "equipment/CraftFirstEquipment");
+    Wire::Send(game.Net(), Routes::Equipment::CraftFirstEquipment);
     SceneHelper::Content::UpdateResource();
     LocalPush(recipeID, cost->Time());
 }
@@ -104,7 +104,7 @@ void EquipmentController::Shorten(int32_t) {
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "equipment/Shorten");
+    Wire::Send(game.Net(), Routes::Equipment::Shorten);
     SceneHelper::Content::UpdateResource();
     LocalPushNotificationManager::Instance()->RemoveLocalPush(queue->TargetID());
 }
@@ -115,8 +115,7 @@ void EquipmentController::CompleteCraft(int32_t buildingKeyID) {
     if (!queue) Fail(ExceptionCode::CraftingNotWorking);
     if (user.Time() < queue->EndTime()) Fail(ExceptionCode::CraftingNotFinished);
     const int32_t target = queue->TargetID();
-    const auto request =
-        Wire::Request<std::shared_ptr<Model::EquipmentItem>>(game.Net(), "equipment/CompleteCraft");
+    const auto request = Wire::Request(game.Net(), Routes::Equipment::CompleteCraft);
     SceneHelper::Content::UpdateResource();
     Wire::OnComplete<std::shared_ptr<Model::EquipmentItem>>(
         request, [this, buildingKeyID, target](std::shared_ptr<Model::EquipmentItem> item) {
@@ -145,8 +144,7 @@ void EquipmentController::Reinforce(int32_t equipmentID, const std::vector<int32
         Fail(ExceptionCode::CraftingInsufficientZuvirurir);
     const int32_t oldQuality = owned->Quality();
     if (oldQuality >= Model::EquipmentItem::MaxQuality()) Fail(ExceptionCode::CraftingUpgradeQualityLimited);
-    const auto request = Wire::Request<std::shared_ptr<Model::EquipmentItem>>(
-        game.Net(), "equipment/Reinforce", equipmentID, materials);
+    const auto request = Wire::Request(game.Net(), Routes::Equipment::Reinforce, equipmentID, materials);
     Wire::OnComplete<std::shared_ptr<Model::EquipmentItem>>(
         request, [this, necessary, oldQuality, materials,
                   callback = std::move(callback)](std::shared_ptr<Model::EquipmentItem> item) {
@@ -175,19 +173,19 @@ void EquipmentController::Reinforce(int32_t equipmentID, const std::vector<int32
 
 void EquipmentController::Equip(Model::EquipmentSlot equipmentSlot, int32_t equipmentID) {
     User().Equipment().Equip(equipmentSlot, equipmentID);
-    Wire::Send(game.Net(), "equipment/Equip", static_cast<int32_t>(equipmentSlot), equipmentID);
+    Wire::Send(game.Net(), Routes::Equipment::Equip, static_cast<int32_t>(equipmentSlot), equipmentID);
     SceneHelper::Content::UpdateProfile();
 }
 
 void EquipmentController::UnEquip(Model::EquipmentSlot equipmentSlot) {
     User().Equipment().UnEquip(equipmentSlot);
-    Wire::Send(game.Net(), "equipment/UnEquip", static_cast<int32_t>(equipmentSlot));
+    Wire::Send(game.Net(), Routes::Equipment::UnEquip, static_cast<int32_t>(equipmentSlot));
     SceneHelper::Content::UpdateProfile();
 }
 
 void EquipmentController::SetPreset(int32_t presetNumber) {
     User().Equipment().SetPreset(presetNumber);
-    Wire::Send(game.Net(), "equipment/SetPreset", presetNumber);
+    Wire::Send(game.Net(), Routes::Equipment::SetPreset, presetNumber);
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

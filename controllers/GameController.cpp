@@ -152,9 +152,8 @@ void GameController::Initialize() {
     Make(mission, "Mission");
     Make(skin, "Skin");
     // The notice carries the code as its number.
-    Wire::Register<int32_t>(*net, "Exception", [this](int32_t code) {
-        ProcessServerException(static_cast<ExceptionCode>(code));
-    });
+    Wire::Register(*net, Notices::Server::Exception,
+                   [this](int32_t code) { ProcessServerException(static_cast<ExceptionCode>(code)); });
 }
 
 void GameController::InitalizeExceptions() {

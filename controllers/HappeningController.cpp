@@ -20,14 +20,14 @@ void HappeningController::SetInitialTimeToNow() {
     if (city.HappeningInitialTime() != DateTime::MinValue) return;
     const DateTime now = TimeHelper::Now();
     city.SetHappeningInitialTime(now);
-    Wire::Send(game.Net(), "Happening/SetInitialTime", now);
+    Wire::Send(game.Net(), Routes::Happening::SetInitialTime, now);
 }
 
 std::shared_ptr<const Model::Reward> HappeningController::CompleteHappening(int32_t happeningID) {
     auto& city = User().City();
     if (city.HappeningInitialTime() == DateTime::MinValue) return nullptr;
     auto reward = city.CompleteHappening(happeningID);
-    Wire::Send(game.Net(), "Happening/CompleteHappening", happeningID);
+    Wire::Send(game.Net(), Routes::Happening::CompleteHappening, happeningID);
     return reward;
 }
 

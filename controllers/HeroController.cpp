@@ -61,15 +61,11 @@ void Toast(GameController& game, Model::ToastTrait kind, const std::string& targ
 
 HeroController::HeroController(GameController& game) : game(game) {
     auto& net = game.Net();
-    Wire::Register<HeroList, PillageMap>(
-        net, "hero/captured",
-        [this](const HeroList& heroes, const PillageMap& ids) { ProcessCaptured(heroes, ids); });
-    Wire::Register<std::shared_ptr<Model::Hero>>(net, "hero/execute",
-                                                 [this](auto hero) { ProcessExecute(hero); });
-    Wire::Register<std::shared_ptr<Model::Hero>>(net, "hero/release",
-                                                 [this](auto hero) { ProcessReleased(hero); });
-    Wire::Register<std::shared_ptr<Model::Hero>>(net, "hero/gemextracted",
-                                                 [this](auto hero) { UpdateHero(hero); });
+    Wire::Register(net, Notices::Hero::Captured,
+                   [this](const HeroList& heroes, const PillageMap& ids) { ProcessCaptured(heroes, ids); });
+    Wire::Register(net, Notices::Hero::Execute, [this](auto hero) { ProcessExecute(hero); });
+    Wire::Register(net, Notices::Hero::Release, [this](auto hero) { ProcessReleased(hero); });
+    Wire::Register(net, Notices::Hero::GemExtracted, [this](auto hero) { UpdateHero(hero); });
 }
 
 Model::User& HeroController::User() const {
@@ -132,7 +128,7 @@ void HeroController::StartSummon(int32_t heroID) {
     user.Inventory().Consume(*cost);
     StartQueue(heroID, cost);
     user.Statistics().StartRankUpHeroID(heroID, family->StartingRank());
-    Wire::Send(game.Net(), "hero/startsummon", heroID);
+    Wire::Send(game.Net(), Routes::Hero::StartSummon, heroID);
     SceneHelper::Content::UpdateResource();
     LocalPush(heroID, "Push_AlarmSummonHeroComplete", cost->Time());
 }
@@ -148,7 +144,7 @@ void HeroController::StartRankUp(int32_t heroID) {
     user.Inventory().Consume(*cost);
     StartQueue(heroID, cost);
     user.Statistics().StartRankUpHeroID(heroID, nextRank);
-    Wire::Send(game.Net(), "hero/startrankup", heroID);
+    Wire::Send(game.Net(), Routes::Hero::StartRankUp, heroID);
     SceneHelper::Content::UpdateResource();
     LocalPush(heroID, "Push_AlarmUpgradeHeroComplete", cost->Time());
 }
@@ -167,7 +163,7 @@ void HeroController::StartRevive(int32_t heroID) {
         Fail(ExceptionCode::GeneralUnsatisfiedCost);
     if (cost->Resource()) user.Inventory().DecreaseResource(cost->Resource());
     StartQueue(heroID, cost);
-    Wire::Send(game.Net(), "hero/startrevive", heroID);
+    Wire::Send(game.Net(), Routes::Hero::StartRevive, heroID);
     SceneHelper::Content::UpdateResource();
     LocalPush(heroID, "Push_AlarmRevivalHeroComplete", cost->Time());
 }
@@ -182,7 +178,7 @@ void HeroController::CompleteSummon() {
     user.Hero().ClearQueue();
     user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Normal, &user));
     user.Statistics().Increase(RankUpKey(1), 1);
-    Wire::Send(game.Net(), "hero/completesummon");
+    Wire::Send(game.Net(), Routes::Hero::CompleteSummon);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     SceneHelper::Collector::RefreshEmptyNominationBubble();
@@ -199,7 +195,7 @@ void HeroController::CompleteRankUp() {
     user.Hero().ClearQueue();
     hero->RankUp();
     user.Statistics().Increase(RankUpKey(hero->Rank()), 1);
-    Wire::Send(game.Net(), "hero/completerankup");
+    Wire::Send(game.Net(), Routes::Hero::CompleteRankUp);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     OpenCollectorEffectUI(HeroEffectType::RankUp, heroID);
@@ -215,7 +211,7 @@ void HeroController::CompleteRevive() {
     if (hero->Status() != HeroStatus::Dead) Fail(ExceptionCode::HeroInvalidStatus);
     user.Hero().ClearQueue();
     hero->Revive();
-    Wire::Send(game.Net(), "hero/completerevive");
+    Wire::Send(game.Net(), Routes::Hero::CompleteRevive);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     OpenCollectorEffectUI(HeroEffectType::Revived, heroID);
@@ -232,7 +228,7 @@ void HeroController::Shorten() {
     const int32_t remaining = queue->GetRemainTime(user.Time());
     user.Inventory().PayGold(Model::Cost::GetShortenCash(remaining, 0), false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "hero/shorten");
+    Wire::Send(game.Net(), Routes::Hero::Shorten);
     SceneHelper::Content::UpdateResource();
     RemovePush(queue->TargetID());
 }
@@ -243,7 +239,7 @@ void HeroController::Cancel() {
     const int32_t heroID = queue->TargetID();
     user.Inventory().Refund(queue->Cost(), 0.5f);
     user.Hero().ClearQueue();
-    Wire::Send(game.Net(), "hero/cancel");
+    Wire::Send(game.Net(), Routes::Hero::Cancel);
     if (Owned(heroID)) {
         const auto family = Model::HeroFamily::Get(heroID);
         Toast(game, Model::ToastTrait::HeroTrainCancel, family ? family->Name() : std::string());
@@ -263,7 +259,7 @@ void HeroController::StartEventQueue() {
     user.Hero().StartEventQueue(std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), heroID, 1,
                                                                    user.Time(), cost, 0, false));
     user.Statistics().StartRankUpHeroID(heroID, family->StartingRank());
-    Wire::Send(game.Net(), "hero/StartEventQueue", heroID);
+    Wire::Send(game.Net(), Routes::Hero::StartEventQueue, heroID);
     LocalPush(heroID, "Push_AlarmSummonHeroZethosComplete", cost->Time());
 }
 
@@ -277,7 +273,7 @@ void HeroController::CompleteEventSummon() {
     const auto family = RequireFamily(heroID);
     user.Hero().CompletedEventQueue();
     user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Normal, &user));
-    Wire::Send(game.Net(), "hero/CompleteEventSummon");
+    Wire::Send(game.Net(), Routes::Hero::CompleteEventSummon);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     OpenCollectorEffectUI(HeroEffectType::Summoned, heroID);
@@ -306,7 +302,7 @@ void HeroController::InstantSummon(int32_t heroID) {
     user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Normal, &user));
     user.Statistics().Increase(RankUpKey(1), 1);
     user.Statistics().StartRankUpHeroID(heroID, family->StartingRank());
-    Wire::Send(game.Net(), "hero/instantsummon", heroID);
+    Wire::Send(game.Net(), Routes::Hero::InstantSummon, heroID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Collector::RefreshEmptyNominationBubble();
@@ -325,7 +321,7 @@ void HeroController::InstantRankUp(int32_t heroID) {
     hero->RankUp();
     user.Statistics().Increase(RankUpKey(hero->Rank()), 1);
     user.Statistics().StartRankUpHeroID(heroID, hero->NextRank());
-    Wire::Send(game.Net(), "hero/instantrankup", heroID);
+    Wire::Send(game.Net(), Routes::Hero::InstantRankUp, heroID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
     OpenCollectorEffectUI(HeroEffectType::RankUp, heroID);
@@ -342,7 +338,7 @@ void HeroController::InstantRevive(int32_t heroID) {
     if (!user.Inventory().Available(cost->Items())) Fail(ExceptionCode::GeneralInsufficientItem);
     user.Inventory().Consume(cost->Items());
     hero->Revive();
-    Wire::Send(game.Net(), "hero/instantrevive", heroID);
+    Wire::Send(game.Net(), Routes::Hero::InstantRevive, heroID);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
     OpenCollectorEffectUI(HeroEffectType::Revived, heroID);
@@ -361,7 +357,7 @@ void HeroController::FeedExpItem(int32_t heroID, int32_t itemID, int32_t count) 
         Fail(ExceptionCode::HeroInvalidStatus);
     if (!hero->AddExp(user, itemID, count)) Fail(ExceptionCode::HeroAddExpFailed);
     user.Inventory().RemoveItem(itemID, count);
-    Wire::Send(game.Net(), "hero/feedexpitem", heroID, itemID, count);
+    Wire::Send(game.Net(), Routes::Hero::FeedExpItem, heroID, itemID, count);
     SceneHelper::Content::UpdateProfile();
 }
 
@@ -381,7 +377,7 @@ void HeroController::AddGem(int32_t heroID, int32_t gemID, int32_t slotIndex) {
     user.Inventory().RemoveItem(gemID, 1);
     user.Statistics().Equip(item->ModifierValue());
     SceneHelper::Content::UpdateProfile();
-    Wire::Send(game.Net(), "hero/addgem", heroID, gemID, slotIndex);
+    Wire::Send(game.Net(), Routes::Hero::AddGem, heroID, gemID, slotIndex);
 }
 
 void HeroController::StrengthenGem(int32_t heroID, int32_t slotIndex) {
@@ -396,7 +392,7 @@ void HeroController::StrengthenGem(int32_t heroID, int32_t slotIndex) {
     user.Inventory().RemoveItem(itemID, 4);
     hero->StrengthenGem(slotIndex);
     SceneHelper::Content::UpdateProfile();
-    Wire::Send(game.Net(), "hero/strengthengem", heroID, slotIndex);
+    Wire::Send(game.Net(), Routes::Hero::StrengthenGem, heroID, slotIndex);
 }
 
 void HeroController::RemoveGem(int32_t heroID, int32_t slotIndex) {
@@ -405,7 +401,7 @@ void HeroController::RemoveGem(int32_t heroID, int32_t slotIndex) {
     if (!hero->Gems().ContainsKey(slotIndex)) Fail(ExceptionCode::GemNotExist);
     hero->RemoveGem(slotIndex);
     SceneHelper::Content::UpdateProfile();
-    Wire::Send(game.Net(), "hero/removegem", heroID, slotIndex);
+    Wire::Send(game.Net(), Routes::Hero::RemoveGem, heroID, slotIndex);
 }
 
 void HeroController::RestoreGem(int32_t heroID, int32_t slotIndex) {
@@ -419,7 +415,7 @@ void HeroController::RestoreGem(int32_t heroID, int32_t slotIndex) {
         Fail(ExceptionCode::GeneralUnsatisfiedCost);
     user.Inventory().Consume(*row->Cost());
     hero->RestoreGem(slotIndex);
-    Wire::Send(game.Net(), "hero/restoregem", heroID, slotIndex);
+    Wire::Send(game.Net(), Routes::Hero::RestoreGem, heroID, slotIndex);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
 }
@@ -435,7 +431,7 @@ void HeroController::SetNomination(int32_t heroID, int32_t slotIndex) {
     if (!hero->CanBeNominated()) Fail(ExceptionCode::HeroCantBeNominated);
     user.Hero().SetNomination(heroID, slotIndex);
     SceneHelper::Collector::RefreshEmptyNominationBubble();
-    Wire::Send(game.Net(), "hero/setnomination", heroID, slotIndex);
+    Wire::Send(game.Net(), Routes::Hero::SetNomination, heroID, slotIndex);
 }
 
 // ---- Queries ----

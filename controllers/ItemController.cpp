@@ -78,7 +78,7 @@ void ItemController::BuyItem(int32_t itemKeyID, int32_t count) {
     inventory.PayGold(static_cast<int32_t>(price), false, true);
     inventory.AddItem(itemKeyID, count);
     GainedReadItem(*item);
-    Wire::Send(game.Net(), "item/buyitem", itemKeyID, count);
+    Wire::Send(game.Net(), Routes::Item::BuyItem, itemKeyID, count);
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
 }
@@ -102,12 +102,13 @@ bool ItemController::UseItem(int32_t itemID, int32_t count, int64_t targetID, It
     ProcessItemUse(*item, count, targetID, itemModifier, false);
     if (item->ModifierTrait() == ModifierTrait::OpenChest) {
         // The chest's contents come with the reply.
-        const auto request = Wire::Request<std::shared_ptr<Model::GachaParameter>>(
-            game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+        const auto request = Wire::Request(game.Net(), Routes::Item::UseItem, itemID, count, targetID,
+                                           static_cast<int32_t>(itemModifier));
         Wire::OnComplete<std::shared_ptr<Model::GachaParameter>>(
             request, [this](const std::shared_ptr<Model::GachaParameter>& reply) { CompleteChest(reply); });
     } else {
-        Wire::Send(game.Net(), "item/useitem", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+        Wire::Send(game.Net(), Routes::Item::UseItem, itemID, count, targetID,
+                   static_cast<int32_t>(itemModifier));
     }
     ProcessItemUse(*item, count, targetID, itemModifier, true);
     user.Inventory().RemoveItem(itemID, count);
@@ -133,7 +134,8 @@ void ItemController::BuyAndUse(int32_t itemID, int32_t count, int64_t targetID, 
         ProcessItemUse(*item, count, targetID, itemModifier, true);
         inventory.RemoveItem(itemID, count);
     }
-    Wire::Send(game.Net(), "item/BuyAndUse", itemID, count, targetID, static_cast<int32_t>(itemModifier));
+    Wire::Send(game.Net(), Routes::Item::BuyAndUse, itemID, count, targetID,
+               static_cast<int32_t>(itemModifier));
     SceneHelper::Content::UpdateResource();
     SceneHelper::Content::UpdateProfile();
 }
@@ -334,7 +336,7 @@ void ItemController::PurchaseChip() {
     if (!Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip)) return;
     const int32_t price = inventory.GetChipPrice();
     if (inventory.Gold() < price) Fail(ExceptionCode::GeneralInsufficientChip);
-    Wire::Send(game.Net(), "item/PurchaseChip");
+    Wire::Send(game.Net(), Routes::Item::PurchaseChip);
     inventory.PayGold(price, false, true);
     inventory.PurchasedChip();
     SceneHelper::Content::UpdateResource();
@@ -348,7 +350,7 @@ void ItemController::StrengthenGem(int32_t itemID, int32_t count) {
     if (count < 1 || inventory.GetItemCount(itemID) < needed) Fail(ExceptionCode::GemNotEnough);
     inventory.RemoveItem(itemID, static_cast<int32_t>(needed));
     inventory.AddItem(itemID + 1, count);
-    Wire::Send(game.Net(), "item/StrengthenGem", itemID, count);
+    Wire::Send(game.Net(), Routes::Item::StrengthenGem, itemID, count);
 }
 
 int32_t ItemController::GetRemainShildTime() const {

@@ -44,9 +44,9 @@ int32_t Saturated(int64_t value) {
 
 JailController::JailController(GameController& game) : game(game) {
     auto& net = game.Net();
-    Wire::Register<std::shared_ptr<Captive>>(
-        net, "jail/capture", [this](const std::shared_ptr<Captive>& captive) { ProcessCapture(captive); });
-    Wire::Register<int64_t, int32_t>(net, "jail/responsebail", [this](int64_t captiveID, int32_t rewardCash) {
+    Wire::Register(net, Notices::Jail::Capture,
+                   [this](const std::shared_ptr<Captive>& captive) { ProcessCapture(captive); });
+    Wire::Register(net, Notices::Jail::ResponseBail, [this](int64_t captiveID, int32_t rewardCash) {
         ProcessResponseBail(captiveID, rewardCash);
     });
 }
@@ -77,16 +77,16 @@ void JailController::Execute(int64_t captiveID, const std::string& message) {
     const auto& hero = *captive->Hero();
     ApplyExecutionBuff(user, *captive);
     user.Statistics().Excute(hero.Rank());
-    Wire::Send(game.Net(), "jail/execute", captiveID, message);
+    Wire::Send(game.Net(), Routes::Jail::Execute, captiveID, message);
 
     const auto& alliance = game.CurrentAlliance();
     if (user.Alliance().AllianceID() >= 1 && alliance && alliance->Territory().HasAlter()) {
         const auto level = Model::HeroLevelData::Get(hero.Level());
         if (!level) Fail(ExceptionCode::HeroInvalidLevel);
-        alliance->Territory().AddHeroExcutionLog(hero.FamilyID(), hero.Level(), hero.Rank(),
-                                                 captive->OwnerUserName(), captive->OwnerAllianceName(),
-                                                 user.General().Name().value_or(std::string()),
-                                                 level->ExecutionPoint());
+        alliance->Territory().AddHeroExcutionLog(
+            hero.FamilyID(), hero.Level(), hero.Rank(), captive->OwnerUserName().value_or(std::string()),
+            captive->OwnerAllianceName().value_or(std::string()),
+            user.General().Name().value_or(std::string()), level->ExecutionPoint());
     }
 }
 
@@ -116,7 +116,7 @@ void JailController::Release(int64_t captiveID, const std::string& message) {
     if (!found || !*found || !(*found)->Hero()) Fail(ExceptionCode::JailInvalidCaptiveID);
     const auto captive = jail.Remove(captiveID);
     user.Statistics().Release(captive->Hero()->Rank());
-    Wire::Send(game.Net(), "jail/release", captiveID, message);
+    Wire::Send(game.Net(), Routes::Jail::Release, captiveID, message);
 }
 
 void JailController::ExtractGem(int64_t captiveID, int32_t slotIndex,
@@ -133,7 +133,7 @@ void JailController::ExtractGem(int64_t captiveID, int32_t slotIndex,
     if (gem->State() != Model::GemState::Installed) Fail(ExceptionCode::JailExtractionGemInvalidState);
     if (captive->GemExtractionTime() > TimeHelper::Now()) Fail(ExceptionCode::JailExtractionGemInvalid);
 
-    const auto request = Wire::Request<bool>(game.Net(), "jail/extractgem", captiveID, slotIndex);
+    const auto request = Wire::Request(game.Net(), Routes::Jail::ExtractGem, captiveID, slotIndex);
     Wire::OnComplete<bool>(
         request, [this, captive, hero, gem, slotIndex, resultAction = std::move(resultAction)](bool intact) {
             auto& user = User();
@@ -163,21 +163,21 @@ void JailController::RequestBail(int32_t heroFamilyID) {
     hero->SetStatus(Model::HeroStatus::Normal);
     user.Hero().RemovePillageUserID(heroFamilyID);
     TriggerManager::DispatchTrigger(TriggerType::HeroReturned, {std::any(hero)});
-    Wire::Send(game.Net(), "jail/requestbail", heroFamilyID);
+    Wire::Send(game.Net(), Routes::Jail::RequestBail, heroFamilyID);
 }
 
 void JailController::RequestBailList(std::function<void(BailList)> resultAction) {
     std::vector<int32_t> familyIDs;
     for (const auto& [familyID, userID] : User().Hero().PillageUserIDs())
         familyIDs.push_back(familyID);
-    const auto request = Wire::Request<BailList>(game.Net(), "jail/requestbaillist", familyIDs);
+    const auto request = Wire::Request(game.Net(), Routes::Jail::RequestBailList, familyIDs);
     Wire::OnComplete<BailList>(request, [resultAction = std::move(resultAction)](BailList list) {
         if (resultAction) resultAction(list);
     });
 }
 
 void JailController::RequestJailCaptiveList(int32_t userID, std::function<void(BailList)> resultAction) {
-    const auto request = Wire::Request<BailList>(game.Net(), "jail/requestjailcaptivelist", userID);
+    const auto request = Wire::Request(game.Net(), Routes::Jail::RequestJailCaptiveList, userID);
     Wire::OnComplete<BailList>(request, [resultAction = std::move(resultAction)](BailList list) {
         if (resultAction) resultAction(list);
     });

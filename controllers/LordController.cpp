@@ -85,7 +85,7 @@ void PayConstant(Model::User& user, std::string_view key) {
 } // namespace
 
 LordController::LordController(GameController& game) : game(game) {
-    Wire::Register<>(game.Net(), "lord/ActivateSlaughter", [this] { ActivateSlaughter(); });
+    Wire::Register(game.Net(), Notices::Lord::ActivateSlaughter, [this] { ActivateSlaughter(); });
 }
 
 Model::User& LordController::User() const {
@@ -96,7 +96,7 @@ void LordController::ChangeIconIndex(int32_t index) {
     if (!Model::PlayerIcon::Get(index)) Fail(ExceptionCode::LordInvalidIconIndex);
     User().General().SetIconIndex(index);
     SceneHelper::Content::UpdateProfile();
-    Wire::Send(game.Net(), "lord/ChangeIconIndex", index);
+    Wire::Send(game.Net(), Routes::Lord::ChangeIconIndex, index);
 }
 
 void LordController::ChangeName(const std::string& name, std::function<void()> callback) {
@@ -108,7 +108,7 @@ void LordController::ChangeName(const std::string& name, std::function<void()> c
             game.Presenter().ShowToast(Model::ToastTrait::EmptyName, std::string(), std::string(), 0);
         return;
     }
-    const auto request = Wire::Request<bool>(game.Net(), "lord/ChangeName", name);
+    const auto request = Wire::Request(game.Net(), Routes::Lord::ChangeName, name);
     Wire::OnComplete<bool>(
         request, [this, name, itemID = renameItem->ID(), callback = std::move(callback)](bool accepted) {
             // A refused name costs nothing and changes nothing.
@@ -150,7 +150,7 @@ void LordController::Learn(int32_t talentID, int32_t incresedLevel) {
         user.Status().UpdateValue(talent->ModifierTrait(), talentID,
                                   static_cast<int32_t>(std::clamp<int64_t>(
                                       int64_t{talent->ModifierInterval()} * level, INT32_MIN, INT32_MAX)));
-    Wire::Send(game.Net(), "lord/Learn", talentID, incresedLevel);
+    Wire::Send(game.Net(), Routes::Lord::Learn, talentID, incresedLevel);
     SceneHelper::Content::UpdateProfile();
 }
 
@@ -176,7 +176,7 @@ void LordController::Exhibit(int32_t talentID) {
         if (talentQueue.StartCooltime) talentQueue.StartCooltime(talentID);
     }
     user.Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
-    Wire::Send(game.Net(), "lord/Exhibit", talentID);
+    Wire::Send(game.Net(), Routes::Lord::Exhibit, talentID);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
@@ -259,7 +259,7 @@ void LordController::FinishBuff(int32_t talentID) {
         EventArgs<> args;
         ActiveSkillFinish.Invoke(this, args);
     }
-    Wire::Send(game.Net(), "lord/FinishBuff", talentID);
+    Wire::Send(game.Net(), Routes::Lord::FinishBuff, talentID);
 }
 
 void LordController::FinishCooltime(int32_t talentID) {
@@ -271,7 +271,7 @@ void LordController::FinishCooltime(int32_t talentID) {
         EventArgs<> args;
         CooltimeFinish.Invoke(this, args);
     }
-    Wire::Send(game.Net(), "lord/FinishCooltime", talentID);
+    Wire::Send(game.Net(), Routes::Lord::FinishCooltime, talentID);
 }
 
 void LordController::Unlearn() {
@@ -296,7 +296,7 @@ void LordController::Unlearn() {
     const auto player = Model::Player::Get(user.General().Level());
     talents.SetUsableTalentPoint(player ? player->DivinePowerPoint() : 0);
     if (talentQueue.ClearBuffs) talentQueue.ClearBuffs();
-    Wire::Send(game.Net(), "lord/Unlearn");
+    Wire::Send(game.Net(), Routes::Lord::Unlearn);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
@@ -308,7 +308,7 @@ void LordController::RecoverHP() {
     const int64_t recovered = int64_t{general.CurrentHP()} + Model::MagicValue::Get(RecoverHPValueKey);
     general.SetLastUpdatedHP(static_cast<int32_t>(std::min<int64_t>(recovered, general.MaxHP())));
     general.SetHPUpdateTime(user.Now());
-    Wire::Send(game.Net(), "lord/RecoverHP");
+    Wire::Send(game.Net(), Routes::Lord::RecoverHP);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
@@ -320,13 +320,13 @@ void LordController::Stitch() {
     general.SetLastUpdatedHP(general.CurrentHP());
     general.SetHPUpdateTime(user.Now());
     general.SetBleedingEndTime(user.Now());
-    Wire::Send(game.Net(), "lord/Stitch");
+    Wire::Send(game.Net(), Routes::Lord::Stitch);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
 
 void LordController::RewardLevelup(std::function<void(const RewardList&)> callback) {
-    const auto request = Wire::Request<RewardList>(game.Net(), "lord/RewardLevelup");
+    const auto request = Wire::Request(game.Net(), Routes::Lord::RewardLevelup);
     Wire::OnComplete<RewardList>(request, [this, callback = std::move(callback)](const RewardList& rewards) {
         auto& user = User();
         for (const auto& [itemID, count] : rewards)

@@ -33,12 +33,11 @@ MailController::MailController(GameController& game) : game(game) {
         unreadMailCounts.emplace(member.value, 0);
     }
     auto& net = game.Net();
-    Wire::Register<>(net, "mail/newMail", std::function<void()>([this] { UpdateCategroyUnreadCount({}); }));
-    Wire::Register<int32_t, Model::World::Coordinate, int64_t, DateTime>(
-        net, "mail/NotifyScoutMail",
-        [this](int32_t userID, Model::World::Coordinate coordinate, int64_t mailID, DateTime sendTime) {
-            NotifyScoutMail(userID, coordinate, mailID, sendTime);
-        });
+    Wire::Register(net, Notices::Mail::NewMail,
+                   std::function<void()>([this] { UpdateCategroyUnreadCount({}); }));
+    Wire::Register(net, Notices::Mail::NotifyScoutMail,
+                   [this](int32_t userID, Model::World::Coordinate coordinate, int64_t mailID,
+                          DateTime sendTime) { NotifyScoutMail(userID, coordinate, mailID, sendTime); });
 }
 
 const std::shared_ptr<Model::User>& MailController::User() const {
@@ -48,7 +47,7 @@ const std::shared_ptr<Model::User>& MailController::User() const {
 // ---- Requests ----
 
 void MailController::UpdateCategroyUnreadCount(std::function<void()> callback) {
-    auto request = Wire::Request<UnreadRows>(game.Net(), "Mail/GetCategoryUnreadCounts");
+    auto request = Wire::Request(game.Net(), Routes::Mail::GetCategoryUnreadCounts);
     Wire::OnComplete<UnreadRows>(request, [this, callback = std::move(callback)](UnreadRows rows) {
         ApplyUnreadCounts(rows);
         if (callback) callback();
@@ -71,7 +70,7 @@ void MailController::ApplyUnreadCounts(const UnreadRows& rows) {
 
 void MailController::UpdateCategoryMails(MailCategory category, std::function<void(MailList)> callback) {
     // An enumeration travels as its number.
-    auto request = Wire::Request<MailList>(game.Net(), "Mail/GetList", static_cast<int32_t>(category));
+    auto request = Wire::Request(game.Net(), Routes::Mail::GetList, static_cast<int32_t>(category));
     Wire::OnComplete<MailList>(request, [this, category, callback = std::move(callback)](MailList reply) {
         const auto slot = mails.find(category);
         if (slot == mails.end()) return;
@@ -84,7 +83,7 @@ void MailController::UpdateCategoryMails(MailCategory category, std::function<vo
 }
 
 void MailController::UpdateUnreadMails(std::function<void(MailList)> callback) {
-    auto request = Wire::Request<MailList>(game.Net(), "Mail/GetUnreadList");
+    auto request = Wire::Request(game.Net(), Routes::Mail::GetUnreadList);
     Wire::OnComplete<MailList>(request, [this, callback = std::move(callback)](MailList reply) {
         MailDictionary ordered;
         for (const auto& mail : reply) {
@@ -108,7 +107,7 @@ void MailController::UpdateUnreadMails(std::function<void(MailList)> callback) {
 }
 
 void MailController::ReadNow(int64_t id, std::function<void(MailPtr)> callback) {
-    auto request = Wire::Request<MailPtr>(game.Net(), "Mail/Read", id);
+    auto request = Wire::Request(game.Net(), Routes::Mail::Read, id);
     Wire::OnComplete<MailPtr>(request, [callback = std::move(callback)](MailPtr mail) {
         if (callback) callback(std::move(mail));
     });
@@ -117,12 +116,12 @@ void MailController::ReadNow(int64_t id, std::function<void(MailPtr)> callback) 
 // ---- Sends ----
 
 void MailController::Read(int64_t id) {
-    Wire::Send(game.Net(), "Mail/Read", id);
+    Wire::Send(game.Net(), Routes::Mail::Read, id);
     if (auto mail = Find(id)) ReadMail(*mail);
 }
 
 void MailController::ReadList(const std::vector<int64_t>& ids) {
-    Wire::Send(game.Net(), "Mail/ReadList", ids);
+    Wire::Send(game.Net(), Routes::Mail::ReadList, ids);
     std::shared_ptr<Model::Reward> total;
     for (const int64_t id : ids) {
         const auto mail = Find(id);
@@ -140,7 +139,7 @@ void MailController::ReadList(const std::vector<int64_t>& ids) {
 }
 
 void MailController::AcquireReward(int64_t id) {
-    Wire::Send(game.Net(), "mail/AcquireReward", id);
+    Wire::Send(game.Net(), Routes::Mail::AcquireReward, id);
     const auto mail = Find(id);
     if (!mail) return;
     if (const auto& user = User()) user->Inventory().Reward(mail->Reward());
@@ -148,7 +147,7 @@ void MailController::AcquireReward(int64_t id) {
 }
 
 void MailController::Delete(int64_t id) {
-    Wire::Send(game.Net(), "mail/delete", id);
+    Wire::Send(game.Net(), Routes::Mail::Delete, id);
     for (auto& [category, list] : mails)
         if (list.contains(id)) RemoveMail(list, id);
 }
@@ -169,7 +168,7 @@ void MailController::DeleteList(const std::vector<int64_t>& mailIds) {
     }
     if (keptReward && game.Presenter().ShowToast)
         game.Presenter().ShowToast(Model::ToastTrait::NoDeleteMailWithItem, std::string(), std::string(), 0);
-    Wire::Send(game.Net(), "Mail/DeleteList", idsExceptRewardMail);
+    Wire::Send(game.Net(), Routes::Mail::DeleteList, idsExceptRewardMail);
     for (auto& [category, list] : mails) {
         std::vector<int64_t> keys;
         for (const auto& [key, mail] : list)
@@ -183,7 +182,7 @@ void MailController::DeleteList(const std::vector<int64_t>& mailIds) {
 
 void MailController::DeleteByWeek(int32_t week) {
     if (week < 0) throw ArgumentOutOfRangeException("week");
-    Wire::Send(game.Net(), "Mail/DeleteByWeek", week);
+    Wire::Send(game.Net(), Routes::Mail::DeleteByWeek, week);
     const auto& user = User();
     if (!user) return;
     // A span longer than the clock has run keeps every mail.

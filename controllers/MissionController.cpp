@@ -13,8 +13,8 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 MissionController::MissionController(GameController& game) : game(game) {
-    Wire::Register<StatusList>(game.Net(), "mission/refresh",
-                               [this](const StatusList& statuses) { Refresh(statuses); });
+    Wire::Register(game.Net(), Notices::Mission::Refresh,
+                   [this](const StatusList& statuses) { Refresh(statuses); });
 }
 
 void MissionController::Setup(StatusList statuses) {

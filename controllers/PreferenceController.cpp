@@ -20,32 +20,32 @@ void PreferenceController::SaveBookmark(const Model::BookMarkData& data) {
     // The server refuses a longer name; checked here so the local store never holds a bookmark the server
     // does not.
     if (data.tagName) StringHelper::CheckLegacyByteCount(*data.tagName, MaxBookmarkNameLength);
-    Wire::Send(game.Net(), "preference/SaveBookmark", data);
+    Wire::Send(game.Net(), Routes::Preference::SaveBookmark, data);
     preference.SaveBookmark(data);
 }
 
 void PreferenceController::RemoveBookmark(int64_t coordinateID) {
     auto& preference = User().Preference();
-    Wire::Send(game.Net(), "preference/RemoveBookmark", coordinateID);
+    Wire::Send(game.Net(), Routes::Preference::RemoveBookmark, coordinateID);
     preference.RemoveBookmark(coordinateID);
 }
 
 void PreferenceController::SetEntirePush(bool isPush) {
     auto& preference = User().Preference();
-    Wire::Send(game.Net(), "preference/SetEntirePush", isPush);
+    Wire::Send(game.Net(), Routes::Preference::SetEntirePush, isPush);
     preference.SetEntirePush(isPush);
 }
 
 void PreferenceController::SetGroupPush(Model::SettingGroupTrait groupTrait, bool value) {
     auto& preference = User().Preference();
     // An enumeration travels as its number.
-    Wire::Send(game.Net(), "preference/SetGroupPush", static_cast<int32_t>(groupTrait), value);
+    Wire::Send(game.Net(), Routes::Preference::SetGroupPush, static_cast<int32_t>(groupTrait), value);
     preference.SetGroupPush(groupTrait, value);
 }
 
 void PreferenceController::SetBattleNumberValue(int32_t value) {
     auto& preference = User().Preference();
-    Wire::Send(game.Net(), "preference/SetBattleNumberValue", value);
+    Wire::Send(game.Net(), Routes::Preference::SetBattleNumberValue, value);
     preference.SetBattleNumberValue(value);
 }
 

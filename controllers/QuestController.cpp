@@ -32,7 +32,7 @@ void QuestController::CompleteMain(int32_t questID) {
     auto& quests = User().Quest();
     if (!Model::Quest::Get(questID)) Fail(ExceptionCode::QuestInvalidID);
     quests.CompleteMain(questID);
-    Wire::Send(game.Net(), "quest/CompleteMain", questID);
+    Wire::Send(game.Net(), Routes::Quest::CompleteMain, questID);
     Updated();
 }
 
@@ -41,7 +41,7 @@ void QuestController::CompleteDaily(int32_t questID) {
     if (!Model::DailyQuest::Get(questID)) Fail(ExceptionCode::QuestInvalidID);
     if (!quests.IsDailyRewardable(questID)) Fail(ExceptionCode::QuestInvalidDailyReward);
     quests.CompleteDaily(questID);
-    Wire::Send(game.Net(), "quest/CompleteDaily", questID);
+    Wire::Send(game.Net(), Routes::Quest::CompleteDaily, questID);
     Updated();
 }
 
@@ -49,7 +49,7 @@ void QuestController::RewardBox(int32_t rewardIndex) {
     auto& quests = User().Quest();
     if (!quests.IsBoxRewardable(rewardIndex)) Fail(ExceptionCode::QuestInvalidBoxReward);
     quests.RewardDaily(rewardIndex);
-    Wire::Send(game.Net(), "quest/RewardDaily", rewardIndex);
+    Wire::Send(game.Net(), Routes::Quest::RewardDaily, rewardIndex);
     Updated();
 }
 
@@ -57,7 +57,7 @@ void QuestController::RewardDailyAll() {
     auto& quests = User().Quest();
     if (!quests.IsDailyRewardableAll()) Fail(ExceptionCode::QuestNothingRewardable);
     quests.RewardDailyAll();
-    Wire::Send(game.Net(), "quest/RewardDailyAll");
+    Wire::Send(game.Net(), Routes::Quest::RewardDailyAll);
     Updated();
 }
 
@@ -65,7 +65,7 @@ void QuestController::CompleteAchievement(int32_t achievementID) {
     auto& achievements = User().Achievement();
     if (!Model::Achievement::Get(achievementID)) Fail(ExceptionCode::AchievementInvalidID);
     achievements.Complete(achievementID);
-    Wire::Send(game.Net(), "quest/CompleteAchievement", achievementID);
+    Wire::Send(game.Net(), Routes::Quest::CompleteAchievement, achievementID);
     Updated();
 }
 
@@ -73,7 +73,7 @@ void QuestController::CompleteChapterQuest(int32_t chapterID) {
     auto& quests = User().Quest();
     if (!Model::ChapterQuest::Get(chapterID)) Fail(ExceptionCode::ChapterQuestInvalidID);
     quests.CompleteChapterQuest(chapterID);
-    Wire::Send(game.Net(), "quest/CompleteChapterQuest", chapterID);
+    Wire::Send(game.Net(), Routes::Quest::CompleteChapterQuest, chapterID);
     Updated();
 }
 

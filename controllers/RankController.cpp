@@ -15,16 +15,17 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 RankController::RankController(GameController& game) : game(game) {
-    Wire::Register<TopList, int32_t>(game.Net(), "Rank/ReceivedTopListAndMyRanking",
-                                     [this](const TopList& top, int32_t myRanking) {
-                                         ProcessReceivedTopListAndMyRanking(top, myRanking);
-                                     });
+    Wire::Register(game.Net(), Notices::Rank::ReceivedTopListAndMyRanking,
+                   [this](const TopList& top, int32_t myRanking) {
+                       ProcessReceivedTopListAndMyRanking(top, myRanking);
+                   });
 }
 
 namespace {
 
 // The reply of "Rank/GetAll1st": the map itself, each entry its own field 1 ({1 the ranking trait, 2 the
-// first's record}); an unknown trait, an entry without its record or a repeated trait is refused.
+// first's record}); an entry without its record keeps the trait with no first place (a null value, which the
+// screens pass over); an unknown or repeated trait is refused.
 std::shared_ptr<RankController::RankingMap> ReadFirsts(std::span<const uint8_t> body) {
     using Net::ProtoReader;
     using Net::WireType;
@@ -53,7 +54,6 @@ std::shared_ptr<RankController::RankingMap> ReadFirsts(std::span<const uint8_t> 
         if (!Net::EnumWire<Model::RankingTrait>::Accepts(trait))
             throw Net::ProtocolException("Rank/GetAll1st: ranking trait " + std::to_string(trait) +
                                          " is unknown");
-        if (!first) throw Net::ProtocolException("Rank/GetAll1st: an entry without its record");
         map->Add(static_cast<Model::RankingTrait>(trait), std::move(first));
     }
     return map;
@@ -74,7 +74,7 @@ void RankController::GetAll1st(std::function<void(std::shared_ptr<RankingMap>)> 
 
 void RankController::RequestTopAndMyRanking(Model::RankingTrait trait) {
     // An enumeration travels as its number.
-    Wire::Send(game.Net(), "Rank/GetTopAndMyRanking", static_cast<int32_t>(trait));
+    Wire::Send(game.Net(), Routes::Rank::GetTopAndMyRanking, static_cast<int32_t>(trait));
 }
 
 void RankController::ProcessReceivedTopListAndMyRanking(const TopList& top, int32_t myRanking) {

@@ -8,8 +8,7 @@ namespace Tarnwick::Skarvo::Client::Controller {
 
 void SearchController::FindUser(const std::string& userName,
                                 std::function<void(std::shared_ptr<Model::UserAppearance>)> callback) {
-    auto request =
-        Wire::Request<std::shared_ptr<Model::UserAppearance>>(game.Net(), "Search/FindUser", userName);
+    auto request = Wire::Request(game.Net(), Routes::Search::FindUser, userName);
     Wire::OnComplete<std::shared_ptr<Model::UserAppearance>>(request, [callback](auto found) {
         if (callback) callback(found);
     });

@@ -14,13 +14,13 @@ Model::User& SkinController::User() const {
 
 void SkinController::ActivateCastle(int32_t familyID) {
     auto& skins = User().Skin();
-    Wire::Send(game.Net(), "skin/ActivateCastle", familyID);
+    Wire::Send(game.Net(), Routes::Skin::ActivateCastle, familyID);
     skins.ActivateCastleSkin(familyID);
 }
 
 void SkinController::DeactivateCastle() {
     auto& skins = User().Skin();
-    Wire::Send(game.Net(), "skin/DeactivateCastle");
+    Wire::Send(game.Net(), Routes::Skin::DeactivateCastle);
     skins.DeactivateCastle();
 }
 

@@ -69,7 +69,7 @@ void StudyController::Start(int32_t researchID) {
     user.Research().SetStudy(std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), researchID,
                                                                 user.Time(), next->Cost(), speedBoost));
     user.Statistics().StartResearch(Model::Research::GetFamilyID(next->ID()), next->Level());
-    Wire::Send(game.Net(), "study/Start", researchID);
+    Wire::Send(game.Net(), Routes::Study::Start, researchID);
     SceneHelper::Content::UpdateResource();
     LocalPush(researchID, cost.Time());
 }
@@ -87,7 +87,7 @@ void StudyController::Instant(int32_t researchID) {
     if (consumed) inventory.DecreaseResource(*consumed);
     user.Research().AddResearch(next->ID());
     user.Statistics().StartResearch(Model::Research::GetFamilyID(next->ID()), next->Level());
-    Wire::Send(game.Net(), "study/Instant", researchID);
+    Wire::Send(game.Net(), Routes::Study::Instant, researchID);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     RemovePush(researchID);
@@ -101,7 +101,7 @@ void StudyController::Shorten() {
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "study/Shorten");
+    Wire::Send(game.Net(), Routes::Study::Shorten);
     SceneHelper::Content::UpdateResource();
     RemovePush(queue->TargetID());
 }
@@ -115,7 +115,7 @@ void StudyController::Complete() {
     if (!next) Fail(ExceptionCode::ResearchInvalidID);
     user.Research().AddResearch(next->ID());
     user.Research().ClearStudy();
-    Wire::Send(game.Net(), "study/Complete");
+    Wire::Send(game.Net(), Routes::Study::Complete);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     RemovePush(queue->TargetID());
@@ -126,7 +126,7 @@ void StudyController::Cancel() {
     const auto queue = RequireStudy(user);
     user.Inventory().RefundOnlyResource(queue->Cost(), 0.5f);
     user.Research().ClearStudy();
-    Wire::Send(game.Net(), "study/StudyCancel");
+    Wire::Send(game.Net(), Routes::Study::StudyCancel);
     SceneHelper::Content::UpdateResource();
     RemovePush(queue->TargetID());
 }

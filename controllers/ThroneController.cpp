@@ -47,28 +47,23 @@ double SecondsUntil(DateTime time) {
 ThroneController::ThroneController(GameController& game) : game(game), cancelNotifyEndCarrying(Nothing()) {
     using namespace Model::World;
     auto& net = game.Net();
-    Wire::Register<std::optional<std::string>, DateTime>(
-        net, "Throne/FlagReleased",
-        [this](std::optional<std::string> name, DateTime time) { OnFlagReleased(name, time); });
-    Wire::Register<std::shared_ptr<Model::Alliance>, std::optional<std::string>,
-                   std::shared_ptr<MarchAppearance>>(
-        net, "Throne/FlagCaptured",
-        [this](auto alliance, auto name, auto march) { OnFlagCaptured(alliance, name, march); });
-    Wire::Register<std::shared_ptr<ThroneConqueror>, DateTime, std::optional<std::string>>(
-        net, "Throne/Finish",
-        [this](auto conqueror, DateTime start, auto name) { OnFinish(conqueror, start, name); });
-    Wire::Register<int32_t>(net, "Throne/Appoint", [this](int32_t id) { OnAppoint(id); });
-    Wire::Register<int32_t>(net, "Throne/Dismiss", [this](int32_t id) { OnDismiss(id); });
-    Wire::Register<int32_t>(net, "Throne/AddPostBuff", [this](int32_t id) { AddPostBuff(id); });
-    Wire::Register<int32_t>(net, "Throne/RemovePostBuff", [this](int32_t id) { RemovePostBuff(id); });
-    Wire::Register<std::optional<std::string>, bool, int32_t, int32_t>(
-        net, "Throne/SetWorld",
-        [this](std::optional<std::string> name, bool gender, int32_t flag, int32_t tax) {
-            OnSetWorld(name, gender, flag, tax);
-        });
-    Wire::Register<std::optional<std::string>>(
-        net, "Throne/SetWorldName", [this](std::optional<std::string> name) { OnSetWorldName(name); });
-    Wire::Register<int32_t>(net, "Throne/SetWorldFlag", [this](int32_t flag) { OnSetWorldFlag(flag); });
+    Wire::Register(net, Notices::Throne::FlagReleased,
+                   [this](std::optional<std::string> name, DateTime time) { OnFlagReleased(name, time); });
+    Wire::Register(net, Notices::Throne::FlagCaptured,
+                   [this](auto alliance, auto name, auto march) { OnFlagCaptured(alliance, name, march); });
+    Wire::Register(net, Notices::Throne::Finish,
+                   [this](auto conqueror, DateTime start, auto name) { OnFinish(conqueror, start, name); });
+    Wire::Register(net, Notices::Throne::Appoint, [this](int32_t id) { OnAppoint(id); });
+    Wire::Register(net, Notices::Throne::Dismiss, [this](int32_t id) { OnDismiss(id); });
+    Wire::Register(net, Notices::Throne::AddPostBuff, [this](int32_t id) { AddPostBuff(id); });
+    Wire::Register(net, Notices::Throne::RemovePostBuff, [this](int32_t id) { RemovePostBuff(id); });
+    Wire::Register(net, Notices::Throne::SetWorld,
+                   [this](std::optional<std::string> name, bool gender, int32_t flag, int32_t tax) {
+                       OnSetWorld(name, gender, flag, tax);
+                   });
+    Wire::Register(net, Notices::Throne::SetWorldName,
+                   [this](std::optional<std::string> name) { OnSetWorldName(name); });
+    Wire::Register(net, Notices::Throne::SetWorldFlag, [this](int32_t flag) { OnSetWorldFlag(flag); });
 }
 
 std::shared_ptr<Model::World::Throne> ThroneController::Throne() const {
@@ -139,7 +134,7 @@ void ThroneController::NotifyUpdated() {
 
 void ThroneController::GetThronePrivilege(std::function<void()> callback) {
     using Privilege = std::shared_ptr<Model::World::ThronePrivilege>;
-    auto request = Wire::Request<Privilege>(game.Net(), "Throne/GetThronePrivilege");
+    auto request = Wire::Request(game.Net(), Routes::Throne::GetThronePrivilege);
     Wire::OnComplete<Privilege>(request, [this, callback](Privilege privilege) {
         thronePrivilege = std::move(privilege);
         NotifyUpdated();
@@ -148,7 +143,7 @@ void ThroneController::GetThronePrivilege(std::function<void()> callback) {
 }
 
 void ThroneController::GetHistories(std::function<void(std::shared_ptr<Conquerors>)> callback) {
-    auto request = Wire::Request<std::shared_ptr<Conquerors>>(game.Net(), "Throne/GetHistories");
+    auto request = Wire::Request(game.Net(), Routes::Throne::GetHistories);
     Wire::OnComplete<std::shared_ptr<Conquerors>>(request, [callback](std::shared_ptr<Conquerors> list) {
         if (callback) callback(list);
     });
@@ -159,14 +154,14 @@ void ThroneController::GetHistories(std::function<void(std::shared_ptr<Conqueror
 void ThroneController::Appoint(int32_t titleID, std::shared_ptr<Model::UserAppearance> userAppearance) {
     if (!userAppearance) throw ArgumentException("Appoint needs the player appointed");
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), "Throne/Appoint", titleID, userAppearance->UserID());
+    Wire::Send(game.Net(), Routes::Throne::Appoint, titleID, userAppearance->UserID());
     thronePrivilege->Appoint(titleID, std::move(userAppearance));
     NotifyUpdated();
 }
 
 void ThroneController::Dismiss(int32_t titleID, std::shared_ptr<Model::UserAppearance>) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), "Throne/Dismiss", titleID);
+    Wire::Send(game.Net(), Routes::Throne::Dismiss, titleID);
     thronePrivilege->Dismiss(titleID);
     NotifyUpdated();
 }
@@ -174,27 +169,27 @@ void ThroneController::Dismiss(int32_t titleID, std::shared_ptr<Model::UserAppea
 void ThroneController::Apply(int32_t titleID) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
     if (!game.CurrentUser()) throw InvalidOperationException("No player is logged in");
-    Wire::Send(game.Net(), "Throne/Apply", titleID);
+    Wire::Send(game.Net(), Routes::Throne::Apply, titleID);
     thronePrivilege->Apply(titleID, std::make_shared<Model::UserAppearance>(
                                         Model::UserAppearanceExtension::From(*game.CurrentUser())));
     NotifyUpdated();
 }
 
 void ThroneController::Enqueue(int32_t userID) {
-    Wire::Send(game.Net(), "Throne/Enqueue", userID);
+    Wire::Send(game.Net(), Routes::Throne::Enqueue, userID);
 }
 
 void ThroneController::Dequeue(int32_t userID) {
-    Wire::Send(game.Net(), "Throne/Dequeue", userID);
+    Wire::Send(game.Net(), Routes::Throne::Dequeue, userID);
 }
 
 void ThroneController::Deny(int32_t userID) {
-    Wire::Send(game.Net(), "Throne/Deny", userID);
+    Wire::Send(game.Net(), Routes::Throne::Deny, userID);
 }
 
 void ThroneController::Reward(int32_t userID, int32_t rewardID) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), "Throne/Reward", userID, rewardID);
+    Wire::Send(game.Net(), Routes::Throne::Reward, userID, rewardID);
     thronePrivilege->Reward(userID, rewardID);
 }
 
@@ -216,7 +211,7 @@ void ThroneController::SetWorld(const std::string& serverName, bool kingGender, 
     if (bytes < 3 || bytes > 12) throw SkarvoException(ExceptionCode::GeneralStringLength);
     for (char16_t c : text)
         if (!LetterOrDigit(c)) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
-    Wire::Send(game.Net(), "Throne/SetWorld", serverName, kingGender, flagID, taxRate);
+    Wire::Send(game.Net(), Routes::Throne::SetWorld, serverName, kingGender, flagID, taxRate);
     OnSetWorld(serverName, kingGender, flagID, taxRate);
 }
 

@@ -123,7 +123,7 @@ void TrainingController::StartTraining(int32_t buildingKey, int32_t troopID, int
     user.Army().AddTraining(buildingKey,
                             std::make_shared<Model::CityQueue>(user.ReserveClientObjectID(), troopID, count,
                                                                user.Time(), cost, speedBoost, false));
-    Wire::Send(game.Net(), "training/StartTraining", buildingKey, troopID, count);
+    Wire::Send(game.Net(), Routes::Training::StartTraining, buildingKey, troopID, count);
     SceneHelper::Content::UpdateResource();
     // The notification keeps the time at normal speed.
     SendLocalPush(buildingKey, troopID, cost->Time());
@@ -142,7 +142,7 @@ void TrainingController::InstantTraining(int32_t buildingKey, int32_t troopID, i
     if (consumed) inventory.DecreaseResource(*consumed);
     user.Army().AddTroops(troopID, count);
     user.Statistics().Train(*troop, count);
-    Wire::Send(game.Net(), "training/InstantTraining", buildingKey, troopID, count);
+    Wire::Send(game.Net(), Routes::Training::InstantTraining, buildingKey, troopID, count);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
     if (game.Presenter().ShowToast)
@@ -159,7 +159,7 @@ void TrainingController::ShortenTraining(int32_t buildingKey) {
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "training/ShortenTraining", buildingKey);
+    Wire::Send(game.Net(), Routes::Training::ShortenTraining, buildingKey);
     SceneHelper::Content::UpdateResource();
     RemovePush(buildingKey);
 }
@@ -179,7 +179,7 @@ void TrainingController::CompleteTraining(int32_t buildingKey) {
     user.Army().AddTroops(troopID, count);
     user.Statistics().Train(*troop, count);
     user.Army().RemoveTraining(buildingKey);
-    Wire::Send(game.Net(), "training/CompleteTraining", buildingKey);
+    Wire::Send(game.Net(), Routes::Training::CompleteTraining, buildingKey);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Training::InsertTroopReviewDirection(buildingKey, troopID, count);
     RemovePush(buildingKey);
@@ -190,14 +190,14 @@ void TrainingController::CancelTraining(int32_t buildingKey) {
     const auto queue = RequireTraining(user, buildingKey);
     user.Inventory().Refund(queue->Cost(), 0.5f);
     user.Army().RemoveTraining(buildingKey);
-    Wire::Send(game.Net(), "training/CancelTraining", buildingKey);
+    Wire::Send(game.Net(), Routes::Training::CancelTraining, buildingKey);
     SceneHelper::Content::UpdateResource();
     RemovePush(buildingKey);
 }
 
 void TrainingController::Retire(int32_t troopID, int32_t count) {
     User().Army().RemoveTroops(troopID, count);
-    Wire::Send(game.Net(), "training/Retire", troopID, count);
+    Wire::Send(game.Net(), Routes::Training::Retire, troopID, count);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Training::UpdateTroopReviewDirection();
 }

@@ -80,7 +80,7 @@ void TreatmentController::Start(const TroopMap& troops) {
     for (const auto& [troopID, count] : troops)
         user.Army().RemoveWoundedTroops(troopID, count);
     user.Treatment().SetData(troops, std::move(queue));
-    Wire::Send(game.Net(), "Treatment/Start", Parameter(troops));
+    Wire::Send(game.Net(), Routes::Treatment::Start, Parameter(troops));
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
@@ -101,7 +101,7 @@ void TreatmentController::Instant(const TroopMap& troops) {
     }
     SceneHelper::Clinic::InsertClinicTroopReviewDirection(
         std::shared_ptr<const TroopMap>(std::make_shared<TroopMap>(troops)));
-    Wire::Send(game.Net(), "Treatment/Instant", Parameter(troops));
+    Wire::Send(game.Net(), Routes::Treatment::Instant, Parameter(troops));
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }
@@ -114,7 +114,7 @@ void TreatmentController::Shorten() {
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
     user.Inventory().PayGold(price, false, true);
     queue->Shorten(remaining);
-    Wire::Send(game.Net(), "Treatment/Shorten");
+    Wire::Send(game.Net(), Routes::Treatment::Shorten);
 }
 
 void TreatmentController::Finish() {
@@ -132,7 +132,7 @@ void TreatmentController::Complete() {
     }
     SceneHelper::Clinic::InsertClinicTroopReviewDirection(std::shared_ptr<const TroopMap>(healed));
     user.Treatment().ClearAll();
-    Wire::Send(game.Net(), "Treatment/Complete");
+    Wire::Send(game.Net(), Routes::Treatment::Complete);
     SceneHelper::Content::UpdateProfile();
     SceneHelper::Content::UpdateResource();
 }

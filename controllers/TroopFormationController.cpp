@@ -18,7 +18,7 @@ void TroopFormationController::SetFormation(int32_t slot, std::shared_ptr<Model:
     if (slot < 1 || slot > Model::TroopFormation::MaxFormationCount)
         throw SkarvoException(ExceptionCode::IncorrectFormationIdx);
     User().Formation().SetFormation(slot, formation);
-    Wire::Send(game.Net(), "TroopFormation/SetFormation", slot, formation);
+    Wire::Send(game.Net(), Routes::TroopFormation::SetFormation, slot, formation);
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

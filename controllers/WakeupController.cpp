@@ -17,7 +17,7 @@ Model::User& WakeupController::User() const {
 
 void WakeupController::Start() {
     auto& user = User();
-    Wire::Send(game.Net(), "wakeup/Start");
+    Wire::Send(game.Net(), Routes::Wakeup::Start);
     user.City().StartWakeup();
 }
 
@@ -27,7 +27,7 @@ void WakeupController::Complete() {
     if (!queue) throw SkarvoException(ExceptionCode::TrainingQueueInvalid);
     if (!queue->Finished(user.Time() + EarlyCompleteSeconds))
         throw SkarvoException(ExceptionCode::TrainingFinishTimeInvalid);
-    Wire::Send(game.Net(), "wakeup/Complete");
+    Wire::Send(game.Net(), Routes::Wakeup::Complete);
     user.Army().AddTroops(queue->TargetID(), queue->Count());
     user.City().CompleteWakeup();
 }

@@ -22,6 +22,8 @@
 #include "net/connection/NetController.h"
 #include "net/connection/NetRequest.h"
 #include "net/connection/NoticeHandler.h"
+#include "net/connection/Route.h"
+#include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 
 namespace Tarnwick::Skarvo::Model::Net::Detail {
@@ -86,6 +88,26 @@ std::shared_ptr<Model::Net::NetRequest> Request(NetController& net, std::string_
     return net.SendRequest(MakeRequest<T>(std::string(route)), Args(std::forward<A>(args)...));
 }
 
+// A declared route, fire and forget (a route that has a reply may be sent too; the reply is not waited for).
+// The arguments take the route's parameter types.
+template <class R, class... P, class... A>
+void Send(NetController& net, const Model::Net::Route<R(P...)>& route, A&&... args) {
+    static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                  "The arguments do not fit the route's parameters");
+    net.SendWithParams(route.Name, Args(Model::Net::AsParameter<P>(std::forward<A>(args))...));
+}
+
+// A declared route whose reply is read as the route's reply type.
+template <class R, class... P, class... A>
+Model::Net::TypedRequest<R> Request(NetController& net, const Model::Net::Route<R(P...)>& route,
+                                    A&&... args) {
+    static_assert(!std::is_void_v<R>, "A route without a reply is sent, not requested");
+    static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                  "The arguments do not fit the route's parameters");
+    return Model::Net::TypedRequest<R>(net.SendRequest(
+        MakeRequest<R>(std::string(route.Name)), Args(Model::Net::AsParameter<P>(std::forward<A>(args))...)));
+}
+
 // Adds a completion that receives the reply as T (an empty or other reply gives T's zero value).
 template <class T>
 void OnComplete(const std::shared_ptr<Model::Net::NetRequest>& request, std::function<void(T)> completion) {
@@ -96,6 +118,14 @@ void OnComplete(const std::shared_ptr<Model::Net::NetRequest>& request, std::fun
             else
                 completion(T{});
         });
+}
+
+// The completion of a request sent by its declaration: T must be the route's reply type.
+template <class T, class R>
+void OnComplete(const Model::Net::TypedRequest<R>& request, std::function<void(T)> completion) {
+    static_assert(std::is_same_v<T, R>, "The completion does not take the route's reply type");
+    OnComplete<T>(static_cast<const std::shared_ptr<Model::Net::NetRequest>&>(request),
+                  std::move(completion));
 }
 
 // Registers a notice whose parameters are read as A...
@@ -109,6 +139,13 @@ void Register(NetController& net, std::string_view name,
         Detail::Call<A...>(handler, values, std::index_sequence_for<A...>{});
     };
     net.Register(name, std::move(made));
+}
+
+// Registers a declared notice, its parameters read as the notice's types.
+template <class... P>
+void Register(NetController& net, const Model::Net::Notice<P...>& notice,
+              std::type_identity_t<std::function<void(P...)>> handler) {
+    Register<P...>(net, notice.Name, std::move(handler));
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller::Wire

@@ -64,39 +64,29 @@ WorldController::WorldController(GameController& game)
       autoHuntMarchs(std::make_shared<SortedDictionary<int64_t, std::shared_ptr<AutoHunt>>>()) {
     using namespace Model::World;
     auto& net = game.Net();
-    Wire::Register<std::shared_ptr<AreaHistory>>(net, "World/UpdateArea", [this](auto h) { UpdateArea(h); });
-    Wire::Register<>(net, "World/CityAttacked", std::function<void()>([this] { ProcessCityAttacked(); }));
-    Wire::Register<std::shared_ptr<BattleResult>>(net, "World/ProcessAfterBattle",
-                                                  [this](auto r) { ProcessAfterBattle(r); });
-    Wire::Register<std::shared_ptr<March>>(net, "World/UpdateMarch", [this](auto m) { UpdateMarch(m); });
-    Wire::Register<Coordinate, std::shared_ptr<Tile>>(net, "World/UpdateTile",
-                                                      [this](Coordinate c, auto t) { UpdateTile(c, t); });
-    Wire::Register<std::shared_ptr<MarchAppearance>>(net, "World/UpdateWorldMarch",
-                                                     [this](auto a) { UpdateWorldMarch(a); });
-    Wire::Register<std::shared_ptr<MarchHistory>>(net, "World/UpdateWorldMarches",
-                                                  [this](auto h) { UpdateWorldMarches(h); });
-    Wire::Register<std::shared_ptr<Model::MarchAlert>>(net, "World/AlertIncomingMarch",
-                                                       [this](auto a) { AlertIncomingMarch(a); });
-    Wire::Register<int64_t>(net, "World/RemoveIncomingMarch",
-                            [this](int64_t id) { RemoveIncomingMarch(id); });
-    Wire::Register<int64_t, std::shared_ptr<MarchExtraData>>(
-        net, "World/ReturnMarch", [this](int64_t id, auto e) { ReturnMarch(id, e); });
-    Wire::Register<std::shared_ptr<March>, std::shared_ptr<MarchExtraData>>(
-        net, "World/InstantReturnMarch", [this](auto m, auto e) { InstantReturnMarch(m, e); });
-    Wire::Register<Coordinate>(net, "World/MoveCity", [this](Coordinate c) { MoveCityComplete(c); });
-    Wire::Register<Coordinate>(net, "World/MovedCityRandomly",
-                               [this](Coordinate c) { MovedCityRandomly(c); });
-    Wire::Register<>(net, "World/ScoutSucceed", std::function<void()>([this] { OnScoutSucceed(); }));
-    Wire::Register<std::shared_ptr<March>>(net, "World/AddReinforcement",
-                                           [this](auto m) { AddReinforcement(m); });
-    Wire::Register<std::shared_ptr<March>>(net, "World/UpdateReinforcement",
-                                           [this](auto m) { UpdateReinforcement(m); });
-    Wire::Register<int64_t>(net, "World/LeaveReinforcement", [this](int64_t id) { LeaveReinforcement(id); });
-    Wire::Register<int32_t, int32_t, int32_t>(
-        net, "World/WonDungeonMonster",
-        [this](int32_t m, int32_t i, int32_t c) { ProcessWonMonster(m, i, c); });
-    Wire::Register<Coordinate, DateTime>(net, "World/Banished",
-                                         [this](Coordinate c, DateTime t) { ProcessBanished(c, t); });
+    Wire::Register(net, Notices::World::UpdateArea, [this](auto h) { UpdateArea(h); });
+    Wire::Register(net, Notices::World::CityAttacked,
+                   std::function<void()>([this] { ProcessCityAttacked(); }));
+    Wire::Register(net, Notices::World::ProcessAfterBattle, [this](auto r) { ProcessAfterBattle(r); });
+    Wire::Register(net, Notices::World::UpdateMarch, [this](auto m) { UpdateMarch(m); });
+    Wire::Register(net, Notices::World::UpdateTile, [this](Coordinate c, auto t) { UpdateTile(c, t); });
+    Wire::Register(net, Notices::World::UpdateWorldMarch, [this](auto a) { UpdateWorldMarch(a); });
+    Wire::Register(net, Notices::World::UpdateWorldMarches, [this](auto h) { UpdateWorldMarches(h); });
+    Wire::Register(net, Notices::World::AlertIncomingMarch, [this](auto a) { AlertIncomingMarch(a); });
+    Wire::Register(net, Notices::World::RemoveIncomingMarch, [this](int64_t id) { RemoveIncomingMarch(id); });
+    Wire::Register(net, Notices::World::ReturnMarch, [this](int64_t id, auto e) { ReturnMarch(id, e); });
+    Wire::Register(net, Notices::World::InstantReturnMarch,
+                   [this](auto m, auto e) { InstantReturnMarch(m, e); });
+    Wire::Register(net, Notices::World::MoveCity, [this](Coordinate c) { MoveCityComplete(c); });
+    Wire::Register(net, Notices::World::MovedCityRandomly, [this](Coordinate c) { MovedCityRandomly(c); });
+    Wire::Register(net, Notices::World::ScoutSucceed, std::function<void()>([this] { OnScoutSucceed(); }));
+    Wire::Register(net, Notices::World::AddReinforcement, [this](auto m) { AddReinforcement(m); });
+    Wire::Register(net, Notices::World::UpdateReinforcement, [this](auto m) { UpdateReinforcement(m); });
+    Wire::Register(net, Notices::World::LeaveReinforcement, [this](int64_t id) { LeaveReinforcement(id); });
+    Wire::Register(net, Notices::World::WonDungeonMonster,
+                   [this](int32_t m, int32_t i, int32_t c) { ProcessWonMonster(m, i, c); });
+    Wire::Register(net, Notices::World::Banished,
+                   [this](Coordinate c, DateTime t) { ProcessBanished(c, t); });
 }
 
 Model::User& WorldController::User() const {
@@ -134,7 +124,7 @@ void WorldController::SetWorldCenter(int32_t x, int32_t y) {
     if (block == nextSubscriptionAreaID) {
         if (TimeHelper::UtcNow() < nextSynchTime) return;
         subscriptionAreaID = block;
-        Wire::Send(game.Net(), "world/joinArea", GetSubscriptions(block));
+        Wire::Send(game.Net(), Routes::World::JoinArea, GetSubscriptions(block));
         *showingMarches = marchHolder->GetMarches(block);
         return;
     }
@@ -173,7 +163,7 @@ bool WorldController::IsSubscribed(int32_t areaID) const {
 void WorldController::StopSynchronize() {
     subscriptionAreaID = -1;
     nextSubscriptionAreaID = -1;
-    Wire::Send(game.Net(), "world/leaveArea");
+    Wire::Send(game.Net(), Routes::World::LeaveArea);
 }
 
 // ---- Tiles ----
@@ -216,7 +206,7 @@ void WorldController::UpdateWorldModel() {
 
 void WorldController::GetFixedWorldTiles(const std::string& serverIdentifier) {
     fixedTiles.clear();
-    auto request = Wire::Request<std::vector<uint8_t>>(game.Net(), "World/GetFixedWorldTile");
+    auto request = Wire::Request(game.Net(), Routes::World::GetFixedWorldTile);
     Wire::OnComplete<std::vector<uint8_t>>(request, [this, serverIdentifier](std::vector<uint8_t> data) {
         ProcessWorldTiles(serverIdentifier, data);
     });
@@ -281,6 +271,13 @@ private:
 } // namespace
 
 void WorldController::ProcessWorldTiles(const std::string&, const std::vector<uint8_t>& data) {
+    ReadFixedTiles(data, fixedTiles);
+    std::stable_sort(fixedTiles.begin(), fixedTiles.end(), [](const FixedTile& a, const FixedTile& b) {
+        return a.first.Y != b.first.Y ? a.first.Y < b.first.Y : a.first.X < b.first.X;
+    });
+}
+
+void WorldController::ReadFixedTiles(const std::vector<uint8_t>& data, std::vector<FixedTile>& fixedTiles) {
     GzipInts reader(data);
     constexpr int32_t tileCount = WorldMap::Width * WorldMap::Height;
     for (;;) {
@@ -297,9 +294,6 @@ void WorldController::ProcessWorldTiles(const std::string&, const std::vector<ui
             fixedTiles.emplace_back(Coordinate(tileID % WorldMap::Width, tileID / WorldMap::Width), family);
         }
     }
-    std::stable_sort(fixedTiles.begin(), fixedTiles.end(), [](const FixedTile& a, const FixedTile& b) {
-        return a.first.Y != b.first.Y ? a.first.Y < b.first.Y : a.first.X < b.first.X;
-    });
 }
 
 // ---- Finder ----
@@ -316,8 +310,7 @@ void WorldController::FindWorldObject(int32_t targetID, std::vector<int32_t> fin
 void WorldController::FindTile(int32_t tileFamilyID, std::vector<int32_t> findHistory,
                                CoordinateCallback callback) {
     if (!Model::TileFamily::Get(tileFamilyID)) throw SkarvoException(ExceptionCode::WorldInvalidTileFamilyID);
-    auto request =
-        Wire::Request<Coordinate>(game.Net(), "world/FindTile", tileFamilyID, std::move(findHistory));
+    auto request = Wire::Request(game.Net(), Routes::World::FindTile, tileFamilyID, std::move(findHistory));
     Wire::OnComplete<Coordinate>(request, [callback](Coordinate found) {
         if (callback) callback(found);
     });
@@ -327,7 +320,7 @@ void WorldController::FindMonsterReward(int32_t itemID, std::vector<int32_t> fin
                                         CoordinateCallback callback) {
     if (!Model::Item::Get(itemID)) throw SkarvoException(ExceptionCode::WorldInvalidItemID);
     auto request =
-        Wire::Request<Coordinate>(game.Net(), "world/FindMonsterReward", itemID, std::move(findHistory));
+        Wire::Request(game.Net(), Routes::World::FindMonsterReward, itemID, std::move(findHistory));
     Wire::OnComplete<Coordinate>(request, [callback](Coordinate found) {
         if (callback) callback(found);
     });
@@ -340,8 +333,7 @@ void WorldController::BeginMarch(Coordinate destination,
                                  MarchCallback callback) {
     if (!parameter) throw ArgumentException("A march needs its parameter");
     User().World().CheckMarch(*parameter);
-    auto request = Wire::Request<std::shared_ptr<Model::World::MarchResultParameter>>(
-        game.Net(), "world/beginMarch", destination, parameter);
+    auto request = Wire::Request(game.Net(), Routes::World::BeginMarch, destination, parameter);
     Wire::OnComplete<std::shared_ptr<Model::World::MarchResultParameter>>(
         request,
         [this, destination, parameter, callback](std::shared_ptr<Model::World::MarchResultParameter> result) {
@@ -474,7 +466,7 @@ void WorldController::InstantReturnMarch(const MarchPtr& march,
 void WorldController::Leave(int64_t marchID, std::function<void()> action) {
     const auto march = User().World().GetMarch(marchID);
     if (!march || !Model::World::MarchStatusExtension::IsStaying(march->Status())) return;
-    auto request = Wire::Request<MarchPtr>(game.Net(), "world/Leave", marchID);
+    auto request = Wire::Request(game.Net(), Routes::World::Leave, marchID);
     Wire::OnComplete<MarchPtr>(request, [this, marchID, action](MarchPtr answer) {
         if (answer) User().World().UpdateMarch(answer);
         if (action) action();
@@ -486,7 +478,7 @@ void WorldController::SendBack(int64_t marchID) {
     auto& army = User().Army();
     if (!army.Reinforcements().ContainsKey(marchID)) throw SkarvoException(ExceptionCode::MarchInvalidID);
     army.RemoveReinforcement(marchID);
-    Wire::Send(game.Net(), "world/SendBack", marchID);
+    Wire::Send(game.Net(), Routes::World::SendBack, marchID);
 }
 
 void WorldController::AddReinforcement(const MarchPtr& march) {
@@ -549,8 +541,7 @@ void WorldController::ProcessBanished(Coordinate coordinate, DateTime eventTime)
 }
 
 void WorldController::UpdateMarchExtraData(int64_t marchID, std::function<void()> afterProcess) {
-    auto request = Wire::Request<std::shared_ptr<Model::World::MarchExtraData>>(
-        game.Net(), "world/GetMarchExtraData", marchID);
+    auto request = Wire::Request(game.Net(), Routes::World::GetMarchExtraData, marchID);
     Wire::OnComplete<std::shared_ptr<Model::World::MarchExtraData>>(
         request, [this, marchID, afterProcess](std::shared_ptr<Model::World::MarchExtraData> data) {
             if (!data) return;
@@ -563,7 +554,7 @@ void WorldController::UpdateMarchExtraData(int64_t marchID, std::function<void()
 
 void WorldController::ClearGatherReports() {
     User().World().ClearGatherReports();
-    Wire::Send(game.Net(), "World/ClearGatherReports");
+    Wire::Send(game.Net(), Routes::World::ClearGatherReports);
 }
 
 bool WorldController::AvailalbleMarching() {
@@ -617,7 +608,7 @@ void WorldController::DeclareRally(Coordinate destination,
     if (cost > 0 && user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Torch) < cost)
         throw SkarvoException(ExceptionCode::AllianceRallyInsufficientTorch);
     auto request =
-        Wire::Request<MarchPtr>(game.Net(), "World/DeclareRally", destination, parameter, timeLimitIndex);
+        Wire::Request(game.Net(), Routes::World::DeclareRally, destination, parameter, timeLimitIndex);
     Wire::OnComplete<MarchPtr>(
         request, [this, alliance, destination, parameter, recruitment](MarchPtr answer) {
             auto& user = User();
@@ -659,7 +650,7 @@ void WorldController::JoinRally(int64_t rallyMarchID,
     else
         RemoveRunningShield();
     const Coordinate hostCity = rally->Origin();
-    auto request = Wire::Request<MarchPtr>(game.Net(), "World/JoinRally", rallyMarchID, parameter);
+    auto request = Wire::Request(game.Net(), Routes::World::JoinRally, rallyMarchID, parameter);
     Wire::OnComplete<MarchPtr>(request, [this, alliance, hostCity, parameter](MarchPtr answer) {
         auto& user = User();
         user.World().PrepareMarch(AllianceRates(alliance), hostCity, *parameter);
@@ -675,7 +666,7 @@ void WorldController::LeaveRally(int64_t rallyMarchID) {
     if (!alliance->World().CurrentRallies().TryGetValue(rallyMarchID, rally) || !rally)
         throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
     rally->Leave(User().ID());
-    Wire::Send(game.Net(), "World/LeaveRally", rallyMarchID);
+    Wire::Send(game.Net(), Routes::World::LeaveRally, rallyMarchID);
 }
 
 void WorldController::KickRally(int64_t rallyMarchID, int32_t targetUserID) {
@@ -683,7 +674,7 @@ void WorldController::KickRally(int64_t rallyMarchID, int32_t targetUserID) {
     const auto march = User().World().GetMarch(rallyMarchID);
     if (!march || !march->IsRallyHost() || march->Status() != MarchStatus::Preparing)
         throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
-    Wire::Send(game.Net(), "World/KickRally", rallyMarchID, targetUserID);
+    Wire::Send(game.Net(), Routes::World::KickRally, rallyMarchID, targetUserID);
 }
 
 void WorldController::DisbandRally(int64_t rallyMarchID) {
@@ -691,18 +682,18 @@ void WorldController::DisbandRally(int64_t rallyMarchID) {
     const auto march = User().World().GetMarch(rallyMarchID);
     if (!march || march->Status() != MarchStatus::Preparing)
         throw SkarvoException(ExceptionCode::AllianceRallyInvalidID);
-    Wire::Send(game.Net(), "World/DisbandRally", rallyMarchID);
+    Wire::Send(game.Net(), Routes::World::DisbandRally, rallyMarchID);
 }
 
 // ---- City moves ----
 
 void WorldController::MoveCity(Coordinate coordinate) {
-    Wire::Send(game.Net(), "World/MoveCity", coordinate);
+    Wire::Send(game.Net(), Routes::World::MoveCity, coordinate);
     User().World().SetCityLocation(coordinate);
 }
 
 void WorldController::MoveCityOnAllianceTerritory(Coordinate coordinate) {
-    Wire::Send(game.Net(), "World/MoveCityOnAllianceTerritory", coordinate);
+    Wire::Send(game.Net(), Routes::World::MoveCityOnAllianceTerritory, coordinate);
     User().World().SetCityLocation(coordinate);
 }
 
@@ -780,8 +771,8 @@ void WorldController::TryAutoHunt(int32_t, int64_t marchID) {
     for (const int32_t heroID : asked.HeroIds())
         heroes->Add(heroID);
     auto next = std::make_shared<Model::World::MarchParameter>(asked.Trait(), troops, heroes);
-    auto request = Wire::Request<Coordinate>(game.Net(), "world/FindTile", registration->TileFamilyID,
-                                             std::optional<std::vector<int32_t>>());
+    auto request = Wire::Request(game.Net(), Routes::World::FindTile, registration->TileFamilyID,
+                                 std::optional<std::vector<int32_t>>());
     Wire::OnComplete<Coordinate>(request, [this, registration, next](Coordinate found) {
         if (found == Coordinate::Invalid()) {
             Toast(ToastTrait::AutoHuntingStopNoMonster);
@@ -799,8 +790,7 @@ void WorldController::TryAutoHunt(int32_t, int64_t marchID) {
 
 void WorldController::GetBattleLog(int64_t battleID,
                                    std::function<void(std::shared_ptr<Model::World::BattleLog>)> callback) {
-    auto request =
-        Wire::Request<std::shared_ptr<Model::World::BattleLog>>(game.Net(), "world/GetBattleLog", battleID);
+    auto request = Wire::Request(game.Net(), Routes::World::GetBattleLog, battleID);
     Wire::OnComplete<std::shared_ptr<Model::World::BattleLog>>(request, [callback](auto log) {
         if (callback) callback(log);
     });
@@ -808,8 +798,7 @@ void WorldController::GetBattleLog(int64_t battleID,
 
 void WorldController::GetUserAppearance(
     Coordinate coordinate, std::function<void(std::shared_ptr<Model::UserAppearance>)> afterProcess) {
-    auto request = Wire::Request<std::shared_ptr<Model::UserAppearance>>(
-        game.Net(), "world/GetUserAppearance", coordinate);
+    auto request = Wire::Request(game.Net(), Routes::World::GetUserAppearance, coordinate);
     Wire::OnComplete<std::shared_ptr<Model::UserAppearance>>(request, [afterProcess](auto appearance) {
         if (appearance && afterProcess) afterProcess(appearance);
     });
@@ -817,8 +806,7 @@ void WorldController::GetUserAppearance(
 
 void WorldController::GetUserPlayerInfo(
     Coordinate coordinate, std::function<void(std::shared_ptr<Model::PlayerInfo>)> afterProcess) {
-    auto request =
-        Wire::Request<std::shared_ptr<Model::PlayerInfo>>(game.Net(), "world/GetUserPlayerInfo", coordinate);
+    auto request = Wire::Request(game.Net(), Routes::World::GetUserPlayerInfo, coordinate);
     Wire::OnComplete<std::shared_ptr<Model::PlayerInfo>>(request, [afterProcess](auto info) {
         if (afterProcess) afterProcess(info);
     });
@@ -826,8 +814,7 @@ void WorldController::GetUserPlayerInfo(
 
 void WorldController::GetUserPlayerInfo(
     int32_t userID, std::function<void(std::shared_ptr<Model::PlayerInfo>)> afterProcess) {
-    auto request = Wire::Request<std::shared_ptr<Model::PlayerInfo>>(
-        game.Net(), "world/GetUserPlayerInfofromUserID", userID);
+    auto request = Wire::Request(game.Net(), Routes::World::GetUserPlayerInfoFromUserID, userID);
     Wire::OnComplete<std::shared_ptr<Model::PlayerInfo>>(request, [afterProcess](auto info) {
         if (afterProcess) afterProcess(info);
     });
@@ -838,7 +825,7 @@ void WorldController::GetDungeonEncounterLog(
     std::function<void(std::shared_ptr<std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>>)>
         callback) {
     using Logs = std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>;
-    auto request = Wire::Request<std::shared_ptr<Logs>>(game.Net(), "World/GetEncounterLog", marchID);
+    auto request = Wire::Request(game.Net(), Routes::World::GetEncounterLog, marchID);
     Wire::OnComplete<std::shared_ptr<Logs>>(request, [callback](std::shared_ptr<Logs> logs) {
         if (callback) callback(logs);
     });
@@ -846,8 +833,7 @@ void WorldController::GetDungeonEncounterLog(
 
 void WorldController::GetMarchTroopInfo(
     int64_t marchID, std::function<void(std::shared_ptr<Model::World::MarchTroopInfo>)> callback) {
-    auto request = Wire::Request<std::shared_ptr<Model::World::MarchTroopInfo>>(
-        game.Net(), "World/GetMarchTroopInfo", marchID);
+    auto request = Wire::Request(game.Net(), Routes::World::GetMarchTroopInfo, marchID);
     Wire::OnComplete<std::shared_ptr<Model::World::MarchTroopInfo>>(request, [callback](auto info) {
         if (callback) callback(info);
     });
@@ -898,7 +884,7 @@ void WorldController::RemoveIncomingMarch(int64_t marchID) {
 void WorldController::IgnoreMarchAlert(int64_t marchID) {
     auto& user = User();
     user.World().AddIgnoreAlert(marchID, user.Now());
-    Wire::Send(game.Net(), "world/IgnoreMarchAlert", marchID);
+    Wire::Send(game.Net(), Routes::World::IgnoreMarchAlert, marchID);
 }
 
 void WorldController::UpdateHudAlert() {

@@ -133,6 +133,8 @@ public:
     // Decodes one gzip stream of little-endian int32 groups (family id, count, tile ids) ending at family 0.
     // A damaged stream throws after keeping the pairs read so far (then unsorted).
     void ProcessWorldTiles(const std::string& serverIdentifier, const std::vector<uint8_t>& data);
+    // The reading of ProcessWorldTiles alone: appends the pairs in stream order; throws as it does.
+    static void ReadFixedTiles(const std::vector<uint8_t>& data, std::vector<FixedTile>& tiles);
 
     // Finder.
     void FindWorldObject(int32_t targetID, std::vector<int32_t> findHistory, CoordinateCallback callback);

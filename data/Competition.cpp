@@ -1,6 +1,7 @@
 #include "data/Competition.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "core/ListExtension.h"
@@ -12,9 +13,16 @@ namespace Tarnwick::Skarvo::Model {
 
 namespace {
 
-// Slot n - 1 holds the regular rows of Sequence n in table order; an empty slot has no row of that sequence.
-std::vector<std::vector<std::shared_ptr<const Competition>>>& RegularCompetitions() {
-    static std::vector<std::vector<std::shared_ptr<const Competition>>> groups;
+// The regular rows grouped by Sequence, in table order, and the slot count: the largest Sequence. Slot n - 1
+// is the group of Sequence n; a sequence without a row is an empty slot. Only the groups present are held,
+// so a row of a huge Sequence costs one group, not a slot per number below it.
+struct RegularGroups {
+    std::map<int32_t, std::vector<std::shared_ptr<const Competition>>> bySequence;
+    int32_t slotCount = 0;
+};
+
+RegularGroups& RegularCompetitions() {
+    static RegularGroups groups;
     return groups;
 }
 
@@ -56,7 +64,7 @@ void Competition::LoadData(std::string_view fileName) {
 }
 
 void Competition::LoadRows(std::vector<std::shared_ptr<Competition>> rows) {
-    std::vector<std::vector<std::shared_ptr<const Competition>>> groups;
+    RegularGroups groups;
     for (const auto& row : rows) {
         if (!row) continue;
         if (!row->phases) {
@@ -89,8 +97,8 @@ void Competition::LoadRows(std::vector<std::shared_ptr<Competition>> rows) {
         }
         row->phases = std::move(sorted);
         if (row->sequence > 0) {
-            if (groups.size() < static_cast<std::size_t>(row->sequence)) groups.resize(row->sequence);
-            groups[static_cast<std::size_t>(row->sequence - 1)].push_back(row);
+            groups.bySequence[row->sequence].push_back(row);
+            groups.slotCount = std::max(groups.slotCount, row->sequence);
         }
     }
     GameData<Competition>::LoadData(std::move(rows), [](const Competition& row) { return row.id; });
@@ -100,12 +108,13 @@ void Competition::LoadRows(std::vector<std::shared_ptr<Competition>> rows) {
 std::shared_ptr<const Competition> Competition::PickRegularCompetition(int32_t previousSequence,
                                                                        IRandom& random) {
     const auto& groups = RegularCompetitions();
-    if (groups.empty()) return nullptr;
-    std::size_t slot = static_cast<std::size_t>(std::max(previousSequence, 0)) % groups.size();
-    while (groups[slot].empty())
-        slot = (slot + 1) % groups.size();
-    const auto& group = groups[slot];
-    return ListExtension::Pick(group, random);
+    if (groups.bySequence.empty()) return nullptr;
+    // Slot (previous mod count) is the group of Sequence slot + 1; empty slots are passed over, wrapping
+    // to the first group after the last.
+    const int32_t slot = std::max(previousSequence, 0) % groups.slotCount;
+    auto group = groups.bySequence.lower_bound(slot + 1);
+    if (group == groups.bySequence.end()) group = groups.bySequence.begin();
+    return ListExtension::Pick(group->second, random);
 }
 
 std::shared_ptr<Competition> Competition::DeserializeFrom(BinaryReader& reader) {

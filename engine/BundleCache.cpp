@@ -1,7 +1,9 @@
 #include "engine/BundleCache.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <mutex>
 
 #include "engine/Debug.h"
@@ -26,8 +28,6 @@ std::filesystem::path& FolderOverride() {
     return folder;
 }
 
-constexpr std::uint64_t kMaxBundleSize = 1ull << 31;
-
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file, std::uint64_t limit) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
@@ -50,7 +50,7 @@ std::optional<std::vector<std::uint8_t>> LoadVerified(std::string_view name, con
     }
     std::error_code ec;
     if (!std::filesystem::exists(*file, ec)) return std::nullopt;
-    auto bytes = ReadFile(*file, kMaxBundleSize);
+    auto bytes = ReadFile(*file, BundleCache::MaxBundleSize);
     if (bytes && bytes->size() == size && ContentHash::Of(*bytes) == hash) return bytes;
     // A file whose bytes do not match the hash it is stored under is damaged and goes; a sound file whose
     // size differs from the one asked for is only refused.
@@ -148,6 +148,52 @@ bool BundleCache::Store(std::string_view name, const ContentHash& hash, std::uin
         return false;
     }
     return true;
+}
+
+std::optional<std::filesystem::path> BundleCache::DownloadPath(std::string_view name,
+                                                               const ContentHash& hash) {
+    static std::atomic<std::uint64_t> serial{0};
+    auto file = PathOf(name, hash);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    std::filesystem::create_directories(file->parent_path(), ec);
+    return std::filesystem::path(file->string() + "." + std::to_string(++serial) + ".download");
+}
+
+bool BundleCache::StoreFile(std::string_view name, const ContentHash& hash, std::uint64_t size,
+                            const std::filesystem::path& downloaded) {
+    std::error_code ec;
+    const auto file = PathOf(name, hash);
+    const auto length = std::filesystem::file_size(downloaded, ec);
+    std::string refusal;
+    if (!file)
+        refusal = "refused the bundle name '" + std::string(name) + "'";
+    else if (ec || length != size || size > MaxBundleSize)
+        refusal =
+            "refused to store " + std::string(name) + " (" + hash.ToHex() + "): the size does not match";
+    else if (ContentHash::OfFile(downloaded) != hash)
+        refusal =
+            "refused to store " + std::string(name) + " (" + hash.ToHex() + "): the hash does not match";
+    if (refusal.empty()) {
+        std::lock_guard lock(Mutex());
+        std::filesystem::rename(downloaded, *file, ec);
+        if (!ec) return true;
+        refusal = "could not write " + file->string();
+    }
+    std::filesystem::remove(downloaded, ec);
+    Debug::LogError("BundleCache: " + refusal);
+    return false;
+}
+
+std::uint64_t BundleCache::FreeSpace() {
+    std::error_code ec;
+    std::filesystem::path folder = Folder();
+    while (!folder.empty() && !std::filesystem::exists(folder, ec)) {
+        if (folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    const auto space = std::filesystem::space(folder, ec);
+    return ec ? std::numeric_limits<std::uint64_t>::max() : space.available;
 }
 
 void BundleCache::RemoveOtherVersions(std::string_view name, const ContentHash& keep) {

@@ -22,6 +22,10 @@ namespace Motor {
 // name taken from a downloaded list can never reach outside the folder. Thread-safe.
 class BundleCache {
 public:
+    // The largest bundle taken: a bundle is held in memory whole once loaded, so a list naming more is
+    // refused, and a cached or downloaded file above it is never read.
+    static constexpr std::uint64_t MaxBundleSize = 512ull << 20;
+
     static std::filesystem::path DefaultFolder();
     // Replaces the folder (tests, tools); an empty path restores the default.
     static void SetFolder(std::filesystem::path folder);
@@ -39,6 +43,16 @@ public:
     // Stores bytes that match the hash and size; false (logged) when they do not or the write fails.
     static bool Store(std::string_view name, const ContentHash& hash, std::uint64_t size,
                       std::span<const std::uint8_t> bytes);
+    // A fresh file name beside the bundle's cached file for a download in progress (its folder made);
+    // nothing for an invalid name. The caller removes it, or hands it to StoreFile.
+    static std::optional<std::filesystem::path> DownloadPath(std::string_view name, const ContentHash& hash);
+    // Moves a downloaded file into place when its size and hash match (checked by reading it in pieces);
+    // false (logged) otherwise. The downloaded file is gone afterwards in every case.
+    static bool StoreFile(std::string_view name, const ContentHash& hash, std::uint64_t size,
+                          const std::filesystem::path& downloaded);
+    // Bytes free for new bundles on the cache's file system (the nearest existing folder of it); the
+    // largest value when it cannot be told, so that nothing is refused on a guess.
+    static std::uint64_t FreeSpace();
     // Removes every cached version of the bundle except `keep`.
     static void RemoveOtherVersions(std::string_view name, const ContentHash& keep);
 };

@@ -2,8 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Motor {
 
@@ -14,6 +16,30 @@ ContentHash ContentHash::Of(std::span<const std::uint8_t> data) {
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1 ||
         EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
         EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1 || length < 16)
+        throw std::runtime_error("ContentHash: SHA-256 digest failed");
+    ContentHash hash;
+    for (std::size_t i = 0; i < hash.bytes.size(); ++i)
+        hash.bytes[i] = digest[i];
+    return hash;
+}
+
+std::optional<ContentHash> ContentHash::OfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("ContentHash: SHA-256 digest failed");
+    std::vector<char> piece(1u << 20);
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = in.gcount();
+        if (got > 0 && EVP_DigestUpdate(ctx.get(), piece.data(), static_cast<std::size_t>(got)) != 1)
+            throw std::runtime_error("ContentHash: SHA-256 digest failed");
+    }
+    if (!in.eof()) return std::nullopt;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1 || length < 16)
         throw std::runtime_error("ContentHash: SHA-256 digest failed");
     ContentHash hash;
     for (std::size_t i = 0; i < hash.bytes.size(); ++i)

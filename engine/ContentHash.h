@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@ struct ContentHash {
     std::array<std::uint8_t, 16> bytes{};
 
     static ContentHash Of(std::span<const std::uint8_t> data);
+    // The hash of a file's bytes, read in pieces (never all at once); nothing when it cannot be read.
+    static std::optional<ContentHash> OfFile(const std::filesystem::path& file);
     // 32 hexadecimal digits (either case); nothing for anything else.
     static std::optional<ContentHash> Parse(std::string_view text);
     std::string ToHex() const;

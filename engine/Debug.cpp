@@ -37,6 +37,21 @@ const char* Label(LogType type) {
     return "Log";
 }
 
+// Every line of the text under the tag, so that no line of the console stands without one (a message of
+// several lines, a stack trace, a line break inside a text from elsewhere).
+void WriteTagged(const char* label, std::string_view text) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        std::fprintf(stderr, "[%s] %.*s\n", label, static_cast<int>(line.size()), line.data());
+        // A line break at the very end starts no line of its own.
+        if (end == std::string_view::npos || end + 1 == text.size()) break;
+        start = end + 1;
+    }
+}
+
 // "a::b::C" -> "C"; templates keep their arguments ("ns::T<x::Y>" -> "T<x::Y>").
 std::string SimpleName(const std::string& full) {
     std::size_t end = full.find('<');
@@ -80,8 +95,8 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     std::string trace(stackTrace);
     if (console.load()) {
         std::lock_guard<std::mutex> lock(ConsoleMutex());
-        std::fprintf(stderr, "[%s] %s\n", Label(type), text.c_str());
-        if (!trace.empty()) std::fprintf(stderr, "%s\n", trace.c_str());
+        WriteTagged(Label(type), text);
+        if (!trace.empty()) WriteTagged(Label(type), trace);
     }
     Application::DispatchLogMessage(text, trace, type);
 }

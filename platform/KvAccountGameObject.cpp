@@ -43,13 +43,9 @@ std::optional<KvAJson::JSONValue> Parse(const std::string& body, std::string_vie
 }
 } // namespace
 
-template <class T>
-std::shared_ptr<T> KvAccountGameObject::ListenerFor(const std::string& callId, std::string_view entry) const {
+template <class T> std::shared_ptr<T> KvAccountGameObject::ListenerFor(const std::string& callId) const {
     auto it = kvaListenerTable.find(callId);
-    if (it == kvaListenerTable.end()) {
-        Logger::Warning("{0}: no call is waiting under the id \"{1}\"", {entry, callId});
-        return nullptr;
-    }
+    if (it == kvaListenerTable.end()) return nullptr;
     return std::dynamic_pointer_cast<T>(it->second);
 }
 
@@ -62,7 +58,7 @@ void KvAccountGameObject::OnResult(const std::string& message) {
     if (!split) return;
     auto node = Parse(split->body, "OnResult");
     if (!node) return;
-    if (auto listener = ListenerFor<IKvListener>(split->callId, "OnResult"))
+    if (auto listener = ListenerFor<IKvListener>(split->callId))
         listener->OnResult(KvResult::FromJson(std::move(*node)));
 }
 
@@ -80,13 +76,13 @@ void KvAccountGameObject::OnClose(const std::string& message) {
     if (auto object = node->AsObject())
         if (const auto* name = object->Find("screenName")) result.screenName = name->Text();
     if (result.screenName != "notice") return;
-    if (auto listener = ListenerFor<IKvOnCloseListener>(split->callId, "OnClose")) listener->OnClose(result);
+    if (auto listener = ListenerFor<IKvOnCloseListener>(split->callId)) listener->OnClose(result);
 }
 
 void KvAccountGameObject::OnActionPerformedResult(const std::string& message) {
     auto split = SplitAnswer(message);
     if (!split) return;
-    auto listener = ListenerFor<IKvPlateListener>(split->callId, "OnActionPerformedResult");
+    auto listener = ListenerFor<IKvPlateListener>(split->callId);
     if (!listener) return;
     auto node = Parse(split->body, "OnActionPerformedResult");
     if (node) listener->OnActionPerformedResult(KvResult::FromJson(std::move(*node)));
@@ -95,13 +91,11 @@ void KvAccountGameObject::OnActionPerformedResult(const std::string& message) {
 void KvAccountGameObject::OnBannerClick(const std::string& message) {
     auto split = SplitAnswer(message);
     if (!split) return;
-    if (auto listener = ListenerFor<IKvBannerListener>(split->callId, "OnBannerClick"))
-        listener->OnBannerClick(split->body);
+    if (auto listener = ListenerFor<IKvBannerListener>(split->callId)) listener->OnBannerClick(split->body);
 }
 
 void KvAccountGameObject::OnBannerDismiss(const std::string& message) {
-    if (auto listener = ListenerFor<IKvBannerListener>(CallIdOnly(message), "OnBannerDismiss"))
-        listener->OnBannerDismiss();
+    if (auto listener = ListenerFor<IKvBannerListener>(CallIdOnly(message))) listener->OnBannerDismiss();
 }
 
 void KvAccountGameObject::OnBannerFailed(const std::string& message) {
@@ -109,24 +103,24 @@ void KvAccountGameObject::OnBannerFailed(const std::string& message) {
     if (!split) return;
     auto node = Parse(split->body, "OnBannerFailed");
     if (!node) return;
-    if (auto listener = ListenerFor<IKvBannerListener>(split->callId, "OnBannerFailed"))
+    if (auto listener = ListenerFor<IKvBannerListener>(split->callId))
         listener->OnBannerFailed(KvResult::FromJson(std::move(*node)));
 }
 
 void KvAccountGameObject::OnEndingBannerClick(const std::string& message) {
     auto split = SplitAnswer(message);
     if (!split) return;
-    if (auto listener = ListenerFor<IKvEndingBannerListener>(split->callId, "OnEndingBannerClick"))
+    if (auto listener = ListenerFor<IKvEndingBannerListener>(split->callId))
         listener->OnEndingBannerClick(split->body);
 }
 
 void KvAccountGameObject::OnEndingBannerDismiss(const std::string& message) {
-    if (auto listener = ListenerFor<IKvEndingBannerListener>(CallIdOnly(message), "OnEndingBannerDismiss"))
+    if (auto listener = ListenerFor<IKvEndingBannerListener>(CallIdOnly(message)))
         listener->OnEndingBannerDismiss();
 }
 
 void KvAccountGameObject::OnEndingBannerExit(const std::string& message) {
-    if (auto listener = ListenerFor<IKvEndingBannerListener>(CallIdOnly(message), "OnEndingBannerExit"))
+    if (auto listener = ListenerFor<IKvEndingBannerListener>(CallIdOnly(message)))
         listener->OnEndingBannerExit();
 }
 
@@ -135,14 +129,14 @@ void KvAccountGameObject::OnEndingBannerFailed(const std::string& message) {
     if (!split) return;
     auto node = Parse(split->body, "OnEndingBannerFailed");
     if (!node) return;
-    if (auto listener = ListenerFor<IKvEndingBannerListener>(split->callId, "OnEndingBannerFailed"))
+    if (auto listener = ListenerFor<IKvEndingBannerListener>(split->callId))
         listener->OnEndingBannerFailed(KvResult::FromJson(std::move(*node)));
 }
 
 void KvAccountGameObject::OnRequestPermissionsResult(const std::string& message) {
     auto split = SplitAnswer(message);
     if (!split) return;
-    auto listener = ListenerFor<IKvRuntimePermissionListener>(split->callId, "OnRequestPermissionsResult");
+    auto listener = ListenerFor<IKvRuntimePermissionListener>(split->callId);
     if (!listener) return;
     auto node = Parse(split->body, "OnRequestPermissionsResult");
     if (!node) return;

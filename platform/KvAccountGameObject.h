@@ -50,9 +50,8 @@ public:
     std::shared_ptr<IKvGCMListener> gcmListener;
 
 private:
-    // The listener under the call id as T; null (with a log line for an id never issued) otherwise.
-    template <class T>
-    std::shared_ptr<T> ListenerFor(const std::string& callId, std::string_view entry) const;
+    // The listener under the call id as T; null otherwise (the answer is then dropped without a message).
+    template <class T> std::shared_ptr<T> ListenerFor(const std::string& callId) const;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -53,7 +53,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+# Another package manager may hold the package system (a fresh machine runs its own updates first): wait
+# for it, for a bounded time, rather than fail at once. apt-get itself waits as long for a lock taken between
+# the wait and its own start.
+timeout=${SKARVO_APT_LOCK_TIMEOUT:-600}
+"$(dirname "$0")/wait-for-package-lock.sh" "$timeout"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-"${cmd[@]}"
+apt-get -o DPkg::Lock::Timeout="$timeout" update -qq
+apt-get -o DPkg::Lock::Timeout="$timeout" install -y --no-install-recommends "${missing[@]}"

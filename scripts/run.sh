@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the client and runs its main job: the local servers (content, distributor, game server and the
 # chat's channel server) start on free loopback ports, the client's built-in server information and its
-# chat are pointed at them, and the client runs headless from launch to login, logging each step of its
-# start-up chain. Bundles are kept in the user's cache folder, so a second run loads them from there instead
-# of downloading them again.
+# chat are pointed at them, its platform stand-in is given the store catalogue of the sample products (unless
+# SKARVO_STANDIN_CATALOGUE names another), and the client runs headless from launch to login, logging each
+# step of its start-up chain. Bundles are kept in the user's cache folder, so a second run loads them from
+# there instead of downloading them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,8 @@ mkdir -p "$run"
 cp -r assets/Resources "$run/Resources"
 
 "$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
-  --channel-certificate "$run/channel-certificate.pem" >"$run/localserver.out" 2>"$run/localserver.log" &
+  --channel-certificate "$run/channel-certificate.pem" --product-catalogue "$run/product-catalogue.json" \
+  >"$run/localserver.out" 2>"$run/localserver.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
@@ -35,5 +37,6 @@ chat_endpoint=$(sed -n 's/^channel \(127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localser
 content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localserver.out")
 printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$run/Resources/ServerInfo.json"
 
-"$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
+SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
+  "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
   --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" "$@"

@@ -47,21 +47,36 @@ void SceneManager::ChangePreviousScene(std::function<void()> onCompleted) {
 //   2. overlays are removed, the current scene exits, the placeholder scene replaces everything;
 //   3. the new scene is created, the placeholder scene is unloaded;
 //   4. onCompleted, then the loading screen's progress 0.9 and its release.
+// A change asked for while another is under way replaces it: the earlier one stops at its next step
+// (releasing its loading screen) and creates nothing, so that only the scene asked for last is made.
 Motor::Routine SceneManager::ChangeOperation(std::function<void()> onCompleted) {
+    const std::uint64_t change = ++changes;
     changing = true;
     const SceneServices& services = SceneServices::Current();
     Call(services.StopAllSound);
     Call(services.CloseAllPopup);
     const bool showLoading = !IsFirstSceneChange();
     if (showLoading) Call(services.RequestShowLoading);
+    const auto superseded = [this, change, showLoading, &services] {
+        if (change == changes) return false;
+        if (showLoading) Call(services.RequestHideLoading);
+        return true;
+    };
     co_await Motor::WaitForEndOfFrame{};
+    if (superseded()) co_return;
 
     while (!underScenes.empty())
         RemoveOverlayScene();
-    if (Scene* scene = CurrentScene()) scene->Exit();
+    // A replaced change may have let the scene exit already.
+    if (Scene* scene = CurrentScene(); scene != nullptr && !currentExited) {
+        currentExited = true;
+        scene->Exit();
+    }
     co_await Placeholder();
+    if (superseded()) co_return;
 
     currentScene = currentSceneType->create(0);
+    currentExited = false;
     co_await Motor::SceneManager::UnloadSceneAsync(EmptySceneName);
 
     if (onCompleted) onCompleted();
@@ -69,7 +84,7 @@ Motor::Routine SceneManager::ChangeOperation(std::function<void()> onCompleted) 
         if (services.CalcLoadingProgress) services.CalcLoadingProgress(0.9f);
         Call(services.RequestHideLoading);
     }
-    changing = false;
+    if (change == changes) changing = false;
 }
 
 Motor::Routine SceneManager::Placeholder() {
@@ -101,6 +116,7 @@ void SceneManager::LoadOverlayScene(SceneType type) {
     underScenes.emplace_back(current);
     currentSceneType = type;
     currentScene = type.create(static_cast<std::int32_t>(underScenes.size()));
+    currentExited = false;
 }
 
 void SceneManager::RemoveOverlayScene() {
@@ -111,6 +127,7 @@ void SceneManager::RemoveOverlayScene() {
         UnloadSceneAsync(overlay->Name);
     }
     currentScene = underScenes.back();
+    currentExited = false;
     underScenes.pop_back();
     if (Scene* restored = CurrentScene()) {
         currentSceneType = restored->Type;

@@ -75,6 +75,8 @@ private:
     std::optional<SceneType> previousSceneType;
     std::vector<Motor::Ref<Scene>> underScenes; // the scene directly beneath the current one last
     bool changing = false;
+    std::uint64_t changes = 0;  // changes begun, so that a replaced one knows it
+    bool currentExited = false; // the current scene's Exit has run
 };
 
 template <class T> std::vector<T*> SceneManager::GetHandlers() const {

@@ -1,6 +1,6 @@
 #include "app/startup/App.h"
 
-#include <charconv>
+#include <algorithm>
 #include <exception>
 
 #include "app/assets/AssetAssist.h"
@@ -24,6 +24,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "net/connection/NetController.h"
@@ -167,7 +168,15 @@ void App::Execute() {
 void App::Restart() {
     if (restarting) return;
     restarting = true;
-    Logger::Info("Restart", {});
+    const double now = Motor::Time::realtimeSinceStartupAsDouble();
+    restartsInARow = restartsInARow > 0 && now - lastRestartAt < restartPauses.Calm ? restartsInARow + 1 : 1;
+    lastRestartAt = now;
+    restartPause = restartPauses.First;
+    for (std::int32_t i = 1; i < restartsInARow && restartPause < restartPauses.Longest; ++i)
+        restartPause *= 2;
+    restartPause = std::min(restartPause, restartPauses.Longest);
+    Logger::Info("Restart ({0} in a row): the title scene starts again in {1} s",
+                 {FormatArg(std::to_string(restartsInARow)), FormatArg(std::to_string(restartPause))});
     StartupHooks& hooks = StartupHooks::Current();
     if (hooks.ClearPusher) hooks.ClearPusher();
     if (hooks.ClearActions) hooks.ClearActions();
@@ -234,16 +243,10 @@ void App::OnLogMessageReceived(const std::string& condition, const std::string& 
         start = colon + 1;
     }
     if (pieces.size() != 2 || pieces[0] != "SkarvoException") return;
-    const std::string text = Trim(pieces[1]);
-    std::optional<ExceptionCode> code = TryParseExceptionCode(text);
-    if (!code) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc() && end == text.data() + text.size())
-            code = static_cast<ExceptionCode>(number);
-    }
-    if (!code) return;
-    if (auto& process = StartupHooks::Current().ProcessClientException) process(*code);
+    // A code-only exception carries its code's name; any other text (a message of the thrower's own, the
+    // digits of a code without a name) is the unknown code, which still reaches the player.
+    const ExceptionCode code = ParseExceptionCode(Trim(pieces[1]));
+    if (auto& process = StartupHooks::Current().ProcessClientException) process(code);
 }
 
 } // namespace Tarnwick::Skarvo::Client

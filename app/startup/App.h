@@ -47,6 +47,19 @@ public:
     bool Restarting() const noexcept { return restarting; }
     void SetRestarting(bool value) noexcept { restarting = value; }
 
+    // The pause before the title scene starts again after a restart: `First` after a calm stretch, twice
+    // the one before for every restart that comes within `Calm` seconds of the previous one, at most
+    // `Longest`. A client whose server keeps failing it so retries ever more slowly, never in a loop.
+    struct RestartPauses {
+        double First = 0.25;
+        double Longest = 16.0;
+        double Calm = 60.0;
+    };
+    void SetRestartPauses(RestartPauses pauses) noexcept { restartPauses = pauses; }
+    // The pause of the latest restart (seconds of real time) and how many restarts came in a row.
+    double RestartPause() const noexcept { return restartPause; }
+    std::int32_t RestartsInARow() const noexcept { return restartsInARow; }
+
     // An action is compared by its identity: the handle that PushEscapeAction returns.
     using EscapeAction = std::shared_ptr<std::function<void()>>;
     EscapeAction PushEscapeAction(std::function<void()> action);
@@ -82,6 +95,10 @@ private:
     Motor::Ref<Windowboxing> windowbox;
     Motor::Ref<AudioChaser> audioChaser;
     bool restarting = false;
+    RestartPauses restartPauses;
+    double restartPause = 0.25;
+    double lastRestartAt = 0;
+    std::int32_t restartsInARow = 0;
     std::vector<EscapeAction> escapeKeyAction;
     bool isEscapedInThisFrame = false;
     std::int32_t targetFrameRate = 30;

@@ -63,15 +63,24 @@ std::vector<BundlePatcher::BundleHash> BundlePatcher::ParseHashes(std::string_vi
         const std::string_view sizeText = TrimBlanks(pieces[2]);
         const auto [end, error] =
             std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), entry.size);
+        // A size is believed only up to the largest bundle taken: it bounds the download.
         if (!hash || error != std::errc() || end != sizeText.data() + sizeText.size() || entry.size < 0 ||
+            static_cast<std::uint64_t>(entry.size) > Motor::BundleCache::MaxBundleSize ||
             !Motor::BundleCache::IsValidName(entry.name)) {
-            LogAssist::Warning("Skipped hash line: " + std::string(line));
+            LogAssist::Warning("Skipped hash line: " + std::string(line.substr(0, 256)));
             continue;
         }
         entry.hash = *hash;
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+std::optional<std::int64_t> BundlePatcher::SumOfSizes(const std::vector<BundleHash>& entries) {
+    std::int64_t sum = 0;
+    for (const auto& entry : entries)
+        if (entry.size < 0 || __builtin_add_overflow(sum, entry.size, &sum)) return std::nullopt;
+    return sum;
 }
 
 std::optional<std::int32_t> BundlePatcher::ParsePatchVersion(std::string_view text) {
@@ -113,14 +122,25 @@ Motor::Routine BundlePatcher::WorkingDevPatcher() {
     while (patchVersion == 0)
         co_await GetPatchVersion();
     BuildBundlesUri();
-    bundleHashes.reset();
-    while (!bundleHashes)
-        co_await GetAssetBundleHashes();
-
-    std::vector<BundleHash> downloads = CheckCachedAssetBundles();
-    totalSize = 0;
-    for (const auto& entry : downloads)
-        totalSize += entry.size;
+    std::vector<BundleHash> downloads;
+    while (true) {
+        bundleHashes.reset();
+        while (!bundleHashes)
+            co_await GetAssetBundleHashes();
+        downloads = CheckCachedAssetBundles();
+        const auto total = SumOfSizes(downloads);
+        const std::uint64_t free = Motor::BundleCache::FreeSpace();
+        if (total && static_cast<std::uint64_t>(*total) <= free) {
+            totalSize = *total;
+            break;
+        }
+        // More than the cache can take (or more than can be counted): nothing is fetched; the list is
+        // asked for again after the pause, once room is made or the list is mended.
+        LogAssist::Info("The bundles to download need " + (total ? std::to_string(*total) : "too many") +
+                        " bytes; the bundle cache has " + std::to_string(free) + " free");
+        SetStatus(AssetBundleStatusDesc::GetStatusDesc(std::string(NOT_ENOUGH_SPACE)));
+        co_await Motor::WaitForSecondsRealtime(RetryPause);
+    }
     if (!downloads.empty()) {
         CheckWifi();
         while (!isWifiAlreadyChecked)

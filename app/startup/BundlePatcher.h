@@ -29,6 +29,8 @@ public:
         "There are {0}MB downloadable contents. Proceed downloading without WiFi connection?";
     static constexpr std::string_view NEED_ONLY_SIZE_CHECK =
         "There are {0}MB downloadable contents. Proceed downloading?";
+    // Status while the bundles to download do not fit in the bundle cache.
+    static constexpr std::string_view NOT_ENOUGH_SPACE = "Not enough free space for the downloads.";
     // Pause before a patch version, hash list or bundle is asked for again after a failure.
     static constexpr float RetryPause = 1.0f;
 
@@ -40,8 +42,11 @@ public:
     };
 
     // One entry per line "name:hash:size" (more pieces ignored); lines with fewer than three pieces, an
-    // unreadable hash or size, or a name the cache cannot hold are skipped.
+    // unreadable hash or size, a size beyond the largest bundle the cache takes, or a name the cache cannot
+    // hold are skipped.
     static std::vector<BundleHash> ParseHashes(std::string_view text);
+    // The sum of the entries' sizes; nothing when it does not fit in 64 bits (or a size is negative).
+    static std::optional<std::int64_t> SumOfSizes(const std::vector<BundleHash>& entries);
     // A decimal 32-bit number with blanks around it; nothing otherwise.
     static std::optional<std::int32_t> ParsePatchVersion(std::string_view text);
 

@@ -18,9 +18,38 @@ BundleRequest::BundleRequest(std::string url, std::string name, Motor::ContentHa
         done_ = true;
         return;
     }
+    // The listed size bounds the transfer, so it is checked before it is trusted: never more than a
+    // bundle may be, nor more than the cache has room for.
+    if (size_ > Motor::BundleCache::MaxBundleSize) {
+        error_ = "The listed size " + std::to_string(size_) + " is beyond the largest bundle taken";
+        done_ = true;
+        return;
+    }
+    if (const auto free = Motor::BundleCache::FreeSpace(); size_ > free) {
+        error_ = "The bundle cache has " + std::to_string(free) + " bytes free, " + std::to_string(size_) +
+                 " are needed";
+        done_ = true;
+        return;
+    }
+    const auto file = Motor::BundleCache::DownloadPath(name_, hash_);
+    if (!file) {
+        error_ = "Refused bundle name";
+        done_ = true;
+        return;
+    }
+    download_ = *file;
     WebRequest::Options options;
     options.maxBytes = size_;
-    web_ = WebRequest::Get(std::move(url), options);
+    web_ = WebRequest::Download(std::move(url), download_, options);
+}
+
+BundleRequest::~BundleRequest() {
+    // An unfinished transfer stops first; what it wrote never stays behind.
+    web_.reset();
+    if (!download_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(download_, ec);
+    }
 }
 
 bool BundleRequest::isDone() {
@@ -38,8 +67,9 @@ void BundleRequest::Finish() {
     if (web_->result() != WebRequest::Result::Success) {
         error_ = web_->error();
     } else {
-        const std::vector<std::uint8_t> bytes = web_->data();
-        if (!Motor::BundleCache::Store(name_, hash_, size_, bytes)) {
+        const bool stored = Motor::BundleCache::StoreFile(name_, hash_, size_, download_);
+        download_.clear();
+        if (!stored) {
             error_ = "The downloaded bundle fails its size or content hash";
         } else {
             Motor::BundleCache::RemoveOtherVersions(name_, hash_);

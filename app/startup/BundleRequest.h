@@ -1,11 +1,13 @@
 #pragma once
 
 // One bundle fetched through the bundle cache: a version the cache holds (same name, hash and size,
-// verified) loads from it without a transfer; any other is downloaded (never more bytes than the list
-// names), verified by size and content hash, stored in the cache and only then loaded. A bundle that
+// verified) loads from it without a transfer; any other is downloaded into a file beside the cache's
+// (never more bytes than the list names, and only a listed size the cache can take), verified by size
+// and content hash, moved into the cache and only then loaded. A bundle that
 // fails its check is not used; the request fails and the caller asks again.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,9 @@ namespace Tarnwick::Skarvo::Client {
 class BundleRequest {
 public:
     BundleRequest(std::string url, std::string name, Motor::ContentHash hash, std::uint64_t size);
+    ~BundleRequest();
+    BundleRequest(const BundleRequest&) = delete;
+    BundleRequest& operator=(const BundleRequest&) = delete;
 
     // Polled once per frame by the caller; finishes the bundle when its bytes are in.
     bool isDone();
@@ -35,6 +40,7 @@ private:
     std::string name_;
     Motor::ContentHash hash_;
     std::uint64_t size_;
+    std::filesystem::path download_;
     std::shared_ptr<WebRequest> web_;
     std::shared_ptr<Motor::AssetBundle> bundle_;
     std::string error_;

@@ -50,6 +50,36 @@ void KeepSafeAddress(std::string& url, const char* field) {
 
 } // namespace
 
+bool ConfigManager::IsPlainHost(std::string_view host) {
+    if (host.empty() || host.size() > 253) return false;
+    const auto isHex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    if (host.find(':') != std::string_view::npos) {
+        // IPv6: hexadecimal groups and colons (an IPv4 tail allowed), at least two colons.
+        int colons = 0;
+        for (const char c : host) {
+            if (c == ':')
+                ++colons;
+            else if (!isHex(c) && c != '.')
+                return false;
+        }
+        return colons >= 2 && host.size() <= 45;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const auto dot = host.find('.', start);
+        const auto label =
+            host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (const char c : label)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
+                return false;
+        if (dot == std::string_view::npos) return true;
+        start = dot + 1;
+    }
+}
+
 void ConfigManager::LoadServerInfo(std::string& address, std::int32_t& port) {
     address = std::string(DefaultAddress);
     port = DefaultPort;
@@ -63,7 +93,7 @@ void ConfigManager::LoadServerInfo(std::string& address, std::int32_t& port) {
     }
 }
 
-std::optional<Config> ConfigManager::ParseConfig(std::string_view body) {
+std::optional<Config> ConfigManager::ParseConfig(std::string_view body, std::string_view builtInAddr) {
     const auto object = FirstObject(body);
     if (!object) return std::nullopt;
     try {
@@ -72,6 +102,17 @@ std::optional<Config> ConfigManager::ParseConfig(std::string_view body) {
                                          Model::TableJson::Names::Lenient);
         KeepSafeAddress(config.BundlesURL, "BundlesURL");
         KeepSafeAddress(config.OriginURL, "OriginURL");
+        // An empty address is the file's own default and stays; anything else must be a plain host.
+        if (!config.DistributorAddr.empty() && !IsPlainHost(config.DistributorAddr)) {
+            Logger::Warning("Config DistributorAddr refused (not a plain host name or address); {0} is used",
+                            {std::string(builtInAddr)});
+            config.DistributorAddr = std::string(builtInAddr);
+        }
+        if (config.DistributorPort < 0 || config.DistributorPort > 65535) {
+            Logger::Warning("Config DistributorPort {0} refused; {1} is used",
+                            {std::to_string(config.DistributorPort), std::to_string(DefaultPort)});
+            config.DistributorPort = DefaultPort;
+        }
         return config;
     } catch (const std::exception& error) {
         LogAssist::Info("Config unreadable: " + std::string(error.what()));
@@ -100,7 +141,8 @@ Motor::Routine ConfigManager::GetConfig() {
     while (!request->isDone())
         co_await Motor::WaitForNextFrame();
     if (request->result() == WebRequest::Result::Success) {
-        if (auto config = ParseConfig(request->text())) loaded = std::make_shared<const Config>(*config);
+        if (auto config = ParseConfig(request->text(), originalAddr))
+            loaded = std::make_shared<const Config>(*config);
     } else {
         LogAssist::Info(request->error());
     }

@@ -39,8 +39,14 @@ public:
 
     // Reads the first JSON object of a body into a configuration; nothing for a body without one (or one
     // that does not read). A content address that is neither https nor http on a loopback host is
-    // refused and keeps the default content host.
-    static std::optional<Config> ParseConfig(std::string_view body);
+    // refused and keeps the default content host. A distributor address that is not a plain host (a
+    // name or an IP address: it is a folder name of the content addresses and the host of the lookup) is
+    // refused and becomes `builtInAddr`; a distributor port outside 0..65535 becomes the default port.
+    static std::optional<Config> ParseConfig(std::string_view body,
+                                             std::string_view builtInAddr = DefaultAddress);
+    // A host name (dot-separated labels of letters, digits and inner hyphens), an IPv4 address or a
+    // bracket-less IPv6 address; nothing else (no port, path, query, user or blank).
+    static bool IsPlainHost(std::string_view host);
     // The configuration used when none could be read.
     static Config Fallback(const std::string& originalAddr, std::int32_t port);
 

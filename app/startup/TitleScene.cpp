@@ -72,7 +72,9 @@ Motor::Routine TitleScene::StartSequence() {
     SetStatus("Initializing and checking connection...");
     ShowStatus();
     App* app = App::Instance();
-    if (app != nullptr && app->Restarting()) co_await Motor::WaitForSecondsRealtime(0.25f);
+    // After a restart: a pause that grows while restarts follow each other closely.
+    if (app != nullptr && app->Restarting())
+        co_await Motor::WaitForSecondsRealtime(static_cast<float>(app->RestartPause()));
     co_await Scene::StartSequence();
     Step("Title: checking the version");
     versionChecker = std::make_unique<VersionChecker>([this] { StartCoroutine(GoOn()); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include <httplib.h>
 
@@ -59,6 +60,7 @@ struct WebRequest::State {
     std::string method;
     Form form;
     Options options;
+    std::filesystem::path bodyFile;
     std::atomic<bool> done{false};
     std::atomic<bool> aborted{false};
     std::atomic<std::uint64_t> received{0};
@@ -114,6 +116,13 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options));
 }
 
+std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file,
+                                                 Options options) {
+    auto request =
+        std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options, std::move(file)));
+    return request;
+}
+
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
     return Post(std::move(url), std::move(form), Options{});
 }
@@ -122,8 +131,10 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form, Options
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "POST", std::move(form), options));
 }
 
-WebRequest::WebRequest(std::string url, std::string method, Form form, Options options)
+WebRequest::WebRequest(std::string url, std::string method, Form form, Options options,
+                       std::filesystem::path bodyFile)
     : url_(std::move(url)), state_(std::make_shared<State>()) {
+    state_->bodyFile = std::move(bodyFile);
     state_->method = std::move(method);
     state_->form = std::move(form);
     state_->options = options;
@@ -162,27 +173,54 @@ void WebRequest::Run() {
         s.client = &client;
     }
     bool tooLarge = false;
+    bool writeFailed = false;
     httplib::Result response{nullptr, httplib::Error::Unknown};
     if (s.method == "GET") {
-        response = client.Get(
-            parsed.path,
-            [&s](const httplib::Response& head) {
-                if (head.has_header("Content-Length")) {
-                    const auto length =
-                        std::strtoull(head.get_header_value("Content-Length").c_str(), nullptr, 10);
-                    s.total = length;
-                }
-                return !s.aborted.load();
-            },
-            [&s, &tooLarge](const char* data, size_t length) {
-                if (s.body.size() + length > s.options.maxBytes) {
-                    tooLarge = true;
-                    return false;
-                }
-                s.body.append(data, length);
-                s.received = s.body.size();
-                return !s.aborted.load();
-            });
+        const bool toFile = !s.bodyFile.empty();
+        std::ofstream file;
+        if (toFile) {
+            file.open(s.bodyFile, std::ios::binary | std::ios::trunc);
+            writeFailed = !file;
+        }
+        std::uint64_t received = 0;
+        if (!writeFailed)
+            response = client.Get(
+                parsed.path,
+                [&s, &tooLarge](const httplib::Response& head) {
+                    if (head.has_header("Content-Length")) {
+                        const auto length =
+                            std::strtoull(head.get_header_value("Content-Length").c_str(), nullptr, 10);
+                        // An announced length beyond the limit is refused before any of it arrives.
+                        if (length > s.options.maxBytes) {
+                            tooLarge = true;
+                            return false;
+                        }
+                        s.total = length;
+                    }
+                    return !s.aborted.load();
+                },
+                [&](const char* data, size_t length) {
+                    if (length > s.options.maxBytes - received) {
+                        tooLarge = true;
+                        return false;
+                    }
+                    if (toFile) {
+                        file.write(data, static_cast<std::streamsize>(length));
+                        if (!file) {
+                            writeFailed = true;
+                            return false;
+                        }
+                    } else {
+                        s.body.append(data, length);
+                    }
+                    received += length;
+                    s.received = received;
+                    return !s.aborted.load();
+                });
+        if (toFile) {
+            file.close();
+            writeFailed = writeFailed || file.fail();
+        }
     } else {
         httplib::Params params;
         for (const auto& [key, value] : s.form)
@@ -206,6 +244,9 @@ void WebRequest::Run() {
     } else if (tooLarge) {
         s.result = Result::ProtocolError;
         s.error = "The answer is larger than " + std::to_string(s.options.maxBytes) + " bytes";
+    } else if (writeFailed) {
+        s.result = Result::ConnectionError;
+        s.error = "Cannot write the answer to " + s.bodyFile.string();
     } else if (!response) {
         s.result = Result::ConnectionError;
         s.error = "Cannot connect to destination host (" + httplib::to_string(response.error()) + ")";
@@ -218,6 +259,10 @@ void WebRequest::Run() {
             s.error = "HTTP/1.1 " + std::to_string(response->status);
             s.body.clear();
         }
+    }
+    if (s.result != Result::Success && !s.bodyFile.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(s.bodyFile, ec);
     }
     s.done.store(true, std::memory_order_release);
 }

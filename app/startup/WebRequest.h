@@ -4,10 +4,13 @@
 // as start-up and patching use it): a GET, or a POST of a form. The transfer runs on a thread of its own;
 // the main thread reads isDone, the progress and, once done, the result. Only https addresses are
 // requested, and plain http only for loopback hosts (127.0.0.0/8, ::1, localhost); any other address
-// fails at once with a clear error. A body larger than the request's limit is refused while it arrives.
+// fails at once with a clear error. A body larger than the request's limit is refused while it arrives
+// (or at once, when its announced length is larger). A GET may write its body to a file instead of
+// holding it: a big download then costs disk, never memory.
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +35,9 @@ public:
     // Start at once.
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Get(std::string url, Options options);
+    // A GET whose body goes to `file` (created anew) and never into memory: text() stays empty. The
+    // file is removed when the request does not succeed.
+    static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file, Options options);
     static std::shared_ptr<WebRequest> Post(std::string url, Form form);
     static std::shared_ptr<WebRequest> Post(std::string url, Form form, Options options);
 
@@ -59,7 +65,8 @@ public:
 
 private:
     struct State;
-    WebRequest(std::string url, std::string method, Form form, Options options);
+    WebRequest(std::string url, std::string method, Form form, Options options,
+               std::filesystem::path bodyFile = {});
     void Run();
 
     std::string url_;

@@ -1,6 +1,7 @@
 // Writes the seeds of TableReaderFuzz in its input form (FuzzInput.h) from the sample table sources,
 // built into tables the way the table builder builds them: for every table the inflated content (for its
-// LoadData and for the JSON dump), its JSON source, one gzip file, and a saved preferences file.
+// LoadData and for the JSON dump) and its JSON source, the gzip files of a few tables, and a saved
+// preferences file.
 //
 //   skarvo_fuzz_seeds <sample sources dir> <output dir>
 
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
             WriteSeed(stem + "-json", table, Fuzz::ModeByte(Fuzz::Mode::BuildJson, false), json.data(),
                       json.size());
             written += 3;
-            if (!gzipSeed) {
+            // The gzip file as it is downloaded: for the first table and for a few of each kind of row.
+            if (!gzipSeed || file == "Item" || file == "AbilityTrait" || file == "Player" ||
+                file == "Localization") {
                 WriteSeed(stem + "-gzip", table, Fuzz::ModeByte(Fuzz::Mode::LoadData, true), gzip.data(),
                           gzip.size());
                 gzipSeed = true;

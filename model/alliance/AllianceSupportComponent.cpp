@@ -36,13 +36,9 @@ AllianceSupportComponent::ReceiveMap AllianceSupportComponent::Support(int32_t s
     return received;
 }
 
-void AllianceSupportComponent::Clear(int32_t userID) {
-    List<int32_t> owned;
-    for (const auto& [id, request] : *requests) {
-        if (request && request->UserID() == userID) owned.Add(id);
-    }
-    for (const int32_t id : owned)
-        requests->Remove(id);
+void AllianceSupportComponent::Clear(int32_t /*userID*/) {
+    // Every request goes, whoever asked for it; emptied in place, so views handed out stay live.
+    requests->Clear();
 }
 
 void AllianceSupportComponent::Synchronize(const RequestMap& table) {

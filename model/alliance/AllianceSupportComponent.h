@@ -37,7 +37,7 @@ public:
     // the queue ids in visiting order.
     ReceiveMap Support(int32_t supporterID);
     void Remove(int32_t supportID) { requests->Remove(supportID); }
-    // Removes that member's requests; the other members' stay.
+    // Removes every request of the alliance, whichever member's id is given.
     void Clear(int32_t userID);
     // Replaces the requests with a new map holding the given pairs.
     void Synchronize(const RequestMap& table);

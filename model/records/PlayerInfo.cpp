@@ -23,8 +23,9 @@ PlayerInfo::PlayerInfo(const User& user, const Alliance* alliance) : PlayerInfo(
     if (!alliance) return;
     allianceShortName = alliance->General().ShortName();
     const auto members = alliance->Member().Members();
-    if (!members.ContainsKey(user.ID())) return;
-    const int32_t index = static_cast<int32_t>(members[user.ID()]->Grade()) - 1;
+    const auto* member = members.TryGet(user.ID());
+    if (!member || !*member) return;
+    const int32_t index = static_cast<int32_t>((*member)->Grade()) - 1;
     const auto& names = alliance->Member().GradeNames();
     if (names && index >= 0 && index < names->Count()) position = (*names)[index];
 }

@@ -175,6 +175,7 @@ ScoutedCity::ScoutedCity(const User& user, const std::vector<std::shared_ptr<Use
     }
     const int32_t ratio = PlunderResourceBuildingRatio();
     for (const auto& [key, building] : user.City().ProductionBuildings()) {
+        if (!building) continue;
         const auto kind = static_cast<int32_t>(building->ResourceType());
         if (kind < 1 || kind > 4) continue;
         plunderable[kind] += MathHelper::MulDiv(building->CurrentAmount(), ratio, 1000);

@@ -97,8 +97,9 @@ void WriteAbilities(UserTrail& log, const EquipmentItem& item) {
 }
 
 void WriteGems(UserTrail& log, const Hero& hero) {
+    // A slot the server sent without its gem holds nothing to log.
     for (const auto& [slot, gem] : hero.Gems())
-        log.Set(P::GemInfo, std::to_string(slot), Require(gem, "gem").ItemID(), All);
+        if (gem) log.Set(P::GemInfo, std::to_string(slot), gem->ItemID(), All);
 }
 
 const Gem& GemAt(const Hero& hero, int32_t slotIndex) {
@@ -943,7 +944,8 @@ std::string DungeonFinishType(const World::March& march) {
         return monster && monster->Trait() == DungeonMonsterTrait::Boss ? "HuntDungeonBoss"
                                                                         : "ExplorationTimeEnd";
     }
-    return latest->EncounteredUserName().empty() ? "Defeat" : "PvPdefeated";
+    const auto& rival = latest->EncounteredUserName();
+    return !rival || rival->empty() ? "Defeat" : "PvPdefeated";
 }
 
 // "AllianceFlag" or "AllianceCapital" for a territory marker, the trait's name for any other tile.
@@ -1076,8 +1078,7 @@ void UserTrailCollector::UserRoomDestroy(const World::Tile& target, const World:
         const auto& rally = RallyOf(*host);
         WriteRoomHead(log, rally, ToString(tile->Trait()), *host);
         for (const auto& [userID, participant] : rally.Participants())
-            log.Set(P::Participants, std::to_string(userID), Require(participant, "participant").UserID(),
-                    All);
+            if (participant) log.Set(P::Participants, std::to_string(userID), participant->UserID(), All);
         log.Set(P::TargetPosXYZ, tile->Coordinate().ToString(), All);
         log.Set(P::TargetId, rally.TargetTileID(), All);
         log.Set(P::PosXYZ, rally.Origin().ToString(), All);

@@ -14,9 +14,10 @@ int32_t Captive::JewelExtractPeriod() {
     return MagicValue::Get("magic.InitValue.JewelExtractPeriodValue");
 }
 
-Captive::Captive(int32_t ownerUserID, int32_t iconIndex, std::string ownerUserName,
-                 std::string ownerAllianceName, int32_t ownerCastleLevel, std::shared_ptr<Model::Hero> hero,
-                 DateTime capturedTime, TimeSpan imprisonmentPeriod, int32_t extractionPeriodBoost)
+Captive::Captive(int32_t ownerUserID, int32_t iconIndex, std::optional<std::string> ownerUserName,
+                 std::optional<std::string> ownerAllianceName, int32_t ownerCastleLevel,
+                 std::shared_ptr<Model::Hero> hero, DateTime capturedTime, TimeSpan imprisonmentPeriod,
+                 int32_t extractionPeriodBoost)
     : ownerUserID(ownerUserID), ownerUserName(std::move(ownerUserName)),
       ownerAllianceName(std::move(ownerAllianceName)), ownerCastleLevel(ownerCastleLevel),
       hero(std::move(hero)), iconIndex(iconIndex), capturedTime(capturedTime), torturedTime(capturedTime),

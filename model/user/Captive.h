@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,15 @@ public:
     // Nothing set, no hero (the codec fills the record).
     Captive() = default;
     // `extractionPeriodBoost` in thousandths shortens the wait for the first gem extraction.
-    Captive(int32_t ownerUserID, int32_t iconIndex, std::string ownerUserName, std::string ownerAllianceName,
-            int32_t ownerCastleLevel, std::shared_ptr<Model::Hero> hero, DateTime capturedTime,
-            TimeSpan imprisonmentPeriod, int32_t extractionPeriodBoost);
+    Captive(int32_t ownerUserID, int32_t iconIndex, std::optional<std::string> ownerUserName,
+            std::optional<std::string> ownerAllianceName, int32_t ownerCastleLevel,
+            std::shared_ptr<Model::Hero> hero, DateTime capturedTime, TimeSpan imprisonmentPeriod,
+            int32_t extractionPeriodBoost);
 
     int64_t CaptiveID() const { return MakeCaptiveID(ownerUserID, hero ? hero->FamilyID() : 0); }
     int32_t OwnerUserID() const { return ownerUserID; }
-    const std::string& OwnerUserName() const { return ownerUserName; }
-    const std::string& OwnerAllianceName() const { return ownerAllianceName; }
+    const std::optional<std::string>& OwnerUserName() const { return ownerUserName; }
+    const std::optional<std::string>& OwnerAllianceName() const { return ownerAllianceName; }
     int32_t OwnerCastleLevel() const { return ownerCastleLevel; }
     const std::shared_ptr<Model::Hero>& Hero() const { return hero; }
     int32_t IconIndex() const { return iconIndex; }
@@ -67,8 +69,8 @@ public:
     }
 
     int32_t ownerUserID = 0;
-    std::string ownerUserName;
-    std::string ownerAllianceName;
+    std::optional<std::string> ownerUserName;
+    std::optional<std::string> ownerAllianceName;
     int32_t ownerCastleLevel = 0;
     std::shared_ptr<Model::Hero> hero;
     int32_t iconIndex = 0;

@@ -86,7 +86,7 @@ std::shared_ptr<const HeroFamily> Hero::Family() const {
 }
 
 std::string Hero::Name() const {
-    if (!name.empty()) return name;
+    if (name && !name->empty()) return *name;
     const auto row = Family();
     return row ? row->Name() : std::string();
 }

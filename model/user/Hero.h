@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,7 +65,7 @@ public:
     std::shared_ptr<const HeroFamily> Family() const;
     // The own name, or the family's when the own one is empty.
     std::string Name() const;
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::optional<std::string> value) { name = std::move(value); }
     int32_t Level() const { return level; }
     // Also raises the owner's highest hero level.
     void SetLevel(int32_t value);
@@ -137,7 +138,7 @@ public:
 
     int32_t familyID = 0;
     mutable std::shared_ptr<const HeroFamily> family;
-    std::string name;
+    std::optional<std::string> name;
     int32_t level = 0;
     int32_t rank = 0;
     int32_t exp = 0;

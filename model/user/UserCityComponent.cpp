@@ -56,7 +56,7 @@ UserCityComponent::UserCityComponent(Model::User& owner) : UserCityComponent() {
 
 void UserCityComponent::Setup() {
     for (const auto& [key, record] : *productionBuildings)
-        record->Setup(GetUser(), key);
+        if (record) record->Setup(GetUser(), key);
     for (const auto& [key, buildingID] : *buildings) {
         // A level the table no longer knows has no effects to push.
         if (const auto row = Building::Get(buildingID)) UpdateModifier(key, *row, false);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,8 @@ public:
 
     bool HasEncounteredMonster() const { return monsterID != 0; }
     int32_t MonsterID() const { return monsterID; }
-    const std::string& EncounteredAllianceName() const { return encounteredAllianceName; }
-    const std::string& EncounteredUserName() const { return encounteredUserName; }
+    const std::optional<std::string>& EncounteredAllianceName() const { return encounteredAllianceName; }
+    const std::optional<std::string>& EncounteredUserName() const { return encounteredUserName; }
     bool Won() const { return won; }
     int32_t ItemID() const { return itemID; }
     int32_t ItemCount() const { return itemCount; }
@@ -50,8 +51,8 @@ public:
     }
 
     int32_t monsterID = 0;
-    std::string encounteredAllianceName;
-    std::string encounteredUserName;
+    std::optional<std::string> encounteredAllianceName;
+    std::optional<std::string> encounteredUserName;
     bool won = false;
     int32_t itemID = 0;
     int32_t itemCount = 0;

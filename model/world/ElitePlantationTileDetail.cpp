@@ -28,7 +28,7 @@ void ElitePlantationTileDetail::Setup(World::Tile* owner) {
     tile = owner;
     familyID = owner ? owner->FamilyID() : 0;
     for (const auto& [userID, gathering] : *gatherings)
-        gathering->Setup(owner, updateTime);
+        if (gathering) gathering->Setup(owner, updateTime);
 }
 
 void ElitePlantationTileDetail::Setup(const User& user, std::shared_ptr<March> march) {
@@ -45,7 +45,7 @@ void ElitePlantationTileDetail::Setup(const User& user, std::shared_ptr<March> m
 
 bool ElitePlantationTileDetail::Contains(int64_t marchID) const {
     const auto* gathering = gatherings->TryGet(March::GetUserID(marchID));
-    return (gathering ? (*gathering)->MarchID : 0) == marchID;
+    return (gathering && *gathering ? (*gathering)->MarchID : 0) == marchID;
 }
 
 int32_t ElitePlantationTileDetail::RemainingAmount() const {
@@ -56,14 +56,15 @@ int32_t ElitePlantationTileDetail::RemainingAmount() const {
 DateTime ElitePlantationTileDetail::FirstGatheringEndTime() const {
     DateTime first = DateTime::MaxValue;
     for (const auto& [userID, gathering] : *gatherings)
-        first = std::min(first, gathering->GatheringEndTime);
+        if (gathering) first = std::min(first, gathering->GatheringEndTime);
     return first;
 }
 
 int64_t ElitePlantationTileDetail::FirstGatheringEndMarchID() const {
     const MarchGathering* first = nullptr;
     for (const auto& [userID, gathering] : *gatherings)
-        if (!first || gathering->GatheringEndTime < first->GatheringEndTime) first = gathering.get();
+        if (gathering && (!first || gathering->GatheringEndTime < first->GatheringEndTime))
+            first = gathering.get();
     return first ? first->MarchID : 0;
 }
 
@@ -71,7 +72,7 @@ int32_t ElitePlantationTileDetail::FirstGatheringEndMarchAllianceID() const {
     const int64_t marchID = FirstGatheringEndMarchID();
     if (marchID == 0) return 0;
     const auto* gathering = gatherings->TryGet(March::GetUserID(marchID));
-    return gathering ? (*gathering)->GatheringAllianceID() : 0;
+    return gathering && *gathering ? (*gathering)->GatheringAllianceID() : 0;
 }
 
 DateTime ElitePlantationTileDetail::IdleStartTime() const {
@@ -97,7 +98,7 @@ bool ElitePlantationTileDetail::IsIdle() const {
 int32_t ElitePlantationTileDetail::GetGatheredAmount(DateTime now) const {
     int64_t sum = 0;
     for (const auto& [userID, gathering] : *gatherings)
-        sum += gathering->GetGatheredAmount(now);
+        if (gathering) sum += gathering->GetGatheredAmount(now);
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }
 
@@ -114,7 +115,7 @@ int32_t ElitePlantationTileDetail::GetCurrentAmount(DateTime now) const {
 
 MarchGathering& ElitePlantationTileDetail::RequireGathering(const March& march) const {
     const auto* gathering = gatherings->TryGet(march.UserID());
-    if (!gathering)
+    if (!gathering || !*gathering)
         throw InvalidOperationException("Player " + std::to_string(march.UserID()) + " does not gather here");
     return **gathering;
 }
@@ -159,7 +160,7 @@ void ElitePlantationTileDetail::ApplySkillBuff(const User& user, std::shared_ptr
 void ElitePlantationTileDetail::UpdateGatherings(DateTime now) {
     int64_t sum = gatheredAmount;
     for (const auto& [userID, gathering] : *gatherings)
-        sum += gathering->Gather(now);
+        if (gathering) sum += gathering->Gather(now);
     gatheredAmount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     updateTime = now;
 }
@@ -168,6 +169,7 @@ void ElitePlantationTileDetail::UpdateGatheringTimes() {
     std::vector<MarchGathering*> order;
     std::vector<DateTime> points;
     for (const auto& [userID, gathering] : *gatherings) {
+        if (!gathering) continue;
         order.push_back(gathering.get());
         if (gathering->MarchFilledTime > updateTime) points.push_back(gathering->MarchFilledTime);
         if (gathering->ItemBuffEndTime > updateTime &&
@@ -217,12 +219,15 @@ void ElitePlantationTileDetail::UpdateGatheringTimes() {
 }
 
 void ElitePlantationTileDetail::Assign(std::span<const int32_t> assignedAmounts) {
-    if (assignedAmounts.size() != static_cast<std::size_t>(gatherings->Count()))
+    const auto held = std::count_if(gatherings->begin(), gatherings->end(),
+                                    [](const auto& entry) { return entry.second != nullptr; });
+    if (assignedAmounts.size() != static_cast<std::size_t>(held))
         throw ArgumentException("assignedAmounts: one amount per gathering is needed");
     int64_t left = RemainingAmount();
     int64_t total = 0;
     std::size_t index = 0;
     for (const auto& [userID, gathering] : *gatherings) {
+        if (!gathering) continue;
         const auto amount =
             static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(left, assignedAmounts[index++])));
         gathering->Assign(amount, updateTime);

@@ -90,7 +90,8 @@ public:
     void UpdateGatherings(DateTime now);
     // The common schedule from the update time.
     void UpdateGatheringTimes();
-    // Gives each gathering, in map order, its amount as far as the stock reaches.
+    // Gives each gathering, in map order, its amount as far as the stock reaches. A user whose entry holds no
+    // gathering (as the server may send one) is passed over here and in every sum and schedule.
     void Assign(std::span<const int32_t> assignedAmounts);
     // The server refilled the site.
     void Recover();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -130,7 +131,7 @@ public:
     const std::shared_ptr<Model::Resource>& Resource() const { return resource; }
     int32_t Gold() const { return gold; }
     int32_t DestinationAllianceID() const { return destinationAllianceID; }
-    const std::string& TargetName() const { return targetName; }
+    const std::optional<std::string>& TargetName() const { return targetName; }
     const std::shared_ptr<MarchExtraData>& ExtraData() const { return extraData; }
     std::shared_ptr<const AbilityMap> DivinePowerAbilities() const { return divinePowerAbilities; }
 
@@ -154,7 +155,7 @@ public:
     void SetResource(std::shared_ptr<Model::Resource> value) { resource = std::move(value); }
     void SetGold(int32_t value) { gold = value; }
     void SetDestinationAllianceID(int32_t value) { destinationAllianceID = value; }
-    void SetTargetName(std::string value) { targetName = std::move(value); }
+    void SetTargetName(std::optional<std::string> value) { targetName = std::move(value); }
     void SetExtraData(std::shared_ptr<MarchExtraData> value) { extraData = std::move(value); }
 
     // --- derived ---
@@ -251,7 +252,7 @@ public:
     std::shared_ptr<Model::Resource> resource;
     int32_t gold = 0;
     int32_t destinationAllianceID = 0;
-    std::string targetName;
+    std::optional<std::string> targetName;
     // Set by the world controller; never sent.
     std::shared_ptr<MarchExtraData> extraData;
     // Bought for this march; never sent.

@@ -39,10 +39,9 @@ WarRally::WarRally(const User& user, const std::shared_ptr<March>& hostMarch, co
         alliance(ModifierTrait::MaxRallyTroopValue, user.Status()[ModifierTrait::MaxRallyTroopValue]);
     participants->Set(HostUserID(), std::move(host));
     targetTileID = destinationTile.FamilyID();
-    if (destinationTile.Trait() == TileTrait::UserCity) {
-        const auto settler = destinationTile.Settler();
-        targetUserName = settler && settler->Name() ? *settler->Name() : std::string();
-    }
+    // The owner's name at a city, the empty name at any other target.
+    const auto settler = destinationTile.Trait() == TileTrait::UserCity ? destinationTile.Settler() : nullptr;
+    targetUserName = settler && settler->Name() ? *settler->Name() : std::string();
     marches = std::make_shared<MarchMap>();
     marches->Set(HostUserID(), hostMarch);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,8 +68,8 @@ public:
     }
     int32_t TargetTileID() const { return targetTileID; }
     void SetTargetTileID(int32_t value) { targetTileID = value; }
-    const std::string& TargetUserName() const { return targetUserName; }
-    void SetTargetUserName(std::string value) { targetUserName = std::move(value); }
+    const std::optional<std::string>& TargetUserName() const { return targetUserName; }
+    void SetTargetUserName(std::optional<std::string> value) { targetUserName = std::move(value); }
     // The participants' marches; null for a rally from the server.
     const std::shared_ptr<MarchMap>& Marches() const { return marches; }
     void SetMarches(std::shared_ptr<MarchMap> value) { marches = std::move(value); }
@@ -103,7 +104,7 @@ public:
     int32_t maxTroopCount = 0;
     std::shared_ptr<ParticipantMap> participants;
     int32_t targetTileID = 0;
-    std::string targetUserName;
+    std::optional<std::string> targetUserName;
     std::shared_ptr<MarchMap> marches;
 };
 

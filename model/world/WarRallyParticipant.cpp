@@ -10,7 +10,7 @@ WarRallyParticipant::WarRallyParticipant(const March& march) : WarRallyParticipa
     const auto& owner = march.UserAppearance();
     if (!owner) throw ArgumentException("march: a rally participant's march needs its owner's appearance");
     marchID = march.ID();
-    name = owner->Name().value_or(std::string());
+    name = owner->Name();
     portrait = owner->LordIconIndex();
     castleLevel = owner->GetCastleLevel(TimeHelper::Now());
     troopCount = march.TotalTroopCount();

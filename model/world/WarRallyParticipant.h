@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,8 @@ public:
     int32_t UserID() const;
     int64_t MarchID() const { return marchID; }
     void SetMarchID(int64_t value) { marchID = value; }
-    const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    const std::optional<std::string>& Name() const { return name; }
+    void SetName(std::optional<std::string> value) { name = std::move(value); }
     int32_t CastleLevel() const { return castleLevel; }
     void SetCastleLevel(int32_t value) { castleLevel = value; }
     int32_t Portrait() const { return portrait; }
@@ -56,7 +57,7 @@ public:
     }
 
     int64_t marchID = 0;
-    std::string name;
+    std::optional<std::string> name;
     int32_t castleLevel = 0;
     int32_t portrait = 0;
     int32_t troopCount = 0;

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/LogText.h"
 #include "core/Logger.h"
+#include "net/channel/ChannelMessage.h"
 #include "net/channel/ChannelTransport.h"
 
 namespace Tarnwick::Skarvo::Client::Channel {
@@ -36,6 +38,9 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
     bool wanted = false;
     std::chrono::milliseconds delay{0};
     uint64_t generation = 0; // of the connection, so a stale reconnect timer does nothing
+    // A server can send bad messages and refusals without end: only so many lines of them.
+    LogThrottle dropWarnings{10, std::chrono::seconds(10)};
+    LogThrottle reportWarnings{10, std::chrono::seconds(10)};
 
     void SetState(ConnectionState next) {
         {
@@ -47,7 +52,10 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Report(const std::string& channel, const std::string& message) {
-        Logger::Warning("Chat channel {0}: {1}", {channel, message});
+        if (const auto held = reportWarnings.Pass())
+            Logger::Warning("Chat channel {0}: {1}{2}",
+                            {FormatArg(LogQuote(channel)), FormatArg(LogQuote(message)),
+                             FormatArg(LogThrottle::Held(*held))});
         if (errorHandler) errorHandler(channel, message);
     }
 
@@ -84,28 +92,26 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
     void OnOpen() {}
 
     void OnMessage(const std::string& text) {
-        Json message = Json::parse(text, nullptr, false);
-        if (!message.is_object() || !message.contains("event") || !message["event"].is_string()) {
-            Logger::Warning("Chat channel: unreadable message dropped");
+        std::string why;
+        const auto message = ReadChannelMessage(text, why);
+        if (!message) {
+            if (const auto held = dropWarnings.Pass())
+                Logger::Warning(
+                    "Chat channel: a message was dropped ({0}): {1}{2}",
+                    {FormatArg(why), FormatArg(LogQuote(text)), FormatArg(LogThrottle::Held(*held))});
             return;
         }
-        const std::string event = message["event"];
-        const std::string channel = message.value("channel", "");
-        // The protocol's data is a JSON text for its own events; for channel events it is the sender's text.
-        std::string data;
-        if (message.contains("data"))
-            data = message["data"].is_string() ? message["data"].get<std::string>() : message["data"].dump();
+        const std::string& event = message->Event;
+        const std::string& channel = message->Channel;
         if (event == "pusher:connection_established") {
-            Json established = Json::parse(data, nullptr, false);
-            if (!established.is_object() || !established.contains("socket_id") ||
-                !established["socket_id"].is_string()) {
+            if (!message->SocketID) {
                 Report("", "connection established without a socket id");
                 transport->Close();
                 return;
             }
             {
                 std::lock_guard lock(mutex);
-                socketID = established["socket_id"];
+                socketID = *message->SocketID;
             }
             delay = std::chrono::milliseconds(0);
             SetState(ConnectionState::Connected);
@@ -116,22 +122,14 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
             std::lock_guard lock(mutex);
             if (auto it = channels.find(channel); it != channels.end()) it->second = true;
         } else if (event == "pusher:subscription_error" || event == "pusher:error") {
-            Json error = Json::parse(data, nullptr, false);
-            std::string reason = data;
-            if (error.is_object()) {
-                if (error.contains("error") && error["error"].is_string())
-                    reason = error["error"];
-                else if (error.contains("message") && error["message"].is_string())
-                    reason = error["message"];
-            }
             if (!channel.empty()) {
                 std::lock_guard lock(mutex);
                 channels.erase(channel);
             }
-            Report(channel, reason);
+            Report(channel, message->Reason);
         } else if (!channel.empty()) {
             if (auto it = listeners.find(channel); it != listeners.end() && it->second)
-                it->second(event, data);
+                it->second(event, message->Data);
         }
     }
 

@@ -18,6 +18,7 @@ public:
         endpoint.clear_access_channels(websocketpp::log::alevel::all);
         endpoint.clear_error_channels(websocketpp::log::elevel::all);
         endpoint.init_asio();
+        endpoint.set_max_message_size(MaxMessageSize);
         endpoint.start_perpetual();
         SetupTls();
         endpoint.set_open_handler([this](websocketpp::connection_hdl) { this->handlers.Open(); });

@@ -4,6 +4,7 @@
 // work. WebSocket++ builds only as C++17, so it stays behind this small interface in a unit of its own.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@ namespace Tarnwick::Skarvo::Client::Channel {
 
 class Transport {
 public:
+    // A longer message ends the connection before it is held in memory whole.
+    static constexpr std::size_t MaxMessageSize = 4 << 20;
+
     struct Handlers {
         std::function<void()> Open;
         std::function<void(const std::string&)> Message;

@@ -25,7 +25,7 @@ template <class K, class IK, class IV, class C> struct Entry<K, SortedDictionary
             if (field == 1) {
                 Item<K>::ReadValue(reader, key);
             } else if (field == 2) {
-                ReadMapOccurrence(reader, value, false);
+                ReadMapOccurrence(reader, value);
                 valueSeen = true;
             } else {
                 reader.Skip();

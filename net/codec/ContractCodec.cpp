@@ -45,8 +45,4 @@ void FailEnumRead(ProtoReader& reader, std::string_view enumName, int64_t value)
     reader.Fail("No " + std::string(enumName) + " enum is mapped to the wire-value " + std::to_string(value));
 }
 
-void FailMissingValue(ProtoReader& reader) {
-    reader.Fail("A map entry carries no value");
-}
-
 } // namespace Tarnwick::Skarvo::Net::Codec

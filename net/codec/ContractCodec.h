@@ -16,8 +16,9 @@
 //     bool                         varint 1, when true; reading any number but 0 or 1 fails
 //     float, double                fixed32 / fixed64, when not 0.0
 //     enumerations                 varint, when not 0; only the members of EnumWire<E> are written or read
-//     std::string                  length-delimited, when not empty (this model keeps "no text" as empty)
-//     std::optional<std::string>   length-delimited, when present; "" is written with length 0
+//     std::optional<std::string>   length-delimited, when present; "" is written with length 0 (a plain
+//                                  std::string is refused as a member: it cannot tell null from empty; it
+//                                  serves list elements and map keys and values, which are always written)
 //     DateTime                     the time message, always;  TimeSpan  the time message, when not zero
 //     std::shared_ptr<R>           R's message, when not null; read by merging into the present record
 //     a value record V             V's message, always; read from V's zero value, so that what arrives is
@@ -25,7 +26,9 @@
 //     List<E>, std::vector<E>      one field per element (never packed); integer lists read packed runs too
 //     Dictionary / SortedDictionary<K, V>
 //                                  one entry message per element: field 1 the key (always), field 2 the
-//                                  value; a repeated key fails, an entry without its record value fails
+//                                  value; a repeated key fails; an entry without its record value gives
+//                                  the key with a null record (and a null record is written as the key
+//                                  alone), so every reader of such a map skips or handles null values
 //     any of the containers behind std::shared_ptr: written when not null, made when the first element
 //     arrives
 // The list expands at compile time into straight-line code: no schema or name is looked up at run time.
@@ -67,8 +70,9 @@ concept ValueContract = IsValueRecord<T>;
 // A field number, carried in the type so that every test on it is a constant.
 template <int32_t N> struct F { static constexpr int32_t Number = N; };
 
-// A map whose entries may arrive without a value, giving the key with a null record (the wrapper marks the
-// few maps where that has a meaning; every other map refuses such an entry).
+// A map where a null record has a meaning of its own (a removed tile, a table slot without data). Every map
+// reads an entry without its value as the key with a null record; this mark only tells the test fixtures
+// which maps to fill with null values, as the cross-check's entry messages can carry them there.
 template <class M> struct NullableValues { M& map; };
 template <class M> NullableValues(M&) -> NullableValues<M>;
 
@@ -85,7 +89,6 @@ std::string DynamicTypeName(const std::type_info& type);
 [[noreturn]] void FailNull(std::string_view what);
 [[noreturn]] void FailEnumWrite(std::string_view enumName, int64_t value, std::size_t position);
 [[noreturn]] void FailEnumRead(ProtoReader& reader, std::string_view enumName, int64_t value);
-[[noreturn]] void FailMissingValue(ProtoReader& reader);
 
 template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
@@ -406,7 +409,8 @@ template <class M> void WriteMap(ProtoWriter& writer, int32_t field, const M& ma
     }
 }
 
-template <class M> void ReadMapOccurrence(ProtoReader& reader, M& map, bool nullable) {
+// An entry without field 2 adds its key with the value it started from (a null record, an empty list).
+template <class M> void ReadMapOccurrence(ProtoReader& reader, M& map) {
     using K = typename MapTraits<M>::Key;
     using V = typename MapTraits<M>::Value;
     K key = EntryStart<K>();
@@ -414,14 +418,13 @@ template <class M> void ReadMapOccurrence(ProtoReader& reader, M& map, bool null
     const auto scope = reader.BeginScope();
     Entry<K, V>::Read(reader, key, value);
     reader.EndScope(scope);
-    if constexpr (IsPtrToRecord<V>) {
-        if (!value && !nullable) FailMissingValue(reader);
-    }
     map.Add(key, std::move(value));
 }
 
 // A contract member: the rule for when it is written, and how it is read.
 template <class M> struct Member {
+    static_assert(!std::is_same_v<M, std::string>,
+                  "a string member is written when not null, also when empty: hold it as std::optional");
     static void Write(ProtoWriter& writer, int32_t field, const M& member) {
         if constexpr (ListTraits<M>::IsList) {
             WriteList(writer, field, member);
@@ -445,7 +448,7 @@ template <class M> struct Member {
         if constexpr (ListTraits<M>::IsList) {
             ReadListOccurrence(reader, member);
         } else if constexpr (MapTraits<M>::IsMap) {
-            ReadMapOccurrence(reader, member, false);
+            ReadMapOccurrence(reader, member);
         } else if constexpr (IsSharedPtr<M>::value) {
             using Held = std::remove_const_t<typename M::element_type>;
             if constexpr (ListTraits<Held>::IsList) {
@@ -453,7 +456,7 @@ template <class M> struct Member {
                 ReadListOccurrence(reader, *member);
             } else if constexpr (MapTraits<Held>::IsMap) {
                 if (!member) member = std::make_shared<Held>();
-                ReadMapOccurrence(reader, *member, false);
+                ReadMapOccurrence(reader, *member);
             } else {
                 Item<M>::ReadValue(reader, member);
             }
@@ -467,14 +470,7 @@ template <class M> struct Member<NullableValues<M>> {
     static void Write(ProtoWriter& writer, int32_t field, const NullableValues<M>& member) {
         Member<std::remove_const_t<M>>::Write(writer, field, member.map);
     }
-    static void Read(ProtoReader& reader, NullableValues<M>& member) {
-        if constexpr (IsSharedPtr<M>::value) {
-            if (!member.map) member.map = std::make_shared<typename M::element_type>();
-            ReadMapOccurrence(reader, *member.map, true);
-        } else {
-            ReadMapOccurrence(reader, member.map, true);
-        }
-    }
+    static void Read(ProtoReader& reader, NullableValues<M>& member) { Member<M>::Read(reader, member.map); }
 };
 
 struct WriteVisitor {

@@ -239,34 +239,40 @@ void ProtoReader::Skip() {
         position += length;
         return;
     }
-    case WireType::StartGroup:
-        SkipGroup(field);
+    case WireType::StartGroup: {
+        const int32_t groupField = field;
+        BeginGroup();
+        while (ReadGroupFieldHeader(groupField))
+            Skip();
         return;
+    }
     case WireType::EndGroup:
         Fail("Unexpected end-group for field " + std::to_string(field));
     }
 }
 
-void ProtoReader::SkipGroup(int32_t groupField) {
+void ProtoReader::BeginGroup() {
+    if (wire != WireType::StartGroup) FailWireType();
     if (depth >= MaxDepth) Fail("Nesting deeper than " + std::to_string(MaxDepth) + " levels");
     ++depth;
-    for (;;) {
-        if (position >= end) FailEnd();
-        const uint64_t key = ReadRawVarint();
-        const auto type = static_cast<uint8_t>(key & 7);
-        const auto number = static_cast<int64_t>(key >> 3);
-        if (type > 5) Fail("Invalid wire-type " + std::to_string(type));
-        if (number <= 0 || number > std::numeric_limits<int32_t>::max())
-            Fail("Invalid field in source data: " + std::to_string(number));
-        if (type == 4) {
-            if (number != groupField) Fail("Mismatched end-group for field " + std::to_string(number));
-            break;
-        }
-        field = static_cast<int32_t>(number);
-        wire = static_cast<WireType>(type);
-        Skip();
+}
+
+int32_t ProtoReader::ReadGroupFieldHeader(int32_t groupField) {
+    if (position >= end) FailEnd();
+    const uint64_t key = ReadRawVarint();
+    const auto type = static_cast<uint8_t>(key & 7);
+    const auto number = static_cast<int64_t>(key >> 3);
+    if (type > 5) Fail("Invalid wire-type " + std::to_string(type));
+    if (number <= 0 || number > std::numeric_limits<int32_t>::max())
+        Fail("Invalid field in source data: " + std::to_string(number));
+    if (type == 4) {
+        if (number != groupField) Fail("Mismatched end-group for field " + std::to_string(number));
+        --depth;
+        return 0;
     }
-    --depth;
+    field = static_cast<int32_t>(number);
+    wire = static_cast<WireType>(type);
+    return field;
 }
 
 } // namespace Tarnwick::Skarvo::Net

@@ -69,6 +69,11 @@ public:
     // Skips the current field's value, whatever its wire type.
     void Skip();
 
+    // Opens the current start-group field; ReadGroupFieldHeader then gives the group's fields one by one and
+    // 0 at the end-group of the same field number, which closes it.
+    void BeginGroup();
+    int32_t ReadGroupFieldHeader(int32_t groupField);
+
     // The contract being read, for error messages.
     void EnterContract(const char* name);
     void LeaveContract() { --contractDepth; }
@@ -88,7 +93,6 @@ private:
     uint64_t ReadLongVarint();
     int32_t ReadLongFieldHeader();
     int32_t ReadInt32Slow();
-    void SkipGroup(int32_t groupField);
 
     const uint8_t* begin;
     const uint8_t* position;

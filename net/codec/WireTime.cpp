@@ -43,15 +43,18 @@ void WriteSpan(int64_t ticks, ProtoWriter& writer) {
     }
 }
 
+struct Span {
+    int64_t ticks = 0;
+    // The count times its unit does not fit in 64 bits (the ticks then hold the product wrapped).
+    bool overflow = false;
+};
+
 // The span in ticks; the largest and the smallest value stand for the type's own bounds.
-int64_t ReadSpan(ProtoReader& reader) {
-    if (reader.Wire() == WireType::Fixed64) return static_cast<int64_t>(reader.ReadRawFixed64());
-    if (reader.Wire() != WireType::LengthDelimited)
-        reader.Fail("Unexpected wire-type: " + std::string(WireTypeName(reader.Wire())));
-    const auto scope = reader.BeginScope();
+Span ReadSpan(ProtoReader& reader) {
+    if (reader.Wire() == WireType::Fixed64) return {static_cast<int64_t>(reader.ReadRawFixed64())};
     int64_t value = 0;
     int32_t scale = 0;
-    while (int32_t field = reader.ReadFieldHeader()) {
+    const auto readField = [&](int32_t field) {
         if (field == 1) {
             value = reader.ReadZigZag64();
         } else if (field == 2) {
@@ -59,17 +62,31 @@ int64_t ReadSpan(ProtoReader& reader) {
         } else {
             reader.Skip();
         }
+    };
+    if (reader.Wire() == WireType::LengthDelimited) {
+        const auto scope = reader.BeginScope();
+        while (int32_t field = reader.ReadFieldHeader())
+            readField(field);
+        reader.EndScope(scope);
+    } else if (reader.Wire() == WireType::StartGroup) {
+        // The same message sent as a group: its fields run up to the end-group of the same number.
+        const int32_t groupField = reader.Field();
+        reader.BeginGroup();
+        while (int32_t field = reader.ReadGroupFieldHeader(groupField))
+            readField(field);
+    } else {
+        reader.Fail("Unexpected wire-type: " + std::string(WireTypeName(reader.Wire())));
     }
-    reader.EndScope(scope);
     if (scale == static_cast<int32_t>(TimeSpanScale::MinMax)) {
-        if (value == 1) return std::numeric_limits<int64_t>::max();
-        if (value == -1) return std::numeric_limits<int64_t>::min();
+        if (value == 1) return {std::numeric_limits<int64_t>::max()};
+        if (value == -1) return {std::numeric_limits<int64_t>::min()};
         reader.Fail("Unknown min/max value: " + std::to_string(value));
     }
     if (scale < 0 || scale > 5) reader.Fail("Unknown timescale: " + std::to_string(scale));
-    if (scale == 5) return value;
-    // Wraps like the server's arithmetic; a date-time out of range is caught below.
-    return static_cast<int64_t>(static_cast<uint64_t>(value) * static_cast<uint64_t>(Units[scale]));
+    if (scale == 5) return {value};
+    Span span;
+    span.overflow = __builtin_mul_overflow(value, Units[scale], &span.ticks);
+    return span;
 }
 
 } // namespace
@@ -88,17 +105,21 @@ void WriteDateTime(DateTime value, ProtoWriter& writer) {
     }
 }
 
+// A duration wraps like the server's arithmetic.
 TimeSpan ReadTimeSpan(ProtoReader& reader) {
-    return TimeSpan(ReadSpan(reader));
+    return TimeSpan(ReadSpan(reader).ticks);
 }
 
+// A date-time whose count times its unit overflows lies far outside the range: refused, not wrapped into it.
 DateTime ReadDateTime(ProtoReader& reader) {
-    const int64_t span = ReadSpan(reader);
-    if (span == std::numeric_limits<int64_t>::max()) return DateTime::MaxValue;
-    if (span == std::numeric_limits<int64_t>::min()) return DateTime::MinValue;
-    if (span > DateTime::MaxTicks - DateTime::UnixEpochTicks || span < -DateTime::UnixEpochTicks)
-        reader.Fail("The date-time is outside 0001-01-01 to 9999-12-31: " + std::to_string(span) + " ticks");
-    return DateTime(span + DateTime::UnixEpochTicks);
+    const Span span = ReadSpan(reader);
+    if (span.overflow) reader.Fail("The date-time is outside 0001-01-01 to 9999-12-31: its span overflows");
+    if (span.ticks == std::numeric_limits<int64_t>::max()) return DateTime::MaxValue;
+    if (span.ticks == std::numeric_limits<int64_t>::min()) return DateTime::MinValue;
+    if (span.ticks > DateTime::MaxTicks - DateTime::UnixEpochTicks || span.ticks < -DateTime::UnixEpochTicks)
+        reader.Fail("The date-time is outside 0001-01-01 to 9999-12-31: " + std::to_string(span.ticks) +
+                    " ticks");
+    return DateTime(span.ticks + DateTime::UnixEpochTicks);
 }
 
 } // namespace Tarnwick::Skarvo::Net::WireTime

@@ -19,6 +19,7 @@
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
 #include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -26,7 +27,7 @@ AccountController::AccountController(NetController& net, GameHooks& hooks) : net
 
 void AccountController::Validate(const std::string& kvsn, const std::string& kvToken,
                                  std::function<void()> callback) {
-    auto request = net.Request<bool>("account/Validate", kvsn, kvToken);
+    auto request = net.Request(Routes::Account::Validate, kvsn, kvToken);
     request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
         const auto* valid = std::any_cast<bool>(&result);
         if (valid && *valid && callback) callback();
@@ -34,21 +35,21 @@ void AccountController::Validate(const std::string& kvsn, const std::string& kvT
 }
 
 void AccountController::Login(const std::shared_ptr<Model::LoginParameter>& loginParameter) {
-    auto request = net.Request<std::shared_ptr<Model::LoginResult>>("account/Login", loginParameter);
+    auto request = net.Request(Routes::Account::Login, loginParameter);
     request->AddComplete(
         [this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
 }
 
 #if SKARVO_DEVELOPER_BUILD
 void AccountController::LoginDevelop(const std::shared_ptr<Model::LoginParameter>& loginParameter) {
-    auto request = net.Request<std::shared_ptr<Model::LoginResult>>("account/LoginDevelop", loginParameter);
+    auto request = net.Request(Routes::Account::LoginDevelop, loginParameter);
     request->AddComplete(
         [this](Model::Net::NetRequest& sender, const std::any& result) { ProcessLogin(sender, result); });
 }
 #endif
 
 void AccountController::LumoLogout() {
-    auto request = net.Request<bool>("account/LumoLogout");
+    auto request = net.Request(Routes::Account::LumoLogout);
     request->AddComplete([this](Model::Net::NetRequest&, const std::any&) {
         if (hooks.Restart) hooks.Restart();
     });
@@ -63,7 +64,7 @@ Model::User& AccountController::RequireUser() const {
 void AccountController::ConnectOrChange(const std::string& kvsn, const std::string& kvToken,
                                         Model::AccountType type) {
     // An enumeration travels as its number in field 1.
-    auto request = net.Request<bool>("account/ConnectOrChange", kvsn, kvToken, static_cast<int32_t>(type));
+    auto request = net.Request(Routes::Account::ConnectOrChange, kvsn, kvToken, static_cast<int32_t>(type));
     request->AddComplete([this, kvsn, type](Model::Net::NetRequest&, const std::any& result) {
         const auto* changed = std::any_cast<bool>(&result);
         if (changed && *changed) {
@@ -83,7 +84,7 @@ void AccountController::ConnectOrChange(const std::string& kvsn, const std::stri
 
 void AccountController::AddBlockUser(int32_t userID,
                                      std::function<void(std::shared_ptr<Model::UserBlockInfo>)> callback) {
-    auto request = net.Request<std::shared_ptr<Model::UserBlockInfo>>("account/AddBlockUser", userID);
+    auto request = net.Request(Routes::Account::AddBlockUser, userID);
     request->AddComplete(
         [this, userID, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
             auto& preference = RequireUser().Preference();
@@ -98,14 +99,13 @@ void AccountController::AddBlockUser(int32_t userID,
 
 void AccountController::RemoveBlockUser(int32_t userID) {
     auto& user = RequireUser();
-    net.Send("account/RemoveBlockUser", userID);
+    net.Send(Routes::Account::RemoveBlockUser, userID);
     user.Preference().RemoveBlockUser(userID);
 }
 
 void AccountController::SearchUserAppearances(
     const std::string& startAccount, std::function<void(std::shared_ptr<UserAppearances>)> callback) {
-    auto request =
-        net.Request<std::shared_ptr<UserAppearances>>("account/SearchUserAppearances", startAccount);
+    auto request = net.Request(Routes::Account::SearchUserAppearances, startAccount);
     request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
         const auto* list = std::any_cast<std::shared_ptr<UserAppearances>>(&result);
         if (callback) callback(list ? *list : nullptr);
@@ -113,7 +113,7 @@ void AccountController::SearchUserAppearances(
 }
 
 void AccountController::GetServerList(std::function<void(std::shared_ptr<ServerInfos>)> callback) {
-    auto request = net.Request<std::shared_ptr<ServerInfos>>("account/GetServerList");
+    auto request = net.Request(Routes::Account::GetServerList);
     request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
         const auto* list = std::any_cast<std::shared_ptr<ServerInfos>>(&result);
         if (callback) callback(list ? *list : nullptr);
@@ -122,12 +122,12 @@ void AccountController::GetServerList(std::function<void(std::shared_ptr<ServerI
 
 void AccountController::ChangeToturialPhase(int32_t phase) {
     auto& user = RequireUser();
-    net.Send("account/ChangeTutorialPhase", phase);
+    net.Send(Routes::Account::ChangeTutorialPhase, phase);
     user.General().SetTutorialPhase(phase);
 }
 
 void AccountController::ComplteTutorial() {
-    auto request = net.Request<Model::World::Coordinate>("account/CompleteTutorial");
+    auto request = net.Request(Routes::Account::CompleteTutorial);
     request->AddComplete([this](Model::Net::NetRequest&, const std::any& result) {
         const auto* location = std::any_cast<Model::World::Coordinate>(&result);
         RequireUser().World().SetCityLocation(location ? *location : Model::World::Coordinate());
@@ -137,7 +137,7 @@ void AccountController::ComplteTutorial() {
 
 void AccountController::DevAddCash(int32_t amount) {
     auto& user = RequireUser();
-    net.Send("account/addCash", amount);
+    net.Send(Routes::Account::AddCash, amount);
     user.Inventory().DepositGold(amount, 0);
     if (hooks.UpdateResource) hooks.UpdateResource();
 }

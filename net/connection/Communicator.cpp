@@ -15,6 +15,7 @@
 #include <asio.hpp>
 
 #include "core/ExceptionCode.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
@@ -24,11 +25,6 @@
 namespace Tarnwick::Skarvo::Model::Net {
 
 namespace {
-
-int32_t ReadLe32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
 
 void WriteLe32(uint8_t* p, int32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -42,31 +38,34 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-[[noreturn]] void FailPacket(const char* what) {
-    throw SkarvoException(ExceptionCode::NetInvalidPacket, what);
-}
-
-constexpr std::size_t HeaderSize = 16;
+constexpr std::size_t HeaderSize = FrameReader::HeaderSize;
 
 } // namespace
 
 struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
+    using SteadyClock = std::chrono::steady_clock;
+
     Events events;
     std::unique_ptr<Cipherer::PublicKey> rsa;
-    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
+    Timeouts timeouts;
 
     asio::io_context io;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::thread thread;
     asio::ip::tcp::socket socket{io};
     asio::steady_timer connectTimer{io};
+    // Checks the handshake, frame and request bounds while the connection is up.
+    asio::steady_timer watchdog{io};
 
     std::atomic<int32_t> active{0};
     std::atomic<bool> ready{false};
     std::atomic<int32_t> readStatus{0};
     bool closed = false; // io thread: the close has been raised
 
-    std::unique_ptr<Cipherer> cipherer;
+    // Made with the Communicator; the cipher gets its key in Handshake.
+    Cipherer cipherer;
+    std::unique_ptr<FrameReader> reader;
+    std::unique_ptr<LogThrottle> noticeWarnings;
 
     // Send queue, guarded by sendMutex.
     struct Segment {
@@ -78,26 +77,25 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     bool sending = false;
 
     // Request table, guarded by requestMutex.
+    struct Waiting {
+        std::shared_ptr<NetRequest> request;
+        SteadyClock::time_point sent;
+    };
     mutable std::mutex requestMutex;
-    std::map<int32_t, std::shared_ptr<NetRequest>> requests;
+    std::map<int32_t, Waiting> requests;
+    // When the last whole frame (or the handshake answer) arrived; guarded by requestMutex.
+    SteadyClock::time_point lastFrame{};
     // Notice table: filled before Connect, then only read by the receive thread.
     std::unordered_map<std::string, NoticeHandler> callbacks;
 
     // Receive state (io thread only).
-    int32_t status = 0;
     uint8_t readBuffer[ReadBufferSize];
-    uint8_t scratch[ReadBufferSize + 2 * Cipherer::BlockSize];
-    uint8_t headerBuffer[HeaderSize] = {};
-    std::size_t headerFill = 0;
-    std::size_t readPos = 0;
-    std::size_t packetLength = 0;
-    std::vector<uint8_t> bodyBuffer;
-    std::size_t bodyPos = 0;
-    int32_t responseSequence = 0;
-    // Written by the io thread before `ready` is set, then only by the main thread (client) and the io
-    // thread (server).
+    SteadyClock::time_point connectedAt{};
+    SteadyClock::time_point lastReceive{};
+    SteadyClock::time_point messageStart{};
+    bool insideMessage = false;
+    // Written by the io thread before `ready` is set, then only by the main thread.
     std::atomic<int32_t> clientSequence{0};
-    std::atomic<int32_t> serverSequence{0};
 
     ~Impl() {
         work.reset();
@@ -119,36 +117,71 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         if (handler) handler(std::forward<A>(args)...);
     }
 
+    static std::string Millis(std::chrono::milliseconds time) { return std::to_string(time.count()) + " ms"; }
+
+    // io thread: ends the connection with its reason in the log.
+    void Drop(const std::string& reason) {
+        if (closed) return;
+        Logger::Warning("Game server connection dropped: {0}", {FormatArg(reason)});
+        DisconnectNow();
+    }
+
     // io thread.
     void EndConnect(const asio::error_code& error) {
         connectTimer.cancel();
+        if (closed) return;
         if (error || !socket.is_open()) {
+            Logger::Info("Game server connect failed: {0}",
+                         {FormatArg(error ? error.message() : std::string("timed out"))});
             Raise(events.ConnectionFail);
             return;
         }
         try {
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            readPos = 0;
-            bodyPos = 0;
+            connectedAt = SteadyClock::now();
+            lastReceive = connectedAt;
             BeginReceive();
             Handshake();
+            ArmWatchdog();
         } catch (...) {
             Raise(events.ExceptionOccur, std::current_exception());
             DisconnectNow();
         }
     }
 
+    void MakeReader() {
+        FrameReader::Handlers handlers;
+        handlers.Handshake = [this](const FrameReader::Answer& answer) { Answered(answer); };
+        handlers.Frame = [this](std::span<const uint8_t> body, int32_t answering) {
+            {
+                std::lock_guard lock(requestMutex);
+                lastFrame = SteadyClock::now();
+            }
+            ProcessPacket(body, answering);
+        };
+        reader = std::make_unique<FrameReader>(cipherer, std::move(handlers));
+    }
+
     void Handshake() {
-        auto made = std::make_unique<Cipherer>();
-        made->Initialize();
+        cipherer.Initialize();
         std::vector<uint8_t> blob(Cipherer::HeaderBytes().begin(), Cipherer::HeaderBytes().end());
-        const auto keySet = made->KeySet();
+        const auto keySet = cipherer.KeySet();
         blob.insert(blob.end(), keySet.begin(), keySet.end());
         auto block = rsa->Encrypt(blob);
         std::fill(blob.begin(), blob.end(), 0);
-        cipherer = std::move(made);
         Queue(std::make_shared<const std::vector<uint8_t>>(std::move(block)));
+    }
+
+    void Answered(const FrameReader::Answer& answer) {
+        clientSequence.store(answer.ClientSequenceBase);
+        TimeHelper::SetLatency(TimeSpan(answer.ServerTicks - TimeHelper::UtcNow().Ticks()));
+        {
+            std::lock_guard lock(requestMutex);
+            lastFrame = SteadyClock::now();
+        }
+        ready.store(true, std::memory_order_release);
+        Raise(events.ConnectionSucceed);
     }
 
     void BeginReceive() {
@@ -162,127 +195,99 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
     void EndReceive(const asio::error_code& error, std::size_t n) {
         try {
             if (readStatus.exchange(0) != 1) throw InvalidOperationException("No receive was outstanding");
-            if (error || n == 0) {
-                DisconnectNow();
+            if (closed) return;
+            if (error == asio::error::eof || (!error && n == 0)) {
+                Drop("closed by the server");
                 return;
             }
-            std::span<const uint8_t> pending(readBuffer, n);
-            while (!pending.empty() && !closed) {
-                std::size_t used = 0;
-                switch (status) {
-                case 0:
-                    used = ReadHandshake(pending);
-                    break;
-                case 1:
-                    used = ReadPacketHeader(pending);
-                    break;
-                case 2:
-                    used = ReadPacketRemainder(pending);
-                    break;
-                default:
-                    throw InvalidOperationException("Unknown receive state");
-                }
-                pending = pending.subspan(used);
+            if (error) {
+                Drop("receive failed: " + error.message());
+                return;
             }
+            lastReceive = SteadyClock::now();
+            const std::size_t before = reader->Completed();
+            reader->Feed(std::span<const uint8_t>(readBuffer, n));
+            // A frame begun in this receive (after the last one ended) starts its own clock.
+            const bool inside = reader->InsideMessage();
+            if (inside && (!insideMessage || reader->Completed() != before)) messageStart = lastReceive;
+            insideMessage = inside;
             if (!closed && active.load() == 1) BeginReceive();
         } catch (...) {
+            if (!closed)
+                Logger::Warning("Game server connection dropped: {0}",
+                                {FormatArg(LogQuote(Describe(), 300))});
             Raise(events.ExceptionOccur, std::current_exception());
             DisconnectNow();
         }
     }
 
-    std::size_t ReadHandshake(std::span<const uint8_t> range) {
-        if (readPos + range.size() < Cipherer::BlockSize) {
-            cipherer->Decrypt(range, scratch);
-            readPos += range.size();
-            return range.size();
+    // The text of the exception being handled.
+    static std::string Describe() {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            return error.what();
+        } catch (...) {
+            return "an unknown error";
         }
-        const std::size_t take = Cipherer::BlockSize - readPos;
-        std::size_t length = cipherer->Decrypt(range.first(take), scratch);
-        length += cipherer->DecryptFinal(scratch + length);
-        if (length != 15 || ReadLe32(scratch) != Cipherer::HeaderMarker)
-            FailPacket("Invalid handshake answer");
-        const auto clientBase = static_cast<int16_t>(scratch[4] | scratch[5] << 8);
-        const auto serverBase = static_cast<int16_t>(scratch[6] | scratch[7] << 8);
-        uint64_t units = 0;
-        for (int i = 6; i >= 0; --i)
-            units = units << 8 | scratch[8 + i];
-        const uint64_t ticks = units << 8;
-        if (ticks > static_cast<uint64_t>(DateTime::MaxTicks))
-            throw ArgumentOutOfRangeException("The server time is outside the clock's range");
-        clientSequence.store(clientBase);
-        serverSequence.store(serverBase);
-        TimeHelper::SetLatency(TimeSpan(static_cast<int64_t>(ticks) - TimeHelper::UtcNow().Ticks()));
-        status = 1;
-        readPos = 0;
-        headerFill = 0;
-        ready.store(true, std::memory_order_release);
-        Raise(events.ConnectionSucceed);
-        return take;
     }
 
-    // Plaintext released by the decryptor for the current header.
-    void TakeHeaderBytes(std::size_t released) {
-        if (released == 0) return;
-        if (headerFill + released > HeaderSize) FailPacket("Invalid frame header");
-        std::memcpy(headerBuffer + headerFill, scratch, released);
-        headerFill += released;
+    // The bounds are checked a few times per shortest bound, at most once a second.
+    std::chrono::milliseconds WatchdogPeriod() const {
+        const auto shortest =
+            std::min({timeouts.Handshake, timeouts.FrameStall, timeouts.Frame, timeouts.Request});
+        return std::clamp(shortest / 4, std::chrono::milliseconds(1), std::chrono::milliseconds(1000));
     }
 
-    std::size_t ReadPacketHeader(std::span<const uint8_t> range) {
-        constexpr std::size_t headerCipher = 2 * Cipherer::BlockSize;
-        if (readPos + range.size() < headerCipher) {
-            TakeHeaderBytes(cipherer->Decrypt(range, scratch));
-            readPos += range.size();
-            return range.size();
+    void ArmWatchdog() {
+        watchdog.expires_after(WatchdogPeriod());
+        watchdog.async_wait([weak = weak_from_this()](const asio::error_code& error) {
+            if (error) return;
+            if (auto self = weak.lock()) self->Watch();
+        });
+    }
+
+    // io thread: ends a connection whose handshake, frame or request has waited past its bound.
+    void Watch() {
+        if (closed) return;
+        const auto now = SteadyClock::now();
+        if (!ready.load() && reader->CurrentStage() == FrameReader::Stage::Handshake) {
+            if (now - connectedAt >= timeouts.Handshake) {
+                Drop("no handshake answer within " + Millis(timeouts.Handshake));
+                return;
+            }
+        } else if (insideMessage) {
+            if (now - lastReceive >= timeouts.FrameStall) {
+                Drop("a frame stalled: nothing for " + Millis(timeouts.FrameStall) + " with " +
+                     std::to_string(reader->MessageBytes()) + " of its bytes in");
+                return;
+            }
+            if (now - messageStart >= timeouts.Frame) {
+                Drop("a frame took longer than " + Millis(timeouts.Frame));
+                return;
+            }
         }
-        const std::size_t take = headerCipher - readPos;
-        TakeHeaderBytes(cipherer->Decrypt(range.first(take), scratch));
-        if (headerFill != HeaderSize || ReadLe32(headerBuffer) != Cipherer::HeaderMarker)
-            FailPacket("Invalid frame header");
-        const int32_t expected = NextSequence(serverSequence.load());
-        serverSequence.store(expected);
-        if (ReadLe32(headerBuffer + 4) != expected) FailPacket("Unexpected server sequence number");
-        responseSequence = ReadLe32(headerBuffer + 8);
-        const int32_t length = ReadLe32(headerBuffer + 12);
-        if (length < 0) throw ProtocolException("Negative frame body length");
-        // Checked before the body is allocated.
-        if (length > MaxBodyLength)
-            throw SkarvoException(ExceptionCode::NetInvalidPacket,
-                                  "Frame body of " + std::to_string(length) + " bytes is over the limit");
-        bodyBuffer.assign(static_cast<std::size_t>(length), 0);
-        packetLength = (static_cast<std::size_t>(length) + HeaderSize) / HeaderSize * HeaderSize;
-        status = 2;
-        readPos = HeaderSize;
-        bodyPos = 0;
-        headerFill = 0;
-        return take + ReadPacketRemainder(range.subspan(take));
-    }
-
-    void TakeBodyBytes(std::size_t released) {
-        if (released == 0) return;
-        if (bodyPos + released > bodyBuffer.size())
-            throw ProtocolException("Frame body longer than its length");
-        std::memcpy(bodyBuffer.data() + bodyPos, scratch, released);
-        bodyPos += released;
-    }
-
-    std::size_t ReadPacketRemainder(std::span<const uint8_t> range) {
-        const std::size_t remaining = packetLength - readPos;
-        if (range.size() < remaining) {
-            TakeBodyBytes(cipherer->Decrypt(range, scratch));
-            readPos += range.size();
-            return range.size();
+        std::optional<std::string> unanswered;
+        {
+            std::lock_guard lock(requestMutex);
+            for (auto it = requests.begin(); it != requests.end();) {
+                if (now - it->second.sent < timeouts.Request) {
+                    ++it;
+                    continue;
+                }
+                // Nothing at all since the request went out: the server is gone, not just silent on it.
+                if (lastFrame < it->second.sent) {
+                    unanswered = it->second.request->Name();
+                    break;
+                }
+                it = requests.erase(it);
+            }
         }
-        TakeBodyBytes(cipherer->Decrypt(range.first(remaining), scratch));
-        TakeBodyBytes(cipherer->DecryptFinal(scratch));
-        if (bodyPos != bodyBuffer.size()) throw ProtocolException("Frame body shorter than its length");
-        status = 1;
-        readPos = 0;
-        const auto body = std::move(bodyBuffer);
-        bodyBuffer = {};
-        ProcessPacket(body, responseSequence);
-        return remaining;
+        if (unanswered) {
+            Drop("no answer to " + LogQuote(*unanswered) + " within " + Millis(timeouts.Request));
+            return;
+        }
+        ArmWatchdog();
     }
 
     void ProcessPacket(std::span<const uint8_t> body, int32_t answering) {
@@ -294,16 +299,13 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
             {
                 std::lock_guard lock(requestMutex);
                 if (auto found = requests.find(answering); found != requests.end()) {
-                    request = found->second;
+                    request = found->second.request;
                     requests.erase(found);
                 }
-                const DateTime expiry(
-                    TimeHelper::UtcNow().Ticks() -
-                    std::chrono::duration_cast<std::chrono::seconds>(RequestExpiry).count() *
-                        TimeSpan::TicksPerSecond);
+                const auto expiry = SteadyClock::now() - timeouts.Request;
                 std::vector<int32_t> stale;
                 for (const auto& [sequence, waiting] : requests)
-                    if (waiting->RequestTime() < expiry) stale.push_back(sequence);
+                    if (waiting.sent < expiry) stale.push_back(sequence);
                 for (int32_t sequence : stale)
                     requests.erase(sequence);
             }
@@ -330,7 +332,11 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         if (!name || name->empty()) return;
         const auto handler = callbacks.find(Lower(*name));
         if (handler == callbacks.end()) {
-            Logger::Warning("Unknown notice from server: {0}", {*name});
+            // A server can send these without end: a short quote, and only so many lines.
+            if (!noticeWarnings) return;
+            if (const auto held = noticeWarnings->Pass())
+                Logger::Warning("Unknown notice from server: {0}{1}",
+                                {FormatArg(LogQuote(*name)), FormatArg(LogThrottle::Held(*held))});
             return;
         }
         std::vector<std::any> args;
@@ -376,7 +382,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
     void EndSend(const asio::error_code& error, std::size_t n) {
         if (error || n == 0) {
-            DisconnectNow();
+            Drop("send failed: " + (error ? error.message() : std::string("nothing sent")));
             return;
         }
         {
@@ -403,8 +409,10 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
         ready.store(false);
         if (closed) return;
         closed = true;
+        reader->Stop();
         asio::error_code ignored;
         connectTimer.cancel();
+        watchdog.cancel();
         socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
         {
@@ -418,6 +426,7 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
 Communicator::Communicator(std::span<const uint8_t> rsaPublicKeyCspBlob) : impl(std::make_shared<Impl>()) {
     impl->rsa = std::make_unique<Cipherer::PublicKey>(rsaPublicKeyCspBlob);
+    impl->MakeReader();
     impl->Start();
 }
 
@@ -432,6 +441,7 @@ Communicator::~Communicator() {
         self->ready.store(false);
         asio::error_code ignored;
         self->connectTimer.cancel();
+        self->watchdog.cancel();
         self->socket.close(ignored);
     });
     self->work.reset();
@@ -443,11 +453,17 @@ Communicator::Events& Communicator::Handlers() {
 }
 
 void Communicator::SetConnectTimeout(std::chrono::milliseconds timeout) {
-    impl->connectTimeout = timeout;
+    impl->timeouts.Connect = timeout;
+}
+
+void Communicator::SetTimeouts(const Timeouts& timeouts) {
+    impl->timeouts = timeouts;
 }
 
 void Communicator::Connect(const ServerEndPoint& endPoint) {
     if (impl->active.exchange(1) == 1) throw InvalidOperationException("Already using socket!");
+    impl->noticeWarnings =
+        std::make_unique<LogThrottle>(impl->timeouts.WarningBurst, impl->timeouts.WarningWindow);
     asio::error_code error;
     const auto address = asio::ip::make_address(endPoint.Address, error);
     const asio::ip::tcp::endpoint target(address, static_cast<uint16_t>(endPoint.Port));
@@ -463,7 +479,7 @@ void Communicator::Connect(const ServerEndPoint& endPoint) {
             Impl::Raise(self->events.ConnectionFail);
             return;
         }
-        self->connectTimer.expires_after(self->connectTimeout);
+        self->connectTimer.expires_after(self->timeouts.Connect);
         self->connectTimer.async_wait([self](const asio::error_code& error) {
             if (error) return; // cancelled: the connect finished first
             asio::error_code ignored;
@@ -478,7 +494,7 @@ void Communicator::Disconnect() {
     if (impl->active.exchange(0) != 1) return;
     impl->ready.store(false);
     asio::post(impl->io, [self = impl] {
-        if (!self->socket.is_open() && !self->cipherer) {
+        if (!self->socket.is_open() && !self->cipherer.Initialized()) {
             // Never connected: there is no connection to close.
             self->closed = true;
             return;
@@ -492,8 +508,7 @@ bool Communicator::Ready() const {
 }
 
 int32_t Communicator::NextSequence(int32_t last) {
-    const int64_t next = static_cast<int64_t>(last) + 1;
-    return next < 1 || next > INT32_MAX ? 1 : static_cast<int32_t>(next);
+    return FrameReader::NextSequence(last);
 }
 
 int32_t Communicator::PrepareClientSequence() {
@@ -506,7 +521,7 @@ int32_t Communicator::ClientSequence() const {
     return impl->clientSequence.load();
 }
 int32_t Communicator::ServerSequence() const {
-    return impl->serverSequence.load();
+    return impl->reader->ServerSequence();
 }
 
 std::size_t Communicator::OutstandingRequests() const {
@@ -536,7 +551,7 @@ std::vector<uint8_t> Communicator::Encode(std::string_view route, const NetArgum
     WriteLe32(plain.data() + 4, sequence);
     WriteLe32(plain.data() + 8, TimeHelper::EncodeTickValue());
     WriteLe32(plain.data() + 12, static_cast<int32_t>(plain.size() - HeaderSize));
-    auto frame = impl->cipherer->Encrypt(plain);
+    auto frame = impl->cipherer.Encrypt(plain);
     impl->clientSequence.store(sequence);
     return frame;
 }
@@ -551,7 +566,7 @@ void Communicator::Send(std::string_view route, const std::shared_ptr<NetRequest
     request->SetRequestTime(TimeHelper::UtcNow());
     {
         std::lock_guard lock(impl->requestMutex);
-        impl->requests[impl->clientSequence.load()] = request;
+        impl->requests[impl->clientSequence.load()] = {request, std::chrono::steady_clock::now()};
     }
     impl->Queue(std::move(frame));
 }

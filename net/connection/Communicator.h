@@ -3,7 +3,9 @@
 // The client's one TCP connection with the game server: the key handshake, encrypted frames with their
 // sequence numbers in both directions, the table of outstanding requests and the table of notice handlers.
 // Socket work runs on the connection's own thread; the events below are raised there (the connection
-// front hands them to the main thread). Encode and the two Send forms run on the main thread.
+// front hands them to the main thread). Encode and the two Send forms run on the main thread. Every wait
+// is bounded: the connect, the handshake answer, a frame once begun and a request's answer; a wait that
+// runs out ends the connection like a close by the server, and the reason of every drop is logged.
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "model/records/ServerInfo.h"
+#include "net/connection/FrameReader.h"
 #include "net/connection/NetArgument.h"
 #include "net/connection/NetNotice.h"
 #include "net/connection/NetRequest.h"
@@ -28,11 +31,29 @@ public:
     static constexpr std::size_t ReadBufferSize = 8096;
     // The longest frame body accepted from the server; a longer length ends the connection before
     // anything is allocated.
-    static constexpr int32_t MaxBodyLength = 8 * 1024 * 1024;
+    static constexpr int32_t MaxBodyLength = FrameReader::MaxBodyLength;
     // A connect that neither succeeds nor fails within this time fails.
     static constexpr std::chrono::milliseconds DefaultConnectTimeout{10'000};
     // Requests waiting longer than this for their reply are dropped at the next reply.
     static constexpr std::chrono::minutes RequestExpiry{1};
+
+    // The bounds of the connection's waits.
+    struct Timeouts {
+        // From the start of the connect to its success; past it the connect fails (ConnectionFail).
+        std::chrono::milliseconds Connect = DefaultConnectTimeout;
+        // From the TCP connect to the accepted handshake answer.
+        std::chrono::milliseconds Handshake{10'000};
+        // Once some bytes of a frame are in: the longest silence before the rest, and the longest the
+        // whole frame may take.
+        std::chrono::milliseconds FrameStall{20'000};
+        std::chrono::milliseconds Frame{180'000};
+        // A request unanswered this long is dropped, silently while the server sends other frames; when
+        // nothing at all has arrived since it was sent, the server is taken as gone.
+        std::chrono::milliseconds Request = RequestExpiry;
+        // Repeated warnings about what the server sends (unknown notices): this many per window.
+        std::size_t WarningBurst = 10;
+        std::chrono::milliseconds WarningWindow{10'000};
+    };
 
     // Raised on the connection's thread. Set them before Connect.
     struct Events {
@@ -52,7 +73,9 @@ public:
     Communicator& operator=(const Communicator&) = delete;
 
     Events& Handlers();
+    // Set them before Connect.
     void SetConnectTimeout(std::chrono::milliseconds timeout);
+    void SetTimeouts(const Timeouts& timeouts);
 
     // Starts connecting; the outcome comes as ConnectionFail or, after the handshake, ConnectionSucceed.
     // A second Connect fails with "Already using socket!".

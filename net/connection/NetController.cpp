@@ -8,6 +8,7 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "net/connection/AccountController.h"
+#include "net/connection/Routes.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -52,22 +53,26 @@ void NetController::Start() {
     }
     // The old connection is closed before the new one starts; its late events find it replaced.
     communicator.reset();
+    Call(hooks.SetConnected, false);
     communicator = std::make_unique<Communicator>(key);
-    communicator->SetConnectTimeout(connectTimeout);
-    Hook(*communicator);
+    communicator->SetTimeouts(timeouts);
+    Hook(*communicator, ++generation);
     for (const auto& [name, handler] : callbacks)
         communicator->Register(name, handler);
     communicator->Connect(*endPoint);
-    Call(hooks.AddSpinnerExclusion, std::string(EncounterLogRoute));
+    Call(hooks.AddSpinnerExclusion, std::string(Routes::World::GetEncounterLog.Name));
 }
 
-void NetController::Hook(Communicator& target) {
+void NetController::Hook(Communicator& target, uint64_t connection) {
     auto& events = target.Handlers();
     const std::weak_ptr<NetController*> self = alive;
-    // Each event runs on the connection's thread and only posts the action below.
-    auto post = [this, self](std::function<void(NetController&)> action) {
-        queue.Post([self, action = std::move(action)] {
-            if (auto controller = self.lock(); controller && *controller) action(**controller);
+    // Each event runs on the connection's thread and only posts the action below, which does nothing once
+    // a later Start has replaced this connection.
+    auto post = [this, self, connection](std::function<void(NetController&)> action) {
+        queue.Post([self, connection, action = std::move(action)] {
+            if (auto controller = self.lock();
+                controller && *controller && (*controller)->generation == connection)
+                action(**controller);
         });
     };
     events.ConnectionSucceed = [post] {

@@ -6,11 +6,13 @@
 // the connection ends in the soft restart; nothing reconnects in place. Main thread only.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/MainThreadQueue.h"
+#include "net/connection/NetRequest.h"
+#include "net/connection/NoticeHandler.h"
+#include "net/connection/Route.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -38,7 +43,6 @@ class NetController {
 public:
     // The asset that holds the server's public key (PUBLICKEYBLOB); only the shipped asset is read.
     static constexpr std::string_view PublicKeyAsset = "skarvo-public-key";
-    static constexpr std::string_view EncounterLogRoute = "World/GetEncounterLog";
     using KeyLoader = std::function<std::vector<uint8_t>()>;
 
     NetController(MainThreadQueue& queue, GameHooks& hooks, KeyLoader loadPublicKey);
@@ -59,8 +63,12 @@ public:
 
     void SetGameServerEndPoint(Model::ServerEndPoint endPoint) { this->endPoint = std::move(endPoint); }
     const std::optional<Model::ServerEndPoint>& GameServerEndPoint() const { return endPoint; }
-    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout = timeout; }
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { timeouts.Connect = timeout; }
+    // The bounds of every later connection's waits.
+    void SetTimeouts(const Model::Net::Communicator::Timeouts& bounds) { timeouts = bounds; }
 
+    // A new connection in place of the current one: not connected until it succeeds; the events of the
+    // one it replaces are ignored from here on.
     void Start();
     void Stop();
     void Reconnect() { Start(); }
@@ -74,12 +82,28 @@ public:
         SendWithParams(methodName, Model::Net::Args(std::forward<A>(args)...));
     }
     void SendWithParams(std::string_view methodName, const Model::Net::NetArguments& args);
+    // A declared route, sent without waiting for a reply; the arguments take the route's parameter types.
+    template <class R, class... P, class... A>
+    void Send(const Model::Net::Route<R(P...)>& route, A&&... args) {
+        static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                      "The arguments do not fit the route's parameters");
+        SendWithParams(route.Name, Model::Net::Args(Model::Net::AsParameter<P>(std::forward<A>(args))...));
+    }
 
     // A request whose result is read as T. Refused (InvalidOperationException) before the connection
     // has succeeded; the spinner count is then taken back.
     template <class T, class... A>
     std::shared_ptr<Model::Net::NetRequest> Request(std::string_view methodName, A&&... args) {
         return RequestWithParams<T>(methodName, Model::Net::Args(std::forward<A>(args)...));
+    }
+    // A declared route, its reply read as the route's reply type.
+    template <class R, class... P, class... A>
+    Model::Net::TypedRequest<R> Request(const Model::Net::Route<R(P...)>& route, A&&... args) {
+        static_assert(!std::is_void_v<R>, "A route without a reply is sent, not requested");
+        static_assert(Model::Net::RouteTakes<Model::Net::Route<R(P...)>, A...>,
+                      "The arguments do not fit the route's parameters");
+        return Model::Net::TypedRequest<R>(RequestWithParams<R>(
+            route.Name, Model::Net::Args(Model::Net::AsParameter<P>(std::forward<A>(args))...)));
     }
     template <class T>
     std::shared_ptr<Model::Net::NetRequest> RequestWithParams(std::string_view methodName,
@@ -90,6 +114,12 @@ public:
     void Register(std::string_view callName, Model::Net::NoticeHandler callFunc);
     template <class... A> void Register(std::string_view callName, std::function<void(A...)> handler) {
         Register(callName, Model::Net::NoticeHandler::Make<A...>(std::move(handler)));
+    }
+    // A declared notice, its parameters read as the notice's types.
+    template <class... P>
+    void Register(const Model::Net::Notice<P...>& notice,
+                  std::type_identity_t<std::function<void(P...)>> handler) {
+        Register(notice.Name, Model::Net::NoticeHandler::Make<P...>(std::move(handler)));
     }
 
     Model::Net::Communicator* CurrentCommunicator() const { return communicator.get(); }
@@ -104,7 +134,7 @@ public:
     const Model::Net::NoticeHandler* FindNotice(std::string_view callName) const;
 
 private:
-    void Hook(Model::Net::Communicator& target);
+    void Hook(Model::Net::Communicator& target, uint64_t generation);
 
     MainThreadQueue& queue;
     GameHooks& hooks;
@@ -115,7 +145,9 @@ private:
     std::optional<Model::ServerEndPoint> endPoint;
     std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;
     std::shared_ptr<Model::LoginParameter> loginParameter;
-    std::chrono::milliseconds connectTimeout = Model::Net::Communicator::DefaultConnectTimeout;
+    Model::Net::Communicator::Timeouts timeouts;
+    // Counts the connections started, so that an event of a replaced one is told apart.
+    uint64_t generation = 0;
     // Shared with the actions posted by the connection's thread, so that an action that outlives this
     // controller does nothing.
     std::shared_ptr<NetController*> alive;

@@ -64,7 +64,7 @@ TEST_F(AccountTest, BindingBindsTheAccountWithItsGiftOnceOrRestarts) {
 
     Account().ConnectOrChange("kv-77", "token", Model::AccountType::Facebook);
     const auto call = front->Last();
-    EXPECT_EQ(call.route, "account/ConnectOrChange");
+    EXPECT_EQ(call.route, Routes::Account::ConnectOrChange.Name);
     EXPECT_EQ(call.Arg<std::string>(0), "kv-77");
     EXPECT_EQ(call.Arg<int32_t>(2), 1) << "the account type travels as its number";
     front->Reply(call, std::any(false));
@@ -88,7 +88,7 @@ TEST_F(AccountTest, BindingBindsTheAccountWithItsGiftOnceOrRestarts) {
 TEST_F(AccountTest, TheBlockListTakesTheAnswerAndRefusesAUserAlreadyOnIt) {
     std::vector<std::shared_ptr<Model::UserBlockInfo>> called;
     Account().AddBlockUser(7, [&](auto info) { called.push_back(info); });
-    EXPECT_EQ(front->Last().route, "account/AddBlockUser");
+    EXPECT_EQ(front->Last().route, Routes::Account::AddBlockUser.Name);
     EXPECT_EQ(front->Last().Arg<int32_t>(0), 7);
     const auto blocked = Blocked(7);
     front->Reply(front->Last(), std::any(blocked));
@@ -109,20 +109,20 @@ TEST_F(AccountTest, TheBlockListTakesTheAnswerAndRefusesAUserAlreadyOnIt) {
     EXPECT_EQ(user->Preference().BlockedUsers()[7], blocked);
 
     Account().RemoveBlockUser(7);
-    EXPECT_EQ(front->Last().route, "account/RemoveBlockUser");
+    EXPECT_EQ(front->Last().route, Routes::Account::RemoveBlockUser.Name);
     EXPECT_FALSE(front->Last().request) << "a send";
     EXPECT_FALSE(user->Preference().BlockedUsers().ContainsKey(7));
 }
 
 TEST_F(AccountTest, TheTutorialsPhaseAndEndReachThePlayerAndTheScene) {
     Account().ChangeToturialPhase(4);
-    EXPECT_EQ(front->Last().route, "account/ChangeTutorialPhase");
+    EXPECT_EQ(front->Last().route, Routes::Account::ChangeTutorialPhase.Name);
     EXPECT_EQ(user->General().TutorialPhase(), 4);
 
     int sceneTold = 0;
     game->Hooks().CompleteTutorial = [&] { ++sceneTold; };
     Account().ComplteTutorial();
-    EXPECT_EQ(front->Last().route, "account/CompleteTutorial");
+    EXPECT_EQ(front->Last().route, Routes::Account::CompleteTutorial.Name);
     front->Reply(front->Last(), std::any(Model::World::Coordinate(321, 654)));
     Frame();
     EXPECT_EQ(user->World().CityLocation(), Model::World::Coordinate(321, 654));
@@ -133,7 +133,7 @@ TEST_F(AccountTest, ListAnswersReachTheCallbackAndAnythingElseGivesNone) {
     using Appearances = AccountController::UserAppearances;
     std::vector<std::shared_ptr<Appearances>> found;
     Account().SearchUserAppearances("Mor", [&](auto list) { found.push_back(list); });
-    EXPECT_EQ(front->Last().route, "account/SearchUserAppearances");
+    EXPECT_EQ(front->Last().route, Routes::Account::SearchUserAppearances.Name);
     EXPECT_EQ(front->Last().Arg<std::string>(0), "Mor");
     auto list = std::make_shared<Appearances>(Appearances{std::make_shared<Model::UserAppearance>()});
     front->Reply(front->Last(), std::any(list));
@@ -146,7 +146,7 @@ TEST_F(AccountTest, ListAnswersReachTheCallbackAndAnythingElseGivesNone) {
 
     std::shared_ptr<AccountController::ServerInfos> servers;
     Account().GetServerList([&](auto answer) { servers = answer; });
-    EXPECT_EQ(front->Last().route, "account/GetServerList");
+    EXPECT_EQ(front->Last().route, Routes::Account::GetServerList.Name);
     front->Reply(front->Last(), std::any(std::make_shared<AccountController::ServerInfos>(
                                     AccountController::ServerInfos{std::make_shared<Model::ServerInfo>()})));
     Frame();
@@ -161,7 +161,7 @@ TEST_F(AccountTest, AddedCashIsSentThenDepositedAsFreeGoldAndShown) {
     const int32_t paidBefore = user->Inventory().GetPaidGold();
     Account().DevAddCash(250);
     const auto call = front->Last();
-    EXPECT_EQ(call.route, "account/addCash");
+    EXPECT_EQ(call.route, Routes::Account::AddCash.Name);
     EXPECT_EQ(call.Arg<int32_t>(0), 250);
     EXPECT_EQ(user->Inventory().GetFreeGold(), freeBefore + 250);
     EXPECT_EQ(user->Inventory().GetPaidGold(), paidBefore);

@@ -59,7 +59,7 @@ TEST_F(AlertsAndRalliesTest, AnAlertCountsUntilItsEndTimeOrUntilIgnored) {
     EXPECT_EQ(World().GuardCastle(), 0); // the attack has ended, a scout never guards
 
     World().IgnoreMarchAlert(3);
-    EXPECT_EQ(front->Last().route, "world/IgnoreMarchAlert");
+    EXPECT_EQ(front->Last().route, Routes::World::IgnoreMarchAlert.Name);
     EXPECT_EQ(front->Last().Arg<int64_t>(0), 3);
     EXPECT_EQ(World().Alerts().Count(), 3) << "still listed";
     EXPECT_EQ(World().ValidAlertCount(), 1);
@@ -77,11 +77,11 @@ TEST_F(AlertsAndRalliesTest, GuardingCountsAttacksAndWars) {
 }
 
 TEST_F(AlertsAndRalliesTest, ANoticedAlertReplacesTheEarlierOneAndItsEndIsScheduledAgain) {
-    front->Notice("World/AlertIncomingMarch", {std::any(Alert(5, MarchAlertTrait::Scout, 30))});
+    front->Notice(Notices::World::AlertIncomingMarch, Alert(5, MarchAlertTrait::Scout, 30));
     Frame();
     EXPECT_EQ(shown.alertRefreshes, 1);
     EXPECT_EQ(scheduler.Count(), 1);
-    front->Notice("World/AlertIncomingMarch", {std::any(Alert(5, MarchAlertTrait::Attack, 90))});
+    front->Notice(Notices::World::AlertIncomingMarch, Alert(5, MarchAlertTrait::Attack, 90));
     Frame();
     EXPECT_EQ(World().Alerts().Count(), 1);
     EXPECT_EQ(World().Alerts()[5]->Trait, MarchAlertTrait::Attack);
@@ -97,7 +97,7 @@ TEST_F(AlertsAndRalliesTest, ANoticedAlertReplacesTheEarlierOneAndItsEndIsSchedu
     EXPECT_EQ(shown.alertRefreshes, 3);
     EXPECT_EQ(World().ValidAlertCount(), 0);
     EXPECT_EQ(World().Alerts().Count(), 1) << "kept until the server removes it";
-    front->Notice("World/RemoveIncomingMarch", {std::any(int64_t{5})});
+    front->Notice(Notices::World::RemoveIncomingMarch, int64_t{5});
     Frame();
     EXPECT_EQ(World().Alerts().Count(), 0);
     EXPECT_EQ(shown.alertRefreshes, 4);
@@ -147,11 +147,11 @@ TEST_F(AlertsAndRalliesTest, OnlyTheHostOfAPreparingRallyKicksAndOnlyAPreparingM
     ExpectCode(ExceptionCode::AllianceRallyInvalidID, [&] { World().DisbandRally(11); });
     EXPECT_TRUE(front->Calls().empty());
     World().KickRally(12, 2);
-    EXPECT_EQ(front->Last().route, "World/KickRally");
+    EXPECT_EQ(front->Last().route, Routes::World::KickRally.Name);
     EXPECT_EQ(front->Last().Arg<int64_t>(0), 12);
     EXPECT_EQ(front->Last().Arg<int32_t>(1), 2);
     World().DisbandRally(10);
-    EXPECT_EQ(front->Last().route, "World/DisbandRally");
+    EXPECT_EQ(front->Last().route, Routes::World::DisbandRally.Name);
     EXPECT_EQ(front->Calls().size(), 2u);
     ExpectCode(ExceptionCode::AllianceRallyInvalidID, [&] { World().LeaveRally(77); });
 }
@@ -200,14 +200,14 @@ TEST_F(AlertsAndRalliesTest, CityMovesSetTheLocationAndTellTheHud) {
     std::vector<Coordinate> completed;
     game->Presenter().MoveCityComplete = [&](Coordinate c) { completed.push_back(c); };
     World().MoveCity(Coordinate(100, 200));
-    EXPECT_EQ(front->Last().route, "World/MoveCity");
+    EXPECT_EQ(front->Last().route, Routes::World::MoveCity.Name);
     EXPECT_EQ(front->Last().Arg<Coordinate>(0), Coordinate(100, 200));
     EXPECT_EQ(user->World().CityLocation(), Coordinate(100, 200));
     World().MoveCityOnAllianceTerritory(Coordinate(101, 200));
-    EXPECT_EQ(front->Last().route, "World/MoveCityOnAllianceTerritory");
+    EXPECT_EQ(front->Last().route, Routes::World::MoveCityOnAllianceTerritory.Name);
     EXPECT_TRUE(completed.empty());
-    front->Notice("World/MoveCity", {std::any(Coordinate(101, 200))});
-    front->Notice("World/MovedCityRandomly", {std::any(Coordinate(7, 8))});
+    front->Notice(Notices::World::MoveCity, Coordinate(101, 200));
+    front->Notice(Notices::World::MovedCityRandomly, Coordinate(7, 8));
     Frame();
     EXPECT_EQ(completed, (std::vector<Coordinate>{Coordinate(101, 200), Coordinate(7, 8)}));
     EXPECT_EQ(user->World().CityLocation(), Coordinate(7, 8));

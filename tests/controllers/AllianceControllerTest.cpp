@@ -471,7 +471,7 @@ TEST_F(AllianceControllerTest, CreatePaysAndInstallsOnlyWhenTheServerFounded) {
 
     // "ex": nothing runs, not even the callback.
     Alliances().Create(parameter, callback);
-    Refuse("Alliance/Create", ExceptionCode::AllianceNameDuplicated);
+    Refuse(Routes::Alliance::Create.Name, ExceptionCode::AllianceNameDuplicated);
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(gold, user->Inventory().Gold());
     EXPECT_FALSE(Alliances().Joined());
@@ -479,9 +479,10 @@ TEST_F(AllianceControllerTest, CreatePaysAndInstallsOnlyWhenTheServerFounded) {
     // No alliance in the reply: false, nothing paid.
     front->Clear();
     Alliances().Create(parameter, callback);
-    const auto sent = Only("Alliance/Create").Arg<std::shared_ptr<Model::AllianceCreateParameter>>(0);
+    const auto sent =
+        Only(Routes::Alliance::Create.Name).Arg<std::shared_ptr<Model::AllianceCreateParameter>>(0);
     EXPECT_EQ(std::optional<std::string>("RVN"), sent->ShortName);
-    Answer("Alliance/Create", std::any(std::shared_ptr<Model::Alliance>()));
+    Answer(Routes::Alliance::Create.Name, std::any(std::shared_ptr<Model::Alliance>()));
     EXPECT_EQ(std::vector<bool>{false}, answers);
     EXPECT_EQ(gold, user->Inventory().Gold());
     EXPECT_FALSE(Alliances().Joined());
@@ -494,7 +495,7 @@ TEST_F(AllianceControllerTest, CreatePaysAndInstallsOnlyWhenTheServerFounded) {
     auto founded = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
     founded->SetID(AllianceID);
     founded->Member().AddMember(Member(Me, Grade::Master));
-    Answer("Alliance/Create", std::any(founded));
+    Answer(Routes::Alliance::Create.Name, std::any(founded));
     EXPECT_EQ((std::vector<bool>{false, true}), answers);
     const int32_t bonus = Model::MagicValue::Get("magic.InitValue.AllianceJoinBonusGold");
     EXPECT_EQ(gold - Alliances().EstablishingCost() + bonus, user->Inventory().Gold());
@@ -534,9 +535,9 @@ TEST_F(AllianceControllerTest, SetConfigPaysForTheRenamesAndAppliesOnlyOnTrue) {
                                                              Localization::LanguageCode::None, true, 500, 7),
                               [&](bool ok) { answers.push_back(ok); });
         if (c.reply)
-            Answer("alliance/SetConfig", std::any(*c.reply));
+            Answer(Routes::Alliance::SetConfig.Name, std::any(*c.reply));
         else
-            Refuse("alliance/SetConfig");
+            Refuse(Routes::Alliance::SetConfig.Name);
         EXPECT_EQ(gold - c.paid, user->Inventory().Gold()) << c.what;
         const auto& general = alliance->General();
         EXPECT_EQ(c.applied ? c.name : "Ravens", general.Name().value_or("")) << c.what;
@@ -558,7 +559,7 @@ TEST_F(AllianceControllerTest, AGradeNameIsStoredAtItsGradesPlaceAndSent) {
     ASSERT_EQ("Elder", (*alliance->Member().GradeNames())[2]);
     front->Clear();
     Alliances().ChangeGradeName(Grade::Elder, "x");
-    const auto call = Only("Alliance/ChangeGradeName");
+    const auto call = Only(Routes::Alliance::ChangeGradeName.Name);
     EXPECT_EQ(nullptr, call.request) << "sent without waiting for an answer";
     EXPECT_EQ(static_cast<int32_t>(Grade::Elder), call.Arg<int32_t>(0));
     EXPECT_EQ("x", call.Arg<std::string>(1));
@@ -653,8 +654,8 @@ TEST_F(AllianceControllerTest, InviteShowsToastsAndAnyAnswerStartsTheCoolDown) {
         front->Clear();
         shown.toasts.clear();
         Alliances().Invite(invitee, "Bryn", [&] { ++after; });
-        EXPECT_EQ(invitee, Only("Alliance/Invite").Arg<int32_t>(0));
-        Answer("Alliance/Invite", std::any(c.reply));
+        EXPECT_EQ(invitee, Only(Routes::Alliance::Invite.Name).Arg<int32_t>(0));
+        Answer(Routes::Alliance::Invite.Name, std::any(c.reply));
         ASSERT_EQ(1u, shown.toasts.size());
         EXPECT_EQ(c.toast, shown.toasts[0].first);
         EXPECT_EQ(c.target, shown.toasts[0].second);
@@ -675,15 +676,15 @@ TEST_F(AllianceControllerTest, InviteShowsToastsAndAnyAnswerStartsTheCoolDown) {
     // An "ex" answer writes no cool-down.
     front->Clear();
     Alliances().Invite(invitee, "Bryn", {});
-    Refuse("Alliance/Invite");
+    Refuse(Routes::Alliance::Invite.Name);
     EXPECT_FALSE(alliance->Member().InvitedUsers().ContainsKey(invitee));
 }
 
 TEST_F(AllianceControllerTest, ApplyMarksTheAllianceWhateverTheAnswer) {
     std::vector<std::shared_ptr<Model::AllianceLeaflet>> got;
     Alliances().Apply(5, [&](auto leaflet) { got.push_back(leaflet); });
-    EXPECT_EQ(5, Only("Alliance/Apply").Arg<int32_t>(0));
-    Answer("Alliance/Apply", std::any(std::shared_ptr<Model::AllianceLeaflet>()));
+    EXPECT_EQ(5, Only(Routes::Alliance::Apply.Name).Arg<int32_t>(0));
+    Answer(Routes::Alliance::Apply.Name, std::any(std::shared_ptr<Model::AllianceLeaflet>()));
     EXPECT_TRUE(user->Alliance().ApplyList().ContainsKey(5));
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(nullptr, got[0]);
@@ -691,13 +692,13 @@ TEST_F(AllianceControllerTest, ApplyMarksTheAllianceWhateverTheAnswer) {
     front->Clear();
     auto leaflet = std::make_shared<Model::AllianceLeaflet>();
     Alliances().Apply(6, [&](auto l) { got.push_back(l); });
-    Answer("Alliance/Apply", std::any(leaflet));
+    Answer(Routes::Alliance::Apply.Name, std::any(leaflet));
     EXPECT_TRUE(user->Alliance().ApplyList().ContainsKey(6));
     EXPECT_EQ(leaflet, got.back());
 
     front->Clear();
     Alliances().Apply(8, [&](auto l) { got.push_back(l); });
-    Refuse("Alliance/Apply");
+    Refuse(Routes::Alliance::Apply.Name);
     EXPECT_FALSE(user->Alliance().ApplyList().ContainsKey(8));
     EXPECT_EQ(2u, got.size());
 }
@@ -813,8 +814,8 @@ TEST_F(AllianceControllerTest, InformationRequestsHandTheReplyOn) {
 TEST_F(AllianceControllerTest, PreferenceListAsksForEachAllianceOnce) {
     std::shared_ptr<Model::AlliancePreferencesParameter> got;
     Alliances().UpdatePreferenceList({7, 3, 7}, [&](auto reply) { got = reply; });
-    const auto sent =
-        Only("Alliance/UpdatePreferenceList").Arg<std::shared_ptr<Model::AlliancePreferencesParameter>>(0);
+    const auto sent = Only(Routes::Alliance::UpdatePreferenceList.Name)
+                          .Arg<std::shared_ptr<Model::AlliancePreferencesParameter>>(0);
     ASSERT_TRUE(sent);
     std::vector<int32_t> ids;
     for (const auto& [id, data] : sent->Table()) {
@@ -832,7 +833,7 @@ TEST_F(AllianceControllerTest, PreferenceListAsksForEachAllianceOnce) {
         ids.push_back(id);
     EXPECT_EQ((std::vector<int32_t>{7, 3}), ids);
     auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
-    Answer("Alliance/UpdatePreferenceList", std::any(reply));
+    Answer(Routes::Alliance::UpdatePreferenceList.Name, std::any(reply));
     EXPECT_EQ(reply, got);
 }
 
@@ -840,8 +841,8 @@ TEST_F(AllianceControllerTest, UpdateRunsItsActionAndInstallsNothing) {
     auto alliance = Join(Grade::Normal, {{Other, Grade::Master}});
     int ran = 0;
     Alliances().Update([&] { ++ran; });
-    EXPECT_TRUE(Only("Alliance/Update").values.empty());
-    Answer("Alliance/Update", std::any(std::make_shared<Model::Alliance>()));
+    EXPECT_TRUE(Only(Routes::Alliance::Update.Name).values.empty());
+    Answer(Routes::Alliance::Update.Name, std::any(std::make_shared<Model::Alliance>()));
     EXPECT_EQ(1, ran);
     EXPECT_EQ(alliance, game->CurrentAlliance());
 }
@@ -862,10 +863,10 @@ TEST_F(AllianceControllerTest, BattleLogsAskForTheMissingOnesAndAddTheReply) {
     world.AddBattleLog(fresh());
     world.AddBattleLog(fresh());
     Alliances().UpdateBattleLog([&] { ++completed; });
-    const auto call = Only("Alliance/UpdateBattleLog");
+    const auto call = Only(Routes::Alliance::UpdateBattleLog.Name);
     EXPECT_EQ(AllianceID, call.Arg<int32_t>(0));
     EXPECT_EQ((std::vector<int32_t>{1, 2}), call.Arg<std::vector<int32_t>>(1));
-    Answer("Alliance/UpdateBattleLog",
+    Answer(Routes::Alliance::UpdateBattleLog.Name,
            std::any(std::make_shared<std::vector<std::shared_ptr<Model::AllianceBattleLog>>>(
                std::vector{fresh(), fresh(), fresh()})));
     EXPECT_EQ(1, completed);
@@ -888,7 +889,7 @@ TEST_F(AllianceControllerTest, JoinedInstallsTheAllianceAndPaysTheBonusOnce) {
         joined->SetID(automatic ? 78 : AllianceID);
         heard.clear();
         shown.toasts.clear();
-        front->Notice("Alliance/Joined", {std::any(joined), std::any(automatic)});
+        front->Notice(Notices::Alliance::Joined, joined, automatic);
         Frame();
         EXPECT_EQ(joined, game->CurrentAlliance());
         EXPECT_EQ(joined->ID(), user->Alliance().AllianceID());
@@ -901,7 +902,7 @@ TEST_F(AllianceControllerTest, JoinedInstallsTheAllianceAndPaysTheBonusOnce) {
                                             "RefreshAllianceTerritory " + id, "RefreshNotify"}),
                   heard);
         EXPECT_EQ(gold + bonus, user->Inventory().Gold()) << "the bonus is paid once";
-        front->Notice("Alliance/Left", {});
+        front->Notice(Notices::Alliance::Left);
         Frame();
     }
 }
@@ -922,8 +923,8 @@ TEST_F(AllianceControllerTest, TheFirstAllianceOfAnAccountOnTheDeviceIsReportedO
         auto joined = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                               Localization::LanguageCode::None);
         joined->SetID(AllianceID);
-        front->Notice("Alliance/Joined", {std::any(joined), std::any(false)});
-        front->Notice("Alliance/Left", {});
+        front->Notice(Notices::Alliance::Joined, joined, false);
+        front->Notice(Notices::Alliance::Left);
         Frame();
     };
     const struct {
@@ -940,7 +941,7 @@ TEST_F(AllianceControllerTest, TheFirstAllianceOfAnAccountOnTheDeviceIsReportedO
 
 TEST_F(AllianceControllerTest, LeftClearsEverythingThenTellsTheFormerPartners) {
     // Already without an alliance: nothing at all.
-    front->Notice("Alliance/Left", {});
+    front->Notice(Notices::Alliance::Left);
     Frame();
     EXPECT_TRUE(heard.empty());
 
@@ -951,7 +952,7 @@ TEST_F(AllianceControllerTest, LeftClearsEverythingThenTellsTheFormerPartners) {
         alliance->Diplomacy().diplomacies->Add(partner, relation);
     }
     user->Alliance().SetSupportCount(3);
-    front->Notice("Alliance/Left", {});
+    front->Notice(Notices::Alliance::Left);
     Frame();
     EXPECT_FALSE(Alliances().Joined());
     EXPECT_EQ(nullptr, game->CurrentAlliance());
@@ -1037,7 +1038,7 @@ TEST_F(AllianceControllerTest, LeavingMemberTakesItsMarchAlongFirst) {
         order.push_back(alliance->Member().Get(Third) ? "march while member" : "march after member");
         EXPECT_EQ(ami->MarchID, id);
     });
-    front->Notice("Alliance/LeaveMember", {std::any(Third)});
+    front->Notice(Notices::Alliance::LeaveMember, Third);
     Frame();
     EXPECT_EQ(std::vector<std::string>{"march while member"}, order);
     EXPECT_FALSE(alliance->World().HasMemberMarch(ami->MarchID));
@@ -1183,13 +1184,13 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
     ExpectRefused(
         ExceptionCode::AllianceInvalidGift, [&] { Alliances().OpenGift(404); }, "unknown");
 
-    front->Notice("Alliance/Gift", {std::any(11), std::any(1850012)});
+    front->Notice(Notices::Alliance::Gift, 11, 1850012);
     Frame();
     EXPECT_TRUE(user->Alliance().Gifts().ContainsKey(11));
     EXPECT_EQ(std::vector<std::string>{"ReceiveGift 11"}, heard);
 
     Alliances().OpenGift(11);
-    EXPECT_EQ(11, Only("Alliance/OpenGift").Arg<int32_t>(0));
+    EXPECT_EQ(11, Only(Routes::Alliance::OpenGift.Name).Arg<int32_t>(0));
     EXPECT_FALSE(user->Alliance().Gifts()[11]->IsOpen()) << "the content comes with the notice";
 
     const int32_t itemA = 1700002, itemB = 1700001;
@@ -1198,7 +1199,7 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
     heard.clear();
     shown.toasts.clear();
     front->Notice(
-        "Alliance/ProcessOpenGift",
+        Notices::Alliance::ProcessOpenGift,
         {std::any(11), std::any(AllianceController::GiftItems{{itemA, 2}, {itemB, 1}, {itemA, 3}})});
     Frame();
     EXPECT_EQ(countA + 5, user->Inventory().GetItemCount(itemA));
@@ -1213,8 +1214,7 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
         ExceptionCode::AllianceAreadyGiftOpen, [&] { Alliances().OpenGift(11); }, "open");
 
     // Items for a gift no longer held still reach the inventory.
-    front->Notice("Alliance/ProcessOpenGift",
-                  {std::any(12), std::any(AllianceController::GiftItems{{itemB, 4}})});
+    front->Notice(Notices::Alliance::ProcessOpenGift, 12, AllianceController::GiftItems{{itemB, 4}});
     Frame();
     EXPECT_EQ(countB + 5, user->Inventory().GetItemCount(itemB));
     EXPECT_FALSE(user->Alliance().Gifts().ContainsKey(12));
@@ -1225,19 +1225,18 @@ TEST_F(AllianceControllerTest, GiftsAreReceivedOpenedAndCleared) {
     shown.toasts.clear();
     front->Clear();
     Alliances().RemoveGift(11);
-    EXPECT_EQ(11, Only("Alliance/RemoveGift").Arg<int32_t>(0));
+    EXPECT_EQ(11, Only(Routes::Alliance::RemoveGift.Name).Arg<int32_t>(0));
     EXPECT_FALSE(user->Alliance().Gifts().ContainsKey(11));
     ASSERT_EQ(1u, shown.toasts.size());
     EXPECT_EQ(ToastTrait::AllianceGiftCleared, shown.toasts[0].first);
 
-    front->Notice("Alliance/Gift", {std::any(13), std::any(1850012)});
-    front->Notice("Alliance/Gift", {std::any(14), std::any(1850012)});
-    front->Notice("Alliance/ProcessOpenGift",
-                  {std::any(14), std::any(AllianceController::GiftItems{{itemB, 1}})});
+    front->Notice(Notices::Alliance::Gift, 13, 1850012);
+    front->Notice(Notices::Alliance::Gift, 14, 1850012);
+    front->Notice(Notices::Alliance::ProcessOpenGift, 14, AllianceController::GiftItems{{itemB, 1}});
     Frame();
     front->Clear();
     Alliances().ClearUnopenableGifts();
-    EXPECT_TRUE(Only("Alliance/ClearUnopenableGifts").values.empty());
+    EXPECT_TRUE(Only(Routes::Alliance::ClearUnopenableGifts.Name).values.empty());
     EXPECT_TRUE(user->Alliance().Gifts().ContainsKey(13));
     EXPECT_FALSE(user->Alliance().Gifts().ContainsKey(14));
 }
@@ -1259,8 +1258,7 @@ TEST_F(AllianceControllerTest, AdminNoticesGoToTheNewsTicker) {
     };
     for (const auto& c : cases) {
         ticker.clear();
-        front->Notice("Admin/Notice",
-                      {std::any(std::string(c.type)), std::any(std::string("Line one\nLine two"))});
+        front->Notice(Notices::Admin::Notice, std::string(c.type), std::string("Line one\nLine two"));
         Frame();
         ASSERT_EQ(1u, ticker.size()) << c.type;
         EXPECT_FLOAT_EQ(c.seconds, std::get<0>(ticker[0])) << c.type;

@@ -252,7 +252,7 @@ TEST_F(AllianceTerritoryTest, DonationsGiveAServingOrTheRestAndSendIt) {
         Controller().Prepare(Capital + 1, ResourceType::Food, refresh);
         ASSERT_EQ(1u, front->Calls().size()) << c.what;
         const auto& call = front->Last();
-        EXPECT_EQ("Territory/PrepareResource", call.route);
+        EXPECT_EQ(Routes::Territory::PrepareResource.Name, call.route);
         EXPECT_EQ(Capital + 1, call.Arg<int32_t>(0));
         EXPECT_EQ(static_cast<int32_t>(ResourceType::Food), call.Arg<int32_t>(1));
         EXPECT_EQ(c.sent, call.Arg<int32_t>(2)) << c.what;
@@ -273,7 +273,7 @@ TEST_F(AllianceTerritoryTest, DonationsGiveAServingOrTheRestAndSendIt) {
 
     // An item the altar's cost lists: one given, then the cost is covered.
     Controller().Prepare(Altar + 1, AltarItem, refresh);
-    EXPECT_EQ("Territory/PrepareItem", front->Last().route);
+    EXPECT_EQ(Routes::Territory::PrepareItem.Name, front->Last().route);
     EXPECT_EQ(AltarItem, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(2, Inv().GetItemCount(AltarItem));
     EXPECT_EQ(1, *Territory().GetCurrentCost(Altar)->Items().TryGet(AltarItem));
@@ -319,7 +319,7 @@ TEST_F(AllianceTerritoryTest, PlacingUpgradingAndDestroyingWaitForTheServer) {
     std::vector<bool> replies;
     Controller().Locate(Flag + 1, Coordinate(60, 50), [&](bool placed) { replies.push_back(placed); });
     const auto call = front->Last();
-    EXPECT_EQ("Territory/Locate", call.route);
+    EXPECT_EQ(Routes::Territory::Locate.Name, call.route);
     EXPECT_EQ(Flag + 1, call.Arg<int32_t>(0));
     EXPECT_EQ(Coordinate(60, 50), call.Arg<Coordinate>(1));
     front->Reply(call, std::any(true));
@@ -328,7 +328,7 @@ TEST_F(AllianceTerritoryTest, PlacingUpgradingAndDestroyingWaitForTheServer) {
     EXPECT_EQ(0, Territory().Sites().Count());
 
     Controller().Upgrade(Addon + 1);
-    EXPECT_EQ("Territory/Upgrade", front->Last().route);
+    EXPECT_EQ(Routes::Territory::Upgrade.Name, front->Last().route);
     EXPECT_EQ(Addon + 1, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(0, Territory().GetLevel(Addon));
 
@@ -341,7 +341,7 @@ TEST_F(AllianceTerritoryTest, PlacingUpgradingAndDestroyingWaitForTheServer) {
     ASSERT_EQ(std::vector<std::string>{"AllianceBuildingDestroy"}, shown.popups);
     EXPECT_TRUE(front->Calls().empty());
     shown.popupOks.back()();
-    EXPECT_EQ("Territory/Destroy", front->Last().route);
+    EXPECT_EQ(Routes::Territory::Destroy.Name, front->Last().route);
     EXPECT_EQ(capital, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(1, updates);
     EXPECT_TRUE(Territory().Sites().ContainsKey(capital));
@@ -418,12 +418,12 @@ TEST_F(AllianceTerritoryTest, NoticesChangeTheTerritoryAndRefreshTheScenes) {
     // Elite sites: the list is replaced, an update replaces its own entry.
     const ElitePlantationSummary first(0, Coordinate(10, 10), nullptr),
         second(0, Coordinate(20, 20), nullptr);
-    front->Notice("Territory/RefreshElitePlantation",
-                  {std::any(AllianceTerritoryController::ElitePlantations{first, second})});
+    front->Notice(Notices::Territory::RefreshElitePlantation,
+                  AllianceTerritoryController::ElitePlantations{first, second});
     Frame();
     ASSERT_EQ(2, Territory().ElitePlantations().Count());
-    front->Notice("Territory/UpdateElitePlantation",
-                  {std::any(ElitePlantationSummary(5, Coordinate(20, 20), nullptr))});
+    front->Notice(Notices::Territory::UpdateElitePlantation,
+                  ElitePlantationSummary(5, Coordinate(20, 20), nullptr));
     Frame();
     ASSERT_EQ(2, Territory().ElitePlantations().Count());
     EXPECT_EQ(5, Territory().ElitePlantations()[1].TileFamilyID());
@@ -459,7 +459,7 @@ TEST_F(AllianceTerritoryTest, RepairsApplyTheServersAnswer) {
     for (bool error : {true, false}) {
         Controller().RepairCapital(capital, ResourceType::Food, amount, complete);
         const auto call = front->Last();
-        EXPECT_EQ("Territory/Repair", call.route);
+        EXPECT_EQ(Routes::Territory::Repair.Name, call.route);
         EXPECT_EQ(capital, call.Arg<int32_t>(0));
         EXPECT_EQ(static_cast<int32_t>(ResourceType::Food), call.Arg<int32_t>(1));
         EXPECT_EQ(amount, call.Arg<int32_t>(2));
@@ -491,7 +491,7 @@ TEST_F(AllianceTerritoryTest, PointsAndTheBankChangeAtOnce) {
     user->Alliance().SetPreparationPoint(max - 4);
     const int32_t gold = Inv().Gold();
     Controller().RechargePreparationPoint();
-    EXPECT_EQ("Territory/RechargePreparationPoint", front->Last().route);
+    EXPECT_EQ(Routes::Territory::RechargePreparationPoint.Name, front->Last().route);
     EXPECT_EQ(max, user->Alliance().PreparationPoint());
     EXPECT_EQ(gold - 200, Inv().Gold());
     EXPECT_EQ(std::vector<std::string>{"screens"}, scene->events);
@@ -503,13 +503,13 @@ TEST_F(AllianceTerritoryTest, PointsAndTheBankChangeAtOnce) {
     AllowBank(3 * weight, 2 * weight);
     const int32_t food = Inv().Resource().food;
     Controller().DepositResourceToBank(Model::Resource(1'000, 0, 0, 0));
-    EXPECT_EQ("Territory/DepositResourceToBank", front->Last().route);
+    EXPECT_EQ(Routes::Territory::DepositResourceToBank.Name, front->Last().route);
     EXPECT_EQ(1'000, front->Last().Arg<std::shared_ptr<Model::Resource>>(0)->Food());
     EXPECT_EQ(food - 1'000, Inv().Resource().food);
     EXPECT_EQ(1'000, user->Alliance().SavingResource().food);
     EXPECT_EQ(weight, user->Alliance().DailyDepositAmount());
     Controller().WithdrawResourceToBank(Model::Resource(400, 0, 0, 0));
-    EXPECT_EQ("Territory/WithdrawResourceToBank", front->Last().route);
+    EXPECT_EQ(Routes::Territory::WithdrawResourceToBank.Name, front->Last().route);
     EXPECT_EQ(600, user->Alliance().SavingResource().food);
     EXPECT_EQ(food - 600, Inv().Resource().food);
     front->Clear();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
@@ -77,8 +78,9 @@ protected:
     // Answers one round of Subscribe's requests: the tokens of the server for this socket, then histories.
     void AnswerSubscribe(bool withAlliance, std::vector<std::string> world,
                          std::vector<std::string> alliance) {
-        ASSERT_TRUE(FramesUntil([&] { return front->To("Chat/GetAllianceMessages").size() > rounds; }));
-        const auto tokenCall = front->To("Chat/GetChatAuthToken").at(rounds);
+        ASSERT_TRUE(
+            FramesUntil([&] { return front->To(Routes::Chat::GetAllianceMessages).size() > rounds; }));
+        const auto tokenCall = front->To(Routes::Chat::GetChatAuthToken).at(rounds);
         const auto socketID = tokenCall.Arg<std::string>(0);
         EXPECT_EQ(socketID, chat().Pusher()->SocketID());
         ChatController::TokenReply reply{
@@ -86,8 +88,8 @@ protected:
         if (withAlliance)
             reply["alliance"] = {"private-alliance-7", server.Authorize(socketID, "private-alliance-7")};
         front->Reply(tokenCall, reply);
-        front->Reply(front->To("Chat/GetPublicMessages").at(rounds), std::move(world));
-        front->Reply(front->To("Chat/GetAllianceMessages").at(rounds), std::move(alliance));
+        front->Reply(front->To(Routes::Chat::GetPublicMessages).at(rounds), std::move(world));
+        front->Reply(front->To(Routes::Chat::GetAllianceMessages).at(rounds), std::move(alliance));
         ++rounds;
         Frame();
     }
@@ -163,7 +165,7 @@ TEST_F(ChatControllerTest, TheLoginConnectsOnlyAConfiguredChannelService) {
     game->CompleteLogin(result);
     ASSERT_NE(chat().Pusher(), nullptr);
     EXPECT_EQ(chat().Pusher()->Url().rfind("wss://127.0.0.1:", 0), 0u) << chat().Pusher()->Url();
-    ASSERT_TRUE(FramesUntil([&] { return !front->To("Chat/GetChatAuthToken").empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !front->To(Routes::Chat::GetChatAuthToken).empty(); }));
 }
 
 TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
@@ -174,6 +176,18 @@ TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
     EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat history line was dropped"));
 }
 
+TEST_F(ChatControllerTest, AnUnreadableChannelEventIsDroppedWithOneLine) {
+    LogCapture logged;
+    std::vector<std::string> seen;
+    chat().OnReceivePublicMessageHandler.Add([&](auto message) { seen.push_back(*message->Message()); });
+    chat().OnChannelEvent(ChatController::ChannelTrait::World, "not a line!");
+    chat().OnChannelEvent(ChatController::ChannelTrait::World, LineFrom(5, "after"));
+    ASSERT_TRUE(FramesUntil([&] { return !seen.empty(); })) << "the actions behind it run on";
+    EXPECT_EQ(seen, std::vector<std::string>{"after"});
+    EXPECT_EQ(logged.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat channel event was dropped"));
+}
+
 TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce) {
     std::vector<std::string> privateSeen;
     chat().OnReceivePrivateMessageHandler.Add(
@@ -181,10 +195,10 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     chat().SendPublicChat("to world");
     chat().SendAllianceChat("to ally");
     chat().SendPrivateMessage(42, "to you"); // a partner the community does not know: sent and announced
-    ASSERT_EQ(front->To("Chat/SendPublic").size(), 1u);
-    EXPECT_EQ(front->To("Chat/SendPublic")[0].Arg<std::string>(0), "to world");
-    EXPECT_EQ(front->To("Chat/SendAlliance")[0].Arg<std::string>(0), "to ally");
-    const auto privateCall = front->To("Chat/SendPrivateMessage").at(0);
+    ASSERT_EQ(front->To(Routes::Chat::SendPublic).size(), 1u);
+    EXPECT_EQ(front->To(Routes::Chat::SendPublic)[0].Arg<std::string>(0), "to world");
+    EXPECT_EQ(front->To(Routes::Chat::SendAlliance)[0].Arg<std::string>(0), "to ally");
+    const auto privateCall = front->To(Routes::Chat::SendPrivateMessage).at(0);
     EXPECT_EQ(privateCall.Arg<int32_t>(0), 42);
     EXPECT_EQ(privateCall.Arg<std::string>(1), "to you");
     EXPECT_EQ(privateSeen, (std::vector<std::string>{"to you"}));
@@ -194,15 +208,58 @@ TEST_F(ChatControllerTest, SendsGoThroughTheGameServerAndPrivateLinesEchoAtOnce)
     user->Preference().AddBlockUser(std::make_shared<Model::UserBlockInfo>(AppearanceOf(99), now));
     auto fromBlocked = ChatMessage::Deserialize(LineFrom(99, "blocked"));
     auto fromFriend = ChatMessage::Deserialize(LineFrom(7, "hi"));
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromBlocked)});
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromBlocked);
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen, (std::vector<std::string>{"to you", "hi"}));
 
     chat().ClearReceiveMessageHandler();
-    front->Notice("Chat/ReceivedPrivateMessage", {std::any(fromFriend)});
+    front->Notice(Notices::Chat::ReceivedPrivateMessage, fromFriend);
     Frame();
     EXPECT_EQ(privateSeen.size(), 2u);
+}
+
+TEST_F(ChatControllerTest, PrivateRoomsOpenByInvitationAndTheReadIsSentFirst) {
+    auto& community = user->Community();
+    std::vector<std::shared_ptr<Model::UserAppearance>> answered;
+    auto keep = [&](std::shared_ptr<Model::UserAppearance> appearance) { answered.push_back(appearance); };
+    // The partner's appearance joins the player's partners; no answer (blocked) adds none.
+    chat().InvitePrivateRoom(42, keep);
+    chat().InvitePrivateRoom(43, keep);
+    const auto invites = front->To("Chat/InvitePrivateRoom");
+    ASSERT_EQ(invites.size(), 2u);
+    EXPECT_EQ(invites[0].Arg<int32_t>(0), 42);
+    ASSERT_NE(invites[0].request, nullptr);
+    const auto partner = AppearanceOf(42);
+    front->Reply(invites[0], std::any(partner));
+    front->Reply(invites[1], std::any(std::shared_ptr<Model::UserAppearance>()));
+    Frame();
+    EXPECT_EQ(answered, (std::vector<std::shared_ptr<Model::UserAppearance>>{partner, nullptr}));
+    EXPECT_TRUE(community.Targets().ContainsKey(42));
+    EXPECT_FALSE(community.Targets().ContainsKey(43));
+
+    // Another player opening a room with the player.
+    std::vector<int32_t> invitedBy;
+    chat().OnInvitedPrivateRoomHandler.Add(
+        [&](auto appearance) { invitedBy.push_back(appearance->UserID()); });
+    front->Notice("Chat/InvitedPrivateRoom", {std::any(AppearanceOf(44))});
+    Frame();
+    EXPECT_TRUE(community.Targets().ContainsKey(44));
+    EXPECT_EQ(invitedBy, (std::vector<int32_t>{44}));
+
+    // Reading the partner's conversation tells the server, then stamps the read time.
+    front->Notice("Chat/ReceivedPrivateMessage", {std::any(ChatMessage::Deserialize(LineFrom(42, "hi")))});
+    Frame();
+    ASSERT_FALSE(community.LastReadTimes().ContainsKey(42));
+    front->Clear();
+    chat().ReadPrivateMessage(42);
+    ASSERT_EQ(front->Calls().size(), 1u);
+    EXPECT_EQ(front->Last().route, "Chat/ReadPrivateMessage");
+    EXPECT_EQ(front->Last().Arg<int32_t>(0), 42);
+    EXPECT_EQ(front->Last().request, nullptr);
+    const DateTime* read = community.LastReadTimes().TryGet(42);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read, TimeHelper::Now());
 }
 
 } // namespace
@@ -226,6 +283,7 @@ TEST_F(ChatControllerTest, SharingABattleReportToTheWorldTakesAnItemOrItsPrice) 
     } const cases[] = {
         {"an item", 1, 5, true, true, 0, 5, {}},
         {"no item, enough gold", 0, 12, true, true, 0, 2, {}},
+        {"no item, gold exactly the price", 0, 10, true, true, 0, 0, {}},
         {"too little gold: the cash shop is offered", 0, 9, true, false, 0, 9, {}},
         {"too little gold and no cash shop", 0, 9, false, false, 0, 9,
          ExceptionCode::GeneralInsufficientCash},
@@ -256,7 +314,7 @@ TEST_F(ChatControllerTest, SharingABattleReportToTheWorldTakesAnItemOrItsPrice) 
         }
         EXPECT_EQ(inventory.GetItemCount(ShareItem), c.itemsAfter);
         EXPECT_EQ(inventory.Gold(), c.goldAfter);
-        ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), c.sent ? 1u : 0u);
+        ASSERT_EQ(front->To(Routes::Chat::ShareBattleReport).size(), c.sent ? 1u : 0u);
         if (c.sent) {
             EXPECT_EQ(front->Last().Arg<int64_t>(0), 77);
             EXPECT_FALSE(front->Last().Arg<bool>(1));
@@ -277,9 +335,9 @@ TEST_F(ChatControllerTest, AllianceAndScoutSharesAreFreeAndACoordinateNeedsAnAll
     user->Inventory().PayGold(user->Inventory().Gold(), false, false);
     chat().SendShareBattleReport(5, true);
     chat().SendShareSoutReport(6);
-    ASSERT_EQ(front->To("Chat/ShareBattleReport").size(), 1u);
-    EXPECT_TRUE(front->To("Chat/ShareBattleReport")[0].Arg<bool>(1));
-    EXPECT_EQ(front->To("Chat/ShareScoutReport").at(0).Arg<int64_t>(0), 6);
+    ASSERT_EQ(front->To(Routes::Chat::ShareBattleReport).size(), 1u);
+    EXPECT_TRUE(front->To(Routes::Chat::ShareBattleReport)[0].Arg<bool>(1));
+    EXPECT_EQ(front->To(Routes::Chat::ShareScoutReport).at(0).Arg<int64_t>(0), 6);
     EXPECT_EQ(shown.toasts.size(), 2u);
 
     user->Alliance().SetAllianceID(0);
@@ -289,10 +347,10 @@ TEST_F(ChatControllerTest, AllianceAndScoutSharesAreFreeAndACoordinateNeedsAnAll
     } catch (const SkarvoException& error) {
         EXPECT_EQ(error.Code(), ExceptionCode::AllianceInvalidID);
     }
-    EXPECT_TRUE(front->To("Chat/ShareTargetCoordinate").empty());
+    EXPECT_TRUE(front->To(Routes::Chat::ShareTargetCoordinate).empty());
     user->Alliance().SetAllianceID(12);
     chat().ShareTargetCoordinate(Model::World::Coordinate(3, 4));
-    EXPECT_EQ(front->To("Chat/ShareTargetCoordinate").at(0).Arg<Model::World::Coordinate>(0),
+    EXPECT_EQ(front->To(Routes::Chat::ShareTargetCoordinate).at(0).Arg<Model::World::Coordinate>(0),
               Model::World::Coordinate(3, 4));
 }
 

@@ -15,6 +15,7 @@
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/ChatMessage.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
 #include "model/records/ServerInfo.h"
@@ -120,9 +121,9 @@ protected:
         ASSERT_TRUE(RunUntil([hub] { return hub->CurrentUser() != nullptr; })) << "no login";
     }
 
-    // Runs the frames of every hub until `done` holds, at most five seconds.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+    // Runs the frames of every hub until `done` holds, at most `bound` (five seconds).
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
             for (auto& client : clients)
                 if (client.hub) client.hub->Update();
@@ -187,6 +188,36 @@ TEST_F(ChatLoopbackTest, AllianceMembersSeeBothChannelsAndAnOutsiderOnlyTheWorld
     RunUntil([] { return true; });
     EXPECT_EQ(Texts(c.Chat().PublicMessage()), (std::vector<std::string>{"world from a", "world from c"}));
     EXPECT_EQ(channel.Refusals(), 0u);
+}
+
+// The server takes a line only as long as the client takes one, and answers a history with the newest
+// lines that fit in one frame: a history request after many long lines never costs a connection.
+TEST_F(ChatLoopbackTest, OverlongLinesAreDroppedAndHistoriesFitInAFrame) {
+    a.Chat().SendPublicChat(std::string(6'500'000, 'x'));
+    const std::string nearTheCap(700'000, 'y'); // about 0.9 MiB as Base64, inside the client's cap
+    for (int i = 0; i < 9; ++i)
+        a.Chat().SendPublicChat(nearTheCap + std::to_string(i));
+    a.Chat().SendPublicChat("last");
+    // About 8.5 MB of lines to each of the three: more time than the short exchanges need.
+    ASSERT_TRUE(RunUntil([this] { return c.world.size() == 10 && c.world.back() == "last"; }, 30s));
+    for (const auto& text : c.world)
+        EXPECT_LT(text.size(), Model::Chatting::ChatMessage::MaxTextLength) << "the 6.5 MB line was dropped";
+
+    const auto history = server->Chat()->History(LocalChatService::WorldChannel);
+    std::size_t bytes = 0;
+    for (const auto& line : history)
+        bytes += line.size();
+    EXPECT_LE(bytes, LocalChatService::MaxHistoryBytes);
+    ASSERT_FALSE(history.empty());
+    EXPECT_LT(history.size(), 10u) << "the oldest lines are left out";
+    EXPECT_EQ(Model::Chatting::ChatMessage::Deserialize(history.back())->Message(),
+              std::optional<std::string>("last"));
+
+    // The histories are asked for again; the connection stays and the chat goes on.
+    c.Chat().Subscribe();
+    c.Chat().SendPublicChat("after the history");
+    ASSERT_TRUE(RunUntil([this] { return !a.world.empty() && a.world.back() == "after the history"; }, 30s));
+    EXPECT_TRUE(c.hub->Connected);
 }
 
 TEST_F(ChatLoopbackTest, SharesReachTheAllianceAsTheirKindOfLine) {

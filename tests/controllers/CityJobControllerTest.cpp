@@ -290,7 +290,7 @@ TEST_F(CityJobControllerTest, TrainingRunsAtTheReducedTimeWhileTheNotificationKe
     Training().StartTraining(Barracks, Infantry, 600);
     ASSERT_EQ(1u, front->Calls().size());
     const auto& call = front->Last();
-    EXPECT_EQ("training/StartTraining", call.route);
+    EXPECT_EQ(Routes::Training::StartTraining.Name, call.route);
     EXPECT_EQ(Barracks, call.Arg<int32_t>(0));
     EXPECT_EQ(Infantry, call.Arg<int32_t>(1));
     EXPECT_EQ(600, call.Arg<int32_t>(2));
@@ -309,7 +309,9 @@ TEST_F(CityJobControllerTest, TrainingRunsAtTheReducedTimeWhileTheNotificationKe
     EXPECT_EQ(6000, SecondsAhead(push->targetDateTime));
     EXPECT_EQ("Push_AlarmTrainTroopsComplete", push->key);
 
-    // Each troop family names its own notification.
+    // Each troop family names its own notification. Three golems at home and two ordered fill the
+    // capacity of five exactly, which is allowed.
+    user->Army().AddTroops(Golem, 3);
     Training().StartTraining(Barracks + 1, Golem, 2);
     ASSERT_NE(nullptr, Push(Barracks + 1));
     EXPECT_EQ("Push_AlarmTrainGolemComplete", Push(Barracks + 1)->key);
@@ -324,7 +326,7 @@ TEST_F(CityJobControllerTest, TrainingRunsAtTheReducedTimeWhileTheNotificationKe
     const int32_t infantry = user->Army().GetTroopCount(Infantry);
     front->Clear();
     Training().CompleteTraining(Barracks);
-    EXPECT_EQ("training/CompleteTraining", front->Last().route);
+    EXPECT_EQ(Routes::Training::CompleteTraining.Name, front->Last().route);
     EXPECT_EQ(Barracks, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(infantry + 600, user->Army().GetTroopCount(Infantry));
     EXPECT_FALSE(user->Army().Trainings().ContainsKey(Barracks));
@@ -340,7 +342,7 @@ TEST_F(CityJobControllerTest, TrainingShortenCancelInstantAndDismiss) {
         const int32_t gold = Inv().Gold();
         front->Clear();
         Training().ShortenTraining(Barracks);
-        EXPECT_EQ("training/ShortenTraining", front->Last().route);
+        EXPECT_EQ(Routes::Training::ShortenTraining.Name, front->Last().route);
         EXPECT_EQ(phase < 8 ? 0 : Model::Cost::GetShortenCash(900, 0), gold - Inv().Gold()) << phase;
         EXPECT_EQ(user->Time(), (*user->Army().Trainings().TryGet(Barracks))->EndTime()) << phase;
         EXPECT_EQ(nullptr, Push(Barracks)) << phase;
@@ -354,7 +356,7 @@ TEST_F(CityJobControllerTest, TrainingShortenCancelInstantAndDismiss) {
                                            std::make_shared<Model::Cost>(60, 101, 0, 0, 0), 0, false));
     front->Clear();
     Training().CancelTraining(Barracks);
-    EXPECT_EQ("training/CancelTraining", front->Last().route);
+    EXPECT_EQ(Routes::Training::CancelTraining.Name, front->Last().route);
     EXPECT_EQ(food + 51, Inv().Resource().food);
     EXPECT_FALSE(user->Army().Trainings().ContainsKey(Barracks));
 
@@ -367,7 +369,7 @@ TEST_F(CityJobControllerTest, TrainingShortenCancelInstantAndDismiss) {
     shown.toasts.clear();
     Training().InstantTraining(Barracks, Infantry, 10);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("training/InstantTraining", front->Last().route);
+    EXPECT_EQ(Routes::Training::InstantTraining.Name, front->Last().route);
     EXPECT_EQ(10, front->Last().Arg<int32_t>(2));
     EXPECT_EQ(before.gold - price, Inv().Gold());
     EXPECT_EQ(before.food - 500, Inv().Resource().food);
@@ -378,7 +380,7 @@ TEST_F(CityJobControllerTest, TrainingShortenCancelInstantAndDismiss) {
     // Dismissing takes the troops off.
     front->Clear();
     Training().Retire(Infantry, 4);
-    EXPECT_EQ("training/Retire", front->Last().route);
+    EXPECT_EQ(Routes::Training::Retire.Name, front->Last().route);
     EXPECT_EQ(Infantry, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(4, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(before.infantry + 6, user->Army().GetTroopCount(Infantry));
@@ -398,7 +400,7 @@ TEST_F(CityJobControllerTest, HealingTakesTheScaledCostAndBringsTheWoundedHome) 
     const int64_t treated = user->Statistics().Get(Model::GameStatistics::TreatedTroopCount);
     Treatment().Start(TroopMap{{Infantry, 30}, {Cavalry, 10}});
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("Treatment/Start", front->Last().route);
+    EXPECT_EQ(Routes::Treatment::Start.Name, front->Last().route);
     const auto parameter = front->Last().Arg<std::shared_ptr<Model::TreatmentParameter>>(0);
     ASSERT_TRUE(parameter);
     ASSERT_EQ(2, parameter->Troops().Count());
@@ -414,11 +416,11 @@ TEST_F(CityJobControllerTest, HealingTakesTheScaledCostAndBringsTheWoundedHome) 
     const int32_t gold = Inv().Gold();
     front->Clear();
     Treatment().Shorten();
-    EXPECT_EQ("Treatment/Shorten", front->Last().route);
+    EXPECT_EQ(Routes::Treatment::Shorten.Name, front->Last().route);
     EXPECT_EQ(gold - Model::Cost::GetShortenCash(100, 0), Inv().Gold());
     front->Clear();
     Treatment().Complete();
-    EXPECT_EQ("Treatment/Complete", front->Last().route);
+    EXPECT_EQ(Routes::Treatment::Complete.Name, front->Last().route);
     EXPECT_EQ(before.infantry + 30, user->Army().GetTroopCount(Infantry));
     EXPECT_EQ(treated + 40, user->Statistics().Get(Model::GameStatistics::TreatedTroopCount));
     EXPECT_FALSE(user->Treatment().Queue());
@@ -430,7 +432,7 @@ TEST_F(CityJobControllerTest, HealingTakesTheScaledCostAndBringsTheWoundedHome) 
     const int32_t price = instant->GetInstantCash(Inv().Resource(), 0);
     front->Clear();
     Treatment().Instant(TroopMap{{Infantry, 20}});
-    EXPECT_EQ("Treatment/Instant", front->Last().route);
+    EXPECT_EQ(Routes::Treatment::Instant.Name, front->Last().route);
     EXPECT_EQ(middle.gold - price, Inv().Gold());
     EXPECT_EQ(middle.food - instant->Resource()->food, Inv().Resource().food);
     EXPECT_EQ(middle.infantry + 20, user->Army().GetTroopCount(Infantry));
@@ -443,7 +445,7 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
     const auto before = Take();
     study.Start(EconomyNone);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("study/Start", front->Last().route);
+    EXPECT_EQ(Routes::Study::Start.Name, front->Last().route);
     EXPECT_EQ(EconomyNone, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(before.food - 200, Inv().Resource().food);
     EXPECT_EQ(before.iron - 50, Inv().Resource().iron);
@@ -459,7 +461,7 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
     Later(60);
     front->Clear();
     study.Complete();
-    EXPECT_EQ("study/Complete", front->Last().route);
+    EXPECT_EQ(Routes::Study::Complete.Name, front->Last().route);
     EXPECT_EQ(EconomyOne, user->Research().GetResearch(EconomyNone));
     EXPECT_FALSE(user->Research().Study());
     EXPECT_EQ(nullptr, Push(EconomyNone));
@@ -471,7 +473,7 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
     const int32_t gold = Inv().Gold();
     front->Clear();
     study.Shorten();
-    EXPECT_EQ("study/Shorten", front->Last().route);
+    EXPECT_EQ(Routes::Study::Shorten.Name, front->Last().route);
     EXPECT_EQ(gold - Model::Cost::GetShortenCash(remaining, 0), Inv().Gold());
     EXPECT_TRUE(user->Research().Study()->Finished(user->Time()));
     EXPECT_EQ(nullptr, Push(EconomyOne));
@@ -483,7 +485,7 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
     const int32_t price = next->Cost()->AsReduced(rate)->GetInstantCash(Inv().Resource(), 0);
     front->Clear();
     study.Instant(EconomyOne);
-    EXPECT_EQ("study/Instant", front->Last().route);
+    EXPECT_EQ(Routes::Study::Instant.Name, front->Last().route);
     EXPECT_EQ(middle.gold - price, Inv().Gold());
     EXPECT_EQ(middle.food - 400, Inv().Resource().food);
     EXPECT_EQ(101102, user->Research().GetResearch(EconomyNone));
@@ -494,7 +496,7 @@ TEST_F(CityJobControllerTest, StudyLearnsTheNextLevelAndCancelRefundsHalfRounded
         1, 101102, user->Time(), std::make_shared<Model::Cost>(600, 101, 0, 0, 0), 0));
     front->Clear();
     study.Cancel();
-    EXPECT_EQ("study/StudyCancel", front->Last().route);
+    EXPECT_EQ(Routes::Study::StudyCancel.Name, front->Last().route);
     EXPECT_EQ(food + 50, Inv().Resource().food);
     EXPECT_FALSE(user->Research().Study());
 }
@@ -503,7 +505,7 @@ TEST_F(CityJobControllerTest, WakeupSendsFirstAndMayBeCollectedTenSecondsEarly) 
     auto& wakeup = game->Wakeup();
     wakeup.Start();
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("wakeup/Start", front->Last().route);
+    EXPECT_EQ(Routes::Wakeup::Start.Name, front->Last().route);
     const auto queue = user->City().WakeupQueue();
     ASSERT_TRUE(queue);
     // The sample wakes troop 4010401, one of it, after 3600 seconds.
@@ -515,7 +517,7 @@ TEST_F(CityJobControllerTest, WakeupSendsFirstAndMayBeCollectedTenSecondsEarly) 
     const int32_t held = user->Army().GetTroopCount(4010401);
     front->Clear();
     wakeup.Complete();
-    EXPECT_EQ("wakeup/Complete", front->Last().route);
+    EXPECT_EQ(Routes::Wakeup::Complete.Name, front->Last().route);
     EXPECT_EQ(held + 1, user->Army().GetTroopCount(4010401));
     EXPECT_FALSE(user->City().WakeupQueue());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "model/records/RankingEntity.h"
 #include "model/user/CompetitionStatus.h"
 #include "model/user/UserCompetitionComponent.h"
+#include "net/codec/ProtocolException.h"
+#include "net/connection/NetRequest.h"
 #include "tests/controllers/ControllerFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -208,24 +211,35 @@ TEST_F(CompetitionTest, RankingsComeAsAReplyAndAsANotice) {
     EXPECT_EQ(firsts[0], map);
     EXPECT_EQ(firsts[1], nullptr) << "a reply of another kind";
 
+    // The reply's body: a ranking whose first place never came keeps its trait with no entity; an unknown
+    // trait is refused.
+    const std::vector<uint8_t> body{0x0a, 0x02, 0x08, 0x05, 0x0a, 0x04, 0x08, 0x01, 0x12, 0x00};
+    const auto read =
+        std::any_cast<std::shared_ptr<RankController::RankingMap>>(front->Last().request->ReadResult(body));
+    ASSERT_EQ(read->Count(), 2);
+    EXPECT_EQ((*read)[static_cast<Model::RankingTrait>(5)], nullptr);
+    EXPECT_NE((*read)[static_cast<Model::RankingTrait>(1)], nullptr);
+    const std::vector<uint8_t> unknown{0x0a, 0x02, 0x08, 0x63};
+    EXPECT_THROW(front->Last().request->ReadResult(unknown), Net::ProtocolException);
+
     front->Clear();
     rank.RequestTopAndMyRanking(Model::RankingTrait::LordLevel);
     ASSERT_EQ(front->Calls().size(), 1u);
-    EXPECT_EQ(front->Last().route, "Rank/GetTopAndMyRanking");
+    EXPECT_EQ(front->Last().route, Routes::Rank::GetTopAndMyRanking.Name);
     EXPECT_FALSE(front->Last().request);
     EXPECT_EQ(front->Last().Arg<int32_t>(0), 10);
 
     // Without a listener the notice does nothing; with one it hands on the list and the position.
     RankController::TopList top{std::make_shared<Model::RankingEntity>()};
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(17))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(17));
     Frame();
     std::vector<std::pair<std::size_t, int32_t>> seen;
     const int32_t key = rank.rankingHandler.Add(
         [&](RankController::TopList list, int32_t mine) { seen.emplace_back(list.size(), mine); });
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(17))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(17));
     Frame();
     rank.rankingHandler.Remove(key);
-    front->Notice("Rank/ReceivedTopListAndMyRanking", {std::any(top), std::any(int32_t(18))});
+    front->Notice(Notices::Rank::ReceivedTopListAndMyRanking, top, int32_t(18));
     Frame();
     EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, int32_t>>{{1u, 17}}));
 }

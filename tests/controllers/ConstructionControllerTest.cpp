@@ -28,6 +28,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserProductionBuilding.h"
+#include "model/user/UserSkinComponent.h"
 #include "model/world/Throne.h"
 #include "platform/LocalPushNotificationManager.h"
 #include "tests/controllers/ControllerFixture.h"
@@ -49,6 +50,7 @@ constexpr int32_t Barracks = 1010200;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t Sawmill = 1120200;
 constexpr int32_t Market = 1110100;
+constexpr int32_t CastleSkinFamily = 8800100;
 
 std::shared_ptr<Model::PushNotification> PushRow(int32_t order, std::string key) {
     auto row = std::make_shared<Model::PushNotification>();
@@ -288,7 +290,7 @@ TEST_F(ConstructionControllerTest, FirstConstructionStartsAtLevelZeroAndCancelsW
     const auto queue = Builder().StartFirstLevel(21, Farm);
     ASSERT_TRUE(queue);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("construction/Start", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Start.Name, front->Last().route);
     EXPECT_EQ(21, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(Farm, front->Last().Arg<int32_t>(1));
     const int32_t key = KeyAt(21);
@@ -304,7 +306,7 @@ TEST_F(ConstructionControllerTest, FirstConstructionStartsAtLevelZeroAndCancelsW
     // Cancelling a first construction frees the slot and gives back half the wood, rounded down.
     front->Clear();
     Builder().Cancel(key);
-    EXPECT_EQ("construction/Cancel", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Cancel.Name, front->Last().route);
     EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(0, KeyAt(21));
     EXPECT_FALSE(City().Buildings().ContainsKey(key));
@@ -321,7 +323,7 @@ TEST_F(ConstructionControllerTest, UpgradeCancelCompleteAndDemolition) {
     // A cancelled upgrade keeps the old level and refunds half of the 600 wood; items are never refunded.
     const int32_t wood = Inv().Resource().wood;
     Builder().Upgrade(farm);
-    EXPECT_EQ("construction/Upgrade", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Upgrade.Name, front->Last().route);
     EXPECT_EQ(farm, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(wood - 600, Inv().Resource().wood);
     Builder().Cancel(farm);
@@ -334,7 +336,7 @@ TEST_F(ConstructionControllerTest, UpgradeCancelCompleteAndDemolition) {
     Pass(queue->GetRemainTime(user->Time()));
     front->Clear();
     Builder().Complete(farm);
-    EXPECT_EQ("construction/Complete", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Complete.Name, front->Last().route);
     EXPECT_EQ(2, LevelOf(farm));
     EXPECT_FALSE(City().Constructions().ContainsKey(farm));
     ASSERT_EQ(1u, shown.toasts.size());
@@ -348,7 +350,7 @@ TEST_F(ConstructionControllerTest, UpgradeCancelCompleteAndDemolition) {
     const int32_t food = Inv().Resource().food;
     front->Clear();
     const auto demolition = Builder().Demolition(barracks);
-    EXPECT_EQ("construction/Demolition", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Demolition.Name, front->Last().route);
     EXPECT_TRUE(demolition->isdemolition);
     EXPECT_EQ(1, demolition->Count());
     EXPECT_EQ(Model::Building::Get(Barracks + 1)->DemolitionTime(), demolition->Work());
@@ -356,7 +358,7 @@ TEST_F(ConstructionControllerTest, UpgradeCancelCompleteAndDemolition) {
     EXPECT_TRUE(Pending(barracks));
     Pass(demolition->Work());
     Builder().Destroy(barracks);
-    EXPECT_EQ("construction/Destroy", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Destroy.Name, front->Last().route);
     EXPECT_EQ(0, KeyAt(3));
     EXPECT_FALSE(City().Buildings().ContainsKey(barracks));
     EXPECT_EQ(Model::ToastTrait::BuildingRemove, shown.toasts.back().first);
@@ -367,17 +369,23 @@ TEST_F(ConstructionControllerTest, ShortenPricesFollowTheFreeSeconds) {
     const struct {
         int32_t remaining;
         int32_t gold;
-    } cases[] = {{300, 0}, {60, 0}, {300 + 31 * 60, 92}, {300 + 481 * 60, 1021}};
+        int32_t held;
+    } cases[] = {{300, 0, 5'000},
+                 {60, 0, 5'000},
+                 {300 + 31 * 60, 92, 5'000},
+                 {300 + 481 * 60, 1021, 5'000},
+                 {300 + 31 * 60, 92, 92}}; // gold exactly the price is enough
     for (const auto& c : cases) {
         Fresh();
+        SetGold(c.held);
         const int32_t key = KeyAt(2);
         const auto queue = QueueOn(key, c.remaining);
         front->Clear();
         Builder().Shorten(key);
-        EXPECT_EQ(5'000 - c.gold, Inv().Gold()) << c.remaining;
+        EXPECT_EQ(c.held - c.gold, Inv().Gold()) << c.remaining;
         EXPECT_TRUE(queue->Finished(user->Time())) << c.remaining;
         ASSERT_EQ(1u, front->Calls().size());
-        EXPECT_EQ("construction/Shorten", front->Last().route);
+        EXPECT_EQ(Routes::Construction::Shorten.Name, front->Last().route);
         EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
     }
 }
@@ -387,7 +395,7 @@ TEST_F(ConstructionControllerTest, InstantBuildingPaysGoldForWhatIsMissingEvenWi
     QueueOn(KeyAt(3), 3600);
     TakeWood(100);
     const int32_t key = Builder().Instant(21, Farm);
-    EXPECT_EQ("construction/Instant", front->Last().route);
+    EXPECT_EQ(Routes::Construction::Instant.Name, front->Last().route);
     EXPECT_EQ(21, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(Farm, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(key, KeyAt(21));
@@ -401,7 +409,7 @@ TEST_F(ConstructionControllerTest, InstantBuildingPaysGoldForWhatIsMissingEvenWi
     Inv().IncreaseResource(Model::Resource(0, 600, 0, 0));
     front->Clear();
     Builder().InstantUpgrade(key);
-    EXPECT_EQ("construction/instantupgrade", front->Last().route);
+    EXPECT_EQ(Routes::Construction::InstantUpgrade.Name, front->Last().route);
     EXPECT_EQ(key, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(2, LevelOf(key));
     EXPECT_EQ(0, Inv().Resource().wood);
@@ -425,6 +433,9 @@ TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {
         user->Buff().AddCityBuff(Model::ModifierTrait::BeginnerProtectCity,
                                  std::make_shared<Model::SimpleQueue>(
                                      0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
+        // A castle skin at the castle's level 1 (sample family 8800100 has rows for levels 1 to 5).
+        user->Skin().ActivateCastleSkin(CastleSkinFamily, 3600);
+        ASSERT_EQ(CastleSkinFamily + 1, user->Skin().ActiveCastleSkinID()) << c.what;
         const int32_t castle = City().CastleBuildingKey();
         if (c.complete) {
             const auto queue = Builder().Upgrade(castle);
@@ -438,6 +449,9 @@ TEST_F(ConstructionControllerTest, TheNamedCastleLevelEndsTheBeginnerShield) {
                   user->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::BeginnerProtectCity))
             << c.what;
         EXPECT_TRUE(sounds.empty()) << c.what << ": the castle plays no upgrade sound";
+        // A completion moves the skin to the castle level it reads before the upgrade; an instant
+        // upgrade does not move it.
+        EXPECT_EQ(CastleSkinFamily + 1, user->Skin().ActiveCastleSkinID()) << c.what;
     }
 }
 
@@ -478,7 +492,7 @@ TEST_F(ConstructionControllerTest, CollectPaysTheThroneTaxOnlyAsMasterOfAnotherA
         const int32_t held = Inv().Resource().GetValue(type);
         front->Clear();
         Builder().Collect(key);
-        EXPECT_EQ("construction/Collect", front->Last().route) << c.what;
+        EXPECT_EQ(Routes::Construction::Collect.Name, front->Last().route) << c.what;
         EXPECT_EQ(key, front->Last().Arg<int32_t>(0)) << c.what;
         EXPECT_EQ(held + c.kept, Inv().Resource().GetValue(type)) << c.what;
         EXPECT_EQ(0, record->CurrentAmount()) << c.what;
@@ -492,10 +506,10 @@ TEST_F(ConstructionControllerTest, QuestionsAnswerTheirCallbacksAndOnlyTrueMoves
     Builder().ConstructionPossibleForFree(21, Farm, record);
     Builder().UpgradeableForFree(KeyAt(2), record);
     ASSERT_EQ(2u, front->Calls().size());
-    EXPECT_EQ("construction/ConstructionPossibleForFree", front->Calls()[0].route);
+    EXPECT_EQ(Routes::Construction::ConstructionPossibleForFree.Name, front->Calls()[0].route);
     EXPECT_EQ(21, front->Calls()[0].Arg<int32_t>(0));
     EXPECT_EQ(Farm, front->Calls()[0].Arg<int32_t>(1));
-    EXPECT_EQ("construction/UpgradeableForFree", front->Calls()[1].route);
+    EXPECT_EQ(Routes::Construction::UpgradeableForFree.Name, front->Calls()[1].route);
     EXPECT_EQ(KeyAt(2), front->Calls()[1].Arg<int32_t>(0));
     front->Reply(front->Calls()[0], std::any(true));
     front->Reply(front->Calls()[1], std::any(false));
@@ -516,7 +530,7 @@ TEST_F(ConstructionControllerTest, QuestionsAnswerTheirCallbacksAndOnlyTrueMoves
         front->Clear();
         Builder().UpdateEffectCastleLevel(record);
         ASSERT_EQ(1u, front->Calls().size());
-        EXPECT_EQ("construction/UpdateEffectCastleLevel", front->Last().route);
+        EXPECT_EQ(Routes::Construction::UpdateEffectCastleLevel.Name, front->Last().route);
         EXPECT_TRUE(front->Last().values.empty());
         if (c.reply) {
             front->Reply(front->Last(), std::any(*c.reply));
@@ -544,7 +558,7 @@ TEST_F(ConstructionControllerTest, SwapMovesOrExchangesAndProductionSlotsOpenByC
     FieldOf<int32_t>(City(), "openedProductionBuildingSlotsCount") = 0;
     Builder().OpenProductionBuildingSlot(1);
     EXPECT_EQ(2, City().OpenedProductionBuildingSlotsCount());
-    EXPECT_EQ("construction/OpenProductionBuildingSlot", front->Last().route);
+    EXPECT_EQ(Routes::Construction::OpenProductionBuildingSlot.Name, front->Last().route);
     EXPECT_EQ(1, front->Last().Arg<int32_t>(0));
 }
 

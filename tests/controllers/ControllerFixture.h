@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/NetController.h"
 #include "net/connection/NetRequest.h"
+#include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/PinnedClock.h"
@@ -60,6 +62,9 @@ public:
             if (call.route == route) found.push_back(call);
         return found;
     }
+    template <class Signature> std::vector<Call> To(const Model::Net::Route<Signature>& route) const {
+        return To(route.Name);
+    }
     const Call& Last() const { return calls.back(); }
     void Clear() { calls.clear(); }
 
@@ -92,6 +97,21 @@ public:
         ASSERT_NE(handler, nullptr) << "no handler for " << name;
         auto invoke = handler->invoke;
         game.Queue([invoke, values = std::move(values)] { invoke(values); });
+    }
+
+    // A declared notice with its values given as they were decoded: each must be of the declared type.
+    template <class... P> void Notice(const Model::Net::Notice<P...>& notice, std::vector<std::any> values) {
+        ASSERT_EQ(values.size(), sizeof...(P)) << notice.Name << " takes " << sizeof...(P) << " values";
+        const std::type_info* types[] = {&typeid(P)..., nullptr};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(values[i].type() == *types[i])
+                << notice.Name << ": value " << i << " is not of the declared type " << types[i]->name();
+        Notice(notice.Name, std::move(values));
+    }
+    // The same with the values typed by the declaration.
+    template <class... P>
+    void Notice(const Model::Net::Notice<P...>& notice, std::type_identity_t<P>... values) {
+        Notice(notice.Name, std::vector<std::any>{std::any(std::move(values))...});
     }
 
 private:

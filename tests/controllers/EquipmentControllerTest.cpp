@@ -80,7 +80,7 @@ TEST_F(EquipmentControllerTest, CraftFromStartToCollection) {
     Inv().AddItem(Material, 1);
     Forge().StartCraft(Recipe, ingredients);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("equipment/Craft", front->Last().route);
+    EXPECT_EQ(Routes::Equipment::Craft.Name, front->Last().route);
     EXPECT_EQ(Recipe, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(ingredients, front->Last().Arg<std::vector<CraftMaterial>>(1));
     EXPECT_EQ(0, Inv().GetItemCount(Material));
@@ -103,7 +103,7 @@ TEST_F(EquipmentControllerTest, CraftFromStartToCollection) {
     user->SetNow(now);
     Forge().CompleteCraft(7);
     const auto call = front->Last();
-    EXPECT_EQ("equipment/CompleteCraft", call.route);
+    EXPECT_EQ(Routes::Equipment::CompleteCraft.Name, call.route);
     ASSERT_TRUE(call.request);
     // An error answer keeps the job.
     front->ReplyError(call, ExceptionCode::CraftingNotFinished);
@@ -122,11 +122,11 @@ TEST_F(EquipmentControllerTest, ShorteningEndsTheCraftNowForGold) {
     ExpectCode(
         ExceptionCode::CraftingNotWorking, [&] { Forge().Shorten(7); }, "no craft");
     Forge().StartCraftFirstEquipment();
-    EXPECT_EQ("equipment/CraftFirstEquipment", front->Last().route);
+    EXPECT_EQ(Routes::Equipment::CraftFirstEquipment.Name, front->Last().route);
     EXPECT_EQ(104, Inv().GetItemCount(Material)); // the tutorial's craft is free
     const int32_t gold = Inv().Gold();
     Forge().Shorten(7);
-    EXPECT_EQ("equipment/Shorten", front->Last().route);
+    EXPECT_EQ(Routes::Equipment::Shorten.Name, front->Last().route);
     EXPECT_EQ(gold - 30, Inv().Gold()); // 600 seconds: 10 started minutes × 3
     EXPECT_LE(user->Equipment().CraftQueue()->EndTime(), user->Time());
 }
@@ -149,7 +149,7 @@ TEST_F(EquipmentControllerTest, ReinforcementPaysOnlyOnTheAnswer) {
 
     std::optional<int32_t> answered;
     Forge().Reinforce(900, {901}, [&](std::optional<int32_t> id) { answered = id; });
-    EXPECT_EQ("equipment/Reinforce", front->Last().route);
+    EXPECT_EQ(Routes::Equipment::Reinforce.Name, front->Last().route);
     EXPECT_EQ(needed + 5,
               Inv().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir)); // nothing before the reply
     // The server kept the quality: still paid, a failure sound, only the tried counts.
@@ -179,12 +179,12 @@ TEST_F(EquipmentControllerTest, EquipUnequipAndPresetsSendTheirArguments) {
     Forge().UnEquip(EquipmentSlot::Weapon);
     const auto& calls = front->Calls();
     ASSERT_EQ(3u, calls.size());
-    EXPECT_EQ("equipment/SetPreset", calls[0].route);
+    EXPECT_EQ(Routes::Equipment::SetPreset.Name, calls[0].route);
     EXPECT_EQ(2, calls[0].Arg<int32_t>(0));
-    EXPECT_EQ("equipment/Equip", calls[1].route);
+    EXPECT_EQ(Routes::Equipment::Equip.Name, calls[1].route);
     EXPECT_EQ(1, calls[1].Arg<int32_t>(0));
     EXPECT_EQ(900, calls[1].Arg<int32_t>(1));
-    EXPECT_EQ("equipment/UnEquip", calls[2].route);
+    EXPECT_EQ(Routes::Equipment::UnEquip.Name, calls[2].route);
     EXPECT_EQ(2, user->Equipment().PresetNumber());
     ASSERT_TRUE(user->Equipment().GetEquippedEquipmentItem(EquipmentSlot::Helmet));
     Forge().UnEquip(EquipmentSlot::Helmet);

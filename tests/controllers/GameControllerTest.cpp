@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/Item.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "model/alliance/Alliance.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserAllianceComponent.h"
@@ -77,7 +80,7 @@ TEST_F(GameControllerTest, MakesEveryControllerOnceInTheHubsOrder) {
     // The notices registered in the constructors, matched without regard to case.
     EXPECT_NE(game->Net().FindNotice("exception"), nullptr);
     EXPECT_NE(game->Net().FindNotice("world/updatearea"), nullptr);
-    EXPECT_NE(game->Net().FindNotice("Throne/SetWorldFlag"), nullptr);
+    EXPECT_NE(game->Net().FindNotice(Notices::Throne::SetWorldFlag.Name), nullptr);
 }
 
 TEST_F(GameControllerTest, QueuedActionsRunInOrderAndThoseTheyPostRunInTheSameDrain) {
@@ -161,7 +164,7 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_EQ(game->CurrentUser(), first);
     EXPECT_EQ(game->GameStates(), result->GameStates);
     EXPECT_EQ(game->CurrentAlliance(), nullptr);
-    ASSERT_EQ(front->To("World/GetFixedWorldTile").size(), 1u);
+    ASSERT_EQ(front->To(Routes::World::GetFixedWorldTile).size(), 1u);
 
     // A restart keeps the player until the next login replaces it; the handlers act on the new one.
     game->ClearActions();
@@ -180,7 +183,7 @@ TEST_F(GameControllerTest, EachLoginReplacesThePlayerAndTheStatesAndAsksForTheFi
     EXPECT_EQ(game->Alliance().Alliance(), result->Alliance);
     EXPECT_EQ(second->Alliance().AllianceID(), 55);
     EXPECT_EQ(game->WarOfThrone().Throne(), result->GameStates->Throne);
-    front->Notice("World/MovedCityRandomly", {std::any(Model::World::Coordinate(40, 41))});
+    front->Notice(Notices::World::MovedCityRandomly, Model::World::Coordinate(40, 41));
     Frame();
     EXPECT_EQ(second->World().CityLocation(), Model::World::Coordinate(40, 41));
     EXPECT_NE(first->World().CityLocation(), Model::World::Coordinate(40, 41));
@@ -303,6 +306,13 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         {AllianceGradeFull, ToastTrait::Invalid, nullptr, false},
         {GeneralInvalidApplication, ToastTrait::Invalid, nullptr, false},
     };
+    // The two resource toasts name what is missing; every other toast names nothing.
+    const auto torch = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Torch);
+    ASSERT_TRUE(torch);
+    const std::map<ExceptionCode, std::string> targets = {
+        {GeneralInsufficientCash, Localization::Translator::Get("$$Cash")},
+        {AllianceRallyInsufficientTorch, torch->Name()},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.code));
         shown = Shown{};
@@ -312,6 +322,8 @@ TEST_F(GameControllerTest, EachHandledCodeHasItsOnePresentation) {
         ASSERT_EQ(shown.toasts.size(), c.toast == ToastTrait::Invalid ? 0u : 1u);
         if (!shown.toasts.empty()) {
             EXPECT_EQ(shown.toasts[0].first, c.toast);
+            const auto target = targets.find(c.code);
+            EXPECT_EQ(shown.toasts[0].second, target == targets.end() ? std::string() : target->second);
         }
         ASSERT_EQ(shown.popups.size(), c.popup ? 1u : 0u);
         if (c.popup) {
@@ -336,8 +348,7 @@ TEST_F(GameControllerTest, AnyOtherCodeOpensTheErrorPopupWhoseClosingRestarts) {
     EXPECT_FALSE(game->ProcessClientException(ExceptionCode::HeroInvalidID));
     ASSERT_EQ(shown.errors.size(), 1u);
     EXPECT_EQ(shown.errors[0].first, "ExceptionError");
-    EXPECT_EQ(shown.errors[0].second,
-              TextKey::Get("ExceptionError", {FormatArg(std::string("HeroInvalidID"))}));
+    EXPECT_EQ(shown.errors[0].second, "Something went wrong (HeroInvalidID). The game will reconnect.");
     EXPECT_EQ(shown.restarts, 0);
     shown.errorCloses[0]();
     EXPECT_EQ(shown.restarts, 1);
@@ -350,13 +361,13 @@ TEST_F(GameControllerTest, AnyOtherCodeOpensTheErrorPopupWhoseClosingRestarts) {
 TEST_F(GameControllerTest, ANameThatIsNoCodeIsShownAsUnknown) {
     EXPECT_FALSE(game->ProcessClientException(std::string_view("NoSuchCode")));
     ASSERT_EQ(shown.errors.size(), 1u);
-    EXPECT_EQ(shown.errors[0].second, TextKey::Get("ExceptionError", {FormatArg(std::string("Unknown"))}));
+    EXPECT_EQ(shown.errors[0].second, "Something went wrong (Unknown). The game will reconnect.");
     EXPECT_TRUE(game->ProcessClientException(std::string_view("WorldMarchHardLimit")));
     EXPECT_EQ(shown.toasts.back().first, Model::ToastTrait::WorldMarchLimitHard);
 }
 
 TEST_F(GameControllerTest, TheServerExceptionNoticeAndAnErrorReplyEndInThePresentation) {
-    front->Notice("Exception", {std::any(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
+    front->Notice(Notices::Server::Exception, static_cast<int32_t>(ExceptionCode::HeroInvalidID));
     Frame();
     ASSERT_EQ(shown.errors.size(), 1u);
     shown.errorCloses[0]();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controllers/HeroController.h"
@@ -14,6 +15,7 @@
 #include "data/MagicValue.h"
 #include "model/user/CityQueue.h"
 #include "model/user/GameStatistics.h"
+#include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -181,7 +183,7 @@ TEST_F(HeroControllerTest, CompletionWaitsForTheEndTimeExactly) {
     user->SetNow(now);
     const int64_t summons = Stat(261);
     Heroes().CompleteSummon();
-    EXPECT_EQ("hero/completesummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteSummon.Name, front->Last().route);
     EXPECT_FALSE(user->Hero().IsQueue());
     ASSERT_TRUE(user->Hero().Get(RankTwo));
     EXPECT_EQ(2, user->Hero().Get(RankTwo)->Rank()); // a family starting at rank 2 still counts under 261
@@ -195,7 +197,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().StartRankUp(Aldric);
     const int32_t gold = Inv().Gold();
     Heroes().Shorten();
-    EXPECT_EQ("hero/shorten", front->Last().route);
+    EXPECT_EQ(Routes::Hero::Shorten.Name, front->Last().route);
     EXPECT_LT(Inv().Gold(), gold);
     EXPECT_LE(user->Hero().Queue()->EndTime(), user->Time());
     // Past the end, shortening again costs nothing.
@@ -203,7 +205,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().Shorten();
     EXPECT_EQ(after, Inv().Gold());
     Heroes().CompleteRankUp();
-    EXPECT_EQ("hero/completerankup", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteRankUp.Name, front->Last().route);
     EXPECT_EQ(2, hero->Rank());
     EXPECT_EQ(1, Stat(262));
 
@@ -211,7 +213,7 @@ TEST_F(HeroControllerTest, RankUpCompletionShortenAndCancel) {
     Heroes().StartSummon(Second); // 1200 food and wood, 10 items
     const auto before = Take();
     Heroes().Cancel();
-    EXPECT_EQ("hero/cancel", front->Last().route);
+    EXPECT_EQ(Routes::Hero::Cancel.Name, front->Last().route);
     EXPECT_FALSE(user->Hero().IsQueue());
     EXPECT_EQ(before.food + 600, Inv().Resource().food);
     EXPECT_EQ(before.items + 5, Inv().GetItemCount(SummonItem));
@@ -223,7 +225,7 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     const auto dead = Own(Second, HeroStatus::Dead);
     const auto before = Take();
     Heroes().InstantSummon(Aldric);
-    EXPECT_EQ("hero/instantsummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::InstantSummon.Name, front->Last().route);
     ASSERT_TRUE(user->Hero().Get(Aldric));
     EXPECT_LT(Inv().Gold(), before.gold); // the time is paid in gold
     EXPECT_EQ(before.items - 10, Inv().GetItemCount(SummonItem));
@@ -231,7 +233,7 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     // An instant revive takes its items only: no gold, no resources.
     const auto mid = Take();
     Heroes().InstantRevive(Second);
-    EXPECT_EQ("hero/instantrevive", front->Last().route);
+    EXPECT_EQ(Routes::Hero::InstantRevive.Name, front->Last().route);
     EXPECT_EQ(HeroStatus::Normal, dead->Status());
     EXPECT_EQ(mid.gold, Inv().Gold());
     EXPECT_EQ(mid.food, Inv().Resource().food);
@@ -240,17 +242,91 @@ TEST_F(HeroControllerTest, InstantOperationsPayAndChangeTheHeroAtOnce) {
     Heroes().StartSummon(RankTwo);
     const int32_t food = Inv().Resource().food;
     Heroes().StartEventQueue();
-    EXPECT_EQ("hero/StartEventQueue", front->Last().route);
+    EXPECT_EQ(Routes::Hero::StartEventQueue.Name, front->Last().route);
     EXPECT_EQ(EventHero, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(food, Inv().Resource().food); // nothing is paid
     ASSERT_TRUE(user->Hero().EventQueue());
     Advance(3600);
     user->SetNow(now);
     Heroes().CompleteEventSummon();
-    EXPECT_EQ("hero/CompleteEventSummon", front->Last().route);
+    EXPECT_EQ(Routes::Hero::CompleteEventSummon.Name, front->Last().route);
     EXPECT_TRUE(user->Hero().Get(EventHero));
     EXPECT_FALSE(user->Hero().EventQueue());
     EXPECT_TRUE(user->Hero().IsQueue());
+}
+
+TEST_F(HeroControllerTest, RevivalRankUpExperienceAndRestoringSendTheirArguments) {
+    constexpr int32_t XpItem = 1990301; // 100 experience each
+    ScopedTables more;
+    more.Extend<Model::Item>("Item", {MakeItem(XpItem, Model::ModifierTrait::AddHeroXPValue, 100)});
+    Inv().AddItem(XpItem, 5);
+    const auto aldric = Own(Aldric);
+    const auto dead = Own(Second, HeroStatus::Dead);
+    aldric->AddGem(Gem, 0);
+    aldric->Gems().TryGet(0)->get()->SetState(Model::GemState::Damaged);
+    Heroes().StartRevive(Second);
+    Advance(user->Hero().Queue()->EndTime() - user->Time());
+    user->SetNow(now);
+    const int32_t exp = aldric->Exp();
+    int32_t mana = 0;
+    int32_t summonItems = 0;
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        std::vector<int32_t> args;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"hero/completerevive",
+         [&] { Heroes().CompleteRevive(); },
+         {},
+         [&] {
+             EXPECT_EQ(HeroStatus::Normal, dead->Status());
+             EXPECT_FALSE(user->Hero().IsQueue());
+             ASSERT_FALSE(effects.empty());
+             EXPECT_EQ(std::make_pair(HeroEffectType::Revived, Second), effects.back());
+         }},
+        {"hero/instantrankup",
+         [&] { Heroes().InstantRankUp(Aldric); },
+         {Aldric},
+         [&] {
+             EXPECT_EQ(2, aldric->Rank());
+             EXPECT_EQ(1, Stat(262));
+             EXPECT_EQ(std::make_pair(HeroEffectType::RankUp, Aldric), effects.back());
+         }},
+        {"hero/feedexpitem",
+         [&] { Heroes().FeedExpItem(Aldric, XpItem, 2); },
+         {Aldric, XpItem, 2},
+         [&] {
+             EXPECT_EQ(exp + 200, aldric->Exp());
+             EXPECT_EQ(3, Inv().GetItemCount(XpItem));
+         }},
+        // A rank-1 gem's restoring costs 200 mana and 5 of item 1700002.
+        {"hero/restoregem",
+         [&] {
+             mana = Inv().Resource().mana;
+             summonItems = Inv().GetItemCount(SummonItem);
+             Heroes().RestoreGem(Aldric, 0);
+         },
+         {Aldric, 0},
+         [&] {
+             EXPECT_EQ(Model::GemState::Installed, aldric->Gems().TryGet(0)->get()->State());
+             EXPECT_EQ(mana - 200, Inv().Resource().mana);
+             EXPECT_EQ(summonItems - 5, Inv().GetItemCount(SummonItem));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        front->Clear();
+        c.act();
+        ASSERT_EQ(1u, front->Calls().size());
+        EXPECT_EQ(c.route, front->Last().route);
+        EXPECT_EQ(nullptr, front->Last().request) << "fire and forget";
+        ASSERT_EQ(c.args.size(), front->Last().values.size());
+        for (std::size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_EQ(c.args[i], front->Last().Arg<int32_t>(i)) << "argument " << i;
+        c.check();
+    }
 }
 
 TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
@@ -275,7 +351,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
             c.code, [&] { c.action(Heroes()); }, c.what);
 
     Heroes().AddGem(Aldric, Gem, 0);
-    EXPECT_EQ("hero/addgem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::AddGem.Name, front->Last().route);
     EXPECT_EQ(Gem, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(0, front->Last().Arg<int32_t>(2));
     EXPECT_EQ(0, Inv().GetItemCount(Gem));
@@ -291,7 +367,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
         ExceptionCode::GemNotEnough, [&] { Heroes().StrengthenGem(Aldric, 0); }, "three held");
     Inv().AddItem(Gem, 1);
     Heroes().StrengthenGem(Aldric, 0);
-    EXPECT_EQ("hero/strengthengem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::StrengthenGem.Name, front->Last().route);
     EXPECT_EQ(GemTop, hero->Gems().TryGet(0)->get()->ItemID());
     EXPECT_EQ(0, Inv().GetItemCount(Gem));
     Inv().AddItem(GemTop, 4);
@@ -299,7 +375,7 @@ TEST_F(HeroControllerTest, GemsCheckInOrderAndSendTheirArguments) {
         ExceptionCode::GemAlreadyMaxLevel, [&] { Heroes().StrengthenGem(Aldric, 0); }, "top level");
 
     Heroes().RemoveGem(Aldric, 0);
-    EXPECT_EQ("hero/removegem", front->Last().route);
+    EXPECT_EQ(Routes::Hero::RemoveGem.Name, front->Last().route);
     EXPECT_FALSE(hero->Gems().ContainsKey(0));
     EXPECT_EQ(4, Inv().GetItemCount(GemTop)); // a removed gem is destroyed
 }
@@ -313,7 +389,7 @@ TEST_F(HeroControllerTest, CouncilSlotsAndStatuses) {
     ExpectRefused(
         ExceptionCode::HeroCantBeNominated, [&] { Heroes().SetNomination(Second, 0); }, "dead hero");
     Heroes().SetNomination(Aldric, 0);
-    EXPECT_EQ("hero/setnomination", front->Last().route);
+    EXPECT_EQ(Routes::Hero::SetNomination.Name, front->Last().route);
     EXPECT_TRUE(user->Hero().IsNominationHero(Aldric));
     ExpectRefused(
         ExceptionCode::HeroAlreadyNominated, [&] { Heroes().SetNomination(Aldric, 0); }, "twice");
@@ -342,8 +418,9 @@ TEST_F(HeroControllerTest, PrisonerNoticesReplaceTheHeroes) {
     };
     SortedDictionary<int32_t, int32_t> captors;
     captors.Set(Aldric, 77);
-    front->Notice("hero/captured", {std::any(HeroController::HeroList{captured(Aldric), captured(Second)}),
-                                    std::any(captors)});
+    front->Notice(
+        Notices::Hero::Captured,
+        {std::any(HeroController::HeroList{captured(Aldric), captured(Second)}), std::any(captors)});
     Frame();
     EXPECT_EQ(HeroStatus::Captured, user->Hero().Get(Aldric)->StoredStatus());
     EXPECT_FALSE(user->Hero().IsNominationHero(Aldric));

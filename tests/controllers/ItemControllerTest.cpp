@@ -129,7 +129,7 @@ TEST_F(ItemControllerTest, UsesApplyTheirEffectRemoveTheItemAndSend) {
     EXPECT_TRUE(Items().UseItem(Food, 3, 0, ItemModifier::Invalid));
     ASSERT_EQ(1u, front->Calls().size());
     const auto& call = front->Last();
-    EXPECT_EQ("item/useitem", call.route);
+    EXPECT_EQ(Routes::Item::UseItem.Name, call.route);
     EXPECT_EQ(Food, call.Arg<int32_t>(0));
     EXPECT_EQ(3, call.Arg<int32_t>(1));
     EXPECT_EQ(0, call.Arg<int64_t>(2));
@@ -178,7 +178,7 @@ TEST_F(ItemControllerTest, ShieldReplacesTheBeginnersAndRestartsWhenRunning) {
 TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
     // Buying pays count × price and adds the items.
     Items().BuyItem(Food, 2);
-    EXPECT_EQ("item/buyitem", front->Last().route);
+    EXPECT_EQ(Routes::Item::BuyItem.Name, front->Last().route);
     EXPECT_EQ(1'000 - 40, Inv().Gold());
     EXPECT_EQ(7, Inv().GetItemCount(Food));
     ExpectRefused(
@@ -190,7 +190,7 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
     const int32_t food = Inv().Resource().food;
     front->Clear();
     Items().BuyAndUse(Food, 1, 0, ItemModifier::Invalid);
-    EXPECT_EQ("item/BuyAndUse", front->Last().route);
+    EXPECT_EQ(Routes::Item::BuyAndUse.Name, front->Last().route);
     EXPECT_EQ(1'000 - 60, Inv().Gold());
     EXPECT_EQ(0, Inv().GetItemCount(Food));
     EXPECT_EQ(food + 1000, Inv().Resource().food);
@@ -201,7 +201,7 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
     // Merging: five of a level make one of the next.
     Inv().AddItem(Gem, 10);
     Items().StrengthenGem(Gem, 2);
-    EXPECT_EQ("item/StrengthenGem", front->Last().route);
+    EXPECT_EQ(Routes::Item::StrengthenGem.Name, front->Last().route);
     EXPECT_EQ(0, Inv().GetItemCount(Gem));
     EXPECT_EQ(2, Inv().GetItemCount(GemTop));
     ExpectRefused(
@@ -209,6 +209,32 @@ TEST_F(ItemControllerTest, BuyingBuyAndUseAndGemMerging) {
         "no next level, before the count");
     ExpectRefused(
         ExceptionCode::GemNotEnough, [&] { Items().StrengthenGem(Gem, 1); }, Gem, "none left");
+}
+
+TEST_F(ItemControllerTest, ChipsCostTheDaysPriceAndComeInPackages) {
+    // Sample: 1000 chips (item 1700003) a package, 100 gold at first, 50 more for each package of the day.
+    constexpr int32_t Chip = 1700003;
+    auto setGold = [&](int32_t gold) {
+        Inv().PayGold(Inv().Gold(), false, false);
+        Inv().DepositGold(gold, 0);
+    };
+    const int32_t chips = Inv().GetItemCount(Chip);
+    setGold(100);
+    Items().PurchaseChip();
+    ASSERT_EQ(1u, front->Calls().size());
+    EXPECT_EQ("item/PurchaseChip", front->Last().route);
+    EXPECT_TRUE(front->Last().values.empty());
+    EXPECT_EQ(0, Inv().Gold());
+    EXPECT_EQ(chips + 1000, Inv().GetItemCount(Chip));
+
+    setGold(149);
+    ExpectRefused(
+        ExceptionCode::GeneralInsufficientChip, [&] { Items().PurchaseChip(); }, Chip,
+        "the second package of the day at the first price");
+    setGold(150);
+    Items().PurchaseChip();
+    EXPECT_EQ(0, Inv().Gold());
+    EXPECT_EQ(chips + 2000, Inv().GetItemCount(Chip));
 }
 
 // A chest opens through the server's reply; the alliance speed-up shortens the territory's construction.
@@ -278,7 +304,7 @@ TEST_F(ItemRepliesAndAllianceTest, AChestIsUsedAtOnceAndItsItemsComeWithTheReply
         EXPECT_TRUE(Items().UseItem(Chest, 1, 0, ItemModifier::Invalid)) << c.what;
         ASSERT_EQ(1u, front->Calls().size()) << c.what;
         const auto call = front->Last();
-        EXPECT_EQ("item/useitem", call.route);
+        EXPECT_EQ(Routes::Item::UseItem.Name, call.route);
         EXPECT_EQ(Chest, call.Arg<int32_t>(0));
         ASSERT_TRUE(call.request) << "a chest waits for its reply";
         EXPECT_EQ(chests - 1, Inv().GetItemCount(Chest)) << c.what;
@@ -314,7 +340,7 @@ TEST_F(ItemRepliesAndAllianceTest, TheAllianceSpeedUpShortensTheConstructionAndI
     };
     const DateTime end = alliance->Territory().MetroConstruction()->EndTime();
     EXPECT_TRUE(Items().UseItem(AllianceSpeedUp, 2, Capital, ItemModifier::Invalid));
-    EXPECT_EQ("item/useitem", front->Last().route);
+    EXPECT_EQ(Routes::Item::UseItem.Name, front->Last().route);
     EXPECT_EQ(int64_t{Capital}, front->Last().Arg<int64_t>(2));
     EXPECT_EQ(end.AddSeconds(-600), alliance->Territory().MetroConstruction()->EndTime());
     const auto tile = game->World().Map()[Model::World::Coordinate(50, 50)];

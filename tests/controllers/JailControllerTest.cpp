@@ -191,7 +191,7 @@ TEST_F(JailControllerTest, ExecutionsGrantOrLengthenTheBuffCountAndLogAtTheAltar
     const auto second = Held(Second, 1, 7200);
     Jail().Execute(first->CaptiveID(), "for the fallen");
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("jail/execute", front->Last().route);
+    EXPECT_EQ(Routes::Jail::Execute.Name, front->Last().route);
     EXPECT_EQ(first->CaptiveID(), front->Last().Arg<int64_t>(0));
     EXPECT_EQ("for the fallen", front->Last().Arg<std::string>(1));
     EXPECT_FALSE(user->Jail().Get(first->CaptiveID()));
@@ -214,7 +214,7 @@ TEST_F(JailControllerTest, ExecutionsGrantOrLengthenTheBuffCountAndLogAtTheAltar
     // A release only counts and sends.
     const auto third = Held(1401003, 2, 60);
     Jail().Release(third->CaptiveID(), "go home");
-    EXPECT_EQ("jail/release", front->Last().route);
+    EXPECT_EQ(Routes::Jail::Release.Name, front->Last().route);
     EXPECT_EQ("go home", front->Last().Arg<std::string>(1));
     EXPECT_EQ(1, Stat(GameStatistics::ReleasedCaptive, 2));
     EXPECT_EQ(0, user->Jail().captives->Count());
@@ -230,7 +230,7 @@ TEST_F(JailControllerTest, GemExtractionFollowsTheServersAnswer) {
 
     // An "ex" answer changes nothing and calls nobody back.
     Jail().ExtractGem(captive->CaptiveID(), 0, result);
-    EXPECT_EQ("jail/extractgem", front->Last().route);
+    EXPECT_EQ(Routes::Jail::ExtractGem.Name, front->Last().route);
     EXPECT_EQ(0, front->Last().Arg<int32_t>(1));
     front->ReplyError(front->Last(), ExceptionCode::JailExtractionGemInvalid);
     Frame();
@@ -268,13 +268,13 @@ TEST_F(JailControllerTest, BailBuysTheHeroBackAndTheListsAreAskedFor) {
 
     std::vector<Client::Controller::JailController::BailList> lists;
     Jail().RequestBailList([&](auto list) { lists.push_back(list); });
-    EXPECT_EQ("jail/requestbaillist", front->Last().route);
+    EXPECT_EQ(Routes::Jail::RequestBailList.Name, front->Last().route);
     EXPECT_EQ((std::vector<int32_t>{Aldric, Second}), front->Last().Arg<std::vector<int32_t>>(0));
     auto list = std::make_shared<std::vector<std::shared_ptr<Model::BailListItemInfo>>>();
     list->push_back(std::make_shared<Model::BailListItemInfo>());
     front->Reply(front->Last(), std::any(list));
     Jail().RequestJailCaptiveList(Owner, [&](auto list) { lists.push_back(list); });
-    EXPECT_EQ("jail/requestjailcaptivelist", front->Last().route);
+    EXPECT_EQ(Routes::Jail::RequestJailCaptiveList.Name, front->Last().route);
     EXPECT_EQ(Owner, front->Last().Arg<int32_t>(0));
     front->Reply(front->Last(), std::any(true)); // a reply of another kind
     Frame();
@@ -285,7 +285,7 @@ TEST_F(JailControllerTest, BailBuysTheHeroBackAndTheListsAreAskedFor) {
     // Rank 3, level 10: 100 + 10 × 1.4 × 10 = 240 gold.
     const int32_t gold = Inv().Gold();
     Jail().RequestBail(Aldric);
-    EXPECT_EQ("jail/requestbail", front->Last().route);
+    EXPECT_EQ(Routes::Jail::RequestBail.Name, front->Last().route);
     EXPECT_EQ(Aldric, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(gold - 240, Inv().Gold());
     EXPECT_EQ(HeroStatus::Normal, hero->Status());
@@ -299,7 +299,7 @@ TEST_F(JailControllerTest, CaptureAndBailNotices) {
     const auto released = Held(Second, 1, 2 * 86400);
     const auto captive = Held(Aldric, 2, 0, false);
     for (int i = 0; i < 2; ++i) {
-        front->Notice("jail/capture", {std::any(captive)});
+        front->Notice(Notices::Jail::Capture, captive);
         Frame();
     }
     // Held once, counted twice; a captive whose term is over was cleaned out.
@@ -314,7 +314,7 @@ TEST_F(JailControllerTest, CaptureAndBailNotices) {
     } bails[] = {{captive->CaptiveID(), true}, {captive->CaptiveID(), false}};
     for (const auto& bail : bails) {
         const int32_t gold = Inv().GetFreeGold();
-        front->Notice("jail/responsebail", {std::any(bail.captiveID), std::any(int32_t{75})});
+        front->Notice(Notices::Jail::ResponseBail, bail.captiveID, int32_t{75});
         Frame();
         EXPECT_EQ(gold + 75, Inv().GetFreeGold());
         ASSERT_FALSE(triggers.empty());

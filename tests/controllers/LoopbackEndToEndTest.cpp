@@ -26,6 +26,7 @@
 #include "net/codec/ProtoWriter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/controllers/GzipInts.h"
 #include "tests/support/ModelTesting.h"
@@ -72,7 +73,7 @@ protected:
         game->Hooks().Restart = [this] { ++restarts; };
         game->Hooks().Restarting = [] { return false; };
         // The fixed tiles of the login are not answered here.
-        server->SetRoute("World/GetFixedWorldTile", [](const auto&) { return ServerReply::None(); });
+        server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
 
         game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
         game->Net().Start();
@@ -117,7 +118,7 @@ TEST_F(LoopbackEndToEndTest, ACityMoveGoesOutAndItsNoticeComesBack) {
     ASSERT_TRUE(server->WaitForRequests(LoginRequests + 1, std::chrono::seconds(5)));
     const auto requests = server->Requests();
     const auto& move = requests.back();
-    EXPECT_EQ(move.Route, "World/MoveCity");
+    EXPECT_EQ(move.Route, Routes::World::MoveCity.Name);
     ASSERT_EQ(move.Args.size(), 1u);
     ASSERT_TRUE(move.Args[0]);
     EXPECT_EQ(Model::Net::TopLevel<Coordinate>::Read(*move.Args[0]), Coordinate(100, 200));
@@ -131,7 +132,7 @@ TEST_F(LoopbackEndToEndTest, ACityMoveGoesOutAndItsNoticeComesBack) {
 TEST_F(LoopbackEndToEndTest, AQueryIsAnsweredAndAnErrorAnswerIsShown) {
     auto info = std::make_shared<Model::PlayerInfo>();
     info->SetName(std::string("Morwen"));
-    server->SetRoute("world/GetUserPlayerInfofromUserID", [info](const auto& request) {
+    server->SetRoute(Routes::World::GetUserPlayerInfoFromUserID, [info](const auto& request) {
         if (request.Args.size() == 1 && request.Args[0] &&
             Model::Net::TopLevel<int32_t>::Read(*request.Args[0]) == 7)
             return ServerReply::Value(Body(info));
@@ -156,10 +157,12 @@ TEST_F(LoopbackEndToEndTest, AQueryIsAnsweredAndAnErrorAnswerIsShown) {
 }
 
 TEST_F(LoopbackEndToEndTest, TheServersExceptionNoticeOpensTheErrorPopup) {
-    server->PushNotice("Exception", {Body(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
+    server->PushNotice(Notices::Server::Exception,
+                       {Body(static_cast<int32_t>(ExceptionCode::HeroInvalidID))});
     ASSERT_TRUE(RunUntil([this] { return !errors.empty(); }));
     EXPECT_EQ(errors[0], "ExceptionError");
-    server->PushNotice("Exception", {Body(static_cast<int32_t>(ExceptionCode::WorldMarchHardLimit))});
+    server->PushNotice(Notices::Server::Exception,
+                       {Body(static_cast<int32_t>(ExceptionCode::WorldMarchHardLimit))});
     ASSERT_TRUE(RunUntil([this] { return !toasts.empty(); }));
     EXPECT_EQ(toasts[0], Model::ToastTrait::WorldMarchLimitHard);
 }
@@ -172,7 +175,7 @@ TEST_F(LoopbackEndToEndTest, ASavedTroopFormationReachesTheServerWhole) {
         2, std::make_shared<Model::TroopFormation>(3, troops, std::vector<int32_t>{7}));
     ASSERT_TRUE(server->WaitForRequests(before + 1, std::chrono::seconds(5)));
     const auto save = server->Requests().back();
-    EXPECT_EQ(save.Route, "TroopFormation/SetFormation");
+    EXPECT_EQ(save.Route, Routes::TroopFormation::SetFormation.Name);
     ASSERT_EQ(save.Args.size(), 2u);
     ASSERT_TRUE(save.Args[0] && save.Args[1]);
     EXPECT_EQ(Model::Net::TopLevel<int32_t>::Read(*save.Args[0]), 2);
@@ -191,7 +194,8 @@ TEST_F(LoopbackEndToEndTest, AListReplyAndADatedNoticeArriveDecoded) {
     FieldOf<int32_t>(*first, "generation") = 1;
     FieldOf<int32_t>(*second, "generation") = 2;
     const std::vector<std::shared_ptr<Model::World::ThroneConqueror>> kings{first, second};
-    server->SetRoute("Throne/GetHistories", [kings](const auto&) { return ServerReply::Value(Body(kings)); });
+    server->SetRoute(Routes::Throne::GetHistories,
+                     [kings](const auto&) { return ServerReply::Value(Body(kings)); });
     std::shared_ptr<Client::Controller::ThroneController::Conquerors> received;
     game->WarOfThrone().GetHistories([&](auto list) { received = list; });
     ASSERT_TRUE(RunUntil([&] { return received != nullptr; }));
@@ -203,7 +207,7 @@ TEST_F(LoopbackEndToEndTest, AListReplyAndADatedNoticeArriveDecoded) {
     auto throne = std::make_shared<Model::World::Throne>();
     game->GameStates()->Throne = throne;
     const DateTime released(2026, 12, 28, 21, 5, 0);
-    server->PushNotice("Throne/FlagReleased", {Body(std::string("Morwen")), Body(released)});
+    server->PushNotice(Notices::Throne::FlagReleased, {Body(std::string("Morwen")), Body(released)});
     ASSERT_TRUE(RunUntil([&] { return throne->UpdateTime() == released; }));
     EXPECT_TRUE(game->Connected);
     EXPECT_EQ(restarts, 0);
@@ -213,7 +217,7 @@ TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
     const auto payload = Gzip({6600001, 2, 5 + 1200 * 9, 7 + 1200 * 2, 0});
     // The login's request (left unanswered) reaches the server before the route answers.
     ASSERT_TRUE(server->WaitForRequests(1, std::chrono::seconds(5)));
-    server->SetRoute("World/GetFixedWorldTile", [payload](const auto&) {
+    server->SetRoute(Routes::World::GetFixedWorldTile, [payload](const auto&) {
         return ServerReply::Value(Body(std::string(payload.begin(), payload.end())));
     });
     game->World().GetFixedWorldTiles("local-1");

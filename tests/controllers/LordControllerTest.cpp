@@ -289,7 +289,7 @@ TEST_F(LordControllerTest, TalentsThatRefuseShowAToastAndStartNoTimer) {
 TEST_F(LordControllerTest, LearningReplacesThePassiveShareUpToTheMaximum) {
     Lord().Learn(Passive, 2);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("lord/Learn", front->Last().route);
+    EXPECT_EQ(Routes::Lord::Learn.Name, front->Last().route);
     EXPECT_EQ(Passive, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(2, front->Last().Arg<int32_t>(1));
     EXPECT_EQ(30, user->Status().FindStatusValue(PassiveTrait, Passive));
@@ -339,7 +339,7 @@ TEST_F(LordControllerTest, ActiveTalentsApplyTheirEffectAndStartTheirTimers) {
         front->Clear();
         Lord().Exhibit(c.talent);
         ASSERT_EQ(1u, front->Calls().size()) << c.what;
-        EXPECT_EQ("lord/Exhibit", front->Last().route) << c.what;
+        EXPECT_EQ(Routes::Lord::Exhibit.Name, front->Last().route) << c.what;
         EXPECT_EQ(c.talent, front->Last().Arg<int32_t>(0)) << c.what;
         EXPECT_EQ(c.steps, steps) << c.what;
         EXPECT_EQ(c.buff, Talents().BuffQueues().ContainsKey(c.talent)) << c.what;
@@ -364,7 +364,7 @@ TEST_F(LordControllerTest, SlaughterNoticeStartsTheCooldownOnlyWhenArmed) {
 
     Talents().AddTalent(Slaughter, 1);
     Lord().Exhibit(Slaughter);
-    front->Notice("lord/ActivateSlaughter", {});
+    front->Notice(Notices::Lord::ActivateSlaughter);
     Frame();
     EXPECT_TRUE(Talents().CooltimeQueues().ContainsKey(Slaughter));
     EXPECT_EQ(std::vector<std::string>{"cooltime 100105"}, steps);
@@ -378,12 +378,12 @@ TEST_F(LordControllerTest, TimerEndsRemoveTheirQueuesAndRaiseTheirEvents) {
     Lord().Exhibit(Gathering);
     front->Clear();
     Lord().FinishBuff(Gathering);
-    EXPECT_EQ("lord/FinishBuff", front->Last().route);
+    EXPECT_EQ(Routes::Lord::FinishBuff.Name, front->Last().route);
     EXPECT_EQ(Gathering, front->Last().Arg<int32_t>(0));
     EXPECT_FALSE(Talents().BuffQueues().ContainsKey(Gathering));
     EXPECT_TRUE(Talents().CooltimeQueues().ContainsKey(Gathering));
     Lord().FinishCooltime(Gathering);
-    EXPECT_EQ("lord/FinishCooltime", front->Last().route);
+    EXPECT_EQ(Routes::Lord::FinishCooltime.Name, front->Last().route);
     EXPECT_FALSE(Talents().CooltimeQueues().ContainsKey(Gathering));
     EXPECT_EQ((std::vector<std::string>{"effect", "cooltime"}), raised);
     Lord().ActiveSkillFinish = {};
@@ -408,7 +408,7 @@ TEST_F(LordControllerTest, ResetUsesTheItemOrItsPriceAndClearsEveryTalent) {
         steps.clear();
         front->Clear();
         Lord().Unlearn();
-        EXPECT_EQ("lord/Unlearn", front->Last().route) << c.what;
+        EXPECT_EQ(Routes::Lord::Unlearn.Name, front->Last().route) << c.what;
         EXPECT_EQ(c.gold, Inv().Gold()) << c.what;
         EXPECT_EQ(c.items, Inv().GetItemCount(ResetItem)) << c.what;
         EXPECT_EQ(0, Talents().Talents().Count()) << c.what;
@@ -435,14 +435,14 @@ TEST_F(LordControllerTest, HealthRecoveryStopsAtTheMaximumAndStitchingEndsTheBle
         const int32_t gold = Inv().Gold();
         front->Clear();
         Lord().RecoverHP();
-        EXPECT_EQ("lord/RecoverHP", front->Last().route);
+        EXPECT_EQ(Routes::Lord::RecoverHP.Name, front->Last().route);
         EXPECT_EQ(c.after, general.LastUpdatedHP()) << c.hp;
         EXPECT_EQ(gold - 50, Inv().Gold());
     }
     Pass(60);
     const int32_t hp = general.CurrentHP();
     Lord().Stitch();
-    EXPECT_EQ("lord/Stitch", front->Last().route);
+    EXPECT_EQ(Routes::Lord::Stitch.Name, front->Last().route);
     EXPECT_EQ(hp, general.LastUpdatedHP());
     EXPECT_EQ(now, general.BleedingEndTime());
     EXPECT_EQ(now, general.HPUpdateTime());
@@ -473,7 +473,7 @@ TEST_F(LordControllerTest, ARenameIsAppliedOnlyWhenTheServerAcceptsIt) {
         int callbacks = 0;
         Lord().ChangeName("Ashgrove", [&] { ++callbacks; });
         ASSERT_EQ(1u, front->Calls().size()) << c.what;
-        EXPECT_EQ("lord/ChangeName", front->Last().route) << c.what;
+        EXPECT_EQ(Routes::Lord::ChangeName.Name, front->Last().route) << c.what;
         EXPECT_EQ("Ashgrove", front->Last().Arg<std::string>(0)) << c.what;
         EXPECT_FALSE(user->General().Name().has_value()) << c.what << ": nothing before the answer";
         if (c.reply)
@@ -498,7 +498,7 @@ TEST_F(LordControllerTest, ARenameIsAppliedOnlyWhenTheServerAcceptsIt) {
 
 TEST_F(LordControllerTest, PortraitAndLevelUpReward) {
     Lord().ChangeIconIndex(2);
-    EXPECT_EQ("lord/ChangeIconIndex", front->Last().route);
+    EXPECT_EQ(Routes::Lord::ChangeIconIndex.Name, front->Last().route);
     EXPECT_EQ(2, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(2, user->General().IconIndex());
 
@@ -509,7 +509,7 @@ TEST_F(LordControllerTest, PortraitAndLevelUpReward) {
     front->Clear();
     Lord().RewardLevelup([&](const LordController::RewardList& list) { received = list; });
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("lord/RewardLevelup", front->Last().route);
+    EXPECT_EQ(Routes::Lord::RewardLevelup.Name, front->Last().route);
     EXPECT_TRUE(front->Last().values.empty());
     front->Reply(front->Last(), std::any(items));
     Frame();

@@ -181,10 +181,10 @@ TEST_F(MailTest, TheUnreadCountsComeFromTheServerAndTheNewMailNotice) {
     SetCount(MailCategory::System, 4);
     int raised = 0;
     Controller().OnUpdateUnreadCountHandler.Add([&] { ++raised; });
-    front->Notice("mail/newMail", {});
+    front->Notice(Notices::Mail::NewMail);
     Frame();
     ASSERT_EQ(front->Calls().size(), 1u) << "only the counts are asked for, no mail";
-    ASSERT_EQ(front->Last().route, "Mail/GetCategoryUnreadCounts");
+    ASSERT_EQ(front->Last().route, Routes::Mail::GetCategoryUnreadCounts.Name);
     auto row = [](MailCategory category, int32_t count) {
         auto made = std::make_shared<UnreadMailCategory>();
         made->MailCategory = category;
@@ -312,7 +312,7 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     EXPECT_EQ(RewardItems(), before + 9);
     EXPECT_TRUE(Controller().Find(5)->IsRewardReceived());
     Controller().AcquireReward(42);
-    EXPECT_EQ(front->To("mail/AcquireReward").size(), 2u) << "an unknown id still goes out";
+    EXPECT_EQ(front->To(Routes::Mail::AcquireReward).size(), 2u) << "an unknown id still goes out";
 }
 
 TEST_F(MailTest, TheUnreadViewAndTheScoutGroupsSpanTheStore) {
@@ -350,9 +350,8 @@ TEST_F(MailTest, TheScoutMailNoticeReachesTheScoutReportPreferences) {
     game->Presenter().UpdateScoutMail = [&](Model::World::Coordinate c, int32_t u, int64_t m, DateTime t) {
         seen.push_back({c, u, m, t});
     };
-    front->Notice("mail/NotifyScoutMail",
-                  {std::any(int32_t(1002)), std::any(Model::World::Coordinate(40, 41)),
-                   std::any(int64_t(900)), std::any(now)});
+    front->Notice(Notices::Mail::NotifyScoutMail, int32_t(1002), Model::World::Coordinate(40, 41),
+                  int64_t(900), now);
     Frame();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].coordinate, Model::World::Coordinate(40, 41));

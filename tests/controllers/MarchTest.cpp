@@ -5,15 +5,21 @@
 
 #include "controllers/WorldController.h"
 #include "model/common/UserAppearance.h"
+#include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleLog.h"
+#include "model/world/BattleResult.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/MarchExtraData.h"
+#include "model/world/MarchHistory.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/WarRally.h"
@@ -96,7 +102,7 @@ TEST_F(MarchTest, TheRoadOfAMarchStepByStep) {
     });
     // Checked locally, then asked; nothing is taken before the answer.
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "world/beginMarch");
+    EXPECT_EQ(sent.route, Routes::World::BeginMarch.Name);
     EXPECT_EQ(sent.Arg<Coordinate>(0), Coordinate(30, 30));
     EXPECT_EQ(sent.Arg<std::shared_ptr<MarchParameter>>(1)->Trait(), MarchTrait::AttackUser);
     EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 100);
@@ -140,7 +146,7 @@ TEST_F(MarchTest, AScoutLosesTheShieldOnceAcceptedAndIsToldOnArrival) {
 
     auto arrived = std::make_shared<March>(*server);
     arrived->SetStatus(MarchStatus::Battle);
-    front->Notice("World/UpdateMarch", {std::any(arrived)});
+    front->Notice(Notices::World::UpdateMarch, arrived);
     Frame();
     EXPECT_EQ(shown.toasts.back(), std::make_pair(ToastTrait::ScoutArrive, std::string("Morwen")));
     EXPECT_EQ(user->World().GetMarch(server->ID()), arrived);
@@ -220,8 +226,8 @@ TEST_F(MarchTest, AnInstantReturnWithoutTroopsShowsTheLoss) {
         shown.toasts.clear();
         auto home = std::make_shared<March>(*server);
         home->SetStatus(MarchStatus::Withdrawing);
-        front->Notice("World/InstantReturnMarch",
-                      {std::any(home), std::any(std::make_shared<Model::World::MarchExtraData>())});
+        front->Notice(Notices::World::InstantReturnMarch, home,
+                      std::make_shared<Model::World::MarchExtraData>());
         Frame();
         EXPECT_EQ(Toasts(), c.toasts);
         EXPECT_EQ(user->World().GetMarch(server->ID()), nullptr);
@@ -234,11 +240,11 @@ TEST_F(MarchTest, AReturnBringsTheTroopsHomeAndAnUnknownOneDoesNothing) {
     front->Reply(front->Last(), std::any(std::make_shared<Model::World::MarchResultParameter>(server, 0)));
     Frame();
     EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 60);
-    front->Notice("World/ReturnMarch",
+    front->Notice(Notices::World::ReturnMarch,
                   {std::any(server->ID() + 99), std::any(std::shared_ptr<Model::World::MarchExtraData>())});
     Frame();
     EXPECT_TRUE(shown.toasts.empty());
-    front->Notice("World/ReturnMarch",
+    front->Notice(Notices::World::ReturnMarch,
                   {std::any(server->ID()), std::any(std::make_shared<Model::World::MarchExtraData>())});
     Frame();
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::BattleReturn}));
@@ -250,8 +256,8 @@ TEST_F(MarchTest, ReinforcementsStayAndLeave) {
     World().UpdateReinforcementHandler.Add([&](const auto& march) { events.push_back(march->ID()); });
     auto friendly = ServerMarch(MarchTrait::SupportUser, MarchStatus::Reinforcing);
     friendly->SetID(March::GetMarchID(2002, 7));
-    front->Notice("World/AddReinforcement", {std::any(friendly)});
-    front->Notice("World/LeaveReinforcement", {std::any(int64_t{42})});
+    front->Notice(Notices::World::AddReinforcement, friendly);
+    front->Notice(Notices::World::LeaveReinforcement, int64_t{42});
     Frame();
     EXPECT_EQ(events, (std::vector<int64_t>{friendly->ID()}));
     EXPECT_TRUE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
@@ -259,7 +265,7 @@ TEST_F(MarchTest, ReinforcementsStayAndLeave) {
     ExpectCode(ExceptionCode::MarchInvalidID, [&] { World().SendBack(42); });
     EXPECT_TRUE(front->Calls().empty());
     World().SendBack(friendly->ID());
-    EXPECT_EQ(front->Last().route, "world/SendBack");
+    EXPECT_EQ(front->Last().route, Routes::World::SendBack.Name);
     EXPECT_EQ(front->Last().Arg<int64_t>(0), friendly->ID());
     EXPECT_FALSE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
     EXPECT_EQ(events.size(), 1u) << "sending back raises no event";
@@ -276,7 +282,7 @@ TEST_F(MarchTest, LeaveOnlyAStayingMarch) {
     staying->SetStatus(MarchStatus::Gathering);
     World().UpdateMarch(staying);
     World().Leave(moving->ID(), [&] { left = true; });
-    ASSERT_EQ(front->Last().route, "world/Leave");
+    ASSERT_EQ(front->Last().route, Routes::World::Leave.Name);
     auto back = std::make_shared<March>(*moving);
     back->SetStatus(MarchStatus::Withdrawing);
     front->Reply(front->Last(), std::any(back));
@@ -296,7 +302,7 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     appearance->ExpireTime = appearance->EndTime;
     std::vector<std::string> tracked;
     game->Presenter().TrackingEvent = [&](const std::string& name) { tracked.push_back(name); };
-    front->Notice("World/UpdateWorldMarch", {std::any(appearance)});
+    front->Notice(Notices::World::UpdateWorldMarch, appearance);
     Frame();
     EXPECT_EQ(World().ShowingMarches().Count(), 0);
     EXPECT_EQ(World().Holder().GetVersion(Model::World::WorldMap::GetAreaIndex(Coordinate(800, 800))), 1);
@@ -308,10 +314,158 @@ TEST_F(MarchTest, AWorldMarchOutsideTheJoinedBlockIsStoredButNotShown) {
     World().SetWorldCenter(800, 800);
     auto later = std::make_shared<Model::World::MarchAppearance>(*appearance);
     later->UpdateTime = DateTime(appearance->UpdateTime.Ticks() + 1);
-    front->Notice("World/UpdateWorldMarch", {std::any(later)});
+    front->Notice(Notices::World::UpdateWorldMarch, later);
     Frame();
     EXPECT_TRUE(World().ShowingMarches().ContainsKey(77));
     EXPECT_EQ(tracked, (std::vector<std::string>{"PVP MATCH INITIATED"}));
+}
+
+TEST_F(MarchTest, TheOtherWorldNoticesAndRequests) {
+    using Model::GameStatistics;
+    constexpr int32_t Useless = 1700001; // an item without a use
+    constexpr int32_t DungeonMonster = 6600001;
+    auto stat = [&](GameStatistics key) { return user->Statistics().Get(key); };
+    std::vector<int64_t> reinforcementEvents;
+    World().UpdateReinforcementHandler.Add(
+        [&](const auto& march) { reinforcementEvents.push_back(march->ID()); });
+
+    auto friendly = ServerMarch(MarchTrait::SupportUser, MarchStatus::Reinforcing);
+    friendly->SetID(March::GetMarchID(2002, 9));
+    auto passing = std::make_shared<Model::World::MarchAppearance>();
+    passing->ID = 88;
+    passing->Origin = Coordinate(5, 5);
+    passing->Destination = Coordinate(6, 5);
+    passing->UpdateTime = now;
+    passing->EndTime = DateTime(now.Ticks() + TimeSpan::TicksPerSecond * 600);
+    passing->ExpireTime = passing->EndTime;
+    auto history = std::make_shared<Model::World::MarchHistory>();
+    history->AreaID = 0;
+    history->Version = 4;
+    history->Marches = {passing};
+    auto battle = std::make_shared<Model::World::BattleResult>();
+    battle->wounded->Set(InfantryT1, 10);
+    battle->items->Set(Useless, 2);
+    const DateTime banishedAt(now.Ticks() - TimeSpan::TicksPerSecond * 60);
+    // What the requests' completions hand back.
+    Coordinate foundAt = Coordinate::Invalid();
+    const auto log = std::make_shared<Model::World::BattleLog>();
+    std::shared_ptr<Model::World::BattleLog> gotLog;
+    const auto bryn = Named("Bryn");
+    std::shared_ptr<Model::UserAppearance> gotAppearance;
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"World/CityAttacked", [&] { front->Notice("World/CityAttacked", {}); },
+         [&] {
+             EXPECT_EQ(user->Army().GetTroopCount(InfantryT1), 0);
+             const int32_t* defending = user->Army().DefendingTroops()->TryGet(InfantryT1);
+             EXPECT_TRUE(defending && *defending == 100) << "the troops stand as the city's defenders";
+         }},
+        {"World/ScoutSucceed", [&] { front->Notice("World/ScoutSucceed", {}); },
+         [&] { EXPECT_EQ(stat(GameStatistics::Scouted), 1); }},
+        {"World/UpdateReinforcement",
+         [&] { front->Notice("World/UpdateReinforcement", {std::any(friendly)}); },
+         [&] {
+             EXPECT_TRUE(user->Army().Reinforcements().ContainsKey(friendly->ID()));
+             EXPECT_EQ(reinforcementEvents, (std::vector<int64_t>{friendly->ID()}));
+         }},
+        {"World/UpdateWorldMarches", [&] { front->Notice("World/UpdateWorldMarches", {std::any(history)}); },
+         [&] {
+             EXPECT_EQ(World().Holder().GetVersion(0), 4);
+             EXPECT_TRUE(World().ShowingMarches().ContainsKey(88));
+         }},
+        {"World/WonDungeonMonster",
+         [&] {
+             front->Notice("World/WonDungeonMonster",
+                           {std::any(DungeonMonster), std::any(Useless), std::any(int32_t{3})});
+         },
+         [&] {
+             EXPECT_EQ(stat(GameStatistics::HuntDungeonMonster), 1);
+             EXPECT_EQ(stat(GameStatistics::HuntDungeonBoss), 0);
+             EXPECT_EQ(user->Inventory().GetItemCount(Useless), 3);
+         }},
+        {"World/ProcessAfterBattle", [&] { front->Notice("World/ProcessAfterBattle", {std::any(battle)}); },
+         [&] {
+             EXPECT_EQ(user->Army().GetWoundedTroopCount(InfantryT1), 10);
+             EXPECT_EQ(user->Inventory().GetItemCount(Useless), 5);
+         }},
+        {"World/Banished",
+         [&] {
+             front->Notice("World/Banished", {std::any(Coordinate(400, 500)), std::any(banishedAt)});
+         },
+         [&] {
+             EXPECT_EQ(user->World().CityLocation(), Coordinate(400, 500));
+             EXPECT_EQ(user->General().BleedingEndTime(), banishedAt);
+             EXPECT_EQ(shown.popups, (std::vector<std::string>{"SubDormantUserReturn"}));
+         }},
+        {"world/FindMonsterReward",
+         [&] {
+             World().FindMonsterReward(Useless, {3, 4}, [&](Coordinate c) { foundAt = c; });
+         },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/FindMonsterReward");
+             EXPECT_EQ(call.Arg<int32_t>(0), Useless);
+             EXPECT_EQ(call.Arg<std::vector<int32_t>>(1), (std::vector<int32_t>{3, 4}));
+             front->Reply(call, std::any(Coordinate(7, 8)));
+         }},
+        {"world/GetBattleLog", [&] { World().GetBattleLog(99, [&](auto log) { gotLog = log; }); },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/GetBattleLog");
+             EXPECT_EQ(call.Arg<int64_t>(0), 99);
+             front->Reply(call, std::any(log));
+         }},
+        {"world/GetUserAppearance",
+         [&] {
+             World().GetUserAppearance(Coordinate(20, 30),
+                                       [&](auto appearance) { gotAppearance = appearance; });
+         },
+         [&] {
+             const auto call = front->Last();
+             EXPECT_EQ(call.route, "world/GetUserAppearance");
+             EXPECT_EQ(call.Arg<Coordinate>(0), Coordinate(20, 30));
+             front->Reply(call, std::any(bryn));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        front->Clear();
+        shown = Shown{};
+        c.act();
+        Frame();
+        c.check();
+        Frame(); // a request's reply
+    }
+    EXPECT_EQ(foundAt, Coordinate(7, 8));
+    EXPECT_EQ(gotLog, log);
+    EXPECT_EQ(gotAppearance, bryn);
+    // No player there: the appearance's completion is not called.
+    World().GetUserAppearance(Coordinate(21, 30), [&](auto appearance) { gotAppearance = appearance; });
+    front->Reply(front->Last(), std::any(std::shared_ptr<Model::UserAppearance>()));
+    Frame();
+    EXPECT_EQ(gotAppearance, bryn);
+
+    // The extra data of a march the player still holds; an answer for one gone changes nothing.
+    auto gathering = ServerMarch(MarchTrait::Gathering, MarchStatus::Gathering);
+    World().UpdateMarch(gathering);
+    int after = 0;
+    front->Clear();
+    World().UpdateMarchExtraData(gathering->ID(), [&] { ++after; });
+    World().UpdateMarchExtraData(12345, [&] { ++after; });
+    const auto asked = front->To("world/GetMarchExtraData");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Arg<int64_t>(0), gathering->ID());
+    const auto extra = std::make_shared<Model::World::MarchExtraData>();
+    front->Reply(asked[0], std::any(extra));
+    front->Reply(asked[1], std::any(std::make_shared<Model::World::MarchExtraData>()));
+    Frame();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(user->World().GetMarch(gathering->ID())->ExtraData(), extra);
 }
 
 } // namespace

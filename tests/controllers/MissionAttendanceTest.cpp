@@ -91,8 +91,8 @@ TEST_F(MissionTest, AMissionStartsAndEndsOnTheClock) {
 TEST_F(MissionTest, TheRefreshNoticeReplacesTheListAndItsTasks) {
     Controller().Setup({Status(1, -Minute, 60 * Minute), Status(2, 5 * Minute, 60 * Minute)});
     ASSERT_EQ(scheduler.Count(), 2);
-    front->Notice("mission/refresh",
-                  {std::any(MissionController::StatusList{Status(7, 30 * Minute, 90 * Minute)})});
+    front->Notice(Notices::Mission::Refresh,
+                  MissionController::StatusList{Status(7, 30 * Minute, 90 * Minute)});
     Frame();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Ids(), (std::vector<int32_t>{7}));
@@ -192,7 +192,7 @@ TEST_F(AttendanceTest, TheDaysRewardIsShownInFrontOfTheTutorialOnlyWhileItRuns) 
         EXPECT_EQ(popups[0].description, TextKey::Get("AttendanceEventRewardDesc", {FormatArg(1)}));
         EXPECT_EQ(user->Attendance().CurrentTurn(), 1);
         EXPECT_EQ(FunnelSent(), c.funnel);
-        ASSERT_EQ(front->To("Attendance/Check").size(), 1u);
+        ASSERT_EQ(front->To(Routes::Attendance::Check).size(), 1u);
         EXPECT_FALSE(front->Last().request);
         ASSERT_EQ(scheduler.Count(), 1);
     }
@@ -204,7 +204,7 @@ TEST_F(AttendanceTest, TwoChecksOnOneDayLeaveTwoChecksAfterMidnight) {
     Controller().Check();
     Controller().Check();
     EXPECT_EQ(popups.size(), 1u) << "the second finds no attendance due";
-    EXPECT_EQ(front->To("Attendance/Check").size(), 2u);
+    EXPECT_EQ(front->To(Routes::Attendance::Check).size(), 2u);
     EXPECT_EQ(vipChecks, 2);
     ASSERT_EQ(scheduler.Count(), 2);
     const DateTime due = now.Date().AddDays(1) + TimeSpan::FromSeconds(1);
@@ -221,7 +221,7 @@ TEST_F(AttendanceTest, TwoChecksOnOneDayLeaveTwoChecksAfterMidnight) {
     scheduler.Update();
     EXPECT_EQ(popups.size(), 2u);
     EXPECT_EQ(user->Attendance().CurrentTurn(), 2);
-    EXPECT_EQ(front->To("Attendance/Check").size(), 4u);
+    EXPECT_EQ(front->To(Routes::Attendance::Check).size(), 4u);
     EXPECT_EQ(scheduler.Count(), 2);
 }
 

@@ -225,7 +225,7 @@ TEST_F(QuestControllerTest, RewardDailyAllTakesTheBoxesThenTheQuests) {
     const int32_t gold = Gold();
     Controller().RewardDailyAll();
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("quest/RewardDailyAll", front->Last().route);
+    EXPECT_EQ(Routes::Quest::RewardDailyAll.Name, front->Last().route);
     // The 20-point box and the quest; its 30 points open the 40-point box only in a later call.
     EXPECT_EQ(gold + 1 + 8, Gold());
     EXPECT_EQ(1u, Quests().RewardedFlags());
@@ -285,7 +285,7 @@ TEST_F(PreferenceControllerTest, EachChangeIsSentAndKept) {
     const int64_t key = 600 * 65536 + 45;
     Controller().SaveBookmark(mark);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("preference/SaveBookmark", front->Last().route);
+    EXPECT_EQ(Routes::Preference::SaveBookmark.Name, front->Last().route);
     const auto sent = front->Last().Arg<Model::BookMarkData>(0);
     EXPECT_EQ(mark.location, sent.location);
     EXPECT_EQ(mark.tagName, sent.tagName);
@@ -300,7 +300,7 @@ TEST_F(PreferenceControllerTest, EachChangeIsSentAndKept) {
 
     front->Clear();
     Controller().RemoveBookmark(key);
-    EXPECT_EQ("preference/RemoveBookmark", front->Last().route);
+    EXPECT_EQ(Routes::Preference::RemoveBookmark.Name, front->Last().route);
     EXPECT_EQ(key, front->Last().Arg<int64_t>(0));
     EXPECT_EQ(0, Prefs().Bookmark().Count());
 
@@ -311,12 +311,12 @@ TEST_F(PreferenceControllerTest, EachChangeIsSentAndKept) {
     Controller().SetGroupPush(SettingGroupTrait::Scout, false);
     Controller().SetEntirePush(false);
     ASSERT_EQ(5u, front->Calls().size());
-    EXPECT_EQ("preference/SetEntirePush", front->Calls()[0].route);
+    EXPECT_EQ(Routes::Preference::SetEntirePush.Name, front->Calls()[0].route);
     EXPECT_TRUE(front->Calls()[0].Arg<bool>(0));
-    EXPECT_EQ("preference/SetGroupPush", front->Calls()[1].route);
+    EXPECT_EQ(Routes::Preference::SetGroupPush.Name, front->Calls()[1].route);
     EXPECT_EQ(static_cast<int32_t>(SettingGroupTrait::Scout), front->Calls()[1].Arg<int32_t>(0));
     EXPECT_TRUE(front->Calls()[1].Arg<bool>(1));
-    EXPECT_EQ("preference/SetBattleNumberValue", front->Calls()[2].route);
+    EXPECT_EQ(Routes::Preference::SetBattleNumberValue.Name, front->Calls()[2].route);
     EXPECT_EQ(3, front->Calls()[2].Arg<int32_t>(0));
     EXPECT_FALSE(Prefs().IsScoutPush());
     EXPECT_FALSE(Prefs().EntirePush());
@@ -385,7 +385,7 @@ protected:
 TEST_F(HappeningControllerTest, TheFirstLoginStartsTheHappeningsOnce) {
     auto& happening = game->Happening();
     LogIn();
-    const auto starts = front->To("Happening/SetInitialTime");
+    const auto starts = front->To(Routes::Happening::SetInitialTime);
     ASSERT_EQ(1u, starts.size());
     EXPECT_EQ(now, starts[0].Arg<DateTime>(0));
     EXPECT_EQ(now, user->City().HappeningInitialTime());
@@ -403,7 +403,7 @@ TEST_F(HappeningControllerTest, TheFirstLoginStartsTheHappeningsOnce) {
     front->Clear();
     Advance(3600);
     LogIn();
-    EXPECT_TRUE(front->To("Happening/SetInitialTime").empty());
+    EXPECT_TRUE(front->To(Routes::Happening::SetInitialTime).empty());
     EXPECT_EQ(DateTime(now.Ticks() - 3600 * TimeSpan::TicksPerSecond), user->City().HappeningInitialTime());
 
     // Two hours after the start the happening shows; a tap gives its reward once.
@@ -413,7 +413,7 @@ TEST_F(HappeningControllerTest, TheFirstLoginStartsTheHappeningsOnce) {
     const auto reward = happening.CompleteHappening(FromLevelOne);
     ASSERT_NE(nullptr, reward);
     ASSERT_EQ(1u, front->Calls().size());
-    EXPECT_EQ("Happening/CompleteHappening", front->Last().route);
+    EXPECT_EQ(Routes::Happening::CompleteHappening.Name, front->Last().route);
     EXPECT_EQ(FromLevelOne, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(wood + 800, user->Inventory().Resource().wood);
 
@@ -446,19 +446,19 @@ TEST_F(PreferenceControllerTest, CastleSkinsSwitchOnAtTheCastleLevelAndOff) {
     } catch (const SkarvoException& e) {
         EXPECT_EQ(ExceptionCode::CityInvalidCastleSkinID, e.Code());
     }
-    EXPECT_EQ(1u, front->To("skin/ActivateCastle").size());
+    EXPECT_EQ(1u, front->To(Routes::Skin::ActivateCastle).size());
     EXPECT_EQ(0, user->Skin().ActiveCastleSkinID());
 
     ASSERT_EQ(1, user->City().CastleLevel());
     front->Clear();
     skin.ActivateCastle(8800100);
-    EXPECT_EQ("skin/ActivateCastle", front->Last().route);
+    EXPECT_EQ(Routes::Skin::ActivateCastle.Name, front->Last().route);
     EXPECT_EQ(8800100, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(8800101, user->Skin().ActiveCastleSkinID());
 
     front->Clear();
     skin.DeactivateCastle();
-    EXPECT_EQ("skin/DeactivateCastle", front->Last().route);
+    EXPECT_EQ(Routes::Skin::DeactivateCastle.Name, front->Last().route);
     EXPECT_EQ(0, user->Skin().ActiveCastleSkinID());
 }
 

@@ -141,7 +141,7 @@ TEST_F(RallyTest, AHellGateRallyTakesItsTorchesBeforeTheRequest) {
     EXPECT_EQ(Torches(), 0) << "exactly the ticket count leaves none";
     EXPECT_TRUE(Shielded()) << "a hell gate leaves the shield";
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "World/JoinRally");
+    EXPECT_EQ(sent.route, Routes::World::JoinRally.Name);
     EXPECT_EQ(sent.Arg<int64_t>(0), RallyID);
 
     // The answer prepares the joining march toward the host's city.
@@ -197,7 +197,7 @@ TEST_F(RallyTest, DeclaringOnAHellGateChecksTheTorchesFirstAndTakesThemOnceAccep
     user->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Torch, 1);
     World().DeclareRally(gate, host(), 1);
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "World/DeclareRally");
+    EXPECT_EQ(sent.route, Routes::World::DeclareRally.Name);
     EXPECT_EQ(sent.Arg<int32_t>(2), 1);
     EXPECT_EQ(Torches(), 1) << "nothing is taken before the answer";
     auto rally = std::make_shared<WarRally>();
@@ -216,7 +216,7 @@ TEST_F(RallyTest, DeclaringOnAHellGateChecksTheTorchesFirstAndTakesThemOnceAccep
 TEST_F(RallyTest, LeavingARallyTakesThePlayerOutLocallyAndTellsTheServer) {
     Rally(0, 60);
     World().LeaveRally(RallyID);
-    EXPECT_EQ(front->Last().route, "World/LeaveRally");
+    EXPECT_EQ(front->Last().route, Routes::World::LeaveRally.Name);
     EXPECT_EQ(front->Last().Arg<int64_t>(0), RallyID);
 }
 
@@ -283,12 +283,12 @@ TEST_F(AutoHuntTest, TheNextHuntTakesWhatTheCityHasAndRegistersUnderTheNewMarch)
     ASSERT_EQ(front->Calls().size(), 1u)
         << (shown.toasts.empty() ? 0 : static_cast<int>(shown.toasts[0].first));
     const auto find = front->Last();
-    EXPECT_EQ(find.route, "world/FindTile");
+    EXPECT_EQ(find.route, Routes::World::FindTile.Name);
     EXPECT_EQ(find.Arg<int32_t>(0), MonsterTile);
     front->Reply(find, std::any(Coordinate(60, 61)));
     Frame();
     const auto begin = front->Last();
-    ASSERT_EQ(begin.route, "world/beginMarch");
+    ASSERT_EQ(begin.route, Routes::World::BeginMarch.Name);
     EXPECT_EQ(begin.Arg<Coordinate>(0), Coordinate(60, 61));
     const auto sent = begin.Arg<std::shared_ptr<MarchParameter>>(1);
     EXPECT_EQ(sent->Troops().Count(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +10,15 @@
 #include "controllers/TroopFormationController.h"
 #include "core/SortedDictionary.h"
 #include "core/Utf16.h"
+#include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/user/TroopFormation.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/world/AllianceSite.h"
 #include "model/world/MarchAppearance.h"
@@ -23,6 +28,7 @@
 #include "model/world/ThroneTitleState.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/WorldFixtures.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -116,18 +122,18 @@ TEST_F(ThroneTest, TheWarStartsOnTimeAndTheTickerAnnouncesIt) {
 TEST_F(ThroneTest, ASecondCaptureDropsTheFirstCapturesPendingAnnouncement) {
     auto throne = ThroneStartingIn(-10, true);
     auto alliance = AllianceWithCapital("Ravens");
-    front->Notice("Throne/FlagCaptured", {std::any(alliance), std::any(std::optional<std::string>("Morwen")),
-                                          std::any(Carrier(300))});
+    front->Notice(
+        Notices::Throne::FlagCaptured,
+        {std::any(alliance), std::any(std::optional<std::string>("Morwen")), std::any(Carrier(300))});
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(Controller().GetStateTrait(), ThroneStateTrait::CarryingFlag);
-    front->Notice("Throne/FlagCaptured",
-                  {std::any(alliance), std::any(std::optional<std::string>("Bryn")), std::any(Carrier(600))});
+    front->Notice(Notices::Throne::FlagCaptured, alliance, std::optional<std::string>("Bryn"), Carrier(600));
     Frame();
     EXPECT_EQ(scheduler.Count(), 1);
     EXPECT_EQ(news.size(), 2u);
     // A release drops the pending one too.
-    front->Notice("Throne/FlagReleased", {std::any(std::optional<std::string>("Aldric")), std::any(now)});
+    front->Notice(Notices::Throne::FlagReleased, std::optional<std::string>("Aldric"), now);
     Frame();
     EXPECT_EQ(scheduler.Count(), 0);
     EXPECT_EQ(news.size(), 3u);
@@ -142,16 +148,15 @@ TEST_F(ThroneTest, TheFinishStartsANewReignAndAsksForThePrivileges) {
     FieldOf<std::optional<std::string>>(*conqueror, "kingName") = std::string("Morwen");
     FieldOf<int32_t>(*conqueror, "allianceMasterID") = 1001;
     game->GameStates()->SetTaxRate(25);
-    front->Notice("Throne/Finish",
-                  {std::any(conqueror), std::any(DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay)),
-                   std::any(std::optional<std::string>("Skarvo"))});
+    front->Notice(Notices::Throne::Finish, conqueror, DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay),
+                  std::optional<std::string>("Skarvo"));
     Frame();
     EXPECT_EQ(game->GameStates()->KingName(), std::optional<std::string>("Morwen"));
     EXPECT_EQ(game->GameStates()->ServerName(), std::optional<std::string>("Skarvo"));
     EXPECT_EQ(game->GameStates()->TaxRate(), 10);
     EXPECT_EQ(news.size(), 1u);
     EXPECT_EQ(scheduler.Count(), 3) << "the next war's preparation";
-    ASSERT_EQ(front->To("Throne/GetThronePrivilege").size(), 1u);
+    ASSERT_EQ(front->To(Routes::Throne::GetThronePrivilege).size(), 1u);
     EXPECT_TRUE(Controller().HaveKing());
     EXPECT_TRUE(Controller().CurrentUserIsKing());
     EXPECT_FALSE(Controller().IsKing(1002));
@@ -203,7 +208,7 @@ TEST_F(ThroneTest, TheServerSettingsAreCheckedBeforeTheyAreSent) {
 
     Controller().SetWorld("Skarvo12", false, 5800013, 20);
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "Throne/SetWorld");
+    EXPECT_EQ(sent.route, Routes::Throne::SetWorld.Name);
     EXPECT_EQ(sent.Arg<std::string>(0), "Skarvo12");
     EXPECT_FALSE(sent.Arg<bool>(1));
     EXPECT_EQ(game->GameStates()->ServerName(), std::optional<std::string>("Skarvo12"));
@@ -211,6 +216,114 @@ TEST_F(ThroneTest, TheServerSettingsAreCheckedBeforeTheyAreSent) {
     EXPECT_EQ(game->GameStates()->TaxRate(), 20);
     Controller().SetWorld(Utf16::ToUtf8(u"\uAC00\uAC01\uAC02"), true, 1, 2); // 6 bytes of letters
     EXPECT_EQ(front->Calls().size(), 2u);
+}
+
+TEST_F(ThroneTest, TheKingsActionsSendTheirRouteAndTheNoticesChangeThePlayerAndTheAlliance) {
+    // The king's gifts of the reign and a throne post whose family grants its holders a gathering rate.
+    constexpr int32_t Gift = 900001;
+    constexpr int32_t Post = 6800001;
+    ScopedTables tables;
+    tables.Constants({{"magic.InitValue.KingsGift.Type1.PackageID", Gift},
+                      {"magic.InitValue.KingsGift.Type1.MaxNum", 2},
+                      {"magic.InitValue.KingsGift.Type2.PackageID", 900002},
+                      {"magic.InitValue.KingsGift.Type2.MaxNum", 1},
+                      {"magic.InitValue.KingsGift.Type3.PackageID", 900003},
+                      {"magic.InitValue.KingsGift.Type3.MaxNum", 1}});
+    auto post = FamilyRow(Post, Model::TileTrait::ThronePost, Model::PlantationTrait::Invalid, 0, 0);
+    post->modifierTrait = Model::ModifierTrait::GatherAllRate;
+    post->modifierValue = 50;
+    tables.Extend<Model::TileFamily>("Tile", {post});
+    auto alliance = AllianceWithCapital("Ravens");
+    game->SetCurrentAlliance(alliance);
+
+    auto privilege = std::make_shared<Model::World::ThronePrivilege>();
+    Controller().GetThronePrivilege(nullptr);
+    front->Reply(front->Last(), std::any(privilege));
+    Frame();
+    auto holder = std::make_shared<Model::UserAppearance>();
+    holder->userID = 5;
+    auto title = [&](int32_t id) {
+        const auto* state = privilege->TitleStates().TryGet(id);
+        return state ? *state : nullptr;
+    };
+    using Model::ModifierTrait;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* route; // null: a notice, nothing is sent
+        std::vector<int32_t> args;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"appoint",
+         [&] { Controller().Appoint(301, holder); },
+         "Throne/Appoint",
+         {301, 5},
+         [&] { return title(301) && title(301)->UserID() == 5; }},
+        {"dismiss",
+         [&] { Controller().Dismiss(301, holder); },
+         "Throne/Dismiss",
+         {301},
+         [&] { return title(301) && title(301)->UserID() == 0; }},
+        {"apply",
+         [&] { Controller().Apply(302); },
+         "Throne/Apply",
+         {302},
+         [&] { return title(302) && title(302)->AppliedUserIds().ContainsKey(1001); }},
+        {"enqueue", [&] { Controller().Enqueue(7); }, "Throne/Enqueue", {7}, nullptr},
+        {"dequeue", [&] { Controller().Dequeue(7); }, "Throne/Dequeue", {7}, nullptr},
+        {"deny", [&] { Controller().Deny(7); }, "Throne/Deny", {7}, nullptr},
+        {"reward",
+         [&] { Controller().Reward(5, Gift); },
+         "Throne/Reward",
+         {5, Gift},
+         [&] { return Controller().FindRewardedGiftID(5) == Gift; }},
+        {"notice Throne/Appoint",
+         [&] { front->Notice("Throne/Appoint", {std::any(int32_t{1})}); },
+         nullptr,
+         {},
+         [&] { return user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, 1) == 100; }},
+        {"notice Throne/Dismiss",
+         [&] { front->Notice("Throne/Dismiss", {std::any(int32_t{1})}); },
+         nullptr,
+         {},
+         [&] { return user->Status().FindStatusValue(ModifierTrait::SpeedupConstructionRate, 1) == 0; }},
+        {"notice Throne/AddPostBuff",
+         [&] { front->Notice("Throne/AddPostBuff", {std::any(Post)}); },
+         nullptr,
+         {},
+         [&] { return alliance->Status().Item(ModifierTrait::GatherAllRate) == 50; }},
+        {"notice Throne/RemovePostBuff",
+         [&] { front->Notice("Throne/RemovePostBuff", {std::any(Post)}); },
+         nullptr,
+         {},
+         [&] { return alliance->Status().Item(ModifierTrait::GatherAllRate) == 0; }},
+        {"notice Throne/SetWorldName",
+         [&] { front->Notice("Throne/SetWorldName", {std::any(std::optional<std::string>("Skarvo9"))}); },
+         nullptr,
+         {},
+         [&] { return game->GameStates()->ServerName() == std::optional<std::string>("Skarvo9"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        front->Clear();
+        c.act();
+        Frame();
+        if (c.route) {
+            ASSERT_EQ(front->Calls().size(), 1u);
+            EXPECT_EQ(front->Last().route, c.route);
+            EXPECT_EQ(front->Last().request, nullptr) << "sent without a reply";
+            ASSERT_EQ(front->Last().values.size(), c.args.size());
+            for (std::size_t i = 0; i < c.args.size(); ++i)
+                EXPECT_EQ(front->Last().Arg<int32_t>(i), c.args[i]) << "argument " << i;
+        } else {
+            EXPECT_TRUE(front->Calls().empty());
+        }
+        if (c.done) {
+            EXPECT_TRUE(c.done());
+        }
+    }
+    game->SetCurrentAlliance(nullptr);
 }
 
 // ---- Search and formations ----
@@ -221,7 +334,7 @@ TEST_F(SearchFormationTest, FindUserSendsTheNameAndHandsBackThePlayer) {
     Login();
     std::vector<std::shared_ptr<Model::UserAppearance>> found;
     game->Search().FindUser("Morwen", [&](auto player) { found.push_back(player); });
-    EXPECT_EQ(front->Last().route, "Search/FindUser");
+    EXPECT_EQ(front->Last().route, Routes::Search::FindUser.Name);
     EXPECT_EQ(front->Last().Arg<std::string>(0), "Morwen");
     auto player = std::make_shared<Model::UserAppearance>();
     front->Reply(front->Last(), std::any(player));
@@ -244,7 +357,7 @@ TEST_F(SearchFormationTest, FormationSlotsOneToFive) {
     game->Formation().SetFormation(5, later);
     EXPECT_EQ(user->Formation().Formations()[5], later);
     EXPECT_EQ(user->Formation().Formations().Count(), 1);
-    const auto sent = front->To("TroopFormation/SetFormation");
+    const auto sent = front->To(Routes::TroopFormation::SetFormation);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Arg<int32_t>(0), 5);
     EXPECT_EQ(sent[1].Arg<std::shared_ptr<Model::TroopFormation>>(1), later);

@@ -51,13 +51,13 @@ TEST_F(TradingTest, ClosedAuctionsAreCachedUntilTheNextRunningAuctionEnds) {
     auto& auction = game->Auction();
     int answers = 0;
     auction.GetClosedAuctions([&](const AuctionController::StatusList*) { ++answers; });
-    ASSERT_EQ(1u, front->To("Auction/GetClosedList").size());
+    ASSERT_EQ(1u, front->To(Routes::Auction::GetClosedList).size());
     front->Reply(front->Last(), std::any(AuctionController::StatusList{Status(5, 10, -60)}));
     Frame();
     Advance(4 * 60);
     const AuctionController::StatusList* cached = nullptr;
     auction.GetClosedAuctions([&](const AuctionController::StatusList* list) { cached = list; });
-    EXPECT_EQ(1u, front->To("Auction/GetClosedList").size()) << "within five minutes from the cache";
+    EXPECT_EQ(1u, front->To(Routes::Auction::GetClosedList).size()) << "within five minutes from the cache";
     ASSERT_NE(nullptr, cached);
     EXPECT_EQ(1u, cached->size());
 
@@ -66,7 +66,7 @@ TEST_F(TradingTest, ClosedAuctionsAreCachedUntilTheNextRunningAuctionEnds) {
     DateTime seen;
     auction.GetAuctions(
         [&](const AuctionController::StatusList*) { seen = auction.NextAuctionRefreshTime(); });
-    front->Reply(front->To("Auction/GetAll").back(),
+    front->Reply(front->To(Routes::Auction::GetAll).back(),
                  std::any(AuctionController::StatusList{Status(5, 10, 7200), Status(5, 10, 3600)}));
     Frame();
     EXPECT_EQ(before, seen) << "the callback runs before the update";
@@ -74,14 +74,14 @@ TEST_F(TradingTest, ClosedAuctionsAreCachedUntilTheNextRunningAuctionEnds) {
     EXPECT_EQ(next, auction.NextAuctionRefreshTime());
     Advance(2 * 60);
     auction.GetClosedAuctions(nullptr);
-    front->Reply(front->To("Auction/GetClosedList").back(), std::any(AuctionController::StatusList{}));
+    front->Reply(front->To(Routes::Auction::GetClosedList).back(), std::any(AuctionController::StatusList{}));
     Frame();
     Advance(30 * 60);
     auction.GetClosedAuctions(nullptr);
-    EXPECT_EQ(2u, front->To("Auction/GetClosedList").size()) << "still cached 30 minutes on";
+    EXPECT_EQ(2u, front->To(Routes::Auction::GetClosedList).size()) << "still cached 30 minutes on";
     // An empty running list keeps the refresh time.
     auction.GetAuctions(nullptr);
-    front->Reply(front->To("Auction/GetAll").back(), std::any(AuctionController::StatusList{}));
+    front->Reply(front->To(Routes::Auction::GetAll).back(), std::any(AuctionController::StatusList{}));
     Frame();
     EXPECT_EQ(next, auction.NextAuctionRefreshTime());
 }
@@ -100,7 +100,7 @@ TEST_F(TradingTest, BidsPayOnlyWhenTheyStand) {
         const int64_t bids = user->Statistics().Get(210);
         bool result = !c.won;
         game->Auction().Bid(3, 100, [&](bool won, const auto&) { result = won; });
-        EXPECT_EQ("Auction/Bid", front->Last().route);
+        EXPECT_EQ(Routes::Auction::Bid.Name, front->Last().route);
         EXPECT_EQ(3, front->Last().Arg<int32_t>(0));
         EXPECT_EQ(100, front->Last().Arg<int32_t>(1));
         EXPECT_EQ(gold, user->Inventory().Gold()) << "nothing before the reply";
@@ -120,8 +120,7 @@ TEST_F(TradingTest, BidsPayOnlyWhenTheyStand) {
 }
 
 TEST_F(TradingTest, OutbidGoldIsWaitingUntilCollected) {
-    front->Notice("Auction/ReturnBid",
-                  {std::any(now), std::any(Status(999, 300, 60)), std::any(int32_t{250})});
+    front->Notice(Notices::Auction::ReturnBid, now, Status(999, 300, 60), int32_t{250});
     Frame();
     EXPECT_EQ(250, user->Auction().ReturnedCash());
     EXPECT_EQ(1, user->Auction().History().Count());
@@ -139,11 +138,11 @@ TEST_F(TradingTest, OutbidGoldIsWaitingUntilCollected) {
     EXPECT_EQ(250, user->Auction().ReturnedCash());
     const int32_t gold = user->Inventory().Gold();
     game->Auction().RetrieveCash(250);
-    EXPECT_EQ("Auction/RetrieveCash", front->Last().route);
+    EXPECT_EQ(Routes::Auction::RetrieveCash.Name, front->Last().route);
     EXPECT_EQ(0, user->Auction().ReturnedCash());
     EXPECT_EQ(gold + 250, user->Inventory().Gold());
 
-    front->Notice("Auction/Win", {std::any(Status(user->ID(), 400, -1))});
+    front->Notice(Notices::Auction::Win, Status(user->ID(), 400, -1));
     Frame();
     EXPECT_EQ(2, user->Auction().History().Count());
     EXPECT_EQ(1, user->Statistics().Get(211));
@@ -153,26 +152,26 @@ TEST_F(TradingTest, OutbidGoldIsWaitingUntilCollected) {
 TEST_F(TradingTest, DailyPickIsAskedOncePerDayAndPortLevel) {
     auto& barter = game->Barter();
     barter.ReplaceDailyPickBarterItem();
-    ASSERT_EQ(1u, front->To("Barter/GetDailyPickItem").size());
+    ASSERT_EQ(1u, front->To(Routes::Barter::GetDailyPickItem).size());
     front->Reply(front->Last(), std::any(int32_t{0})); // no value: 0, so the next opening asks again
     Frame();
     barter.ReplaceDailyPickBarterItem();
-    ASSERT_EQ(2u, front->To("Barter/GetDailyPickItem").size());
+    ASSERT_EQ(2u, front->To(Routes::Barter::GetDailyPickItem).size());
     front->Reply(front->Last(), std::any(int32_t{2}));
     Frame();
     barter.ReplaceDailyPickBarterItem();
-    EXPECT_EQ(2u, front->To("Barter/GetDailyPickItem").size()) << "the same day from the cache";
+    EXPECT_EQ(2u, front->To(Routes::Barter::GetDailyPickItem).size()) << "the same day from the cache";
     Advance(24 * 3600);
     user->SetNow(now);
     barter.ReplaceDailyPickBarterItem();
-    EXPECT_EQ(3u, front->To("Barter/GetDailyPickItem").size()) << "after midnight";
+    EXPECT_EQ(3u, front->To(Routes::Barter::GetDailyPickItem).size()) << "after midnight";
 }
 
 TEST_F(TradingTest, BarterBuyAndRefresh) {
     user->Barter().ReplaceBarterItems(std::vector<int32_t>{1, 2});
     const int32_t food = user->Inventory().Resource().food;
     game->Barter().Buy(0);
-    EXPECT_EQ("Barter/Buy", front->Last().route);
+    EXPECT_EQ(Routes::Barter::Buy.Name, front->Last().route);
     EXPECT_EQ(0, front->Last().Arg<int32_t>(0));
     EXPECT_EQ(0, user->Barter().BarterItemIds()[0]) << "empty until the reply";
     EXPECT_LT(user->Inventory().Resource().food, food);
@@ -195,7 +194,7 @@ TEST_F(TradingTest, BarterBuyAndRefresh) {
     EXPECT_EQ(toasts, shown.toasts.size());
 
     game->Barter().Refresh();
-    EXPECT_EQ("Barter/Refresh", front->Last().route);
+    EXPECT_EQ(Routes::Barter::Refresh.Name, front->Last().route);
     front->Reply(front->Last(), std::any(std::vector<int32_t>{2, 1}));
     Frame();
     EXPECT_EQ(2, user->Barter().BarterItemIds()[0]);
@@ -208,10 +207,10 @@ TEST_F(TradingTest, BuffRemovalAndEnd) {
                                  0, now, DateTime(now.Ticks() + 3600 * TimeSpan::TicksPerSecond)));
     std::vector<Model::ModifierTrait> cleared;
     game->Buff().ClearQueue = [&](Model::ModifierTrait trait) { cleared.push_back(trait); };
-    front->Notice("buff/RemoveBuff", {std::any(static_cast<int32_t>(Model::ModifierTrait::ProtectCity))});
+    front->Notice(Notices::Buff::RemoveBuff, static_cast<int32_t>(Model::ModifierTrait::ProtectCity));
     Frame();
     EXPECT_FALSE(user->Buff().CityBuffs().ContainsKey(Model::ModifierTrait::ProtectCity));
-    ASSERT_EQ(1u, front->To("preference/RemoveBuff").size());
+    ASSERT_EQ(1u, front->To(Routes::Preference::RemoveBuff).size());
     EXPECT_EQ(static_cast<int32_t>(Model::ModifierTrait::ProtectCity), front->Last().Arg<int32_t>(0));
     EXPECT_EQ(std::vector<Model::ModifierTrait>{Model::ModifierTrait::ProtectCity}, cleared);
     game->Buff().ClearQueue = nullptr;

@@ -51,11 +51,11 @@ TEST_F(WorldSyncTest, ABlockIsJoinedOnlyByACallForItThreeQuartersOfASecondAfterT
     World().SetWorldCenter(100, 100);
     Advance(0.5);
     World().SetWorldCenter(101, 100);
-    EXPECT_TRUE(front->To("world/joinArea").empty());
+    EXPECT_TRUE(front->To(Routes::World::JoinArea).empty());
     EXPECT_EQ(World().SubscriptionAreaID(), -1);
     Advance(0.3);
     World().SetWorldCenter(100, 101);
-    const auto joins = front->To("world/joinArea");
+    const auto joins = front->To(Routes::World::JoinArea);
     ASSERT_EQ(joins.size(), 1u);
     const int32_t block = WorldMap::GetSubscriptionAreaID(100, 100);
     EXPECT_EQ(World().SubscriptionAreaID(), block);
@@ -69,8 +69,8 @@ TEST_F(WorldSyncTest, ABlockIsJoinedOnlyByACallForItThreeQuartersOfASecondAfterT
     }
     // The same block again sends nothing; no leave goes with a join.
     World().SetWorldCenter(100, 100);
-    EXPECT_EQ(front->To("world/joinArea").size(), 1u);
-    EXPECT_TRUE(front->To("world/leaveArea").empty());
+    EXPECT_EQ(front->To(Routes::World::JoinArea).size(), 1u);
+    EXPECT_TRUE(front->To(Routes::World::LeaveArea).empty());
 }
 
 TEST_F(WorldSyncTest, ACallForAnotherBlockRestartsTheWait) {
@@ -79,13 +79,13 @@ TEST_F(WorldSyncTest, ACallForAnotherBlockRestartsTheWait) {
     World().SetWorldCenter(500, 500); // another block: a new candidate
     Advance(0.5);
     World().SetWorldCenter(100, 100); // the first again: a new candidate too
-    EXPECT_TRUE(front->To("world/joinArea").empty());
+    EXPECT_TRUE(front->To(Routes::World::JoinArea).empty());
     Advance(0.5);
     World().SetWorldCenter(100, 100);
-    EXPECT_TRUE(front->To("world/joinArea").empty());
+    EXPECT_TRUE(front->To(Routes::World::JoinArea).empty());
     Advance(0.3);
     World().SetWorldCenter(100, 100);
-    EXPECT_EQ(front->To("world/joinArea").size(), 1u);
+    EXPECT_EQ(front->To(Routes::World::JoinArea).size(), 1u);
 }
 
 TEST_F(WorldSyncTest, TheBlockStaysInsideTheGridAtTheCorners) {
@@ -112,7 +112,7 @@ TEST_F(WorldSyncTest, SubscribedAreasAndStopping) {
     for (int32_t area : {2, 59, 120})
         EXPECT_FALSE(World().IsSubscribed(area));
     World().StopSynchronize();
-    EXPECT_EQ(front->To("world/leaveArea").size(), 1u);
+    EXPECT_EQ(front->To(Routes::World::LeaveArea).size(), 1u);
     EXPECT_FALSE(World().IsSubscribed(0));
     EXPECT_EQ(World().NextSubscriptionAreaID(), -1);
 }
@@ -121,16 +121,16 @@ TEST_F(WorldSyncTest, TileNoticesMoveTheVersionsTheNextJoinReports) {
     // A whole history sets the area's version; a single tile adds one to it.
     auto whole = std::make_shared<AreaHistory::TileList>();
     whole->Add(City(3, 4));
-    front->Notice("World/UpdateArea", {std::any(std::make_shared<AreaHistory>(0, 9, whole))});
+    front->Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(0, 9, whole));
     Frame();
     EXPECT_EQ(World().AreaVersion(0), 9);
     EXPECT_TRUE(World().Map()[Coordinate(3, 4)]);
 
     std::vector<Coordinate> changed;
     game->Presenter().UpdateAfterTileChanged = [&](Coordinate c, const auto&) { changed.push_back(c); };
-    front->Notice("World/UpdateTile", {std::any(Coordinate(5, 5)), std::any(City(5, 5))});
-    front->Notice("World/UpdateTile", {std::any(Coordinate(3, 4)), std::any(std::shared_ptr<Tile>())});
-    front->Notice("World/UpdateTile", {std::any(Coordinate(25, 5)), std::any(City(25, 5))});
+    front->Notice(Notices::World::UpdateTile, Coordinate(5, 5), City(5, 5));
+    front->Notice(Notices::World::UpdateTile, Coordinate(3, 4), std::shared_ptr<Tile>());
+    front->Notice(Notices::World::UpdateTile, Coordinate(25, 5), City(25, 5));
     Frame();
     EXPECT_EQ(changed, (std::vector<Coordinate>{Coordinate(5, 5), Coordinate(3, 4), Coordinate(25, 5)}));
     EXPECT_FALSE(World().Map()[Coordinate(3, 4)]);
@@ -168,7 +168,7 @@ TEST_F(WorldSyncTest, ARefusedHistoryOrTileOffTheMapChangesNothing) {
 
 TEST_F(WorldSyncTest, FixedTilesAreDecodedAndSortedByRowThenColumn) {
     World().GetFixedWorldTiles("skarvo-7");
-    const auto requests = front->To("World/GetFixedWorldTile");
+    const auto requests = front->To(Routes::World::GetFixedWorldTile);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].values.empty());
     constexpr int32_t unknown = 6699999;
@@ -233,9 +233,10 @@ TEST_F(WorldSyncTest, TheFinderChecksLocallyBeforeItSends) {
 
     World().FindTile(MonsterFamily, {4, 5}, keep);
     const auto sent = front->Last();
-    EXPECT_EQ(sent.route, "world/FindTile");
+    EXPECT_EQ(sent.route, Routes::World::FindTile.Name);
     EXPECT_EQ(sent.Arg<int32_t>(0), MonsterFamily);
-    EXPECT_EQ(sent.Arg<std::vector<int32_t>>(1), (std::vector<int32_t>{4, 5}));
+    // The history may be absent on the wire (the auto-hunt sends none); here it is present.
+    EXPECT_EQ(sent.Arg<std::optional<std::vector<int32_t>>>(1), (std::vector<int32_t>{4, 5}));
     front->Reply(sent, std::any(Coordinate::Invalid()));
     Frame();
     EXPECT_EQ(found, (std::vector<Coordinate>{Coordinate::Invalid()}));

@@ -120,6 +120,40 @@ TEST_F(BundleCacheTest, RefusesMismatchedBytesAndDamagedFiles) {
     EXPECT_FALSE(log.Messages(Motor::LogType::Error).empty());
 }
 
+// A download lands in a file of its own and is moved into the cache only when its size and hash (read
+// in pieces) match; a refused one is gone.
+TEST_F(BundleCacheTest, DownloadedFilesMoveInOnlyWhenTheyMatch) {
+    const auto bytes = SampleBundle();
+    const auto hash = ContentHash::Of(bytes);
+    const auto write = [](const std::filesystem::path& file, std::span<const std::uint8_t> data) {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    };
+    const auto first = BundleCache::DownloadPath("b", hash);
+    const auto second = BundleCache::DownloadPath("b", hash);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second) << "two downloads never share a file";
+    EXPECT_FALSE(BundleCache::DownloadPath("../b", hash));
+
+    auto damaged = bytes;
+    damaged[20] ^= 1;
+    write(*first, damaged);
+    EXPECT_FALSE(BundleCache::StoreFile("b", hash, bytes.size(), *first)) << "same size, other hash";
+    EXPECT_FALSE(std::filesystem::exists(*first));
+    write(*first, bytes);
+    EXPECT_FALSE(BundleCache::StoreFile("b", hash, bytes.size() - 1, *first)) << "other size";
+    EXPECT_FALSE(std::filesystem::exists(*first));
+    EXPECT_FALSE(BundleCache::Has("b", hash, bytes.size()));
+
+    write(*second, bytes);
+    EXPECT_EQ(ContentHash::OfFile(*second), hash);
+    ASSERT_TRUE(BundleCache::StoreFile("b", hash, bytes.size(), *second));
+    EXPECT_FALSE(std::filesystem::exists(*second));
+    EXPECT_TRUE(BundleCache::Has("b", hash, bytes.size()));
+    EXPECT_FALSE(ContentHash::OfFile(folder / "missing"));
+    EXPECT_GT(BundleCache::FreeSpace(), 0u);
+}
+
 TEST_F(BundleCacheTest, NamesNeverLeaveTheFolder) {
     const auto bytes = SampleBundle();
     const auto hash = ContentHash::Of(bytes);

@@ -70,6 +70,21 @@ INSTANTIATE_TEST_SUITE_P(Filters, DebugFilterTest,
                                            FilterCase{LogType::Error, {LogType::Error, LogType::Exception}},
                                            FilterCase{LogType::Exception, {LogType::Exception}}));
 
+// On the console every line stands under its tag, those of a message of several lines and of a trace too;
+// listeners get the texts as they are.
+TEST_F(DebugTest, EveryConsoleLineCarriesItsTag) {
+    Debug::SetConsoleOutput(true);
+    ::testing::internal::CaptureStderr();
+    Debug::Log("get user information success\n831391294422");
+    Debug::Write(LogType::Error, "broken\r\n", "at Frame()\nat Run()");
+    Debug::LogWarning("");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    Debug::SetConsoleOutput(false);
+    EXPECT_EQ(console, "[Log] get user information success\n[Log] 831391294422\n[Error] broken\n"
+                       "[Error] at Frame()\n[Error] at Run()\n[Warning] \n");
+    EXPECT_EQ(log.Lines()[0].text, "get user information success\n831391294422");
+}
+
 TEST_F(DebugTest, DisabledLoggingDropsEverything) {
     Debug::SetLogEnabled(false);
     Debug::LogException(std::runtime_error("x"));

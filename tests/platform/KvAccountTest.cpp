@@ -225,18 +225,18 @@ TEST_F(KvAccountTest, AnswersAreSplitAtTheLastDollarAndFindTheirListener) {
     EXPECT_EQ(listener->closes, 1);
 }
 
-TEST_F(KvAccountTest, AnswersThatFindNobodyAreDroppedAndUnknownIdsLogged) {
-    Testing::LogCapture log;
+TEST_F(KvAccountTest, AnswersThatFindNobodyAreDroppedWithoutAMessage) {
     auto& account = KvAccount::Instance();
     account.GetUserInfo(nullptr);
     auto other = std::make_shared<ResultOnly>();
+    Testing::LogCapture log;
     Deliver("OnResult", R"({"requestTag":5}$Id2)");
     Deliver("OnResult", R"({"requestTag":5}$Id99)");
-    Deliver("OnResult", R"(not json$Id2)");
+    Deliver("OnBannerDismiss", "Id98");
+    Deliver("OnEndingBannerClick", "land$Id97");
     Deliver("OnResult", R"({"requestTag":5})");
     EXPECT_EQ(other->count, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Id99\""));
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "\"Id2\""));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(KvAccountTest, WithoutANativeSideCallsLeaveTheirEntryAndNoAnswerComes) {

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
+
+#include "core/JsonNesting.h"
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -94,6 +96,20 @@ struct Counters {
     std::size_t subscriptions = 0;
     std::size_t connections = 0;
     std::size_t pongs = 0;
+
+    // A channel's count goes when its last subscriber leaves: names once used hold no memory. Under the lock.
+    void Leave(const std::string& channel) {
+        auto it = subscribers.find(channel);
+        if (it == subscribers.end()) return;
+        if (it->second <= 1)
+            subscribers.erase(it);
+        else
+            --it->second;
+    }
+    std::size_t Count(const std::string& channel) const {
+        auto it = subscribers.find(channel);
+        return it == subscribers.end() ? 0 : it->second;
+    }
 };
 
 class Engine {
@@ -102,6 +118,7 @@ public:
     virtual uint16_t Port() const = 0;
     virtual void Publish(const std::string& channel, const std::string& event, const std::string& data) = 0;
     virtual void DropConnections() = 0;
+    virtual void SendRaw(const std::string& text) = 0;
 };
 
 template <class Config> class ServerEngine final : public Engine {
@@ -116,6 +133,8 @@ public:
         endpoint.clear_error_channels(websocketpp::log::elevel::all);
         endpoint.init_asio();
         endpoint.set_reuse_addr(true);
+        // Clients only subscribe, unsubscribe and ping: a longer message ends its connection unread.
+        endpoint.set_max_message_size(LocalChannelServer::MaxMessageSize);
         SetupTls();
         endpoint.set_open_handler([this](websocketpp::connection_hdl hdl) { Opened(hdl); });
         endpoint.set_close_handler([this](websocketpp::connection_hdl hdl) { Closed(hdl); });
@@ -153,6 +172,13 @@ public:
 
     void DropConnections() override {
         asio::post(endpoint.get_io_service(), [this] { CloseAll(); });
+    }
+
+    void SendRaw(const std::string& text) override {
+        asio::post(endpoint.get_io_service(), [this, text] {
+            for (auto& [hdl, peer] : peers)
+                Send(hdl, text);
+        });
     }
 
 private:
@@ -214,7 +240,7 @@ private:
         {
             std::lock_guard lock(counters.mutex);
             for (const auto& channel : it->second.channels)
-                --counters.subscribers[channel];
+                counters.Leave(channel);
         }
         peers.erase(it);
         counters.changed.notify_all();
@@ -230,18 +256,26 @@ private:
              Json{{"type", "AuthError"}, {"error", why}, {"status", 401}});
     }
 
+    // A text parsed only when its nesting is within the bound (a recursive copy or write of a deeper one
+    // would exhaust the stack); otherwise, and when it is no JSON, a discarded value.
+    static Json ParseBounded(std::string_view text) {
+        if (!JsonNestingWithin(text, LocalChannelServer::MaxNesting)) return Json(Json::value_t::discarded);
+        return Json::parse(text, nullptr, false);
+    }
+
     void Received(Handle hdl, const std::string& text) {
         auto it = peers.find(hdl);
         if (it == peers.end()) return;
         Peer& peer = it->second;
-        const Json message = Json::parse(text, nullptr, false);
+        const Json message = ParseBounded(text);
         if (!message.is_object() || !message.contains("event") || !message["event"].is_string()) {
             Send(hdl, "pusher:error", "", Json{{"message", "unreadable message"}, {"code", 4200}});
             return;
         }
         const std::string event = message["event"];
-        Json data = message.value("data", Json::object());
-        if (data.is_string()) data = Json::parse(data.get<std::string>(), nullptr, false);
+        Json data = Json::object();
+        if (const auto given = message.find("data"); given != message.end())
+            data = given->is_string() ? ParseBounded(given->get<std::string>()) : *given;
         if (event == "pusher:ping") {
             Send(hdl, "pusher:pong", "", Json::object());
         } else if (event == "pusher:pong") {
@@ -257,6 +291,14 @@ private:
                 return;
             }
             const std::string channel = data["channel"];
+            if (channel.empty() || channel.size() > LocalChannelServer::MaxChannelName) {
+                Send(
+                    hdl, "pusher:error", "",
+                    Json{{"message", "channel name of " + std::to_string(channel.size()) + " bytes: 1 to " +
+                                         std::to_string(LocalChannelServer::MaxChannelName) + " are allowed"},
+                         {"code", 4009}});
+                return;
+            }
             if (channel.rfind("private-", 0) == 0 || channel.rfind("presence-", 0) == 0) {
                 if (!data.contains("auth") || !data["auth"].is_string()) {
                     Refuse(hdl, channel, "no authorisation");
@@ -269,6 +311,15 @@ private:
                     Refuse(hdl, channel, "invalid authorisation");
                     return;
                 }
+            }
+            if (!peer.channels.count(channel) &&
+                peer.channels.size() >= LocalChannelServer::MaxChannelsPerConnection) {
+                Send(hdl, "pusher:error", "",
+                     Json{{"message", "no more than " +
+                                          std::to_string(LocalChannelServer::MaxChannelsPerConnection) +
+                                          " channels per connection"},
+                          {"code", 4100}});
+                return;
             }
             if (peer.channels.insert(channel).second) {
                 {
@@ -284,7 +335,7 @@ private:
                 peer.channels.erase(data["channel"].get<std::string>())) {
                 {
                     std::lock_guard lock(counters.mutex);
-                    --counters.subscribers[data["channel"].get<std::string>()];
+                    counters.Leave(data["channel"].get<std::string>());
                 }
                 counters.changed.notify_all();
             }
@@ -385,9 +436,13 @@ void LocalChannelServer::DropConnections() {
     impl->engine->DropConnections();
 }
 
+void LocalChannelServer::SendRaw(const std::string& text) {
+    impl->engine->SendRaw(text);
+}
+
 bool LocalChannelServer::WaitForSubscribers(const std::string& channel, std::size_t count,
                                             std::chrono::milliseconds timeout) {
-    return impl->Wait(timeout, [&] { return impl->counters.subscribers[channel] == count; });
+    return impl->Wait(timeout, [&] { return impl->counters.Count(channel) == count; });
 }
 
 bool LocalChannelServer::WaitForRefusals(std::size_t count, std::chrono::milliseconds timeout) {
@@ -396,8 +451,12 @@ bool LocalChannelServer::WaitForRefusals(std::size_t count, std::chrono::millise
 
 std::size_t LocalChannelServer::Subscribers(const std::string& channel) const {
     std::lock_guard lock(impl->counters.mutex);
-    auto it = impl->counters.subscribers.find(channel);
-    return it == impl->counters.subscribers.end() ? 0 : it->second;
+    return impl->counters.Count(channel);
+}
+
+std::size_t LocalChannelServer::CountedChannels() const {
+    std::lock_guard lock(impl->counters.mutex);
+    return impl->counters.subscribers.size();
 }
 
 std::size_t LocalChannelServer::Refusals() const {

@@ -7,6 +7,7 @@
 // default it speaks TLS with a certificate made at start, which the client is given to trust.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,13 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalChannelServer {
 public:
+    // Bounds of what a client may send: a message's length and nesting, a channel name's length (as the
+    // hosted service allows).
+    static constexpr std::size_t MaxMessageSize = 64 * 1024;
+    static constexpr std::size_t MaxNesting = 32;
+    static constexpr std::size_t MaxChannelName = 164;
+    static constexpr std::size_t MaxChannelsPerConnection = 100;
+
     struct Options {
         uint16_t Port = 0;
         std::string Key = "skarvo-local";
@@ -38,13 +46,16 @@ public:
 
     // Any thread: one event to every subscriber of the channel.
     void Publish(const std::string& channel, const std::string& event, const std::string& data);
-    // A fault for tests: closes every connection.
+    // Faults for tests: closes every connection; sends a text of the caller's making to every connection.
     void DropConnections();
+    void SendRaw(const std::string& text);
 
     // Bounded waits of the test side (for exactly this many subscribers; at least this many refusals).
     bool WaitForSubscribers(const std::string& channel, std::size_t count, std::chrono::milliseconds timeout);
     bool WaitForRefusals(std::size_t count, std::chrono::milliseconds timeout);
     std::size_t Subscribers(const std::string& channel) const;
+    // Channels that hold a subscriber count (those with at least one subscriber).
+    std::size_t CountedChannels() const;
     std::size_t Refusals() const;
     std::size_t Subscriptions() const; // every accepted subscription so far
     std::size_t Connections() const;   // every connection opened so far

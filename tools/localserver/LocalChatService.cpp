@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalChatService.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/ExceptionCode.h"
@@ -13,6 +14,8 @@
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SharedMessageCodecs.h"
+#include "net/connection/Communicator.h"
+#include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -21,6 +24,9 @@ namespace Tarnwick::Skarvo::Tools {
 
 namespace Wire = Model::Net;
 using Model::Chatting::ChatMessage;
+
+static_assert(LocalChatService::MaxHistoryBytes + (64u << 10) < Model::Net::Communicator::MaxBodyLength,
+              "a history reply fits in one frame");
 
 namespace {
 
@@ -49,7 +55,7 @@ ServerReply NotLoggedIn() {
 LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& channel)
     : server(server), channel(channel) {
     using Tokens = std::map<std::string, std::vector<std::string>>;
-    server.SetRoute("Chat/GetChatAuthToken", [this](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::GetChatAuthToken, [this](const ReceivedRequest& request) {
         const auto socketID = Arg<std::string>(request, 0);
         if (!request.UserID) return NotLoggedIn();
         if (!socketID || socketID->empty())
@@ -61,11 +67,11 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         }
         return ServerReply::Value(Body(tokens));
     });
-    server.SetRoute("Chat/GetPublicMessages", [this](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::GetPublicMessages, [this](const ReceivedRequest& request) {
         if (!request.UserID) return NotLoggedIn();
         return ServerReply::Value(Body(History(WorldChannel)));
     });
-    server.SetRoute("Chat/GetAllianceMessages", [this](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::GetAllianceMessages, [this](const ReceivedRequest& request) {
         if (!request.UserID) return NotLoggedIn();
         const int32_t alliance = AllianceOf(request.UserID);
         return ServerReply::Value(
@@ -81,7 +87,7 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         const int32_t alliance = AllianceOf(request.UserID);
         return alliance ? AllianceChannel(alliance) : std::string();
     };
-    server.SetRoute("Chat/SendPublic", [this, sender](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::SendPublic, [this, sender](const ReceivedRequest& request) {
         const auto user = sender(request);
         const auto text = Arg<std::string>(request, 0);
         if (user && text)
@@ -89,7 +95,8 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
                     ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
         return ServerReply::None();
     });
-    server.SetRoute("Chat/SendAlliance", [this, sender, allianceChannel](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::SendAlliance, [this, sender,
+                                                 allianceChannel](const ReceivedRequest& request) {
         const auto user = sender(request);
         const auto text = Arg<std::string>(request, 0);
         const auto name = allianceChannel(request);
@@ -105,8 +112,8 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         if (found == mails.end() || found->second->ReceiverID() != request.UserID) return nullptr;
         return found->second;
     };
-    server.SetRoute("Chat/ShareBattleReport", [this, sender, allianceChannel,
-                                               sharedMail](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::ShareBattleReport, [this, sender, allianceChannel,
+                                                      sharedMail](const ReceivedRequest& request) {
         const auto user = sender(request);
         const auto mail = sharedMail(request);
         const auto forAlliance = Arg<bool>(request, 1);
@@ -124,7 +131,8 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
     });
     // A scout report goes to the alliance, or to the world for a player without one.
     server.SetRoute(
-        "Chat/ShareScoutReport", [this, sender, allianceChannel, sharedMail](const ReceivedRequest& request) {
+        Routes::Chat::ShareScoutReport,
+        [this, sender, allianceChannel, sharedMail](const ReceivedRequest& request) {
             const auto user = sender(request);
             const auto mail = sharedMail(request);
             if (!user || !mail) return ServerReply::None();
@@ -133,7 +141,7 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
                     ChatMessage::CreateScoutReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
             return ServerReply::None();
         });
-    server.SetRoute("Chat/ShareTargetCoordinate",
+    server.SetRoute(Routes::Chat::ShareTargetCoordinate,
                     [this, sender, allianceChannel](const ReceivedRequest& request) {
                         const auto user = sender(request);
                         const auto target = Arg<Model::World::Coordinate>(request, 0);
@@ -149,30 +157,32 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
 
 void LocalChatService::InstallPrivateRoutes() {
     // A private line goes to the partner's sessions as a notice; the sender keeps its own echo.
-    server.SetRoute("Chat/SendPrivateMessage", [this](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::SendPrivateMessage, [this](const ReceivedRequest& request) {
         const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
         const auto target = Arg<int32_t>(request, 0);
         const auto text = Arg<std::string>(request, 1);
         if (user && target && text && *target != request.UserID && server.Player(*target)) {
             const auto line = ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text);
-            server.PushNoticeTo(*target, "Chat/ReceivedPrivateMessage", {Body(line)});
+            if (Acceptable(line->Serialize()))
+                server.PushNoticeTo(*target, Notices::Chat::ReceivedPrivateMessage, {Body(line)});
         }
         return ServerReply::None();
     });
     // Opening a room answers the partner's appearance and tells the partner who opened it.
-    server.SetRoute("Chat/InvitePrivateRoom", [this](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Chat::InvitePrivateRoom, [this](const ReceivedRequest& request) {
         const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
         if (!user) return NotLoggedIn();
         const auto target = Arg<int32_t>(request, 0);
         const auto partner = target && *target != request.UserID ? server.Player(*target) : nullptr;
         if (!partner) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
         server.PushNoticeTo(
-            *target, "Chat/InvitedPrivateRoom",
+            *target, Notices::Chat::InvitedPrivateRoom,
             {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
         return ServerReply::Value(
             Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
     });
-    server.SetRoute("Chat/ReadPrivateMessage", [](const ReceivedRequest&) { return ServerReply::None(); });
+    server.SetRoute(Routes::Chat::ReadPrivateMessage,
+                    [](const ReceivedRequest&) { return ServerReply::None(); });
 }
 
 void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {
@@ -202,10 +212,27 @@ void LocalChatService::AddMail(std::shared_ptr<Model::Mails::Mail> mail) {
 std::vector<std::string> LocalChatService::History(const std::string& name) const {
     std::lock_guard lock(mutex);
     const auto found = histories.find(name);
-    return found == histories.end() ? std::vector<std::string>() : found->second;
+    if (found == histories.end()) return {};
+    // The newest lines whose reply fits in one frame: each line costs its text and a small prefix.
+    const auto& lines = found->second;
+    std::size_t bytes = 0;
+    auto first = lines.end();
+    while (first != lines.begin()) {
+        const std::size_t cost = std::prev(first)->size() + 16;
+        if (bytes + cost > MaxHistoryBytes) break;
+        bytes += cost;
+        --first;
+    }
+    return std::vector<std::string>(first, lines.end());
+}
+
+bool LocalChatService::Acceptable(const std::string& line) {
+    return line.size() <= Model::Chatting::ChatMessage::MaxTextLength;
 }
 
 void LocalChatService::Publish(const std::string& name, const std::string& line) {
+    // A line the client would refuse is refused here, before it reaches a history.
+    if (!Acceptable(line)) return;
     {
         std::lock_guard lock(mutex);
         auto& history = histories[name];

@@ -34,6 +34,10 @@ public:
     static constexpr const char* AllianceChannelPrefix = "private-alliance-";
     // How many recent lines each channel keeps for the histories.
     static constexpr std::size_t HistoryLength = 50;
+    // A history reply holds the newest lines that fit in this many bytes, well inside one frame.
+    static constexpr std::size_t MaxHistoryBytes = 6u << 20;
+    // A line is taken only as long as the client takes one (its Base64 text); a longer send is dropped.
+    static bool Acceptable(const std::string& line);
 
     // Installs the chat routes on `server`; both must outlive this service.
     LocalChatService(LocalGameServer& server, LocalChannelServer& channel);
@@ -44,7 +48,7 @@ public:
     static std::string AllianceChannel(int32_t allianceID);
     // Any thread: a mail its receiver may share.
     void AddMail(std::shared_ptr<Model::Mails::Mail> mail);
-    // The Base64 lines a channel keeps, oldest first.
+    // The Base64 lines of a channel's history reply, oldest first.
     std::vector<std::string> History(const std::string& channel) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalContentServer.h"
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -52,9 +53,33 @@ struct LocalContentServer::Impl {
         if (fault.Times == 0) return false;
         if (fault.Times > 0) --fault.Times;
         response.status = fault.Status;
-        response.set_content(fault.Body, "application/octet-stream");
+        if (!fault.Endless) {
+            response.set_content(fault.Body, "application/octet-stream");
+            return true;
+        }
+        auto provide = [this, head = fault.Body](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string filler(64 * 1024, 'x');
+            if (stopping) return false;
+            bool written = true;
+            if (offset < head.size())
+                written = sink.write(head.data() + offset, head.size() - offset);
+            else
+                written = sink.write(filler.data(), filler.size());
+            if (written) endlessBytes += offset < head.size() ? head.size() - offset : filler.size();
+            return written && !stopping;
+        };
+        if (fault.DeclaredLength != 0)
+            response.set_content_provider(
+                static_cast<std::size_t>(fault.DeclaredLength), "application/octet-stream",
+                [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    return provide(offset, sink);
+                });
+        else
+            response.set_chunked_content_provider("application/octet-stream", provide);
         return true;
     }
+    std::atomic<bool> stopping{false};
+    std::atomic<std::uint64_t> endlessBytes{0};
 };
 
 LocalContentServer::LocalContentServer(Options options) : impl(std::make_unique<Impl>()) {
@@ -114,6 +139,7 @@ LocalContentServer::LocalContentServer(Options options) : impl(std::make_unique<
 }
 
 LocalContentServer::~LocalContentServer() {
+    impl->stopping = true;
     impl->server.stop();
     if (impl->thread.joinable()) impl->thread.join();
 }
@@ -156,6 +182,10 @@ int LocalContentServer::Count(const std::string& file) const {
 int LocalContentServer::BundlesServed() const {
     std::lock_guard lock(impl->mutex);
     return impl->bundlesServed;
+}
+
+std::uint64_t LocalContentServer::EndlessBytesSent() const {
+    return impl->endlessBytes;
 }
 
 std::string LocalContentServer::ConfigJson() const {

@@ -29,10 +29,14 @@ public:
         bool LogRequests = false;
     };
     // Another answer for a file (the last segment of its address), for `times` requests (-1: always).
+    // With `Endless` the body never ends: filler bytes follow `Body` until the client goes (a hostile
+    // host); sent chunked, or under a Content-Length of `DeclaredLength` when that is not 0.
     struct Fault {
         int Status = 200;
         std::string Body;
         int Times = -1;
+        bool Endless = false;
+        std::uint64_t DeclaredLength = 0;
     };
 
     explicit LocalContentServer(Options options);
@@ -51,6 +55,8 @@ public:
     int Count(const std::string& file) const;
     // Bundles served (whole answers of bundle files).
     int BundlesServed() const;
+    // Bytes of endless bodies sent so far.
+    std::uint64_t EndlessBytesSent() const;
     // The Config.json the server answers with (built from its own origin and the distributor's port).
     std::string ConfigJson() const;
 

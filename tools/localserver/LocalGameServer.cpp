@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -22,6 +26,7 @@
 #include "net/codec/LoginContracts.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
+#include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -127,8 +132,30 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         bool writing = false;
         bool closeAfterWrite = false;
         uint8_t buffer[4096];
+        // Runs while the key block or a frame is unfinished; closes the session when it expires.
+        asio::steady_timer stall;
+        std::size_t framesTaken = 0;
 
-        Session(Impl& server, asio::ip::tcp::socket socket) : server(server), socket(std::move(socket)) {}
+        Session(Impl& server, asio::ip::tcp::socket socket)
+            : server(server), socket(std::move(socket)), stall(server.io) {}
+
+        void Start() {
+            WatchStall();
+            Read();
+        }
+
+        // Armed before the handshake and whenever a frame is left partly received; off between frames.
+        void WatchStall() {
+            if (handshaken && inbox.empty()) {
+                stall.cancel();
+                return;
+            }
+            stall.expires_after(server.options.StallTimeout);
+            stall.async_wait([weak = weak_from_this()](const asio::error_code& e) {
+                if (e) return;
+                if (auto self = weak.lock()) self->Close();
+            });
+        }
 
         void Read() {
             socket.async_read_some(asio::buffer(buffer),
@@ -137,6 +164,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                            self->Close();
                                            return;
                                        }
+                                       const bool wasEmpty = self->inbox.empty();
+                                       const bool wasHandshaken = self->handshaken;
+                                       const std::size_t framesBefore = self->framesTaken;
                                        self->inbox.insert(self->inbox.end(), self->buffer, self->buffer + n);
                                        try {
                                            self->Process();
@@ -144,7 +174,14 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                            self->Close();
                                            return;
                                        }
-                                       if (self->socket.is_open()) self->Read();
+                                       if (!self->socket.is_open()) return;
+                                       // A frame started, or the key block or a frame was finished: the
+                                       // stall watch starts again (or stops between frames). Bytes that
+                                       // finish nothing keep the time the unfinished part started with.
+                                       if (wasEmpty || wasHandshaken != self->handshaken ||
+                                           framesBefore != self->framesTaken || self->inbox.empty())
+                                           self->WatchStall();
+                                       self->Read();
                                    });
         }
 
@@ -153,16 +190,16 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 if (inbox.size() < static_cast<std::size_t>(Cipherer::RsaBlockSize)) return;
                 const std::vector<uint8_t> block(inbox.begin(), inbox.begin() + Cipherer::RsaBlockSize);
                 inbox.erase(inbox.begin(), inbox.begin() + Cipherer::RsaBlockSize);
-                const auto blob = Cipherer::DecryptRsa(block);
-                if (blob.size() != 52 || ReadLe32(blob.data()) != Cipherer::HeaderMarker) {
+                const auto blob = ReadKeyBlob(block);
+                if (!blob) {
                     Close();
                     return;
                 }
-                cipherer.Initialize(std::span<const uint8_t>(blob), 4);
+                cipherer.Initialize(std::span<const uint8_t>(*blob), 4);
                 HandshakeFault fault;
                 {
                     std::lock_guard lock(server.mutex);
-                    server.lastKeyBlob = blob;
+                    server.lastKeyBlob = *blob;
                     fault = server.handshakeFault;
                     clientSequence = server.options.ClientSequenceBase;
                     serverSequence = server.options.ServerSequenceBase;
@@ -200,47 +237,20 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 Write(std::move(cipher));
                 if (fault != HandshakeFault::None) return;
             }
-            while (handshaken && inbox.size() >= 32) {
-                // Peek at the header without disturbing the stream: decrypt the first two blocks alone.
-                Cipherer peek;
-                const auto keySet = cipherer.KeySet();
-                peek.Initialize(std::span<const uint8_t>(keySet), 0);
-                uint8_t header[48];
-                if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16)
-                    throw std::runtime_error("header");
-                if (ReadLe32(header) != Cipherer::HeaderMarker) throw std::runtime_error("marker");
-                const int32_t length = ReadLe32(header + 12);
-                if (length < 0 || length > Communicator::MaxBodyLength) throw std::runtime_error("length");
-                const std::size_t total = (static_cast<std::size_t>(length) + 16) / 16 * 16 + 16;
-                if (inbox.size() < total) return;
-                std::vector<uint8_t> plain(total + 16);
-                std::size_t n = cipherer.Decrypt(std::span<const uint8_t>(inbox.data(), total), plain.data());
-                n += cipherer.DecryptFinal(plain.data() + n);
-                inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(total));
-                if (n != 16 + static_cast<std::size_t>(length)) throw std::runtime_error("body");
-                const int32_t sequence = ReadLe32(plain.data() + 4);
-                clientSequence = Communicator::NextSequence(clientSequence);
-                if (sequence != clientSequence) throw std::runtime_error("sequence");
-                Dispatch(std::span<const uint8_t>(plain.data() + 16, static_cast<std::size_t>(length)),
-                         sequence, ReadLe32(plain.data() + 8));
+            while (handshaken) {
+                auto frame = TakeClientFrame(cipherer, inbox, clientSequence);
+                if (!frame) return;
+                ++framesTaken;
+                Dispatch(*frame);
             }
         }
 
-        void Dispatch(std::span<const uint8_t> body, int32_t sequence, int32_t stamp) {
-            Wire::BodyReader reader(body);
-            ReceivedRequest request;
-            request.Route = Wire::ReadValue<std::string>(reader);
+        void Dispatch(const ClientFrame& received) {
+            ReceivedRequest request = ReadRequest(received.Body);
+            const int32_t sequence = received.Sequence;
             request.Sequence = sequence;
-            request.TimeStamp = stamp;
+            request.TimeStamp = received.TimeStamp;
             request.Session = number;
-            while (const auto presence = reader.ReadByte()) {
-                if (*presence == 0) {
-                    request.Args.emplace_back(std::nullopt);
-                } else {
-                    const auto value = reader.ReadLengthPrefixed();
-                    request.Args.emplace_back(std::vector<uint8_t>(value.begin(), value.end()));
-                }
-            }
             Route route;
             {
                 std::lock_guard lock(server.mutex);
@@ -316,18 +326,56 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
         void Close() {
             asio::error_code ignored;
+            stall.cancel();
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
         }
     };
     std::vector<std::weak_ptr<Session>> sessions;
+    // Waits before the next accept after a failed one (out of descriptors, a connection reset early).
+    asio::steady_timer acceptPause{io};
+    static constexpr std::chrono::milliseconds AcceptRetryPause{100};
+    std::size_t refusedSessions = 0;
+
+    std::size_t OpenSessions() {
+        std::erase_if(sessions, [](const std::weak_ptr<Session>& weak) {
+            const auto session = weak.lock();
+            return !session || !session->socket.is_open();
+        });
+        return sessions.size();
+    }
 
     void Accept() {
         acceptor.async_accept(
             [self = shared_from_this()](const asio::error_code& e, asio::ip::tcp::socket socket) {
-                if (e) return;
+                if (!self->acceptor.is_open()) return;
+                if (e) {
+                    // Only the closed acceptor ends the loop; anything else is a passing failure.
+                    self->acceptPause.expires_after(AcceptRetryPause);
+                    self->acceptPause.async_wait([self](const asio::error_code& waited) {
+                        if (!waited && self->acceptor.is_open()) self->Accept();
+                    });
+                    return;
+                }
                 asio::error_code ignored;
+                if (self->OpenSessions() >= self->options.MaxSessions) {
+                    socket.close(ignored);
+                    {
+                        std::lock_guard lock(self->mutex);
+                        ++self->refusedSessions;
+                    }
+                    self->changed.notify_all();
+                    self->Accept();
+                    return;
+                }
                 socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                // A peer that vanished between frames (no close ever comes) is found by the keep-alive
+                // probes within about a minute and a half.
+                socket.set_option(asio::socket_base::keep_alive(true), ignored);
+                const int idle = 60, interval = 10, probes = 3;
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+                ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
                 auto session = std::make_shared<Session>(*self, std::move(socket));
                 {
                     std::lock_guard lock(self->mutex);
@@ -335,7 +383,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 }
                 self->sessions.push_back(session);
                 self->changed.notify_all();
-                session->Read();
+                session->Start();
                 self->Accept();
             });
     }
@@ -390,19 +438,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         auto self = weak.lock();
         return self ? ServerReply::Value(self->FreshLogin(request.Session)) : ServerReply::None();
     };
-    impl->routes["account/Validate"] = [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); };
-    impl->routes["account/Login"] = login;
-    impl->routes["account/LoginDevelop"] = login;
+    SetRoute(Routes::Account::Validate,
+             [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
+    SetRoute(Routes::Account::Login, login);
+    SetRoute(Routes::Account::LoginDevelop, login);
     // Asked for right after every login; the bytes travel as a text.
     const auto fixedTiles = NoFixedTiles();
-    impl->routes["World/GetFixedWorldTile"] =
-        [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
-            return ServerReply::Value(tiles);
-        };
+    SetRoute(Routes::World::GetFixedWorldTile,
+             [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
+                 return ServerReply::Value(tiles);
+             });
     // Sent, without an answer, by the first login of a player.
-    impl->routes["Happening/SetInitialTime"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    SetRoute(Routes::Happening::SetInitialTime, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the daily attendance check of the city.
-    impl->routes["Attendance/Check"] = [](const ReceivedRequest&) { return ServerReply::None(); };
+    SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
@@ -414,6 +463,7 @@ LocalGameServer::~LocalGameServer() {
     asio::post(self->io, [self] {
         asio::error_code ignored;
         self->acceptor.close(ignored);
+        self->acceptPause.cancel();
         for (auto& weak : self->sessions)
             if (auto session = weak.lock()) session->Close();
     });
@@ -534,6 +584,10 @@ bool LocalGameServer::WaitForSessions(std::size_t count, std::chrono::millisecon
     return impl->WaitFor(timeout, [&] { return impl->sessionCount >= count; });
 }
 
+bool LocalGameServer::WaitForRefused(std::size_t count, std::chrono::milliseconds timeout) {
+    return impl->WaitFor(timeout, [&] { return impl->refusedSessions >= count; });
+}
+
 bool LocalGameServer::WaitForReady(std::size_t count, std::chrono::milliseconds timeout) {
     return impl->WaitFor(timeout, [&] { return impl->readyCount >= count; });
 }
@@ -555,6 +609,62 @@ std::vector<uint8_t> LocalGameServer::LastKeyBlob() const {
 std::vector<uint8_t> LocalGameServer::LastLoginResult() const {
     std::lock_guard lock(impl->mutex);
     return impl->lastLoginResult;
+}
+
+std::optional<std::vector<uint8_t>> LocalGameServer::ReadKeyBlob(std::span<const uint8_t> block) {
+    if (block.size() != static_cast<std::size_t>(Cipherer::RsaBlockSize)) return std::nullopt;
+    std::vector<uint8_t> blob;
+    try {
+        blob = Cipherer::DecryptRsa(block);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (blob.size() != 52 || ReadLe32(blob.data()) != Cipherer::HeaderMarker) return std::nullopt;
+    return blob;
+}
+
+std::optional<LocalGameServer::ClientFrame>
+LocalGameServer::TakeClientFrame(Cipherer& cipherer, std::vector<uint8_t>& inbox, int32_t& clientSequence) {
+    if (inbox.size() < 32) return std::nullopt;
+    // Peek at the header without disturbing the stream: decrypt the first two blocks alone.
+    Cipherer peek;
+    const auto keySet = cipherer.KeySet();
+    peek.Initialize(std::span<const uint8_t>(keySet), 0);
+    uint8_t header[48];
+    if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16)
+        throw std::runtime_error("header");
+    if (ReadLe32(header) != Cipherer::HeaderMarker) throw std::runtime_error("marker");
+    const int32_t length = ReadLe32(header + 12);
+    if (length < 0 || length > Communicator::MaxBodyLength) throw std::runtime_error("length");
+    const std::size_t total = (static_cast<std::size_t>(length) + 16) / 16 * 16 + 16;
+    if (inbox.size() < total) return std::nullopt;
+    std::vector<uint8_t> plain(total + 16);
+    std::size_t n = cipherer.Decrypt(std::span<const uint8_t>(inbox.data(), total), plain.data());
+    n += cipherer.DecryptFinal(plain.data() + n);
+    inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(total));
+    if (n != 16 + static_cast<std::size_t>(length)) throw std::runtime_error("body");
+    ClientFrame frame;
+    frame.Sequence = ReadLe32(plain.data() + 4);
+    clientSequence = Communicator::NextSequence(clientSequence);
+    if (frame.Sequence != clientSequence) throw std::runtime_error("sequence");
+    frame.TimeStamp = ReadLe32(plain.data() + 8);
+    frame.Body.assign(plain.begin() + 16, plain.begin() + 16 + length);
+    return frame;
+}
+
+ReceivedRequest LocalGameServer::ReadRequest(std::span<const uint8_t> body) {
+    Wire::BodyReader reader(body);
+    ReceivedRequest request;
+    request.Route = Wire::ReadValue<std::string>(reader);
+    while (const auto presence = reader.ReadByte()) {
+        if (*presence == 0) {
+            request.Args.emplace_back(std::nullopt);
+        } else {
+            const auto value = reader.ReadLengthPrefixed();
+            request.Args.emplace_back(std::vector<uint8_t>(value.begin(), value.end()));
+        }
+    }
+    return request;
 }
 
 std::vector<uint8_t> LocalGameServer::ReplyBody(const std::string& name, const ServerReply& reply) {

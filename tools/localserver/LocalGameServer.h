@@ -13,11 +13,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "net/connection/Route.h"
+
 namespace Tarnwick::Skarvo::Model {
 class User;
+}
+namespace Tarnwick::Skarvo::Model::Net {
+class Cipherer;
 }
 
 namespace Tarnwick::Skarvo::Tools {
@@ -61,6 +67,13 @@ public:
         std::string PrivateKeyPem;
         // The channel server of the chat (outlives this server); none: no chat routes.
         LocalChannelServer* Channel = nullptr;
+        // Open sessions at most: one more is closed as soon as it is accepted (each may hold a frame of
+        // the largest body while it arrives).
+        std::size_t MaxSessions = 32;
+        // A session that leaves its key block or a frame unfinished for this long is closed. A session
+        // between frames may stay quiet for as long as it likes (the client has no heartbeat); one whose
+        // peer has vanished is closed by the TCP keep-alive probes.
+        std::chrono::milliseconds StallTimeout{15000};
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 
@@ -76,6 +89,10 @@ public:
     void SetRoute(const std::string& route, Route handler);
     // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
     void LoadRoutes(const std::string& json);
+    // The same by the route's declaration.
+    template <class Signature> void SetRoute(const Model::Net::Route<Signature>& route, Route handler) {
+        SetRoute(std::string(route.Name), std::move(handler));
+    }
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;
@@ -89,6 +106,16 @@ public:
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
     // The same on the sessions where `userID` is logged in.
     void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
+    // The same by the notice's declaration.
+    template <class... P>
+    void PushNotice(const Model::Net::Notice<P...>& notice, const std::vector<ValueBody>& args) {
+        PushNotice(std::string(notice.Name), args);
+    }
+    template <class... P>
+    void PushNoticeTo(int32_t userID, const Model::Net::Notice<P...>& notice,
+                      const std::vector<ValueBody>& args) {
+        PushNoticeTo(userID, std::string(notice.Name), args);
+    }
     struct Frame {
         int32_t ResponseSequence = 0;
         std::vector<uint8_t> Body;
@@ -105,6 +132,8 @@ public:
 
     // Bounded waits of the test side.
     bool WaitForSessions(std::size_t count, std::chrono::milliseconds timeout);
+    // Connections closed at once for the session cap.
+    bool WaitForRefused(std::size_t count, std::chrono::milliseconds timeout);
     // Sessions whose key blob has arrived.
     bool WaitForReady(std::size_t count, std::chrono::milliseconds timeout);
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout);
@@ -115,6 +144,21 @@ public:
 
     // A reply body for a plain name (the empty name for a result).
     static std::vector<uint8_t> ReplyBody(const std::string& name, const ServerReply& reply);
+
+    // The reading of what a client sends, on its own (each session reads with these).
+    // The key blob in an RSA key block (decrypted with the private key); nothing when it is not one.
+    static std::optional<std::vector<uint8_t>> ReadKeyBlob(std::span<const uint8_t> block);
+    struct ClientFrame {
+        int32_t Sequence = 0;
+        int32_t TimeStamp = 0;
+        std::vector<uint8_t> Body;
+    };
+    // The whole frame at the front of `inbox`, taken out of it, or nothing while it is incomplete; a
+    // broken frame (marker, length over the body cap, padding, sequence number) throws.
+    static std::optional<ClientFrame> TakeClientFrame(Model::Net::Cipherer& cipherer,
+                                                      std::vector<uint8_t>& inbox, int32_t& clientSequence);
+    // A frame body's route and arguments (Session, Sequence and UserID left 0); throws when unreadable.
+    static ReceivedRequest ReadRequest(std::span<const uint8_t> body);
 
 private:
     struct Impl;

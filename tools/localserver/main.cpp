@@ -2,9 +2,10 @@
 // loopback, for running the client whole.
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
-//                      [--channel-port N] [--channel-certificate <file>]
+//                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
-// start, is written to the given file so that the client can be told to trust it.
+// start, is written to the given file so that the client can be told to trust it; the store's catalogue of
+// the sample products, to the given file for the client's platform stand-in.
 
 #include <csignal>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "tools/localserver/LocalContentServer.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalStoreCatalogue.h"
 
 using namespace Tarnwick::Skarvo;
 
@@ -58,7 +60,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes, channelCertificate;
+    std::string assets, key, routes, channelCertificate, productCatalogue;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
             channelPort = std::atoi(argv[i + 1]);
         else if (option == "--channel-certificate")
             channelCertificate = argv[i + 1];
+        else if (option == "--product-catalogue")
+            productCatalogue = argv[i + 1];
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
@@ -88,13 +92,18 @@ int main(int argc, char** argv) {
         channelPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
-                     "[--channel-certificate <file>]\n";
+                     "[--channel-certificate <file>] [--product-catalogue <file>]\n";
         return 2;
     }
     try {
         Model::DataLoader::SetInstance(std::make_shared<FolderLoader>(assets));
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Model::TableRegistry::Standard().LoadAll(Model::TableRegistry::ClientDataFiles());
+        if (!productCatalogue.empty()) {
+            std::ofstream out(productCatalogue, std::ios::binary | std::ios::trunc);
+            out << Tools::LocalStoreCatalogue();
+            if (!out) throw std::runtime_error("Cannot write " + productCatalogue);
+        }
         Tools::LocalChannelServer::Options channelOptions;
         channelOptions.Port = static_cast<uint16_t>(channelPort);
         Tools::LocalChannelServer channel(channelOptions);

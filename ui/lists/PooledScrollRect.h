@@ -217,8 +217,8 @@ public:
             if (grid == nullptr) return;
             spacing = grid->spacing.y;
             const float edge = grid->padding.top >= 1 ? static_cast<float>(grid->padding.top) : spacing;
-            const int rows = static_cast<int>(
-                std::ceil(static_cast<double>(entries) / static_cast<double>(Columns()) - 0.4));
+            // Whole rows: a last row with a single cell is a row, or that cell could never scroll into view.
+            const int rows = (entries + Columns() - 1) / Columns();
             const float extra = _detailView.Get() != nullptr
                                     ? static_cast<float>(_activeElements.size()) * elementSize
                                     : 0.0f;

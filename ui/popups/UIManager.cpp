@@ -16,6 +16,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -59,6 +60,8 @@ void UIManager::Initialize() {
     auto* eventSystem = events->gameObject()->AddComponent<Motor::EventSystem>();
     // max(8, dpi × 8 / 160): the headless screen reports no density, which leaves the floor of 8 pixels.
     eventSystem->dragThreshold = 8.0f;
+    // The device's touches and pointer reach the screens through it.
+    events->gameObject()->AddComponent<Motor::StandaloneInputModule>();
     mainLayerHideRequest.One.Add([](void*, EventArgs<>&) {
         if (UILayer* layer = UIManager::Instance()->SceneMainLayer()) layer->Minimize();
     });

@@ -17,8 +17,10 @@ template <const char* Tag> class RecordingScene : public Scene {
 public:
     Motor::Routine StartSequence() override {
         ReadyToHandler = true;
+        ++starts;
         co_return;
     }
+    static inline int starts = 0; // start sequences run, of every scene of this kind
     void Exit() override {
         Scene::Exit();
         events.push_back(std::string(Tag) + ".Exit");
@@ -215,6 +217,30 @@ TEST_F(SceneManagerTest, OverlaysCoverTheBaseAndAreLeftByTheNextChange) {
     EXPECT_TRUE(Manager()->UnderScenes().empty());
     Manager()->RemoveOverlayScene();
     EXPECT_TRUE(Manager()->SceneIs<WorldScene>());
+}
+
+// The restart's change to the title while the login's change to the city is still under way: one title
+// scene, no city, the old scene left once and the loading screen released as often as it was asked for.
+TEST_F(SceneManagerTest, AChangeAskedForDuringAnotherReplacesIt) {
+    ChangeTo<WorldScene>();
+    for (int framesBetween : {0, 1, 2}) {
+        ChangeTo<BattleReplayScene>();
+        const int titles = TitleScene::starts, cities = CityScene::starts;
+        events.push_back("mark");
+        Manager()->ChangeScene<CityScene>();
+        Frames(framesBetween);
+        Manager()->ChangeScene<TitleScene>();
+        Run();
+        const auto seen = Since("mark");
+        EXPECT_TRUE(Manager()->SceneIs<TitleScene>()) << framesBetween;
+        EXPECT_EQ(TitleScene::starts - titles, 1) << framesBetween;
+        EXPECT_EQ(CityScene::starts - cities, 0) << framesBetween;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Replay.Exit"), 1) << framesBetween;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "ShowLoading"),
+                  std::count(seen.begin(), seen.end(), "HideLoading"))
+            << framesBetween;
+        EXPECT_FALSE(Manager()->IsChanging());
+    }
 }
 
 TEST_F(SceneManagerTest, FanOutReachesOnlyReadyScenesAndStopsAtAThrowingHandler) {

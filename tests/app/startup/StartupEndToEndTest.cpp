@@ -4,9 +4,12 @@
 
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
+#include "data/IAP.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalStoreCatalogue.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingScreen.h"
 #include "ui/popups/UIManager.h"
@@ -173,6 +176,25 @@ TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
     EXPECT_EQ(Patcher()->DownloadedCount(), 10);
 }
 
+// The store catalogue the local server makes of the sample products (the run command hands it to the
+// stand-in) answers the client's price look-up for every product the sample content sells.
+TEST_F(StartupEndToEnd, TheStandInStoreAnswersEveryProductWithTheSampleCatalogue) {
+    standIn.catalogueFile = root / "product-catalogue.json";
+    std::ofstream(standIn.catalogueFile) << Tools::LocalStoreCatalogue();
+    Launch();
+    MotorTest::EngineLogCapture log;
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    RunFor(0.2f);
+    ASSERT_FALSE(Model::IAP::All().empty());
+    for (const auto& product : Model::IAP::All())
+        EXPECT_TRUE(log.Contains(Motor::LogType::Log, "Product : " + product->PID() + " " +
+                                                          product->DefaultLocalizedPrice() + " " +
+                                                          product->DefaultCurrencyCode()))
+            << product->PID();
+    EXPECT_FALSE(log.Contains(Motor::LogType::Warning, "product catalogue"));
+    EXPECT_FALSE(log.Contains(Motor::LogType::Log, "failed to look up products"));
+}
+
 TEST_F(StartupEndToEnd, UnreadableConfigurationGivesTheBuiltInDefaults) {
     contentServer->SetFault("Config.json", {404, "", -1});
     Launch();
@@ -208,6 +230,47 @@ TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePau
     // The refused copy never reached the cache; the good one did, and is the one loaded.
     EXPECT_TRUE(Motor::BundleCache::Has(ui->name, ui->hash, static_cast<std::uint64_t>(ui->size)));
     EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));
+}
+
+// A hostile content host: sizes that would bound no download, a list that cannot fit in the cache, and
+// bundle bodies that never end. None is held in memory; each is refused, and the good answers that follow
+// bring the client to the login.
+TEST_F(StartupEndToEnd, HostileHashListAndEndlessBodiesAreRefused) {
+    const std::string listed = ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes");
+    const auto hashes = Client::BundlePatcher::ParseHashes(listed);
+    ASSERT_GE(hashes.size(), 2u);
+    const std::string hash(32, 'a');
+    // Skipped lines: a size of 2^62 and two of 9e18 (whose sum would overflow).
+    std::string hostile = listed + "huge:" + hash + ":4611686018427387904\n" + "nine.a:" + hash +
+                          ":9000000000000000000\n" + "nine.b:" + hash + ":9000000000000000000\n";
+    // Then bundles of the largest size taken, more of them than the cache has room for.
+    const std::uint64_t free = Motor::BundleCache::FreeSpace();
+    ASSERT_LT(free, std::uint64_t{1} << 50) << "the cache's free space is known";
+    for (std::uint64_t i = 0; i <= free / Motor::BundleCache::MaxBundleSize + 1; ++i)
+        hostile += "big" + std::to_string(i) + ":" + hash + ":" +
+                   std::to_string(Motor::BundleCache::MaxBundleSize) + "\n";
+    contentServer->SetFault("hashes", {200, hostile, 1});
+    // A body announcing 2^62 bytes, and a chunked body without end, in place of two listed bundles.
+    const auto& first = hashes[0];
+    const auto& second = hashes[1];
+    contentServer->SetFault(first.name, {200, "", 1, true, std::uint64_t{1} << 62});
+    contentServer->SetFault(second.name, {200, "", 1, true, 0});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 40s));
+    EXPECT_TRUE(Has(statusKinds, std::string(Client::BundlePatcher::NOT_ENOUGH_SPACE)));
+    EXPECT_EQ(contentServer->Count("hashes"), 2) << "the list that does not fit is asked for again";
+    EXPECT_EQ(contentServer->Count("huge"), 0);
+    EXPECT_EQ(contentServer->Count(first.name), 2);
+    EXPECT_EQ(contentServer->Count(second.name), 2);
+    // The endless bodies were cut off near the listed sizes (what the socket buffers took aside).
+    EXPECT_LT(contentServer->EndlessBytesSent(),
+              static_cast<std::uint64_t>(first.size + second.size) + (64u << 20));
+    for (const auto* entry : {&first, &second})
+        EXPECT_TRUE(
+            Motor::BundleCache::Has(entry->name, entry->hash, static_cast<std::uint64_t>(entry->size)));
+    // No partial download stays beside the cached bundles.
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Motor::BundleCache::Folder()))
+        EXPECT_EQ(file.path().string().find(".download"), std::string::npos) << file.path();
 }
 
 TEST_F(StartupEndToEnd, UnparsablePatchVersionWaitsBeforeAskingAgain) {
@@ -267,6 +330,49 @@ TEST_F(StartupEndToEnd, ALostConnectionEndsInOneSoftRestart) {
     EXPECT_EQ(Game()->CurrentUser(), login->User);
     EXPECT_NE(Game()->CurrentUser(), first);
     EXPECT_TRUE(Game()->Connected);
+}
+
+// The server drops the connection the moment the login is done: the restart's change to the title comes
+// while the login's change to the city is under way. One title scene runs and logs in again, once.
+TEST_F(StartupEndToEnd, ADropRightAfterTheLoginLogsInAgain) {
+    afterLogin = [this] {
+        if (logins == 1) gameServer->CloseSessions();
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 1; }));
+    RunFor(1.0f);
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(contentServer->Count("version_info"), 2) << "one title scene per start";
+    EXPECT_EQ(Client::ClientWiring::Restarts(), 1);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(Game()->Connected);
+    EXPECT_EQ(Game()->CurrentUser(), login->User);
+    ASSERT_NE(ReadyCity(), nullptr) << "the new login leads on to the city";
+}
+
+// A server that fails every connection (a garbled key answer): the restarts come ever more slowly, each
+// after at least the pause of the one before, never in a loop.
+TEST_F(StartupEndToEnd, RestartsAgainstAFailingServerComeEverMoreSlowly) {
+    gameServer->SetHandshakeFault(Tools::LocalGameServer::HandshakeFault::Garbled);
+    Launch();
+    Application()->SetRestartPauses({0.05, 0.4, 60.0});
+    std::vector<double> at, pauses;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (at.size() < 6 && std::chrono::steady_clock::now() < end) {
+        Motor::Runtime::Tick(0.02f);
+        if (Client::ClientWiring::Restarts() > static_cast<int>(at.size())) {
+            at.push_back(Motor::Time::realtimeSinceStartupAsDouble());
+            pauses.push_back(Application()->RestartPause());
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(at.size(), 6u);
+    EXPECT_EQ(std::vector<double>(pauses.begin(), pauses.begin() + 4),
+              (std::vector<double>{0.05, 0.1, 0.2, 0.4}));
+    EXPECT_EQ(pauses.back(), 0.4);
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], pauses[i - 1] - 1e-6) << i;
+    EXPECT_EQ(logins, 0);
 }
 
 } // namespace

@@ -115,9 +115,11 @@ protected:
         options.keyFolder = SKARVO_SAMPLE_ASSETS_DIR;
         options.confirmPopups = confirmPopups;
         options.screens = screens;
+        options.standIn = standIn;
         options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
             login = std::move(result);
             ++logins;
+            if (afterLogin) afterLogin();
         };
         options.onPopup = [this](const std::string& title, const std::string& message) {
             popups.push_back(title + "|" + message);
@@ -177,8 +179,12 @@ protected:
     std::unique_ptr<Tools::LocalGameServer> gameServer;
     std::unique_ptr<Tools::LocalDistributor> distributor;
     std::unique_ptr<Tools::LocalContentServer> contentServer;
+    // How the platform stand-in answers in the next launch.
+    Client::StandIn::StandInSettings standIn;
     std::shared_ptr<Model::LoginResult> login;
     int logins = 0;
+    // Runs on the main thread right after a login was installed, before the change to the city.
+    std::function<void()> afterLogin;
     std::vector<std::string> popups;
     std::vector<std::string> statusKinds;
     bool launched = false;

@@ -22,6 +22,7 @@
 #include "app/startup/VersionChecker.h"
 #include "app/startup/WWWHelper.h"
 #include "app/startup/WebRequest.h"
+#include "engine/BundleCache.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -144,6 +145,49 @@ TEST_F(StartupParts, ContentAddressesMustBeHttpsOutsideLoopback) {
     EXPECT_FALSE(Client::AppParams::SetContentOrigin("http://content.example.com"));
 }
 
+// The distributor address names folders of the content addresses and is the host of a plain-HTTP
+// lookup that carries the account key: only a plain host is taken.
+TEST_F(StartupParts, DistributorAddressMustBeAPlainHost) {
+    struct Case {
+        const char* addr;
+        bool plain;
+    } cases[] = {{"127.0.0.1", true},
+                 {"dist.example.com", true},
+                 {"a-b.c1", true},
+                 {"::1", true},
+                 {"fe80::1:2", true},
+                 {"", false},
+                 {"..", false},
+                 {"../../x", false},
+                 {"evil.example.com/steal?x=", false},
+                 {"evil.example.com:80", false},
+                 {"user@host", false},
+                 {"host name", false},
+                 {"host\r\nX-Injected: 1", false},
+                 {"-host", false},
+                 {"host-.com", false},
+                 {"a..b", false},
+                 {"%2e%2e", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfigManager::IsPlainHost(c.addr), c.plain) << c.addr;
+    EXPECT_FALSE(ConfigManager::IsPlainHost(std::string(300, 'a')));
+    EXPECT_FALSE(ConfigManager::IsPlainHost(std::string(64, 'a') + ".com")) << "a label of 64";
+
+    auto refused = ConfigManager::ParseConfig(
+        R"({"DistributorAddr": "evil.example.com/x?k=", "DistributorPort": 70000, "DLThreadCount": 2})",
+        "10.0.0.7");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->DistributorAddr, "10.0.0.7") << "the built-in address takes its place";
+    EXPECT_EQ(refused->DistributorPort, ConfigManager::DefaultPort);
+    EXPECT_EQ(refused->DLThreadCount, 2) << "the rest of the file is kept";
+    auto kept =
+        ConfigManager::ParseConfig(R"({"DistributorAddr": "dist.example.com", "DistributorPort": 8080})");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->DistributorAddr, "dist.example.com");
+    EXPECT_EQ(kept->DistributorPort, 8080);
+    EXPECT_EQ(ConfigManager::ParseConfig("{}")->DistributorAddr, "") << "absent: the file's own default";
+}
+
 TEST_F(StartupParts, BuiltInServerInformation) {
     struct Case {
         const char* text;
@@ -177,15 +221,33 @@ TEST_F(StartupParts, HashListAndPatchVersion) {
     EXPECT_EQ(entries[1].name, "extra");
     EXPECT_EQ(entries[1].size, 12);
 
+    // A size bounds the download, so one beyond the largest bundle taken is not believed.
+    const std::string largest = std::to_string(Motor::BundleCache::MaxBundleSize);
+    const auto sized = Client::BundlePatcher::ParseHashes(
+        "huge:" + hash + ":4611686018427387904\n" + "over:" + hash + ":" +
+        std::to_string(Motor::BundleCache::MaxBundleSize + 1) + "\n" + "most:" + hash + ":" + largest + "\n" +
+        "negative:" + hash + ":-1\n" + "past64:" + hash + ":99999999999999999999\n");
+    ASSERT_EQ(sized.size(), 1u);
+    EXPECT_EQ(sized[0].name, "most");
+    using Entry = Client::BundlePatcher::BundleHash;
+    const std::int64_t nine = 9'000'000'000'000'000'000;
+    EXPECT_EQ(Client::BundlePatcher::SumOfSizes({Entry{"a", {}, nine}, Entry{"b", {}, nine}}), std::nullopt);
+    EXPECT_EQ(Client::BundlePatcher::SumOfSizes({Entry{"a", {}, nine}, Entry{"b", {}, 7}}), nine + 7);
+    EXPECT_EQ(Client::BundlePatcher::SumOfSizes({}), 0);
+
     EXPECT_EQ(Client::BundlePatcher::ParsePatchVersion(" 42 \n"), 42);
     EXPECT_FALSE(Client::BundlePatcher::ParsePatchVersion("4 2"));
     EXPECT_FALSE(Client::BundlePatcher::ParsePatchVersion(""));
     EXPECT_FALSE(Client::BundlePatcher::ParsePatchVersion("99999999999"));
 
-    // A bundle name from the list never leaves the cache folder.
+    // A bundle name from the list never leaves the cache folder, and a listed size is checked again
+    // before it bounds a transfer.
     Client::BundleRequest escape("http://127.0.0.1:1/x", "../escape", Motor::ContentHash{}, 5);
     EXPECT_TRUE(escape.isDone());
     EXPECT_TRUE(escape.failed());
+    Client::BundleRequest oversized("http://127.0.0.1:1/x", "huge", Motor::ContentHash{}, 1ull << 62);
+    EXPECT_TRUE(oversized.isDone());
+    EXPECT_NE(oversized.error().find("beyond the largest bundle"), std::string::npos) << oversized.error();
 }
 
 TEST_F(StartupParts, ProgressMilestonesMoveUpToFourInOneCall) {
@@ -301,6 +363,12 @@ TEST_F(StartupParts, RestartTearsDownOnceAndTheLogHookTakesOnlyTheGameExceptionW
     app->OnLogMessageReceived("SkarvoException: NetInvalidPacket", "", Motor::LogType::Error);
     app->OnLogMessageReceived("InvalidOperationException: NetInvalidPacket", "", Motor::LogType::Exception);
     EXPECT_EQ(codes, std::vector<ExceptionCode>{ExceptionCode::NetInvalidPacket});
+    // A game exception with a message of its own, or a code without a name, is the unknown code.
+    codes.clear();
+    for (const char* text :
+         {"SkarvoException: Not enough gold", "SkarvoException: 123456", "SkarvoException:"})
+        app->OnLogMessageReceived(text, "", Motor::LogType::Exception);
+    EXPECT_EQ(codes, std::vector<ExceptionCode>(3, ExceptionCode::Unknown));
 }
 
 TEST_F(StartupParts, ParametersAndTheDeveloperOverlay) {

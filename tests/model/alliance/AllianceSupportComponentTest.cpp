@@ -90,18 +90,24 @@ TEST(AllianceSupportComponentTest, HelpAllReachesOtherMembersRequestsOnce) {
     EXPECT_EQ(support.Requests()[2]->ReceiveCount(), 1);
 }
 
-TEST(AllianceSupportComponentTest, ClearingOneMembersRequestsKeepsTheOthers) {
+TEST(AllianceSupportComponentTest, ClearRemovesEveryRequestWhicheverMemberIsNamed) {
+    for (const int32_t named : {10, 55}) { // a member with requests, one without
+        AllianceSupportComponent support;
+        support.Request(Request(1, 10, 101, 2));
+        support.Request(Request(2, 11, 201, 2));
+        support.Request(Request(3, 10, 102, 2));
+        const auto view = support.Requests();
+        support.Clear(named);
+        EXPECT_EQ(support.Requests().Count(), 0) << named;
+        EXPECT_EQ(view.Count(), 0) << "a view handed out earlier sees the empty table";
+    }
     AllianceSupportComponent support;
     support.Request(Request(1, 10, 101, 2));
     support.Request(Request(2, 11, 201, 2));
-    support.Request(Request(3, 10, 102, 2));
-    support.Clear(10);
-    ASSERT_EQ(support.Requests().Count(), 1);
-    EXPECT_TRUE(support.Requests().ContainsKey(2));
-    support.Clear(55); // no requests: nothing
-    EXPECT_EQ(support.Requests().Count(), 1);
     support.Remove(2);
-    EXPECT_EQ(support.Requests().Count(), 0);
+    support.Remove(7); // not there: nothing
+    EXPECT_EQ(support.Requests().Count(), 1);
+    EXPECT_TRUE(support.Requests().ContainsKey(1));
 }
 
 TEST(AllianceSupportComponentTest, SynchronizeTakesACopy) {

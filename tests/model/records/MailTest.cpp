@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceFlagComponent.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/records/PlayerInfo.h"
 #include "model/records/ScoutReport.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
@@ -232,6 +235,26 @@ TEST(MailTest, ScoutReportOfACity) {
     const int32_t kept = owner->Status().GetFinalValue(Model::ModifierTrait::ProtectFoodValue);
     EXPECT_GE(city.Resource()->food, 1'000'000 - kept);
     EXPECT_GE(city.Resource()->iron, 0);
+}
+
+// The server may send a map entry without its record (a building slot, a hero, a member): the set-up, the
+// scouted city and the player card pass over it.
+TEST(MailTest, EntriesWithoutTheirRecordArePassedOver) {
+    const auto owner = Testing::UserBuilder().WithID(23).Loaded();
+    owner->City().productionBuildings->Add(101, nullptr);
+    owner->Hero().heroes->Add(1001, nullptr);
+    owner->Army().reinforcements->Add(5, nullptr);
+    owner->Setup();
+
+    const auto mail = Mail::CreateUserCityScoutReport(5, DateTime(2026, 1, 1), 9, *owner, {});
+    const auto& city = *mail->ScoutReport()->ScoutedCity();
+    EXPECT_EQ(city.Heroes()->size(), 0u);
+    EXPECT_GE(city.Resource()->food, 0);
+
+    Model::Alliance alliance;
+    alliance.Member().members->Add(23, nullptr);
+    const Model::PlayerInfo card(*owner, &alliance);
+    EXPECT_EQ(card.Position(), std::nullopt);
 }
 
 TEST(MailTest, TheNoticeOfBeingScouted) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -84,4 +85,14 @@ TEST_F(CompetitionStatusTest, RegularGroupsWrapAndSkipEmptySlots) {
     EXPECT_EQ(Competition::PickRegularCompetition(3, random)->ID(), 1); // after the last group: the first
     Competition::LoadRows({Row(3, 0)});
     EXPECT_EQ(Competition::PickRegularCompetition(0, random), nullptr);
+}
+
+// A table row may name any Sequence: the groups cost memory by the rows present, not by the largest number.
+TEST_F(CompetitionStatusTest, HugeSequenceIsOneGroupAmongEmptySlots) {
+    Testing::ScriptedRandom random({0, 0, 0, 0});
+    Competition::LoadRows({Row(1, 1), Row(2, 2'000'000'000), Row(4, std::numeric_limits<int32_t>::max())});
+    EXPECT_EQ(Competition::PickRegularCompetition(1, random)->ID(), 2); // slots 1 .. 2e9 - 2 empty
+    EXPECT_EQ(Competition::PickRegularCompetition(2'000'000'000, random)->ID(), 4); // the last slot
+    EXPECT_EQ(Competition::PickRegularCompetition(std::numeric_limits<int32_t>::max(), random)->ID(), 1);
+    EXPECT_EQ(Competition::PickRegularCompetition(0, random)->ID(), 1);
 }

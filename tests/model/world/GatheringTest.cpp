@@ -228,6 +228,33 @@ TEST_F(GatheringTest, TwoMarchesShareAnEliteStock) {
     EXPECT_EQ(site.RemainingAmount(), 0);
 }
 
+// The server may list a player at the site without his gathering: binding, sums and the schedule pass over
+// him, and his own march finds nothing to leave.
+TEST_F(GatheringTest, AnEliteSiteListingAPlayerWithoutHisGathering) {
+    Tile tile(Coordinate(30, 30), EliteFarm);
+    ElitePlantationTileDetail site;
+    site.gatherings->Add(9, nullptr);
+    site.Setup(&tile);
+    EXPECT_EQ(site.FirstGatheringEndTime(), DateTime::MaxValue);
+    EXPECT_EQ(site.FirstGatheringEndMarchID(), 0);
+    EXPECT_EQ(site.FirstGatheringEndMarchAllianceID(), 0);
+    EXPECT_FALSE(site.Contains(March::GetMarchID(9, 1)));
+    EXPECT_EQ(site.GetGatheredAmount(T0), 0);
+
+    auto a = ReportedMarch(7, 1, 30, T0, 70);
+    site.Stay(*user, a);
+    EXPECT_EQ(site.Gatherings()[7]->AssignedAmount, 30);
+    EXPECT_EQ(site.AssignedAmount(), 30);
+    EXPECT_EQ(site.FirstGatheringEndMarchID(), a->ID());
+    EXPECT_EQ(site.FirstGatheringEndMarchAllianceID(), 70);
+    site.Assign(std::vector<int32_t>{20});
+    EXPECT_EQ(site.AssignedAmount(), 20);
+    EXPECT_THROW(site.Leave(*ReportedMarch(9, 1, 10, T0), At(10)), std::logic_error);
+    site.Leave(*a, At(10));
+    EXPECT_EQ(site.GatheredAmount(), 10);
+    EXPECT_TRUE(site.Gatherings().ContainsKey(9));
+}
+
 TEST_F(GatheringTest, EliteSlotsTiesShortfallsAndTheIdleWindow) {
     Tile tile(Coordinate(30, 30), EliteFarm);
     ElitePlantationTileDetail site(&tile, T0);

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/SortedDictionary.h"
 #include "core/StandardExceptions.h"
 #include "data/AllianceBuilding.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/world/AllianceSite.h"
+#include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/March.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 namespace {
@@ -211,6 +218,39 @@ TEST(TerritoryTest, PlacementAndOwnershipQuestions) {
     for (const auto& c : cases)
         EXPECT_EQ(map.CheckAllianceTerritory(c.alliance, c.building, c.at), c.free)
             << c.alliance << " " << c.building << " at " << c.at.ToString();
+}
+
+TEST(TerritoryTest, EliteSitesAreThoseUnderTheAlliancesActiveMarkersEachListedOnce) {
+    WorldMap map;
+    Place(map, Marker(Coordinate(100, 100), 7, Flag, true));
+    Place(map, Marker(Coordinate(103, 100), 7, Flag, true)); // columns 101..102 under both
+    Place(map, Marker(Coordinate(200, 200), 7, Flag, false));
+    auto elite = [&](Coordinate at, int32_t family) {
+        auto tile = std::make_shared<Tile>(at, TileTrait::EliteResource);
+        tile->SetFamilyID(family);
+        Place(map, tile);
+    };
+    elite(Coordinate(101, 100), 6690001); // under both active flags
+    elite(Coordinate(99, 99), 6690002);   // under the first alone
+    elite(Coordinate(201, 200), 6690003); // under the suspended flag
+    elite(Coordinate(150, 150), 6690004); // outside every claim
+    Place(map, std::make_shared<Tile>(Coordinate(100, 101), TileTrait::UserCity));
+
+    Model::Alliance alliance;
+    using Sites = SortedDictionary<int32_t, std::shared_ptr<AllianceSite>>;
+    auto& sites = Testing::FieldOf<std::shared_ptr<Sites>>(alliance.Territory(), "sites");
+    if (!sites) sites = std::make_shared<Sites>();
+    sites->Set(1, std::make_shared<AllianceSite>(Flag, Coordinate(100, 100), 100));
+    sites->Set(2, std::make_shared<AllianceSite>(Flag, Coordinate(103, 100), 100));
+    sites->Set(3, std::make_shared<AllianceSite>(Flag, Coordinate(200, 200), 100));
+    sites->Set(4, std::make_shared<AllianceSite>(Flag, Coordinate(150, 150), 100)); // no marker there
+
+    std::vector<std::pair<int32_t, Coordinate>> found;
+    for (const auto& summary : map.GetElitePlantationTiles(alliance))
+        found.emplace_back(summary.TileFamilyID(), summary.Coordinate());
+    // Site by site, each claim square row by row.
+    EXPECT_EQ(found, (std::vector<std::pair<int32_t, Coordinate>>{{6690002, Coordinate(99, 99)},
+                                                                  {6690001, Coordinate(101, 100)}}));
 }
 
 TEST(TerritoryTest, AThronePostFightsOnlyAnotherHoldersMarchesAndRecountsOnSetup) {

@@ -162,6 +162,8 @@ TEST_F(ThroneTest, AUserGetsOneGiftAndEachGiftItsLimit) {
     throne.RewardItem(1, GiftA);
     throne.RewardItem(2, GiftA);
     ExpectCode(ExceptionCode::ThroneAlreadyRewarded, [&] { throne.RewardItem(1, GiftB); });
+    // Both rules broken: the user's own gift is checked first.
+    ExpectCode(ExceptionCode::ThroneAlreadyRewarded, [&] { throne.RewardItem(2, GiftA); });
     ExpectCode(ExceptionCode::ThroneItemRewardLimit, [&] { throne.RewardItem(3, GiftA); });
     ExpectCode(ExceptionCode::ThroneItemRewardLimit, [&] { throne.RewardItem(3, 12345); });
     EXPECT_EQ(throne.GetRemainGiftCount(GiftB), 1);
@@ -169,6 +171,7 @@ TEST_F(ThroneTest, AUserGetsOneGiftAndEachGiftItsLimit) {
     ThronePrivilege privilege = throne.GetPrivilege();
     EXPECT_EQ(privilege.GetRewardedGiftCount(GiftA), 2);
     ExpectCode(ExceptionCode::ThroneItemRewardLimit, [&] { privilege.Reward(3, GiftA); });
+    ExpectCode(ExceptionCode::ThroneAlreadyRewarded, [&] { privilege.Reward(1, GiftA); });
     privilege.Reward(3, GiftB);
     EXPECT_EQ(throne.RewardedGifts()[3], GiftB); // the privilege holds the throne's own map
 }

@@ -190,10 +190,11 @@ TEST(AllianceCodec, RefusesBadBodies) {
          "No Tarnwick.Skarvo.Model.World.MarchStatus enum is mapped to the wire-value 9"},
         {"7a 07 aa 01 04 12 02 20 0b",
          "No Tarnwick.Skarvo.Model.World.MarchTrait enum is mapped to the wire-value 11"},
-        // The same battle-log key twice, and a battle-log entry without its log.
+        // The same battle-log key twice, also when the first came without its log.
         {"7a 0c 12 04 08 01 12 00 12 04 08 01 12 00",
          "Alliance > AllianceWorldComponent: An item with the same key has already been added"},
-        {"7a 04 12 02 08 01", "A map entry carries no value"},
+        {"7a 0a 12 02 08 01 12 04 08 01 12 00",
+         "Alliance > AllianceWorldComponent: An item with the same key has already been added"},
         // A body cut inside the territory component.
         {"82 01 05 0a 04 08 03", "Alliance: End of stream"},
     };

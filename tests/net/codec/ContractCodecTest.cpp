@@ -193,12 +193,48 @@ TEST(ContractCodec, BadBodiesFailNamingTheContract) {
     EXPECT_EQ(ReadError("4a 02 08 96 01"), "Sample > Leaf: End of stream inside a field at byte 4");
     EXPECT_EQ(ReadError("62 04 08 03 10 00 62 04 08 03 10 01"),
               "Sample: An item with the same key has already been added. Key: 3");
-    // A map entry of records without its value is refused, except in a map that gives it a meaning.
-    EXPECT_EQ(ReadError("6a 02 08 01"), "Sample: A map entry carries no value");
-    const auto nullable = Read("72 02 08 01");
-    ASSERT_NE(nullable->optionalLeafMap, nullptr);
-    EXPECT_EQ((*nullable->optionalLeafMap)[1], nullptr);
     EXPECT_EQ(ReadError("08 ff ff ff ff ff ff ff ff ff 7f"), "Sample: Varint overflow");
+}
+
+// A null record in a map is written as its key alone, and an entry without its value reads back as the key
+// with a null record, in every map; a repeated key still fails.
+TEST(ContractCodec, MapEntriesWithoutTheirRecordKeepTheKey) {
+    Sample sample;
+    sample.location = Coordinate(0, 0);
+    sample.leafMap = std::make_shared<Dictionary<int32_t, std::shared_ptr<Leaf>>>();
+    sample.leafMap->Add(0, nullptr);
+    sample.leafMap->Add(1, std::make_shared<Leaf>());
+    sample.optionalLeafMap = std::make_shared<Dictionary<int32_t, std::shared_ptr<Leaf>>>();
+    sample.optionalLeafMap->Add(2, nullptr);
+    const std::string body = "10 0a 42 00 6a 02 08 00 6a 04 08 01 12 00 72 02 08 02 7a 04 08 01 10 0f";
+    EXPECT_EQ(Write(sample), body);
+
+    const auto read = Read(body);
+    ASSERT_NE(read->leafMap, nullptr);
+    ASSERT_EQ(read->leafMap->Count(), 2);
+    ASSERT_TRUE(read->leafMap->ContainsKey(0));
+    EXPECT_EQ((*read->leafMap)[0], nullptr);
+    EXPECT_NE((*read->leafMap)[1], nullptr);
+    ASSERT_NE(read->optionalLeafMap, nullptr);
+    ASSERT_TRUE(read->optionalLeafMap->ContainsKey(2));
+    EXPECT_EQ((*read->optionalLeafMap)[2], nullptr);
+    EXPECT_EQ(Write(*read), body);
+
+    // Other fields of the entry are skipped; the key alone still counts once.
+    EXPECT_EQ((*Read("6a 04 08 03 18 01")->leafMap)[3], nullptr);
+    EXPECT_EQ(ReadError("6a 02 08 03 6a 04 08 03 12 00"),
+              "Sample: An item with the same key has already been added. Key: 3");
+}
+
+// A date-time or duration member sent as a group (start-group key 7b / 83 01, end-group 7c / 84 01) reads as
+// the nested message, and the fields after it are read on.
+TEST(ContractCodec, TimeMembersReadFromGroups) {
+    const auto read = Read("7b 08 9e 8c 02 7c 83 01 08 b4 01 10 02 84 01 08 05");
+    EXPECT_EQ(read->when, DateTime(2017, 1, 1));
+    EXPECT_EQ(read->duration, TimeSpan(90 * TimeSpan::TicksPerMinute));
+    EXPECT_EQ(read->number, 5);
+    EXPECT_NE(ReadError("7b 08 9e 8c 02"), "no error");
+    EXPECT_NE(ReadError("7b 08 9e 8c 02 84 01"), "no error");
 }
 
 TEST(ContractCodec, NestingIsCapped) {

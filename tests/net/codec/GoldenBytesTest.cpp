@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "core/DateTime.h"
 #include "data/EquipmentSlot.h"
@@ -181,11 +182,56 @@ TEST(GoldenBytesRead, TimeMessagesReadBack) {
     EXPECT_EQ(WireTime::ReadDateTime(reader), DateTime(1970, 1, 1));
 }
 
+// The time message sent as a group (start-group key 0b, end-group key 0c for field 1) reads as the nested
+// message does; what follows the group is read on.
+TEST(GoldenBytesRead, TimeMessagesAsGroups) {
+    const auto read = [](std::string_view text) {
+        const auto bytes = Hex(text);
+        ProtoReader reader(bytes);
+        reader.ReadFieldHeader();
+        const DateTime time = WireTime::ReadDateTime(reader);
+        EXPECT_EQ(reader.ReadFieldHeader(), 2) << text;
+        EXPECT_EQ(reader.ReadInt32(), 7) << text;
+        return time;
+    };
+    EXPECT_EQ(read("0b 08 9e 8c 02 0c 10 07"), DateTime(2017, 1, 1));
+    EXPECT_EQ(read("0b 0c 10 07"), DateTime(1970, 1, 1));
+    EXPECT_EQ(read("0b 08 e0 dd c7 86 0b 10 03 0c 10 07"), DateTime(2017, 1, 1, 12, 34, 56));
+    EXPECT_EQ(read("0b 08 02 10 0f 0c 10 07"), DateTime::MaxValue);
+    // Unknown fields inside, a group among them, are skipped.
+    EXPECT_EQ(read("0b 18 05 23 08 01 24 08 9e 8c 02 0c 10 07"), DateTime(2017, 1, 1));
+
+    const auto span = Hex("0b 08 b4 01 10 02 0c");
+    ProtoReader spanReader(span);
+    spanReader.ReadFieldHeader();
+    EXPECT_EQ(WireTime::ReadTimeSpan(spanReader), TimeSpan(90 * TimeSpan::TicksPerMinute));
+
+    // A group that never ends, or ends under another number, is refused.
+    for (const char* broken : {"0b 08 9e 8c 02", "0b 08 9e 8c 02 14"}) {
+        const auto bytes = Hex(broken);
+        ProtoReader reader(bytes);
+        reader.ReadFieldHeader();
+        EXPECT_THROW(WireTime::ReadDateTime(reader), ProtocolException) << broken;
+    }
+}
+
 TEST(GoldenBytesRead, TimeMessageFailures) {
     EXPECT_THROW(ReadTime("08 04 10 0f"), ProtocolException);       // min/max with 2
     EXPECT_THROW(ReadTime("08 02 10 06"), ProtocolException);       // scale 6
     EXPECT_THROW(ReadTime("08 02 10 10"), ProtocolException);       // scale 16
     EXPECT_THROW(ReadTime("08 fe ff ff ff 0f"), ProtocolException); // far beyond year 9999
+    // Counts whose product with the unit overflows 64 bits: refused, not wrapped back into the range
+    // (21,350,399 days would wrap to 1970-01-01 18:23:49, minus that many to 1969-12-31 05:36:11;
+    // 300,000,000 hours past the range too).
+    for (const char* overflow : {"08 fe 9f ae 14", "08 fd 9f ae 14", "08 80 8c 8d 9e 02 10 01"}) {
+        try {
+            ReadTime(overflow);
+            ADD_FAILURE() << overflow;
+        } catch (const ProtocolException& error) {
+            EXPECT_NE(std::string(error.what()).find("outside 0001-01-01 to 9999-12-31"), std::string::npos)
+                << overflow << ": " << error.what();
+        }
+    }
     try {
         const auto bytes = Hex("08 05");
         ProtoReader reader(bytes);

@@ -48,6 +48,13 @@ constexpr const char* Smallest = "08 01 10 0f";
 
 const Golden Table[] = {
     {"fresh hero", Record<Model::Hero>([](auto&) {}), "42 04 08 01 10 0f"},
+    {"hero with an empty name", Record<Model::Hero>([](auto& hero) { hero.name = ""; }),
+     "12 00 42 04 08 01 10 0f"},
+    {"captive of a nameless owner outside alliances", Record<Model::Captive>([](auto& captive) {
+         captive.ownerUserName = "";
+         captive.ownerAllianceName = "";
+     }),
+     "12 00 1a 00 3a 04 08 01 10 0f 42 04 08 01 10 0f 4a 04 08 01 10 0f 52 04 08 01 10 0f"},
     {"fresh captive", Record<Model::Captive>([](auto&) {}),
      "3a 04 08 01 10 0f 42 04 08 01 10 0f 4a 04 08 01 10 0f 52 04 08 01 10 0f"},
     {"equipment set with no slot",
@@ -166,13 +173,10 @@ TEST(MessageGoldenRead, ReadsBack) {
     ASSERT_EQ(hero->gems->Count(), 1);
     EXPECT_EQ((*hero->gems)[2]->itemID, 30385);
     EXPECT_EQ(hero->user, nullptr);
-    // A gem entry without its gem is refused.
-    try {
-        SkarvoSerializer::DeserializeRecord<Model::Hero>(Hex("4a 02 08 02"));
-        FAIL();
-    } catch (const ProtocolException& error) {
-        EXPECT_STREQ(error.what(), "Hero: A map entry carries no value");
-    }
+    // A gem entry without its gem keeps the slot with no gem.
+    const auto slotOnly = SkarvoSerializer::DeserializeRecord<Model::Hero>(Hex("4a 02 08 02"));
+    ASSERT_TRUE(slotOnly->gems->ContainsKey(2));
+    EXPECT_EQ((*slotOnly->gems)[2], nullptr);
 
     // A member's city at (0, 5) stays (0, 5).
     const auto member = SkarvoSerializer::DeserializeRecord<Model::AllianceMember>(Hex("5a 02 10 05"));

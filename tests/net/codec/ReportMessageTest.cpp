@@ -20,6 +20,7 @@
 #include "model/records/ServerRecords.h"
 #include "model/user/GatheringReport.h"
 #include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
 #include "net/codec/AlertPaymentCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"
@@ -78,6 +79,11 @@ const Golden Table[] = {
      "18 02 7a 04 08 05 10 00 9a 01 " NEVER " a2 01 " NEVER " d2 01 00"},
     {"hunt without a result", Fresh<HuntingReport>(), "1a 00"},
     {"fresh dungeon report", Fresh<DungeonReport>(), "12 00"},
+    {"encounter with a nameless player", Record<Model::World::DungeonEncounterLog>([](auto& log) {
+         log.encounteredAllianceName = "";
+         log.encounteredUserName = "";
+     }),
+     "12 00 1a 00"},
     {"dungeon encounter", Record<DungeonReport>([](auto& report) {
          report.dungeonEncounterLogs = std::make_shared<DungeonReport::LogList>();
          report.dungeonEncounterLogs->push_back(std::make_shared<Model::World::DungeonEncounterLog>(4, 7, 2));
@@ -181,9 +187,10 @@ TEST(ReportMessageRead, BattleReportAndItsSides) {
     // Two entries of one user id on a side fail; the message names where.
     EXPECT_EQ(FailureOf<BattleUserGroup>("0a 04 08 03 12 00 0a 04 08 03 12 00").rfind("BattleUserGroup", 0),
               0u);
-    // An entry without its participant is refused.
-    EXPECT_NE(FailureOf<BattleUserGroup>("0a 02 08 03"), "no failure");
-    EXPECT_NE(FailureOf<BattleUser>("72 02 08 00"), "no failure");
+    // An entry without its participant or hero keeps the key with a null value (both ways in the
+    // null-value round trips).
+    EXPECT_EQ((*Read<BattleUserGroup>("0a 02 08 03")->users)[3], nullptr);
+    EXPECT_EQ((*Read<BattleUser>("72 02 08 00")->heroes)[0], nullptr);
 
     // Field 10, then 11, then 10 again: one troop map.
     const auto user = Read<BattleUser>("52 04 08 01 10 05 5a 04 08 01 10 02 52 04 08 02 10 03");

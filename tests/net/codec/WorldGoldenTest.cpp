@@ -72,6 +72,14 @@ const Golden Table[] = {
      }),
      "12 00 1a 00 22 04 08 01 10 0f 6a 02 08 07 b2 01 02 42 6f"},
     {"fresh rally participant", Record<WarRallyParticipant>([](auto&) {}), "32 04 08 01 10 0f"},
+    // Empty names are present, with length 0.
+    {"rally at a nameless target", Record<WarRally>([](auto& rally) { rally.targetUserName = ""; }),
+     "12 00 1a 00 22 04 08 01 10 0f b2 01 00"},
+    {"nameless rally participant",
+     Record<WarRallyParticipant>([](auto& participant) { participant.name = ""; }),
+     "12 00 32 04 08 01 10 0f"},
+    {"march at a nameless target", Record<March>([](auto& march) { march.targetName = ""; }),
+     "5a 00 62 00 6a 04 08 01 10 0f 7a 04 08 01 10 0f ba 01 00 d2 01 00"},
     {"participant hero of family 0", Record<WarRallyParticipant>([](auto& participant) {
          participant.heroes->Add(0, Appearance(0));
          participant.troops->Add(101, 0);
@@ -301,8 +309,10 @@ TEST(WorldRead, MarchRecordsReadBack) {
     extra->AddDungeonEncounter(DateTime(2018, 1, 1), std::make_shared<DungeonEncounterLog>());
     EXPECT_EQ(Read<MarchExtraData>("08 05", extra)->encounterLogs->Count(), 1);
 
-    // A participant entry without its participant has no meaning: refused.
-    EXPECT_EQ(ReadError([] { Read<WarRally>("6a 02 08 07"); }), "WarRally: A map entry carries no value");
+    // A participant entry without its participant keeps the user with no participant.
+    const auto bare = Read<WarRally>("6a 02 08 07");
+    ASSERT_TRUE(bare->participants->ContainsKey(7));
+    EXPECT_EQ((*bare->participants)[7], nullptr);
     const auto rally = Read<WarRally>("08 05 6a 08 08 07 12 04 12 02 42 6f");
     EXPECT_EQ(rally->hostMarchID, 5);
     EXPECT_EQ((*rally->participants)[7]->name, "Bo");
@@ -453,8 +463,10 @@ TEST(WorldRead, TilesReadDetailByDetail) {
     // Fewer counts than the battle's last ten seconds need: the read stands, the estimate refuses it.
     EXPECT_THROW(battle->GetEstimatedTroopCount(true, battle->EndTime), ArgumentOutOfRangeException);
 
-    // Gathering and detail maps: a repeated key fails, also against the map of a record handed in.
-    EXPECT_NE(ReadError([] { Read<ElitePlantationTileDetail>("0a 02 08 07"); }), "no error");
+    // Gathering and detail maps: a user without his gathering is kept; a repeated key fails, also against
+    // the map of a record handed in.
+    EXPECT_EQ((*Read<ElitePlantationTileDetail>("0a 02 08 07")->gatherings)[7], nullptr);
+    EXPECT_NE(ReadError([] { Read<ElitePlantationTileDetail>("0a 02 08 07 0a 02 08 07"); }), "no error");
     EXPECT_EQ(Read<ElitePlantationTileDetail>("0a 06 08 07 12 02 08 03")->gatherings->Count(), 1);
     auto dungeon = std::make_shared<DungeonTileDetail>();
     dungeon->monsters->Add(2, 1);
@@ -516,8 +528,8 @@ TEST(WorldRead, ThroneRecordsReadBack) {
     const auto privilege = Read<ThronePrivilege>("");
     EXPECT_EQ(privilege->rewardedGifts->Count(), 0);
     EXPECT_EQ(privilege->titleStates->Count(), 0);
-    // A title's state without its state has no meaning: refused.
-    EXPECT_NE(ReadError([] { Read<ThronePrivilege>("12 02 08 03"); }), "no error");
+    // A title without its state keeps the title with no state.
+    EXPECT_EQ((*Read<ThronePrivilege>("12 02 08 03")->titleStates)[3], nullptr);
     EXPECT_NE(ReadError([] { Read<ThronePrivilege>("0a 04 08 04 10 01 0a 04 08 04 10 02"); }), "no error");
     // Two occurrences of field 2 in one entry merge into one state.
     const auto merged = Read<ThronePrivilege>("12 0a 08 03 12 02 08 03 12 02 10 09");

@@ -8,6 +8,7 @@
 
 #include "net/codec/LoginContracts.h"
 #include "net/connection/DistributorController.h"
+#include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
 #include "tools/localserver/LocalDistributor.h"
 
@@ -56,8 +57,8 @@ TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
     const auto requests = server->Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].Route, "account/Validate");
-    EXPECT_EQ(requests[1].Route, "account/Login");
+    EXPECT_EQ(requests[0].Route, Routes::Account::Validate.Name);
+    EXPECT_EQ(requests[1].Route, Routes::Account::Login.Name);
     // The login parameter travelled whole.
     const auto sent =
         Model::Net::TopLevel<std::shared_ptr<Model::LoginParameter>>::Read(*requests[1].Args.at(0));
@@ -102,7 +103,7 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
     again->Created = false;
     Model::Net::ProtoWriter writer;
     Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Write(again, writer);
-    server->SetRoute("account/Login",
+    server->SetRoute(Routes::Account::Login,
                      [body = writer.ToVector()](const auto&) { return Tools::ServerReply::Value(body); });
     steps.clear();
     login.reset();
@@ -125,7 +126,7 @@ TEST_F(LoginTest, ANewAccountsRecordsAreResetThenTheSchedulerTakesThePlayerThenT
 }
 
 TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
-    server->SetRoute("account/Validate", [](const auto&) {
+    server->SetRoute(Routes::Account::Validate, [](const auto&) {
         Model::Net::ProtoWriter writer;
         Model::Net::TopLevel<bool>::Write(false, writer);
         return Tools::ServerReply::Value(writer.ToVector());
@@ -147,7 +148,7 @@ TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
     net->Login();
 #if SKARVO_DEVELOPER_BUILD
     ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
-    EXPECT_EQ(server->Requests().at(0).Route, "account/LoginDevelop");
+    EXPECT_EQ(server->Requests().at(0).Route, Routes::Account::LoginDevelop.Name);
 #else
     Settle();
     EXPECT_TRUE(server->Requests().empty()) << "no validation and no development login";
@@ -167,7 +168,7 @@ TEST_F(LoginTest, AReplyThatIsNoLoginResultRestarts) {
         SCOPED_TRACE(reply.Result ? "no player" : "no result");
         restarts = 0;
         restarting = false;
-        server->SetRoute("account/Login", [reply](const auto&) { return reply; });
+        server->SetRoute(Routes::Account::Login, [reply](const auto&) { return reply; });
         net->SetAccount(Account("serial"));
         if (!connected) Connect();
         net->Login();

@@ -139,8 +139,10 @@ TEST_F(PooledScrollRectTest, BindingAnEmptyListDropsTheElementsAndPaddingComesBa
     EXPECT_EQ(rig.group->padding.top, 20);
 }
 
-TEST_F(PooledScrollRectTest, AGridCountsALastRowFilledToFortyPercentAsNone) {
-    for (auto [entries, rows] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{8, 2}}) {
+// The content holds every row, a last row of one cell included, so every cell can be scrolled into view.
+TEST_F(PooledScrollRectTest, AGridCountsEveryStartedRow) {
+    for (auto [entries, rows] : {std::pair{1, 1}, std::pair{4, 1}, std::pair{5, 2}, std::pair{6, 2},
+                                 std::pair{8, 2}, std::pair{9, 3}}) {
         Motor::GameObject* g = Motor::GameObject::CreateUI("Grid");
         static_cast<Motor::RectTransform*>(g->transform())->SetSizeDelta(Motor::Vector2(400, 100));
         g->SetActive(false);

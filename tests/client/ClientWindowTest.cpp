@@ -1,0 +1,131 @@
+// The client as its executable runs it in a window, under a private X server without a screen
+// (scripts/with-xvfb.sh), against the in-process local servers: a click posted to the window's own event
+// queue answers the UI manager's popup, as a player's tap would.
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "client/ClientRun.h"
+#include "engine/Resources.h"
+#include "engine/sdl/ClientRun.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+
+#include "tests/app/startup/StartupFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The common popup's template as the bundles would carry it: title blocks, texts and the three buttons
+// (the sample content ships none).
+std::string Node(const std::string& name, const std::string& components, const std::string& children = "") {
+    return R"({"name": ")" + name + R"(", "ui": true, "components": [)" + components + R"(], "children": [)" +
+           children + "]}";
+}
+std::string Button(const std::string& name) {
+    return Node(name, R"({"type": "Image"}, {"type": "Button"})", Node("Text", R"({"type": "Text"})"));
+}
+std::string BasicPopupTemplate() {
+    const std::string text = Node("Text", R"({"type": "Text"})");
+    return Node("Popup_Basic", R"({"type": "Canvas"})",
+                Node("Bg", R"({"type": "Image"})") + "," + Button("btn_Close") + "," +
+                    Node("Normal", "", text) + "," + Node("Warning", "", text) + "," +
+                    Node("02_Contents", "", text + "," + Node("SubText", R"({"type": "Text"})")) + "," +
+                    Button("01_Cancel") + "," + Button("02_Confirm") + "," + Button("03_Amount"));
+}
+
+class ClientWindow : public StartupFixture {};
+
+TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
+    ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
+    Motor::Runtime::Reset();
+    Motor::Debug::Reset();
+    Motor::Debug::SetConsoleOutput(false);
+    Motor::NativeMessages::Clear();
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Client::DeviceInfo::Reset();
+    Motor::Resources::Clear();
+    Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
+                                                std::to_string(distributor->Port()) + "}]");
+    Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
+
+    enum class Step { WaitingForThePopup, Clicked, LoggedIn } step = Step::WaitingForThePopup;
+    std::string aimed;
+    int servedAtClick = -1;
+    bool onTheButton = false;
+    std::chrono::steady_clock::time_point clickedAt;
+    Motor::SdlWindow* window = nullptr;
+    // Every frame of the run: find the popup's confirm button, click its middle through the window once,
+    // then wait for what the answer starts (the download, then the login).
+    auto probe = [&] {
+        if (step == Step::WaitingForThePopup) {
+            if (window == nullptr || !Client::UIManager::Verify()) return true;
+            Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
+            if (popup == nullptr || !popup->IsOpen) return true;
+            Motor::Transform* confirm = popup->FindChild("02_Confirm");
+            if (confirm == nullptr || !confirm->gameObject()->activeInHierarchy()) return true;
+            // Templates carry no layout: the popup stands at its root's place, which goes to the middle of
+            // the screen here so that the button lies well inside the window.
+            popup->transform()->SetPosition(Motor::Vector3(180, 320, 0));
+            const Motor::Rect rect =
+                Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(confirm));
+            const Motor::Vector2 middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+            const auto hits = Motor::EventSystem::RaycastAll(middle);
+            onTheButton = !hits.empty() && hits.front().gameObject->transform()->IsChildOf(confirm);
+            std::ostringstream where;
+            where << "button at (" << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height
+                  << "), first hit " << (hits.empty() ? "none" : hits.front().gameObject->name());
+            aimed = where.str();
+            const Motor::Vector2 at = window->ScreenToWindow(middle);
+            window->Post({Motor::WindowEvent::Kind::MouseMove, at});
+            window->Post({Motor::WindowEvent::Kind::MouseDown, at});
+            window->Post({Motor::WindowEvent::Kind::MouseUp, at});
+            servedAtClick = contentServer->BundlesServed();
+            clickedAt = std::chrono::steady_clock::now();
+            step = Step::Clicked;
+            return true;
+        }
+        if (Game() != nullptr && Game()->CurrentUser() != nullptr) {
+            step = Step::LoggedIn;
+            return false;
+        }
+        // A click that went nowhere leaves the popup waiting: no need to wait for the run's own bound.
+        return std::chrono::steady_clock::now() - clickedAt < std::chrono::seconds(20);
+    };
+    const int status =
+        Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
+                           "--content-origin", contentServer->Origin(), "--timeout", "60"},
+                          true, [&](const Client::ClientFrames& frames) {
+                              Motor::ClientRunOptions options;
+                              options.mode = Motor::ClientRunOptions::Mode::Window;
+                              options.window.designWidth = 360;
+                              options.window.designHeight = 640;
+                              options.window.software = true;
+                              options.window.title = "Skarvo client window test";
+                              options.targetFrameRate = 60;
+                              options.setup = [&](Motor::SdlWindow* w) {
+                                  window = w;
+                                  frames.setup();
+                              };
+                              options.frame = [&] { return frames.frame() && probe(); };
+                              return Motor::ClientRun::Run(options);
+                          });
+    Client::KvAccount::Release();
+    Client::FunnelManager::Release();
+    Motor::PlayerPrefs::Unload();
+
+    ASSERT_NE(step, Step::WaitingForThePopup) << "no download popup in the window";
+    EXPECT_EQ(servedAtClick, 0) << "nothing is downloaded before the answer";
+    EXPECT_TRUE(onTheButton) << aimed;
+    EXPECT_EQ(step, Step::LoggedIn) << "the click did not answer the popup: " << aimed;
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(contentServer->BundlesServed(), 0);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

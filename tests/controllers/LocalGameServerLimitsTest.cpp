@@ -1,0 +1,115 @@
+// The local game server against peers that hold on to it: more connections than it takes, connections
+// that stop half-way through the key block or a frame, and an accept that fails for want of descriptors.
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <asio.hpp>
+
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class LocalGameServerLimits : public ::testing::Test {
+protected:
+    std::unique_ptr<Tools::LocalGameServer> Serve(std::size_t maxSessions, std::chrono::milliseconds stall) {
+        Tools::LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.MaxSessions = maxSessions;
+        options.StallTimeout = stall;
+        return std::make_unique<Tools::LocalGameServer>(options);
+    }
+    std::unique_ptr<asio::ip::tcp::socket> Connect(uint16_t port) {
+        auto socket = std::make_unique<asio::ip::tcp::socket>(io);
+        socket->connect({asio::ip::address_v4::loopback(), port});
+        return socket;
+    }
+    // Whether the server closes the connection within `bound` (it becomes readable and reads nothing).
+    static bool ClosedWithin(asio::ip::tcp::socket& socket, std::chrono::milliseconds bound) {
+        pollfd watch{socket.native_handle(), POLLIN, 0};
+        if (::poll(&watch, 1, static_cast<int>(bound.count())) <= 0) return false;
+        char byte = 0;
+        return ::recv(socket.native_handle(), &byte, 1, 0) <= 0;
+    }
+    asio::io_context io;
+};
+
+TEST_F(LocalGameServerLimits, ConnectionsBeyondTheCapAreClosedAndTheOthersStay) {
+    auto server = Serve(2, 60s);
+    auto first = Connect(server->Port());
+    auto second = Connect(server->Port());
+    ASSERT_TRUE(server->WaitForSessions(2, 5s));
+    auto third = Connect(server->Port());
+    ASSERT_TRUE(server->WaitForRefused(1, 5s));
+    EXPECT_TRUE(ClosedWithin(*third, 2s));
+    EXPECT_FALSE(ClosedWithin(*first, 200ms)) << "a session inside the cap stays";
+    // A closed session frees its place.
+    first.reset();
+    std::this_thread::sleep_for(100ms);
+    auto fourth = Connect(server->Port());
+    ASSERT_TRUE(server->WaitForSessions(3, 5s));
+    EXPECT_FALSE(ClosedWithin(*fourth, 200ms));
+}
+
+TEST_F(LocalGameServerLimits, UnfinishedKeyBlocksAndFramesAreClosedAfterTheStallTimeout) {
+    auto server = Serve(8, 300ms);
+    auto silent = Connect(server->Port());
+    auto partial = Connect(server->Port());
+    const std::vector<uint8_t> some(20, 0x41);
+    asio::write(*partial, asio::buffer(some));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ClosedWithin(*silent, 3s));
+    EXPECT_TRUE(ClosedWithin(*partial, 3s));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms) << "not before the timeout";
+}
+
+// With the descriptors used up, accepts fail for a while; once some are free again the server takes the
+// waiting connections.
+TEST_F(LocalGameServerLimits, AcceptGoesOnAfterRunningOutOfDescriptors) {
+    auto server = Serve(64, 60s);
+    // The client sockets are made first: connecting them needs no descriptor, accepting them does.
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> clients;
+    for (int i = 0; i < 6; ++i) {
+        clients.push_back(std::make_unique<asio::ip::tcp::socket>(io));
+        clients.back()->open(asio::ip::tcp::v4());
+    }
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::size_t open = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++open;
+    rlimit tight = saved;
+    tight.rlim_cur = open + 1; // room for one accepted connection at most
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    for (auto& client : clients)
+        client->connect({asio::ip::address_v4::loopback(), server->Port()});
+    std::this_thread::sleep_for(300ms);
+    const bool allTaken = server->WaitForSessions(clients.size(), 0ms);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_FALSE(allTaken) << "the limit held the accepts back";
+    EXPECT_TRUE(server->WaitForSessions(clients.size(), 5s)) << "every waiting connection is taken";
+    auto later = Connect(server->Port());
+    EXPECT_TRUE(server->WaitForSessions(clients.size() + 1, 5s));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

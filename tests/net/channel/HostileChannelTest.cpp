@@ -1,0 +1,210 @@
+// Messages no channel service should send, and messages no client should send: the channel client reads
+// every field with its type checked and drops a bad message with one log line; the local channel server
+// refuses deep, long and endless input and frees what its subscribers leave behind.
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/LogLevel.h"
+#include "net/channel/ChannelClient.h"
+#include "net/channel/ChannelMessage.h"
+#include "tests/net/channel/RawWebSocket.h"
+#include "tests/support/LogCapture.h"
+#include "tools/localserver/LocalChannelServer.h"
+
+namespace Tarnwick::Skarvo::Client::Channel {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::LogCapture;
+using Testing::RawWebSocket;
+using Tools::LocalChannelServer;
+
+std::string Nested(std::size_t depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(ChannelMessageTest, EveryFieldIsReadWithItsTypeChecked) {
+    struct Case {
+        std::string text;
+        std::string why; // empty: read
+    };
+    const Case refused[] = {
+        {R"({"event":"message","channel":5,"data":"x"})", "a channel that is not a text"},
+        {R"({"event":"message","channel":"c","data":)" + Nested(500000) + "}",
+         "nested deeper than 32 levels"},
+        {R"({"event":"message","channel":"c","data":")" + std::string(ChannelMessage::MaxBytes, 'x') + "\"}",
+         "longer than"},
+        {"[]", "not a JSON object"},
+        {"not json", "not a JSON object"},
+        {R"({"event":7,"channel":"c"})", "no event name"},
+        {R"({"channel":"c","data":"x"})", "no event name"},
+    };
+    for (const auto& [text, why] : refused) {
+        std::string reason;
+        EXPECT_FALSE(ReadChannelMessage(text, reason)) << text.substr(0, 80);
+        EXPECT_NE(reason.find(why), std::string::npos) << reason;
+    }
+
+    std::string why;
+    auto plain = ReadChannelMessage(R"({"event":"message","channel":"c","data":"eA=="})", why);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Data, "eA==");
+    // Brackets inside texts are no nesting; a JSON value as data comes in its JSON form.
+    auto bracketed =
+        ReadChannelMessage(R"({"event":"e","channel":"c","data":")" + std::string(100, '[') + "\"}", why);
+    ASSERT_TRUE(bracketed);
+    EXPECT_EQ(bracketed->Data, std::string(100, '['));
+    auto object = ReadChannelMessage(R"({"event":"e","channel":"c","data":{"a":[1,2]}})", why);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Data, R"({"a":[1,2]})");
+
+    // The protocol's own events carry JSON in their data text, read with the same checks.
+    auto established = ReadChannelMessage(
+        R"({"event":"pusher:connection_established","data":"{\"socket_id\":\"1.2\"}"})", why);
+    ASSERT_TRUE(established);
+    EXPECT_EQ(established->SocketID, "1.2");
+    auto wrongID =
+        ReadChannelMessage(R"({"event":"pusher:connection_established","data":"{\"socket_id\":12}"})", why);
+    ASSERT_TRUE(wrongID);
+    EXPECT_FALSE(wrongID->SocketID);
+    auto refusal = ReadChannelMessage(
+        R"({"event":"pusher:subscription_error","channel":"c","data":"{\"error\":\"no\"}"})", why);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Reason, "no");
+    auto deepReason = ReadChannelMessage(
+        R"({"event":"pusher:error","data":")" + std::string(1000, '[') + std::string(1000, ']') + "\"}", why);
+    ASSERT_TRUE(deepReason);
+    EXPECT_EQ(deepReason->Reason.size(), 2000u) << "too deep to parse: the text itself";
+}
+
+TEST(ChannelClientHostileTest, BadMessagesAreDroppedWithOneLineEachAndTheConnectionStays) {
+    LocalChannelServer::Options serverOptions;
+    serverOptions.Encrypted = false;
+    LocalChannelServer server(serverOptions);
+    ChannelClient::Options options;
+    options.Encrypted = false;
+    options.Host = "127.0.0.1";
+    options.Port = server.Port();
+    ChannelClient client(server.Key(), options);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> events;
+    LogCapture log;
+    client.Connect();
+    for (int i = 0; i < 500 && !client.IsConnected(); ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(client.IsConnected());
+    client.Bind("public-news", [&](const std::string&, const std::string& data) {
+        {
+            std::lock_guard lock(mutex);
+            events.push_back(data);
+        }
+        changed.notify_all();
+    });
+    client.Subscribe("public-news");
+    ASSERT_TRUE(server.WaitForSubscribers("public-news", 1, 5s));
+
+    server.SendRaw(R"({"event":"message","channel":5,"data":"x"})");
+    server.SendRaw(R"({"event":"message","channel":"public-news","data":)" + Nested(1000000) + "}");
+    server.Publish("public-news", "message", "after");
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"after"});
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(server.Connections(), 1u);
+    const auto lines = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("a channel that is not a text"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("nested deeper"), std::string::npos);
+    EXPECT_LT(lines[1].size(), 300u);
+}
+
+class ChannelServerHostileTest : public ::testing::Test {
+protected:
+    static LocalChannelServer::Options Plain() {
+        LocalChannelServer::Options options;
+        options.Encrypted = false;
+        return options;
+    }
+    static std::string Subscribe(const std::string& channel) {
+        return R"({"event":"pusher:subscribe","data":{"channel":")" + channel + R"("}})";
+    }
+    // A new connection still gets its subscription: the server lives.
+    void ExpectServing() {
+        RawWebSocket probe(server.Port());
+        ASSERT_TRUE(probe.Open());
+        ASSERT_TRUE(probe.ReceiveWith("connection_established"));
+        probe.Send(Subscribe("public-probe"));
+        EXPECT_TRUE(probe.ReceiveWith("subscription_succeeded"));
+    }
+    template <class Predicate> static bool Eventually(Predicate done) {
+        for (int i = 0; i < 500 && !done(); ++i)
+            std::this_thread::sleep_for(10ms);
+        return done();
+    }
+
+    LocalChannelServer server{Plain()};
+};
+
+TEST_F(ChannelServerHostileTest, DeepAndLongMessagesAreRefusedAndTheServerLives) {
+    RawWebSocket deep(server.Port());
+    ASSERT_TRUE(deep.Open());
+    ASSERT_TRUE(deep.ReceiveWith("connection_established"));
+    // Within the message size but too deep to copy: refused, the connection stays.
+    deep.Send(R"({"event":"pusher:subscribe","data":{"channel":"public-a","x":)" + Nested(30000) + "}}");
+    EXPECT_TRUE(deep.ReceiveWith("unreadable message"));
+    deep.Send(R"({"event":"pusher:subscribe","data":")" + std::string(1000, '[') + "\"}");
+    EXPECT_TRUE(deep.ReceiveWith("pusher:error")) << "a data text too deep to parse";
+    deep.Send(Subscribe("public-a"));
+    EXPECT_TRUE(deep.ReceiveWith("subscription_succeeded"));
+    // A message 1,000,000 deep, or a 10 MB channel name, is over the size: the connection ends unread.
+    deep.Send(R"({"event":"pusher:subscribe","data":{"channel":"public-b","x":)" + Nested(1000000) + "}}");
+    EXPECT_FALSE(deep.Receive());
+    RawWebSocket longName(server.Port());
+    ASSERT_TRUE(longName.ReceiveWith("connection_established"));
+    longName.Send(Subscribe(std::string(10 << 20, 'n')));
+    EXPECT_FALSE(longName.Receive());
+    ExpectServing();
+}
+
+TEST_F(ChannelServerHostileTest, ChannelNamesAreCappedAndTheirCountersFreed) {
+    RawWebSocket client(server.Port());
+    ASSERT_TRUE(client.ReceiveWith("connection_established"));
+    client.Send(Subscribe(std::string(LocalChannelServer::MaxChannelName + 1, 'n')));
+    EXPECT_TRUE(client.ReceiveWith("4009"));
+    client.Send(Subscribe(std::string(LocalChannelServer::MaxChannelName, 'n')));
+    EXPECT_TRUE(client.ReceiveWith("subscription_succeeded"));
+    for (std::size_t i = 1; i < LocalChannelServer::MaxChannelsPerConnection; ++i) {
+        client.Send(Subscribe("public-" + std::to_string(i)));
+        ASSERT_TRUE(client.ReceiveWith("subscription_succeeded"));
+    }
+    client.Send(Subscribe("public-one-more"));
+    EXPECT_TRUE(client.ReceiveWith("4100"));
+    EXPECT_EQ(server.CountedChannels(), LocalChannelServer::MaxChannelsPerConnection);
+    client.Send(R"({"event":"pusher:unsubscribe","data":{"channel":"public-1"}})");
+    EXPECT_TRUE(Eventually(
+        [&] { return server.CountedChannels() == LocalChannelServer::MaxChannelsPerConnection - 1; }));
+    EXPECT_EQ(server.Subscribers("public-1"), 0u);
+}
+
+TEST_F(ChannelServerHostileTest, ALeavingSubscriberTakesItsCountersAlong) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Eventually([&] { return server.CountedChannels() == 0; }));
+        RawWebSocket client(server.Port());
+        ASSERT_TRUE(client.ReceiveWith("connection_established"));
+        for (int i = 0; i < 20; ++i) {
+            client.Send(Subscribe("public-" + std::to_string(round) + "-" + std::string(150, 'x') +
+                                  std::to_string(i)));
+            ASSERT_TRUE(client.ReceiveWith("subscription_succeeded"));
+        }
+        EXPECT_EQ(server.CountedChannels(), 20u);
+    }
+    EXPECT_TRUE(Eventually([&] { return server.CountedChannels() == 0; }));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Client::Channel
