@@ -95,7 +95,9 @@ template <class T> void Fill(T& out, const KvAJson::JSONValue& node, int depth) 
     } else if constexpr (IsTextMap<T>::value) {
         out = T();
         if (auto object = node.AsObject())
-            for (const auto& [key, child] : object->Entries()) {
+            for (const auto& [entryKey, child] : object->Entries()) {
+                // A plain reference: clang 14 refuses a structured binding inside the requires-expression.
+                const auto& key = entryKey;
                 std::remove_cvref_t<decltype(out[key])> value{};
                 Fill(value, child, depth + 3);
                 if constexpr (requires { out.Set(key, value); })

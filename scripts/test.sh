@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The test command. In order:
-#   1. builds every test under the address and undefined-behaviour sanitizers (the asan preset) and runs them;
-#   2. builds the libFuzzer targets (the fuzz preset, when clang is present) and runs each for a few seconds,
-#      its corpus seeded from the built sample content and from fuzz/seeds/<target>/ when that folder exists;
-#   3. builds the benchmarks (the bench build preset: release, benchmarks only) and runs them briefly.
+# The test command. One build tree (the test preset: clang with the address and undefined-behaviour
+# sanitizers) holds the tests, the libFuzzer targets and the benchmarks, so every library is built once. In
+# order:
+#   1. builds that tree and runs every test;
+#   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
+#      content and from fuzz/seeds/<target>/ when that folder exists;
+#   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
+#      (`cmake --preset release && cmake --build --preset bench`, then build/release/bench/skarvo_bench).
 # Fuzzing and benchmarks run even when a test failed, so that one run reports everything; the run fails when
 # a test failed, a fuzz target found something or a benchmark failed, and the test summary is printed again at the very end.
 # SKARVO_JOBS caps the build and test parallelism (default: every core); SKARVO_FUZZ_SECONDS sets each fuzz
-# target's time (default 10).
+# target's time (default 10), SKARVO_FUZZ_JOBS how many fuzz targets run at once (default: SKARVO_JOBS, at
+# most 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,13 +19,15 @@ scripts/install-deps.sh test
 
 jobs=${SKARVO_JOBS:-$(nproc)}
 fuzz_seconds=${SKARVO_FUZZ_SECONDS:-10}
+fuzz_jobs=${SKARVO_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}
+build=build/test
 
-# 1. Tests.
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-test_log=build/asan/ctest.log
+# 1. Tests (the same build makes the fuzz targets and the benchmarks).
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$jobs"
+test_log=$build/ctest.log
 tests_status=0
-ctest --preset asan -j "$jobs" 2>&1 | tee "$test_log" || tests_status=$?
+ctest --preset test -j "$jobs" 2>&1 | tee "$test_log" || tests_status=$?
 test_summary=$(grep -E '^[0-9]+% tests passed' "$test_log" | tail -n 1 || true)
 [ -n "$test_summary" ] || test_summary="no test summary (ctest exited with $tests_status)"
 
@@ -43,56 +49,70 @@ seed_corpus() {
     done <"$list"
   fi
   local dir
-  for dir in "fuzz/seeds/$name" "build/fuzz/fuzz/seeds/$name"; do
+  for dir in "fuzz/seeds/$name" "$build/fuzz/seeds/$name"; do
     if [ -d "$dir" ]; then
       cp -r "$dir/." "$corpus/"
       seeded=1
     fi
   done
   if [ "$seeded" -eq 0 ]; then
-    cp build/asan/assets/Tables/* "$corpus/" 2>/dev/null || true
+    cp "$build"/assets/Tables/* "$corpus/" 2>/dev/null || true
   fi
 }
 
-# 2. Fuzzing: every target the fuzz preset builds. Progress goes to a log per target; a finding prints the
-# log's end and fails the run.
+# 2. Fuzzing: every fuzz target of the build, up to fuzz_jobs at once. Progress goes to a log per target; a
+# finding prints the log's end and fails the run.
 fuzz_status=0
-fuzz_summary="fuzzing skipped (no clang++)"
-if command -v clang++ >/dev/null 2>&1; then
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
-  fuzz_summary=""
-  for fuzzer in build/fuzz/fuzz/*Fuzz; do
-    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
-    name=$(basename "$fuzzer")
-    corpus=build/fuzz/corpus/$name
-    log=build/fuzz/$name.log
-    mkdir -p "$corpus" build/fuzz/findings
-    seed_corpus "$name" "$corpus"
-    args=(-max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="build/fuzz/findings/$name-")
-    for dict in "fuzz/$name.dict" "fuzz/seeds/$name.dict"; do
-      if [ -f "$dict" ]; then args+=(-dict="$dict"); fi
-    done
-    if "$fuzzer" "${args[@]}" "$corpus" >"$log" 2>&1; then
-      echo "$name: $(tail -n 1 "$log")"
-      fuzz_summary+="$name passed; "
-    else
-      tail -n 80 "$log"
-      fuzz_summary+="$name FAILED (log: $log); "
-      fuzz_status=1
-    fi
+fuzz_summary=""
+# run_fuzzer <target>: one target's run; its exit status goes to <log>.status.
+run_fuzzer() {
+  local fuzzer=$1 name corpus log
+  name=$(basename "$fuzzer")
+  corpus=$build/fuzz/corpus/$name
+  log=$build/fuzz/$name.log
+  mkdir -p "$corpus" "$build/fuzz/findings"
+  seed_corpus "$name" "$corpus"
+  local args=(-max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$build/fuzz/findings/$name-")
+  local dict
+  for dict in "fuzz/$name.dict" "fuzz/seeds/$name.dict"; do
+    if [ -f "$dict" ]; then args+=(-dict="$dict"); fi
   done
-  [ -n "$fuzz_summary" ] || fuzz_summary="no fuzz targets built"
-fi
+  local status=0
+  "$fuzzer" "${args[@]}" "$corpus" >"$log" 2>&1 || status=$?
+  echo "$status" >"$log.status"
+}
+fuzzers=()
+for fuzzer in "$build"/fuzz/*Fuzz; do
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
+  fuzzers+=("$fuzzer")
+  rm -f "$build/fuzz/$(basename "$fuzzer").log.status"
+  while [ "$(jobs -rp | wc -l)" -ge "$fuzz_jobs" ]; do wait -n || true; done
+  run_fuzzer "$fuzzer" &
+done
+wait || true
+for fuzzer in "${fuzzers[@]}"; do
+  name=$(basename "$fuzzer")
+  log=$build/fuzz/$name.log
+  if [ "$(cat "$log.status" 2>/dev/null)" = 0 ]; then
+    echo "$name: $(tail -n 1 "$log")"
+    fuzz_summary+="$name passed; "
+  else
+    tail -n 80 "$log"
+    fuzz_summary+="$name FAILED (log: $log); "
+    fuzz_status=1
+  fi
+done
+[ -n "$fuzz_summary" ] || fuzz_summary="no fuzz targets built"
 
-# 3. Benchmarks, briefly (release build, benchmarks only).
+# 3. Benchmarks, briefly: a smoke run of each in the sanitizer build (figures come from the release build).
 bench_status=0
-cmake --preset release >/dev/null
-cmake --build --preset bench -j "$jobs"
 # The window's benchmark draws into a private X server when Xvfb is installed (it skips itself without one).
 bench_runner=()
 if command -v Xvfb >/dev/null 2>&1; then bench_runner=(scripts/with-xvfb.sh); fi
-"${bench_runner[@]}" build/release/bench/skarvo_bench --benchmark_min_time=0.05 || bench_status=$?
+# The system libraries the window loads keep a few allocations for the life of the process whose stacks the
+# leak checker cannot follow (as in the window's tests), so leak checking is off for this run.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "${bench_runner[@]}" "$build/bench/skarvo_bench" \
+  --benchmark_min_time=0.01 || bench_status=$?
 
 echo
 echo "Fuzzing: $fuzz_summary"

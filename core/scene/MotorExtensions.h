@@ -24,6 +24,22 @@
 
 namespace Tarnwick::Skarvo::Detail {
 
+// The source a lazy sequence walks: an lvalue by reference (read when walked), an rvalue by value. (Our own
+// form of std::views::all: the standard views of libstdc++ 12 do not compile with clang 14.)
+template <class Range> class HeldSource {
+public:
+    explicit HeldSource(Range& range) : range(&range) {}
+    auto begin() const { return std::begin(*range); }
+    auto end() const { return std::end(*range); }
+
+private:
+    Range* range;
+};
+template <class Range>
+using HeldSourceOf =
+    std::conditional_t<std::is_lvalue_reference_v<Range>, HeldSource<std::remove_reference_t<Range>>,
+                       std::remove_cvref_t<Range>>;
+
 // `source` then `operand`, read when walked. Holds an lvalue source by reference (it must outlive the
 // walks) and an rvalue one by value, like the standard views.
 template <class View, class T> class ConcatSequence {
@@ -193,18 +209,18 @@ public:
 
     // `source` followed by `operand`, computed when walked (source is read then, not now).
     template <class Range, class T> static auto Concat(Range&& source, T operand) {
-        using View = std::views::all_t<Range>;
+        using View = Tarnwick::Skarvo::Detail::HeldSourceOf<Range>;
         using Element = std::ranges::range_value_t<View>;
-        return Tarnwick::Skarvo::Detail::ConcatSequence<View, Element>(
-            std::views::all(std::forward<Range>(source)), Element(std::move(operand)));
+        return Tarnwick::Skarvo::Detail::ConcatSequence<View, Element>(View(std::forward<Range>(source)),
+                                                                       Element(std::move(operand)));
     }
     // The set difference of `source` and the single element `operand`, computed when walked: each element
     // in order, except those equal to `operand` and repeats of one already yielded.
     template <class Range, class T> static auto Except(Range&& source, T operand) {
-        using View = std::views::all_t<Range>;
+        using View = Tarnwick::Skarvo::Detail::HeldSourceOf<Range>;
         using Element = std::ranges::range_value_t<View>;
-        return Tarnwick::Skarvo::Detail::ExceptSequence<View, Element>(
-            std::views::all(std::forward<Range>(source)), Element(std::move(operand)));
+        return Tarnwick::Skarvo::Detail::ExceptSequence<View, Element>(View(std::forward<Range>(source)),
+                                                                       Element(std::move(operand)));
     }
 
     // Starts waitTime / waitForFrame on `monoObj` and returns the action that cancels it: once called,

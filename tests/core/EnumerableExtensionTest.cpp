@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +17,28 @@ namespace {
 struct Record {
     int id;
     std::string name;
+};
+
+// A sequence whose elements are made as the walk reaches them, as a generator's are.
+struct MadeOnTheWay {
+    struct Iterator {
+        int value;
+        std::vector<std::string>* trace;
+        int operator*() const {
+            trace->push_back("make " + std::to_string(value));
+            return value;
+        }
+        Iterator& operator++() {
+            ++value;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return value != other.value; }
+    };
+    int first;
+    int last;
+    std::vector<std::string>* trace;
+    Iterator begin() const { return {first, trace}; }
+    Iterator end() const { return {last, trace}; }
 };
 
 struct Cloneable {
@@ -37,11 +58,7 @@ TEST(EnumerableExtensionTest, ForEachStopsAtTheFailingElement) {
 
     // A computed sequence is produced step by step during the walk.
     std::vector<std::string> trace;
-    auto computed = std::views::iota(1, 4) | std::views::transform([&](int value) {
-                        trace.push_back("make " + std::to_string(value));
-                        return value;
-                    });
-    EnumerableExtension::ForEach(computed,
+    EnumerableExtension::ForEach(MadeOnTheWay{1, 4, &trace},
                                  [&](int value) { trace.push_back("use " + std::to_string(value)); });
     EXPECT_EQ(trace, (std::vector<std::string>{"make 1", "use 1", "make 2", "use 2", "make 3", "use 3"}));
 }

@@ -39,10 +39,10 @@ public:
     int32_t FreeSeconds() const override { return 300; }
 };
 
-class CommonScreensTest : public PopupTest::PopupTest {
+class CommonScreensTest : public ::PopupTest::PopupTest {
 protected:
     void SetUp() override {
-        PopupTest::PopupTest::SetUp();
+        ::PopupTest::PopupTest::SetUp();
         Motor::Resources::AddText("UI_Prefabs/Common/ItemBuy_ContentItem",
                                   R"({"name": "Row", "ui": true, "components": [{"type": "LayoutElement",
                                       "fields": {"minHeight": 100}}]})");
@@ -65,16 +65,16 @@ protected:
     }
     void TearDown() override {
         RewardPopupRows::RowType = nullptr;
-        PopupTest::PopupTest::TearDown();
+        ::PopupTest::PopupTest::TearDown();
     }
-    Model::User user;
+    Tarnwick::Skarvo::Model::User user;
 };
 
 TEST_F(CommonScreensTest, RewardRowsComeInTheirOrder) {
-    auto items = std::make_shared<Model::Reward::ItemMap>();
+    auto items = std::make_shared<Tarnwick::Skarvo::Model::Reward::ItemMap>();
     items->Add(7001, 2);
     items->Add(7000, 5);
-    Model::Reward reward(*items);
+    Tarnwick::Skarvo::Model::Reward reward(*items);
     reward.SetGold(500);
     reward.SetMedal(40);
     auto rows = RewardScroll::BuildRows(reward);
@@ -85,18 +85,19 @@ TEST_F(CommonScreensTest, RewardRowsComeInTheirOrder) {
     EXPECT_EQ((*rows)[1]->ItemID, 7001) << "items in the map's order";
     EXPECT_EQ((*rows)[2]->ItemID, 7000);
 
-    Model::Reward ironOnly(0, 0, std::make_shared<Model::Resource>(0, 0, 30, 0), 0, 0);
+    Tarnwick::Skarvo::Model::Reward ironOnly(
+        0, 0, std::make_shared<Tarnwick::Skarvo::Model::Resource>(0, 0, 30, 0), 0, 0);
     rows = RewardScroll::BuildRows(ironOnly);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0]->Name, Translator::Get("$$Iron"));
     EXPECT_EQ((*rows)[0]->Count, 30);
-    Model::Reward lord(9, 0, nullptr, 0, 0);
+    Tarnwick::Skarvo::Model::Reward lord(9, 0, nullptr, 0, 0);
     EXPECT_EQ(RewardScroll::BuildRows(lord)->front()->Name, Translator::Get("$$LordXP"));
-    EXPECT_TRUE(RewardScroll::BuildRows(Model::Reward())->empty());
+    EXPECT_TRUE(RewardScroll::BuildRows(Tarnwick::Skarvo::Model::Reward())->empty());
 }
 
 TEST_F(CommonScreensTest, TheRewardPopupListsTheRewardAndHidesAnEmptyDescription) {
-    auto reward = std::make_shared<Model::Reward>(0, 500, nullptr, 0, 0);
+    auto reward = std::make_shared<Tarnwick::Skarvo::Model::Reward>(0, 500, nullptr, 0, 0);
     int noRuns = 0;
     CommonPopupBase* popup = UI()->CreateRewardPopup(
         "Over", reward, "", nullptr, [&] { ++noRuns; }, nullptr);
@@ -155,24 +156,24 @@ TEST_F(CommonScreensTest, InstantPopupsPriceACostOrFollowTheirQueue) {
 }
 
 TEST_F(CommonScreensTest, ShortageMessagesNameTheFirstMissingResource) {
-    loader->PutRows("Toast", std::vector<std::shared_ptr<Model::Toast>>{[] {
-                        auto row = std::make_shared<Model::Toast>();
-                        row->trait = Model::ToastTrait::NoResource;
+    loader->PutRows("Toast", std::vector<std::shared_ptr<Tarnwick::Skarvo::Model::Toast>>{[] {
+                        auto row = std::make_shared<Tarnwick::Skarvo::Model::Toast>();
+                        row->trait = Tarnwick::Skarvo::Model::ToastTrait::NoResource;
                         row->titleType = "NoResource";
                         row->closeTime = 2;
                         return row;
                     }()});
-    Model::Toast::LoadData("Toast");
-    user.Inventory().Resource() = Model::Resource(100, 10, 10, 100);
+    Tarnwick::Skarvo::Model::Toast::LoadData("Toast");
+    user.Inventory().Resource() = Tarnwick::Skarvo::Model::Resource(100, 10, 10, 100);
     ToastMessage* toast = UI()->Toast();
-    UI()->ShowNotEnoughCostPopup(Model::Cost(0, 50, 50, 50, 50));
+    UI()->ShowNotEnoughCostPopup(Tarnwick::Skarvo::Model::Cost(0, 50, 50, 50, 50));
     EXPECT_TRUE(toast->Opened);
     EXPECT_EQ(toast->Description()->Text(),
-              ToastMessage::Format(Model::ToastTrait::NoResource, ::TextKey::Get("NoResource"),
-                                   ::TextKey::Get("Wood"), "", 0))
+              ToastMessage::Format(Tarnwick::Skarvo::Model::ToastTrait::NoResource,
+                                   ::TextKey::Get("NoResource"), ::TextKey::Get("Wood"), "", 0))
         << "one toast, for wood";
     toast->Opened = false;
-    UI()->ShowNotEnoughCostPopup(Model::Cost(0, 50, 5, 5, 50));
+    UI()->ShowNotEnoughCostPopup(Tarnwick::Skarvo::Model::Cost(0, 50, 5, 5, 50));
     EXPECT_FALSE(toast->Opened) << "affordable: nothing";
 }
 

@@ -36,7 +36,7 @@ public:
 class FreeCanvas : public BasicUIFreeCanvas<Badge, Slot> {};
 class RingMenu : public UIContextMenu {};
 
-class MenusTest : public PopupTest::PopupTest {};
+class MenusTest : public ::PopupTest::PopupTest {};
 
 TEST_F(MenusTest, ContextMenusShowOverTheirModelAndHideOnEscape) {
     Motor::GameObject* g = Node("Menu");

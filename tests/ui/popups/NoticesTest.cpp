@@ -13,12 +13,12 @@
 namespace {
 
 using namespace PopupTest;
-using Model::ToastTrait;
+using Tarnwick::Skarvo::Model::ToastTrait;
 
-class NoticesTest : public PopupTest::PopupTest {
+class NoticesTest : public ::PopupTest::PopupTest {
 protected:
     void SetUp() override {
-        PopupTest::PopupTest::SetUp();
+        ::PopupTest::PopupTest::SetUp();
         Motor::Resources::AddText("UI_Prefabs/Common/Loading_Spinner",
                                   R"({"name": "Loading_Spinner", "ui": true,
             "components": [{"type": "Canvas"}], "children": [
@@ -161,15 +161,15 @@ TEST_F(NoticesTest, ToastsFormatByKindAndStayAtLeastASecond) {
     for (auto [trait, format, shown] : cases)
         EXPECT_EQ(ToastMessage::Format(trait, format, "Bob", "heal", 1500), shown) << format;
 
-    loader->PutRows("Toast", std::vector<std::shared_ptr<Model::Toast>>{[] {
-                        auto row = std::make_shared<Model::Toast>();
+    loader->PutRows("Toast", std::vector<std::shared_ptr<Tarnwick::Skarvo::Model::Toast>>{[] {
+                        auto row = std::make_shared<Tarnwick::Skarvo::Model::Toast>();
                         row->trait = ToastTrait::NoQueue;
                         row->icon = "Warning";
                         row->titleType = "Toast_Title";
                         row->closeTime = 0.3f;
                         return row;
                     }()});
-    Model::Toast::LoadData("Toast");
+    Tarnwick::Skarvo::Model::Toast::LoadData("Toast");
     ToastMessage* toast = UI()->Toast();
     UI()->Show(ToastTrait::NoQueue, "first");
     EXPECT_FLOAT_EQ(toast->LifeTime(), 1.0f) << "0.3 s is raised to 1 s";

@@ -12,9 +12,9 @@
 namespace {
 
 using namespace PopupTest;
-using Model::Popup;
+using Tarnwick::Skarvo::Model::Popup;
 
-class PopupStackTest : public PopupTest::PopupTest {};
+class PopupStackTest : public ::PopupTest::PopupTest {};
 
 TEST_F(PopupStackTest, TableRowsAreKeyedTranslatedAndKeepAnAbsentNoText) {
     const Popup& table = UI()->PopupTable();
@@ -31,15 +31,17 @@ TEST_F(PopupStackTest, TableRowsAreKeyedTranslatedAndKeepAnAbsentNoText) {
 
     // A record whose presence byte is 0 is one byte and no row.
     const std::vector<uint8_t> absent{0, 1};
-    Model::BinaryReader reader(absent);
+    Tarnwick::Skarvo::Model::BinaryReader reader(absent);
     EXPECT_EQ(Popup::DeserializeFrom(reader), nullptr);
     EXPECT_EQ(reader.Position(), 1u);
 
     // A repeated ID is refused and the rows already held stay.
     Popup reloaded;
-    loader->PutRows("Dup", std::vector<std::shared_ptr<Popup>>{
-                               Row("A", Model::PopupTitleType::Normal, Model::PopupOkType::Text, false),
-                               Row("A", Model::PopupTitleType::Normal, Model::PopupOkType::Text, false)});
+    loader->PutRows(
+        "Dup", std::vector<std::shared_ptr<Popup>>{Row("A", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                                       Tarnwick::Skarvo::Model::PopupOkType::Text, false),
+                                                   Row("A", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                                       Tarnwick::Skarvo::Model::PopupOkType::Text, false)});
     reloaded.LoadData("Popup");
     EXPECT_THROW(reloaded.LoadData("Dup"), std::exception);
     EXPECT_EQ(reloaded.Datas().size(), 6u);

@@ -52,9 +52,10 @@ inline std::string PopupTemplate(const std::string& name, const std::string& mor
            more + "]}";
 }
 
-inline std::shared_ptr<Model::Popup> Row(std::string id, Model::PopupTitleType title, Model::PopupOkType ok,
-                                         bool overwrite, std::optional<std::string> noKey = std::nullopt) {
-    auto row = std::make_shared<Model::Popup>();
+inline std::shared_ptr<Tarnwick::Skarvo::Model::Popup>
+Row(std::string id, Tarnwick::Skarvo::Model::PopupTitleType title, Tarnwick::Skarvo::Model::PopupOkType ok,
+    bool overwrite, std::optional<std::string> noKey = std::nullopt) {
+    auto row = std::make_shared<Tarnwick::Skarvo::Model::Popup>();
     row->id = std::move(id);
     row->prefabType = "Basic";
     row->titleType = title;
@@ -89,14 +90,19 @@ protected:
             "UI_Prefabs/Common/Popup_NameTextField",
             PopupTemplate("Popup_NameTextField", R"(, {"name": "InputField_Name", "ui": true,
                                       "components": [{"type": "InputField"}]})"));
-        loader->PutRows(
-            "Popup", std::vector<std::shared_ptr<Model::Popup>>{
-                         Row("Warning", Model::PopupTitleType::Warning, Model::PopupOkType::Text, false),
-                         Row("Notice", Model::PopupTitleType::Normal, Model::PopupOkType::Text, false, "NO"),
-                         Row("Over", Model::PopupTitleType::Normal, Model::PopupOkType::Text, true, "NO"),
-                         Row("Amount", Model::PopupTitleType::Normal, Model::PopupOkType::Amount, true),
-                         Row("Cash", Model::PopupTitleType::Normal, Model::PopupOkType::Cash, false),
-                         Row("Untitled", Model::PopupTitleType::Invalid, Model::PopupOkType::Text, false)});
+        loader->PutRows("Popup", std::vector<std::shared_ptr<Tarnwick::Skarvo::Model::Popup>>{
+                                     Row("Warning", Tarnwick::Skarvo::Model::PopupTitleType::Warning,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Text, false),
+                                     Row("Notice", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Text, false, "NO"),
+                                     Row("Over", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Text, true, "NO"),
+                                     Row("Amount", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Amount, true),
+                                     Row("Cash", Tarnwick::Skarvo::Model::PopupTitleType::Normal,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Cash, false),
+                                     Row("Untitled", Tarnwick::Skarvo::Model::PopupTitleType::Invalid,
+                                         Tarnwick::Skarvo::Model::PopupOkType::Text, false)});
         UIHooks::Current().PushEscapeAction = [this](const EscapeAction& a) { escapes.push_back(a); };
         UIHooks::Current().RemoveEscapeAction = [this](const EscapeAction& a) {
             escapes.erase(std::remove(escapes.begin(), escapes.end(), a), escapes.end());

@@ -5,10 +5,10 @@ namespace {
 
 using namespace PopupTest;
 
-class TextSliderPopupTest : public PopupTest::PopupTest {
+class TextSliderPopupTest : public ::PopupTest::PopupTest {
 protected:
     void SetUp() override {
-        PopupTest::PopupTest::SetUp();
+        ::PopupTest::PopupTest::SetUp();
         Motor::Resources::AddText("UI_Prefabs/Common/AmountSlider", R"({"name": "AmountSlider", "ui": true,
             "children": [{"name": "Slider", "ui": true, "components": [{"type": "Slider"}]}]})");
         Motor::Resources::AddText(UITextSliderPopup::AssetPath,

@@ -42,10 +42,10 @@ public:
     }
 };
 
-class TooltipTest : public PopupTest::PopupTest {
+class TooltipTest : public ::PopupTest::PopupTest {
 protected:
     void SetUp() override {
-        PopupTest::PopupTest::SetUp();
+        ::PopupTest::PopupTest::SetUp();
         const char* tip = R"({"name": "Tooltip", "ui": true, "components": [{"type": "Canvas"}],
                               "children": [{"name": "Panel", "ui": true}]})";
         Motor::Resources::AddText("UI_Prefabs/Common/Tooltip_Icon", tip);

@@ -1,0 +1,45 @@
+# Writes the link graph of every target the build defines to <build>/link-graph.txt, for the layer check
+# (scripts/check-layers.sh compares it with the layer table, scripts/layers.txt). One line per target:
+#   <target> <type> <source folder, relative to the project> : <the targets and libraries it links directly>
+# Written when the configuration is complete, so it sees the targets of every folder.
+function(skarvo_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    skarvo_collect_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(skarvo_write_link_graph)
+  skarvo_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(text "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY" OR type STREQUAL "GLOBAL_TARGET")
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${dir})
+    if(dir STREQUAL "")
+      set(dir ".")
+    endif()
+    set(links)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${target} ${property})
+      if(values)
+        list(APPEND links ${values})
+      endif()
+    endforeach()
+    # $<LINK_ONLY:x> (a static library's private links) names x; other generator expressions stay as they
+    # are and name no target of ours.
+    list(TRANSFORM links REPLACE "^\\$<LINK_ONLY:([^>]+)>$" "\\1")
+    list(REMOVE_DUPLICATES links)
+    list(JOIN links " " links)
+    string(APPEND text "${target} ${type} ${dir} : ${links}\n")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/link-graph.txt "${text}")
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL skarvo_write_link_graph)

@@ -1,0 +1,32 @@
+#pragma once
+
+// The screens one feature opens for another. A feature folder never includes another feature: the feature
+// that owns a screen registers an opener under the screen's name here, the client's composition root wires
+// the features to one `ScreenOpeners`, and a feature that must show that screen asks for it by name.
+// Main thread only.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Tarnwick::Skarvo::Client {
+
+class ScreenOpeners {
+public:
+    // Opens the screen; the argument is the screen's own (an id, a tab name), "" for none.
+    using Opener = std::function<void(const std::string& argument)>;
+
+    // Registers the opener of a screen. A name registered twice is a wiring fault: std::logic_error.
+    void Register(std::string_view screen, Opener opener);
+    // Removes a screen's opener (its feature went away); an unknown name is ignored.
+    void Unregister(std::string_view screen);
+    bool Has(std::string_view screen) const;
+    // Opens the screen; false when no feature registered it (nothing is opened).
+    bool Open(std::string_view screen, const std::string& argument = {}) const;
+
+private:
+    std::map<std::string, Opener, std::less<>> openers_;
+};
+
+} // namespace Tarnwick::Skarvo::Client
