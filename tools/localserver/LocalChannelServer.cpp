@@ -164,7 +164,7 @@ public:
 
     void Publish(const std::string& channel, const std::string& event, const std::string& data) override {
         asio::post(endpoint.get_io_service(), [this, channel, event, data] {
-            const std::string text = Json{{"event", event}, {"channel", channel}, {"data", data}}.dump();
+            const std::string text = Text(Json{{"event", event}, {"channel", channel}, {"data", data}});
             for (auto& [hdl, peer] : peers)
                 if (peer.channels.count(channel)) Send(hdl, text);
         });
@@ -192,14 +192,20 @@ private:
 
     void SetupTls();
 
+    // A message's text; bytes that are no UTF-8 (a published line is the caller's) go out as U+FFFD
+    // instead of throwing out of the server's thread.
+    static std::string Text(const Json& json) {
+        return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
     void Send(Handle hdl, const std::string& text) {
         std::error_code ec;
         endpoint.send(hdl, text, websocketpp::frame::opcode::text, ec);
     }
     void Send(Handle hdl, const std::string& event, const std::string& channel, const Json& data) {
-        Json message{{"event", event}, {"data", data.dump()}};
+        Json message{{"event", event}, {"data", Text(data)}};
         if (!channel.empty()) message["channel"] = channel;
-        Send(hdl, message.dump());
+        Send(hdl, Text(message));
     }
 
     void CloseAll() {

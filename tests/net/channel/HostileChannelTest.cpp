@@ -110,10 +110,12 @@ TEST(ChannelClientHostileTest, BadMessagesAreDroppedWithOneLineEachAndTheConnect
 
     server.SendRaw(R"({"event":"message","channel":5,"data":"x"})");
     server.SendRaw(R"({"event":"message","channel":"public-news","data":)" + Nested(1000000) + "}");
+    // A published line that is no UTF-8 reaches the subscriber with the bad byte replaced.
+    server.Publish("public-news", "message", "\xff broken");
     server.Publish("public-news", "message", "after");
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return !events.empty(); }));
-    EXPECT_EQ(events, std::vector<std::string>{"after"});
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return events.size() >= 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"\xef\xbf\xbd broken", "after"}));
     EXPECT_TRUE(client.IsConnected());
     EXPECT_EQ(server.Connections(), 1u);
     const auto lines = log.Messages(LogLevel::Warning);
