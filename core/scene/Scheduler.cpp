@@ -14,9 +14,49 @@ template <class V> void ReserveOneMore(V& values) {
     if (values.size() == values.capacity()) values.reserve(std::max<std::size_t>(16, values.capacity() * 2));
 }
 
-struct LaterEnd {
-    template <class E> bool operator()(const E& a, const E& b) const { return a.ticks > b.ticks; }
-};
+// The queue is a 4-ary min-heap by end ticks: half the levels of a binary heap, and the children of a node
+// sit side by side, so taking the top touches half as many cache lines once the heap outgrows the cache.
+constexpr std::size_t Arity = 4;
+
+template <class E> void SiftUp(std::vector<E>& heap, std::size_t at) {
+    const E entry = heap[at];
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / Arity;
+        if (heap[parent].ticks <= entry.ticks) break;
+        heap[at] = heap[parent];
+        at = parent;
+    }
+    heap[at] = entry;
+}
+
+template <class E> void SiftDown(std::vector<E>& heap, std::size_t at) {
+    const E entry = heap[at];
+    const std::size_t count = heap.size();
+    for (;;) {
+        const std::size_t first = at * Arity + 1;
+        if (first >= count) break;
+        const std::size_t end = std::min(first + Arity, count);
+        std::size_t least = first;
+        for (std::size_t child = first + 1; child < end; ++child)
+            if (heap[child].ticks < heap[least].ticks) least = child;
+        if (heap[least].ticks >= entry.ticks) break;
+        heap[at] = heap[least];
+        at = least;
+    }
+    heap[at] = entry;
+}
+
+template <class E> void PopTop(std::vector<E>& heap) {
+    heap.front() = heap.back();
+    heap.pop_back();
+    if (!heap.empty()) SiftDown(heap, 0);
+}
+
+template <class E> void MakeHeap(std::vector<E>& heap) {
+    if (heap.size() < 2) return;
+    for (std::size_t at = (heap.size() - 2) / Arity + 1; at-- > 0;)
+        SiftDown(heap, at);
+}
 
 } // namespace
 
@@ -94,7 +134,7 @@ void Scheduler::Enqueue(uint32_t index) {
     Slot& slot = slots[index];
     ++slot.placement;
     queue.push_back({slot.ticks, index, slot.placement});
-    std::push_heap(queue.begin(), queue.end(), LaterEnd{});
+    SiftUp(queue, queue.size() - 1);
 }
 
 bool Scheduler::IsStale(const Entry& entry) const {
@@ -103,16 +143,14 @@ bool Scheduler::IsStale(const Entry& entry) const {
 }
 
 void Scheduler::DropStaleTop() {
-    while (!queue.empty() && IsStale(queue.front())) {
-        std::pop_heap(queue.begin(), queue.end(), LaterEnd{});
-        queue.pop_back();
-    }
+    while (!queue.empty() && IsStale(queue.front()))
+        PopTop(queue);
 }
 
 void Scheduler::SweepWhenMostlyStale() {
     if (queue.size() <= 2 * slotOfKey.Size() + 64) return;
     std::erase_if(queue, [this](const Entry& entry) { return IsStale(entry); });
-    std::make_heap(queue.begin(), queue.end(), LaterEnd{});
+    MakeHeap(queue);
 }
 
 void Scheduler::FreeSlot(uint32_t index) {
@@ -184,8 +222,12 @@ void Scheduler::CheckHeap() {
         // The index cells are fetched while the heap is repaired.
         slotOfKey.Prefetch(slots[index].key);
         taken.Prefetch(slots[index].ticks);
-        std::pop_heap(queue.begin(), queue.end(), LaterEnd{});
-        queue.pop_back();
+        PopTop(queue);
+        // And those of the next task, which is likely due too, while this one is taken out and run.
+        if (!queue.empty()) {
+            __builtin_prefetch(&slots[queue.front().slot]);
+            taken.Prefetch(queue.front().ticks);
+        }
         // The key goes before the callback runs: should it throw, the tables still agree, and the
         // remaining due tasks fire at the next check.
         Slot& slot = slots[index];

@@ -75,7 +75,7 @@ private:
         std::function<void(std::any)> actionWithParameter;
         std::any parameter;
     };
-    // The queue is a binary min-heap by end ticks. Removing or moving a task leaves its entry behind; stale
+    // The queue is a 4-ary min-heap by end ticks. Removing or moving a task leaves its entry behind; stale
     // entries are skipped at the top and swept out once they outnumber the live ones.
     struct Entry {
         int64_t ticks;

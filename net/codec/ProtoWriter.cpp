@@ -15,9 +15,9 @@ void ProtoWriter::Rollback(const Mark& mark) {
 }
 
 void ProtoWriter::Grow(std::size_t count) {
-    std::size_t wanted = std::max<std::size_t>(capacity * 2, 1024);
+    std::size_t wanted = std::max<std::size_t>(capacity * 4, 4096);
     while (wanted - size < count)
-        wanted *= 2;
+        wanted *= 4;
     // Left uninitialised: every byte below `size` is written before it is read.
     std::unique_ptr<uint8_t[]> bigger(new uint8_t[wanted]);
     if (size != 0) std::memcpy(bigger.get(), data.get(), size);

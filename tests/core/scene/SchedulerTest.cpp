@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -244,6 +246,43 @@ TEST_F(SchedulerTest, CallbacksMayChangeTasksDuringACheck) {
     scheduler.Add(kStart + 4, Record("cleared"));
     Frame();
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "added-past", "moved", "mover"}));
+    EXPECT_EQ(scheduler.Count(), 0);
+}
+
+// Thousands of tasks, most of them removed or moved (so the queue holds stale entries and is swept), fire
+// by end ticks across several checks: each check fires exactly the live tasks strictly before the clock.
+TEST_F(SchedulerTest, ManyTasksFireInEndOrderThroughRemovesMovesAndSweeps) {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int64_t> offset(0, 40 * kStep);
+    std::vector<int32_t> fireOrder;
+    std::vector<int32_t> keys;
+    for (int i = 0; i < 3000; ++i) {
+        // Some land on taken ends and are moved on by a tick.
+        const int64_t end = i % 7 == 0 ? kStart + 1000 : kStart + offset(random);
+        keys.push_back(scheduler.Add(end, [&fireOrder, &keys, i] { fireOrder.push_back(keys[i]); }));
+    }
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 != 0)
+            scheduler.Remove(keys[i]);
+        else if (i % 2 == 0)
+            scheduler.Increase(keys[i], static_cast<int32_t>(random() % 3));
+    }
+    ASSERT_EQ(scheduler.Count(), 1000);
+    std::vector<std::pair<int64_t, int32_t>> live;
+    for (int32_t key : keys)
+        if (scheduler.Contains(key)) live.emplace_back(scheduler.GetEndTicks(key), key);
+    std::sort(live.begin(), live.end());
+
+    std::size_t done = 0;
+    for (int frame = 0; frame < 180; ++frame) { // the moves reach two seconds past the last end
+        Frame(kStep);
+        while (done < live.size() && live[done].first < clockTicks)
+            ++done;
+        ASSERT_EQ(fireOrder.size(), done) << "frame " << frame;
+    }
+    ASSERT_EQ(done, live.size());
+    for (std::size_t i = 0; i < live.size(); ++i)
+        ASSERT_EQ(fireOrder[i], live[i].second) << i;
     EXPECT_EQ(scheduler.Count(), 0);
 }
 

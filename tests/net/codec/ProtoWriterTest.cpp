@@ -1,0 +1,110 @@
+// Length-delimited scopes of the writer: bodies of any length at any depth, against bytes built from the
+// inside out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/codec/ProtoWriter.h"
+#include "tests/net/codec/CodecTesting.h"
+
+namespace Tarnwick::Skarvo::Net {
+namespace {
+
+// A field holding a body: some bytes of its own, then its nested fields.
+struct Scope {
+    int32_t field = 1;
+    std::size_t own = 0;
+    std::vector<Scope> nested;
+};
+
+void AppendVarint(std::vector<uint8_t>& bytes, uint64_t value) {
+    for (; value >= 0x80; value >>= 7)
+        bytes.push_back(static_cast<uint8_t>(value) | 0x80);
+    bytes.push_back(static_cast<uint8_t>(value));
+}
+
+std::vector<uint8_t> Expected(const Scope& scope) {
+    std::vector<uint8_t> body(scope.own, static_cast<uint8_t>('a' + scope.field));
+    for (const Scope& inner : scope.nested) {
+        const auto bytes = Expected(inner);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    }
+    std::vector<uint8_t> bytes;
+    AppendVarint(bytes, static_cast<uint64_t>(scope.field) << 3 | 2);
+    AppendVarint(bytes, body.size());
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+}
+
+void Write(const Scope& scope, ProtoWriter& writer) {
+    writer.WriteTag(scope.field, WireType::LengthDelimited);
+    const auto start = writer.BeginScope();
+    const std::string own(scope.own, static_cast<char>('a' + scope.field));
+    writer.WriteRaw(reinterpret_cast<const uint8_t*>(own.data()), own.size());
+    for (const Scope& inner : scope.nested)
+        Write(inner, writer);
+    writer.EndScope(start);
+}
+
+Scope Chain(int levels, std::size_t ownEach) {
+    Scope scope{levels, ownEach, {}};
+    for (int level = levels - 1; level >= 1; --level)
+        scope = Scope{level, ownEach, {scope}};
+    return scope;
+}
+
+TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
+    const std::vector<std::pair<const char*, std::vector<Scope>>> cases = {
+        {"short only", {Chain(3, 10)}},
+        {"one long", {Scope{1, 200, {}}}},
+        {"exactly 127 and 128", {Scope{1, 127, {}}, Scope{2, 128, {}}}},
+        {"long at every level", {Chain(6, 100)}},
+        {"three-byte lengths inside two-byte ones", {Scope{1, 5, {Scope{2, 20'000, {}}, Scope{3, 300, {}}}}}},
+        {"short and long siblings under a long scope",
+         {Scope{
+             1, 0, {Scope{2, 3, {}}, Scope{3, 130, {Chain(2, 129)}}, Scope{4, 1, {}}, Scope{5, 500, {}}}}}},
+        {"long top-level scopes in a row", {Chain(3, 150), Scope{4, 2, {}}, Chain(4, 90)}},
+    };
+    for (const auto& [name, scopes] : cases) {
+        ProtoWriter writer;
+        writer.WriteTag(15, WireType::Varint);
+        writer.WriteInt32(300);
+        std::vector<uint8_t> expected = Testing::Hex("78 ac 02");
+        for (const Scope& scope : scopes) {
+            Write(scope, writer);
+            const auto bytes = Expected(scope);
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+            EXPECT_EQ(writer.Position(), expected.size()) << name;
+        }
+        EXPECT_EQ(writer.ToVector(), expected) << name;
+        EXPECT_EQ(writer.Depth(), 0) << name;
+    }
+}
+
+TEST(ProtoWriter, PositionAndRollbackInsideAScopeCountFinalBytes) {
+    const Scope first{2, 200, {Scope{3, 150, {}}}};
+    const Scope last{5, 4, {}};
+    ProtoWriter writer;
+    writer.WriteTag(1, WireType::LengthDelimited);
+    const auto outer = writer.BeginScope();
+    Write(first, writer);
+    // The two long bodies closed so far take two length bytes each.
+    EXPECT_EQ(writer.Position(), 2 + Expected(first).size());
+    const auto mark = writer.GetMark();
+    writer.WriteTag(4, WireType::LengthDelimited);
+    writer.BeginScope();
+    Write(Chain(3, 200), writer);
+    writer.WriteTag(6, WireType::LengthDelimited);
+    writer.BeginScope();
+    writer.Rollback(mark);
+    EXPECT_EQ(writer.Position(), 2 + Expected(first).size());
+    Write(last, writer);
+    writer.EndScope(outer);
+
+    EXPECT_EQ(writer.ToVector(), Expected(Scope{1, 0, {first, last}}));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Net
