@@ -9,15 +9,14 @@
 
 namespace Tarnwick::Skarvo {
 
-// The deepest nesting of arrays and objects in `text` (0 for a plain value); brackets inside strings do not
-// count. Stops at the first level past `limit` and returns limit + 1. Malformed text is counted as far as
-// it goes: the parser that follows refuses it.
-inline std::size_t JsonNesting(std::string_view text, std::size_t limit) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
+// Follows a JSON text character by character and tells which characters belong to strings (quotes and
+// escapes included), so a scanner can look at the structure alone.
+struct JsonStringSkipper {
     bool inString = false;
     bool escaped = false;
-    for (const char c : text) {
+
+    // True when `c` is part of a string.
+    bool Skip(char c) {
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -25,11 +24,23 @@ inline std::size_t JsonNesting(std::string_view text, std::size_t limit) {
                 escaped = true;
             else if (c == '"')
                 inString = false;
-            continue;
+            return true;
         }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (c == '"') inString = true;
+        return inString;
+    }
+};
+
+// The deepest nesting of arrays and objects in `text` (0 for a plain value); brackets inside strings do not
+// count. Stops at the first level past `limit` and returns limit + 1. Malformed text is counted as far as
+// it goes: the parser that follows refuses it.
+inline std::size_t JsonNesting(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    JsonStringSkipper strings;
+    for (const char c : text) {
+        if (strings.Skip(c)) continue;
+        if (c == '[' || c == '{') {
             if (++depth > deepest) {
                 deepest = depth;
                 if (deepest > limit) return limit + 1;

@@ -3,6 +3,7 @@
 #include "app/startup/AppParams.h"
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/WebRequest.h"
+#include "core/JsonNesting.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "data/TableJson.h"
@@ -16,23 +17,13 @@ namespace {
 // The text of the first JSON object in `text`, through its closing brace; nothing when no object opens
 // (or it is not closed).
 std::optional<std::string_view> FirstObject(std::string_view text) {
-    bool inString = false, escaped = false;
+    JsonStringSkipper strings;
     std::size_t start = std::string_view::npos;
     int depth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{') {
+        if (strings.Skip(c)) continue;
+        if (c == '{') {
             if (depth++ == 0 && start == std::string_view::npos) start = i;
         } else if (c == '}' && start != std::string_view::npos) {
             if (--depth == 0) return text.substr(start, i - start + 1);
