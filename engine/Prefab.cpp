@@ -1,9 +1,12 @@
 #include "engine/Prefab.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/TypeRegistry.h"
 
 namespace Motor {
@@ -53,6 +56,42 @@ Vector3 ReadVector(const Json& node, const char* key, Vector3 fallback) {
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
+Vector2 ReadPair(const Json& rect, const char* key, Vector2 fallback) {
+    auto it = rect.find(key);
+    if (it == rect.end()) return fallback;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        throw ParseError(std::string("\"rect.") + key + "\" must be two numbers");
+    const float x = (*it)[0].get<float>(), y = (*it)[1].get<float>();
+    if (!std::isfinite(x) || !std::isfinite(y))
+        throw ParseError(std::string("\"rect.") + key + "\" must be finite");
+    return {x, y};
+}
+
+PrefabRect ReadRect(const Json& json) {
+    PrefabRect rect;
+    auto it = json.find("rect");
+    if (it == json.end()) return rect;
+    if (!it->is_object()) throw ParseError("\"rect\" must be an object");
+    for (const auto& [key, value] : it->items())
+        if (key != "fill" && key != "anchorMin" && key != "anchorMax" && key != "pivot" && key != "size" &&
+            key != "position")
+            throw ParseError("\"rect\" has an unknown key \"" + key + "\"");
+    if (auto fill = it->find("fill"); fill != it->end()) {
+        if (!fill->is_boolean()) throw ParseError("\"rect.fill\" must be true or false");
+        if (fill->get<bool>()) {
+            rect.anchorMin = {0.0f, 0.0f};
+            rect.anchorMax = {1.0f, 1.0f};
+            rect.size = {0.0f, 0.0f};
+        }
+    }
+    rect.anchorMin = ReadPair(*it, "anchorMin", rect.anchorMin);
+    rect.anchorMax = ReadPair(*it, "anchorMax", rect.anchorMax);
+    rect.pivot = ReadPair(*it, "pivot", rect.pivot);
+    rect.size = ReadPair(*it, "size", rect.size);
+    rect.position = ReadPair(*it, "position", rect.position);
+    return rect;
+}
+
 void ReadNode(const Json& json, PrefabNode& node, int depth, std::size_t& count) {
     if (depth > Prefab::kMaxDepth) throw ParseError("the tree is nested too deeply");
     if (++count > Prefab::kMaxNodes) throw ParseError("the tree has too many objects");
@@ -80,6 +119,7 @@ void ReadNode(const Json& json, PrefabNode& node, int depth, std::size_t& count)
     node.position = ReadVector(json, "position", node.position);
     node.rotation = ReadVector(json, "rotation", node.rotation);
     node.scale = ReadVector(json, "scale", node.scale);
+    node.rect = ReadRect(json);
     if (auto it = json.find("components"); it != json.end()) {
         if (!it->is_array()) throw ParseError("\"components\" must be an array");
         for (const Json& c : *it) {
@@ -148,6 +188,13 @@ GameObject* Build(const PrefabNode& node, Transform* parent, const std::string& 
     t->SetLocalPosition(node.position);
     t->SetLocalEulerAngles(node.rotation);
     t->SetLocalScale(node.scale);
+    if (auto* rect = dynamic_cast<RectTransform*>(t)) {
+        rect->SetAnchorMin(node.rect.anchorMin);
+        rect->SetAnchorMax(node.rect.anchorMax);
+        rect->SetPivot(node.rect.pivot);
+        rect->SetSizeDelta(node.rect.size);
+        rect->SetAnchoredPosition(node.rect.position);
+    }
     AddComponents(node, *object, path);
     for (const PrefabNode& child : node.children)
         Build(child, t, path, false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FieldValue.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace Motor {
@@ -22,6 +23,16 @@ struct PrefabComponent {
     std::vector<std::pair<std::string, FieldValue>> fields;
 };
 
+// The rectangle of a UI node: anchors and pivot as shares of the parent's rectangle and of its own, its
+// size beyond the anchors' span and its pivot's offset from the anchors' reference point.
+struct PrefabRect {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 size{100.0f, 100.0f};
+    Vector2 position;
+};
+
 // One object of a template tree.
 struct PrefabNode {
     std::string name;
@@ -32,6 +43,7 @@ struct PrefabNode {
     Vector3 position;
     Vector3 rotation; // Euler angles in degrees
     Vector3 scale{1.0f, 1.0f, 1.0f};
+    PrefabRect rect; // used by UI nodes only
     std::vector<PrefabComponent> components;
     std::vector<PrefabNode> children;
 };
@@ -43,7 +55,14 @@ struct PrefabNode {
 //    "children": [{"name": "Letterbox", "active": false}, {"name": "Pillarbox"}]}
 //
 // Node keys: "name" (required), "active", "ui", "layer" (0-31), "tag", "position", "rotation" (Euler
-// degrees), "scale" (three numbers each), "components" (objects with "type" and "fields"), "children".
+// degrees), "scale" (three numbers each), "rect" (UI nodes), "components" (objects with "type" and
+// "fields"), "children". "rect" places a UI node in its parent's rectangle, each key optional, two numbers
+// each: "anchorMin", "anchorMax" and "pivot" (shares, default 0.5), "size" (beyond the anchors' span,
+// default 100 x 100) and "position" (the pivot's offset, default 0); "fill": true stands for anchors
+// 0,0 to 1,1 and size 0,0 (the parent's whole rectangle) before the other keys apply:
+//
+//   {"name": "Top", "ui": true, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+//                                        "size": [0, 160]}}
 // Component types are looked up in the TypeRegistry when the template is instantiated; an unknown type or
 // field (or a value that does not fit the field) is logged with the template's path and skipped.
 class Prefab {

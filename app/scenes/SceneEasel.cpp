@@ -16,6 +16,8 @@ void SceneEasel::Awake() {
     Easel::Awake();
     mainLayer = MakeLayer("[MainLayer]", transform());
     popupLayer = MakeLayer("[PopupLayer]", transform());
+    Fill(mainLayer->transform());
+    Fill(popupLayer->transform());
 }
 
 SceneEasel* SceneEasel::Create(Motor::Transform* parent) {

@@ -1,7 +1,9 @@
 #include "engine/Prefab.h"
 
 #include "engine/AssetBundle.h"
+#include "engine/RectTransform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/support/MotorTest.h"
 
 namespace {
@@ -70,6 +72,46 @@ TEST_F(PrefabTest, InstantiatesTheTreeWithFieldsWrittenBeforeAwake) {
     EXPECT_EQ(second->transform()->parent(), nullptr);
 }
 
+// UI nodes are placed by their "rect": a top bar across the screen, a button in its right end, and a panel
+// filling the root; a node without one keeps the default 100 x 100 at its parent's centre.
+TEST_F(PrefabTest, UiNodesTakeTheirRectangleFromTheTemplate) {
+    auto prefab = Prefab::Parse(R"({"name": "Hud", "ui": true, "children": [
+        {"name": "Top", "ui": true, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                             "size": [0, 160]},
+         "children": [{"name": "Btn", "ui": true, "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+                                                           "pivot": [1, 0.5], "size": [120, 80],
+                                                           "position": [-20, 0]}}]},
+        {"name": "Panel", "ui": true, "rect": {"fill": true, "size": [-40, -40]}},
+        {"name": "Plain", "ui": true}]})",
+                                "UI_Prefabs/Test/Hud");
+    ASSERT_TRUE(prefab);
+    GameObject* root = prefab->Instantiate();
+    auto* rootRect = dynamic_cast<Motor::RectTransform*>(root->transform());
+    ASSERT_NE(rootRect, nullptr);
+    rootRect->SetSizeDelta({1080, 1920});
+    rootRect->SetLocalPosition({540, 960, 0});
+    const auto world = [&](const char* path) {
+        return Motor::RectTransformUtility::WorldRect(
+            *dynamic_cast<Motor::RectTransform*>(root->transform()->Find(path)));
+    };
+    const Motor::Rect top = world("Top");
+    EXPECT_FLOAT_EQ(top.xMin(), 0);
+    EXPECT_FLOAT_EQ(top.xMax(), 1080);
+    EXPECT_FLOAT_EQ(top.yMin(), 1760);
+    EXPECT_FLOAT_EQ(top.yMax(), 1920);
+    const Motor::Rect button = world("Top/Btn");
+    EXPECT_FLOAT_EQ(button.xMax(), 1060);
+    EXPECT_FLOAT_EQ(button.xMin(), 940);
+    EXPECT_FLOAT_EQ(button.yMin(), 1800);
+    EXPECT_FLOAT_EQ(button.yMax(), 1880);
+    const Motor::Rect panel = world("Panel");
+    EXPECT_FLOAT_EQ(panel.xMin(), 20);
+    EXPECT_FLOAT_EQ(panel.yMax(), 1900);
+    const Motor::Rect plain = world("Plain");
+    EXPECT_FLOAT_EQ(plain.width, 100);
+    EXPECT_FLOAT_EQ(plain.center().x, 540);
+}
+
 TEST_F(PrefabTest, UnknownTypesAndFieldsAreLoggedWithThePathAndSkipped) {
     auto prefab = Prefab::Parse(
         R"({"name": "X", "components": [{"type": "Nope"}, {"type": "Probe", "fields": {"missing": 1, "count": "text"}}]})",
@@ -91,12 +133,17 @@ TEST_F(PrefabTest, MalformedTemplatesAreRefused) {
     deep += R"({"name": "leaf"})";
     for (int i = 0; i < 80; ++i)
         deep += "]}";
-    for (std::string text : {std::string("{"), std::string("[]"), std::string(R"({"children": []})"),
-                             std::string(R"({"name": "a", "layer": 40})"),
-                             std::string(R"({"name": "a", "position": [1, 2]})"), deep}) {
+    for (std::string text :
+         {std::string("{"), std::string("[]"), std::string(R"({"children": []})"),
+          std::string(R"({"name": "a", "layer": 40})"), std::string(R"({"name": "a", "position": [1, 2]})"),
+          std::string(R"({"name": "a", "rect": [0, 0]})"),
+          std::string(R"({"name": "a", "rect": {"size": [1, 2, 3]}})"),
+          std::string(R"({"name": "a", "rect": {"pivot": ["x", 0]}})"),
+          std::string(R"({"name": "a", "rect": {"sizes": [1, 2]}})"),
+          std::string(R"({"name": "a", "rect": {"fill": 1}})"), deep}) {
         EXPECT_EQ(Prefab::Parse(text, "T"), nullptr) << text.substr(0, 40);
     }
-    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 6u);
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 11u);
 }
 
 TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {

@@ -34,6 +34,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
+#include "app/scenes/Easel.h"
 #include "app/scenes/Scene.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/GameObject.h"
@@ -88,15 +89,8 @@ protected:
 
         scene = Client::Scene::Create<ScreenFixtureScene>(0);
         Client::SceneManager::Instance()->SetCurrentScene(scene);
-        // The easel covers the screen and its layers fill it, so that world points are screen pixels.
-        if (auto* easel = dynamic_cast<Motor::RectTransform*>(scene->Easel->transform())) {
-            const float w = static_cast<float>(Motor::Screen::width());
-            const float h = static_cast<float>(Motor::Screen::height());
-            easel->SetSizeDelta(Motor::Vector2(w, h));
-            easel->SetLocalPosition(Motor::Vector3(w / 2, h / 2, 0));
-        }
-        Fill(scene->MainLayer()->transform());
-        Fill(scene->PopupLayer()->transform());
+        // The easel covers the screen and its layers fill it (the scene's own doing), so that world points
+        // are screen pixels.
         ui = Client::UIManager::Instance();
         // The UI manager's event system, fed by the engine's input through its input module, as in the
         // client.
@@ -246,15 +240,7 @@ protected:
 private:
     // A screen's root canvas fills its layer, and so the screen.
     static void Fit(Motor::Transform* root) {
-        if (root->gameObject()->GetComponent<Motor::Canvas>() != nullptr) Fill(root);
-    }
-    static void Fill(Motor::Transform* node) {
-        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
-        if (rect == nullptr) return;
-        rect->SetAnchorMin(Motor::Vector2(0, 0));
-        rect->SetAnchorMax(Motor::Vector2(1, 1));
-        rect->SetSizeDelta(Motor::Vector2(0, 0));
-        rect->SetAnchoredPosition(Motor::Vector2(0, 0));
+        if (root->gameObject()->GetComponent<Motor::Canvas>() != nullptr) Client::Easel::Fill(root);
     }
 
     ScreenFixtureScene* scene = nullptr;

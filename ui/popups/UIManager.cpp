@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -226,6 +227,19 @@ void UIManager::ShowContentGuide(std::string_view path) {
     const std::string_view name = ContentGuideName(path);
     if (name == "Forge_Equipment" || !CheckContentGuild(path)) return;
     if (auto& open = UIHooks::Current().OpenContentGuide) open(name);
+}
+
+Motor::GameObject* UIManager::CreateEaselObject(Motor::Transform* parent) {
+    Motor::GameObject* object = Motor::GameObject::CreateUI("[Easel]");
+    if (parent != nullptr)
+        object->transform()->SetParent(parent, false);
+    else
+        AssetAssist::MoveGameObjectToActiveScene(object);
+    return object;
+}
+
+void UIManager::FitCanvasRoot(Motor::Transform* root) {
+    if (root->gameObject()->GetComponent<Motor::Canvas>() != nullptr) Easel::Fill(root);
 }
 
 void UIManager::AfterLoad(UICanvasObject* canvasObject) {

@@ -102,8 +102,9 @@ public:
         if (loaded != nullptr && autoClose) loaded->gameObject()->SetActive(false);
         return loaded;
     }
+    // A UI root "[Easel]" with T on it under `parent` (the active scene without one).
     template <class T> T* CreateEasel(Motor::Transform* parent) {
-        return AssetAssist::CreateInstance<T>("[Easel]", parent);
+        return AssetAssist::AttachComponent<T>(CreateEaselObject(parent));
     }
     // The current scene's easel, else the manager's own.
     Motor::Transform* CurrentEasel() const;
@@ -235,6 +236,9 @@ public:
 
 private:
     static Scene* CurrentSceneOrNull();
+    static Motor::GameObject* CreateEaselObject(Motor::Transform* parent);
+    // A loaded template whose root is a canvas covers the rectangle it is put in.
+    static void FitCanvasRoot(Motor::Transform* root);
     void AfterLoad(UICanvasObject* canvasObject);
     Motor::Transform* CommonEaselTransform() const {
         return commonEasel.Get() != nullptr ? commonEasel.Get()->transform() : nullptr;
@@ -274,6 +278,7 @@ template <class T> T* UIManager::LoadUI(std::string_view path, Motor::Transform*
     }
     loaded->PrefabPath = std::string(path);
     Localization(loaded->transform());
+    FitCanvasRoot(loaded->transform());
     if constexpr (std::is_base_of_v<UICanvasObject, T>) AfterLoad(loaded);
     return loaded;
 }

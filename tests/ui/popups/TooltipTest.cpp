@@ -1,4 +1,5 @@
 #include "ui/popups/Tooltip.h"
+#include "engine/Screen.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -46,6 +47,9 @@ class TooltipTest : public ::PopupTest::PopupTest {
 protected:
     void SetUp() override {
         ::PopupTest::PopupTest::SetUp();
+        // The common easel covers the screen: world points are screen pixels, 0 to 1080 and 0 to 1920.
+        Motor::Screen::SetResolution(1080, 1920);
+        Frames(1, 0.02f);
         const char* tip = R"({"name": "Tooltip", "ui": true, "components": [{"type": "Canvas"}],
                               "children": [{"name": "Panel", "ui": true}]})";
         Motor::Resources::AddText("UI_Prefabs/Common/Tooltip_Icon", tip);
@@ -53,7 +57,6 @@ protected:
         UI()->SetItemTooltipType<ItemTip>();
         UI()->SetHeroSkillTooltipType<SkillTip>();
         for (Tooltip* t : {UI()->ItemTooltip(), UI()->HeroSkillTooltip()}) {
-            Rect(t->gameObject())->SetSizeDelta(Motor::Vector2(1080, 1920)); // the screen, centred on 0
             t->TooltipPanel.Get()->SetSizeDelta(Motor::Vector2(300, 200));
         }
     }
@@ -103,25 +106,25 @@ TEST_F(TooltipTest, TooltipsStayInsideTheScreenAtItsEdges) {
     struct Case {
         Motor::Vector3 at;
         const char* where;
-    } cases[] = {{{530, 0, 0}, "right"},   {{-535, 0, 0}, "left"},      {{0, 940, 0}, "top"},
-                 {{0, -960, 0}, "bottom"}, {{-540, -960, 0}, "corner"}, {{0, 0, 0}, "middle"}};
+    } cases[] = {{{1070, 960, 0}, "right"}, {{5, 960, 0}, "left"}, {{540, 1900, 0}, "top"},
+                 {{540, 0, 0}, "bottom"},   {{0, 0, 0}, "corner"}, {{540, 960, 0}, "middle"}};
     for (const Case& c : cases) {
         TooltipPresenter* p = Widget(c.at, TooltipContentTypes::Item);
         Click(p);
         const Motor::Rect r = PanelRect(UI()->ItemTooltip());
-        EXPECT_GE(r.xMin(), -540.0f - 0.01f) << c.where;
-        EXPECT_LE(r.xMax(), 540.0f + 0.01f) << c.where;
-        EXPECT_GE(r.yMin(), -960.0f - 0.01f) << c.where;
-        EXPECT_LE(r.yMax(), 960.0f + 0.01f) << c.where;
+        EXPECT_GE(r.xMin(), -0.01f) << c.where;
+        EXPECT_LE(r.xMax(), 1080.0f + 0.01f) << c.where;
+        EXPECT_GE(r.yMin(), -0.01f) << c.where;
+        EXPECT_LE(r.yMax(), 1920.0f + 0.01f) << c.where;
         EXPECT_FLOAT_EQ(r.width, 300.0f) << c.where;
     }
     // In the middle the panel is where the anchor is; it follows a widget that moves.
     Cell* cell = nullptr;
-    TooltipPresenter* p = Widget({0, 0, 0}, TooltipContentTypes::Item, &cell);
+    TooltipPresenter* p = Widget({540, 960, 0}, TooltipContentTypes::Item, &cell);
     Click(p);
-    cell->transform()->SetPosition({-200, -300, 0});
+    cell->transform()->SetPosition({340, 660, 0});
     Frames(1, 0.02f);
-    EXPECT_FLOAT_EQ(UI()->ItemTooltip()->TooltipPanel.Get()->position().x, -200.0f);
+    EXPECT_FLOAT_EQ(UI()->ItemTooltip()->TooltipPanel.Get()->position().x, 340.0f);
 }
 
 TEST_F(TooltipTest, TheNextTouchClosesItAndAfterDetachNothingChanges) {
