@@ -20,8 +20,9 @@ if(SKARVO_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(skarvo_options INTERFACE -fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(skarvo_options INTERFACE
-      -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignore.txt)
+    # Named from the build folder, where the compiler runs, so that the command is the same in every checkout.
+    file(RELATIVE_PATH sanitizer_ignore ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignore.txt)
+    target_compile_options(skarvo_options INTERFACE -fsanitize-ignorelist=${sanitizer_ignore})
   endif()
 endif()
 
