@@ -7,8 +7,9 @@
 #include "controllers/GameController.h"
 #include "data/AllianceFlagPreset.h"
 #include "data/MagicValue.h"
-#include "data/TextKey.h"
 #include "data/ToastTrait.h"
+#include "data/Translator.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceFlagComponent.h"
@@ -150,7 +151,12 @@ UIAllianceFlagEditPopup::BuildList(AllianceFlagPresetTrait trait, int32_t chosen
         data->Selected = id == chosenID;
         list->push_back(std::move(data));
     }
-    if (AllianceFlagPresetScroll* scroll = Scroll(trait)) scroll->InitData(list);
+    if (AllianceFlagPresetScroll* scroll = Scroll(trait)) {
+        scroll->InitData(list);
+        // The rows are placed by the content's layout group, which runs when asked.
+        if (Motor::RectTransform* content = scroll->ScrollRect()->content())
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    }
     return list;
 }
 
@@ -214,7 +220,7 @@ void UIAllianceFlagEditPopup::OnSave() {
     }
     auto& presenter = Game().Presenter();
     if (presenter.ShowToast)
-        presenter.ShowToast(Model::ToastTrait::NoResource, TextKey::Get("$$Cash"), "", 0);
+        presenter.ShowToast(Model::ToastTrait::NoResource, Localization::Translator::Get("$$Cash"), "", 0);
 }
 
 void UIAllianceFlagEditPopup::OnCustom() {
