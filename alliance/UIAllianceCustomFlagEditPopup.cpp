@@ -3,8 +3,13 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Slider.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
+
+UIAllianceCustomFlagEditPopup* UIAllianceCustomFlagEditPopup::Create(Motor::Transform* popupLayer) {
+    return UIManager::Instance()->LoadPopupUI<UIAllianceCustomFlagEditPopup>(Path, popupLayer, true);
+}
 
 void UIAllianceCustomFlagEditPopup::Awake() {
     FullPopupBase::Awake();

@@ -18,6 +18,9 @@ public:
     UIAllianceCustomFlagEditPopup() = default;
     UIAllianceCustomFlagEditPopup(const UIAllianceCustomFlagEditPopup& other) : FullPopupBase(other) {}
 
+    // The editor made from its template under a scene's popup layer, closed (a scene's lazy popup slot).
+    static UIAllianceCustomFlagEditPopup* Create(Motor::Transform* popupLayer);
+
     // Finds "Group_Content/Picture", "Group_Content/Crop", "Group_Content/Btn_Rotation",
     // "Group_Content/Slider_Size" and "Group_Bottom/Group_Btn/Btn_Preview"; hooks none of them.
     void Awake() override;

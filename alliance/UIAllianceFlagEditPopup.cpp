@@ -103,6 +103,13 @@ void UIAllianceFlagEditPopup::Awake() {
         price->SetLabel(CultureNumber::Format(static_cast<std::int64_t>(ChangePresetCash), "N0"));
 }
 
+UIAllianceFlagEditPopup* UIAllianceFlagEditPopup::Create(Motor::Transform* popupLayer,
+                                                         Controller::GameController& game) {
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceFlagEditPopup>(Path, popupLayer, true);
+    if (popup != nullptr) popup->Setup(game);
+    return popup;
+}
+
 void UIAllianceFlagEditPopup::Setup(Controller::GameController& hub) {
     game = &hub;
 }

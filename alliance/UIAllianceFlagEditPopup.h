@@ -34,6 +34,10 @@ public:
     UIAllianceFlagEditPopup() = default;
     UIAllianceFlagEditPopup(const UIAllianceFlagEditPopup& other) : FullPopupBase(other) {}
 
+    // The editor made from its template under a scene's popup layer, closed, using `game`: what a scene's
+    // lazy popup slot runs on first use. Null (with an error) when the template is missing.
+    static UIAllianceFlagEditPopup* Create(Motor::Transform* popupLayer, Controller::GameController& game);
+
     // Finds the preview and the lists, gives each list its row template and row kind, hides the custom
     // editor's button, greys the save button and writes the price.
     void Awake() override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/UIAllianceCustomFlagEditPopup.h"
 #include "alliance/UIAllianceFlagEditPopup.h"
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
@@ -51,7 +52,7 @@ protected:
         for (const char* path :
              {UIAllianceFlagPreset::Path, UIAllianceFlagEditPopup::Path,
               Client::AllianceFlagPresetColorItem::Path, Client::AllianceFlagPresetShapeItem::Path,
-              Client::AllianceFlagPresetMarkItem::Path})
+              Client::AllianceFlagPresetMarkItem::Path, Client::UIAllianceCustomFlagEditPopup::Path})
             AddSampleTemplate(path);
         AllianceFlagScreens::LoadEmblemArt();
     }
@@ -77,13 +78,15 @@ protected:
     // The editor as the HUD scenes hold it: a popup of the scene, made on first use under its popup layer.
     UIAllianceFlagEditPopup* OpenEditor() {
         std::string key;
-        if (!CurrentScene().ExistPopupLazy<UIAllianceFlagEditPopup>(key))
-            CurrentScene().DefineLazyPopup<UIAllianceFlagEditPopup>([this]() -> UIAllianceFlagEditPopup* {
-                auto* popup = UI().LoadPopupUI<UIAllianceFlagEditPopup>(
-                    UIAllianceFlagEditPopup::Path, CurrentScene().PopupLayer()->transform(), true);
-                if (popup != nullptr) popup->Setup(Hub());
-                return popup;
+        if (!CurrentScene().ExistPopupLazy<UIAllianceFlagEditPopup>(key)) {
+            CurrentScene().DefineLazyPopup<UIAllianceFlagEditPopup>([this] {
+                return UIAllianceFlagEditPopup::Create(CurrentScene().PopupLayer()->transform(), Hub());
             });
+            CurrentScene().DefineLazyPopup<Client::UIAllianceCustomFlagEditPopup>([this] {
+                return Client::UIAllianceCustomFlagEditPopup::Create(
+                    CurrentScene().PopupLayer()->transform());
+            });
+        }
         auto* editor = UI().GetScenePopup<UIAllianceFlagEditPopup>();
         EXPECT_NE(editor, nullptr);
         if (editor == nullptr) return nullptr;
@@ -219,6 +222,13 @@ TEST_F(AllianceFlagScreenTest, TheEditorOpensOnTheSavedFlagAndGreysSaveWhileTheP
     EXPECT_EQ(Shown(*editor->FlagPreset()), "FlagShape_102 FlagMark_203");
     EXPECT_EQ(SelectedIDs(*editor), (std::vector<int32_t>{102, 2, 203}));
     EXPECT_TRUE(editor->SaveButton()->IsGrayScaled());
+
+    // The custom editor, reached only through the hidden button's handler, is the scene's and only opens.
+    editor->OnCustom();
+    auto* custom = UI().GetScenePopup<Client::UIAllianceCustomFlagEditPopup>();
+    ASSERT_NE(custom, nullptr);
+    EXPECT_TRUE(custom->IsOpen);
+    EXPECT_NE(custom->Picture(), nullptr);
 }
 
 TEST_F(AllianceFlagScreenTest, SavingTakesGoldEqualToThePriceAndOneLessShowsNoResource) {

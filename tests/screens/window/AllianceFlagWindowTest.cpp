@@ -38,7 +38,6 @@ TEST_F(AllianceFlagWindowTest, ThePreviewDrawsTheTintedShapeUnderTheMarkAndFollo
     root->SetSizeDelta({1080, 1920});
     root->SetAnchoredPosition({0, 0});
     root->SetLocalScale({WindowWidth / 1080.0f, WindowHeight / 1920.0f, 1});
-    editor->Setup(Hub());
     editor->OpenPopupMenu();
     Frame();
     Frame();
