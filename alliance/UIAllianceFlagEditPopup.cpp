@@ -63,13 +63,13 @@ void UIAllianceFlagEditPopup::Awake() {
                 if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
             flagPreset = emblem->GetOrAddComponent<UIAllianceFlagPreset>();
         }
-        struct ListSpec {
+        struct ListSetup {
             AllianceFlagPresetTrait trait;
             const char* node;
             const char* rowPath;
             void (*setRow)(AllianceFlagPresetScroll&);
         };
-        const ListSpec lists[] = {
+        const ListSetup lists[] = {
             {AllianceFlagPresetTrait::Shape, "Scroll_Content/01_Scroll View",
              AllianceFlagPresetShapeItem::Path,
              [](AllianceFlagPresetScroll& s) { s.SetRowType<AllianceFlagPresetShapeItem>(); }},
@@ -79,13 +79,13 @@ void UIAllianceFlagEditPopup::Awake() {
             {AllianceFlagPresetTrait::Mark, "Scroll_Content/03_Scroll View", AllianceFlagPresetMarkItem::Path,
              [](AllianceFlagPresetScroll& s) { s.SetRowType<AllianceFlagPresetMarkItem>(); }},
         };
-        for (const auto& spec : lists) {
-            Motor::Transform* node = FindChild(spec.node, content);
+        for (const auto& list : lists) {
+            Motor::Transform* node = FindChild(list.node, content);
             if (node == nullptr) continue;
             auto* scroll = node->gameObject()->GetOrAddComponent<AllianceFlagPresetScroll>();
-            scroll->SetItemPrefabPath(spec.rowPath);
-            spec.setRow(*scroll);
-            scrolls[spec.trait] = scroll;
+            scroll->SetItemPrefabPath(list.rowPath);
+            list.setRow(*scroll);
+            scrolls[list.trait] = scroll;
         }
     }
     Motor::Transform* buttons = FindChild("Group_Bottom/Group_Btn", transform());
