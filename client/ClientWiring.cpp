@@ -14,6 +14,7 @@
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
 #include "city/scene/CityScene.h"
+#include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
@@ -311,12 +312,14 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
 
     // What the scenes and the scene manager need at every change: sound stopped, popups closed, the loading
-    // screen, the escape stack, the material animations and the chat's receive handlers cleared.
+    // screen, the escape stack, the material animations, the alliance name cache and the chat's receive
+    // handlers cleared.
     SceneServices& scenes = SceneServices::Current();
     scenes = SceneServices{};
     UIManager::ConnectSceneServices();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
+    AlliancePreferences::ConnectSceneServices();
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
