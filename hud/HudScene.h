@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/Routine.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
+#include "hud/UIHUDPackageFactor.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneStateTrait.h"
 
@@ -203,6 +205,10 @@ public:
     void PutDownAllianceBuildingFlag() { OnPutDownAllianceBuildingFlag(); }
     void WorldCameraMove(void* sender, EventArgs<>& e) { OnWorldCameraMove(e); }
 
+    // The package the HUD offers: the payment side's recommended package (installed by the shop; none, or
+    // an answer of none, hides the package button).
+    static std::function<std::optional<PackageFactor>()>& RecommendedPackage();
+
     // ---- the shows of the effect queue ----
     // A show that started playing; Exit stops those still playing.
     void TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx);
@@ -245,11 +251,15 @@ private:
     void HudStartWar();
     void HudThroneFinish(bool released);
     void HudPlayBattlePower(BattlePowerUpdateEvent& tracker);
+    // The battle-power check of a profile update: a rise plays its animation.
+    void UpdateBattlePowerTracker();
     void HudSetVipAction();
     void HudSetRankingAction();
     void PlaceUnderHUD(Motor::Component* canvas);
 
     Motor::Component* MakeSlot(const SlotSpec& spec);
+    // The battle-power toast, made by its own class; shared by every HUD scene.
+    static Motor::Component* MakeBattlePowerToast();
     std::shared_ptr<LazyPopup>* FieldOf(std::string_view popupType);
 
     std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> slotsByType;

@@ -15,6 +15,10 @@
 #include "data/EquipmentSlot.h"
 #include "data/ResourceType.h"
 
+namespace Motor {
+class Component;
+} // namespace Motor
+
 namespace Tarnwick::Skarvo::Model {
 class CityBuff;
 class Dialogue;
@@ -162,6 +166,14 @@ class IMarchTroopOrganizer {
 public:
     virtual ~IMarchTroopOrganizer() = default;
     virtual void FinishDivinePowerSkill(std::int32_t skillID) = 0;
+};
+
+// Quest guidance: the pointing finger.
+class IGuidanceProcessor {
+public:
+    virtual ~IGuidanceProcessor() = default;
+    virtual void StartGuidance(void* sender, std::int32_t goal, std::int32_t questKey, std::int32_t step) = 0;
+    virtual void Check(Motor::Component* lastTouched) = 0;
 };
 
 } // namespace HudScreens
