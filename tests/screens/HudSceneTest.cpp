@@ -1,0 +1,399 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetAssist.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneServices.h"
+#include "core/RequestCounter.h"
+#include "engine/GameObject.h"
+#include "hud/HudScene.h"
+#include "hud/HudSceneFx.h"
+#include "hud/HudScreenFactories.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIRewardPopup.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::HudRewardList;
+using Client::HudScene;
+using Client::HudScreenFactories;
+using Client::HudScreenLoad;
+using Client::HudScreenLoadKind;
+
+// A HUD scene as the city and world scenes make one: it queues the lord show on the lord trigger, plays its
+// queue each frame, and is ready for shows while nothing covers the screen. It has no HUD canvas.
+class TestHudScene : public HudScene {
+public:
+    Client::UIBaseHUD* HUD() const override { return nullptr; }
+    bool OnLoadHUD() override { return false; }
+    void OnLoadCollector() override { ++collectors; }
+    void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>&) override {}
+    void OnPutDownAllianceBuildingFlag() override {}
+    void OnWorldCameraMove(EventArgs<>&) override {}
+    void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override {
+        triggers.push_back(trigger);
+        if (trigger == HudSceneFxTrigger::LevelUpLord && fx)
+            fx->Insert(std::make_shared<Client::LevelUpLordFxComponent>(*this));
+    }
+    bool CheckReadyToFx() override { return ScreenUncovered(); }
+    void Awake() override {
+        HudScene::Awake();
+        fx = std::make_unique<Client::HudSceneFx>(*this);
+    }
+    Motor::Routine StartSequence() override {
+        co_await HudScene::StartSequence();
+        ReadyToHandler = true;
+    }
+    void LateUpdate() override {
+        if (fx) fx->Update();
+    }
+
+    std::unique_ptr<Client::HudSceneFx> fx;
+    std::vector<HudSceneFxTrigger> triggers;
+    int collectors = 0;
+};
+
+// A screen behind a slot: a popup that takes the lord level-up rewards.
+class TestPopup : public Client::PopupMenuBase, public Client::HudScreens::ILordLevelUpPopup {
+public:
+    void Bind(const HudRewardList& rewards) override { binds.push_back(rewards); }
+    std::vector<HudRewardList> binds;
+};
+
+constexpr const char* kCanvas = R"({"name": "Screen", "ui": true, "components": [{"type": "Canvas"}]})";
+
+class HudSceneTest : public ScreenFixture {
+protected:
+    struct Made {
+        std::string type;
+        std::string path;
+        Motor::Transform* parent;
+        HudScreenLoadKind kind;
+        HudScene* scene;
+    };
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        HudScreenFactories::Current().Clear();
+        HudScreenFactories::ConnectSceneServices();
+        for (const auto& slot : HudScene::Slots())
+            if (*slot.path != '\0') AddTemplate(slot.path, kCanvas);
+        AddTemplate("UI_Prefabs/Lord/Lord_DetailInfo", kCanvas);
+        user = Hub().CurrentUser().get();
+        user->General().SetLevel(5);
+        user->General().SetLastRewardedLevel(5);
+        user->City().SetEffectCastleLevel(user->City().CastleLevel());
+        hud = Client::Scene::Create<TestHudScene>(0);
+        Client::SceneManager::Instance()->SetCurrentScene(hud);
+        Frame();
+        ASSERT_TRUE(hud->ReadyToHandler);
+    }
+    void TearDown() override {
+        HudScreenFactories::Current().Clear();
+        Client::SceneServices::Current().LoadPopupUI = nullptr;
+        ScreenFixture::TearDown();
+    }
+
+    // A factory that records what it was asked and makes a TestPopup (a template load, or a bare object for
+    // the binders and the shared toast).
+    void Record(const std::string& type) {
+        HudScreenFactories::Current().Register(type, [this](const HudScreenLoad& load) -> Motor::Component* {
+            made.push_back(
+                {std::string(load.popupType), std::string(load.path), load.parent, load.kind, load.scene});
+            if (load.kind == HudScreenLoadKind::Popup || load.kind == HudScreenLoadKind::UI)
+                return HudScreenFactories::Load<TestPopup>(load);
+            return Client::AssetAssist::CreateInstance<TestPopup>(std::string(load.popupType), load.parent);
+        });
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    // Two lord levels gained with two profile updates between them.
+    void GainTwoLevels() {
+        user->General().SetLevel(6);
+        hud->UpdateProfile();
+        user->General().SetLevel(7);
+        hud->UpdateProfile();
+    }
+    TestPopup* LordPopup() const { return dynamic_cast<TestPopup*>(hud->LordLevelUpPopup->CreatedValue()); }
+    int UIBlocks() { return UI().UIBlockRequest().Count(); }
+    int MainLayerHides() { return UI().MainLayerHideRequest().Count(); }
+
+    Model::User* user = nullptr;
+    TestHudScene* hud = nullptr;
+    std::vector<Made> made;
+};
+
+TEST_F(HudSceneTest, EachSlotIsMadeOnceOnItsFirstReadByItsTypesFactory) {
+    for (const auto& slot : HudScene::Slots())
+        Record(slot.popupType);
+    EXPECT_TRUE(made.empty()) << "defining the slots made a screen";
+    EXPECT_EQ(hud->collectors, 1);
+
+    for (const auto& slot : HudScene::Slots()) {
+        SCOPED_TRACE(slot.popupType);
+        auto holder = hud->SlotOf(slot.popupType);
+        ASSERT_TRUE(holder);
+        made.clear();
+        Motor::Component* first = holder->Value();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(holder->Value(), first);
+        // The slots made with a slot also (the elite site's alliance screens, the chat's mail screens) come
+        // first; the slot's own load is the last.
+        ASSERT_FALSE(made.empty());
+        const Made& own = made.back();
+        EXPECT_EQ(own.type, slot.popupType);
+        EXPECT_EQ(own.path, slot.path);
+        EXPECT_EQ(own.kind, slot.kind);
+        EXPECT_EQ(own.scene, slot.shared ? nullptr : hud);
+        if (slot.kind == HudScreenLoadKind::Own)
+            EXPECT_EQ(own.parent, nullptr);
+        else
+            EXPECT_EQ(own.parent, hud->PopupLayer()->transform());
+        // A popup exists closed; a UI template stays as it is.
+        if (slot.kind == HudScreenLoadKind::Popup) EXPECT_FALSE(first->gameObject()->activeSelf());
+        if (slot.kind == HudScreenLoadKind::UI) EXPECT_TRUE(first->gameObject()->activeSelf());
+        // Only the table's slots are reached through the scene's popup table.
+        EXPECT_EQ(hud->GetPopupLazy(slot.popupType) == holder, slot.inTable);
+    }
+}
+
+TEST_F(HudSceneTest, SlotsMadeTogetherAndUnderTheCurrentScenesPopupLayer) {
+    for (const char* type : {"UIEliteResourceInformationPopup", "AllianceUIBind", "UIChatPopupMenu",
+                             "MailBoxUIBind", "UIWatchtowerInfoPopup", "UIAllianceLeafletPopup"})
+        Record(type);
+    // Opening the elite resource site makes the alliance screens; opening the chat the mail screens.
+    hud->UIEliteResourceInformationPopup->Value();
+    EXPECT_TRUE(hud->AllianceUI->IsValueCreated());
+    EXPECT_FALSE(hud->MailUI->IsValueCreated());
+    hud->UIChatPopup->Value();
+    EXPECT_TRUE(hud->MailUI->IsValueCreated());
+    // The watchtower and alliance card go under the popup layer of the scene current when first read.
+    Client::SceneManager::Instance()->SetCurrentScene(&CurrentScene());
+    made.clear();
+    hud->WatchtowerInfoPopup->Value();
+    hud->AllianceLeafletPopup->Value();
+    ASSERT_EQ(made.size(), 2u);
+    for (const Made& m : made)
+        EXPECT_EQ(m.parent, CurrentScene().PopupLayer()->transform()) << m.type;
+    Client::SceneManager::Instance()->SetCurrentScene(hud);
+}
+
+TEST_F(HudSceneTest, ATypeWithoutAFactoryGivesNoScreenAndIsLoggedOnce) {
+    LogCapture log;
+    EXPECT_EQ(hud->Inventory->Value(), nullptr);
+    EXPECT_EQ(hud->Inventory->Value(), nullptr);
+    HudScreenFactories::Current().Create(HudScreenLoad{"UIInventoryPopup", "", nullptr});
+    std::size_t lines = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("UIInventoryPopup") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1u);
+    // The actions on a missing screen do nothing, and never fail.
+    hud->OnClickInventory();
+    hud->CallLordUI();
+    hud->OpenCityBuffDetailsForVIP();
+    hud->UpdateResource();
+    hud->LeaveAlliance(3);
+    EXPECT_TRUE(Presented().popups.empty());
+    // A factory registered twice is a wiring fault.
+    Record("UIInventoryPopup");
+    EXPECT_THROW(Record("UIInventoryPopup"), std::logic_error);
+}
+
+TEST_F(HudSceneTest, TheBasePopupsOfEveryScenesComeFromTheFactoriesToo) {
+    Record("UIAbilityDetailPopup");
+    auto slot = hud->GetPopupLazy("UIAbilityDetailPopup");
+    ASSERT_TRUE(slot);
+    Motor::Component* popup = slot->Value();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].path, "UI_Prefabs/Lord/Lord_DetailInfo");
+    EXPECT_EQ(made[0].parent, hud->PopupLayer()->transform());
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "a base popup exists closed";
+}
+
+TEST_F(HudSceneTest, ProfileUpdatesFireTheLevelUpTriggers) {
+    using T = HudScene::HudSceneFxTrigger;
+    hud->fx.reset(); // triggers only
+    // One level: one lord trigger; the next update with the same level fires nothing.
+    user->General().SetLevel(6);
+    hud->UpdateProfile();
+    hud->UpdateProfile();
+    EXPECT_EQ(hud->triggers, std::vector<T>{T::LevelUpLord});
+    // Two levels between two updates: one trigger.
+    hud->triggers.clear();
+    user->General().SetLevel(8);
+    hud->UpdateProfile();
+    EXPECT_EQ(hud->triggers, std::vector<T>{T::LevelUpLord});
+    // A castle whose shown level lags fires at every update until the shown level catches up.
+    hud->triggers.clear();
+    user->City().SetEffectCastleLevel(user->City().CastleLevel() - 1);
+    hud->UpdateProfile();
+    hud->UpdateProfile();
+    user->City().SetEffectCastleLevel(user->City().CastleLevel());
+    hud->UpdateProfile();
+    EXPECT_EQ(hud->triggers, (std::vector<T>{T::LevelUpCastle, T::LevelUpCastle}));
+}
+
+TEST_F(HudSceneTest, TwoLordLevelUpsUnderARewardPopupGiveOneShowAfterItCloses) {
+    Record("UILordLevelUpPopup");
+    auto* rewardObject = Motor::GameObject::Create("RewardPopup");
+    rewardObject->AddComponent<Client::UIRewardPopup>();
+    GainTwoLevels();
+    ASSERT_EQ(hud->fx->ProcessList().size(), 1u) << "the second level-up was queued again";
+    Frames(10);
+    EXPECT_FALSE(hud->fx->ProcessingEffect()) << "a show started under the reward popup";
+    EXPECT_TRUE(Requests().To(Routes::Lord::RewardLevelup).empty());
+
+    rewardObject->SetActive(false);
+    Frames(3);
+    ASSERT_TRUE(hud->fx->ProcessingEffect());
+    EXPECT_EQ(UIBlocks(), 1);
+    EXPECT_EQ(MainLayerHides(), 1);
+    const auto sent = Requests().To(Routes::Lord::RewardLevelup);
+    ASSERT_EQ(sent.size(), 1u);
+    Requests().Reply(sent[0], std::any(Client::Controller::LordController::RewardList{}));
+    Frames(2);
+    ASSERT_NE(LordPopup(), nullptr);
+    EXPECT_TRUE(LordPopup()->IsOpen);
+    EXPECT_EQ(LordPopup()->binds.size(), 1u);
+    EXPECT_EQ(UIBlocks(), 0) << "the popup is shown: the UI takes taps again";
+    EXPECT_EQ(user->General().LastRewardedLevel(), 7);
+    // The show lasts while the popup is open; closing it brings the HUD back and ends the show.
+    Frames(5);
+    EXPECT_TRUE(hud->fx->ProcessingEffect());
+    hud->HideLordLevelUpPopup();
+    Frames(3);
+    EXPECT_FALSE(hud->fx->ProcessingEffect());
+    EXPECT_TRUE(hud->fx->ProcessList().empty());
+    EXPECT_EQ(MainLayerHides(), 0);
+    EXPECT_TRUE(hud->MainLayer()->Activate);
+    EXPECT_EQ(Requests().To(Routes::Lord::RewardLevelup).size(), 1u);
+    Motor::Object::Destroy(rewardObject);
+}
+
+TEST_F(HudSceneTest, ALevelAlreadyRewardedShowsThePopupWithoutARequest) {
+    Record("UILordLevelUpPopup");
+    user->General().SetLevel(6);
+    user->General().SetLastRewardedLevel(6);
+    hud->UpdateProfile();
+    Frames(3);
+    EXPECT_TRUE(Requests().To(Routes::Lord::RewardLevelup).empty());
+    ASSERT_NE(LordPopup(), nullptr);
+    ASSERT_EQ(LordPopup()->binds.size(), 1u);
+    EXPECT_TRUE(LordPopup()->binds[0].empty());
+}
+
+// A reward request that fails or is never answered: the show gives up after its bounded wait, gives back
+// the UI and the main layer, and leaves the queue free; a late answer shows nothing.
+TEST_F(HudSceneTest, AShowWhoseRewardNeverArrivesEndsAfterABoundedWait) {
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the request fails" : "the request is never answered");
+        HudScreenFactories::Current().Clear();
+        Record("UILordLevelUpPopup");
+        Requests().Clear();
+        user->General().SetLastRewardedLevel(user->General().Level());
+        GainTwoLevels();
+        Frames(3);
+        const auto sent = Requests().To(Routes::Lord::RewardLevelup);
+        ASSERT_EQ(sent.size(), 1u);
+        if (fails) Requests().ReplyError(sent[0], ExceptionCode::Unknown);
+        Advance(Client::LevelUpLordFxComponent::RewardReplyTimeout - 1.0);
+        EXPECT_TRUE(hud->fx->ProcessingEffect()) << "the show gave up early";
+        EXPECT_EQ(UIBlocks(), 1);
+        Advance(2.0);
+        EXPECT_FALSE(hud->fx->ProcessingEffect());
+        EXPECT_TRUE(hud->fx->ProcessList().empty());
+        EXPECT_EQ(UIBlocks(), 0);
+        EXPECT_EQ(MainLayerHides(), 0);
+        EXPECT_TRUE(hud->MainLayer()->Activate);
+        if (!fails) {
+            Requests().Reply(sent[0], std::any(Client::Controller::LordController::RewardList{}));
+            Frames(2);
+        }
+        EXPECT_TRUE(LordPopup() == nullptr || LordPopup()->binds.empty()) << "a late answer opened the popup";
+        user->General().SetLevel(user->General().Level() - 2);
+        hud->LordLevelCache = user->General().Level();
+    }
+}
+
+TEST_F(HudSceneTest, AnExitOrADestroyedSceneMidShowGivesBackEveryBlock) {
+    auto* cameraObject = Motor::GameObject::Create("TouchCamera");
+    auto* camera = cameraObject->AddComponent<Client::TouchCamera>();
+    ASSERT_TRUE(camera->InputBlockRequest);
+    hud->Camera = camera;
+    Record("UILordLevelUpPopup");
+    GainTwoLevels();
+    Frames(3);
+    ASSERT_TRUE(hud->fx->ProcessingEffect());
+    EXPECT_EQ(UIBlocks(), 1);
+    EXPECT_EQ(MainLayerHides(), 1);
+    EXPECT_EQ(camera->InputBlockRequest->Count(), 1);
+
+    hud->Exit();
+    EXPECT_EQ(UIBlocks(), 0);
+    EXPECT_EQ(MainLayerHides(), 0);
+    EXPECT_EQ(camera->InputBlockRequest->Count(), 0);
+    EXPECT_TRUE(hud->MainLayer()->Activate);
+    // The stopped show's answer, when it comes, shows nothing.
+    const auto sent = Requests().To(Routes::Lord::RewardLevelup);
+    ASSERT_EQ(sent.size(), 1u);
+    Requests().Reply(sent[0], std::any(Client::Controller::LordController::RewardList{}));
+    Frames(2);
+    EXPECT_TRUE(LordPopup() == nullptr || LordPopup()->binds.empty());
+
+    // A scene object that goes away without its exit gives back the same.
+    auto* second = Client::Scene::Create<TestHudScene>(0);
+    Client::SceneManager::Instance()->SetCurrentScene(second);
+    Frame();
+    second->Camera = camera;
+    user->General().SetLevel(9);
+    second->UpdateProfile();
+    Frames(3);
+    ASSERT_TRUE(second->fx->ProcessingEffect());
+    EXPECT_EQ(UIBlocks(), 1);
+    Motor::Object::Destroy(second->gameObject());
+    Frame();
+    EXPECT_EQ(UIBlocks(), 0);
+    EXPECT_EQ(MainLayerHides(), 0);
+    EXPECT_EQ(camera->InputBlockRequest->Count(), 0);
+    Client::SceneManager::Instance()->SetCurrentScene(hud);
+    Motor::Object::Destroy(cameraObject);
+}
+
+TEST_F(HudSceneTest, ShowsOfTwoKindsPlayOneAfterTheOther) {
+    // A show of another kind that lasts until it is told to end.
+    struct Held : Client::HudSceneFxComponent {
+        explicit Held(HudScene& scene) : HudSceneFxComponent(scene, 7) {}
+        Motor::Routine Execute() override { co_await Motor::WaitUntil([this] { return done; }); }
+        Motor::Routine End() override { co_return; }
+        bool done = false;
+    };
+    Record("UILordLevelUpPopup");
+    auto held = std::make_shared<Held>(*hud);
+    hud->fx->Insert(held);
+    hud->fx->Insert(std::make_shared<Held>(*hud)); // the same kind: dropped
+    user->General().SetLevel(6);
+    hud->UpdateProfile();
+    ASSERT_EQ(hud->fx->ProcessList().size(), 2u);
+    Frames(5);
+    EXPECT_EQ(hud->fx->ProcessingEffect(), held);
+    EXPECT_TRUE(Requests().To(Routes::Lord::RewardLevelup).empty());
+    held->done = true;
+    Frames(4);
+    EXPECT_EQ(Requests().To(Routes::Lord::RewardLevelup).size(), 1u) << "the lord show follows the first";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
