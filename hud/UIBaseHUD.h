@@ -27,32 +27,25 @@
 #include "core/Subscription.h"
 #include "data/ResourceType.h"
 #include "engine/Ref.h"
+#include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDPackageFactor.h"
+#include "hud/UIHUDWidgets.h"
+#include "hud/UIUserProfile.h"
 #include "model/records/ChatMessage.h"
 #include "model/records/MarchAlert.h"
 #include "model/world/ThroneStateTrait.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LabelButton.h"
 #include "ui/controls/UICanvasObject.h"
 
 namespace Tarnwick::Skarvo::Model {
+class Quest;
+class Reward;
 class User;
-}
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
-
-class AnimationAssist;
-class Button;
-class Image;
-class Label;
-class LabelButton;
-class UIHUDBattlePower;
-class UIHUDChatChannel;
-class UIHUDResourceBar;
-class UIHUDThroneAlarm;
-class UIHUDThroneManager;
-class UIResourceButton;
-class UIUserProfile;
-class DivinePowerSkillShortcut;
-class DivinePowerAnimation;
 
 class UIBaseHUD : public UICanvasObject {
 public:
@@ -161,10 +154,22 @@ public:
     virtual void DivinePowerSkillShortcut_ClickedSkillButton(void* sender, EventArgs<int32_t>& args);
     DivinePowerAnimation* GetDivinePowerFx(int32_t skillId);
     float divinePowerUsedFxDelayTime() const;
+    // What the divine-power screens install (each unset: that step is skipped):
+    // - the use popup of a skill, which sends the use request and calls back with the server's answer
+    //   (success and the reward that came back, or none);
+    using DivinePowerUseDone = std::function<void(bool success, std::shared_ptr<const Model::Reward> reward)>;
+    std::function<void(int32_t skillId, DivinePowerUseDone done)> OpenDivinePowerUsePopup;
+    // - the skill's use animation, made once under the animation root;
+    std::function<DivinePowerAnimation*(int32_t skillId, Motor::Transform* root)> MakeDivinePowerFx;
+    // - the effect text of a used skill under its root, followed by the reward popup when one came back.
+    std::function<void(int32_t skillId, Motor::Transform* root, std::shared_ptr<const Model::Reward> reward)>
+        OnDivinePowerUsedFx;
 
     // ---- chapter quest ----
     void OnClickChapterQuestDetail();
     void CheckChapter();
+    // Whether a quest of the chapter is completed (the quest screens install it; unset: none counts).
+    std::function<bool(const Model::Quest& quest)> ChapterQuestCompleted;
 
     // ---- chat line ----
     void BindChannelTrait(Model::Chatting::ChatChannelTrait channel);
@@ -176,6 +181,10 @@ public:
     void OnReceivedPublicMessage(const std::shared_ptr<Model::Chatting::ChatMessage>& message);
     void OnReceivedWorldMessage(const std::shared_ptr<Model::Chatting::ChatMessage>& message);
     void OnReceivedPrivateMessage(const std::shared_ptr<Model::Chatting::ChatMessage>& message);
+    // The alliance short name of a sender: the cached one at once ("" when not cached), and `arrived` later
+    // with the name once it comes (installed by the scene from the alliance name cache; unset: no prefix).
+    std::function<std::string(int32_t allianceId, std::function<void(const std::string&)> arrived)>
+        RequestAllianceShortName;
 
     // ---- properties ----
     // The logged-in player, or none.
@@ -222,6 +231,7 @@ private:
     void ShowChatLine(const std::string& text);
     void PlayAlertTriggers(std::initializer_list<const char*> triggers);
     void OnHeroTrigger(const std::vector<std::any>& parameters);
+    void PlayDivinePowerUsed(int32_t skillId, std::shared_ptr<const Model::Reward> reward);
 
     MenuHandler onClickInventory;
     MenuHandler onClickMoveToWorld;
