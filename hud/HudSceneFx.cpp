@@ -14,6 +14,7 @@
 #include "controllers/LordController.h"
 #include "core/LogAssist.h"
 #include "core/RequestCounter.h"
+#include "core/TimeHelper.h"
 #include "core/TypeName.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
@@ -199,6 +200,12 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
         bool waiting = true;
     };
     auto reply = std::make_shared<Reply>();
+    // A show stopped while it waits (the scene's exit, the scene object going away) stops waiting too: an
+    // answer that comes later shows nothing.
+    struct StopWaiting {
+        std::shared_ptr<Reply> reply;
+        ~StopWaiting() { reply->waiting = false; }
+    } stopWaiting{reply};
     HudScene* owner = Scene();
     Model::User* user = owner != nullptr ? owner->CurrentUser() : nullptr;
     if (user == nullptr || !Controller::GameController::Verify()) {
@@ -217,8 +224,9 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
                 if (HudScene* scene = where.Get()) scene->ShowLordLevelUpPopup(rewards);
                 if (auto& tutorial = StartLordLevelUpTutorial()) tutorial();
             });
-        const double until = Motor::Time::timeAsDouble() + RewardReplyTimeout;
-        co_await Motor::WaitWhile([reply, until] { return reply->waiting && Motor::Time::timeAsDouble() < until; });
+        // The wait is bounded on the game clock, which runs with real time.
+        const std::int64_t until = TimeHelper::UtcNow().Ticks() + static_cast<std::int64_t>(RewardReplyTimeout * 1e7);
+        co_await Motor::WaitWhile([reply, until] { return reply->waiting && TimeHelper::UtcNow().Ticks() < until; });
         if (reply->waiting) {
             reply->waiting = false;
             LogAssist::Warning("The lord level-up reward got no answer in time: the show ends without it");

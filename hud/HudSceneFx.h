@@ -90,7 +90,7 @@ private:
 class LevelUpLordFxComponent : public HudSceneFxComponent {
 public:
     static constexpr std::int32_t LordID = 0;
-    // How long the show waits for the reward's answer (seconds of game time); a request that fails or is
+    // How long the show waits for the reward's answer (seconds on the game clock); a request that fails or is
     // never answered ends the show without its popup, and the reward stays due for the next show.
     static constexpr double RewardReplyTimeout = 10.0;
 

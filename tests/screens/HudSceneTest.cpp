@@ -6,6 +6,7 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
+#include "controllers/LordController.h"
 #include "core/RequestCounter.h"
 #include "engine/GameObject.h"
 #include "hud/HudScene.h"
@@ -61,6 +62,9 @@ public:
     std::vector<HudSceneFxTrigger> triggers;
     int collectors = 0;
 };
+
+// Another HUD scene (a scene class lives on the object of its own name).
+class OtherHudScene : public TestHudScene {};
 
 // A screen behind a slot: a popup that takes the lord level-up rewards.
 class TestPopup : public Client::PopupMenuBase, public Client::HudScreens::ILordLevelUpPopup {
@@ -143,6 +147,8 @@ TEST_F(HudSceneTest, EachSlotIsMadeOnceOnItsFirstReadByItsTypesFactory) {
 
     for (const auto& slot : HudScene::Slots()) {
         SCOPED_TRACE(slot.popupType);
+        // The battle-power toast is made by its own class (the HUD's), not by a factory.
+        if (slot.kind == HudScreenLoadKind::Own) continue;
         auto holder = hud->SlotOf(slot.popupType);
         ASSERT_TRUE(holder);
         made.clear();
@@ -354,7 +360,7 @@ TEST_F(HudSceneTest, AnExitOrADestroyedSceneMidShowGivesBackEveryBlock) {
     EXPECT_TRUE(LordPopup() == nullptr || LordPopup()->binds.empty());
 
     // A scene object that goes away without its exit gives back the same.
-    auto* second = Client::Scene::Create<TestHudScene>(0);
+    auto* second = Client::Scene::Create<OtherHudScene>(0);
     Client::SceneManager::Instance()->SetCurrentScene(second);
     Frame();
     second->Camera = camera;
