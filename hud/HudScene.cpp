@@ -45,8 +45,8 @@ constexpr HudScene::SlotSpec kSlots[HudScene::SlotCount] = {
     {"CityBuffDetailPopupMenu", Kind::Popup, "UI_Prefabs/Building/City_Buff_2depth", false, false, false},
     {"UIInventoryPopup", Kind::Popup, "UI_Prefabs/Inventory/Inventory", false, false, false},
     {"UIResourceInformationPopup", Kind::Popup, "UI_Prefabs/World/Popup_ResourcesInfo", false, false, false},
-    {"UIEliteResourceInformationPopup", Kind::Popup, "UI_Prefabs/World/Popup_EliteResourcesInfo", false, false,
-     false},
+    {"UIEliteResourceInformationPopup", Kind::Popup, "UI_Prefabs/World/Popup_EliteResourcesInfo", false,
+     false, false},
     {"UICashShopPopup", Kind::Popup, "UI_Prefabs/CashShop/CashShop", false, true, false},
     {"UICashShopDetailPopup", Kind::Popup, "UI_Prefabs/CashShop/Popup_CashShop", false, true, false},
     {"UIChapterQuestPopup", Kind::Popup, "UI_Prefabs/Common/Popup_ChapterQuest", false, true, false},
@@ -61,14 +61,15 @@ constexpr HudScene::SlotSpec kSlots[HudScene::SlotCount] = {
     {"UIEmbassyPopupmenu", Kind::Popup, "UI_Prefabs/Building/Embassy_Reinforcements", false, false, false},
     {"UIWatchtowerInfoPopup", Kind::Popup, "UI_Prefabs/Building/WatchTower_Info", true, true, false},
     {"UIAllianceLeafletPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Info", true, true, true},
-    {"UIAllianceCustomFlagEditPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Custom_Flag", true, true, true},
+    {"UIAllianceCustomFlagEditPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Custom_Flag", true, true,
+     true},
     {"UILordLevelUpPopup", Kind::UI, "UI_Prefabs/Common/Lord_LevelUp_Ani", false, true, false},
     {"UIToastMessageIncleaseBattlePower", Kind::Own, "", false, false, true},
     {"UIAllianceBuildingPreparation", Kind::UI, "UI_Prefabs/Alliance/Popup_AllianceDomain_Build", false, true,
      false},
     {"UIAllianceMemberPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Members", false, true, false},
-    {"UIAllianceRelationshipPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Relationship", false, true,
-     false},
+    {"UIAllianceRelationshipPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Relationship", false,
+     true, false},
     {"UIPlayerInfoPopup", Kind::Popup, "UI_Prefabs/Common/World_Player_Info", false, true, false},
     {"UIMarchTroopOrganizer", Kind::Popup, "UI_Prefabs/Troop/Troop_Setting", false, true, false},
     {"UIPopupTeamIcon", Kind::Popup, "UI_Prefabs/Troop/Popup_TeamSetting_Icon", false, true, false},
@@ -92,7 +93,8 @@ Motor::Component* MakeShared(const HudScene::SlotSpec& spec) {
     Motor::Transform* parent = nullptr;
     if (spec.kind != Kind::Own && UIManager::Verify())
         parent = LayerTransform(UIManager::Instance()->ScenePopupLayer());
-    return HudScreenFactories::Current().Create(HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, nullptr});
+    return HudScreenFactories::Current().Create(
+        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, nullptr});
 }
 
 } // namespace
@@ -100,7 +102,6 @@ Motor::Component* MakeShared(const HudScene::SlotSpec& spec) {
 const HudScene::SlotSpec (&HudScene::Slots())[HudScene::SlotCount] {
     return kSlots;
 }
-
 
 // ---- slots ----
 
@@ -155,9 +156,8 @@ void HudScene::InitializeLazy() {
             factory = [&spec]() { return MakeShared(spec); };
         else
             factory = [this, &spec]() { return MakeSlot(spec); };
-        std::shared_ptr<LazyPopup> holder =
-            spec.inTable ? DefineLazyPopup(spec.popupType, std::move(factory))
-                         : std::make_shared<LazyPopup>(std::move(factory));
+        std::shared_ptr<LazyPopup> holder = spec.inTable ? DefineLazyPopup(spec.popupType, std::move(factory))
+                                                         : std::make_shared<LazyPopup>(std::move(factory));
         if (std::shared_ptr<LazyPopup>* field = FieldOf(spec.popupType)) *field = holder;
         slotsByType.emplace_back(spec.popupType, holder);
     }
@@ -176,8 +176,8 @@ Motor::Component* HudScene::MakeSlot(const SlotSpec& spec) {
         else
             parent = LayerTransform(PopupLayer());
     }
-    Motor::Component* made =
-        HudScreenFactories::Current().Create(HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, this});
+    Motor::Component* made = HudScreenFactories::Current().Create(
+        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, this});
     if (made != nullptr) {
         if (type == "UIVipPopup") HudSetVipAction();
         if (type == "UIRankingPopupMenu") HudSetRankingAction();
@@ -259,8 +259,8 @@ void HudScene::TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx) {
 }
 
 void HudScene::LoadCollector() {
-    Motor::Component* indicator = HudScreenFactories::Current().Create(
-        HudScreenLoad{kBubbleIndicatorType, kBubbleIndicatorPath, LayerTransform(MainLayer()), Kind::UI, this});
+    Motor::Component* indicator = HudScreenFactories::Current().Create(HudScreenLoad{
+        kBubbleIndicatorType, kBubbleIndicatorPath, LayerTransform(MainLayer()), Kind::UI, this});
     bubbleIndicator = indicator;
     if (indicator != nullptr) PlaceUnderHUD(indicator);
     OnLoadCollector();
@@ -277,7 +277,8 @@ void HudScene::OnStartGuidance(void* sender, std::int32_t goal, std::int32_t que
 }
 
 void HudScene::OnTouchUp(Motor::Component* lastTouched) {
-    if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance())) processor->Check(lastTouched);
+    if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+        processor->Check(lastTouched);
 }
 
 bool HudScene::ScreenUncovered() const {
@@ -340,7 +341,8 @@ void HudScene::FinishSkill(std::int32_t skillID) {
     auto skill = Model::DivinePower::GetSkill(skillID);
     if (!skill) return;
     const auto trait = skill->Trait();
-    if (trait != Model::DivinePowerSkillTrait::WindsofWar && trait != Model::DivinePowerSkillTrait::OrderofSuppress)
+    if (trait != Model::DivinePowerSkillTrait::WindsofWar &&
+        trait != Model::DivinePowerSkillTrait::OrderofSuppress)
         return;
     if (!SceneManager::Verify()) return;
     auto* current = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
@@ -364,7 +366,8 @@ void HudScene::RefershAllianceTerritoryUI() {
 void HudScene::UpdateResource() {
     Scene::UpdateResource();
     if (OpenedPopup(Inventory) != nullptr)
-        if (auto* inventory = CreatedScreenOf<HudScreens::IInventoryPopup>(Inventory)) inventory->RefreshNewItems();
+        if (auto* inventory = CreatedScreenOf<HudScreens::IInventoryPopup>(Inventory))
+            inventory->RefreshNewItems();
     if (OpenedPopup(ResourcePopup) != nullptr)
         if (auto* resources = CreatedScreenOf<HudScreens::IResourcePopup>(ResourcePopup))
             resources->OnUpdatedResource();
@@ -375,21 +378,21 @@ void HudScene::UpdatedVIP() {
 }
 
 void HudScene::UpdateAllianceMember() {
-    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->UpdateAllianceMember();
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->UpdateAllianceMember();
 }
 
 void HudScene::LeaveAlliance(std::int32_t) {
     auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI);
     if (alliance != nullptr && alliance->IsOpenAllianceUI() && UIManager::Verify()) {
         std::weak_ptr<LazyPopup> slot = AllianceUI;
-        UIManager::Instance()->CreateBasicPopup("DimissedAllianceMember", std::nullopt, std::nullopt, 0, nullptr,
-                                                nullptr, nullptr, [slot] {
-                                                    auto held = slot.lock();
-                                                    auto* bind = held ? dynamic_cast<HudScreens::IAllianceUIBind*>(
-                                                                            held->CreatedValue())
-                                                                      : nullptr;
-                                                    if (bind != nullptr) bind->CloseWhenOpen();
-                                                });
+        UIManager::Instance()->CreateBasicPopup(
+            "DimissedAllianceMember", std::nullopt, std::nullopt, 0, nullptr, nullptr, nullptr, [slot] {
+                auto held = slot.lock();
+                auto* bind =
+                    held ? dynamic_cast<HudScreens::IAllianceUIBind*>(held->CreatedValue()) : nullptr;
+                if (bind != nullptr) bind->CloseWhenOpen();
+            });
     }
     RefreshAllianceBadge();
 }
@@ -412,7 +415,8 @@ void HudScene::OnCompleteItemCraft(void* sender, EventArgs<>& e) {
         popup->OpenItemResult(result, std::move(completed));
     Model::User* user = CurrentUser();
     auto item = user != nullptr ? user->Equipment().GetEquipmentItem(result.EquipmentID) : nullptr;
-    if (item && item->Recipe() == Model::EquipmentRecipe::TutorialCompletedRewardID) OnCheckSummonEventQueue();
+    if (item && item->Recipe() == Model::EquipmentRecipe::TutorialCompletedRewardID)
+        OnCheckSummonEventQueue();
 }
 
 void HudScene::UpdateAllianceSupportList() {
@@ -536,7 +540,8 @@ void HudScene::OpenCashPopup() {
 }
 
 void HudScene::OpenCashDetail(std::int32_t packageID) {
-    if (auto* detail = ScreenOf<HudScreens::ICashShopDetailPopup>(CashShopDetailPopup)) detail->Setup(packageID);
+    if (auto* detail = ScreenOf<HudScreens::ICashShopDetailPopup>(CashShopDetailPopup))
+        detail->Setup(packageID);
 }
 
 void HudScene::OnClickVipHud() {

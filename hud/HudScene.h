@@ -148,7 +148,8 @@ public:
     virtual void OnClickedThroneAlarm(void* sender, EventArgs<Model::World::ThroneStateTrait>& e) {}
     virtual bool OnLoadHUD() = 0;
     virtual void OnLoadCollector() = 0;
-    virtual void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>& b) = 0;
+    virtual void
+    OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>& b) = 0;
     virtual void OnPutDownAllianceBuildingFlag() = 0;
     virtual void OnWorldCameraMove(EventArgs<>& e) = 0;
     virtual void OnBuyZuvirurir();

@@ -88,8 +88,8 @@ void HudSceneFxComponent::Play(std::function<void()> completion) {
 }
 
 Motor::Routine HudSceneFxComponent::PlayRoutine(std::shared_ptr<HudSceneFxComponent> self,
-                                                 std::shared_ptr<PlayState> state,
-                                                 std::function<void()> completion) {
+                                                std::shared_ptr<PlayState> state,
+                                                std::function<void()> completion) {
     // Whatever ends the routine (its end, a stop, the scene object going away) gives back what the show
     // still holds.
     struct GiveBack {
@@ -225,8 +225,10 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
                 if (auto& tutorial = StartLordLevelUpTutorial()) tutorial();
             });
         // The wait is bounded on the game clock, which runs with real time.
-        const std::int64_t until = TimeHelper::UtcNow().Ticks() + static_cast<std::int64_t>(RewardReplyTimeout * 1e7);
-        co_await Motor::WaitWhile([reply, until] { return reply->waiting && TimeHelper::UtcNow().Ticks() < until; });
+        const std::int64_t until =
+            TimeHelper::UtcNow().Ticks() + static_cast<std::int64_t>(RewardReplyTimeout * 1e7);
+        co_await Motor::WaitWhile(
+            [reply, until] { return reply->waiting && TimeHelper::UtcNow().Ticks() < until; });
         if (reply->waiting) {
             reply->waiting = false;
             LogAssist::Warning("The lord level-up reward got no answer in time: the show ends without it");
@@ -263,8 +265,9 @@ void HudSceneFx::Insert(std::shared_ptr<HudSceneFxComponent> effect) {
 }
 
 bool HudSceneFx::Exist(const HudSceneFxComponent& effect) const {
-    return std::any_of(processList.begin(), processList.end(),
-                       [&](const std::shared_ptr<HudSceneFxComponent>& queued) { return queued->ID == effect.ID; });
+    return std::any_of(
+        processList.begin(), processList.end(),
+        [&](const std::shared_ptr<HudSceneFxComponent>& queued) { return queued->ID == effect.ID; });
 }
 
 void HudSceneFx::RemoveEffect(const std::shared_ptr<HudSceneFxComponent>& effect) {
@@ -275,7 +278,8 @@ void HudSceneFx::RemoveEffect(const std::shared_ptr<HudSceneFxComponent>& effect
     processingEffect.reset();
 }
 
-void HudSceneFx::Execute(const std::shared_ptr<HudSceneFxComponent>& effect, std::function<void()> completion) {
+void HudSceneFx::Execute(const std::shared_ptr<HudSceneFxComponent>& effect,
+                         std::function<void()> completion) {
     if (!effect) return;
     processingEffect = effect;
     effect->Play([completion = std::move(completion)] {

@@ -76,8 +76,8 @@ protected:
 
 private:
     struct PlayState;
-    static Motor::Routine PlayRoutine(std::shared_ptr<HudSceneFxComponent> self, std::shared_ptr<PlayState> state,
-                                      std::function<void()> completion);
+    static Motor::Routine PlayRoutine(std::shared_ptr<HudSceneFxComponent> self,
+                                      std::shared_ptr<PlayState> state, std::function<void()> completion);
     static void ReleaseCamera(PlayState& state);
 
     Motor::Ref<HudScene> scene;

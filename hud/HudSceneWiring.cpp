@@ -8,9 +8,9 @@
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
-#include "ui/popups/UIManager.h"
 #include "model/user/User.h"
 #include "ui/controls/UICanvasObject.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -29,7 +29,8 @@ Motor::Routine HudScene::StartSequence() {
     Model::User* user = CurrentUser();
     const auto origin = static_cast<std::int32_t>(user != nullptr ? user->TotalPower() : 0);
     battlePowerUpdater = std::make_unique<BattlePowerUpdateEvent>(origin, [this](void* sender, EventArgs<>&) {
-        if (auto* tracker = static_cast<BattlePowerUpdateEvent*>(sender)) UpdateBattlePowerDirection(*tracker);
+        if (auto* tracker = static_cast<BattlePowerUpdateEvent*>(sender))
+            UpdateBattlePowerDirection(*tracker);
     });
 }
 

@@ -19,7 +19,8 @@ void HudScreenFactories::Register(std::string_view popupType, Factory factory) {
                                     "\"");
     auto [it, added] = factories.try_emplace(std::string(popupType), std::move(factory));
     if (!added)
-        throw std::logic_error("HudScreenFactories: \"" + std::string(popupType) + "\" is registered already");
+        throw std::logic_error("HudScreenFactories: \"" + std::string(popupType) +
+                               "\" is registered already");
     // A type that comes back after it was missing is reported again should it go missing again.
     if (auto missing = reportedMissing.find(popupType); missing != reportedMissing.end())
         reportedMissing.erase(missing);
@@ -53,7 +54,8 @@ Motor::Component* HudScreenFactories::Create(const HudScreenLoad& load) {
 void HudScreenFactories::ConnectSceneServices() {
     SceneServices::Current().LoadPopupUI = [](std::string_view popupType, std::string_view path,
                                               Motor::Transform* popupLayer) -> Motor::Component* {
-        return Current().Create(HudScreenLoad{popupType, path, popupLayer, HudScreenLoadKind::Popup, nullptr});
+        return Current().Create(
+            HudScreenLoad{popupType, path, popupLayer, HudScreenLoadKind::Popup, nullptr});
     };
 }
 

@@ -12,7 +12,9 @@
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/Routes.h"
@@ -34,8 +36,15 @@ using Client::HudScreenLoadKind;
 // queue each frame, and is ready for shows while nothing covers the screen. It has no HUD canvas.
 class TestHudScene : public HudScene {
 public:
-    Client::UIBaseHUD* HUD() const override { return nullptr; }
-    bool OnLoadHUD() override { return false; }
+    // The HUD template the scene loads; none: the scene has no HUD.
+    static inline const char* HudPath = nullptr;
+
+    Client::UIBaseHUD* HUD() const override { return canvas.Get(); }
+    bool OnLoadHUD() override {
+        if (HudPath == nullptr) return false;
+        canvas = Client::UIManager::Instance()->LoadUI<Client::UIBaseHUD>(HudPath, MainLayer()->transform());
+        return canvas.Get() != nullptr;
+    }
     void OnLoadCollector() override { ++collectors; }
     void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>&) override {}
     void OnPutDownAllianceBuildingFlag() override {}
@@ -58,6 +67,7 @@ public:
         if (fx) fx->Update();
     }
 
+    Motor::Ref<Client::UIBaseHUD> canvas;
     std::unique_ptr<Client::HudSceneFx> fx;
     std::vector<HudSceneFxTrigger> triggers;
     int collectors = 0;
@@ -93,6 +103,7 @@ protected:
         for (const auto& slot : HudScene::Slots())
             if (*slot.path != '\0') AddTemplate(slot.path, kCanvas);
         AddTemplate("UI_Prefabs/Lord/Lord_DetailInfo", kCanvas);
+        AddTemplates();
         user = Hub().CurrentUser().get();
         user->General().SetLevel(5);
         user->General().SetLastRewardedLevel(5);
@@ -108,6 +119,8 @@ protected:
         ScreenFixture::TearDown();
     }
 
+    // The templates a scene needs before it starts.
+    virtual void AddTemplates() {}
     // A factory that records what it was asked and makes a TestPopup (a template load, or a bare object for
     // the binders and the shared toast).
     void Record(const std::string& type) {
@@ -382,7 +395,9 @@ TEST_F(HudSceneTest, ShowsOfTwoKindsPlayOneAfterTheOther) {
     // A show of another kind that lasts until it is told to end.
     struct Held : Client::HudSceneFxComponent {
         explicit Held(HudScene& scene) : HudSceneFxComponent(scene, 7) {}
-        Motor::Routine Execute() override { co_await Motor::WaitUntil([this] { return done; }); }
+        Motor::Routine Execute() override {
+            co_await Motor::WaitUntil([this] { return done; });
+        }
         Motor::Routine End() override { co_return; }
         bool done = false;
     };
@@ -399,6 +414,45 @@ TEST_F(HudSceneTest, ShowsOfTwoKindsPlayOneAfterTheOther) {
     held->done = true;
     Frames(4);
     EXPECT_EQ(Requests().To(Routes::Lord::RewardLevelup).size(), 1u) << "the lord show follows the first";
+}
+
+// The same scene with a HUD canvas: the inventory button and the join-alliance notice of the bottom menu.
+class HudSceneWithHudTest : public HudSceneTest {
+protected:
+    static constexpr const char* Path = "UI_Prefabs/Test/HUD";
+    void AddTemplates() override {
+        AddTemplate(Path, R"({"name": "HUD", "ui": true, "components": [{"type": "Canvas"}], "children": [
+          {"name": "Group_Bottom", "ui": true, "rect": {"fill": true}, "children": [
+            {"name": "Group_Common", "ui": true, "rect": {"fill": true}, "children": [
+              {"name": "Group_Menu", "ui": true, "rect": {"fill": true}, "children": [
+                {"name": "02_btn", "ui": true, "rect": {"position": [-200, 0]},
+                 "components": [{"type": "Image"}, {"type": "Button"}]},
+                {"name": "NoticeInfo", "ui": true, "rect": {"position": [200, 0]}}]}]}]}]})");
+        TestHudScene::HudPath = Path;
+    }
+    void TearDown() override {
+        TestHudScene::HudPath = nullptr;
+        HudSceneTest::TearDown();
+    }
+};
+
+TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFollowsTheReward) {
+    ASSERT_NE(hud->HUD(), nullptr);
+    Record("UIInventoryPopup");
+    EXPECT_FALSE(hud->Inventory->IsValueCreated()) << "the inventory was made before it was asked for";
+    Tap("02_btn");
+    auto* inventory = dynamic_cast<TestPopup*>(hud->Inventory->CreatedValue());
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(inventory->IsOpen);
+
+    Motor::GameObject* notice = hud->HUD()->NotifyJoinAlliancePanel();
+    ASSERT_NE(notice, nullptr);
+    user->Alliance().SetReceivedInitialReward(false);
+    hud->AllianceJoinedOrCreated(12);
+    EXPECT_TRUE(notice->activeSelf());
+    user->Alliance().SetReceivedInitialReward(true);
+    hud->CheckAllianceReceivedInitialReward();
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 } // namespace
