@@ -14,8 +14,10 @@
 #include "data/DivinePowerSkill.h"
 #include "data/EquipmentRecipe.h"
 #include "data/ModifierTrait.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "hud/HudSceneFx.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -218,15 +220,21 @@ Motor::Component* HudScene::ToastBattlePower() {
 }
 
 Motor::Component* HudScene::MarchTroopOrganizer() const {
-    auto slot = SlotOf("UIMarchTroopOrganizer");
+    Scene* current = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
+    auto slot = current != nullptr ? current->GetPopupLazy("UIMarchTroopOrganizer") : nullptr;
     return slot ? slot->Value() : nullptr;
 }
 
 Motor::Component* HudScene::Guidance() {
     if (Motor::Component* live = guidance.Get()) return live;
-    Motor::Transform* object = AssetAssist::CreateInstance(kGuidanceType);
-    Motor::Component* made =
-        HudScreenFactories::Current().Create(HudScreenLoad{kGuidanceType, "", object, Kind::Own, this});
+    // The guidance is a scene object of its own, made once; its processor comes from the tutorial.
+    if (guidanceObject.Get() == nullptr)
+        if (Motor::Transform* object = AssetAssist::CreateInstance(kGuidanceType))
+            guidanceObject = object->gameObject();
+    Motor::GameObject* object = guidanceObject.Get();
+    if (object == nullptr) return nullptr;
+    Motor::Component* made = HudScreenFactories::Current().Create(
+        HudScreenLoad{kGuidanceType, "", object->transform(), Kind::Own, this});
     guidance = made;
     return made;
 }
@@ -354,7 +362,13 @@ void HudScene::FinishSkill(std::int32_t skillID) {
 }
 
 void HudScene::OnPurgeResult(const std::shared_ptr<const Model::DivinePowerPurgeResult>& result) {
-    LogAssist::Info(result ? "Divine power purge result received" : "Divine power purge result: none");
+    if (!result) {
+        LogAssist::Info("DivinePowerPurgeResult: none");
+        return;
+    }
+    LogAssist::Info("DivinePowerPurgeResult: DecreasedStamina {0}, LordExp {1}, {2} reward items",
+                    {std::to_string(result->DecreasedStamina), std::to_string(result->LordExp),
+                     std::to_string(result->RewardItems().Count())});
 }
 
 void HudScene::RefershAllianceTerritoryUI() {

@@ -43,6 +43,7 @@ enum class ChatChannelTrait : std::int32_t;
 
 namespace Motor {
 class Component;
+class GameObject;
 } // namespace Motor
 
 namespace Tarnwick::Skarvo::Client {
@@ -267,6 +268,7 @@ private:
     std::shared_ptr<LazyPopup> toastBattlePower;
     std::unique_ptr<BattlePowerUpdateEvent> battlePowerUpdater;
     Motor::Ref<Motor::Component> guidance;
+    Motor::Ref<Motor::GameObject> guidanceObject;
     Motor::Ref<Motor::Component> bubbleIndicator;
     std::vector<std::weak_ptr<HudSceneFxComponent>> playingFx;
 };

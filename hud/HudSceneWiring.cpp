@@ -63,6 +63,9 @@ void HudScene::BindHUDHooks(UIBaseHUD& hud) {
         OnClickedThroneAlarm(sender, e);
     });
     Subscribe(hud.ClickedManageThrone, [this](void*, EventArgs<>&) { OnClickedManageThrone(); });
+    // The HUD's alarm icon and prison button open this scene's watchtower and bail-request popups.
+    hud.OpenWatchTowerPopup = [this] { OpenPopupMenu(WatchtowerInfoPopup); };
+    hud.OpenRequestBailPopup = [this] { OpenRequestBailPopup(); };
 }
 
 void HudScene::HudSetVipAction() {

@@ -17,6 +17,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/world/ThronePrivilege.h"
 #include "net/connection/Routes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScreenFixture.h"
@@ -453,6 +454,63 @@ TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFo
     user->Alliance().SetReceivedInitialReward(true);
     hud->CheckAllianceReceivedInitialReward();
     EXPECT_FALSE(notice->activeSelf());
+}
+
+// The alliance screens and the throne manager as the scene reaches them.
+class TestAllianceBind : public ::MonoObject, public Client::HudScreens::IAllianceUIBind {
+public:
+    void RequestUI() override { calls.push_back("RequestUI"); }
+    void OpenGift(std::int32_t key) override { calls.push_back("OpenGift " + std::to_string(key)); }
+    void ReceiveGift(std::int32_t key) override { calls.push_back("ReceiveGift " + std::to_string(key)); }
+    void UpdateTerritory() override { calls.push_back("UpdateTerritory"); }
+    void UpdateAllianceMember() override { calls.push_back("UpdateAllianceMember"); }
+    void UpdateAllianceSupportList() override { calls.push_back("UpdateAllianceSupportList"); }
+    bool IsOpenAllianceUI() const override { return false; }
+    void CloseWhenOpen() override { calls.push_back("CloseWhenOpen"); }
+    std::int32_t NotifyCount() const override { return 0; }
+    std::vector<std::string> calls;
+};
+
+class TestThroneManager : public Client::PopupMenuBase, public Client::HudScreens::IThroneManager {
+public:
+    void Open(std::int32_t tab) override { tabs.push_back(tab); }
+    std::vector<std::int32_t> tabs;
+};
+
+TEST_F(HudSceneTest, ForwardingHandlersNeverMakeTheAllianceScreensAndTheOthersDo) {
+    HudScreenFactories::Current().Register(
+        "AllianceUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
+            return Client::AssetAssist::CreateInstance<TestAllianceBind>("AllianceUIBind", load.parent);
+        });
+    hud->UpdateAllianceMember();
+    hud->UpdateAllianceSupportList();
+    hud->LeaveAlliance(3);
+    hud->RefreshNotify();
+    EXPECT_FALSE(hud->AllianceUI->IsValueCreated());
+    hud->OpenGift(4);
+    hud->ReceiveGift(5);
+    hud->RefershAllianceTerritoryUI();
+    hud->UpdateAllianceMember();
+    hud->LeaveAlliance(3); // the alliance screens are closed: no popup
+    auto* bind = dynamic_cast<TestAllianceBind*>(hud->AllianceUI->CreatedValue());
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(bind->calls, (std::vector<std::string>{"OpenGift 4", "ReceiveGift 5", "UpdateTerritory",
+                                                     "UpdateAllianceMember"}));
+    EXPECT_TRUE(Presented().popups.empty());
+}
+
+TEST_F(HudSceneTest, ThroneManagementOpensOnItsSettingTabOnceThePrivilegesArrive) {
+    HudScreenFactories::Current().Register<TestThroneManager>("UIThroneManager");
+    hud->OnClickedManageThrone();
+    const auto sent = Requests().To(Routes::Throne::GetThronePrivilege);
+    ASSERT_EQ(sent.size(), 1u);
+    Frames(2);
+    EXPECT_FALSE(hud->ThroneManagerPopup->IsValueCreated()) << "opened before the privileges arrived";
+    Requests().Reply(sent[0], std::any(std::make_shared<Model::World::ThronePrivilege>()));
+    Frame();
+    auto* manager = dynamic_cast<TestThroneManager*>(hud->ThroneManagerPopup->CreatedValue());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->tabs, std::vector<std::int32_t>{Client::HudScreens::IThroneManager::SettingTab});
 }
 
 } // namespace
