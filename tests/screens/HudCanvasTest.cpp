@@ -2,16 +2,22 @@
 // countdown, the battle-power roll, the chat line and the taps that reach the scene's handlers.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "controllers/ChatController.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDWidgets.h"
+#include "model/records/ChatMessage.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/UserBuilder.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -217,6 +223,42 @@ TEST_F(HudCanvasTest, TheChatLineCutsPlainTextFromTwentyFiveAndColouredTextFromF
     }
     hud->SetLastChatMessage("WOLF", "Ann", "hi");
     EXPECT_EQ(TextAt(ChatLine), "[WOLF]Ann: hi");
+}
+
+// A world line sent by `name` of alliance `allianceID`, as the channel carries it.
+std::string WorldLine(const std::string& name, int32_t allianceID, const std::string& text) {
+    auto sender = UserBuilder().Loaded();
+    sender->id = 5;
+    sender->General().SetName(name);
+    sender->Alliance().SetAllianceID(allianceID);
+    return Model::Chatting::ChatMessage::CreateUserMessage(*sender, UserBuilder::DefaultNow(), text)
+        ->Serialize();
+}
+
+TEST_F(HudCanvasTest, AnArrivingWorldLineIsPreviewedAndRedrawnWhenItsAllianceNameArrives) {
+    std::vector<int32_t> asked;
+    std::function<void(const std::string&)> arrived;
+    hud->RequestAllianceShortName = [&](int32_t alliance, std::function<void(const std::string&)> later) {
+        asked.push_back(alliance);
+        arrived = std::move(later);
+        return std::string();
+    };
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::World, WorldLine("Ann", 0, "hello world"));
+    Frame();
+    EXPECT_EQ(TextAt(ChatLine), "Ann: hello world");
+    EXPECT_TRUE(asked.empty()) << "no alliance, no name asked for";
+
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::World, WorldLine("Bob", 31, "rally now"));
+    Frame();
+    EXPECT_EQ(TextAt(ChatLine), "Bob: rally now") << "shown at once without the uncached name";
+    ASSERT_EQ(asked, std::vector<int32_t>{31});
+    arrived("WOLF");
+    EXPECT_EQ(TextAt(ChatLine), "[WOLF]Bob: rally now");
+
+    // An alliance line does not replace the world preview.
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::Alliance, WorldLine("Cid", 0, "ally"));
+    Frame();
+    EXPECT_EQ(TextAt(ChatLine), "[WOLF]Bob: rally now");
 }
 
 TEST_F(HudCanvasTest, TapsReachTheInstalledHandlersAndTheResourceEvent) {
