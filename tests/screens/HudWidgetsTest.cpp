@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TriggerManager.h"
 #include "data/DivinePower.h"
 #include "data/Player.h"
 #include "data/Prerequisite.h"
@@ -15,10 +16,12 @@
 #include "hud/LordProgress.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIUserProfile.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -152,6 +155,31 @@ TEST_F(HudWidgetsTest, TheAlarmCountTopsAtNinetyNinePlus) {
     EXPECT_EQ(TextAt(count), "99");
     EXPECT_FALSE(Shown("Group_Alarm")) << "no incoming march";
     EXPECT_EQ(hud->CurrentAlertTrait(), Model::MarchAlertTrait::None);
+}
+
+TEST_F(HudWidgetsTest, ThePrisonButtonShowsWhileHeroesAreHeldAndRechecksAtTheLatestRelease) {
+    const std::string prison = "Group_Right/Group_Common/Group_Prison";
+    EXPECT_FALSE(Shown(prison));
+    // The scheduler runs on the player's clock from the login on.
+    Hub().Hooks().StartScheduler(Hub().CurrentUser());
+    const int32_t pendingBefore = TaskScheduler().Count();
+    int32_t family = 0;
+    for (int32_t seconds : {60, 120}) {
+        auto hero = std::make_shared<Model::Hero>(9000 + ++family, 1, 1, 0, &Player());
+        hero->SetStatus(Model::HeroStatus::Captured);
+        hero->SetAvailableTime(Clock().AddSeconds(seconds));
+        Player().Hero().Add(hero);
+    }
+    Client::TriggerManager::DispatchTrigger(Client::TriggerType::HeroCaptured, {});
+    EXPECT_TRUE(Shown(prison));
+    Client::TriggerManager::DispatchTrigger(Client::TriggerType::HeroCaptured, {});
+    EXPECT_EQ(TaskScheduler().Count(), pendingBefore + 1) << "one recheck, replaced by the next check";
+
+    Advance(61);
+    EXPECT_TRUE(Shown(prison)) << "one hero is still held";
+    Advance(60);
+    EXPECT_FALSE(Shown(prison));
+    EXPECT_EQ(TaskScheduler().Count(), pendingBefore) << "no recheck left";
 }
 
 // The first skill of the sample divine-power table, learned by the player.
