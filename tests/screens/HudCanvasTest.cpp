@@ -201,6 +201,21 @@ TEST_F(HudCanvasTest, TwoRefreshesHalfASecondApartSettleOnePointEightFiveSeconds
     EXPECT_EQ(TextAt(Figure), "4,000");
 }
 
+TEST_F(HudCanvasTest, TheBannerShowsTheIncreaseWithThousandsSeparators) {
+    AddSampleTemplate(Client::UIToastMessageIncleaseBattlePower::AssetPath);
+    auto* banner = Client::UIToastMessageIncleaseBattlePower::Create(UI());
+    ASSERT_NE(banner, nullptr);
+    Client::UIIncleaseBattlePowerMessage* message = banner->IncleaseMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->gameObject()->activeSelf()) << "hidden until played";
+    banner->PlayIncleaseDirection(12345);
+    EXPECT_TRUE(message->gameObject()->activeSelf());
+    EXPECT_EQ(message->Message()->Text(), "12,345");
+    // The clip's end hides it again.
+    banner->AnimationHelper()->OnIncleaseDirectionEnd();
+    EXPECT_FALSE(message->gameObject()->activeSelf());
+}
+
 TEST_F(HudCanvasTest, TheChatLineCutsPlainTextFromTwentyFiveAndColouredTextFromFortyOne) {
     struct Case {
         std::string content;
