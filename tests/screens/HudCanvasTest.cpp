@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "controllers/ChatController.h"
+#include "controllers/MailController.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDWidgets.h"
 #include "model/records/ChatMessage.h"
+#include "model/records/MailNotices.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/UserBuilder.h"
 #include "ui/effects/UITextExtension.h"
@@ -109,6 +112,26 @@ TEST_F(HudCanvasTest, BadgesShowTheCountOrNinetyNinePlusAndHideAtZero) {
     EXPECT_EQ(TextAt(quest + "/Text"), "7");
     hud->RefreshQuest(0);
     EXPECT_FALSE(Shown(quest));
+}
+
+TEST_F(HudCanvasTest, TheMailBadgeFollowsTheServersCountsAndKeepsItsTextWhileHidden) {
+    const std::string badge = std::string(Menu) + "/03_btn/Num_Count";
+    auto answer = [this](int32_t count) {
+        const auto asked = Requests().To(Routes::Mail::GetCategoryUnreadCounts);
+        ASSERT_FALSE(asked.empty()) << "the HUD asks for the unread counts";
+        auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
+        row->MailCategory = Model::Mails::MailCategory::Battle;
+        row->Count = count;
+        Requests().Reply(asked.back(), std::any(Client::Controller::MailController::UnreadRows{row}));
+        Frame();
+    };
+    answer(120);
+    EXPECT_TRUE(Shown(badge));
+    EXPECT_EQ(TextAt(badge + "/Text"), "99+");
+    Hub().Mail().UpdateCategroyUnreadCount({});
+    answer(0);
+    EXPECT_FALSE(Shown(badge));
+    EXPECT_EQ(TextAt(badge + "/Text"), "99+") << "the hidden badge keeps its text";
 }
 
 TEST_F(HudCanvasTest, ThePackageCountsDownRoundedUpAndAFarEndHasNoCountdown) {
