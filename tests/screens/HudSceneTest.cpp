@@ -9,10 +9,13 @@
 #include "controllers/LordController.h"
 #include "core/RequestCounter.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "hud/BattlePowerUpdateEvent.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/UIHUDBattlePower.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -417,23 +420,24 @@ TEST_F(HudSceneTest, ShowsOfTwoKindsPlayOneAfterTheOther) {
     EXPECT_EQ(Requests().To(Routes::Lord::RewardLevelup).size(), 1u) << "the lord show follows the first";
 }
 
-// The same scene with a HUD canvas: the inventory button and the join-alliance notice of the bottom menu.
+// The same scene with the HUD canvas of the sample content.
 class HudSceneWithHudTest : public HudSceneTest {
 protected:
-    static constexpr const char* Path = "UI_Prefabs/Test/HUD";
     void AddTemplates() override {
-        AddTemplate(Path, R"({"name": "HUD", "ui": true, "components": [{"type": "Canvas"}], "children": [
-          {"name": "Group_Bottom", "ui": true, "rect": {"fill": true}, "children": [
-            {"name": "Group_Common", "ui": true, "rect": {"fill": true}, "children": [
-              {"name": "Group_Menu", "ui": true, "rect": {"fill": true}, "children": [
-                {"name": "02_btn", "ui": true, "rect": {"position": [-200, 0]},
-                 "components": [{"type": "Image"}, {"type": "Button"}]},
-                {"name": "NoticeInfo", "ui": true, "rect": {"position": [200, 0]}}]}]}]}]})");
-        TestHudScene::HudPath = Path;
+        AddSampleTemplate(Client::UIBaseHUD::AssetPath);
+        AddSampleTemplate(Client::UIToastMessageIncleaseBattlePower::AssetPath);
+        TestHudScene::HudPath = Client::UIBaseHUD::AssetPath;
     }
     void TearDown() override {
         TestHudScene::HudPath = nullptr;
         HudSceneTest::TearDown();
+    }
+    // A tap on a node of the HUD.
+    void TapHud(std::string_view path) {
+        Motor::Transform* node = hud->HUD()->transform()->Find(path);
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        ASSERT_NE(rect, nullptr) << "no HUD node " << path;
+        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
     }
 };
 
@@ -441,7 +445,7 @@ TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFo
     ASSERT_NE(hud->HUD(), nullptr);
     Record("UIInventoryPopup");
     EXPECT_FALSE(hud->Inventory->IsValueCreated()) << "the inventory was made before it was asked for";
-    Tap("02_btn");
+    TapHud("Group_Bottom/Group_Common/Group_Menu/02_btn");
     auto* inventory = dynamic_cast<TestPopup*>(hud->Inventory->CreatedValue());
     ASSERT_NE(inventory, nullptr);
     EXPECT_TRUE(inventory->IsOpen);
@@ -511,6 +515,27 @@ TEST_F(HudSceneTest, ThroneManagementOpensOnItsSettingTabOnceThePrivilegesArrive
     auto* manager = dynamic_cast<TestThroneManager*>(hud->ThroneManagerPopup->CreatedValue());
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->tabs, std::vector<std::int32_t>{Client::HudScreens::IThroneManager::SettingTab});
+}
+
+TEST_F(HudSceneWithHudTest, ARiseInBattlePowerUnderAFullPopupPlaysTheBannerInsteadOfTheHud) {
+    constexpr const char* kBanner = "BattlePoint_Banner(Clone)";
+    Client::BattlePowerUpdateEvent* tracker = hud->BattlePowerUpdater();
+    ASSERT_NE(tracker, nullptr) << "the start made no battle-power tracker";
+    const std::int32_t origin = tracker->OrginBattlePower();
+    // With the HUD in view the HUD plays the rise; the banner is never made.
+    tracker->UpdateExpire(origin + 300);
+    EXPECT_EQ(Client::AssetAssist::FindObject(kBanner), nullptr);
+    // A full popup hides the main layer: the banner shows the rise.
+    UI().RequestHideMainLayer();
+    ASSERT_FALSE(hud->MainLayer()->Activate);
+    tracker->UpdateExpire(origin + 800);
+    Motor::Transform* banner = Client::AssetAssist::FindObject(kBanner);
+    ASSERT_NE(banner, nullptr);
+    Motor::Transform* number = banner->Find("BattlePoint_Message/Text_Group/Text_Num");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->gameObject()->activeInHierarchy());
+    EXPECT_EQ(number->gameObject()->GetComponent<Motor::Text>()->text(), "500");
+    UI().RequestShowMainLayer();
 }
 
 } // namespace
