@@ -428,7 +428,10 @@ void HudScene::OnCompleteItemCraft(void* sender, EventArgs<>& e) {
     if (auto* popup = ScreenOf<HudScreens::ICraftResultPopup>(CraftResultPopup))
         popup->OpenItemResult(result, std::move(completed));
     Model::User* user = CurrentUser();
-    auto item = user != nullptr ? user->Equipment().GetEquipmentItem(result.EquipmentID) : nullptr;
+    // A result for equipment the player does not own (a failed craft) runs no check.
+    auto item = user != nullptr && user->Equipment().Exist(result.EquipmentID)
+                    ? user->Equipment().GetEquipmentItem(result.EquipmentID)
+                    : nullptr;
     if (item && item->Recipe() == Model::EquipmentRecipe::TutorialCompletedRewardID)
         OnCheckSummonEventQueue();
 }

@@ -538,5 +538,55 @@ TEST_F(HudSceneWithHudTest, ARiseInBattlePowerUnderAFullPopupPlaysTheBannerInste
     UI().RequestShowMainLayer();
 }
 
+// The forge and its craft-result popup.
+class TestForgeBind : public ::MonoObject, public Client::HudScreens::IForgeUIBind {
+public:
+    void OpenEquipmentPopup(void*, Model::EquipmentSlot) override {}
+    void OnEquipInventory(Model::EquipmentSlot, std::int32_t) override {}
+    void OnResultRefreshItemList(const Client::EquipmentResult& result) override {
+        refreshed.push_back(result.EquipmentID);
+    }
+    bool IsReinforcePopup(const void* sender) const override { return sender == &reinforce; }
+    int reinforce = 0; // the reinforce screen stands in as its address
+    std::vector<std::int32_t> refreshed;
+};
+
+class TestCraftResultPopup : public Client::PopupMenuBase, public Client::HudScreens::ICraftResultPopup {
+public:
+    void OpenItemResult(const Client::EquipmentResult& result, std::function<void()> completed) override {
+        results.push_back(result.EquipmentID);
+        completions.push_back(std::move(completed));
+    }
+    std::vector<std::int32_t> results;
+    std::vector<std::function<void()>> completions;
+};
+
+TEST_F(HudSceneTest, AFinishedCraftShowsItsResultAndAReinforceRefreshesTheForgeWhenTheResultCompletes) {
+    HudScreenFactories::Current().Register("ForgeUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
+        return Client::AssetAssist::CreateInstance<TestForgeBind>("ForgeUIBind", load.parent);
+    });
+    HudScreenFactories::Current().Register<TestCraftResultPopup>("UICraftResultPopup");
+    auto* forge = dynamic_cast<TestForgeBind*>(hud->ForgeUI->Value());
+    ASSERT_NE(forge, nullptr);
+    // Arguments of another kind are no craft.
+    EventArgs<std::int32_t> other(5);
+    hud->OnCompleteItemCraft(nullptr, other);
+    EXPECT_FALSE(hud->CraftResultPopup->IsValueCreated());
+
+    EventArgs<std::int32_t, bool> crafted(41, true);
+    hud->OnCompleteItemCraft(nullptr, crafted); // the equipment controller's craft
+    EventArgs<std::int32_t, bool> reinforced(42, true);
+    hud->OnCompleteItemCraft(&forge->reinforce, reinforced);
+    auto* popup = dynamic_cast<TestCraftResultPopup*>(hud->CraftResultPopup->CreatedValue());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->results, (std::vector<std::int32_t>{41, 42}));
+    ASSERT_EQ(popup->completions.size(), 2u);
+    EXPECT_FALSE(popup->completions[0]) << "a craft outside the reinforce screen has no completion";
+    ASSERT_TRUE(popup->completions[1]);
+    EXPECT_TRUE(forge->refreshed.empty());
+    popup->completions[1]();
+    EXPECT_EQ(forge->refreshed, std::vector<std::int32_t>{42});
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
