@@ -35,6 +35,25 @@ namespace {
 
 using Kind = HudScreenLoadKind;
 
+// The slots in the order they are defined: popup type, load, template, under the current scene's popup
+// layer, in the table of lazy popups, shared by every HUD scene. The factory of a type wires its screen to
+// the scene it is given, when it makes it:
+// - LordUIBind: InventoryPopupOpen to OnOpenForgeEquipmentPopup, OpenCashPopup to OpenCashPopup;
+// - ForgeUIBind: ClickedBuyZuvirurir to the scene's purchase popup (Zuvirurir, the required count, then the
+//   bind's UpdateZuvirurir), its enchant result to OnCompleteItemCraft;
+// - UICraftResultPopup: its equip action to OnEquipCraftedEquipment;
+// - AllianceUIBind: put-down capital and flag to PutDownAllianceBuildingCapital and
+// OnPutDownAllianceBuildingFlag,
+//   go-to-building to WorldCameraMove;
+// - UICityBuffPopup: BuffDetailPopupOpen to OpenCityBuffDetail; UIInventoryPopup: OpenGoldPopup to
+//   OpenCashPopup, Changed to the HUD's UpdateResource; the two resource sites: CityBuffOpen to
+//   OpenCityBuffDetail(GatherAllRate), the elite one's AllianceSimpleListOpen to the alliance bind;
+// - UIChapterQuestPopup: StartGuidance to OnStartGuidance; UIChatPopupMenu: its invoke action to the mail
+//   bind's OnDetailMailViewInChat; UIThroneManager: RequestAppointThroneTitlePopup to the appointment slot,
+//   whose Callback is the manager's Refresh; DialogueUI: its skeleton under the scene's HUD;
+//   UIWatchtowerInfoPopup: Modified to UpdateAlert; UILordLevelUpPopup: its close handler to
+//   HideLordLevelUpPopup, its divine-power link to OnRequestDivinePowerUI.
+
 constexpr HudScene::SlotSpec kSlots[HudScene::SlotCount] = {
     {"LordUIBind", Kind::Bind, "", false, false, false},
     {"ForgeUIBind", Kind::Bind, "", false, false, false},
