@@ -23,6 +23,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "hud/HudScreenFactories.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -317,6 +318,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SceneServices& scenes = SceneServices::Current();
     scenes = SceneServices{};
     UIManager::ConnectSceneServices();
+    // The popups every scene defines come from the screen factories the features register.
+    HudScreenFactories::ConnectSceneServices();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
@@ -372,6 +375,7 @@ void ClientWiring::Uninstall() {
     StartupHooks::Current() = StartupHooks{};
     UIHooks::Current() = UIHooks{};
     SceneServices::Current() = SceneServices{};
+    HudScreenFactories::Current().Clear();
     PlatformServices::Reset();
     StandIn::StandInPlatform::Uninstall();
     State().reset();
