@@ -37,6 +37,10 @@ template <class T> BuildingModel* FromAsset(SlotModel& slot, const BuildingRow& 
 }
 
 BuildingModel* MakeKind(SlotModel& slot, const BuildingRow& row) {
+    // The castle family is also known by its trait (design data may number it otherwise).
+    if (row.FamilyID() == BuildingRow::GetFamilyID(Skarvo::Model::BuildingTrait::Castle))
+        return AssetAssist::CreateInstance<CastleModel>(std::string(CastleModel::ObjectName),
+                                                        slot.transform());
     switch (row.FamilyID()) {
     case 1100100:
         return AssetAssist::CreateInstance<CastleModel>(std::string(CastleModel::ObjectName),
@@ -227,6 +231,7 @@ void BuildingModel::CheckedLevelUp() {
     const auto& city = user->City();
     if (city.ConstructionQueueFull()) return;
     // At the top level there is nothing to upgrade to.
+    if (!row->UpgradeCost()) return;
     const auto cost = city.GetUpgradeCost(*row);
     if (!cost || !user->Inventory().Available(*cost)) return;
     const auto next = row->NextBuilding();
