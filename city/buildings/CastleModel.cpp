@@ -75,6 +75,8 @@ void CastleModel::AppearSkin() {
     }
     skinModel = GetSkin();
     if (Motor::Transform* look = skinModel.Get()) {
+        // First under the castle, so that the anchors and the level node are found in the look shown.
+        look->SetAsFirstSibling();
         look->SetLocalPosition(Motor::Vector3());
         look->SetLocalRotation(Motor::Quaternion::identity);
         look->gameObject()->SetActive(true);

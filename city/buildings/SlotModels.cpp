@@ -26,6 +26,20 @@ SlotModels* SlotModels::Instance() {
     return CurrentDirectory().Get();
 }
 
+SlotModels* SlotModels::AttachTo(Motor::Transform* sceneRoot) {
+    // Depth first, each object before its children: the first object of that name.
+    std::vector<Motor::Transform*> open;
+    if (sceneRoot != nullptr) open.push_back(sceneRoot);
+    while (!open.empty()) {
+        Motor::Transform* node = open.back();
+        open.pop_back();
+        if (node->name() == SlotRootName) return node->gameObject()->GetOrAddComponent<SlotModels>();
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            open.push_back(node->GetChild(i));
+    }
+    return nullptr;
+}
+
 template <class Slot>
 Slot* SlotModels::MakeSlot(Motor::Transform* child, std::shared_ptr<const Skarvo::Model::BuildingSlot> row) {
     Slot* slot = child->gameObject()->GetOrAddComponent<Slot>();

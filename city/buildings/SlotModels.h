@@ -30,6 +30,12 @@ public:
     SlotModels() = default;
     SlotModels(const SlotModels& other) : MonoObject(other) {}
 
+    // The scene object that holds the slots.
+    static constexpr std::string_view SlotRootName = "slot";
+    // The directory on the scene's "slot" object below `sceneRoot`, made (and so loaded) when absent; null
+    // when the scene has no such object.
+    static SlotModels* AttachTo(Motor::Transform* sceneRoot);
+
     // The directory of the city shown now (set on creation; cleared when that directory goes away).
     static SlotModels* Instance();
 

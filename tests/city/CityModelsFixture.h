@@ -182,14 +182,20 @@ protected:
     }
 
     // The family `familyID` with `levels` level rows (copies of its last sample level), unlocked from
-    // `unlockCityLevel` (its sample value when 0).
-    void WithLevels(std::int32_t familyID, std::int32_t levels, std::int32_t unlockCityLevel = 0) {
+    // `unlockCityLevel` (its sample value when 0); under the id `asFamilyID` when given (a copy of the
+    // sample family that the factory makes another kind of).
+    void WithLevels(std::int32_t familyID, std::int32_t levels, std::int32_t unlockCityLevel = 0,
+                    std::int32_t asFamilyID = 0) {
         auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
         std::shared_ptr<Model::BuildingFamily> source;
         for (const auto& family : families)
             if (family && family->ID() == familyID) source = family;
         ASSERT_TRUE(source) << "no sample family " << familyID;
         auto family = std::make_shared<Model::BuildingFamily>(*source);
+        if (asFamilyID != 0) {
+            FieldOf<int32_t>(*family, "ID") = asFamilyID;
+            familyID = asFamilyID;
+        }
         if (unlockCityLevel > 0) FieldOf<int32_t>(*family, "UnlockCityLevel") = unlockCityLevel;
         auto& info =
             FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*family, "LevelInfo");

@@ -1,4 +1,7 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/SlotModels.h"
 #include "data/BuildingSlot.h"
+#include "engine/Prefab.h"
 #include "engine/ui/Text.h"
 #include "model/user/CityQueue.h"
 #include "tests/city/CityModelsFixture.h"
@@ -227,6 +231,36 @@ TEST_F(CitySlotsTest, BuildingsUnlockedAtACastleLevelAreListedButNeverAtLevelOne
     ASSERT_EQ(unlocked.size(), 2u);
     EXPECT_EQ(unlocked[0]->FamilyID(), TradingPort);
     EXPECT_EQ(unlocked[1]->FamilyID(), Watchtower);
+}
+
+TEST_F(CitySlotsTest, TheSampleCityHasAnObjectForEverySlotAndEveryBuildingStandsOnIt) {
+    std::ifstream in(std::filesystem::path(SampleContentDir()) / "Scenes/Bg_City.scene", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto scene = Motor::Prefab::Parse(text.str(), "Scenes/Bg_City");
+    ASSERT_TRUE(scene);
+    Motor::GameObject* root = scene->Instantiate();
+    // One building of every sample family.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> standing = {
+        {1, Castle + 2},     {2, Academy + 1},    {3, 1010201},   {4, TradingPort + 1},
+        {5, Watchtower + 1}, {11, Infirmary + 1}, {21, Farm + 1}, {22, 1120201}};
+    std::int32_t key = 300;
+    for (const auto& [slotID, id] : standing)
+        Place(slotID, ++key, id);
+
+    SlotModels* slots = SlotModels::AttachTo(root->transform());
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(SlotModels::AttachTo(root->transform()), slots) << "found again, not made twice";
+    EXPECT_EQ(slots->All().size(), Model::BuildingSlot::All().size()) << "an object for every slot row";
+    for (const auto& [slotID, id] : standing) {
+        SlotModel* slot = (*slots)[slotID];
+        ASSERT_NE(slot, nullptr) << slotID;
+        EXPECT_TRUE(slot->HasBuildingModel()) << "slot " << slotID << " shows its building";
+        EXPECT_EQ(slot->GetBuildingModel()->Building()->ID(), id);
+    }
+    EXPECT_FALSE((*slots)[12]->HasBuildingModel());
+    EXPECT_NE(dynamic_cast<Client::EmptyBuildingModel*>((*slots)[12]->GetBuildingModel()), nullptr);
+    EXPECT_EQ(SlotModels::AttachTo(nullptr), nullptr);
 }
 
 } // namespace
