@@ -377,7 +377,7 @@ void QueueBuildingModel::SetSummaryAction(SummaryShow show, SummaryHide hide) {
 
 std::shared_ptr<ICityQueueJob> QueueBuildingModel::Job() const {
     ICityQueueAccess* queues = CityQueueAccess::Current();
-    return queues != nullptr ? queues->GetProcessor(BuildingKey()) : nullptr;
+    return queues != nullptr ? queues->GetJob(BuildingKey()) : nullptr;
 }
 
 bool QueueBuildingModel::IsQueueing() const {

@@ -207,6 +207,8 @@ public:
 
     // IProcessorAfterInvoker
     std::int32_t GetBuildingKey() const override { return BuildingKey(); }
+    // A view that the engine has destroyed takes no more calls, even before it is freed.
+    bool IsAfterInvokerAlive() const override { return !IsDestroyed(); }
     void ProcessAfterStart() override;
     void ProcessAfterStartDemolition() override;
     void ProcessAfterCancel() override;

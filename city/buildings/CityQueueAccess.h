@@ -1,14 +1,15 @@
 #pragma once
 
-// What the city's slots and buildings need of the city queue manager, and what the manager calls back on
-// them. The manager (a process-wide singleton that outlives the city scene) implements ICityQueueAccess
-// and installs itself with CityQueueAccess::Install; while none is installed every building reads "no job"
-// and re-attaches nothing. Main thread only.
+// What the city's slots and buildings need of the city queue manager (they are its after-processors,
+// IProcessorAfterInvoker). The manager (a process-wide singleton that outlives the city scene) implements
+// ICityQueueAccess and installs itself with CityQueueAccess::Install; while none is installed every
+// building reads "no job" and re-attaches nothing. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "city/queues/IProcessorAfterInvoker.h"
 #include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -16,23 +17,6 @@ class CityQueue;
 }
 
 namespace Tarnwick::Skarvo::Client {
-
-// The view of a job (a slot or a building model) that the manager tells about the job's steps.
-class IProcessorAfterInvoker {
-public:
-    virtual ~IProcessorAfterInvoker() = default;
-    // The building key the job is filed under.
-    virtual std::int32_t GetBuildingKey() const = 0;
-    virtual void ProcessAfterStart() = 0;
-    virtual void ProcessAfterStartDemolition() = 0;
-    virtual void ProcessAfterCancel() = 0;
-    // The job's time is over; its result is not collected yet.
-    virtual void ProcessAfterFinish() = 0;
-    // The job is complete and removed.
-    virtual void ProcessAfterComplete() = 0;
-    // An alliance member helped the job.
-    virtual void ProcessAfterSupported(const std::string& supportName) = 0;
-};
 
 // A building that re-attaches the job running for it when the city is shown.
 class ICityQueueHelper {
@@ -55,22 +39,22 @@ public:
     virtual ~ICityQueueAccess() = default;
 
     // The job filed under the building key, or none.
-    virtual std::shared_ptr<ICityQueueJob> GetProcessor(std::int32_t buildingKey) const = 0;
+    virtual std::shared_ptr<ICityQueueJob> GetJob(std::int32_t buildingKey) const = 0;
     // Makes `invoker` the view of the job filed under its building key; nothing without such a job.
-    virtual void SetInvoker(IProcessorAfterInvoker& invoker) = 0;
+    virtual void SetInvoker(IProcessorAfterInvoker* invoker) = 0;
     // Files a running construction job under its building key unless one is filed there, then calls back
     // the invoker's ProcessAfterStart.
-    virtual void StartConstruction(const std::shared_ptr<Model::CityQueue>& cityQueue,
-                                   IProcessorAfterInvoker& invoker) = 0;
+    virtual void StartConstruction(std::shared_ptr<Model::CityQueue> cityQueue,
+                                   IProcessorAfterInvoker* invoker) = 0;
     // The job kinds of the queue buildings. With a target of 0 no new job is requested: the job the player
     // already has is adopted. Each calls back ProcessAfterStart.
-    virtual void StartTraining(IProcessorAfterInvoker& invoker, std::int32_t targetID,
+    virtual void StartResearch(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    virtual void StartTraining(IProcessorAfterInvoker* invoker, std::int32_t targetID,
                                std::int32_t count) = 0;
+    virtual void StartWakeup(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    virtual void StartSummonEventHero(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
     // Adopts the running healing (no new troops are sent to the clinic).
-    virtual void StartTreatment(IProcessorAfterInvoker& invoker) = 0;
-    virtual void StartResearch(IProcessorAfterInvoker& invoker, std::int32_t targetID) = 0;
-    virtual void StartWakeup(IProcessorAfterInvoker& invoker, std::int32_t targetID) = 0;
-    virtual void StartSummonEventHero(IProcessorAfterInvoker& invoker, std::int32_t targetID) = 0;
+    virtual void AdoptTreatment(IProcessorAfterInvoker* invoker) = 0;
     // Collects the finished job of the building key.
     virtual void CompleteQueue(std::int32_t buildingKey) = 0;
 };

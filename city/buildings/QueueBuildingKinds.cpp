@@ -52,8 +52,8 @@ void TrainingBuildingModel::InitializeQueue() {
     const auto user = CurrentUser();
     if (queues == nullptr || !user) return;
     if (user->Army().Trainings().TryGet(BuildingKey()) == nullptr) return;
-    queues->SetInvoker(*this);
-    queues->StartTraining(*this, 0, 0);
+    queues->SetInvoker(this);
+    queues->StartTraining(this, 0, 0);
 }
 
 std::string TrainingBuildingModel::GetQueueingName() const {
@@ -122,8 +122,8 @@ void ClinicModel::InitializeQueue() {
     ICityQueueAccess* queues = CityQueueAccess::Current();
     const auto user = CurrentUser();
     if (queues == nullptr || !user || !user->Treatment().Queue()) return;
-    queues->SetInvoker(*this);
-    queues->StartTreatment(*this);
+    queues->SetInvoker(this);
+    queues->AdoptTreatment(this);
 }
 
 std::string ClinicModel::GetQueueingName() const {
@@ -161,8 +161,8 @@ void AcademyModel::InitializeQueue() {
     ICityQueueAccess* queues = CityQueueAccess::Current();
     const auto user = CurrentUser();
     if (queues == nullptr || !user || !user->Research().Study()) return;
-    queues->SetInvoker(*this);
-    queues->StartResearch(*this, 0);
+    queues->SetInvoker(this);
+    queues->StartResearch(this, 0);
 }
 
 std::string AcademyModel::GetQueueingName() const {
@@ -196,8 +196,8 @@ void WakeupModel::InitializeQueue() {
     ICityQueueAccess* queues = CityQueueAccess::Current();
     const auto user = CurrentUser();
     if (queues == nullptr || !user || !user->General().FinishedTutorial()) return;
-    queues->SetInvoker(*this);
-    queues->StartWakeup(*this, user->City().WakeupQueue() ? 0 : 1);
+    queues->SetInvoker(this);
+    queues->StartWakeup(this, user->City().WakeupQueue() ? 0 : 1);
 }
 
 std::string WakeupModel::GetQueueingName() const {
@@ -238,8 +238,8 @@ void SoulstoneModel::InitializeQueue() {
     ICityQueueAccess* queues = CityQueueAccess::Current();
     const auto user = CurrentUser();
     if (queues == nullptr || !user || !user->Hero().EventQueue()) return;
-    queues->SetInvoker(*this);
-    queues->StartSummonEventHero(*this, 0);
+    queues->SetInvoker(this);
+    queues->StartSummonEventHero(this, 0);
 }
 
 std::string SoulstoneModel::GetQueueingName() const {

@@ -144,13 +144,13 @@ void SlotModel::InitializeQueue() {
     if (queues == nullptr || !user) return;
     const auto* queue = user->City().Constructions().TryGet(BuildingKey());
     if (queue == nullptr || !*queue) return;
-    queues->SetInvoker(*this);
-    queues->StartConstruction(*queue, *this);
+    queues->SetInvoker(this);
+    queues->StartConstruction(*queue, this);
 }
 
 std::shared_ptr<ICityQueueJob> SlotModel::Job() const {
     ICityQueueAccess* queues = CityQueueAccess::Current();
-    return queues != nullptr ? queues->GetProcessor(BuildingKey()) : nullptr;
+    return queues != nullptr ? queues->GetJob(BuildingKey()) : nullptr;
 }
 
 bool SlotModel::IsQueueing() const {

@@ -67,32 +67,32 @@ public:
         std::int32_t count = 0;
     };
 
-    std::shared_ptr<Client::ICityQueueJob> GetProcessor(std::int32_t key) const override {
+    std::shared_ptr<Client::ICityQueueJob> GetJob(std::int32_t key) const override {
         const auto found = jobs.find(key);
         return found != jobs.end() ? found->second : nullptr;
     }
-    void SetInvoker(Client::IProcessorAfterInvoker& invoker) override {
-        invokers[invoker.GetBuildingKey()] = &invoker;
+    void SetInvoker(Client::IProcessorAfterInvoker* invoker) override {
+        invokers[invoker->GetBuildingKey()] = invoker;
         ++setInvokers;
     }
-    void StartConstruction(const std::shared_ptr<Model::CityQueue>& queue,
-                           Client::IProcessorAfterInvoker& invoker) override {
+    void StartConstruction(std::shared_ptr<Model::CityQueue> queue,
+                           Client::IProcessorAfterInvoker* invoker) override {
         Started("construction", invoker, queue ? queue->TargetID() : 0, 0);
     }
-    void StartTraining(Client::IProcessorAfterInvoker& invoker, std::int32_t target,
+    void StartTraining(Client::IProcessorAfterInvoker* invoker, std::int32_t target,
                        std::int32_t count) override {
         Started("training", invoker, target, count);
     }
-    void StartTreatment(Client::IProcessorAfterInvoker& invoker) override {
+    void AdoptTreatment(Client::IProcessorAfterInvoker* invoker) override {
         Started("treatment", invoker, 0, 0);
     }
-    void StartResearch(Client::IProcessorAfterInvoker& invoker, std::int32_t target) override {
+    void StartResearch(Client::IProcessorAfterInvoker* invoker, std::int32_t target) override {
         Started("research", invoker, target, 0);
     }
-    void StartWakeup(Client::IProcessorAfterInvoker& invoker, std::int32_t target) override {
+    void StartWakeup(Client::IProcessorAfterInvoker* invoker, std::int32_t target) override {
         Started("wakeup", invoker, target, 0);
     }
-    void StartSummonEventHero(Client::IProcessorAfterInvoker& invoker, std::int32_t target) override {
+    void StartSummonEventHero(Client::IProcessorAfterInvoker* invoker, std::int32_t target) override {
         Started("summon", invoker, target, 0);
     }
     void CompleteQueue(std::int32_t key) override { completed.push_back(key); }
@@ -113,12 +113,12 @@ public:
     int setInvokers = 0;
 
 private:
-    void Started(const std::string& kind, Client::IProcessorAfterInvoker& invoker, std::int32_t target,
+    void Started(const std::string& kind, Client::IProcessorAfterInvoker* invoker, std::int32_t target,
                  std::int32_t count) {
-        const std::int32_t key = invoker.GetBuildingKey();
+        const std::int32_t key = invoker->GetBuildingKey();
         starts.push_back({kind, key, target, count});
         if (!jobs.count(key)) Job(key, target, count);
-        invoker.ProcessAfterStart();
+        invoker->ProcessAfterStart();
     }
 };
 

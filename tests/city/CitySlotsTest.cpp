@@ -148,6 +148,14 @@ TEST_F(CitySlotsTest, ASlotReplacesItsModelWhenTheBuildingGoesOrComesButKeepsItT
     EXPECT_NE(dynamic_cast<Client::ProductionBuildingModel*>(rebuilt), nullptr);
     EXPECT_FALSE(Motor::Ref<BuildingModel>(placeholder));
     EXPECT_EQ(slot->transform()->childCount(), 1);
+
+    // A manager that still refers to the slot after the city is left finds it gone, at once and later.
+    const Client::AfterInvokerRef invoker(slot);
+    EXPECT_TRUE(invoker);
+    Motor::Object::Destroy(slots->gameObject());
+    EXPECT_FALSE(invoker);
+    Frame();
+    EXPECT_FALSE(invoker);
 }
 
 TEST_F(CitySlotsTest, ARunningConstructionShowsTheGaugeAndEachEndHidesIt) {
