@@ -1,0 +1,72 @@
+#pragma once
+
+// What the city's slots and buildings need of the city queue manager (they are its after-processors,
+// IProcessorAfterInvoker). The manager (a process-wide singleton that outlives the city scene) implements
+// ICityQueueAccess and installs itself with CityQueueAccess::Install; while none is installed every
+// building reads "no job" and re-attaches nothing. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "city/queues/IProcessorAfterInvoker.h"
+#include "ui/popups/PopupFactor.h"
+
+namespace Tarnwick::Skarvo::Model {
+class CityQueue;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+// A building that re-attaches the job running for it when the city is shown.
+class ICityQueueHelper {
+public:
+    virtual ~ICityQueueHelper() = default;
+    virtual void InitializeQueue() = 0;
+};
+
+// The running job of one building as its views read it.
+class ICityQueueJob : public ICityQueueProcessor {
+public:
+    // The design id the job works on (the building key for a construction job) and its unit count.
+    virtual std::int32_t TargetID() const = 0;
+    virtual std::int32_t Count() const = 0;
+};
+
+// The manager's operations that the city's buildings call.
+class ICityQueueAccess {
+public:
+    virtual ~ICityQueueAccess() = default;
+
+    // The job filed under the building key, or none.
+    virtual std::shared_ptr<ICityQueueJob> GetJob(std::int32_t buildingKey) const = 0;
+    // Makes `invoker` the view of the job filed under its building key; nothing without such a job.
+    virtual void SetInvoker(IProcessorAfterInvoker* invoker) = 0;
+    // Files a running construction job under its building key unless one is filed there, then calls back
+    // the invoker's ProcessAfterStart.
+    virtual void StartConstruction(std::shared_ptr<Model::CityQueue> cityQueue,
+                                   IProcessorAfterInvoker* invoker) = 0;
+    // The job kinds of the queue buildings. With a target of 0 no new job is requested: the job the player
+    // already has is adopted. Each calls back ProcessAfterStart.
+    virtual void StartResearch(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    virtual void StartTraining(IProcessorAfterInvoker* invoker, std::int32_t targetID,
+                               std::int32_t count) = 0;
+    virtual void StartWakeup(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    virtual void StartSummonEventHero(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    // Adopts the running healing (no new troops are sent to the clinic).
+    virtual void AdoptTreatment(IProcessorAfterInvoker* invoker) = 0;
+    // Collects the finished job of the building key.
+    virtual void CompleteQueue(std::int32_t buildingKey) = 0;
+};
+
+// The installed manager.
+class CityQueueAccess {
+public:
+    CityQueueAccess() = delete;
+    // Null while none is installed.
+    static ICityQueueAccess* Current() noexcept;
+    // Installs `access` (null uninstalls).
+    static void Install(ICityQueueAccess* access) noexcept;
+};
+
+} // namespace Tarnwick::Skarvo::Client
