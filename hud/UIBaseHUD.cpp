@@ -68,9 +68,6 @@ Motor::GameObject* BadgeOf(Label* label) {
 // A package ending this far ahead or more is shown without its countdown.
 constexpr int64_t NoCountdownDays = 3650;
 
-// The alarm's animator triggers per kind.
-constexpr const char* AttackTriggers[] = {"Ready", "Attack"};
-
 } // namespace
 
 Model::User* UIBaseHUD::CurrentUser() {
@@ -643,7 +640,7 @@ void UIBaseHUD::PlayAlertTriggers(std::initializer_list<const char*> triggers) {
 }
 
 void UIBaseHUD::PlayAlertOnAttack() {
-    PlayAlertTriggers({AttackTriggers[0], AttackTriggers[1]});
+    PlayAlertTriggers({"Ready", "Attack"});
 }
 void UIBaseHUD::PlayAlertOnScout() {
     PlayAlertTriggers({"Ready", "Scout"});

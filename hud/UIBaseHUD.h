@@ -143,7 +143,7 @@ public:
     void SetThronePreparation();
     void SetStartWar();
     void SetThroneFinish(bool released);
-    // The parameters are ignored (the form of a trigger callback).
+    // Shows the prison button while heroes are held and rechecks at the latest release.
     void CheckBailIconActive();
     // The bail request popup the prison button opens (installed by the scene; none: the click does nothing).
     std::function<void()> OpenRequestBailPopup;

@@ -12,6 +12,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/MailController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/TroopFormationController.h"
 #include "controllers/WorldController.h"
@@ -157,6 +158,15 @@ TEST_F(LoopbackEndToEndTest, AQueryIsAnsweredAndAnErrorAnswerIsShown) {
     EXPECT_EQ(toasts[0], Model::ToastTrait::NoTeleportInBattle);
     EXPECT_FALSE(completed);
     EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(LoopbackEndToEndTest, TheUnreadMailCountsTheHudAsksForAreAnswered) {
+    bool answered = false;
+    game->Mail().UpdateCategroyUnreadCount([&] { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(game->Mail().GetUnreadCounts(), 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(LoopbackEndToEndTest, TheServersExceptionNoticeOpensTheErrorPopup) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/WorldController.h"
 #include "core/TriggerManager.h"
 #include "data/DivinePower.h"
 #include "data/Player.h"
@@ -16,6 +17,7 @@
 #include "hud/LordProgress.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIUserProfile.h"
+#include "model/records/MarchAlert.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
@@ -180,6 +182,31 @@ TEST_F(HudWidgetsTest, ThePrisonButtonShowsWhileHeroesAreHeldAndRechecksAtTheLat
     Advance(60);
     EXPECT_FALSE(Shown(prison));
     EXPECT_EQ(TaskScheduler().Count(), pendingBefore) << "no recheck left";
+}
+
+TEST_F(HudWidgetsTest, TheMostUrgentIncomingMarchShowsTheAlarmUntilTheLastOneEnds) {
+    auto alert = [this](int64_t march, Model::MarchAlertTrait trait, int seconds) {
+        auto made = std::make_shared<Model::MarchAlert>();
+        made->MarchID = march;
+        made->Trait = trait;
+        made->EndTime = Player().Now().AddSeconds(seconds);
+        return made;
+    };
+    Hub().World().AddAlert(
+        {alert(1, Model::MarchAlertTrait::Scout, 60), alert(2, Model::MarchAlertTrait::Attack, 30)});
+    hud->UpdateAlert();
+    EXPECT_TRUE(Shown("Group_Alarm"));
+    EXPECT_EQ(TextAt("Group_Alarm/Num_Count/Text"), "2");
+    EXPECT_EQ(hud->CurrentAlertTrait(), Model::MarchAlertTrait::Attack) << "the attack outranks the scout";
+
+    Player().SetNow(Player().Now().AddSeconds(45));
+    hud->UpdateAlert();
+    EXPECT_EQ(hud->CurrentAlertTrait(), Model::MarchAlertTrait::Scout);
+    EXPECT_EQ(TextAt("Group_Alarm/Num_Count/Text"), "1");
+    Player().SetNow(Player().Now().AddSeconds(30));
+    hud->UpdateAlert();
+    EXPECT_FALSE(Shown("Group_Alarm"));
+    EXPECT_EQ(hud->CurrentAlertTrait(), Model::MarchAlertTrait::None);
 }
 
 // The first skill of the sample divine-power table, learned by the player.

@@ -21,6 +21,7 @@
 #include "core/TimeHelper.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
+#include "model/records/MailNotices.h"
 #include "model/user/User.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
@@ -471,6 +472,10 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(reply));
     });
     SetRoute(Routes::Alliance::SetFlagPreset, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
+    SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
+        return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));
+    });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
