@@ -1,0 +1,160 @@
+#include "city/queues/CityCollectors.h"
+
+#include <optional>
+
+#include "app/assets/AssetAssist.h"
+#include "city/queues/CityQueueManager.h"
+#include "city/queues/ICityQueueSite.h"
+#include "controllers/GameController.h"
+#include "core/scene/PrefsAssistor.h"
+#include "core/scene/Scheduler.h"
+#include "data/Troop.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/Captive.h"
+#include "model/user/CityQueue.h"
+#include "model/user/Gem.h"
+#include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserJailComponent.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+Model::User& User() {
+    return Controller::GameController::Instance()->LoggedInUser();
+}
+
+Scheduler& TaskScheduler() {
+    return Controller::GameController::Instance()->TaskScheduler();
+}
+
+BubbleIndicator::Sprite TroopIcon(int32_t troopID) {
+    const auto troop = Model::Troop::Get(troopID);
+    return troop ? AssetAssist::LoadIcon(troop->IconName()) : nullptr;
+}
+
+} // namespace
+
+CityCollectors::CityCollectors(ICityQueueSite& site, BubbleIndicator& indicator)
+    : site(site), indicator(indicator) {}
+
+CityCollectors::~CityCollectors() {
+    if (jailTask != 0 && Controller::GameController::Verify()) TaskScheduler().Remove(jailTask);
+}
+
+void CityCollectors::AttachTrainingCollector(int32_t buildingKey) {
+    ::Model* slot = site.FindBuildingSlot(buildingKey);
+    if (slot == nullptr) return;
+    const auto processor = CityQueueManager::Instance()->GetProcessor(buildingKey);
+    BubbleIndicator::Sprite icon = processor ? TroopIcon(processor->TargetID()) : nullptr;
+    ICityQueueSite* target = &site;
+    UIBubble* bubble = indicator.AttachFunctional(
+        std::move(icon), slot, [target, buildingKey] { target->CompleteQueue(buildingKey); });
+    if (bubble == nullptr) return;
+    BubbleIndicator* canvas = &indicator;
+    Motor::Ref<UIBubble> collector(bubble);
+    site.OfferTrainingCollection(buildingKey, [canvas, collector] {
+        if (UIBubble* live = collector.Get()) canvas->InvokeCallback(live);
+    });
+}
+
+void CityCollectors::AttachTreatmentCollector() {
+    const int32_t key = site.FindBuildingKey(CityBuildingKind::Clinic);
+    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+    if (slot == nullptr) return;
+    site.MarkCureComplete();
+    ICityQueueSite* target = &site;
+    indicator.AttachFunctional(AssetAssist::LoadIcon(TreatmentIcon), slot,
+                               [target, key] { target->CompleteQueue(key); });
+}
+
+void CityCollectors::AttachWakeupBubble() {
+    const int32_t key = site.FindBuildingKey(CityBuildingKind::Wakeup);
+    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+    if (slot == nullptr) return;
+    site.PlayWakeupAnimation();
+    const auto& queue = User().City().WakeupQueue();
+    ICityQueueSite* target = &site;
+    indicator.AttachFunctional(queue ? TroopIcon(queue->TargetID()) : nullptr, slot,
+                               [target, key] { target->CompleteQueue(key); });
+}
+
+void CityCollectors::CheckJailCollector() {
+    auto& user = User();
+    const auto captives = user.Jail().Captives();
+    if (captives.Count() == 0) {
+        DetachNewCaptiveCollector();
+        if (jailTask != 0) TaskScheduler().Remove(jailTask);
+        jailTask = 0;
+        return;
+    }
+    // One pending check, at the earliest coming extraction.
+    std::optional<DateTime> earliest;
+    for (const auto& [id, captive] : captives)
+        if (captive && captive->GemExtractionTime() > user.Now() &&
+            (!earliest || captive->GemExtractionTime() < *earliest))
+            earliest = captive->GemExtractionTime();
+    if (!earliest) {
+        if (jailTask != 0) TaskScheduler().Remove(jailTask);
+        jailTask = 0;
+    } else if (jailTask == 0 || !TaskScheduler().Contains(jailTask) || jailTaskAt != *earliest) {
+        if (jailTask != 0) TaskScheduler().Remove(jailTask);
+        std::weak_ptr<int> alive = life;
+        jailTaskAt = *earliest;
+        jailTask = TaskScheduler().Add(*earliest, [this, alive] {
+            if (alive.expired()) return;
+            jailTask = 0;
+            CheckJailCollector();
+        });
+    }
+
+    const int32_t key = site.FindBuildingKey(CityBuildingKind::Jail);
+    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+    ICityQueueSite* target = &site;
+    auto open = [target] { target->OpenJail(); };
+    // The best installed gem among the captives that can give one.
+    std::shared_ptr<Model::Gem> best;
+    bool extractable = false;
+    for (const auto& [id, captive] : captives) {
+        if (!captive) continue;
+        extractable = extractable || captive->CanExtractGem();
+        if (!captive->Hero() || !captive->Hero()->gems) continue;
+        for (const auto& [slotIndex, gem] : *captive->Hero()->gems)
+            if (gem && gem->State() == Model::GemState::Installed && (!best || gem->Rank() > best->Rank()))
+                best = gem;
+    }
+    if (extractable && best) {
+        if (slot != nullptr) indicator.Attach(AssetAssist::LoadItemIcon(best->ItemID()), slot, open);
+        return;
+    }
+    int64_t lastOpened = 0;
+    try {
+        lastOpened = std::stoll(PrefsAssistor::Read(Prefs::LastJailOpenTimeTicks, "0"));
+    } catch (const std::exception&) {
+        lastOpened = 0; // an unreadable mark counts as never opened
+    }
+    for (const auto& [id, captive] : captives)
+        if (captive && captive->CapturedTime().Ticks() > lastOpened) {
+            if (slot != nullptr) indicator.Attach(AssetAssist::LoadIcon(JailIcon), slot, open);
+            return;
+        }
+}
+
+void CityCollectors::DetachNewCaptiveCollector() {
+    const int32_t key = site.FindBuildingKey(CityBuildingKind::Jail);
+    if (::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr)
+        indicator.DetachImmediately({slot, BubbleTypes::None});
+}
+
+void CityCollectors::UpdateCollector(int32_t buildingKey) {
+    ::Model* slot = site.FindBuildingSlot(buildingKey);
+    if (slot == nullptr) return;
+    auto& user = User();
+    const auto* queue = user.City().Constructions().TryGet(buildingKey);
+    if (queue == nullptr || !*queue || (*queue)->Finished(user.Time()))
+        indicator.DetachImmediately({slot, BubbleTypes::Free});
+}
+
+} // namespace Tarnwick::Skarvo::Client
