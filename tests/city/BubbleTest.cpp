@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/IBubbleTarget.h"
 #include "model/user/UserArmyComponent.h"
@@ -136,6 +137,22 @@ TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQu
     EXPECT_FALSE(manager->GetProcessor(Barracks));
     EXPECT_TRUE(collector->IsHide());
     EXPECT_EQ(std::vector<std::string>{BubbleIndicator::QueueCompleteSound}, sounds);
+}
+
+TEST_F(BubbleTest, ACountdownBubbleGoesAwayWhenItRunsOut) {
+    UIBubble* bubble = indicator->Attach(nullptr, other, BubbleTypes::Notify, {});
+    bubble->SetDetachTime(now.AddSeconds(3));
+    bubble->ShowTimer();
+    Motor::Transform* timer = bubble->transform()->Find("Timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->gameObject()->activeSelf());
+    auto* text = timer->Find("Text")->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().empty());
+    EXPECT_GT(bubble->GetRemainTime().Ticks(), 0);
+    Advance(7);
+    EXPECT_TRUE(bubble->IsHide());
+    EXPECT_EQ(0, bubble->GetRemainTime().Ticks());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "city/queues/CityQueueManager.h"
 #include "controllers/ConstructionController.h"
 #include "core/SkarvoException.h"
+#include "data/Building.h"
+#include "data/Troop.h"
 #include "model/user/CityQueue.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -279,6 +281,69 @@ TEST_F(CityQueueManagerTest, EntriesOutliveTheirViewsAndTheRestartEmptiesThem) {
     manager->Release();
     EXPECT_FALSE(CityQueueManager::Verify());
     EXPECT_EQ(0, CityQueueManager::Instance()->Count()) << "a new, empty manager";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityQueueManagerTest, EachKindNamesItsItemsHelpAndGaugeIcons) {
+    using Client::Controller::ItemModifier;
+    using Model::AllianceSupportTrait;
+    using Model::ModifierTrait;
+    Client::ConstructionQueueProcessor construction(1);
+    Client::ResearchQueueProcessor research(1);
+    Client::TrainingQueueProcessor training(1);
+    Client::TreatmentQueueProcessor treatment(1);
+    Client::WakeupQueueProcessor wakeup(1);
+    const struct {
+        Client::CityQueueProcessor* kind;
+        ModifierTrait items;
+        ItemModifier modifier;
+        AllianceSupportTrait help;
+        const char* what;
+    } kinds[] = {
+        {&construction, ModifierTrait::ShortenConstructionValue, ItemModifier::ShortenConstruction,
+         AllianceSupportTrait::Construction, "construction"},
+        {&research, ModifierTrait::ShortenResearchValue, ItemModifier::ShortenResearch,
+         AllianceSupportTrait::Study, "research"},
+        {&training, ModifierTrait::ShortenTrainValue, ItemModifier::ShortenTrain,
+         AllianceSupportTrait::Invalid, "training"},
+        {&treatment, ModifierTrait::ShortenHealValue, ItemModifier::ShortenHeal,
+         AllianceSupportTrait::Treatment, "healing"},
+        {&wakeup, ModifierTrait::ShortenTrainValue, ItemModifier::ShortenTrain, AllianceSupportTrait::Invalid,
+         "wake-up"},
+    };
+    for (const auto& row : kinds) {
+        EXPECT_EQ(row.items, row.kind->GetShortenItemModifierTrait()) << row.what;
+        EXPECT_EQ(row.modifier, row.kind->GetShortenItemModifier()) << row.what;
+        EXPECT_EQ(row.help, row.kind->GetAllianceSupportTrait()) << row.what;
+    }
+    EXPECT_EQ(user->City().GetFreeConstructionSecond(), construction.FreeSeconds());
+    EXPECT_EQ(0, training.FreeSeconds());
+    EXPECT_EQ("Icon_128_Upgrade", construction.TryGetBuildingGaugeIconInfos()->Icon);
+    EXPECT_EQ("Icon_128_Research", research.TryGetBuildingGaugeIconInfos()->Icon);
+    EXPECT_EQ("Icon_MilitaryFigure_2", treatment.TryGetBuildingGaugeIconInfos()->Icon);
+    EXPECT_FALSE(training.TryGetBuildingGaugeIconInfos()) << "no troop without a queue";
+    EXPECT_THROW(training.DemolitionController(), std::logic_error);
+
+    // A running training names its troop's icon and tier; a construction's target is the design id.
+    ViewLog view(Barracks);
+    manager->StartTraining(&view, Infantry, 10);
+    const auto icons = manager->GetProcessor(Barracks)->TryGetBuildingGaugeIconInfos();
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(Model::Troop::Get(Infantry)->IconName(), icons->Icon);
+    EXPECT_EQ("Roman_01", icons->AdditionalIcon);
+    user->City().OpenProductionBuildingSlots(1);
+    const auto queue = game->Construction().StartFirstLevel(21, Farm);
+    const int32_t key = queue->TargetID();
+    ViewLog farm(key);
+    manager->StartConstruction(queue, &farm);
+    ASSERT_NE(nullptr, user->City().GetBuilding(key));
+    EXPECT_EQ(user->City().GetBuilding(key)->ID(), manager->GetProcessor(key)->GetTargetID());
+    EXPECT_NE(key, manager->GetProcessor(key)->GetTargetID());
 }
 
 } // namespace
