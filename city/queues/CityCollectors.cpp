@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/Model.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/queues/ICityQueueSite.h"
+#include "controllers/AuctionController.h"
 #include "controllers/GameController.h"
 #include "core/scene/PrefsAssistor.h"
 #include "core/scene/Scheduler.h"
@@ -15,8 +17,15 @@
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserAuctionComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserJailComponent.h"
+#include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserWorldComponent.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -60,19 +69,144 @@ void CityCollectors::AttachTrainingCollector(int32_t buildingKey) {
     });
 }
 
-void CityCollectors::AttachTreatmentCollector() {
-    const int32_t key = site.FindBuildingKey(CityBuildingKind::Clinic);
-    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+::Model* CityCollectors::SlotOf(CityBuildingKind kind, int32_t& key) {
+    key = site.FindBuildingKey(kind);
+    return key != 0 ? site.FindBuildingSlot(key) : nullptr;
+}
+
+void CityCollectors::AttachCollectorOn(CityBuildingKind kind, const char* icon) {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(kind, key);
     if (slot == nullptr) return;
-    site.MarkCureComplete();
     ICityQueueSite* target = &site;
-    indicator.AttachFunctional(AssetAssist::LoadIcon(TreatmentIcon), slot,
+    indicator.AttachFunctional(AssetAssist::LoadIcon(icon), slot,
                                [target, key] { target->CompleteQueue(key); });
 }
 
+void CityCollectors::AttachTreatmentCollector() {
+    int32_t key = 0;
+    if (SlotOf(CityBuildingKind::Clinic, key) == nullptr) return;
+    site.MarkCureComplete();
+    AttachCollectorOn(CityBuildingKind::Clinic, TreatmentIcon);
+}
+
+void CityCollectors::AttachItemCraft() {
+    AttachCollectorOn(CityBuildingKind::Forge, CraftIcon);
+}
+
+void CityCollectors::AttachHeroCollector() {
+    AttachCollectorOn(CityBuildingKind::HallOfHero, HeroIcon);
+}
+
+void CityCollectors::AttachEventHeroBubble() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Soulstone, key);
+    if (slot == nullptr) return;
+    ICityQueueSite* target = &site;
+    indicator.AttachFunctional(AssetAssist::LoadIcon(HeroIcon), slot, [target, key] {
+        target->DestroySoulstone(key, [target, key] { target->CompleteQueue(key); });
+    });
+}
+
+void CityCollectors::AttachAuctionCollector() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::TradingShip, key);
+    if (slot == nullptr || User().Auction().ReturnedCash() == 0) return;
+    ICityQueueSite* target = &site;
+    BubbleIndicator* canvas = &indicator;
+    Motor::Ref<::Model> ship(slot);
+    indicator.AttachNotify(AssetAssist::LoadIcon(AuctionIcon), slot, [target, canvas, ship] {
+        const int32_t gold = User().Auction().ReturnedCash();
+        Controller::GameController::Instance()->Auction().RetrieveCash(gold);
+        canvas->DetachImmediately({ship.Get(), BubbleTypes::Notify});
+        target->FlyGold(ship.Get(), gold);
+    });
+}
+
+void CityCollectors::AttachGatherReportIcon() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Podium, key);
+    if (slot == nullptr || User().World().GatherReports().Count() == 0) return;
+    ICityQueueSite* target = &site;
+    indicator.AttachFunctional(AssetAssist::LoadIcon(GatherReportIcon), slot,
+                               [target] { target->OpenGatherReport(); });
+}
+
+bool CityCollectors::AttachNotificationHasWounderCollector() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Clinic, key);
+    if (slot == nullptr || User().Treatment().Queue() || site.HasCureCompleteTroops()) return false;
+    ICityQueueSite* target = &site;
+    indicator.AttachFunctional(AssetAssist::LoadIcon(WoundedIcon), slot, [target] { target->OpenClinic(); });
+    return true;
+}
+
+void CityCollectors::CheckQuestBubbles(int32_t rewardableCount) {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Advisor, key);
+    if (slot == nullptr) return;
+    if (rewardableCount < 1) {
+        indicator.DetachImmediately({slot, BubbleTypes::HoldingSecond});
+        return;
+    }
+    ICityQueueSite* target = &site;
+    indicator.AttachHoldingSecond(AssetAssist::LoadIcon(QuestIcon), slot,
+                                  [target] { target->OpenMainQuest(); });
+}
+
+void CityCollectors::CheckDailyMissionBubble(bool isRewardable) {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Board, key);
+    if (slot == nullptr) return;
+    if (!isRewardable) {
+        indicator.DetachImmediately({slot, BubbleTypes::HoldingFirst});
+        return;
+    }
+    ICityQueueSite* target = &site;
+    indicator.AttachHolding(AssetAssist::LoadIcon(DailyMissionIcon), slot,
+                            [target] { target->OpenDailyQuest(); });
+}
+
+void CityCollectors::AttachAllianceGiftCollector() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::GiftBuilding, key);
+    if (slot == nullptr) return;
+    if (User().Alliance().OpenableGiftCount() < 1) {
+        indicator.DetachImmediately({slot, BubbleTypes::Notify});
+        return;
+    }
+    ICityQueueSite* target = &site;
+    BubbleIndicator* canvas = &indicator;
+    Motor::Ref<::Model> building(slot);
+    indicator.AttachNotify(AssetAssist::LoadIcon(GiftIcon), slot, [target, canvas, building] {
+        target->OpenAllianceGift();
+        canvas->DetachImmediately({building.Get(), BubbleTypes::Notify});
+    });
+}
+
+void CityCollectors::LoadCollectIcon() {
+    auto& user = User();
+    const int32_t time = user.Time();
+    auto finished = [time](const std::shared_ptr<Model::CityQueue>& queue) {
+        return queue && queue->Finished(time);
+    };
+    AttachAuctionCollector();
+    AttachGatherReportIcon();
+    for (const auto& [key, queue] : user.Army().Trainings())
+        if (finished(queue)) AttachTrainingCollector(key);
+    if (finished(user.Equipment().CraftQueue())) AttachItemCraft();
+    if (finished(user.Hero().Queue())) AttachHeroCollector();
+    if (finished(user.Hero().EventQueue())) AttachEventHeroBubble();
+    if (user.Jail().Captives().Count() > 0) CheckJailCollector();
+    if (finished(user.Treatment().Queue())) AttachTreatmentCollector();
+    if (finished(user.City().WakeupQueue())) AttachWakeupBubble();
+    if (user.Alliance().AllianceID() != 0 && user.Alliance().OpenableGiftCount() >= 1)
+        AttachAllianceGiftCollector();
+}
+
 void CityCollectors::AttachWakeupBubble() {
-    const int32_t key = site.FindBuildingKey(CityBuildingKind::Wakeup);
-    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::Wakeup, key);
     if (slot == nullptr) return;
     site.PlayWakeupAnimation();
     const auto& queue = User().City().WakeupQueue();

@@ -10,8 +10,21 @@ namespace Tarnwick::Skarvo::Client {
 // The queue effect a building shows (the values of the building models' effect kinds).
 enum class QueueEffect : int32_t { QueueStart = 2, QueueComplete = 3, QueueFinish = 4, QueueEmpty = 5 };
 
-// The single buildings the collectors look up by kind.
-enum class CityBuildingKind : int32_t { Clinic, Wakeup, Jail };
+// The single buildings the collectors look up by kind (the gift building is the one of the design family
+// 1102200).
+enum class CityBuildingKind : int32_t {
+    Clinic,
+    Wakeup,
+    Jail,
+    Forge,
+    HallOfHero,
+    Soulstone,
+    TradingShip,
+    Podium,
+    Advisor,
+    Board,
+    GiftBuilding,
+};
 
 // A building as far as the queue hooks care.
 class IQueueHookBuilding {
@@ -52,8 +65,20 @@ public:
     virtual void OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) {}
     virtual void MarkCureComplete() {}
     virtual void PlayWakeupAnimation() {}
-    // The jail screen.
+    // The clinic holds healed troops that wait for their collection.
+    virtual bool HasCureCompleteTroops() { return false; }
+    // The soulstone's destroy flow, which runs `complete` at its end.
+    virtual void DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) { complete(); }
+    // The returned auction gold flies from the ship, and the HUD's gold display follows.
+    virtual void FlyGold(::Model* from, int32_t gold) {}
+
+    // ---- the screens the bubbles open (each lands with its screen) ----
     virtual void OpenJail() {}
+    virtual void OpenClinic() {}
+    virtual void OpenGatherReport() {}
+    virtual void OpenMainQuest() {}
+    virtual void OpenDailyQuest() {}
+    virtual void OpenAllianceGift() {}
 };
 
 } // namespace Tarnwick::Skarvo::Client

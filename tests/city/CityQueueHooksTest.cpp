@@ -15,7 +15,10 @@
 #include "engine/GameObject.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/Captive.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserAuctionComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
 #include "platform/FunnelManager.h"
@@ -34,6 +37,9 @@ constexpr int32_t Infantry = 2201001;
 constexpr int32_t Barracks = 1020001;
 constexpr int32_t Jail = 1020009;
 constexpr int32_t Plain = 1020010; // a building without a queue progress effect
+constexpr int32_t Ship = 1020011;
+constexpr int32_t Advisor = 1020012;
+constexpr int32_t Clinic = 1020013;
 
 class Building : public Client::IQueueHookBuilding {
 public:
@@ -56,7 +62,8 @@ public:
         return found != slots.end() ? found->second : nullptr;
     }
     int32_t FindBuildingKey(CityBuildingKind kind) override {
-        return kind == CityBuildingKind::Jail ? jail : 0;
+        const auto found = kinds.find(kind);
+        return found != kinds.end() ? found->second : 0;
     }
     void CompleteQueue(int32_t key) override {
         calls.push_back("CompleteQueue " + std::to_string(key));
@@ -72,10 +79,13 @@ public:
     void NotifyCastleCompleted() override { calls.emplace_back("NotifyCastleCompleted"); }
     void LevelUpCastle() override { calls.emplace_back("LevelUpCastle"); }
     void OpenJail() override { calls.emplace_back("OpenJail"); }
+    void OpenMainQuest() override { calls.emplace_back("OpenMainQuest"); }
+    void OpenClinic() override { calls.emplace_back("OpenClinic"); }
+    void FlyGold(::Model*, int32_t gold) override { calls.push_back("FlyGold " + std::to_string(gold)); }
 
     std::map<int32_t, Building> buildings;
     std::map<int32_t, ::Model*> slots;
-    int32_t jail = 0;
+    std::map<CityBuildingKind, int32_t> kinds;
     int32_t menuOn = 0;
     Strings calls;
 };
@@ -90,7 +100,7 @@ protected:
         ASSERT_NE(indicator, nullptr);
         site.buildings.emplace(Barracks, Building(true));
         site.buildings.emplace(Plain, Building(false));
-        for (const int32_t key : {Barracks, Jail})
+        for (const int32_t key : {Barracks, Jail, Ship, Advisor, Clinic})
             site.slots[key] =
                 Motor::GameObject::Create("Slot " + std::to_string(key))->AddComponent<::Model>();
         collectors = std::make_unique<Client::CityCollectors>(site, *indicator);
@@ -180,7 +190,7 @@ TEST_F(CityQueueHooksTest, TheTrainingCollectorGoesOnTheBuildingAndItsTapCollect
 }
 
 TEST_F(CityQueueHooksTest, TheJailKeepsOneCheckAtTheEarliestExtraction) {
-    site.jail = Jail;
+    site.kinds[CityBuildingKind::Jail] = Jail;
     Captive(501, 600);
     Captive(502, 300);
     const int32_t before = TaskScheduler().Count();
@@ -205,6 +215,48 @@ TEST_F(CityQueueHooksTest, TheJailKeepsOneCheckAtTheEarliestExtraction) {
     collectors->CheckJailCollector();
     EXPECT_EQ(before, TaskScheduler().Count()) << "no captive: no check";
     EXPECT_TRUE(bubble->IsHide());
+}
+
+TEST_F(CityQueueHooksTest, TheCityStartShowsWhatWaitsAndTheShipsTapTakesTheGold) {
+    site.kinds[CityBuildingKind::TradingShip] = Ship;
+    site.kinds[CityBuildingKind::Advisor] = Advisor;
+    site.kinds[CityBuildingKind::Clinic] = Clinic;
+    ViewLog view(Barracks);
+    manager->StartTraining(&view, Infantry, 10);
+    Pass(101);
+    user->Auction().returnedCash = 300;
+    const int32_t gold = user->Inventory().Gold();
+    collectors->LoadCollectIcon();
+    auto* ship = indicator->Find({site.slots.at(Ship), BubbleTypes::Notify});
+    ASSERT_NE(ship, nullptr);
+    EXPECT_NE(indicator->Find({site.slots.at(Barracks), BubbleTypes::Functional}), nullptr)
+        << "the finished training's collector";
+    EXPECT_EQ(nullptr, indicator->Find({site.slots.at(Clinic), BubbleTypes::Functional})) << "nothing healed";
+
+    front->Clear();
+    indicator->InvokeCallback(ship);
+    ASSERT_EQ(1u, front->Calls().size());
+    EXPECT_EQ(Routes::Auction::RetrieveCash.Name, front->Last().route);
+    EXPECT_EQ(300, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(gold + 300, user->Inventory().Gold());
+    EXPECT_TRUE(ship->IsHide()) << "the ship's tap hides its notify bubble itself";
+    EXPECT_EQ(Strings{"FlyGold 300"}, site.calls);
+
+    // The quests' bubble follows the count; the wounded bubble waits while a healing runs.
+    collectors->CheckQuestBubbles(2);
+    auto* quest = indicator->Find({site.slots.at(Advisor), BubbleTypes::HoldingSecond});
+    ASSERT_NE(quest, nullptr);
+    collectors->CheckQuestBubbles(0);
+    EXPECT_TRUE(quest->IsHide());
+    EXPECT_TRUE(collectors->AttachNotificationHasWounderCollector());
+    user->Army().AddWoundedTroops(Infantry, 5);
+    Client::CityQueueManager::TroopMap troops;
+    troops.Add(Infantry, 5);
+    ViewLog clinic(Clinic);
+    indicator->DetachImmediately({site.slots.at(Clinic), BubbleTypes::Functional});
+    manager->StartTreatment(&clinic, &troops);
+    EXPECT_FALSE(collectors->AttachNotificationHasWounderCollector());
+    EXPECT_TRUE(indicator->Find({site.slots.at(Clinic), BubbleTypes::Functional})->IsHide());
 }
 
 } // namespace
