@@ -24,7 +24,9 @@
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserJailComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserTreatmentComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -184,6 +186,29 @@ void CityCollectors::AttachAllianceGiftCollector() {
     });
 }
 
+void CityCollectors::RefreshEmptyNominationBubble() {
+    int32_t key = 0;
+    ::Model* slot = SlotOf(CityBuildingKind::HallOfHero, key);
+    if (slot == nullptr) return;
+    auto& user = User();
+    const auto& heroes = user.Hero();
+    bool candidate = false;
+    for (const auto& [id, hero] : heroes.Heroes())
+        if (hero && hero->CanBeNominated() && !heroes.IsNominationHero(id)) {
+            candidate = true;
+            break;
+        }
+    const int32_t seats = user.Status().Item(Model::ModifierTrait::UnlockCouncilSlotValue) +
+                          (user.Vip().IsAvailableBuff(Model::ModifierTrait::UnlockFinalCouncilSlot) ? 1 : 0);
+    if (!candidate || heroes.NominatedHeroes().Count() >= seats) {
+        indicator.DetachImmediately({slot, BubbleTypes::Notify});
+        return;
+    }
+    ICityQueueSite* target = &site;
+    indicator.AttachNotify(AssetAssist::LoadIcon(NominationIcon), slot,
+                           [target] { target->OpenNomination(); });
+}
+
 void CityCollectors::LoadCollectIcon() {
     auto& user = User();
     const int32_t time = user.Time();
@@ -195,6 +220,7 @@ void CityCollectors::LoadCollectIcon() {
     for (const auto& [key, queue] : user.Army().Trainings())
         if (finished(queue)) AttachTrainingCollector(key);
     if (finished(user.Equipment().CraftQueue())) AttachItemCraft();
+    RefreshEmptyNominationBubble();
     if (finished(user.Hero().Queue())) AttachHeroCollector();
     if (finished(user.Hero().EventQueue())) AttachEventHeroBubble();
     if (user.Jail().Captives().Count() > 0) CheckJailCollector();

@@ -25,6 +25,7 @@ public:
     static constexpr const char* QuestIcon = "Icon_128_Quest";
     static constexpr const char* DailyMissionIcon = "Icon_128_DailyMission";
     static constexpr const char* GiftIcon = "Icon_Alliance_Gift04";
+    static constexpr const char* NominationIcon = "Icon_128_Council";
 
     CityCollectors(ICityQueueSite& site, BubbleIndicator& indicator);
     ~CityCollectors();
@@ -47,6 +48,8 @@ public:
     void CheckQuestBubbles(int32_t rewardableCount);
     void CheckDailyMissionBubble(bool isRewardable);
     void AttachAllianceGiftCollector();
+    // The hero hall's bubble while a hero could take an open council seat.
+    void RefreshEmptyNominationBubble();
     // The bubbles of the city's start, in their order.
     void LoadCollectIcon();
     // The jail's bubble from its captives (also run by its own scheduled check).

@@ -79,6 +79,7 @@ public:
     virtual void OpenMainQuest() {}
     virtual void OpenDailyQuest() {}
     virtual void OpenAllianceGift() {}
+    virtual void OpenNomination() {}
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -15,19 +15,24 @@
 #include "engine/GameObject.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/Captive.h"
+#include "model/user/Hero.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserAuctionComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "net/connection/Routes.h"
 #include "platform/FunnelManager.h"
 #include "tests/city/CityQueueFixture.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Client::BubbleIndicator;
+using Client::BubbleKey;
 using Client::BubbleTypes;
 using Client::CityBuildingKind;
 using Client::QueueEffect;
@@ -257,6 +262,33 @@ TEST_F(CityQueueHooksTest, TheCityStartShowsWhatWaitsAndTheShipsTapTakesTheGold)
     manager->StartTreatment(&clinic, &troops);
     EXPECT_FALSE(collectors->AttachNotificationHasWounderCollector());
     EXPECT_TRUE(indicator->Find({site.slots.at(Clinic), BubbleTypes::Functional})->IsHide());
+}
+
+TEST_F(CityQueueHooksTest, TheNominationBubbleNeedsAHeroAndAnOpenSeat) {
+    constexpr int32_t Hall = 1020014;
+    constexpr int32_t Aldric = 1401001; // a sample hero family
+    site.slots[Hall] = Motor::GameObject::Create("Hall")->AddComponent<::Model>();
+    site.kinds[CityBuildingKind::HallOfHero] = Hall;
+    const BubbleKey key{site.slots.at(Hall), BubbleTypes::Notify};
+    ScopedTables tables;
+    tables.Extend<Model::Modifier>(
+        "Modifier", {ModifierRow(Model::ModifierTrait::UnlockCouncilSlotValue, Model::CalculateUnit::Value)});
+    user->Status().UpdateValue(Model::ModifierTrait::UnlockCouncilSlotValue, 1, 5);
+    collectors->RefreshEmptyNominationBubble();
+    EXPECT_EQ(nullptr, indicator->Find(key)) << "no hero to nominate";
+
+    auto hero = std::make_shared<Model::Hero>(Aldric, 1, 1, 0, user.get());
+    hero->status = Model::HeroStatus::Normal;
+    user->Hero().Add(hero);
+    collectors->RefreshEmptyNominationBubble();
+    ASSERT_NE(nullptr, indicator->Find(key));
+    EXPECT_FALSE(indicator->Find(key)->IsHide());
+
+    // Five seats taken of five: no bubble, though the hero could be nominated.
+    for (int32_t seat = 0; seat < 5; ++seat)
+        user->Hero().SetNomination(900 + seat, seat);
+    collectors->RefreshEmptyNominationBubble();
+    EXPECT_TRUE(indicator->Find(key)->IsHide());
 }
 
 } // namespace
