@@ -3,6 +3,7 @@
 #include "city/queues/ICityQueueSite.h"
 #include "controllers/GameController.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "platform/FunnelManager.h"
 #include "platform/VxAds.h"
@@ -59,6 +60,17 @@ void CityQueueHooks::Complete(int32_t buildingKey, bool isCastle) {
     }
     site.UpdateLevelTag();
     if (site.ContextMenuShows(buildingKey)) site.HideContextMenu();
+}
+
+void CityQueueHooks::CompletedWakeup() {
+    site.CompleteWakeupBuilding(
+        Controller::GameController::Instance()->LoggedInUser().City().WakeupTroopID());
+    site.UpdateProfile();
+}
+
+void CityQueueHooks::UpdateHealModelFx() {
+    if (Controller::GameController::Instance()->LoggedInUser().Army().TotalWoundedTroopCount() >= 1)
+        site.ReloadClinicEffect();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/scenes/handlers/IConstructionControlHandler.h"
+#include "app/scenes/handlers/IWakeupHandler.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -12,7 +13,7 @@ class ICityQueueSite;
 // the scene fan-out, which reach the city only while it is the ready scene): the building's queue effect,
 // the level tags, the context menu, and for the castle the funnel step, the ads events and the level-up
 // show. An event for a building the city does not show changes nothing.
-class CityQueueHooks : public Controller::IConstructionControlHandler {
+class CityQueueHooks : public Controller::IConstructionControlHandler, public Controller::IWakeupHandler {
 public:
     explicit CityQueueHooks(ICityQueueSite& site) : site(site) {}
 
@@ -21,6 +22,10 @@ public:
     void QueueCancel(int32_t buildingKey) override;
     void QueueComplete(int32_t buildingKey) override;
     void QueueFinish(int32_t buildingKey) override;
+    // The wake-up building completed its job: the woken troops' review, and the next wake-up.
+    void CompletedWakeup() override;
+    // The clinic shows its effect again while wounded troops wait.
+    void UpdateHealModelFx();
 
     // The ads event of a completed castle level ("CONTENT COMPLETE 1" at 3, 2 at 5, 3 at 10); none else.
     static const char* CastleAdsEvent(int32_t level);

@@ -60,6 +60,13 @@ public:
     virtual void NotifyCastleCompleted() {}
     virtual void LevelUpCastle() {}
 
+    // ---- the wake-up building and the clinic ----
+    // The review of the woken troops, the figure respawned and the building's next wake-up started.
+    virtual void CompleteWakeupBuilding(int32_t troopID) {}
+    virtual void UpdateProfile() {}
+    // The clinic (when the city has one) reloads its current effect.
+    virtual void ReloadClinicEffect() {}
+
     // ---- the collectors' side effects ----
     // The training screen open on this building is told that it can offer the collection.
     virtual void OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) {}

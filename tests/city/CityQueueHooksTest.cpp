@@ -84,6 +84,11 @@ public:
     void NotifyCastleCompleted() override { calls.emplace_back("NotifyCastleCompleted"); }
     void LevelUpCastle() override { calls.emplace_back("LevelUpCastle"); }
     void OpenJail() override { calls.emplace_back("OpenJail"); }
+    void CompleteWakeupBuilding(int32_t troopID) override {
+        calls.push_back("Wakeup " + std::to_string(troopID));
+    }
+    void UpdateProfile() override { calls.emplace_back("UpdateProfile"); }
+    void ReloadClinicEffect() override { calls.emplace_back("ReloadClinicEffect"); }
     void OpenMainQuest() override { calls.emplace_back("OpenMainQuest"); }
     void OpenClinic() override { calls.emplace_back("OpenClinic"); }
     void FlyGold(::Model*, int32_t gold) override { calls.push_back("FlyGold " + std::to_string(gold)); }
@@ -167,6 +172,17 @@ TEST_F(CityQueueHooksTest, ACompletedCastleSendsItsFunnelStepAndShowsTheLevelUp)
     const auto& sent = Client::FunnelManager::Instance().SentFunnels();
     const std::string step = "Castle " + std::to_string(user->City().CastleLevel()) + "Lv";
     EXPECT_NE(std::find(sent.begin(), sent.end(), step), sent.end());
+
+    site.calls.clear();
+    hooks.CompletedWakeup();
+    EXPECT_EQ((Strings{"Wakeup " + std::to_string(user->City().WakeupTroopID()), "UpdateProfile"}),
+              site.calls);
+    site.calls.clear();
+    hooks.UpdateHealModelFx();
+    EXPECT_TRUE(site.calls.empty()) << "no wounded troops";
+    user->Army().AddWoundedTroops(Infantry, 1);
+    hooks.UpdateHealModelFx();
+    EXPECT_EQ(Strings{"ReloadClinicEffect"}, site.calls);
 
     const struct {
         int32_t level;
