@@ -13,6 +13,7 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
@@ -283,6 +284,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     startup.ReleaseUIManager = [] {
         if (UIManager::Verify()) UIManager::Instance()->Release();
+    };
+    startup.ReleaseQueueSingletons = [] {
+        if (CityQueueManager::Verify()) CityQueueManager::Instance()->Release();
     };
     startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
                                            const std::string& okText, const std::string& cancelText,

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/queues/CityQueueProcessor.h"
+#include "city/queues/CityQueueProcessors.h"
+#include "city/queues/IProcessorAfterInvoker.h"
+#include "core/scene/SingletonMono.h"
+
+namespace Tarnwick::Skarvo {
+class Scheduler;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+// The one job of a building: its end task, its processor and the view that shows it (held weakly).
+struct CityQueueItem {
+    CityQueueItem(int32_t taskKey, std::shared_ptr<CityQueueProcessor> processor, AfterInvokerRef invoker)
+        : TaskKey(taskKey), Processor(std::move(processor)), Invoker(invoker) {}
+
+    int32_t TaskKey = 0;
+    std::shared_ptr<CityQueueProcessor> Processor;
+    AfterInvokerRef Invoker;
+};
+
+// Makes the city's timed jobs happen on time: one entry per building key, an end task in the scheduler
+// (GameController::TaskScheduler) at the job's end time, moved by every speed-up, and the finish and
+// complete steps driven through the job's processor when the task fires or the player acts; the building's
+// view hears each step through its after-processor. A process-wide singleton released by the restart; main
+// thread only. Operations on a key without an entry do nothing.
+//
+// Construction and research finish and complete when their end task fires; training, healing, wake-up and
+// the other collected kinds stop at finished and wait for CompleteQueue (the collector's tap); a
+// demolition ends with DemolitionQueue. An end task that fires while its queue is not finished yet (the
+// queue's end time is truncated up to a second later than the moved task) waits for the queue's end.
+class CityQueueManager : public SingletonMono<CityQueueManager> {
+public:
+    using TroopMap = TreatmentQueueProcessor::TroopMap;
+    // What the end task of a job runs.
+    enum class EndStep { FinishAndComplete, FinishQueue, DemolitionQueue };
+
+    void Initialize() override;
+
+    void StartConstruction(std::shared_ptr<Model::CityQueue> cityQueue, IProcessorAfterInvoker* invoker);
+    // The new processor, or none when the building already had an entry.
+    std::shared_ptr<CityQueueProcessor> UpgradeConstruction(IProcessorAfterInvoker* invoker);
+    std::shared_ptr<CityQueueProcessor> StartDemolition(IProcessorAfterInvoker* invoker);
+    void StartResearch(IProcessorAfterInvoker* invoker, int32_t targetID);
+    void StartTraining(IProcessorAfterInvoker* invoker, int32_t targetID, int32_t count);
+    // No troops: adopts the healing the player's state holds.
+    void StartTreatment(IProcessorAfterInvoker* invoker, const TroopMap* troops);
+    void StartWakeup(IProcessorAfterInvoker* invoker, int32_t targetID);
+    // A job of a kind defined elsewhere (heroes, crafts): made by `make` with the invoker's building key
+    // when the building has no entry, started with Start (targetID, count).
+    void StartQueue(IProcessorAfterInvoker* invoker,
+                    const std::function<std::shared_ptr<CityQueueProcessor>(int32_t buildingKey)>& make,
+                    int32_t targetID, int32_t count, EndStep end);
+
+    std::shared_ptr<CityQueueProcessor> GetProcessor(int32_t buildingKey) const;
+    const CityQueueItem* GetItem(int32_t buildingKey) const;
+    int32_t Count() const { return static_cast<int32_t>(table.size()); }
+    void SetInvoker(IProcessorAfterInvoker* invoker);
+    void ClearInvokers();
+
+    // With items: one item use, then the task moves by count times the item's seconds.
+    void ShortenQueue(int32_t buildingKey, int32_t itemID, int32_t count);
+    // For gold: the task moves by the remaining time read before the payment and fires at the
+    // scheduler's next run.
+    void ShortenQueue(int32_t buildingKey);
+    // A registered job (matched by queue id) shortened by a number of seconds; nothing when none holds it.
+    void ShortenQueue(const std::shared_ptr<Model::CityQueue>& cityQueue, int32_t reduceTime);
+    // Alliance help: each held job named in queueIDs is shortened once.
+    void SupportQueueAll(const std::vector<int32_t>& queueIDs, int32_t shortenTime,
+                         const std::string& supporterName);
+    void CancelQueue(int32_t buildingKey);
+    void FinishQueue(int32_t buildingKey);
+    void DemolitionQueue(int32_t buildingKey);
+    void FinishAndComplete(int32_t buildingKey);
+    void CompleteQueue(int32_t buildingKey);
+
+private:
+    static Scheduler& TaskScheduler();
+    // Start steps 2 to 7 for a processor made and started by `start`.
+    std::shared_ptr<CityQueueProcessor>
+    Begin(IProcessorAfterInvoker* invoker, int32_t key,
+          const std::function<std::shared_ptr<CityQueueProcessor>()>& start, EndStep end, bool demolition);
+    int32_t Schedule(const std::shared_ptr<CityQueueProcessor>& processor, EndStep end);
+    void OnEndTask(const std::weak_ptr<CityQueueProcessor>& processor, EndStep end);
+    // Takes the entry out of the table and clears its processor, after telling the view of the completion.
+    void CompleteAndRemove(int32_t buildingKey);
+
+    std::map<int32_t, CityQueueItem> table;
+};
+
+} // namespace Tarnwick::Skarvo::Client

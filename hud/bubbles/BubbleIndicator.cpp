@@ -1,0 +1,155 @@
+#include "hud/bubbles/BubbleIndicator.h"
+
+#include <algorithm>
+
+#include "app/scenes/Model.h"
+#include "controllers/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/IBubbleTarget.h"
+#include "model/user/User.h"
+#include "ui/controls/UISound.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+void BubbleIndicator::Awake() {
+    UICanvasObject::Awake();
+    if (Motor::Transform* frame = FindChild("Frame")) {
+        bubbleTemplate = frame->gameObject();
+        frame->gameObject()->SetActive(false);
+    }
+}
+
+UIBubble* BubbleIndicator::Attach(Sprite sprite, ::Model* model, BubbleTypes type, Action onClick,
+                                  QueuePtr queue) {
+    if (model == nullptr || !bubbleTemplate) return nullptr;
+    const BubbleKey key{model, type};
+    UIBubble* bubble = Find(key);
+    if (bubble == nullptr) {
+        Motor::GameObject* copy = Motor::Object::Instantiate(bubbleTemplate.Get(), transform());
+        copy->SetName(bubbleTemplate->name());
+        // Found before it is first shown, so that its lookups run on the copy's own nodes.
+        bubble = copy->GetComponent<UIBubble>();
+        if (bubble == nullptr) bubble = copy->AddComponent<UIBubble>();
+        bubbles[key] = bubble;
+        SortSiblings(model);
+    }
+    bubble->Bind(model, type, std::move(sprite), std::move(onClick), std::move(queue));
+    UpdateAnchorPosition(bubble);
+    return bubble;
+}
+
+void BubbleIndicator::SortSiblings(::Model* model) {
+    const std::vector<UIBubble*> ordered = IndicatingBubbles(model, true);
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        ordered[i]->SetSiblingIndex(ordered[i - 1]->transform(), true);
+}
+
+UIBubble* BubbleIndicator::AttachNotify(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::Notify, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachHelp(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::Help, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachFree(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::Free, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachGather(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::Gather, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachHolding(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::HoldingFirst, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachHoldingSecond(Sprite sprite, ::Model* model, Action onClick,
+                                               QueuePtr queue) {
+    return Attach(std::move(sprite), model, BubbleTypes::HoldingSecond, std::move(onClick), std::move(queue));
+}
+UIBubble* BubbleIndicator::AttachFunctional(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+    Motor::Ref<::Model> target(model);
+    return Attach(
+        std::move(sprite), model, BubbleTypes::Functional,
+        [target, onClick = std::move(onClick)] { MakeSound(target.Get(), onClick); }, std::move(queue));
+}
+
+void BubbleIndicator::MakeSound(::Model* model, const Action& onClick) {
+    if (onClick) onClick();
+    if (const auto* target = dynamic_cast<const IBubbleTarget*>(model))
+        if (target->PlaysQueueCompleteSound()) UISound::PlayPopEffect(QueueCompleteSound, 1.0f);
+}
+
+UIBubble* BubbleIndicator::Find(const BubbleKey& key) const {
+    const auto found = bubbles.find(key);
+    return found != bubbles.end() ? found->second.Get() : nullptr;
+}
+
+void BubbleIndicator::DetachImmediately(const BubbleKey& key) {
+    if (UIBubble* bubble = Find(key)) bubble->RequestHide(true);
+}
+
+void BubbleIndicator::DestroyBubble(const BubbleKey& key) {
+    const auto found = bubbles.find(key);
+    if (found == bubbles.end()) return;
+    UIBubble* bubble = found->second.Get();
+    bubbles.erase(found);
+    if (bubble != nullptr) Motor::Object::Destroy(bubble->gameObject());
+}
+
+std::vector<UIBubble*> BubbleIndicator::IndicatingBubbles(::Model* model, bool includeHide) const {
+    std::vector<UIBubble*> found;
+    // The keys of one model lie together in ascending type: walk them backwards.
+    const auto first = bubbles.lower_bound(BubbleKey{model, BubbleTypes::None});
+    const auto last = bubbles.upper_bound(BubbleKey{model, BubbleTypes::HoldingSecond});
+    for (auto it = std::make_reverse_iterator(last); it != std::make_reverse_iterator(first); ++it) {
+        UIBubble* bubble = it->second.Get();
+        if (bubble != nullptr && (includeHide || !bubble->IsHide())) found.push_back(bubble);
+    }
+    return found;
+}
+
+void BubbleIndicator::InvokeCallback(UIBubble* bubble) {
+    if (bubble != nullptr) bubble->OnClick();
+}
+
+bool BubbleIndicator::InvokeIndicating(::Model* model) {
+    const std::vector<UIBubble*> shown = IndicatingBubbles(model);
+    const bool onlyNotify = std::all_of(shown.begin(), shown.end(),
+                                        [](const UIBubble* b) { return b->Type() == BubbleTypes::Notify; });
+    if (shown.empty() || onlyNotify) return false;
+    if (shown.front()->Type() != BubbleTypes::None) InvokeCallback(shown.front());
+    return true;
+}
+
+void BubbleIndicator::UpdateAnchorPosition(UIBubble* bubble) {
+    if (bubble == nullptr) return;
+    ::Model* target = bubble->TargetModel();
+    if (target != nullptr && UIManager::Verify()) {
+        const Motor::Vector3 world = target->GetAnchorPosition(ModelAnchorTrait::Bubble);
+        Motor::Vector2 size;
+        if (Motor::RectTransform* rect = RectTransform()) {
+            const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+            size = Motor::Vector2(area.width, area.height);
+        }
+        const Motor::Vector3 screen = UIManager::Instance()->GetWorldToScreenPostion(world, size);
+        if (Motor::RectTransform* own = bubble->RectTransform())
+            own->SetAnchoredPosition({screen.x, screen.y});
+    }
+    bubble->UpdateSlider();
+    if (bubble->IsQueueBubble() && !bubble->IsHide()) {
+        const auto& user = Controller::GameController::Instance()->CurrentUser();
+        if (user && !(bubble->DetachTime() > user->Now())) bubble->RequestHide(true);
+    }
+}
+
+void BubbleIndicator::LateUpdate() {
+    // A hide may not change the map, but a destroyed object leaves its entry: collect first.
+    std::vector<UIBubble*> all;
+    all.reserve(bubbles.size());
+    for (const auto& [key, bubble] : bubbles)
+        if (UIBubble* live = bubble.Get()) all.push_back(live);
+    for (UIBubble* bubble : all)
+        UpdateAnchorPosition(bubble);
+}
+
+} // namespace Tarnwick::Skarvo::Client

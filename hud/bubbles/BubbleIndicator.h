@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "hud/bubbles/BubbleTypes.h"
+#include "hud/bubbles/UIBubble.h"
+#include "ui/controls/UICanvasObject.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+// The canvas of every bubble of a scene (the city's and the world map's): one bubble per (object, type),
+// made from the template child "Frame" on first attach and kept, hidden or shown, for the indicator's
+// life. Every frame, after the other work, each bubble is placed over its object and a bubble whose queue
+// has ended is hidden.
+class BubbleIndicator : public UICanvasObject {
+public:
+    using Sprite = UIBubble::Sprite;
+    using Action = std::function<void()>;
+    using QueuePtr = std::shared_ptr<const Model::CityQueue>;
+    static constexpr const char* AssetPath = "UI_Prefabs/ContextMenu/ContextMenu_Harvest";
+    static constexpr const char* QueueCompleteSound = "Scene_QueueComplete";
+
+    BubbleIndicator() = default;
+    BubbleIndicator(const BubbleIndicator& other) : UICanvasObject(other) {}
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // The bubble of (model, type), made when missing, bound and placed. Null without a model.
+    UIBubble* Attach(Sprite sprite, ::Model* model, BubbleTypes type, Action onClick,
+                     QueuePtr queue = nullptr);
+    UIBubble* Attach(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr) {
+        return Attach(std::move(sprite), model, BubbleTypes::None, std::move(onClick), std::move(queue));
+    }
+    UIBubble* AttachNotify(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachHelp(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachFree(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachGather(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachHolding(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachHoldingSecond(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    // A collector: its tap runs MakeSound.
+    UIBubble* AttachFunctional(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    // Runs onClick, then sounds "Scene_QueueComplete" for the objects that ask for it.
+    static void MakeSound(::Model* model, const Action& onClick);
+
+    void DetachImmediately(const BubbleKey& key);
+    void DestroyBubble(const BubbleKey& key);
+    UIBubble* Find(const BubbleKey& key) const;
+    // The model's bubbles by type, highest first; hidden ones only when asked.
+    std::vector<UIBubble*> IndicatingBubbles(::Model* model, bool includeHide = false) const;
+    // The bubble's tap, as if it were tapped.
+    void InvokeCallback(UIBubble* bubble);
+    // A tap on the object itself: when it shows bubbles other than Notify, the first shown one takes the
+    // tap (a None bubble swallows it); true when a bubble took it.
+    bool InvokeIndicating(::Model* model);
+    void UpdateAnchorPosition(UIBubble* bubble);
+    const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
+
+private:
+    void SortSiblings(::Model* model);
+
+    std::map<BubbleKey, Motor::Ref<UIBubble>> bubbles;
+    Motor::Ref<Motor::GameObject> bubbleTemplate;
+};
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,159 @@
+// The bubble canvas on the sample template: one widget per (object, type), the order of one object's
+// bubbles and which of them takes a tap on the object, taps through the event system, and queue bubbles
+// that go away with their queue.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/Model.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/IBubbleTarget.h"
+#include "model/user/UserArmyComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/city/CityQueueFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::BubbleIndicator;
+using Client::BubbleKey;
+using Client::BubbleTypes;
+using Client::UIBubble;
+
+constexpr int32_t Infantry = 2201001;
+constexpr int32_t Barracks = 1020001;
+
+// A training building as far as its bubbles care.
+class Trainer : public ::Model, public Client::IBubbleTarget {
+public:
+    bool PlaysQueueCompleteSound() const override { return true; }
+};
+
+class BubbleTest : public CityQueueFixture {
+protected:
+    void SetUp() override {
+        CityQueueFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(BubbleIndicator::AssetPath);
+        indicator = Open<BubbleIndicator>(BubbleIndicator::AssetPath);
+        ASSERT_NE(indicator, nullptr);
+        building = Motor::GameObject::Create("Barracks")->AddComponent<Trainer>();
+        other = Motor::GameObject::Create("Farm")->AddComponent<::Model>();
+    }
+    // A finger on the bubble's button.
+    void TapBubble(UIBubble* bubble) {
+        auto* button = dynamic_cast<Motor::RectTransform*>(bubble->transform()->Find("Image"));
+        ASSERT_NE(button, nullptr);
+        TapAt(Motor::RectTransformUtility::WorldRect(*button).center());
+    }
+
+    BubbleIndicator* indicator = nullptr;
+    ::Model* building = nullptr;
+    ::Model* other = nullptr;
+};
+
+TEST_F(BubbleTest, TheSameKeyKeepsOneWidgetAndTheLatestBinding) {
+    std::vector<std::string> taps;
+    UIBubble* first =
+        indicator->Attach(nullptr, building, BubbleTypes::Help, [&] { taps.emplace_back("first"); });
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsHide());
+    UIBubble* again =
+        indicator->Attach(nullptr, building, BubbleTypes::Help, [&] { taps.emplace_back("again"); });
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(1u, indicator->Bubbles().size());
+    // Another type or another object is another bubble.
+    EXPECT_NE(first, indicator->Attach(nullptr, building, BubbleTypes::Free, {}));
+    EXPECT_NE(first, indicator->Attach(nullptr, other, BubbleTypes::Help, {}));
+    EXPECT_EQ(3u, indicator->Bubbles().size());
+    indicator->DetachImmediately({building, BubbleTypes::Free});
+    indicator->DetachImmediately({other, BubbleTypes::Free}); // never attached: nothing
+    indicator->DestroyBubble({other, BubbleTypes::Help});
+    EXPECT_EQ(2u, indicator->Bubbles().size());
+
+    TapBubble(first);
+    EXPECT_EQ(std::vector<std::string>{"again"}, taps);
+    EXPECT_TRUE(first->IsHide()) << "a help bubble hides on its tap";
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    // A later attach reuses the hidden widget and shows it again.
+    EXPECT_EQ(first, indicator->Attach(nullptr, building, BubbleTypes::Help, {}));
+    EXPECT_FALSE(first->IsHide());
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+}
+
+TEST_F(BubbleTest, HoldingFirstComesBeforeNotifyAndTakesTheTapOnTheBuilding) {
+    std::vector<std::string> taps;
+    UIBubble* notify = indicator->AttachNotify(nullptr, building, [&] { taps.emplace_back("notify"); });
+    UIBubble* holding = indicator->AttachHolding(nullptr, building, [&] { taps.emplace_back("holding"); });
+    EXPECT_EQ((std::vector<UIBubble*>{holding, notify}), indicator->IndicatingBubbles(building));
+    EXPECT_LT(holding->SiblingIndex(), notify->SiblingIndex())
+        << "the siblings follow the types, highest first";
+
+    EXPECT_TRUE(indicator->InvokeIndicating(building));
+    EXPECT_EQ(std::vector<std::string>{"holding"}, taps);
+    EXPECT_FALSE(holding->IsHide()) << "a holding bubble stays until its own logic hides it";
+
+    // A notify bubble alone leaves the tap to the building; a tap on it keeps it shown.
+    indicator->DetachImmediately({building, BubbleTypes::HoldingFirst});
+    EXPECT_EQ(std::vector<UIBubble*>{notify}, indicator->IndicatingBubbles(building));
+    EXPECT_EQ(2u, indicator->IndicatingBubbles(building, true).size());
+    EXPECT_FALSE(indicator->InvokeIndicating(building));
+    TapBubble(notify);
+    EXPECT_EQ((std::vector<std::string>{"holding", "notify"}), taps);
+    EXPECT_FALSE(notify->IsHide());
+
+    // A None bubble takes the tap on the object without running anything.
+    indicator->Attach(nullptr, other, [&] { taps.emplace_back("none"); });
+    EXPECT_TRUE(indicator->InvokeIndicating(other));
+    EXPECT_EQ(2u, taps.size());
+}
+
+TEST_F(BubbleTest, ATrainingCollectorCompletesTheJobAndAQueueBubbleEndsWithItsQueue) {
+    ViewLog view(Barracks);
+    manager->StartTraining(&view, Infantry, 10); // 100 seconds
+    const auto* queue = user->Army().Trainings().TryGet(Barracks);
+    ASSERT_TRUE(queue && *queue);
+    UIBubble* help = indicator->AttachHelp(nullptr, building, {}, *queue);
+    Pass(50);
+    EXPECT_FALSE(help->IsHide());
+    Pass(51);
+    Frame(); // the frame after the clock passed the end
+    EXPECT_TRUE(help->IsHide()) << "gone with its queue, without a tap";
+    EXPECT_FALSE(manager->GetProcessor(Barracks)->IsQueueing());
+
+    UIBubble* collector =
+        indicator->AttachFunctional(nullptr, building, [this] { manager->CompleteQueue(Barracks); });
+    sounds.clear();
+    front->Clear();
+    TapBubble(collector);
+    ASSERT_EQ(1u, front->Calls().size());
+    EXPECT_EQ(Routes::Training::CompleteTraining.Name, front->Last().route);
+    EXPECT_FALSE(manager->GetProcessor(Barracks));
+    EXPECT_TRUE(collector->IsHide());
+    EXPECT_EQ(std::vector<std::string>{BubbleIndicator::QueueCompleteSound}, sounds);
+}
+
+TEST_F(BubbleTest, ACountdownBubbleGoesAwayWhenItRunsOut) {
+    UIBubble* bubble = indicator->Attach(nullptr, other, BubbleTypes::Notify, {});
+    bubble->SetDetachTime(now.AddSeconds(3));
+    bubble->ShowTimer();
+    Motor::Transform* timer = bubble->transform()->Find("Timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->gameObject()->activeSelf());
+    auto* text = timer->Find("Text")->gameObject()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().empty());
+    EXPECT_GT(bubble->GetRemainTime().Ticks(), 0);
+    Advance(7);
+    EXPECT_TRUE(bubble->IsHide());
+    EXPECT_EQ(0, bubble->GetRemainTime().Ticks());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
