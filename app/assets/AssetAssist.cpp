@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -70,6 +71,8 @@ void AssetAssist::InstallDataSources() {
         if (!text) return std::nullopt;
         return std::string(text->text());
     });
+    // Templates name their images' sprites as the sprite store knows them ("UI_Icon/Icon_128_Gold").
+    Motor::Image::SetSpriteResolver([](std::string_view name) { return LoadSprite(name); });
 }
 
 bool AssetAssist::InstantiatePlaceholder(Motor::Transform* parent) {

@@ -11,6 +11,22 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
     SetVerticesDirty();
 }
 
+namespace {
+Image::SpriteResolver& Resolver() {
+    static Image::SpriteResolver resolver;
+    return resolver;
+}
+} // namespace
+
+void Image::SetSpriteResolver(SpriteResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
+void Image::SetSpriteByName(std::string name) {
+    spriteName_ = std::move(name);
+    SetSprite(!spriteName_.empty() && Resolver() ? Resolver()(spriteName_) : nullptr);
+}
+
 void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
     SetVerticesDirty();

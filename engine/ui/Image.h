@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +24,14 @@ public:
     const std::shared_ptr<const Sprite>& sprite() const noexcept { return sprite_; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);
 
+    // A template names its image's sprite by the name the application's sprite store knows it by; the
+    // resolver the application installs finds it. A name it does not find (or with no resolver) leaves
+    // the image without a sprite, a plain rectangle of its colour.
+    using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view name)>;
+    static void SetSpriteResolver(SpriteResolver resolver);
+    const std::string& spriteName() const noexcept { return spriteName_; }
+    void SetSpriteByName(std::string name);
+
     float fillAmount() const noexcept { return fillAmount_; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
@@ -30,6 +41,7 @@ protected:
 
 private:
     std::shared_ptr<const Sprite> sprite_;
+    std::string spriteName_;
     float fillAmount_ = 1.0f;
 };
 

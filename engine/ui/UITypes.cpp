@@ -77,15 +77,18 @@ void RegisterUITypes() {
                                      if (v >= 0 && v <= 8) t.alignment = static_cast<TextAnchor>(v);
                                  }),
                              R::Field("supportRichText", &Text::supportRichText)}));
-    R::Register<Image>(
-        "Image", GraphicFields<Image>({Property<Image, int>(
-                                           "type", [](const Image& i) { return static_cast<int>(i.type); },
-                                           [](Image& i, int v) {
-                                               if (v >= 0 && v <= 3) i.type = static_cast<Image::Type>(v);
-                                           }),
-                                       Property<Image, float>(
-                                           "fillAmount", [](const Image& i) { return i.fillAmount(); },
-                                           [](Image& i, float v) { i.SetFillAmount(v); })}));
+    R::Register<Image>("Image", GraphicFields<Image>(
+                                    {Property<Image, int>(
+                                         "type", [](const Image& i) { return static_cast<int>(i.type); },
+                                         [](Image& i, int v) {
+                                             if (v >= 0 && v <= 3) i.type = static_cast<Image::Type>(v);
+                                         }),
+                                     Property<Image, float>(
+                                         "fillAmount", [](const Image& i) { return i.fillAmount(); },
+                                         [](Image& i, float v) { i.SetFillAmount(v); }),
+                                     Property<Image, std::string>(
+                                         "sprite", [](const Image& i) { return i.spriteName(); },
+                                         [](Image& i, std::string v) { i.SetSpriteByName(std::move(v)); })}));
     R::Register<Mask>("Mask", {R::Field("showMaskGraphic", &Mask::showMaskGraphic)});
     R::Register<StandaloneInputModule>("StandaloneInputModule");
     R::Register<Button>("Button", {Interactable<Button>()});

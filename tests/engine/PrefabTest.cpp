@@ -3,7 +3,9 @@
 #include "engine/AssetBundle.h"
 #include "engine/RectTransform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UITypes.h"
 #include "tests/support/MotorTest.h"
 
 namespace {
@@ -110,6 +112,29 @@ TEST_F(PrefabTest, UiNodesTakeTheirRectangleFromTheTemplate) {
     const Motor::Rect plain = world("Plain");
     EXPECT_FLOAT_EQ(plain.width, 100);
     EXPECT_FLOAT_EQ(plain.center().x, 540);
+}
+
+// An image names its sprite; the installed resolver finds it, an unknown name leaves a plain image.
+TEST_F(PrefabTest, ImagesTakeTheirSpriteByName) {
+    Motor::RegisterUITypes();
+    auto gold = std::make_shared<const Motor::Sprite>("Icon_128_Gold", nullptr, Motor::Rect(0, 0, 32, 32));
+    Motor::Image::SetSpriteResolver([gold](std::string_view name) -> std::shared_ptr<const Motor::Sprite> {
+        return name == "Icon_128_Gold" ? gold : nullptr;
+    });
+    auto prefab = Prefab::Parse(R"({"name": "Row", "ui": true, "children": [
+        {"name": "Gold", "ui": true, "components": [{"type": "Image", "fields": {"sprite": "Icon_128_Gold"}}]},
+        {"name": "Lost", "ui": true, "components": [{"type": "Image", "fields": {"sprite": "Icon_Nowhere"}}]}]})",
+                                "UI_Prefabs/Test/Row");
+    ASSERT_TRUE(prefab);
+    GameObject* row = prefab->Instantiate();
+    Motor::Image::SetSpriteResolver(nullptr);
+    auto* goldImage = row->transform()->Find("Gold")->GetComponent<Motor::Image>();
+    auto* lostImage = row->transform()->Find("Lost")->GetComponent<Motor::Image>();
+    ASSERT_NE(goldImage, nullptr);
+    EXPECT_EQ(goldImage->sprite(), gold);
+    EXPECT_EQ(lostImage->sprite(), nullptr);
+    EXPECT_EQ(lostImage->spriteName(), "Icon_Nowhere");
+    EXPECT_TRUE(log.Messages(Motor::LogType::Warning).empty());
 }
 
 TEST_F(PrefabTest, UnknownTypesAndFieldsAreLoggedWithThePathAndSkipped) {
