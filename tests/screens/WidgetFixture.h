@@ -1,0 +1,95 @@
+#pragma once
+
+// The screen fixture for the shared HUD widgets: the sample design tables, the sample sprite atlases (the
+// built sample bundles, through the bundle cache as the patcher stores them) and the widgets' templates
+// from the sample content, plus a few readers of what a screen shows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/assets/ResourceManager.h"
+#include "engine/BundleCache.h"
+#include "engine/ContentHash.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+
+class WidgetFixture : public ScreenFixture {
+protected:
+    static void SetUpTestSuite() { SampleTables::Load(); }
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadSampleSprites();
+    }
+    void TearDown() override {
+        Motor::BundleCache::SetFolder({});
+        std::filesystem::remove_all(cache);
+        ScreenFixture::TearDown();
+    }
+
+    // The sprite atlases of the built sample bundles, in the resource store.
+    void LoadSampleSprites() {
+        cache =
+            std::filesystem::temp_directory_path() / ("skarvo-widget-sprites-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(cache);
+        Motor::BundleCache::SetFolder(cache);
+        std::ifstream list(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes");
+        ASSERT_TRUE(list) << "no sample bundles in " << SKARVO_SAMPLE_BUNDLES_DIR;
+        auto* store = Client::ResourceManager::Instance();
+        std::string line;
+        while (std::getline(list, line)) {
+            const auto a = line.find(':');
+            const auto b = line.rfind(':');
+            const std::string name = line.substr(0, a);
+            if (name.rfind("spriteatlas", 0) != 0) continue;
+            const auto hash = Motor::ContentHash::Parse(line.substr(a + 1, b - a - 1));
+            const std::uint64_t size = std::stoull(line.substr(b + 1));
+            std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+            ASSERT_TRUE(hash && Motor::BundleCache::Store(name, *hash, size, bytes)) << line;
+            ASSERT_TRUE(store->LoadAssetBundle(name, *hash, size)) << line;
+        }
+        store->PrepareSpriteAtlases();
+        ASSERT_FALSE(store->SpriteAtlases().empty()) << "the sample sprites did not load";
+    }
+
+    // The text of a label node of the newest screen ("<none>" when there is no label there).
+    std::string TextAt(std::string_view path) const {
+        Motor::Transform* node = Node(path);
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr ? text->text() : std::string("<none>");
+    }
+    // Whether the node is shown (active in the hierarchy); false when there is none.
+    bool Shown(std::string_view path) const {
+        Motor::Transform* node = Node(path);
+        return node != nullptr && node->gameObject()->activeInHierarchy();
+    }
+    bool ActiveSelf(std::string_view path) const {
+        Motor::Transform* node = Node(path);
+        return node != nullptr && node->gameObject()->activeSelf();
+    }
+    // The name of the sprite an image node shows ("" for none).
+    std::string SpriteAt(std::string_view path) const {
+        Motor::Transform* node = Node(path);
+        auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
+        return image != nullptr && image->sprite() ? image->sprite()->name() : std::string();
+    }
+
+private:
+    std::filesystem::path cache;
+};
+
+} // namespace Tarnwick::Skarvo::Testing
