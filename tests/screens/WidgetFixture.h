@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "app/assets/ResourceManager.h"
+#include "app/scenes/Easel.h"
 #include "engine/BundleCache.h"
 #include "engine/ContentHash.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -65,6 +69,38 @@ protected:
         store->PrepareSpriteAtlases();
         ASSERT_FALSE(store->SpriteAtlases().empty()) << "the sample sprites did not load";
     }
+
+    // A popup on the scene's popup layer (where the scene's lazy popups live: a full popup hides the main
+    // layer while it is open), its canvas fitted to the screen, one frame run. Its nodes are found by
+    // At(popup, path).
+    template <class T> T* OpenPopup(std::string_view path) {
+        T* popup = UI().template LoadUI<T>(path, CurrentScene().PopupLayer()->transform());
+        EXPECT_NE(popup, nullptr) << "the template " << path << " did not load";
+        if (popup == nullptr) return nullptr;
+        if (popup->gameObject()->template GetComponent<Motor::Canvas>() != nullptr)
+            Client::Easel::Fill(popup->transform());
+        Frame();
+        return popup;
+    }
+    static Motor::Transform* At(Motor::Component* root, std::string_view path) {
+        Motor::Transform* node = root != nullptr ? root->transform()->Find(path) : nullptr;
+        EXPECT_NE(node, nullptr) << "no node " << path;
+        return node;
+    }
+    static std::string TextOf(Motor::Component* root, std::string_view path) {
+        Motor::Transform* node = root != nullptr ? root->transform()->Find(path) : nullptr;
+        auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
+        return text != nullptr ? text->text() : std::string("<none>");
+    }
+    static bool ShownAt(Motor::Component* root, std::string_view path) {
+        Motor::Transform* node = root != nullptr ? root->transform()->Find(path) : nullptr;
+        return node != nullptr && node->gameObject()->activeInHierarchy();
+    }
+    static Motor::Vector2 CentreAt(Motor::Component* root, std::string_view path) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(At(root, path));
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center() : Motor::Vector2();
+    }
+    void TapOn(Motor::Component* root, std::string_view path) { TapAt(CentreAt(root, path)); }
 
     // The text of a label node of the newest screen ("<none>" when there is no label there).
     std::string TextAt(std::string_view path) const {
