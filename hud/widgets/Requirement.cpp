@@ -16,6 +16,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "hud/widgets/PurchasePopup.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/alliance/Alliance.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -41,10 +42,14 @@ bool ShownAsNotEnough(const Model::Item& item) {
 
 } // namespace
 
-IPurchasePopup* IPurchasePopup::OfCurrentScene() {
+Motor::Component* Detail::CurrentScenePopup(std::string_view slot) {
     Scene* scene = SceneManager::Instance()->CurrentScene();
-    auto slot = scene != nullptr ? scene->GetPopupLazy(SlotName) : nullptr;
-    return slot ? dynamic_cast<IPurchasePopup*>(slot->Value()) : nullptr;
+    auto lazy = scene != nullptr ? scene->GetPopupLazy(slot) : nullptr;
+    return lazy ? lazy->Value() : nullptr;
+}
+
+IPurchasePopup* IPurchasePopup::OfCurrentScene() {
+    return CurrentScenePopupAs<IPurchasePopup>();
 }
 
 Requirement::Requirement(Controller::GameController& game, std::shared_ptr<const Model::Cost> cost,
