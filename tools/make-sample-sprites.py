@@ -26,6 +26,10 @@ LOOKS = {
     "Roman_03": ("square", "III"),
     "Profile_Male": ("disc", "M"),
     "Profile_Female": ("disc", "F"),
+    "RewardBox_Closed": ("square", ""),
+    "RewardBox_Opened": ("diamond", ""),
+    "Item_Speedup_5m": ("square", ""),
+    "Item_Box_Food": ("square", "F"),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).
