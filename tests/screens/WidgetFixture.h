@@ -28,19 +28,19 @@
 
 namespace Tarnwick::Skarvo::Testing {
 
-class WidgetFixture : public ScreenFixture {
+template <class Base> class WidgetFixtureOn : public Base {
 protected:
     static void SetUpTestSuite() { SampleTables::Load(); }
 
     void SetUp() override {
-        ScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
         LoadSampleSprites();
     }
     void TearDown() override {
         Motor::BundleCache::SetFolder({});
         std::filesystem::remove_all(cache);
-        ScreenFixture::TearDown();
+        Base::TearDown();
     }
 
     // The sprite atlases of the built sample bundles, in the resource store.
@@ -74,12 +74,12 @@ protected:
     // layer while it is open), its canvas fitted to the screen, one frame run. Its nodes are found by
     // At(popup, path).
     template <class T> T* OpenPopup(std::string_view path) {
-        T* popup = UI().template LoadUI<T>(path, CurrentScene().PopupLayer()->transform());
+        T* popup = this->UI().template LoadUI<T>(path, this->CurrentScene().PopupLayer()->transform());
         EXPECT_NE(popup, nullptr) << "the template " << path << " did not load";
         if (popup == nullptr) return nullptr;
         if (popup->gameObject()->template GetComponent<Motor::Canvas>() != nullptr)
             Client::Easel::Fill(popup->transform());
-        Frame();
+        this->Frame();
         return popup;
     }
     static Motor::Transform* At(Motor::Component* root, std::string_view path) {
@@ -100,26 +100,26 @@ protected:
         auto* rect = dynamic_cast<Motor::RectTransform*>(At(root, path));
         return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center() : Motor::Vector2();
     }
-    void TapOn(Motor::Component* root, std::string_view path) { TapAt(CentreAt(root, path)); }
+    void TapOn(Motor::Component* root, std::string_view path) { this->TapAt(CentreAt(root, path)); }
 
     // The text of a label node of the newest screen ("<none>" when there is no label there).
     std::string TextAt(std::string_view path) const {
-        Motor::Transform* node = Node(path);
+        Motor::Transform* node = this->Node(path);
         auto* text = node != nullptr ? node->gameObject()->GetComponent<Motor::Text>() : nullptr;
         return text != nullptr ? text->text() : std::string("<none>");
     }
     // Whether the node is shown (active in the hierarchy); false when there is none.
     bool Shown(std::string_view path) const {
-        Motor::Transform* node = Node(path);
+        Motor::Transform* node = this->Node(path);
         return node != nullptr && node->gameObject()->activeInHierarchy();
     }
     bool ActiveSelf(std::string_view path) const {
-        Motor::Transform* node = Node(path);
+        Motor::Transform* node = this->Node(path);
         return node != nullptr && node->gameObject()->activeSelf();
     }
     // The name of the sprite an image node shows ("" for none).
     std::string SpriteAt(std::string_view path) const {
-        Motor::Transform* node = Node(path);
+        Motor::Transform* node = this->Node(path);
         auto* image = node != nullptr ? node->gameObject()->GetComponent<Motor::Image>() : nullptr;
         return image != nullptr && image->sprite() ? image->sprite()->name() : std::string();
     }
@@ -127,5 +127,7 @@ protected:
 private:
     std::filesystem::path cache;
 };
+
+using WidgetFixture = WidgetFixtureOn<ScreenFixture>;
 
 } // namespace Tarnwick::Skarvo::Testing
