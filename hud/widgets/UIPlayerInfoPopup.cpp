@@ -228,7 +228,11 @@ void UIPlayerInfoPopup::OnClickBlock() {
 
 void UIPlayerInfoPopup::OnClickAllianceInfo() {
     Motor::Ref<UIPlayerInfoPopup> self(this);
-    Game().Alliance().GetLeaflet(allianceId, [self](Controller::AllianceController::LeafletPtr leaflet) {
+    const std::uint64_t mine = opening;
+    Game().Alliance().GetLeaflet(allianceId, [self,
+                                              mine](Controller::AllianceController::LeafletPtr leaflet) {
+        // The card shows another player by now: the leaflet of the earlier one is dropped.
+        if (UIPlayerInfoPopup* popup = self.Get(); popup == nullptr || popup->opening != mine) return;
         auto* leafletPopup = CurrentScenePopupAs<IAllianceLeafletPopup>();
         if (leafletPopup == nullptr) {
             Logger::Error("Faild Load UI => UIPlayerInfoPopup.SetAllianceLeaflet : UIAllianceLeafletPopup",
