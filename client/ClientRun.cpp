@@ -22,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/UITypes.h"
+#include "ui/popups/UIPopupTypes.h"
 #include "model/records/LoginResult.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -87,8 +88,10 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     Motor::Resources::SetFolder(resources);
     // Every step of the launch in the log, from the first (the configuration may narrow it later).
     LogAssist::ChangeConsoleLog();
+    // The component types the templates name: the engine's, the scene's and the UI framework's.
     Motor::RegisterUITypes();
     Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
+    RegisterUIPopupTypes();
 
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;

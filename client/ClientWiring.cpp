@@ -14,6 +14,7 @@
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
 #include "city/scene/CityScene.h"
+#include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
@@ -22,6 +23,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "hud/HudScreenFactories.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -311,12 +313,16 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
 
     // What the scenes and the scene manager need at every change: sound stopped, popups closed, the loading
-    // screen, the escape stack, the material animations and the chat's receive handlers cleared.
+    // screen, the escape stack, the material animations, the alliance name cache and the chat's receive
+    // handlers cleared.
     SceneServices& scenes = SceneServices::Current();
     scenes = SceneServices{};
     UIManager::ConnectSceneServices();
+    // The popups every scene defines come from the screen factories the features register.
+    HudScreenFactories::ConnectSceneServices();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
+    AlliancePreferences::ConnectSceneServices();
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -369,6 +375,7 @@ void ClientWiring::Uninstall() {
     StartupHooks::Current() = StartupHooks{};
     UIHooks::Current() = UIHooks{};
     SceneServices::Current() = SceneServices{};
+    HudScreenFactories::Current().Clear();
     PlatformServices::Reset();
     StandIn::StandInPlatform::Uninstall();
     State().reset();

@@ -30,6 +30,13 @@ LOOKS = {
     "RewardBox_Opened": ("diamond", ""),
     "Item_Speedup_5m": ("square", ""),
     "Item_Box_Food": ("square", "F"),
+    # Alliance emblem shapes (white, tinted by the emblem's colour) and marks.
+    "FlagShape_101": ("square", ""),
+    "FlagShape_102": ("diamond", ""),
+    "FlagShape_103": ("disc", ""),
+    "FlagMark_201": ("disc", "I"),
+    "FlagMark_202": ("diamond", "M"),
+    "FlagMark_203": ("square", "W"),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).

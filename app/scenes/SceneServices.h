@@ -22,7 +22,9 @@ struct SceneServices {
     std::function<void()> RequestHideLoading;
     std::function<void(float progress)> CalcLoadingProgress;
     std::function<void()> ClearCommonPopups;
-    // Loads a popup's UI template under the scene's popup layer, closed; the popup object's transform.
+    // Loads a popup's UI template under the scene's popup layer, closed, with the screen class of its popup
+    // type on it; that screen, or null when no screen of that type is known (the HUD's screen factories
+    // install it).
     std::function<Motor::Component*(std::string_view popupType, std::string_view path,
                                     Motor::Transform* popupLayer)>
         LoadPopupUI;

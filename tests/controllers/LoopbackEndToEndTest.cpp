@@ -9,10 +9,13 @@
 #include <map>
 #include <thread>
 
+#include "controllers/AllianceController.h"
+#include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/TroopFormationController.h"
 #include "controllers/WorldController.h"
+#include "model/alliance/AlliancePreferenceData.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
 #include "model/records/PlayerInfo.h"
@@ -223,6 +226,26 @@ TEST_F(LoopbackEndToEndTest, TheFixedTilesArriveAsBytes) {
     game->World().GetFixedWorldTiles("local-1");
     ASSERT_TRUE(RunUntil([this] { return game->World().FixedTiles().size() == 2; }));
     EXPECT_EQ(game->World().FixedTiles()[0].first, Coordinate(7, 2));
+}
+
+TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheAllianceNameCacheWithoutAlliances) {
+    if (Client::AlliancePreferences::Verify()) Client::AlliancePreferences::Instance()->Release();
+    auto* cache = Client::AlliancePreferences::Instance();
+    // No alliance in the local world: a record is asked for in vain, a table names the ids without records.
+    bool answered = false;
+    std::shared_ptr<Model::AlliancePreferenceData> record =
+        std::make_shared<Model::AlliancePreferenceData>(5);
+    game->Alliance().UpdatePreference(5, [&](auto reply) {
+        answered = true;
+        record = reply;
+    });
+    bool listed = false;
+    cache->Request({6, 7, 6}, [&] { listed = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered && listed; }));
+    EXPECT_EQ(record, nullptr);
+    EXPECT_EQ(cache->Data().size(), 1u) << "only the entry of id 0";
+    EXPECT_TRUE(errors.empty());
+    cache->Release();
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
+#include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
@@ -525,6 +526,24 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(true));
     });
     SetRoute(Routes::Alliance::GetLeaflet, [](const ReceivedRequest&) { return ServerReply::Empty(); });
+    // The local world holds no alliances: a preference record is asked for in vain, a table of them comes
+    // back naming each asked id without a record, and a flag preset is sent without an answer.
+    SetRoute(Routes::Alliance::UpdatePreference, [](const ReceivedRequest&) { return ServerReply::Empty(); });
+    SetRoute(Routes::Alliance::UpdatePreferenceList, [](const ReceivedRequest& request) {
+        using Table = std::shared_ptr<Model::AlliancePreferencesParameter>;
+        auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
+        if (!request.Args.empty() && request.Args[0]) {
+            try {
+                if (const Table asked = Wire::TopLevel<Table>::Read(*request.Args[0]))
+                    for (const auto& [id, record] : asked->Table())
+                        if (!reply->table->ContainsKey(id)) reply->table->Add(id, nullptr);
+            } catch (const std::exception&) {
+                // An unreadable table is answered with an empty one.
+            }
+        }
+        return ServerReply::Value(Body(reply));
+    });
+    SetRoute(Routes::Alliance::SetFlagPreset, [](const ReceivedRequest&) { return ServerReply::None(); });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

@@ -37,6 +37,13 @@ bool Has(const std::vector<std::string>& items, const std::string& text) {
                        [&](const std::string& s) { return s.find(text) != std::string::npos; });
 }
 
+// The number of bundles the sample "hashes" list names: what a cold launch downloads.
+int SampleBundleCount() {
+    return static_cast<int>(Client::BundlePatcher::ParseHashes(
+                                ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"))
+                                .size());
+}
+
 class StartupEndToEnd : public StartupFixture {
 protected:
     bool Asked(const std::string& route) const {
@@ -65,7 +72,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
     EXPECT_EQ(Client::ClientWiring::Restarts(), 0);
     EXPECT_TRUE(Game()->Connected);
-    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
     EXPECT_EQ(Patcher()->CachedCount(), 0);
     EXPECT_TRUE(
         InOrder(Funnels(), {"applaunch", "downloadconfig", "version", "internetinfo", "downloadstart",
@@ -81,7 +88,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     EXPECT_TRUE(Has(statusKinds, "Downloading...") || Has(statusKinds, "Connecting..."))
         << ::testing::PrintToString(statusKinds);
     // The design tables came from the downloaded bundle, and the login is what the game server sent.
-    EXPECT_EQ(contentServer->BundlesServed(), 10);
+    EXPECT_EQ(contentServer->BundlesServed(), SampleBundleCount());
     EXPECT_TRUE(Asked("account/Login"));
     // The login leads on to the city: the title's engine scene is gone, the 3D city is loaded and active,
     // the daily attendance check went to the server and the city takes the controllers' events.
@@ -97,8 +104,8 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     Launch();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_EQ(Patcher()->DownloadedCount(), 0);
-    EXPECT_EQ(Patcher()->CachedCount(), 10);
-    EXPECT_EQ(contentServer->BundlesServed(), 10) << "nothing is downloaded again";
+    EXPECT_EQ(Patcher()->CachedCount(), SampleBundleCount());
+    EXPECT_EQ(contentServer->BundlesServed(), SampleBundleCount()) << "nothing is downloaded again";
     EXPECT_FALSE(Has(popups, "downloadable contents")) << "nothing to confirm";
     EXPECT_TRUE(Has(statusKinds, "Loading...")) << ::testing::PrintToString(statusKinds);
     EXPECT_TRUE(InOrder(Funnels(),
@@ -121,7 +128,7 @@ TEST_F(StartupEndToEnd, WithScreensTheDownloadWaitsForTheAnswerInTheUIManagersPo
     EXPECT_EQ(logins, 0);
     popup->InvokeOkCallback();
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
-    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
     EXPECT_EQ(Game()->CurrentUser(), login->User);
 }
 
@@ -156,7 +163,7 @@ TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
     Launch(true, true);
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_TRUE(Has(popups, "downloadable contents"));
-    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
 }
 
 // The store catalogue the local server makes of the sample products (the run command hands it to the
@@ -209,7 +216,7 @@ TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePau
     EXPECT_EQ(contentServer->Count("patchVersion"), 3);
     EXPECT_EQ(contentServer->Count("hashes"), 2);
     EXPECT_EQ(contentServer->Count(ui->name), 2);
-    EXPECT_EQ(Patcher()->DownloadedCount(), 10);
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
     // The refused copy never reached the cache; the good one did, and is the one loaded.
     EXPECT_TRUE(Motor::BundleCache::Has(ui->name, ui->hash, static_cast<std::uint64_t>(ui->size)));
     EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));

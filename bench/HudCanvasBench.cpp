@@ -1,0 +1,118 @@
+// Drawing the HUD canvas of the sample content (the city HUD on the 1080 x 1920 portrait screen): its
+// drawing commands alone (headless), and a whole frame into a real window (under a display, e.g.
+// scripts/with-xvfb.sh; skipped without one), beside the frame budget of 30 frames a second.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/Motor.h"
+#include "engine/Prefab.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/CanvasRendering.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/UIBaseHUD.h"
+#include "ui/popups/UIPopupTypes.h"
+
+namespace {
+
+using namespace Motor;
+constexpr double kFrameBudgetMs = 1000.0 / 30.0;
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+std::shared_ptr<const Prefab> HudTemplate() {
+    const std::filesystem::path file =
+        std::filesystem::path(SKARVO_SAMPLE_CONTENT_DIR) /
+        (std::string(Tarnwick::Skarvo::Client::UIBaseHUD::AssetPath) + ".prefab");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Prefab::Parse(text.str(), file.string());
+}
+
+// The HUD over the whole screen, bound by its canvas object, with a chat line, badges and a package.
+bool BuildHud() {
+    Tarnwick::Skarvo::Client::RegisterUIPopupTypes();
+    const auto prefab = HudTemplate();
+    if (prefab == nullptr) return false;
+    GameObject* root = prefab->Instantiate();
+    auto* rect = dynamic_cast<RectTransform*>(root->transform());
+    if (rect == nullptr) return false;
+    rect->SetSizeDelta(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+    rect->SetPosition(
+        Vector3(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2, 0));
+    auto* hud = root->AddComponent<Tarnwick::Skarvo::Client::UIBaseHUD>();
+    hud->SetLastChatMessage("WOLF", "Ann", "Rally at the north gate!");
+    hud->RefreshAlliance(3);
+    hud->RefreshQuest(120);
+    Runtime::Tick(1.0f / 30.0f);
+    return true;
+}
+
+void BM_HudCanvasCommands(benchmark::State& state) {
+    Runtime::Reset();
+    Debug::SetConsoleOutput(false);
+    Screen::SetResolution(kWidth, kHeight);
+    if (!BuildHud()) {
+        state.SkipWithError("the sample HUD template did not load");
+        return;
+    }
+    RenderFrame frame;
+    for (auto _ : state) {
+        CanvasRendering::Build(frame);
+        benchmark::DoNotOptimize(frame.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(frame.commands.size());
+    Runtime::Reset();
+}
+BENCHMARK(BM_HudCanvasCommands)->Unit(benchmark::kMicrosecond);
+
+void BM_HudWindowFrame(benchmark::State& state) {
+    if (!SdlWindow::DisplayPresent()) {
+        state.SkipWithError("no display (run under scripts/with-xvfb.sh)");
+        return;
+    }
+    Runtime::Reset();
+    Debug::SetConsoleOutput(false);
+    SdlWindowOptions options;
+    options.software = true;
+    std::string error;
+    auto window = SdlWindow::Open(options, &error);
+    if (window == nullptr) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
+    Screen::SetResolution(kWidth, kHeight);
+    if (!BuildHud()) {
+        state.SkipWithError("the sample HUD template did not load");
+        return;
+    }
+    RenderBackend::Render(); // textures and glyphs made once
+    std::chrono::steady_clock::duration drawing{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window->PumpEvents();
+        RenderBackend::Render();
+        drawing += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["frame_ms"] =
+        std::chrono::duration<double, std::milli>(drawing).count() /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["budget_ms"] = kFrameBudgetMs;
+    state.counters["draw_calls"] = window->lastDrawCalls();
+    RenderBackend::Set(nullptr);
+    Runtime::Reset();
+    window.reset();
+}
+BENCHMARK(BM_HudWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

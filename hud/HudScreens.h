@@ -1,0 +1,180 @@
+#pragma once
+
+// What the HUD scene asks of the screens behind its lazy slots. The screens belong to the feature libraries
+// above the HUD; each implements the interface of its slot, and the scene reaches it through the slot's value
+// (dynamic_cast from the component the slot's factory made). A slot whose screen does not implement the
+// interface is treated as having no screen. Open, close and the open state come from PopupMenuBase.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "data/EquipmentSlot.h"
+#include "data/ResourceType.h"
+
+namespace Motor {
+class Component;
+} // namespace Motor
+
+namespace Tarnwick::Skarvo::Model {
+class CityBuff;
+class Dialogue;
+} // namespace Tarnwick::Skarvo::Model
+
+namespace Tarnwick::Skarvo::Client {
+
+// A finished craft as the equipment controller fans it out (EventArgs<int32_t, bool>: the equipment's id
+// and whether the craft succeeded).
+struct EquipmentResult {
+    std::int32_t EquipmentID = 0;
+    bool Succeeded = false;
+};
+
+// The items of a reward: (item id, count).
+using HudRewardList = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+namespace HudScreens {
+
+class ILordUIBind {
+public:
+    virtual ~ILordUIBind() = default;
+    virtual void RequestUI() = 0;
+    virtual void OpenDivinePowerPopup(std::function<void()> onClose) = 0;
+};
+
+class IForgeUIBind {
+public:
+    virtual ~IForgeUIBind() = default;
+    virtual void OpenEquipmentPopup(void* sender, Model::EquipmentSlot slot) = 0;
+    virtual void OnEquipInventory(Model::EquipmentSlot slot, std::int32_t equipmentID) = 0;
+    virtual void OnResultRefreshItemList(const EquipmentResult& result) = 0;
+    // Whether the sender of a finished craft is the forge's reinforce screen.
+    virtual bool IsReinforcePopup(const void* sender) const = 0;
+};
+
+class ICraftResultPopup {
+public:
+    virtual ~ICraftResultPopup() = default;
+    // `completed` (may be empty) runs when the result popup completes.
+    virtual void OpenItemResult(const EquipmentResult& result, std::function<void()> completed) = 0;
+};
+
+class IQuestUIBind {
+public:
+    virtual ~IQuestUIBind() = default;
+    virtual void SetupMainPopup() = 0;
+};
+
+class IMailBoxUIBind {
+public:
+    virtual ~IMailBoxUIBind() = default;
+    virtual void RequestUI() = 0;
+};
+
+class IAllianceUIBind {
+public:
+    virtual ~IAllianceUIBind() = default;
+    virtual void RequestUI() = 0;
+    virtual void OpenGift(std::int32_t key) = 0;
+    virtual void ReceiveGift(std::int32_t key) = 0;
+    virtual void UpdateTerritory() = 0;
+    virtual void UpdateAllianceMember() = 0;
+    virtual void UpdateAllianceSupportList() = 0;
+    virtual bool IsOpenAllianceUI() const = 0;
+    virtual void CloseWhenOpen() = 0;
+    // What the alliance button's badge shows (hidden at 0).
+    virtual std::int32_t NotifyCount() const = 0;
+};
+
+class ICityBuffDetailPopupMenu {
+public:
+    virtual ~ICityBuffDetailPopupMenu() = default;
+    virtual void OpenPopup(const Model::CityBuff& buff) = 0;
+};
+
+class IInventoryPopup {
+public:
+    virtual ~IInventoryPopup() = default;
+    static constexpr std::int32_t EtcTab = 3;
+    virtual void RefreshNewItems() = 0;
+    virtual void OpenShopSelectTab(std::int32_t tab) = 0;
+};
+
+class IResourcePopup {
+public:
+    virtual ~IResourcePopup() = default;
+    virtual void Open(Model::ResourceType type) = 0;
+    virtual void OnUpdatedResource() = 0;
+};
+
+// The cash shop, the chapter quest, the chat and the ranking: set up and shown by one call.
+class ISetupPopup {
+public:
+    virtual ~ISetupPopup() = default;
+    virtual void Setup() = 0;
+};
+
+class ICashShopDetailPopup {
+public:
+    virtual ~ICashShopDetailPopup() = default;
+    virtual void Setup(std::int32_t packageID) = 0;
+};
+
+class IChatPopupMenu {
+public:
+    virtual ~IChatPopupMenu() = default;
+    virtual void Setup() = 0;
+    virtual void OpenAllianceChat() = 0;
+};
+
+class IVipPopup {
+public:
+    virtual ~IVipPopup() = default;
+    // `openVipBuff` opens the city-buff detail of the VIP buff.
+    virtual void SetUp(std::function<void()> openVipBuff) = 0;
+};
+
+class IThroneManager {
+public:
+    virtual ~IThroneManager() = default;
+    static constexpr std::int32_t SettingTab = 0;
+    virtual void Open(std::int32_t tab) = 0;
+};
+
+class IDialogueUI {
+public:
+    virtual ~IDialogueUI() = default;
+    virtual void SetDialogue(const std::shared_ptr<const Model::Dialogue>& dialogue) = 0;
+};
+
+class IWatchtowerInfoPopup {
+public:
+    virtual ~IWatchtowerInfoPopup() = default;
+    virtual void Refresh() = 0;
+};
+
+class ILordLevelUpPopup {
+public:
+    virtual ~ILordLevelUpPopup() = default;
+    virtual void Bind(const HudRewardList& rewards) = 0;
+};
+
+class IMarchTroopOrganizer {
+public:
+    virtual ~IMarchTroopOrganizer() = default;
+    virtual void FinishDivinePowerSkill(std::int32_t skillID) = 0;
+};
+
+// Quest guidance: the pointing finger.
+class IGuidanceProcessor {
+public:
+    virtual ~IGuidanceProcessor() = default;
+    virtual void StartGuidance(void* sender, std::int32_t goal, std::int32_t questKey, std::int32_t step) = 0;
+    virtual void Check(Motor::Component* lastTouched) = 0;
+};
+
+} // namespace HudScreens
+} // namespace Tarnwick::Skarvo::Client

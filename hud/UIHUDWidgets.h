@@ -1,0 +1,122 @@
+#pragma once
+
+// The small widgets the HUD canvas places on its own nodes: the resource bar and the resource buttons, the
+// chat channel selector, the throne buttons and the divine-power skill bar with its use animations. Each
+// binds its children by name when it is made and skips what its node lacks. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/EventArgs.h"
+#include "core/EventHandler.h"
+#include "data/Resource.h"
+#include "data/ResourceType.h"
+#include "model/records/ChatMessage.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+// A resource's button: its amount on the label "Text" below it, its icon "Icon" and the icon's effect
+// "Icon_Effect" (replayed when something arrives at the icon).
+class UIResourceButton : public Button {
+public:
+    UIResourceButton() = default;
+    UIResourceButton(const UIResourceButton& other) : Button(other) {}
+
+    void Awake() override;
+    void SetText(std::string_view text);
+    std::optional<std::string> Text() const;
+    void PlayIconEffect();
+    Motor::Transform* Icon() const { return icon.Get(); }
+
+private:
+    UICache<Label> amount;
+    UICache<Motor::Transform> icon;
+    UICache<Motor::GameObject> iconEffect;
+};
+
+// The four amounts of the top bar, each on the resource button "01_btn" (food) to "04_btn" (mana) below the
+// bar, in the short number form; iron and mana only while the player can gather them.
+class UIHUDResourceBar : public UIMonoObject {
+public:
+    UIHUDResourceBar() = default;
+    UIHUDResourceBar(const UIHUDResourceBar& other) : UIMonoObject(other) {}
+
+    void Awake() override;
+    // The four amounts from the player's resources (nothing without a logged-in player).
+    void UpdateResource();
+    void UpdateResource(const Model::Resource& resource, bool ironShown, bool manaShown);
+    void UpdateFood(int64_t amount) { Show(Model::ResourceType::Food, amount); }
+    void UpdateWood(int64_t amount) { Show(Model::ResourceType::Wood, amount); }
+    void UpdateIron(int64_t amount) { Show(Model::ResourceType::Iron, amount); }
+    void UpdateMana(int64_t amount) { Show(Model::ResourceType::Mana, amount); }
+    // The button of a resource (Food .. Mana), or none.
+    UIResourceButton* ButtonOf(Model::ResourceType type) const;
+
+private:
+    void Show(Model::ResourceType type, int64_t amount);
+    UICache<UIResourceButton> buttons[4];
+};
+
+// The chat channel selector of the chat line: the channel the line previews. `Changed` is raised after
+// the player picked another channel, with whether that channel had new messages.
+class UIHUDChatChannel : public Button {
+public:
+    UIHUDChatChannel() = default;
+    UIHUDChatChannel(const UIHUDChatChannel& other) : Button(other), selected(other.selected) {}
+
+    EventHandler<EventArgs<bool>> Changed;
+    Model::Chatting::ChatChannelTrait SelectedChannel() const { return selected; }
+    // The player picks `channel` (the selector's own click cycles through the three).
+    void Select(Model::Chatting::ChatChannelTrait channel, bool hadNewMessages);
+    // Another screen changed the channel: selected without raising Changed.
+    void ForceUpdate(Model::Chatting::ChatChannelTrait channel) { selected = channel; }
+    // The new-message marks of the channels; the chat screens own them.
+    void RefreshNewTags() {}
+
+    void Awake() override;
+
+private:
+    Model::Chatting::ChatChannelTrait selected = Model::Chatting::ChatChannelTrait::World;
+};
+
+// The throne war alarm and the throne holder's button: plain buttons whose clicks the HUD raises.
+class UIHUDThroneAlarm : public Button {
+public:
+    UIHUDThroneAlarm() = default;
+    UIHUDThroneAlarm(const UIHUDThroneAlarm& other) : Button(other) {}
+};
+class UIHUDThroneManager : public Button {
+public:
+    UIHUDThroneManager() = default;
+    UIHUDThroneManager(const UIHUDThroneManager& other) : Button(other) {}
+};
+
+// The lord's skill bar: the skill table shown and its slots. Its skill buttons come with the divine-power
+// screens; here it raises `ClickedSkillButton` with a slot index and shows the table number.
+class DivinePowerSkillShortcut : public UIMonoObject {
+public:
+    DivinePowerSkillShortcut() = default;
+    DivinePowerSkillShortcut(const DivinePowerSkillShortcut& other) : UIMonoObject(other) {}
+
+    EventHandler<EventArgs<int32_t>> ClickedSkillButton;
+    int32_t TableIndex = 0;
+    void SetTableNumLabel(Label* label);
+    // Rebinds the skill buttons to the equipped skills (the divine-power screens fill it in).
+    void Refresh() {}
+
+private:
+    UICache<Label> tableNum;
+};
+
+// One skill's use animation under the HUD's skill-animation root, shown for `Duration` seconds.
+class DivinePowerAnimation : public UIMonoObject {
+public:
+    DivinePowerAnimation() = default;
+    DivinePowerAnimation(const DivinePowerAnimation& other) : UIMonoObject(other), Duration(other.Duration) {}
+    float Duration = 0.0f;
+};
+
+} // namespace Tarnwick::Skarvo::Client

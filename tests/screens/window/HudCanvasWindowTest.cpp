@@ -1,0 +1,65 @@
+#include <string>
+
+#include "engine/Screen.h"
+#include "hud/UIBaseHUD.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "tests/support/WindowScreenFixture.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The city HUD of the sample content drawn in a window: the portrait design's 1080 x 1920 screen scaled
+// into the test window.
+class HudCanvasWindowTest : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
+};
+
+TEST_F(HudCanvasWindowTest, TheCityHudIsDrawnWithItsBarsButtonsAndPackage) {
+    AddSampleTemplate(Client::UIBaseHUD::AssetPath);
+    auto* hud = Open<Client::UIBaseHUD>(Client::UIBaseHUD::AssetPath);
+    ASSERT_NE(hud, nullptr);
+    const DateTime now = Hub().CurrentUser()->Now();
+    hud->SetPackage(Client::PackageFactor{1, "", now + TimeSpan::FromHours(5)});
+    hud->UpdatePackage(now);
+    hud->SetLastChatMessage("WOLF", "Ann", "Rally at the north gate!");
+    hud->RefreshAlliance(3);
+    Frame();
+
+    // The top bar: the battle-power plate, the food icon and the gold icon, each where the template
+    // places it on the portrait screen.
+    const Motor::Vector2 power = CentreOf("Group_Top/Bar/Feame_BattlePoint");
+    EXPECT_NEAR(power.y, ScreenHeight - 20 - 45, 1.0f);
+    const Rgb plate = PixelAt(power + Motor::Vector2(-150, 0));
+    EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
+    const Rgb food = PixelAt("Group_Top/Bar/resources/01_btn/Icon");
+    EXPECT_TRUE(food.Near({120, 199, 79})) << "the food icon: " << food;
+    const Rgb gold = PixelAt("Group_Top/btn_SoulStone/Icon");
+    EXPECT_TRUE(gold.Near({242, 191, 51})) << "the gold icon: " << gold;
+    // The bottom menu's inventory button and the chat channel selector above it.
+    const Rgb inventory = PixelAt("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node");
+    EXPECT_TRUE(inventory.Near({153, 115, 77})) << "the inventory icon: " << inventory;
+    const Rgb channel = PixelAt("Group_Bottom/Group_Common/Group_Chatting/Chat_Icon");
+    EXPECT_TRUE(channel.Near({77, 140, 217})) << "the chat channel: " << channel;
+    // The package offer on the right, its icon white; the march alarm is hidden without alerts.
+    const Rgb package = PixelAt("Group_Right/Group_Common/Group_Event/Icon_Node");
+    EXPECT_TRUE(package.Near({255, 255, 255})) << "the package icon: " << package;
+    const Rgb alarm = PixelAt("Group_Alarm");
+    EXPECT_FALSE(alarm.Near({230, 51, 26})) << "no alarm without incoming marches: " << alarm;
+
+    // A tap in the window reaches the gold button.
+    int cash = 0;
+    hud->ClickCash.Add([&cash](void*, EventArgs<>&) { ++cash; });
+    Tap("Group_Top/btn_SoulStone");
+    EXPECT_EQ(cash, 1);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
