@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneServices.h"
 #include "data/AbilityDetail.h"
 #include "data/Modifier.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/HudScreenFactories.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
+#include "hud/widgets/WidgetScreens.h"
 #include "tests/screens/WidgetFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -120,6 +123,26 @@ TEST_F(WidgetAbilityDetailTest, ARowWithoutItsBaseModifierSaysSo) {
     EXPECT_EQ(LabelOf(rows[0], "Group_Num1/num_Plus"), "+ Help me!");
     EXPECT_EQ(LabelOf(rows[1], "Group_Num1/num"), "2,000");
     EXPECT_EQ(LabelOf(rows[1], "Group_Num1/num_Plus"), "+300");
+}
+
+TEST_F(WidgetAbilityDetailTest, EverySceneMakesThePopupOnItsFirstReadAndKeepsIt) {
+    auto& factories = Client::HudScreenFactories::Current();
+    Client::RegisterWidgetScreens(factories);
+    Client::HudScreenFactories::ConnectSceneServices();
+    auto slot = CurrentScene().GetPopupLazy("UIAbilityDetailPopup");
+    ASSERT_TRUE(slot);
+    auto* popup = slot->ValueAs<UIAbilityDetailPopup>();
+    Client::SceneServices::Current().LoadPopupUI = nullptr;
+    factories.Clear();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(slot->ValueAs<UIAbilityDetailPopup>(), popup);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "it exists closed";
+    EXPECT_EQ(popup->transform()->parent(), CurrentScene().PopupLayer()->transform());
+    popup->OpenPopupMenu();
+    Frame();
+    EXPECT_TRUE(popup->Tabs()[0]->Selected());
+    EXPECT_EQ(Rows<AbilityDetailListItem>(popup->DetailScroll()).size(),
+              popup->Tabs()[0]->AbilityTrait->Details().size());
 }
 
 } // namespace
