@@ -25,6 +25,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/widgets/WidgetScreens.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -324,6 +325,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIManager::ConnectSceneServices();
     // The popups every scene defines come from the screen factories the features register.
     HudScreenFactories::ConnectSceneServices();
+    RegisterWidgetScreens(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -26,6 +26,10 @@ LOOKS = {
     "Roman_03": ("square", "III"),
     "Profile_Male": ("disc", "M"),
     "Profile_Female": ("disc", "F"),
+    "RewardBox_Closed": ("square", ""),
+    "RewardBox_Opened": ("diamond", ""),
+    "Item_Speedup_5m": ("square", ""),
+    "Item_Box_Food": ("square", "F"),
     # Alliance emblem shapes (white, tinted by the emblem's colour) and marks.
     "FlagShape_101": ("square", ""),
     "FlagShape_102": ("diamond", ""),

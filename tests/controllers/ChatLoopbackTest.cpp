@@ -12,19 +12,23 @@
 
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ChatMessage.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
+#include "model/records/PlayerInfo.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/Coordinate.h"
+#include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
@@ -263,6 +267,29 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     ASSERT_TRUE(RunUntil([&] { return !bPrivate.empty() && c.world.size() == 1; }));
     EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
     EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
+}
+
+// The player card's routes answer from the players logged in: the record by id and by the city's tile,
+// and blocking (not twice) and unblocking.
+TEST_F(ChatLoopbackTest, ThePlayerCardsRoutesAnswerFromThePlayersLoggedIn) {
+    const std::optional<std::string> bName = Model::PlayerInfo(*b.hub->CurrentUser()).Name();
+    std::shared_ptr<Model::PlayerInfo> byID, byTile;
+    bool askedID = false, askedTile = false;
+    a.hub->World().GetUserPlayerInfo(b.ID(), [&](auto info) { byID = info, askedID = true; });
+    a.hub->World().GetUserPlayerInfo(b.hub->CurrentUser()->World().CityLocation(),
+                                     [&](auto info) { byTile = info, askedTile = true; });
+    ASSERT_TRUE(RunUntil([&] { return askedID && askedTile; }));
+    ASSERT_TRUE(byID && byTile);
+    EXPECT_EQ(byID->Name(), bName);
+    EXPECT_EQ(byTile->Name(), bName);
+
+    int blocks = 0;
+    a.hub->Account().AddBlockUser(b.ID(), [&](auto) { ++blocks; });
+    ASSERT_TRUE(RunUntil([&] { return blocks == 1; }));
+    EXPECT_TRUE(a.hub->CurrentUser()->Preference().BlockedUsers().ContainsKey(b.ID()));
+    a.hub->Account().RemoveBlockUser(b.ID());
+    a.hub->Account().AddBlockUser(b.ID(), [&](auto) { ++blocks; });
+    ASSERT_TRUE(RunUntil([&] { return blocks == 2; })) << "unblocked players can be blocked again";
 }
 
 TEST_F(ChatLoopbackTest, LinesOfBlockedSendersAreDropped) {

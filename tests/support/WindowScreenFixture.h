@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -49,8 +50,8 @@ protected:
     void OpenSurface() override {
         ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
         Motor::SdlWindowOptions options;
-        options.designWidth = WindowWidth;
-        options.designHeight = WindowHeight;
+        options.designWidth = DesignSize().first;
+        options.designHeight = DesignSize().second;
         options.software = true; // what is read back is exactly what was drawn
         options.title = "Skarvo screen test";
         std::string error;
@@ -65,6 +66,10 @@ protected:
         }
         Motor::Input::Reset();
     }
+
+    // The design size the window is opened for (the screen, in pixels); a screen laid out for the
+    // phone's 1080 x 1920 asks for that (the window is scaled down to fit the desktop).
+    virtual std::pair<int, int> DesignSize() const { return {WindowWidth, WindowHeight}; }
 
     // One frame as the client's loop runs it: the window's events, the engine's updates, the scheduler,
     // the drawing.

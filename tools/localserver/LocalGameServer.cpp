@@ -5,7 +5,9 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -17,15 +19,22 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "core/ExceptionCode.h"
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
 #include "model/records/MailNotices.h"
+#include "model/records/PlayerInfo.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserBlockInfo.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/LoginContracts.h"
+#include "net/codec/MailCodecs.h"
+#include "net/codec/UserComponentCodecs.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
@@ -55,6 +64,16 @@ template <class T> std::vector<uint8_t> Body(const T& value) {
     Wire::ProtoWriter writer;
     Wire::TopLevel<T>::Write(value, writer);
     return writer.ToVector();
+}
+
+// Argument `index` of a request as T; absent or unreadable: nothing.
+template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
+    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
+    try {
+        return Wire::TopLevel<T>::Read(*request.Args[index]);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // The fixed world tiles as the client reads them: one gzip stream of 4-byte groups ended by a family id of
@@ -119,6 +138,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     ServerRandom random;
     // The player of each session's newest login, by session number.
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
+    // Who each player blocked (by user id).
+    std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
 
     struct Session : std::enable_shared_from_this<Session> {
@@ -454,6 +475,58 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     SetRoute(Routes::Happening::SetInitialTime, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the daily attendance check of the city.
     SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // The player card: the public record of a player by id or of the city on a tile (none: no record).
+    SetRoute(Routes::World::GetUserPlayerInfoFromUserID, [this](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto player = id ? Player(*id) : nullptr;
+        return player ? ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*player)))
+                      : ServerReply::Empty();
+    });
+    SetRoute(Routes::World::GetUserPlayerInfo, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto at = Arg<Model::World::Coordinate>(request, 0);
+        if (!self || !at) return ServerReply::Empty();
+        std::lock_guard lock(self->mutex);
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
+            if (it->second->World().CityLocation() == *at)
+                return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
+        return ServerReply::Empty();
+    });
+    // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
+    // sent without an answer.
+    SetRoute(Routes::Account::AddBlockUser, [this, weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto id = Arg<int32_t>(request, 0);
+        const auto target = id ? Player(*id) : nullptr;
+        const auto refused = ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        if (!self || !request.UserID || !target || *id == request.UserID) return refused;
+        {
+            std::lock_guard lock(self->mutex);
+            if (!self->blocked[request.UserID].insert(*id).second) return refused;
+        }
+        auto appearance =
+            std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*target));
+        return ServerReply::Value(
+            Body(std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow())));
+    });
+    SetRoute(Routes::Account::RemoveBlockUser, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto id = Arg<int32_t>(request, 0);
+        if (self && id) {
+            std::lock_guard lock(self->mutex);
+            self->blocked[request.UserID].erase(*id);
+        }
+        return ServerReply::None();
+    });
+    // The local server keeps no alliances: an invitation reaches a known player, and no alliance has a
+    // leaflet.
+    SetRoute(Routes::Alliance::Invite, [this](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        if (!id || !Player(*id))
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        return ServerReply::Value(Body(true));
+    });
+    SetRoute(Routes::Alliance::GetLeaflet, [](const ReceivedRequest&) { return ServerReply::Empty(); });
     // The local world holds no alliances: a preference record is asked for in vain, a table of them comes
     // back naming each asked id without a record, and a flag preset is sent without an answer.
     SetRoute(Routes::Alliance::UpdatePreference, [](const ReceivedRequest&) { return ServerReply::Empty(); });
