@@ -54,7 +54,7 @@ using Kind = HudScreenLoadKind;
 //   UIWatchtowerInfoPopup: Modified to UpdateAlert; UILordLevelUpPopup: its close handler to
 //   HideLordLevelUpPopup, its divine-power link to OnRequestDivinePowerUI.
 
-constexpr HudScene::SlotSpec kSlots[HudScene::SlotCount] = {
+constexpr HudScene::SlotEntry kSlots[HudScene::SlotCount] = {
     {"LordUIBind", Kind::Bind, "", false, false, false},
     {"ForgeUIBind", Kind::Bind, "", false, false, false},
     {"UICraftResultPopup", Kind::UI, "UI_Prefabs/Forge/Popup_Equip_Complete", false, false, false},
@@ -110,17 +110,17 @@ Motor::Transform* LayerTransform(UILayer* layer) {
 }
 
 // The factory call of a slot shared by every HUD scene: it knows no scene.
-Motor::Component* MakeShared(const HudScene::SlotSpec& spec) {
+Motor::Component* MakeShared(const HudScene::SlotEntry& entry) {
     Motor::Transform* parent = nullptr;
-    if (spec.kind != Kind::Own && UIManager::Verify())
+    if (entry.kind != Kind::Own && UIManager::Verify())
         parent = LayerTransform(UIManager::Instance()->ScenePopupLayer());
     return HudScreenFactories::Current().Create(
-        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, nullptr});
+        HudScreenLoad{entry.popupType, entry.path, parent, entry.kind, nullptr});
 }
 
 } // namespace
 
-const HudScene::SlotSpec (&HudScene::Slots())[HudScene::SlotCount] {
+const HudScene::SlotEntry (&HudScene::Slots())[HudScene::SlotCount] {
     return kSlots;
 }
 
@@ -169,36 +169,37 @@ std::shared_ptr<LazyPopup>* HudScene::FieldOf(std::string_view type) {
 void HudScene::InitializeLazy() {
     Scene::InitializeLazy();
     slotsByType.clear();
-    for (const SlotSpec& spec : kSlots) {
+    for (const SlotEntry& entry : kSlots) {
         std::function<Motor::Component*()> factory;
-        if (spec.kind == Kind::Own)
+        if (entry.kind == Kind::Own)
             factory = [] { return MakeBattlePowerToast(); };
-        else if (spec.shared)
-            factory = [&spec]() { return MakeShared(spec); };
+        else if (entry.shared)
+            factory = [&entry]() { return MakeShared(entry); };
         else
-            factory = [this, &spec]() { return MakeSlot(spec); };
-        std::shared_ptr<LazyPopup> holder = spec.inTable ? DefineLazyPopup(spec.popupType, std::move(factory))
-                                                         : std::make_shared<LazyPopup>(std::move(factory));
-        if (std::shared_ptr<LazyPopup>* field = FieldOf(spec.popupType)) *field = holder;
-        slotsByType.emplace_back(spec.popupType, holder);
+            factory = [this, &entry]() { return MakeSlot(entry); };
+        std::shared_ptr<LazyPopup> holder = entry.inTable
+                                                ? DefineLazyPopup(entry.popupType, std::move(factory))
+                                                : std::make_shared<LazyPopup>(std::move(factory));
+        if (std::shared_ptr<LazyPopup>* field = FieldOf(entry.popupType)) *field = holder;
+        slotsByType.emplace_back(entry.popupType, holder);
     }
 }
 
-Motor::Component* HudScene::MakeSlot(const SlotSpec& spec) {
-    const std::string_view type = spec.popupType;
+Motor::Component* HudScene::MakeSlot(const SlotEntry& entry) {
+    const std::string_view type = entry.popupType;
     // The elite site lists alliances through the alliance screens, and a mail linked in chat opens in the
     // mail screens: those are made together with them.
     if (type == "UIEliteResourceInformationPopup" && AllianceUI) AllianceUI->Value();
     if (type == "UIChatPopupMenu" && MailUI) MailUI->Value();
     Motor::Transform* parent = nullptr;
-    if (spec.kind != Kind::Own) {
-        if (spec.currentPopupLayer)
+    if (entry.kind != Kind::Own) {
+        if (entry.currentPopupLayer)
             parent = UIManager::Verify() ? LayerTransform(UIManager::Instance()->ScenePopupLayer()) : nullptr;
         else
             parent = LayerTransform(PopupLayer());
     }
     Motor::Component* made = HudScreenFactories::Current().Create(
-        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, this});
+        HudScreenLoad{entry.popupType, entry.path, parent, entry.kind, this});
     if (made != nullptr) {
         if (type == "UIVipPopup") HudSetVipAction();
         if (type == "UIRankingPopupMenu") HudSetRankingAction();

@@ -64,7 +64,7 @@ public:
     enum class HudSceneFxTrigger : std::int32_t { LevelUpLord = 0, LevelUpCastle = 1 };
 
     // One slot of the scene's screens: its popup type, how it is made, its template and where it goes.
-    struct SlotSpec {
+    struct SlotEntry {
         const char* popupType;
         HudScreenLoadKind kind;
         const char* path;       // "" for the binders and the toast, which load their own
@@ -74,7 +74,7 @@ public:
     };
     static constexpr std::size_t SlotCount = 36;
     // The slots, in the order they are defined.
-    static const SlotSpec (&Slots())[SlotCount];
+    static const SlotEntry (&Slots())[SlotCount];
 
     HudScene();
     ~HudScene() override;
@@ -259,7 +259,7 @@ private:
     void HudSetRankingAction();
     void PlaceUnderHUD(Motor::Component* canvas);
 
-    Motor::Component* MakeSlot(const SlotSpec& spec);
+    Motor::Component* MakeSlot(const SlotEntry& entry);
     // The battle-power toast, made by its own class; shared by every HUD scene.
     static Motor::Component* MakeBattlePowerToast();
     std::shared_ptr<LazyPopup>* FieldOf(std::string_view popupType);
