@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         clientArgs, window, [&](const Tarnwick::Skarvo::Client::ClientFrames& frames) {
             options->setup = [&](Motor::SdlWindow*) { frames.setup(); };
             options->frame = frames.frame;
+            options->hurry = frames.hurry;
             return Motor::ClientRun::Run(*options);
         });
 }

@@ -22,8 +22,8 @@
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/UITypes.h"
-#include "ui/popups/UIPopupTypes.h"
 #include "model/records/LoginResult.h"
+#include "ui/popups/UIPopupTypes.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -114,6 +114,7 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     bool inCity = false;
     ClientFrames run;
     run.setup = [&] { ClientWiring::Install(options); };
+    run.hurry = [&] { return !inCity; };
     run.frame = [&] {
         ++frames;
         if (loggedIn && !inCity && SceneManager::Verify()) {

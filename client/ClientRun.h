@@ -13,6 +13,9 @@ struct ClientFrames {
     std::function<void()> setup;
     // Runs before each frame; false ends the run.
     std::function<bool()> frame;
+    // True while the start-up chain runs (until the player stands in the city): a headless driver runs
+    // those frames without pausing between them.
+    std::function<bool()> hurry;
     // Runs the frame loop (with setup and frame) until it ends; returns its exit code.
     using Driver = std::function<int(const ClientFrames&)>;
 };

@@ -36,6 +36,7 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
         next += period;
         const Clock::time_point after = Clock::now();
         if (next < after) next = after;
+        if (options.hurry && options.hurry()) next = std::min(next, after + HurryPause);
         std::this_thread::sleep_until(next);
     }
     return frames;

@@ -8,8 +8,8 @@ namespace Motor {
 // The application's main loop: one frame per period of the target frame rate, sleeping between frames
 // (never spinning). Each frame pumps the platform (`pump`, e.g. a window's events into Input), runs
 // Runtime::Tick with the real time since the last frame, presents through the rendering backend and ends
-// the input frame. The loop ends when Application::Quit was called (or `pump` returns false) and
-// returns the number of frames run.
+// the input frame (see Options::hurry for the exception). The loop ends when Application::Quit was called (or
+// `pump` returns false) and returns the number of frames run.
 class FrameLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -18,7 +18,12 @@ public:
         int targetFrameRate = 30; // frames per second; 0 or less: 30
         // Stops after this many frames (0: no limit), for tests and benchmarks.
         long maxFrames = 0;
+        // Asked after each frame: while it answers true, the next frame follows after at most HurryPause
+        // instead of a whole period, so that work which waits frame by frame (a headless start-up chain)
+        // runs at its own speed; the pause keeps the loop from spinning while it waits on the network.
+        std::function<bool()> hurry;
     };
+    static constexpr std::chrono::milliseconds HurryPause{1};
 
     static long Run(const Options& options, const std::function<bool()>& pump = {});
     // The frame period of a target frame rate (30 for a rate of 0 or less, at most 1000 frames a second).

@@ -103,6 +103,7 @@ int ClientRun::Run(const ClientRunOptions& options) {
     FrameLoop::Options loop;
     loop.targetFrameRate = options.targetFrameRate;
     loop.maxFrames = options.maxFrames;
+    if (window == nullptr) loop.hurry = options.hurry;
     framesRun = FrameLoop::Run(loop, [&window, &options] {
         if (stopSignalled.load()) Application::Quit();
         if (options.frame && !options.frame()) return false;

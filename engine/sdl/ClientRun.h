@@ -22,6 +22,9 @@ struct ClientRunOptions {
     std::function<void(SdlWindow*)> setup;
     // Runs before each frame; returning false ends the run (the client's own stop conditions).
     std::function<bool()> frame;
+    // Headless only: while it answers true the frames follow one another without the frame rate's pause
+    // (FrameLoop::Options::hurry); a window keeps its pacing.
+    std::function<bool()> hurry;
 
     // From the command line: --window, --headless, --fps=N, --frames=N. Nothing, with the reason in
     // `error`, for an unknown or malformed argument.

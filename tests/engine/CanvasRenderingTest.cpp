@@ -258,6 +258,23 @@ TEST_F(CanvasRenderingTest, FrameLoopKeepsTheFrameRateAndEndsOnQuit) {
     EXPECT_EQ(FrameLoop::Period(0), FrameLoop::Period(30));
 }
 
+// While the loop is told to hurry, frames follow one another with the short pause instead of the period;
+// once it is not, the period comes back.
+TEST_F(CanvasRenderingTest, AHurriedFrameLoopPausesBrieflyInsteadOfAWholePeriod) {
+    FrameLoop::Options options;
+    options.targetFrameRate = 2; // half a second a frame
+    options.maxFrames = 6;
+    int asked = 0;
+    options.hurry = [&] { return ++asked <= 5; };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 6);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(asked, 6) << "asked once after each frame";
+    // Five hurried frames and one whole period after the sixth (which the loop still sleeps).
+    EXPECT_GE(elapsed, std::chrono::milliseconds(450));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1400)) << "six paced frames would take three seconds";
+}
+
 TEST_F(CanvasRenderingTest, InputModuleTurnsTouchesAndTheMouseIntoClicks) {
     SampleScreen screen;
     auto* button =
