@@ -26,22 +26,36 @@ void RequireOnMap(Coordinate coord, const char* what) {
 } // namespace
 
 WorldMap::WorldMap()
-    : tiles(static_cast<std::size_t>(Width) * Height),
-      territoryStatus(static_cast<std::size_t>(Width) * Height),
+    : areas(static_cast<std::size_t>(AreaMaxCount)),
       territorySizeMap(std::make_shared<Dictionary<int32_t, int32_t>>()) {}
 
-std::size_t WorldMap::Index(int32_t x, int32_t y) {
-    if (!Valid(x, y))
-        throw ArgumentOutOfRangeException("Cell " + Coordinate(x, y).ToString() + " lies off the map");
-    return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+void WorldMap::ThrowOffMap(int32_t x, int32_t y) {
+    throw ArgumentOutOfRangeException("Cell " + Coordinate(x, y).ToString() + " lies off the map");
 }
 
-const std::shared_ptr<Tile>& WorldMap::operator()(int32_t y, int32_t x) const {
-    return tiles[Index(x, y)];
+const std::shared_ptr<Tile> WorldMap::NoTile;
+const WorldMap::TerritoryInfo WorldMap::Neutral;
+
+WorldMap::AreaCells& WorldMap::Area(std::size_t index) {
+    auto& area = areas[index];
+    if (!area) area = std::make_unique<AreaCells>();
+    return *area;
+}
+
+std::size_t WorldMap::AllocatedAreaCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(areas.begin(), areas.end(), [](const auto& area) { return area != nullptr; }));
 }
 
 void WorldMap::SetTile(int32_t x, int32_t y, std::shared_ptr<Tile> tile) {
-    auto& cell = tiles[Index(x, y)];
+    const CellIndex at = Index(x, y);
+    auto& area = areas[at.area];
+    if (!area) {
+        // Emptying a cell of an area never written to changes nothing: it stays unallocated.
+        if (!tile) return;
+        area = std::make_unique<AreaCells>();
+    }
+    auto& cell = area->tiles[at.cell];
     const Coordinate here(x, y);
     const bool anchor = tile && tile->Coordinate() == here;
     const bool wasAnchor = cell && cell->Coordinate() == here;
@@ -69,11 +83,16 @@ void WorldMap::Apply(const std::shared_ptr<AreaHistory>& history) {
         for (const auto& tile : *whole)
             tile->Setup();
 
-        const int32_t left = history->AreaID() % AreaMaxWidth * AreaTileWidth;
-        const int32_t top = history->AreaID() / AreaMaxWidth % AreaMaxHeight * AreaTileHeight;
-        for (int32_t y = top; y < top + AreaTileHeight; ++y) {
-            for (int32_t x = left; x < left + AreaTileWidth; ++x)
-                SetTile(x, y, nullptr);
+        // The area's stored cells are emptied one by one (so that their claims go); an area never written
+        // to has none.
+        if (const auto& area = areas[static_cast<std::size_t>(history->AreaID())]) {
+            const int32_t left = history->AreaID() % AreaMaxWidth * AreaTileWidth;
+            const int32_t top = history->AreaID() / AreaMaxWidth % AreaMaxHeight * AreaTileHeight;
+            for (std::size_t i = 0; i < AreaCellCount; ++i) {
+                if (!area->tiles[i]) continue;
+                SetTile(left + static_cast<int32_t>(i) % AreaTileWidth,
+                        top + static_cast<int32_t>(i) / AreaTileWidth, nullptr);
+            }
         }
         for (const auto& tile : *whole)
             SetTile(tile->Coordinate().X, tile->Coordinate().Y, tile);
@@ -142,6 +161,9 @@ void WorldMap::UpdateAllianceTerritory(Coordinate coord) {
 
 void WorldMap::UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance) {
     const auto& tile = (*this)[coord];
+    const bool marker = tile && tile->Trait() == TileTrait::TerritoryMarker && tile->Territory();
+    // Neither a claim before nor one now: nothing changes (and nothing needs to be allocated).
+    if (!marker && GetTerritoryInfo(coord.X, coord.Y).RectType == NoRect) return;
     TerritoryInfo& anchor = Info(coord.X, coord.Y);
     const uint8_t oldType = anchor.RectType;
     const bool oldActive = anchor.Active;
@@ -154,13 +176,11 @@ void WorldMap::UpdateAllianceTerritory(Coordinate coord, int32_t replacedAllianc
     int32_t newAlliance = 0;
     uint8_t newType = NoRect;
     bool newActive = false;
-    if (tile && tile->Trait() == TileTrait::TerritoryMarker && tile->Territory()) {
-        const auto& marker = *tile->Territory();
-        newAlliance = marker.AllianceID();
-        newType = GetTerritoryRectType(marker.BuildingID());
-        newActive = marker.OnTerritory();
-    } else if (oldType == NoRect) {
-        return;
+    if (marker) {
+        const auto& claim = *tile->Territory();
+        newAlliance = claim.AllianceID();
+        newType = GetTerritoryRectType(claim.BuildingID());
+        newActive = claim.OnTerritory();
     }
     if (newAlliance == oldAlliance && newType == oldType && newActive == oldActive) return;
 
@@ -222,7 +242,7 @@ void WorldMap::UpdateAllianceTerritory(Coordinate coord, int32_t replacedAllianc
 bool WorldMap::CheckAllianceTerritory(int32_t allianceID, Coordinate leftTop, Coordinate rightBottom) const {
     for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
         for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
-            const int32_t owner = territoryStatus[Index(x, y)].AllianceID;
+            const int32_t owner = TerritoryAt(x, y).AllianceID;
             if (owner != 0 && owner != allianceID) return false;
         }
     }
@@ -240,7 +260,7 @@ std::vector<int32_t> WorldMap::GetOwnerAllianceIDs(Coordinate leftTop, Coordinat
     std::vector<int32_t> owners;
     for (int32_t y = leftTop.Y; y < rightBottom.Y; ++y) {
         for (int32_t x = leftTop.X; x < rightBottom.X; ++x) {
-            const TerritoryInfo& cell = territoryStatus[Index(x, y)];
+            const TerritoryInfo& cell = TerritoryAt(x, y);
             if (cell.AllianceID != 0 && cell.InfluencedOC > 0 &&
                 std::find(owners.begin(), owners.end(), cell.AllianceID) == owners.end())
                 owners.push_back(cell.AllianceID);
@@ -258,7 +278,7 @@ int32_t WorldMap::GetMonsterTileOwnerAllianceID(Coordinate location, int32_t siz
     std::vector<std::pair<int32_t, int32_t>> counts;
     for (int32_t y = location.Y; y < location.Y + size; ++y) {
         for (int32_t x = location.X; x < location.X + size; ++x) {
-            const TerritoryInfo& cell = territoryStatus[Index(x, y)];
+            const TerritoryInfo& cell = TerritoryAt(x, y);
             if (cell.AllianceID == 0 || cell.InfluencedOC == 0) continue;
             auto it = std::find_if(counts.begin(), counts.end(),
                                    [&](const auto& entry) { return entry.first == cell.AllianceID; });
@@ -287,7 +307,7 @@ WorldMap::GetElitePlantationTiles(const Model::Alliance& alliance) const {
         const auto& marker = (*this)[site->Location()];
         if (!marker || marker->Trait() != TileTrait::TerritoryMarker || !marker->Territory()) continue;
         const Coordinate anchor = marker->Coordinate();
-        if (!Valid(anchor) || !territoryStatus[Index(anchor.X, anchor.Y)].Active) continue;
+        if (!Valid(anchor) || !TerritoryAt(anchor.X, anchor.Y).Active) continue;
         Coordinate leftTop;
         Coordinate rightBottom;
         GetTerritoryBoundary(anchor, GetTerritoryRectType(marker->Territory()->BuildingID()), leftTop,
@@ -332,11 +352,11 @@ void WorldMap::ClearAllianceTerritory(const Model::Alliance& alliance) {
 }
 
 int32_t WorldMap::GetTerritoryOwnerID(int32_t x, int32_t y) const {
-    return Valid(x, y) ? territoryStatus[Index(x, y)].AllianceID : 0;
+    return Valid(x, y) ? TerritoryAt(x, y).AllianceID : 0;
 }
 
 bool WorldMap::IsActiveTerritory(int32_t x, int32_t y) const {
-    return Valid(x, y) && territoryStatus[Index(x, y)].InfluencedOC > 0;
+    return Valid(x, y) && TerritoryAt(x, y).InfluencedOC > 0;
 }
 
 } // namespace Tarnwick::Skarvo::Model::World

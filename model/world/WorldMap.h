@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -22,10 +23,11 @@ namespace TileDetails {
 class ElitePlantationSummary;
 }
 
-// The client's copy of the shared world: a dense 1200 x 1200 grid holding the tile anchored at each cell
-// (a tile larger than one cell is stored at its anchor only), cut into areas of 20 x 20 tiles, the unit in
-// which the server sends the world and the client subscribes to it. Beside it, the alliance territory of
-// every cell: which alliance's claims cover it and how many, kept up to date as marker tiles are stored.
+// The client's copy of the shared world: a 1200 x 1200 grid holding the tile anchored at each cell (a tile
+// larger than one cell is stored at its anchor only), cut into areas of 20 x 20 tiles, the unit in which the
+// server sends the world and the client subscribes to it. Beside it, the alliance territory of every cell:
+// which alliance's claims cover it and how many, kept up to date as marker tiles are stored. An area's cells
+// are allocated when something is first stored in it: the map costs what the player has seen.
 class WorldMap {
 public:
     // The territory of one cell. RectType and Active belong to the claim anchored at the cell; the two
@@ -58,7 +60,7 @@ public:
     WorldMap();
 
     // The tile at row y, column x, or null. A cell off the map fails with ArgumentOutOfRangeException.
-    const std::shared_ptr<Tile>& operator()(int32_t y, int32_t x) const;
+    const std::shared_ptr<Tile>& operator()(int32_t y, int32_t x) const { return TileAt(x, y); }
     const std::shared_ptr<Tile>& operator[](Coordinate coord) const { return (*this)(coord.Y, coord.X); }
     // Assignment through the indexers: SetTile at (coord.X, coord.Y).
     void Set(int32_t y, int32_t x, std::shared_ptr<Tile> tile) { SetTile(x, y, std::move(tile)); }
@@ -99,7 +101,11 @@ public:
     // Active cells per alliance; an alliance whose count fell to 0 stays listed.
     ReadOnlyDictionary<int32_t, int32_t> TerritorySizeMap() const { return territorySizeMap; }
     // The territory record of a cell; off the map fails with ArgumentOutOfRangeException.
-    const TerritoryInfo& GetTerritoryInfo(int32_t x, int32_t y) const { return territoryStatus[Index(x, y)]; }
+    const TerritoryInfo& GetTerritoryInfo(int32_t x, int32_t y) const {
+        const CellIndex at = Index(x, y);
+        const auto& area = areas[at.area];
+        return area ? area->territory[at.cell] : Neutral;
+    }
 
     // Recomputes the claim anchored at a cell from the tile stored there. A cell taken over by another
     // alliance's claim leaves its former alliance's count; no counter drops below 0.
@@ -135,15 +141,48 @@ public:
     static void GetTerritoryBoundary(Coordinate location, uint8_t rectType, Coordinate& leftTop,
                                      Coordinate& rightBottom);
 
+    // How many areas have their cells allocated.
+    std::size_t AllocatedAreaCount() const;
+
 private:
-    static std::size_t Index(int32_t x, int32_t y);
-    TerritoryInfo& Info(int32_t x, int32_t y) { return territoryStatus[Index(x, y)]; }
+    static constexpr std::size_t AreaCellCount = static_cast<std::size_t>(AreaTileWidth) * AreaTileHeight;
+    // The cells of one area, row by row.
+    struct AreaCells {
+        std::array<std::shared_ptr<Tile>, AreaCellCount> tiles;
+        std::array<TerritoryInfo, AreaCellCount> territory;
+    };
+    struct CellIndex {
+        std::size_t area;
+        std::size_t cell;
+    };
+    // Off the map fails with ArgumentOutOfRangeException.
+    static CellIndex Index(int32_t x, int32_t y) {
+        if (!Valid(x, y)) ThrowOffMap(x, y);
+        const auto ux = static_cast<uint32_t>(x), uy = static_cast<uint32_t>(y);
+        return {ux / AreaTileWidth + AreaMaxWidth * (uy / AreaTileHeight),
+                uy % AreaTileHeight * AreaTileWidth + ux % AreaTileWidth};
+    }
+    [[noreturn]] static void ThrowOffMap(int32_t x, int32_t y);
+    // What a cell holds; an area never written to reads as empty cells.
+    const std::shared_ptr<Tile>& TileAt(int32_t x, int32_t y) const {
+        const CellIndex at = Index(x, y);
+        const auto& area = areas[at.area];
+        return area ? area->tiles[at.cell] : NoTile;
+    }
+    static const std::shared_ptr<Tile> NoTile;
+    static const TerritoryInfo Neutral;
+    const TerritoryInfo& TerritoryAt(int32_t x, int32_t y) const { return GetTerritoryInfo(x, y); }
+    // For writing: the cell's area is allocated first.
+    AreaCells& Area(std::size_t area);
+    TerritoryInfo& Info(int32_t x, int32_t y) {
+        const CellIndex at = Index(x, y);
+        return Area(at.area).territory[at.cell];
+    }
     // replacedAlliance: the alliance of the marker the cell held before, -1 when not known.
     void UpdateAllianceTerritory(Coordinate coord, int32_t replacedAlliance);
     void AddToSize(int32_t allianceID, int32_t delta);
-    // Row (Y) first, then column (X).
-    std::vector<std::shared_ptr<Tile>> tiles;
-    std::vector<TerritoryInfo> territoryStatus;
+    // By area id (GetAreaIndex); null for an area nothing was stored in.
+    std::vector<std::unique_ptr<AreaCells>> areas;
     std::shared_ptr<Dictionary<int32_t, int32_t>> territorySizeMap;
 };
 

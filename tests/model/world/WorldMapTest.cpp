@@ -90,6 +90,25 @@ TEST(WorldMapTest, CellsAreReadRowFirstAndNothingIsWrittenOffTheMap) {
     EXPECT_THROW(map.SetTile(1200, 0, tile), ArgumentOutOfRangeException);
 }
 
+// The map allocates an area's cells when something is first stored there: a fresh map, emptied cells and
+// reads (tiles and territory) allocate nothing; each corner of the map is its own area.
+TEST(WorldMapTest, AreasAreAllocatedWhenFirstWrittenTo) {
+    WorldMap map;
+    EXPECT_EQ(map.AllocatedAreaCount(), 0u);
+    map.SetTile(0, 0, nullptr);
+    map.Apply(Whole(61, {}));
+    EXPECT_EQ(map(1199, 1199), nullptr);
+    EXPECT_EQ(map.GetTerritoryInfo(600, 600).AllianceID, 0);
+    EXPECT_FALSE(map.IsActiveTerritory(600, 600));
+    EXPECT_EQ(map.AllocatedAreaCount(), 0u);
+    for (const auto& [x, y] : {std::pair{0, 0}, {1199, 0}, {0, 1199}, {1199, 1199}, {19, 19}})
+        map.SetTile(x, y, City(x, y));
+    EXPECT_EQ(map.AllocatedAreaCount(), 4u) << "(19, 19) shares the first area";
+    EXPECT_NE(map(1199, 1199), nullptr);
+    EXPECT_NE(map(19, 19), nullptr);
+    EXPECT_EQ(map(18, 19), nullptr);
+}
+
 TEST(WorldMapTest, AWholeAreaReplacesTheAreaAndADiffChangesOnlyItsCells) {
     WorldMap map;
     const int32_t area = 61; // x 20..39, y 20..39
