@@ -77,7 +77,8 @@ void UIBuildingConstruct::Awake() {
             constructionTime = FindLabel("timer/Text", b->transform());
             b->SetAction([this](void*, EventArgs<>&) { OnClickConstruction(); });
         }
-        if (Button* b = freeButton.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickFreeConstruction(); });
+        if (Button* b = freeButton.Get())
+            b->SetAction([this](void*, EventArgs<>&) { OnClickFreeConstruction(); });
         scrollRect = FindChild("Scroll View", contents);
     }
     if (Motor::Transform* middle = FindChild("Group_Middle", transform())) {
@@ -87,7 +88,8 @@ void UIBuildingConstruct::Awake() {
     buildCount = FindLabel("Text_Node/Text", transform());
     if (Label* count = buildCount.Get()) defaultCountColor = count->GetColor();
     if (Motor::Transform* arrows = FindChild("Group_Arrow", transform())) {
-        auto wrap = [this, arrows](std::string_view path, UIPreviewButton& preview, void (UIBuildingConstruct::*step)()) {
+        auto wrap = [this, arrows](std::string_view path, UIPreviewButton& preview,
+                                   void (UIBuildingConstruct::*step)()) {
             preview.button = FindButton(path, arrows);
             Button* b = preview.button.Get();
             if (b == nullptr) return;
@@ -106,7 +108,8 @@ void UIBuildingConstruct::Awake() {
         auto& previews = category == BuildingSlotCategory::City ? stanbyCityBuilding : stanbyResourceBuilding;
         for (const auto& family : Model::Building::GetBuildings(category)) {
             Motor::Transform* preview =
-                family ? AssetAssist::Instantiate(BuildingModel::PrefabPath(family->PrefabName()), buffer->transform())
+                family ? AssetAssist::Instantiate(BuildingModel::PrefabPath(family->PrefabName()),
+                                                  buffer->transform())
                        : nullptr;
             // A missing template keeps its place in the list, so the n-th preview stays the n-th family's.
             if (preview != nullptr) preview->gameObject()->SetActive(false);
@@ -149,13 +152,16 @@ void UIBuildingConstruct::OpenPopupMenu() {
     }
     SlotModel* slot = model->OwnSlotModel();
     const auto category = slot != nullptr && slot->BuildingSlot() ? slot->BuildingSlot()->Category()
-                                                                   : BuildingSlotCategory::Invalid;
+                                                                  : BuildingSlotCategory::Invalid;
     currentBuildingList.clear();
-    for (const auto& family : Model::Building::GetBuildings(category))
-        currentBuildingList.push_back(family);
+    // Only the City and Resource categories have a list (the others' view holds none).
+    if (category == BuildingSlotCategory::City || category == BuildingSlotCategory::Resource)
+        for (const auto& family : Model::Building::GetBuildings(category))
+            currentBuildingList.push_back(family);
     if (currentBuildingList.empty()) {
         // Nothing opens for this slot: the slot keeps its placeholder and the screen its closed state.
-        if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get()) placeholder->gameObject()->SetActive(true);
+        if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get())
+            placeholder->gameObject()->SetActive(true);
         emptyBuildingModel.Reset();
         ForgetModel();
         return;
@@ -190,7 +196,8 @@ void UIBuildingConstruct::OpenPopupMenu() {
 
 void UIBuildingConstruct::ClosePopupMenu() {
     ConstructBase::ClosePopupMenu();
-    if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get()) placeholder->gameObject()->SetActive(true);
+    if (EmptyBuildingModel* placeholder = emptyBuildingModel.Get())
+        placeholder->gameObject()->SetActive(true);
 }
 
 void UIBuildingConstruct::Release() {
@@ -221,7 +228,8 @@ void UIBuildingConstruct::ReturnPreviews() {
 // ---- drawing ----
 
 std::shared_ptr<const Model::Building> UIBuildingConstruct::ShownFamily() const {
-    if (buildingIndex < 0 || buildingIndex >= static_cast<int32_t>(currentBuildingList.size())) return nullptr;
+    if (buildingIndex < 0 || buildingIndex >= static_cast<int32_t>(currentBuildingList.size()))
+        return nullptr;
     return currentBuildingList[buildingIndex];
 }
 
@@ -234,7 +242,8 @@ std::pair<int32_t, int32_t> UIBuildingConstruct::CountAndLimit(const Model::Buil
     return {built, limit};
 }
 
-std::shared_ptr<Model::Cost> UIBuildingConstruct::FirstLevelCost(std::shared_ptr<const Model::Building>& first) const {
+std::shared_ptr<Model::Cost>
+UIBuildingConstruct::FirstLevelCost(std::shared_ptr<const Model::Building>& first) const {
     const auto family = ShownFamily();
     Model::User* user = CurrentUser();
     first = family ? Model::Building::GetFirstLevel(family->FamilyID()) : nullptr;

@@ -65,7 +65,8 @@ void UIBuildingInfo::SetInvokeEvent(OnClickInvoke cancelUpgrade, OnClickInvoke d
 
 void UIBuildingInfo::Awake() {
     BuildingMenuBase::Awake();
-    if (Motor::Transform* middle = FindChild("Group_Middle", transform())) descLabel = FindLabel("Text", middle);
+    if (Motor::Transform* middle = FindChild("Group_Middle", transform()))
+        descLabel = FindLabel("Text", middle);
     if (Motor::Transform* contents = FindChild("Group_Contents", transform())) {
         levelLabel = FindLabel("Level_Text", contents);
         if (Motor::Transform* box = FindChild("Btn_Area/Button_box", contents)) {
@@ -142,7 +143,8 @@ void UIBuildingInfo::SetButtons() {
     }
     SetShown(demolitionButton.Get(), false);
     const auto trait = row->Queue();
-    if (trait == Model::ModifierTrait::ShortenResearchValue || trait == Model::ModifierTrait::ShortenTrainValue) {
+    if (trait == Model::ModifierTrait::ShortenResearchValue ||
+        trait == Model::ModifierTrait::ShortenTrainValue) {
         SetShown(cancelUpgradeButton.Get(), model->IsWorking());
         if (model->IsWorking()) {
             remainTime = [key]() -> int32_t {
@@ -176,11 +178,13 @@ void UIBuildingInfo::BindPassiveEffects() {
     ClearListContent(content, "Title_Text");
     if (content == nullptr || !UIManager::Verify()) return;
     for (const auto& record : records) {
-        auto* item = UIManager::Instance()->LoadUI<BuildingInfoListItem>(BuildingInfoListItem::AssetPath, content);
+        auto* item =
+            UIManager::Instance()->LoadUI<BuildingInfoListItem>(BuildingInfoListItem::AssetPath, content);
         if (item == nullptr) continue;
         item->Bind(record);
         AddListRow(content, item->transform());
     }
+    LayOutList(content);
 }
 
 void UIBuildingInfo::ChangeSelectLevel(int32_t level) {
@@ -226,7 +230,8 @@ void UIBuildingInfo::OnClickCancel() {
     presenter->CreateBasicPopup(id, [self, target] {
         UIBuildingInfo* screen = self.Get();
         BuildingModel* building = target.Get();
-        if (screen != nullptr && building != nullptr && screen->CancelUpgrade) screen->CancelUpgrade(building);
+        if (screen != nullptr && building != nullptr && screen->CancelUpgrade)
+            screen->CancelUpgrade(building);
     });
 }
 
@@ -239,7 +244,8 @@ void UIBuildingInfo::OnClickDemolition() {
 void UIBuildingInfo::LateUpdate() {
     BuildingMenuBase::LateUpdate();
     if (!remainTime || !IsOpen) return;
-    if (Label* label = remainUpgradeTimeLabel.Get()) label->SetLabel(UITextExtension::AsSimpleTime(remainTime()));
+    if (Label* label = remainUpgradeTimeLabel.Get())
+        label->SetLabel(UITextExtension::AsSimpleTime(remainTime()));
 }
 
 } // namespace Tarnwick::Skarvo::Client

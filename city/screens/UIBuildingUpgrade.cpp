@@ -141,8 +141,10 @@ void UIBuildingUpgrade::BindNextLevel(const Model::Building& current, const Mode
 }
 
 void UIBuildingUpgrade::BindMaxLevel(const Model::Building& current) {
-    const std::string heading = UITextExtension::AsPaintedString(LevelText(BuildingLevel()), "#f31005ff") + " Effect";
-    InitBuildingEffectScroll(BuildingPassiveRecords(current, nullptr), heading, current.UpgradeEffectCategory());
+    const std::string heading =
+        UITextExtension::AsPaintedString(LevelText(BuildingLevel()), "#f31005ff") + " Effect";
+    InitBuildingEffectScroll(BuildingPassiveRecords(current, nullptr), heading,
+                             current.UpgradeEffectCategory());
     FillRequirementList(RequirementContent(), {ConstructionMaterialListItemData::CreateMax()});
 }
 
@@ -153,9 +155,11 @@ void UIBuildingUpgrade::BindConstructMaterials(const Model::Building& current) {
     const auto next = current.NextBuilding();
     bool enough = true;
     const auto rows = GetConstructionMaterialListItemData(next.get(), cost.get(), enough);
-    if (Label* timer = timerLabel.Get()) timer->SetLabel(UITextExtension::AsSimpleTime(cost ? cost->Time() : 0));
+    if (Label* timer = timerLabel.Get())
+        timer->SetLabel(UITextExtension::AsSimpleTime(cost ? cost->Time() : 0));
     const int32_t cash =
-        cost ? cost->GetInstantCash(user->Inventory().Resource(), user->City().GetFreeConstructionSecond()) : 0;
+        cost ? cost->GetInstantCash(user->Inventory().Resource(), user->City().GetFreeConstructionSecond())
+             : 0;
     SetShown(freeButton.Get(), cash == 0);
     SetShown(instantUpgradeButton.Get(), cash > 0);
     if (cash > 0) {
@@ -178,11 +182,13 @@ void UIBuildingUpgrade::InitBuildingEffectScroll(const std::vector<BuildingPassi
     ClearListContent(content, "Title_Text");
     if (content == nullptr || !UIManager::Verify()) return;
     for (const auto& record : records) {
-        auto* row = UIManager::Instance()->LoadUI<BuildingPassiveListItem>(BuildingPassiveListItem::AssetPath, content);
+        auto* row = UIManager::Instance()->LoadUI<BuildingPassiveListItem>(BuildingPassiveListItem::AssetPath,
+                                                                           content);
         if (row == nullptr) continue;
         row->Bind(record);
         AddListRow(content, row->transform());
     }
+    LayOutList(content);
 }
 
 bool UIBuildingUpgrade::Check(bool isInstantly) const {

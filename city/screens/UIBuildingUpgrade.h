@@ -61,8 +61,8 @@ private:
     void BindNextLevel(const Model::Building& current, const Model::Building& next);
     void BindMaxLevel(const Model::Building& current);
     void BindConstructMaterials(const Model::Building& current);
-    void InitBuildingEffectScroll(const std::vector<BuildingPassiveListItemData>& records, std::string_view heading,
-                                  std::string_view category);
+    void InitBuildingEffectScroll(const std::vector<BuildingPassiveListItemData>& records,
+                                  std::string_view heading, std::string_view category);
     bool Check(bool isInstantly) const;
     void Raise(UpgradeEvent& event);
 

@@ -127,8 +127,8 @@ void BuildingPassiveListItem::Bind(const BuildingPassiveListItemData& data) {
         return;
     }
     ShowIcon(iconImage.Get(), data.Passive.Modifier()->Icon(), true);
-    SetText(descLabel.Get(), DefinitionName(data.Passive) + " " +
-                                 BuildingEffectValueText(data.Passive, data.Passive.Value()));
+    SetText(descLabel.Get(),
+            DefinitionName(data.Passive) + " " + BuildingEffectValueText(data.Passive, data.Passive.Value()));
     SetShown(additionalLabel.Get(), false);
     if (!data.NextPassive.Modifier() || data.NextPassive.Value() == data.Passive.Value()) return;
     const int64_t difference =

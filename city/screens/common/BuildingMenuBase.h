@@ -102,7 +102,8 @@ struct BuildingPassiveListItemData {
 
 class BuildingPassiveListItem : public UIMonoObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Common/Building_Upgrade_NextEffectItem";
+    static constexpr const char* AssetPath =
+        "UI_Prefabs/Building/Building_Common/Building_Upgrade_NextEffectItem";
 
     BuildingPassiveListItem() = default;
     BuildingPassiveListItem(const BuildingPassiveListItem& other) : UIMonoObject(other) {}

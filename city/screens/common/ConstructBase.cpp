@@ -13,7 +13,9 @@
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -69,8 +71,8 @@ ConstructionMaterialListItemData ConstructionMaterialListItemData::CreateItemMat
     return data;
 }
 
-ConstructionMaterialListItemData
-ConstructionMaterialListItemData::CreatePrerequisiteMaterial(std::shared_ptr<const Model::Building> building) {
+ConstructionMaterialListItemData ConstructionMaterialListItemData::CreatePrerequisiteMaterial(
+    std::shared_ptr<const Model::Building> building) {
     ConstructionMaterialListItemData data;
     data.Trait = ConstructionMaterialTrait::Prerequisite;
     data.Prerequisite.BuildingScript = std::move(building);
@@ -187,7 +189,8 @@ void ConstructionMaterialListItem::Bind(const ConstructionMaterialListItemData& 
     case ConstructionMaterialTrait::Prerequisite: {
         const auto building = data.Prerequisite.BuildingScript;
         if (!building) break;
-        if (Image* icon = iconImage.Get()) icon->SetImage(AssetAssist::LoadBuildingSprite(building->IconName()));
+        if (Image* icon = iconImage.Get())
+            icon->SetImage(AssetAssist::LoadBuildingSprite(building->IconName()));
         const int32_t current = user != nullptr ? user->City().GetCurrentLevel(building->ID()) : 0;
         const bool met = current >= building->Level();
         if (text != nullptr) text->BindBuilding(building->Level(), building->Name(), met);
@@ -262,8 +265,8 @@ void ConstructionMaterialListItem::BindQueue() {
 
 Motor::Transform* ConstructBase::CreateRequireItem(const ConstructionMaterialListItemData& data) {
     if (!UIManager::Verify()) return nullptr;
-    auto* row = UIManager::Instance()->LoadUI<ConstructionMaterialListItem>(ConstructionMaterialListItem::AssetPath,
-                                                                             transform());
+    auto* row = UIManager::Instance()->LoadUI<ConstructionMaterialListItem>(
+        ConstructionMaterialListItem::AssetPath, transform());
     if (row == nullptr) return nullptr;
     row->Bind(data);
     ConnectRequestHandler(*row);
@@ -290,10 +293,12 @@ void ConstructBase::ConnectRequestHandler(ConstructionMaterialListItem& item) {
         if (ConstructBase* screen = self.Get()) screen->RequestNavigateBuilding(building);
     };
     item.RequestFreeUpgrade = [self](int32_t key) {
-        if (ConstructBase* screen = self.Get(); screen != nullptr && screen->FreeUpgrade) screen->FreeUpgrade(key);
+        if (ConstructBase* screen = self.Get(); screen != nullptr && screen->FreeUpgrade)
+            screen->FreeUpgrade(key);
     };
     item.RequestInstantUpgrade = [self](int32_t key) {
-        if (ConstructBase* screen = self.Get(); screen != nullptr && screen->SpeedUpCash) screen->SpeedUpCash(key);
+        if (ConstructBase* screen = self.Get(); screen != nullptr && screen->SpeedUpCash)
+            screen->SpeedUpCash(key);
     };
     item.Refresh = [self] {
         if (ConstructBase* screen = self.Get()) screen->RefreshConstructionMaterial();
@@ -385,6 +390,7 @@ void ConstructBase::FillRequirementList(Motor::Transform* content,
     ClearListContent(content, "");
     for (const auto& data : rows)
         AddListRow(content, CreateRequireItem(data));
+    LayOutList(content);
 }
 
 void ClearListContent(Motor::Transform* content, std::string_view keep) {
@@ -396,6 +402,11 @@ void ClearListContent(Motor::Transform* content, std::string_view keep) {
         child->SetParent(nullptr, false);
         Motor::Object::Destroy(child->gameObject());
     }
+}
+
+void LayOutList(Motor::Transform* content) {
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void AddListRow(Motor::Transform* content, Motor::Transform* row) {

@@ -61,8 +61,10 @@ class ConstructionMaterialListItemData {
 public:
     static ConstructionMaterialListItemData CreateResourceMaterial(Model::ResourceType type, int32_t value);
     static ConstructionMaterialListItemData CreateItemMaterial(int32_t itemID, int32_t count);
-    static ConstructionMaterialListItemData CreatePrerequisiteMaterial(std::shared_ptr<const Model::Building> b);
-    static ConstructionMaterialListItemData CreateConstructQueue(std::shared_ptr<const Model::CityQueue> queue);
+    static ConstructionMaterialListItemData
+    CreatePrerequisiteMaterial(std::shared_ptr<const Model::Building> b);
+    static ConstructionMaterialListItemData
+    CreateConstructQueue(std::shared_ptr<const Model::CityQueue> queue);
     static ConstructionMaterialListItemData CreateMax();
 
     ConstructionMaterialTrait Trait = ConstructionMaterialTrait::Max;
@@ -77,7 +79,8 @@ private:
 
 class ConstructionMaterialListItem : public UIMonoObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Common/Building_Upgrade_RequirementItem";
+    static constexpr const char* AssetPath =
+        "UI_Prefabs/Building/Building_Common/Building_Upgrade_RequirementItem";
 
     ConstructionMaterialListItem() = default;
     ConstructionMaterialListItem(const ConstructionMaterialListItem& other) : UIMonoObject(other) {}
@@ -160,12 +163,15 @@ public:
 protected:
     // Destroys every child of `content` (except one named `keep` when given) and adds one wired row per
     // entry, at unit scale.
-    void FillRequirementList(Motor::Transform* content, const std::vector<ConstructionMaterialListItemData>& rows);
+    void FillRequirementList(Motor::Transform* content,
+                             const std::vector<ConstructionMaterialListItemData>& rows);
 };
 
 // Destroys the children of `content` except one named `keep` (none when empty).
 void ClearListContent(Motor::Transform* content, std::string_view keep);
 // Puts a loaded row under `content` without keeping its world placement, at unit scale.
 void AddListRow(Motor::Transform* content, Motor::Transform* row);
+// Lays the rows of a list's content out one under the other (its layout group's pass).
+void LayOutList(Motor::Transform* content);
 
 } // namespace Tarnwick::Skarvo::Client
