@@ -263,10 +263,11 @@ void ConstructionMaterialListItem::BindQueue() {
 
 // ---- the base of the two screens ----
 
-Motor::Transform* ConstructBase::CreateRequireItem(const ConstructionMaterialListItemData& data) {
+Motor::Transform* ConstructBase::CreateRequireItem(const ConstructionMaterialListItemData& data,
+                                                   Motor::Transform* parent) {
     if (!UIManager::Verify()) return nullptr;
     auto* row = UIManager::Instance()->LoadUI<ConstructionMaterialListItem>(
-        ConstructionMaterialListItem::AssetPath, transform());
+        ConstructionMaterialListItem::AssetPath, parent != nullptr ? parent : transform());
     if (row == nullptr) return nullptr;
     row->Bind(data);
     ConnectRequestHandler(*row);
@@ -389,7 +390,7 @@ void ConstructBase::FillRequirementList(Motor::Transform* content,
     if (content == nullptr) return;
     ClearListContent(content, "");
     for (const auto& data : rows)
-        AddListRow(content, CreateRequireItem(data));
+        AddListRow(content, CreateRequireItem(data, content));
     LayOutList(content);
 }
 

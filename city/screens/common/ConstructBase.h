@@ -143,8 +143,11 @@ public:
     // Rebuilds the requirement list; nothing here.
     virtual void RefreshConstructionMaterial() {}
 
-    // A new row from its template, bound to `data` and wired; null when the template is missing.
-    Motor::Transform* CreateRequireItem(const ConstructionMaterialListItemData& data);
+    // A new row from its template, made under `parent` (the screen when none; a row wakes, and so finds
+    // its widgets, only under an active parent), bound to `data` and wired; null when the template is
+    // missing.
+    Motor::Transform* CreateRequireItem(const ConstructionMaterialListItemData& data,
+                                        Motor::Transform* parent = nullptr);
     void ConnectRequestHandler(ConstructionMaterialListItem& item);
     // The entries for a building level and its cost (either may be null), and whether every prerequisite
     // building of the level stands at its level.
