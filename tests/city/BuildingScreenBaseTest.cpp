@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "city/screens/CityBuildingScreens.h"
+#include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
 #include "data/Building.h"
@@ -10,6 +12,7 @@
 #include "data/Item.h"
 #include "data/Modifier.h"
 #include "data/ToastTrait.h"
+#include "hud/HudScreenFactories.h"
 #include "tests/city/BuildingScreensFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/Button.h"
@@ -183,6 +186,30 @@ TEST_F(BuildingScreenBaseTest, AMissingResourceBuildingIsReachedOnlyWhereAResour
     // A city building goes to its model whatever the slots.
     screen->RequestNavigateBuilding(Model::Building::Get(Castle + 2));
     EXPECT_EQ(navigated.back(), ModelOn(1));
+}
+
+TEST_F(BuildingScreenBaseTest, TheScreenFactoriesMakeEachBuildingScreenClosedUnderTheAskingLayer) {
+    SampleCity(1, 0, 0);
+    auto& factories = Client::HudScreenFactories::Current();
+    Client::CityBuildingScreens::Register(factories);
+    Client::CityBuildingScreens::Register(factories); // once per type, however often it is asked
+    Motor::Transform* layer = city->PopupLayer()->transform();
+    const auto make = [&](std::string_view type) {
+        return factories.Create({type, "", layer, Client::HudScreenLoadKind::Popup, nullptr});
+    };
+    auto* construct =
+        dynamic_cast<Client::UIBuildingConstruct*>(make(Client::CityBuildingScreens::Construct));
+    auto* upgrade = dynamic_cast<UIBuildingUpgrade*>(make(Client::CityBuildingScreens::Upgrade));
+    auto* info = dynamic_cast<UIBuildingInfo*>(make(Client::CityBuildingScreens::Info));
+    for (Client::BuildingMenuBase* screen :
+         std::vector<Client::BuildingMenuBase*>{construct, upgrade, info}) {
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->transform()->parent(), layer);
+        EXPECT_FALSE(screen->gameObject()->activeSelf());
+    }
+    for (const auto type : {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
+                            Client::CityBuildingScreens::Info})
+        factories.Unregister(type);
 }
 
 } // namespace
