@@ -137,6 +137,10 @@ void UIBuildingConstruct::Destroy() {
 void UIBuildingConstruct::InstallPopupMenu(BuildingModel* model) {
     if (model != nullptr && !model->IsDestroyed()) {
         if (auto* placeholder = dynamic_cast<EmptyBuildingModel*>(model)) {
+            // Opened again for another slot while open: the slot left behind gets its placeholder back.
+            if (EmptyBuildingModel* previous = emptyBuildingModel.Get();
+                previous != nullptr && previous != placeholder)
+                previous->gameObject()->SetActive(true);
             emptyBuildingModel = placeholder;
             placeholder->gameObject()->SetActive(false);
         }
@@ -183,6 +187,8 @@ void UIBuildingConstruct::OpenPopupMenu() {
 
     ConstructBase::OpenPopupMenu();
 
+    // Previews of an earlier opening go back to their holder before this slot takes its own.
+    ReturnPreviews();
     currentStanby = category == BuildingSlotCategory::City ? &stanbyCityBuilding : &stanbyResourceBuilding;
     for (const auto& preview : *currentStanby) {
         Motor::GameObject* object = preview.Get();

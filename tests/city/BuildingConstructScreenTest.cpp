@@ -235,5 +235,20 @@ TEST_F(BuildingConstructScreenTest, ASlotWithoutAConstructibleCategoryOpensNothi
     EXPECT_TRUE(academySlot->gameObject()->activeSelf());
 }
 
+TEST_F(BuildingConstructScreenTest,
+       OpenedForAnotherSlotWhileOpenTheFirstSlotGetsItsPlaceholderAndPreviewsBack) {
+    SampleCity(2, 0, 0);
+    Client::BuildingModel* resourceSlot = ModelOn(21);
+    OpenOn(21);
+    ASSERT_NE(screen, nullptr);
+    const auto farmPreview = screen->CurrentStanbyBuilding()[0];
+    OpenOn(11);
+    EXPECT_TRUE(resourceSlot->gameObject()->activeSelf());
+    EXPECT_FALSE(ModelOn(11)->gameObject()->activeSelf());
+    EXPECT_EQ(farmPreview->transform()->parent(), screen->BuildingBuffer());
+    EXPECT_FALSE(farmPreview->activeSelf());
+    EXPECT_EQ(screen->ShownFamily()->FamilyID(), Infirmary);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
