@@ -15,6 +15,7 @@
 #include "app/startup/WebRequest.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
@@ -326,6 +327,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     // The popups every scene defines come from the screen factories the features register.
     HudScreenFactories::ConnectSceneServices();
     RegisterWidgetScreens(HudScreenFactories::Current());
+    CityBuildingScreens::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -37,6 +37,14 @@ LOOKS = {
     "FlagMark_201": ("disc", "I"),
     "FlagMark_202": ("diamond", "M"),
     "FlagMark_203": ("square", "W"),
+    # Building icons and their frames (the construction screen's families).
+    "Icon_Castle": ("square", "1"),
+    "Icon_Farm": ("square", "F"),
+    "Icon_Sawmill": ("square", "W"),
+    "Frame_Castle": ("full", ""),
+    "Frame_Infirmary": ("full", ""),
+    "Frame_Farm": ("full", ""),
+    "Frame_Sawmill": ("full", ""),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).

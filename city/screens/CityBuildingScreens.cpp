@@ -1,0 +1,30 @@
+#include "city/screens/CityBuildingScreens.h"
+
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "hud/HudScreenFactories.h"
+
+namespace Tarnwick::Skarvo::Client::CityBuildingScreens {
+
+namespace {
+
+// The screen from its own template under the asking scene's layer, closed.
+template <class T> HudScreenFactories::Factory PopupOf() {
+    return [](const HudScreenLoad& load) -> Motor::Component* {
+        HudScreenLoad own = load;
+        own.path = T::AssetPath;
+        own.kind = HudScreenLoadKind::Popup;
+        return HudScreenFactories::Load<T>(own);
+    };
+}
+
+} // namespace
+
+void Register(HudScreenFactories& factories) {
+    if (!factories.Has(Construct)) factories.Register(Construct, PopupOf<UIBuildingConstruct>());
+    if (!factories.Has(Upgrade)) factories.Register(Upgrade, PopupOf<UIBuildingUpgrade>());
+    if (!factories.Has(Info)) factories.Register(Info, PopupOf<UIBuildingInfo>());
+}
+
+} // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

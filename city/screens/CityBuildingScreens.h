@@ -1,0 +1,22 @@
+#pragma once
+
+// The city's building screens in the screen factories: the construction, upgrade and information screens
+// are made on the first read of their popup type, under the popup layer of the scene that asks, closed.
+// The city scene wires their callbacks when it takes them. Main thread only.
+
+#include <string_view>
+
+namespace Tarnwick::Skarvo::Client {
+
+class HudScreenFactories;
+
+namespace CityBuildingScreens {
+inline constexpr std::string_view Construct = "UIBuildingConstruct";
+inline constexpr std::string_view Upgrade = "UIBuildingUpgrade";
+inline constexpr std::string_view Info = "UIBuildingInfo";
+
+// Registers the three screens' factories (each popup type once).
+void Register(HudScreenFactories& factories);
+} // namespace CityBuildingScreens
+
+} // namespace Tarnwick::Skarvo::Client
