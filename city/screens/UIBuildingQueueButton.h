@@ -23,6 +23,11 @@ public:
     UIBuildingQueueButton() = default;
     // States and the queue belong to the instance: a copy starts idle when it is made.
     UIBuildingQueueButton(const UIBuildingQueueButton& other) : LabelButton(other) {}
+    // The two states name each other: the links go with the button.
+    ~UIBuildingQueueButton() override {
+        if (idleState) idleState->SetNextState(nullptr);
+        if (workingState) workingState->SetNextState(nullptr);
+    }
 
     // Stores the queue (none allowed) and completes the current state: an idle button starts counting the
     // queue down, a working one goes idle (and forgets any queue given).
