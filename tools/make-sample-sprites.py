@@ -19,6 +19,15 @@ LOOKS = {
     "Icon_128_Iron": ("diamond", "I"),
     "Icon_128_Mana": ("diamond", "M"),
     "Icon_medal": ("disc", "1"),
+    # The city's ring functions and the city/world switch.
+    "Icon_128_Details": ("disc", "I"),
+    "Icon_128_Upgrade": ("diamond", "U"),
+    "Icon_128_SpeedupCash": ("disc", "G"),
+    "Icon_128_SpeedupItem": ("square", "S"),
+    "Icon_128_ItemFarmUpgrade": ("square", "F"),
+    "Icon_128_Skin": ("diamond", "S"),
+    "Icon_128_Collect": ("disc", "C"),
+    "img_02": ("square", "W"),
     "Blank": ("full", ""),
     "Dot_Gray": ("dot", ""),
     "Roman_01": ("square", "I"),
@@ -55,6 +64,9 @@ FONT = {
     "M": ["101", "111", "111", "101", "101"],
     "W": ["101", "101", "111", "111", "101"],
     "1": ["010", "110", "010", "010", "111"],
+    "C": ["111", "100", "100", "100", "111"],
+    "S": ["111", "100", "111", "001", "111"],
+    "U": ["101", "101", "101", "101", "111"],
 }
 
 
