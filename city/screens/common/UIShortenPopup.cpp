@@ -7,6 +7,7 @@
 #include "data/Item.h"
 #include "engine/GameObject.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
@@ -136,13 +137,18 @@ void UIShortenPopup::BindCells() {
         Motor::Transform* cell = AssetAssist::Instantiate(ItemCellPath, parent);
         if (cell == nullptr) break;
         cells.emplace_back(cell->gameObject());
-        if (Image* icon = FindImage("Icon", cell))
-            if (auto sprite = AssetAssist::LoadIcon(rows[i].Item->Icon())) icon->SetImage(sprite);
-        if (Label* count = FindLabel("Count", cell))
-            count->SetLabel(UITextExtension::AsCommaString(rows[i].Count()));
-        if (Button* button = FindButton(cell))
-            button->SetAction([this, i](void*, EventArgs<>&) { UpdateTarget(static_cast<int32_t>(i)); });
+        // The client's one item cell: the item's icon and the count held.
+        CommonIcon* icon = AssetAssist::AttachComponent<CommonIcon>(cell->gameObject());
+        if (icon == nullptr) continue;
+        icon->BindIcon(*rows[i].Item);
+        icon->SetCount(rows[i].Count());
+        ListenTo(*icon, i);
     }
+}
+
+void UIShortenPopup::ListenTo(CommonIcon& icon, size_t index) {
+    if (Button* button = icon.GetButton())
+        button->SetAction([this, index](void*, EventArgs<>&) { UpdateTarget(static_cast<int32_t>(index)); });
 }
 
 void UIShortenPopup::UpdateTarget(int32_t index) {
@@ -168,12 +174,12 @@ void UIShortenPopup::UpdateTarget(int32_t index) {
             }
             UpdateTimeBar(Amount());
             for (size_t i = 0; i < cells.size() && i < rows.size(); ++i)
-                if (Motor::GameObject* cell = cells[i].Get()) {
-                    if (Label* count = FindLabel("Count", cell->transform()))
-                        count->SetLabel(UITextExtension::AsCommaString(rows[i].Count()));
-                    if (Motor::Transform* select = FindChild("Select", cell->transform()))
-                        select->gameObject()->SetActive(static_cast<int32_t>(i) == targetIndex);
-                }
+                if (Motor::GameObject* cell = cells[i].Get())
+                    if (CommonIcon* icon = cell->GetComponent<CommonIcon>()) {
+                        icon->SetCount(rows[i].Count());
+                        if (Motor::GameObject* selected = icon->SelectedTag())
+                            selected->SetActive(static_cast<int32_t>(i) == targetIndex);
+                    }
             return;
         }
         // Used up: the row goes and the target falls back to the last row at most.
@@ -183,9 +189,7 @@ void UIShortenPopup::UpdateTarget(int32_t index) {
             cells.erase(cells.begin() + index);
             for (size_t i = 0; i < cells.size(); ++i)
                 if (Motor::GameObject* cell = cells[i].Get())
-                    if (Button* button = FindButton(cell->transform()))
-                        button->SetAction(
-                            [this, i](void*, EventArgs<>&) { UpdateTarget(static_cast<int32_t>(i)); });
+                    if (CommonIcon* icon = cell->GetComponent<CommonIcon>()) ListenTo(*icon, i);
         }
         targetIndex = -1;
         if (rows.empty()) {

@@ -26,6 +26,8 @@ class Item;
 
 namespace Tarnwick::Skarvo::Client {
 
+class CommonIcon;
+
 class UIManager;
 
 // What one opening of the speed-up popup needs: the queue's owner (a slot or a queue building, held
@@ -96,6 +98,8 @@ private:
     ICityQueueDescriptor* Descriptor() const;
     std::shared_ptr<ICityQueueProcessor> Processor() const;
     void BindCells();
+    // A tap on the cell makes its row the target.
+    void ListenTo(CommonIcon& icon, size_t index);
     void UpdateTimeBar(int32_t amount);
     void PopSelf();
 
