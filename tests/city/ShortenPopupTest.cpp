@@ -42,18 +42,8 @@ protected:
         if (HasFatalFailure()) return;
         AddSampleTemplate(UIShortenPopup::AssetPath);
         AddSampleTemplate(UIShortenPopup::ItemCellPath);
-        {
-            // The building speed-up's "Popup" row beside the sample rows.
-            auto rows = Model::DataLoader::Load<Model::Popup>("Popup");
-            auto row = std::make_shared<Model::Popup>(*rows.front());
-            row->id = "Accelbuilding";
-            row->isOverwrite = true;
-            rows.push_back(row);
-            ScopedMemoryLoader memory;
-            memory->PutRows("Popup", rows);
-            UI().ResetPopupTable();
-            ASSERT_NE(UI().GetPopup("Accelbuilding"), nullptr);
-        }
+        UI().ResetPopupTable();
+        ASSERT_NE(UI().GetPopup("Accelbuilding"), nullptr) << "the sample popup table has the speed-up's row";
         Place(1, CastleKey, Castle + 5);
         slots = MakeCity({1});
         ASSERT_NE(slots, nullptr);
