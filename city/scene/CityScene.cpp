@@ -3,18 +3,83 @@
 #include <cstdio>
 #include <string>
 
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
+#include "app/scenes/UILayer.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/queues/CityCollectors.h"
+#include "city/queues/CityQueueHooks.h"
+#include "city/queues/CityQueueManager.h"
+#include "city/scene/NotificationHasWonder.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "core/scene/SimpleEventManager.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/BuildingTrait.h"
 #include "data/client/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "platform/LumoManager.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
+namespace {
+
+// The family of the alliance gift building, the one single building the city finds by family.
+constexpr std::int32_t GiftBuildingFamilyID = 1102200;
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+Motor::Transform* LayerTransform(UILayer* layer) {
+    return layer != nullptr ? layer->transform() : nullptr;
+}
+
+} // namespace
+
+std::string GuidanceGoal::ToString() const {
+    return std::to_string(Goal) + "," + std::to_string(QuestKey) + "," + std::to_string(Step);
+}
+
+// A building as the queue hooks see it: its design row's queue progress effect and its effect switch.
+class CityScene::HookBuilding : public IQueueHookBuilding {
+public:
+    explicit HookBuilding(BuildingModel* model) : model(model) {}
+    BuildingModel* Model() const { return model.Get(); }
+    bool HasQueueProgressEffect() const override {
+        BuildingModel* live = model.Get();
+        auto row = live != nullptr ? live->Building() : nullptr;
+        return row && !row->QueueProgressEffect().empty();
+    }
+    void SetQueueEffect(QueueEffect effect) override {
+        if (BuildingModel* live = model.Get())
+            live->ChangeEffect(static_cast<BuildingModel::FxTypes>(static_cast<std::int32_t>(effect)));
+    }
+
+private:
+    Motor::Ref<BuildingModel> model;
+};
+
+CityScene::CityScene() = default;
+CityScene::~CityScene() = default;
+
+// ---- lifecycle ----
+
 void CityScene::Awake() {
-    Scene::Awake();
+    HudScene::Awake();
     // Held until the start has finished (released at its end).
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
 }
@@ -25,18 +90,435 @@ void CityScene::LogLoadingTime() {
     LogAssist::Info(std::string("Loading Time Check == ") + seconds + "(City)");
 }
 
+SlotModels* CityScene::Slots() {
+    if (SlotModels* live = slotModels.Get()) return live;
+    // The buildings file their jobs with the queue manager: it exists while a game runs.
+    if (Game() != nullptr) CityQueueManager::Instance();
+    Motor::Scene city = Motor::SceneManager::GetSceneByName(SceneAssetName);
+    if (!city.IsValid()) return nullptr;
+    for (Motor::GameObject* root : city.GetRootGameObjects())
+        if (SlotModels* found = SlotModels::AttachTo(root->transform())) {
+            slotModels = found;
+            return found;
+        }
+    return nullptr;
+}
+
+class BubbleIndicator* CityScene::Bubbles() const {
+    return dynamic_cast<class BubbleIndicator*>(HudScene::BubbleIndicator());
+}
+
 Motor::Routine CityScene::StartSequence() {
+    // Step 0: the localisation and the 3D city.
     LogLoadingTime();
     if (DataManager::Verify()) DataManager::Instance()->LoadLocalization();
     co_await LoadSceneAssetAsync(SceneAssetName, true);
-    co_await Scene::StartSequence();
-    LogLoadingTime();
 
-    if (Controller::GameController::Verify()) Controller::GameController::Instance()->Attendance().Check();
+    // Step 1: the camera, then the HUD scene's start (the HUD, the bubble canvas and the collectors).
+    LoadCamera();
+    co_await HudScene::StartSequence();
+
+    // Step 2: the slots with their buildings, the start's bubbles, the HUD's badges.
+    Slots();
+    if (collectors) collectors->LoadCollectIcon();
+    LoadAlliance();
+    LoadQuest();
+
+    // Step 3: the building effects and the alliance help list.
+    LogLoadingTime();
+    SetAllBuildingFx();
+    UpdateAllianceSupportList();
+
+    // Step 4: the checks of the start, the simple events, then the city opens to the controllers' events.
+    CheckAllianceReceivedInitialReward();
+    if (Controller::GameController* game = Game()) game->Attendance().Check();
+    SetupSimpleEvents();
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
+    if (SceneManager::Verify()) {
+        BridgeValue step = SceneManager::Instance()->Bridge.Return(BridgeTrait::GuidanceStep);
+        if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
+            if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+                processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
+    }
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
+    UpdatedVIP();
 }
+
+void CityScene::LoadCamera() {
+    Motor::GameObject* object = Motor::GameObject::Find(CameraObjectName);
+    TouchCamera* camera = object != nullptr ? object->GetComponent<TouchCamera>() : nullptr;
+    Camera = camera;
+    if (camera == nullptr) return;
+    Motor::Ref<CityScene> self(this);
+    camera->OnTouchUp = [self](Motor::GameObject* touched) {
+        if (CityScene* scene = self.Get())
+            scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
+    };
+}
+
+bool CityScene::OnLoadHUD() {
+    if (!UIManager::Verify()) return false;
+    cityHUD = UIManager::Instance()->LoadUI<UIBaseHUD>(UIBaseHUD::AssetPath, LayerTransform(MainLayer()));
+    UIBaseHUD* hud = cityHUD.Get();
+    if (hud == nullptr) return false;
+    hud->UpdateAlert();
+    return true;
+}
+
+void CityScene::OnLoadCollector() {
+    auto* indicator = Bubbles();
+    if (indicator == nullptr) return;
+    hooks = std::make_unique<CityQueueHooks>(*this);
+    collectors = std::make_unique<CityCollectors>(*this, *indicator);
+}
+
+void CityScene::LateUpdate() {
+    HudScene::LateUpdate();
+    Controller::GameController* game = Game();
+    Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
+    if (user == nullptr) return;
+    const DateTime now = user->Now();
+    if ((now - lastUpdateTime).Ticks() > ThrottleTicks) lastUpdateTime = now;
+    if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+}
+
+void CityScene::Exit() {
+    collectors.reset();
+    hooks.reset();
+    hookBuildings.clear();
+    HudScene::Exit();
+}
+
+// ---- start-up steps ----
+
+void CityScene::SetAllBuildingFx() {
+    SlotModels* slots = Slots();
+    Model::User* user = CurrentUser();
+    if (slots == nullptr || user == nullptr) return;
+    const std::int32_t castleLevel = user->City().CastleLevel();
+    for (const auto& row : Model::BuildingSlot::All()) {
+        if (!row || row->Category() == Model::BuildingSlotCategory::Invalid) continue;
+        SlotModel* slot = (*slots)[row->ID()];
+        BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        auto building = model != nullptr ? model->Building() : nullptr;
+        if (!building || castleLevel < building->UnlockCityLevel()) continue;
+        if (model->IsUpgrading()) {
+            model->ChangeEffect(BuildingModel::FxTypes::Constructing);
+        } else if (auto* queue = dynamic_cast<QueueBuildingModel*>(model)) {
+            model->ChangeEffect(queue->IsQueueing() ? BuildingModel::FxTypes::QueueStart
+                                                    : BuildingModel::FxTypes::QueueEmpty);
+        }
+    }
+}
+
+void CityScene::SetupSimpleEvents() {
+    Motor::Ref<CityScene> self(this);
+    auto wounded = std::make_shared<NotificationHasWonder>([self] {
+        CityScene* scene = self.Get();
+        return scene != nullptr && scene->collectors &&
+               scene->collectors->AttachNotificationHasWounderCollector();
+    });
+    SimpleEventManager::Instance()->InsertEvent(std::move(wounded));
+}
+
+void CityScene::LoadAlliance() {
+    RefreshAllianceBadge();
+}
+
+void CityScene::LoadQuest() {
+    if (UIBaseHUD* hud = HUD()) hud->RefreshQuest(0);
+}
+
+bool CityScene::IsLockedBuilding(const BuildingModel& model) const {
+    if (dynamic_cast<const EmptyBuildingModel*>(&model) != nullptr) return false;
+    Model::User* user = CurrentUser();
+    auto row = model.Building();
+    return user != nullptr && row && user->City().CastleLevel() < row->UnlockCityLevel();
+}
+
+// ---- content control ----
+
+void CityScene::UpdateResource() {
+    UIBaseHUD* hud = HUD();
+    if (hud == nullptr || CurrentUser() == nullptr) return;
+    hud->UpdateResource();
+    hud->UpdateCash();
+    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
+    HudScene::UpdateResource();
+}
+
+void CityScene::UpdateProfile() {
+    if (HUD() == nullptr || CurrentUser() == nullptr) return;
+    HudScene::UpdateProfile();
+    if (hooks) hooks->UpdateHealModelFx();
+}
+
+void CityScene::UpdatedVIP() {
+    HudScene::UpdatedVIP();
+}
+
+void CityScene::CheckJailCollector() {
+    if (collectors) collectors->CheckJailCollector();
+}
+
+void CityScene::AttachItemCraft() {
+    if (collectors) collectors->AttachItemCraft();
+}
+
+void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate) {
+    LogAssist::Info("City: the world map is not available");
+}
+
+void CityScene::UpdateAllianceResearch(std::int32_t researchFamilyID) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->UpdateResearch(researchFamilyID);
+}
+
+void CityScene::UpdateDiplomacies(std::int32_t) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->OnUpdateDiplomacies();
+}
+
+void CityScene::UpdateUnion() {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OnUpdateUnion();
+}
+
+void CityScene::UpdatePackage() {
+    if (UIBaseHUD* hud = HUD()) {
+        auto& recommended = RecommendedPackage();
+        hud->SetPackage(recommended ? recommended() : std::nullopt);
+    }
+    if (auto* shop = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CashShopPopup)))
+        shop->UpdateLayout();
+}
+
+void CityScene::UpdateCityBuff() {
+    if (auto* buffs = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CityBuffPopup)))
+        buffs->UpdateLayout();
+}
+
+void CityScene::OnHudSceneFxTrigger(HudSceneFxTrigger) {}
+
+void CityScene::ReceiveGift(std::int32_t key) {
+    HudScene::ReceiveGift(key);
+    if (collectors) collectors->AttachAllianceGiftCollector();
+}
+
+void CityScene::UpdateGift() {
+    HudScene::UpdateGift();
+    if (collectors) collectors->AttachAllianceGiftCollector();
+}
+
+// ---- collectors ----
+
+void CityScene::UpdateCollector(std::int32_t key) {
+    if (collectors) collectors->UpdateCollector(key);
+}
+
+void CityScene::AttachHeroCollector() {
+    if (collectors) collectors->AttachHeroCollector();
+}
+
+void CityScene::RefreshEmptyNominationBubble() {
+    if (collectors) collectors->RefreshEmptyNominationBubble();
+}
+
+void CityScene::AttachEventHeroBubble() {
+    if (collectors) collectors->AttachEventHeroBubble();
+}
+
+void CityScene::AttachTreatmentCollector() {
+    if (collectors) collectors->AttachTreatmentCollector();
+}
+
+void CityScene::AttachTrainingCollector(std::int32_t key) {
+    if (collectors) collectors->AttachTrainingCollector(key);
+}
+
+void CityScene::AttachAuctionCollector() {
+    if (collectors) collectors->AttachAuctionCollector();
+}
+
+void CityScene::AttachWakeupBubble() {
+    if (collectors) collectors->AttachWakeupBubble();
+}
+
+// ---- troops, guidance, alliance support, wake-up and construction events ----
+
+void CityScene::InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_t troopID,
+                                           std::int32_t troopCount) {
+    if (auto* training = dynamic_cast<TrainingBuildingModel*>(BuildingByKey(buildingKey)))
+        training->StartReviewTroops(troopID, troopCount);
+}
+
+void CityScene::InsertClinicTroopReviewDirection(
+    const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) {
+    SlotModels* slots = Slots();
+    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
+    if (clinic == nullptr) return;
+    for (const auto& [troopID, count] : troops)
+        clinic->SetReviewTroops(troopID, count);
+    clinic->StartReview();
+}
+
+void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
+    TouchCamera* camera = Camera.Get();
+    if (BuildingModel* model = BuildingByKey(buildingKey); camera != nullptr && model != nullptr)
+        camera->PickModel(model, 1.0f, true, 0.5f);
+}
+
+void CityScene::FocusOnSlot(std::int32_t slotID) {
+    TouchCamera* camera = Camera.Get();
+    SlotModels* slots = Slots();
+    SlotModel* slot = slots != nullptr ? (*slots)[slotID] : nullptr;
+    if (camera != nullptr && slot != nullptr) camera->PickModel(slot, 1.0f, true, 0.5f);
+}
+
+void CityScene::UpdateAllianceSupportList() {
+    HudScene::UpdateAllianceSupportList();
+}
+
+void CityScene::CompletedWakeup() {
+    if (hooks) hooks->CompletedWakeup();
+}
+
+void CityScene::Complete(std::int32_t buildingKey, bool isCastle) {
+    if (hooks) hooks->Complete(buildingKey, isCastle);
+}
+
+void CityScene::QueueStart(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueStart(buildingKey);
+}
+
+void CityScene::QueueCancel(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueCancel(buildingKey);
+}
+
+void CityScene::QueueComplete(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueComplete(buildingKey);
+}
+
+void CityScene::QueueFinish(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueFinish(buildingKey);
+}
+
+// ---- ICityQueueSite ----
+
+BuildingModel* CityScene::BuildingByKey(int32_t buildingKey) {
+    SlotModels* slots = Slots();
+    return slots != nullptr ? slots->GetBuildingModelByKey(buildingKey) : nullptr;
+}
+
+IQueueHookBuilding* CityScene::FindBuilding(int32_t buildingKey) {
+    BuildingModel* model = BuildingByKey(buildingKey);
+    if (model == nullptr) {
+        hookBuildings.erase(buildingKey);
+        return nullptr;
+    }
+    auto& held = hookBuildings[buildingKey];
+    // A building rebuilt on the key (a level-up replaces its model) gets a fresh adapter.
+    if (!held || held->Model() != model) held = std::make_unique<HookBuilding>(model);
+    return held.get();
+}
+
+::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
+    BuildingModel* model = BuildingByKey(buildingKey);
+    return model != nullptr ? model->OwnSlotModel() : nullptr;
+}
+
+int32_t CityScene::FindBuildingKey(CityBuildingKind kind) {
+    SlotModels* slots = Slots();
+    if (slots == nullptr) return 0;
+    SlotModel* slot = nullptr;
+    switch (kind) {
+    case CityBuildingKind::Clinic:
+        slot = slots->FindSlotModel<ClinicModel>();
+        break;
+    case CityBuildingKind::Wakeup:
+        slot = slots->FindSlotModel<WakeupModel>();
+        break;
+    case CityBuildingKind::Forge:
+        slot = slots->FindSlotModel<ForgeModel>();
+        break;
+    case CityBuildingKind::HallOfHero:
+        slot = slots->FindSlotModel<HallOfHeroModel>();
+        break;
+    case CityBuildingKind::Soulstone:
+        slot = slots->FindSlotModel<SoulstoneModel>();
+        break;
+    case CityBuildingKind::TradingShip:
+        slot = slots->FindSlotModel<TradingShipModel>();
+        break;
+    case CityBuildingKind::Podium:
+        slot = slots->FindSlotModel<PodiumModel>();
+        break;
+    case CityBuildingKind::Advisor:
+        slot = slots->FindSlotModel<AdvisorModel>();
+        break;
+    case CityBuildingKind::Board:
+        slot = slots->FindSlotModel<BoardModel>();
+        break;
+    case CityBuildingKind::Jail:
+    case CityBuildingKind::GiftBuilding:
+        for (SlotModel* each : slots->All()) {
+            BuildingModel* model = each->GetBuildingModel();
+            auto row = model != nullptr ? model->Building() : nullptr;
+            if (!row) continue;
+            const bool match = kind == CityBuildingKind::Jail ? row->Trait() == Model::BuildingTrait::Jail
+                                                              : row->FamilyID() == GiftBuildingFamilyID;
+            if (match) {
+                slot = each;
+                break;
+            }
+        }
+        break;
+    }
+    BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    return model != nullptr ? model->BuildingKey() : 0;
+}
+
+void CityScene::CompleteQueue(int32_t buildingKey) {
+    if (auto* queue = dynamic_cast<QueueBuildingModel*>(BuildingByKey(buildingKey))) queue->CompleteQueue();
+}
+
+void CityScene::UpdateLevelTag() {
+    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
+}
+
+void CityScene::ReloadClinicEffect() {
+    SlotModels* slots = Slots();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+        clinic->ReloadCurrentEffect();
+}
+
+bool CityScene::HasCureCompleteTroops() {
+    SlotModels* slots = Slots();
+    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
+    return clinic != nullptr && clinic->HasCureCompleteTroops;
+}
+
+void CityScene::OpenGatherReport() {}
+
+void CityScene::OpenMainQuest() {
+    CallQuestUI();
+}
+
+void CityScene::OpenDailyQuest() {
+    if (auto* quest = ScreenOf<HudScreens::IQuestUIBind>(QuestUI)) quest->SetupDailyPopup();
+}
+
+void CityScene::OpenAllianceGift() {
+    if (auto* alliance = ScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OpenGift(0);
+}
+
+// ---- ways out ----
+
+void CityScene::OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>&) {}
+
+void CityScene::OnPutDownAllianceBuildingFlag() {}
+
+void CityScene::OnWorldCameraMove(EventArgs<>&) {}
 
 } // namespace Tarnwick::Skarvo::Client
