@@ -99,6 +99,9 @@ SlotModels* CityScene::Slots() {
     for (Motor::GameObject* root : city.GetRootGameObjects())
         if (SlotModels* found = SlotModels::AttachTo(root->transform())) {
             slotModels = found;
+            // The summaries go to the building gauges; handing them over also re-attaches every
+            // building's running job.
+            found->SetSummaryAction([](SlotModel*, const std::string&) {}, [](SlotModel*) {});
             return found;
         }
     return nullptr;

@@ -1,0 +1,274 @@
+// The city scene over the sample content: its start on the sample "Bg_City" with the player's buildings,
+// the HUD and the bubble canvas; the building effects of the start; the scene events that reach it once it
+// is ready; a training's collector end to end through the real queue manager; the wounded-troops watcher.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/CityBuildingEffect.h"
+#include "city/buildings/CityQueueAccess.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/queues/CityCollectors.h"
+#include "city/scene/CityScene.h"
+#include "city/scene/NotificationHasWonder.h"
+#include "core/scene/SimpleEventManager.h"
+#include "data/Cost.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/CityQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/city/CityQueueFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::BubbleKey;
+using Client::BubbleTypes;
+using Client::BuildingModel;
+using Client::CityScene;
+using Fx = Client::BuildingModel::FxTypes;
+
+constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t TradingPort = 1010300;
+constexpr std::int32_t Barrack = 1110100; // the sample barracks, on a City slot
+constexpr std::int32_t Farm = 1120100;
+constexpr std::int32_t Infantry = 2201001; // 10 seconds a troop
+
+class CitySceneTest : public CityQueueFixture {
+protected:
+    void SetUp() override {
+        CityQueueFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Motor::Resources::AddText("AssetBundleNames", R"([
+          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
+          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
+          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
+        ])");
+        Client::AssetAssist::InstallDataSources();
+        AddSampleFolder("Building_Prefab");
+        AddSampleFolder("3D_Effect_Prefab");
+        AddSampleTemplate(Client::UIBaseHUD::AssetPath);
+        AddSampleTemplate(Client::BubbleIndicator::AssetPath);
+        std::ifstream in(std::filesystem::path(SampleContentDir()) / "Scenes/Bg_City.scene",
+                         std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(text.str(), "Scenes/Bg_City");
+        ASSERT_TRUE(content);
+        Motor::SceneManager::RegisterBuiltinScene(CityScene::SceneAssetName, [content](Motor::Scene) {
+            for (const Motor::PrefabNode& node : content->root().children)
+                Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+        });
+        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Place(1, 501, Castle + 2);
+        Place(2, 502, Academy + 1);
+        Place(4, 504, TradingPort + 1);
+        Place(11, 511, Barrack + 1);
+        Place(21, 521, Farm + 1);
+    }
+    void TearDown() override {
+        ::Model::SetCurrentUserSource(nullptr);
+        CityQueueFixture::TearDown();
+    }
+
+    static void AddSampleFolder(const std::string& folder) {
+        const std::filesystem::path root(SampleContentDir());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+            Motor::Resources::AddText(path, text.str());
+        }
+    }
+    void Place(std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
+        auto& city = user->City();
+        if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
+        city.SetSlot(slotID, key);
+        city.SetBuilding(key, buildingID);
+    }
+
+    // The city made current and run until it is ready (or a hundred frames have passed).
+    CityScene* StartCity() {
+        city = Client::Scene::Create<CityScene>(0);
+        Client::SceneManager::Instance()->SetCurrentScene(city);
+        for (int frame = 0; frame < 100 && !city->ReadyToHandler; ++frame)
+            Frame();
+        EXPECT_TRUE(city->ReadyToHandler) << "the city's start did not end";
+        return city;
+    }
+    BuildingModel* ModelOn(std::int32_t slotID) const {
+        Client::SlotModel* slot = (*city->Slots())[slotID];
+        return slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    }
+
+    CityScene* city = nullptr;
+};
+
+TEST_F(CitySceneTest, TheStartShowsEveryBuildingOnItsSlotAtItsLevelUnderTheHudAndItsBubbles) {
+    const std::size_t eventsBefore = Client::SimpleEventManager::Instance()->Events().size();
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+
+    Client::SlotModels* slots = city->Slots();
+    ASSERT_NE(slots, nullptr) << "the slots of Bg_City";
+    EXPECT_EQ(Client::SlotModels::Instance(), slots);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> standing = {
+        {1, Castle + 2}, {2, Academy + 1}, {4, TradingPort + 1}, {11, Barrack + 1}, {21, Farm + 1}};
+    for (const auto& [slotID, id] : standing) {
+        BuildingModel* model = ModelOn(slotID);
+        ASSERT_NE(model, nullptr) << slotID;
+        ASSERT_TRUE(model->Building()) << slotID;
+        EXPECT_EQ(model->Building()->ID(), id) << "slot " << slotID << " at its level";
+    }
+    EXPECT_NE(dynamic_cast<Client::EmptyBuildingModel*>(ModelOn(12)), nullptr) << "an empty slot";
+
+    // The HUD on the main layer, the bubble canvas sorted under it, the collectors on that canvas.
+    Client::UIBaseHUD* hud = city->HUD();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->transform()->parent(), city->MainLayer()->transform());
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_NE(bubbles->UICanvas(), nullptr);
+    ASSERT_NE(hud->UICanvas(), nullptr);
+    EXPECT_LT(bubbles->UICanvas()->sortingOrder(), hud->UICanvas()->sortingOrder());
+    EXPECT_NE(city->Collectors(), nullptr);
+    EXPECT_NE(city->Hooks(), nullptr);
+
+    // The buildings file their jobs with the manager, which is their queue access.
+    EXPECT_EQ(Client::CityQueueAccess::Current(), Client::CityQueueManager::Instance());
+    EXPECT_EQ(Client::SimpleEventManager::Instance()->Events().size(), eventsBefore + 1)
+        << "the wounded-troops watcher";
+    // The scene events reach the city now.
+    EXPECT_EQ(Client::SceneManager::Instance()->GetHandlers<Client::Controller::ICollectorHandler>().front(),
+              static_cast<Client::Controller::ICollectorHandler*>(city));
+}
+
+TEST_F(CitySceneTest, TheStartGivesQueueBuildingsTheEffectOfTheirQueue) {
+    // One barracks trains (its job is adopted at the start), another stands idle.
+    Place(12, 512, Barrack + 1);
+    user->Army().AddTraining(
+        511, std::make_shared<Model::CityQueue>(1, Infantry, 10, user->Time(),
+                                                std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0, false));
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    auto effectOf = [&](std::int32_t slotID) -> std::optional<Fx> {
+        BuildingModel* model = ModelOn(slotID);
+        if (model == nullptr || model->CurrentEffect() == nullptr) return std::nullopt;
+        return model->CurrentEffect()->Type();
+    };
+    EXPECT_EQ(effectOf(11), Fx::QueueStart) << "the training barracks";
+    EXPECT_EQ(effectOf(12), Fx::QueueEmpty) << "the idle barracks";
+    EXPECT_EQ(effectOf(21), std::nullopt) << "a farm has no queue effect";
+
+    // Locks follow the castle's level; an empty slot is never locked.
+    BuildingModel* port = ModelOn(4);
+    ASSERT_NE(port, nullptr);
+    EXPECT_FALSE(city->IsLockedBuilding(*port));
+    Place(1, 501, Castle + 1);
+    EXPECT_TRUE(city->IsLockedBuilding(*port)) << "the port unlocks at castle level 2";
+    ASSERT_NE(dynamic_cast<Client::EmptyBuildingModel*>(ModelOn(22)), nullptr);
+    EXPECT_FALSE(city->IsLockedBuilding(*ModelOn(22)));
+}
+
+TEST_F(CitySceneTest, AFinishedTrainingWaitsUnderItsCollectorWhoseTapCollectsTheTroops) {
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    auto* barracks = dynamic_cast<Client::QueueBuildingModel*>(ModelOn(11));
+    ASSERT_NE(barracks, nullptr);
+    Client::CityQueueManager::Instance()->StartTraining(barracks, Infantry, 3); // 30 seconds
+    ASSERT_TRUE(barracks->IsQueueing());
+    Pass(31);
+
+    EXPECT_FALSE(barracks->IsQueueing()) << "finished, waiting for its collection";
+    ASSERT_NE(Client::CityQueueManager::Instance()->GetProcessor(511), nullptr) << "the entry stays";
+    Client::UIBubble* collector =
+        city->Bubbles()->Find(BubbleKey{barracks->OwnSlotModel(), BubbleTypes::Functional});
+    ASSERT_NE(collector, nullptr) << "the collector over the barracks' slot";
+
+    front->Clear();
+    const std::int32_t before = user->Army().GetTroopCount(Infantry);
+    city->Bubbles()->InvokeCallback(collector);
+    EXPECT_EQ(Routes(), std::vector<std::string>{std::string(Routes::Training::CompleteTraining.Name)});
+    EXPECT_EQ(user->Army().GetTroopCount(Infantry), before + 3);
+    EXPECT_EQ(Client::CityQueueManager::Instance()->GetProcessor(511), nullptr);
+}
+
+TEST_F(CitySceneTest, SceneEventsWaitForTheReadyCity) {
+    city = Client::Scene::Create<CityScene>(0);
+    Client::SceneManager::Instance()->SetCurrentScene(city);
+    Frame();
+    ASSERT_FALSE(city->ReadyToHandler);
+    // Not ready: the fan-out passes the city by.
+    EXPECT_TRUE(Client::SceneManager::Instance()
+                    ->GetHandlers<Client::Controller::IConstructionControlHandler>()
+                    .empty());
+    for (int frame = 0; frame < 100 && !city->ReadyToHandler; ++frame)
+        Frame();
+    ASSERT_TRUE(city->ReadyToHandler);
+
+    BuildingModel* barracks = ModelOn(11);
+    ASSERT_NE(barracks, nullptr);
+    Client::SceneHelper::Construction::QueueStart(511);
+    ASSERT_NE(barracks->CurrentEffect(), nullptr);
+    EXPECT_EQ(barracks->CurrentEffect()->Type(), Fx::QueueStart);
+    // A key the city does not show changes nothing.
+    Client::SceneHelper::Construction::QueueFinish(999);
+    EXPECT_EQ(barracks->CurrentEffect()->Type(), Fx::QueueStart);
+}
+
+TEST(NotificationHasWonderTest, AttachesOnEveryNewWoundedCountAndRetriesARefusal) {
+    std::int32_t wounded = 0;
+    std::vector<bool> answers;
+    int calls = 0;
+    Client::NotificationHasWonder watcher(
+        [&] {
+            const bool answer = answers.empty() ? true : answers.front();
+            if (!answers.empty()) answers.erase(answers.begin());
+            ++calls;
+            return answer;
+        },
+        [&] { return wounded; });
+    EXPECT_TRUE(watcher.IsLoop());
+    struct Case {
+        std::int32_t wounded;
+        std::vector<bool> answers;
+        int calls; // total so far
+        std::int32_t noted;
+    };
+    const Case cases[] = {
+        {0, {}, 0, 0},      // none wounded: nothing
+        {5, {false}, 1, 0}, // refused: not noted
+        {5, {}, 2, 5},      // tried again, noted
+        {5, {}, 2, 5},      // the same count: nothing
+        {3, {}, 3, 3},      // fewer, but another count
+        {0, {}, 3, 3},      // healed: nothing
+    };
+    for (const Case& c : cases) {
+        wounded = c.wounded;
+        answers = c.answers;
+        EXPECT_FALSE(watcher.UpdateExpire());
+        EXPECT_EQ(calls, c.calls) << "at " << c.wounded;
+        EXPECT_EQ(watcher.NotedCount(), c.noted) << "at " << c.wounded;
+    }
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
