@@ -11,8 +11,12 @@
 // only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/handlers/IAllianceSupportHandler.h"
 #include "app/scenes/handlers/ICollectorHandler.h"
@@ -64,8 +68,50 @@ public:
     // The model-time spacing of the per-frame pass that checks the tip and the guidance finger.
     static constexpr std::int64_t ThrottleTicks = 3'000'000;
 
+    // One of the city's screens that are made on first use: its popup type (the key of its screen
+    // factory), its template, how it loads, whether it goes under the main layer (else the popup layer),
+    // whether it is entered in the scene's table of lazy popups, and whether it is deactivated once loaded.
+    struct PopupSpec {
+        const char* popupType;
+        const char* path;
+        HudScreenLoadKind kind;
+        bool mainLayer;
+        bool inTable;
+        bool deactivate;
+    };
+    static constexpr std::size_t PopupCount = 27;
+    static const PopupSpec (&Popups())[PopupCount];
+
     CityScene();
     ~CityScene() override;
+
+    // ---- the city's screens (each made on the first read of its value) ----
+    std::shared_ptr<LazyPopup> BuildingInfo;
+    std::shared_ptr<LazyPopup> BuildingConstruct;
+    std::shared_ptr<LazyPopup> BuildingUpgrade;
+    std::shared_ptr<LazyPopup> CityInformationPopup;
+    std::shared_ptr<LazyPopup> LordHealthPopup;
+    std::shared_ptr<LazyPopup> AcademyPopup;
+    std::shared_ptr<LazyPopup> AcademySkillTreePopup;
+    std::shared_ptr<LazyPopup> BlackSmithPopup;
+    std::shared_ptr<LazyPopup> HeroPopup;
+    std::shared_ptr<LazyPopup> HeroNominationPopup;
+    std::shared_ptr<LazyPopup> JailPopup;
+    std::shared_ptr<LazyPopup> TrainPopup;
+    std::shared_ptr<LazyPopup> BarterPopup;
+    std::shared_ptr<LazyPopup> VaultPopup;
+    std::shared_ptr<LazyPopup> MembershipPopup;
+    std::shared_ptr<LazyPopup> MiniGame;
+    std::shared_ptr<LazyPopup> AuctionPopup;
+    std::shared_ptr<LazyPopup> CastleLevelUpPopup;
+    std::shared_ptr<LazyPopup> Attendance;
+    std::shared_ptr<LazyPopup> TroopPodium;
+    std::shared_ptr<LazyPopup> TroopClinic;
+    std::shared_ptr<LazyPopup> EventPopup;
+    std::shared_ptr<LazyPopup> RandomDialog;
+    std::shared_ptr<LazyPopup> BuildingSkin;
+    // The lazy holder of a city screen by its popup type (also those that keep no field); null for none.
+    std::shared_ptr<LazyPopup> CityPopupOf(std::string_view popupType) const;
 
     // ---- what the city shows ----
     // The city's slots, attached on the first read once "Bg_City" is loaded; null before, or when the
@@ -81,6 +127,7 @@ public:
 
     // ---- the scene's hooks ----
     void Awake() override;
+    void InitializeLazy() override;
     Motor::Routine StartSequence() override;
     void LateUpdate() override;
     void LoadCamera() override;
@@ -169,6 +216,8 @@ public:
 
 private:
     static void LogLoadingTime();
+    std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);
+    Motor::Component* MakePopup(const PopupSpec& spec);
     BuildingModel* BuildingByKey(int32_t buildingKey);
 
     Motor::Ref<UIBaseHUD> cityHUD;
@@ -179,6 +228,7 @@ private:
     class HookBuilding;
     std::map<int32_t, std::unique_ptr<HookBuilding>> hookBuildings;
     DateTime lastUpdateTime = DateTime::MinValue;
+    std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> popupsByType;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -33,6 +33,7 @@
 #include "model/user/UserCityComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
+#include "tests/city/SampleCity.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -55,26 +56,8 @@ protected:
     void SetUp() override {
         CityQueueFixture::SetUp();
         if (HasFatalFailure()) return;
-        Motor::Resources::AddText("AssetBundleNames", R"([
-          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
-          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
-          {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
-        ])");
-        Client::AssetAssist::InstallDataSources();
-        AddSampleFolder("Building_Prefab");
-        AddSampleFolder("3D_Effect_Prefab");
-        AddSampleTemplate(Client::UIBaseHUD::AssetPath);
-        AddSampleTemplate(Client::BubbleIndicator::AssetPath);
-        std::ifstream in(std::filesystem::path(SampleContentDir()) / "Scenes/Bg_City.scene",
-                         std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(text.str(), "Scenes/Bg_City");
-        ASSERT_TRUE(content);
-        Motor::SceneManager::RegisterBuiltinScene(CityScene::SceneAssetName, [content](Motor::Scene) {
-            for (const Motor::PrefabNode& node : content->root().children)
-                Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
-        });
+        SampleCity::Install(SampleContentDir());
+        if (HasFatalFailure()) return;
         ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         Place(1, 501, Castle + 2);
         Place(2, 502, Academy + 1);
@@ -87,31 +70,11 @@ protected:
         CityQueueFixture::TearDown();
     }
 
-    static void AddSampleFolder(const std::string& folder) {
-        const std::filesystem::path root(SampleContentDir());
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-            Motor::Resources::AddText(path, text.str());
-        }
-    }
     void Place(std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
-        auto& city = user->City();
-        if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
-        city.SetSlot(slotID, key);
-        city.SetBuilding(key, buildingID);
+        SampleCity::Place(*user, slotID, key, buildingID);
     }
-
-    // The city made current and run until it is ready (or a hundred frames have passed).
     CityScene* StartCity() {
-        city = Client::Scene::Create<CityScene>(0);
-        Client::SceneManager::Instance()->SetCurrentScene(city);
-        for (int frame = 0; frame < 100 && !city->ReadyToHandler; ++frame)
-            Frame();
-        EXPECT_TRUE(city->ReadyToHandler) << "the city's start did not end";
+        city = SampleCity::Start([this] { Frame(); });
         return city;
     }
     BuildingModel* ModelOn(std::int32_t slotID) const {
