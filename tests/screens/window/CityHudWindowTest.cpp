@@ -1,0 +1,65 @@
+#include <memory>
+#include <string>
+
+#include "city/screens/UICityHUD.h"
+#include "engine/Screen.h"
+#include "model/user/CityQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "tests/support/WindowScreenFixture.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The city HUD of the sample content in a window, with one construction counting down and one idle queue
+// button, on the portrait design's 1080 x 1920 screen.
+class CityHudWindowTest : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
+};
+
+TEST_F(CityHudWindowTest, TheCityHudShowsARunningAndAnIdleQueueButton) {
+    AddSampleTemplate(Client::UICityHUD::AssetPath);
+    AddSampleTemplate("UI_Prefabs/HUD/HUD_FlyingText");
+    AddSampleTemplate(Client::UICityHUD::MistouchAssetPath);
+    auto* hud = Open<Client::UICityHUD>(Client::UICityHUD::AssetPath);
+    ASSERT_NE(hud, nullptr);
+    Model::User& player = *Hub().CurrentUser();
+    const int32_t seconds = player.City().GetFreeConstructionSecond() + 3600;
+    auto queue = std::make_shared<Model::CityQueue>(501, 501, player.Time(),
+                                                    std::make_shared<Model::Cost>(seconds, 0, 0, 0, 0), 0);
+    hud->RegisterQueueButton(queue, nullptr);
+    Frame();
+
+    const std::string build = "Group_Left/Group_City/Group_Build";
+    // The running queue: its green mark and the dark plate of its time under it.
+    const Rgb active = PixelAt(build + "/01_btn/Active_Effect");
+    EXPECT_TRUE(active.Near({77, 191, 89})) << "the running queue's mark: " << active;
+    const Rgb plate = PixelAt(CentreOf(build + "/01_btn/Text_Node") + Motor::Vector2(-80, 0));
+    EXPECT_TRUE(plate.Near({13, 13, 20}, 12)) << "the time plate: " << plate;
+    // The idle queue: its grey mark.
+    const Rgb idle = PixelAt(build + "/02_btn/Inactive_Effect");
+    EXPECT_TRUE(idle.Near({115, 115, 115})) << "the idle queue's mark: " << idle;
+    // The two buttons stand one under the other in the left column below the chapter quest.
+    const Motor::Vector2 first = CentreOf(build + "/01_btn");
+    const Motor::Vector2 second = CentreOf(build + "/02_btn");
+    EXPECT_NEAR(first.x, second.x, 1.0f);
+    EXPECT_NEAR(first.y - second.y, 125.0f, 1.0f);
+    EXPECT_LT(first.y, CentreOf("Group_Left/Group_Common/Group_ChapterQuest").y);
+
+    // A tap on the running button reaches the city with its queue.
+    std::shared_ptr<Model::CityQueue> tapped;
+    hud->ConstructionQueueClick.Add(
+        [&tapped](void*, EventArgs<std::shared_ptr<Model::CityQueue>>& args) { tapped = args.Value(); });
+    Tap(build + "/01_btn");
+    EXPECT_EQ(tapped, queue);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
