@@ -1,5 +1,6 @@
 #include "city/scene/CityScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "city/queues/CityQueueHooks.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/NotificationHasWonder.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UICityHUD.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
@@ -21,6 +24,7 @@
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/BuildingTrait.h"
+#include "data/Quest.h"
 #include "data/client/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -31,6 +35,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserQuestComponent.h"
 #include "platform/LumoManager.h"
 #include "ui/popups/UIManager.h"
 
@@ -239,7 +244,12 @@ Motor::Routine CityScene::StartSequence() {
     UpdateAllianceSupportList();
 
     // Step 4: the checks of the start, the simple events, then the city opens to the controllers' events.
-    CheckAllianceReceivedInitialReward();
+    Model::User* player = CurrentUser();
+    if (player != nullptr && !player->General().FinishedTutorial()) {
+        if (UICityHUD* hud = CityHUD()) hud->HideTip();
+    } else {
+        CheckAllianceReceivedInitialReward();
+    }
     if (Controller::GameController* game = Game()) game->Attendance().Check();
     SetupSimpleEvents();
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
@@ -267,13 +277,52 @@ void CityScene::LoadCamera() {
     };
 }
 
+UIBaseHUD* CityScene::HUD() const {
+    return cityHUD.Get();
+}
+
 bool CityScene::OnLoadHUD() {
     if (!UIManager::Verify()) return false;
-    cityHUD = UIManager::Instance()->LoadUI<UIBaseHUD>(UIBaseHUD::AssetPath, LayerTransform(MainLayer()));
-    UIBaseHUD* hud = cityHUD.Get();
+    UIManager& ui = *UIManager::Instance();
+    Motor::Transform* main = LayerTransform(MainLayer());
+    uiContextMenu.clear();
+    for (int32_t entries = 2; entries <= 6; ++entries)
+        uiContextMenu.emplace_back(ui.LoadUI<UICityBuildingModelContextMenu>(
+            UICityBuildingModelContextMenu::AssetPath(entries), main));
+    BuildingContextMenu = uiContextMenu[1];
+    cityHUD = ui.LoadUI<UICityHUD>(UIBaseHUD::AssetPath, main);
+    UICityHUD* hud = cityHUD.Get();
     if (hud == nullptr) return false;
     hud->UpdateAlert();
+    UpdateTip();
     return true;
+}
+
+void CityScene::UpdateTip() {
+    Model::User* user = CurrentUser();
+    UICityHUD* hud = CityHUD();
+    if (user == nullptr || hud == nullptr || !user->General().FinishedTutorial()) return;
+    std::vector<std::shared_ptr<const Model::Quest>> tips;
+    for (const auto& [id, baseline] : user->Quest().MainQuests())
+        if (auto quest = Model::Quest::Get(id); quest && quest->ExposeTip()) tips.push_back(quest);
+    std::stable_sort(tips.begin(), tips.end(),
+                     [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+    if (tips.empty()) {
+        hud->HideTip();
+        return;
+    }
+    const auto& quest = tips.front();
+    auto factor = std::make_shared<QuestFactor>();
+    factor->Desc = quest->Desc();
+    factor->MaxCount = quest->Value();
+    const int32_t questID = quest->ID();
+    factor->Progress = [questID]() -> int64_t {
+        Controller::GameController* game = Game();
+        Model::User* player = game != nullptr ? game->CurrentUser().get() : nullptr;
+        if (player == nullptr || player->Quest().MainQuests().TryGet(questID) == nullptr) return 0;
+        return player->Quest().GetMainProgress(questID);
+    };
+    hud->ShowTip(std::move(factor));
 }
 
 void CityScene::OnLoadCollector() {
@@ -289,7 +338,10 @@ void CityScene::LateUpdate() {
     Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     if (user == nullptr) return;
     const DateTime now = user->Now();
-    if ((now - lastUpdateTime).Ticks() > ThrottleTicks) lastUpdateTime = now;
+    if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
+        lastUpdateTime = now;
+        if (UICityHUD* hud = CityHUD()) hud->CheckTip();
+    }
     if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
 }
 

@@ -40,6 +40,8 @@ class BuildingModel;
 class CityCollectors;
 class CityQueueHooks;
 class SlotModels;
+class UICityBuildingModelContextMenu;
+class UICityHUD;
 
 // The guidance step one scene hands to the next through the bridge (BridgeTrait::GuidanceStep).
 struct GuidanceGoal {
@@ -117,7 +119,15 @@ public:
     // The city's slots, attached on the first read once "Bg_City" is loaded; null before, or when the
     // scene holds no "slot" object.
     SlotModels* Slots();
-    UIBaseHUD* HUD() const override { return cityHUD.Get(); }
+    UIBaseHUD* HUD() const override;
+    // The city HUD (null while it is not loaded).
+    UICityHUD* CityHUD() const { return cityHUD.Get(); }
+    // The ring menus of building functions: the menu at index i has i + 2 entries.
+    const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
+        return uiContextMenu;
+    }
+    // The ring menu in use (the 3-entry one after the start).
+    Motor::Ref<UICityBuildingModelContextMenu> BuildingContextMenu;
     class BubbleIndicator* Bubbles() const;
     CityCollectors* Collectors() const { return collectors.get(); }
     CityQueueHooks* Hooks() const { return hooks.get(); }
@@ -145,6 +155,9 @@ public:
     void SetupSimpleEvents();
     void LoadAlliance();
     void LoadQuest();
+    // The quest tip: the first main quest that shows in the tip by its show order; nothing while the
+    // tutorial runs.
+    void UpdateTip();
 
     // ---- content control (resources, profile, VIP, alliance data, packages, buffs) ----
     void UpdateResource() override;
@@ -220,7 +233,8 @@ private:
     Motor::Component* MakePopup(const PopupSpec& spec);
     BuildingModel* BuildingByKey(int32_t buildingKey);
 
-    Motor::Ref<UIBaseHUD> cityHUD;
+    Motor::Ref<UICityHUD> cityHUD;
+    std::vector<Motor::Ref<UICityBuildingModelContextMenu>> uiContextMenu;
     Motor::Ref<SlotModels> slotModels;
     std::unique_ptr<CityQueueHooks> hooks;
     std::unique_ptr<CityCollectors> collectors;

@@ -13,10 +13,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -54,9 +56,11 @@ inline void Install(const std::string& contentDir) {
     Client::AssetAssist::InstallDataSources();
     AddFolder(contentDir, "Building_Prefab");
     AddFolder(contentDir, "3D_Effect_Prefab");
-    for (const char* path : {Client::UIBaseHUD::AssetPath, Client::BubbleIndicator::AssetPath})
-        Motor::Resources::AddText(
-            path, ReadFile(std::filesystem::path(contentDir) / (std::string(path) + ".prefab")));
+    std::vector<std::string> templates = {Client::UIBaseHUD::AssetPath, Client::BubbleIndicator::AssetPath};
+    for (int entries = 2; entries <= 6; ++entries)
+        templates.push_back(Client::UICityBuildingModelContextMenu::AssetPath(entries));
+    for (const std::string& path : templates)
+        Motor::Resources::AddText(path, ReadFile(std::filesystem::path(contentDir) / (path + ".prefab")));
     std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
         ReadFile(std::filesystem::path(contentDir) / "Scenes/Bg_City.scene"), "Scenes/Bg_City");
     ASSERT_TRUE(content) << "no sample Bg_City";
