@@ -19,8 +19,10 @@
 #include "city/queues/CityCollectors.h"
 #include "city/scene/CityScene.h"
 #include "city/scene/NotificationHasWonder.h"
+#include "city/screens/UICityHUD.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/Cost.h"
+#include "data/Quest.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -31,9 +33,12 @@
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserQuestComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -114,6 +119,12 @@ TEST_F(CitySceneTest, TheStartShowsEveryBuildingOnItsSlotAtItsLevelUnderTheHudAn
     EXPECT_LT(bubbles->UICanvas()->sortingOrder(), hud->UICanvas()->sortingOrder());
     EXPECT_NE(city->Collectors(), nullptr);
     EXPECT_NE(city->Hooks(), nullptr);
+    EXPECT_EQ(static_cast<Client::UIBaseHUD*>(city->CityHUD()), hud) << "the city's own HUD";
+    // The five ring menus, by entry count less two; the 3-entry one in use.
+    ASSERT_EQ(city->ContextMenus().size(), 5u);
+    for (const auto& menu : city->ContextMenus())
+        EXPECT_NE(menu.Get(), nullptr);
+    EXPECT_EQ(city->BuildingContextMenu.Get(), city->ContextMenus()[1].Get());
 
     // The buildings file their jobs with the manager, which is their queue access.
     EXPECT_EQ(Client::CityQueueAccess::Current(), Client::CityQueueManager::Instance());
@@ -172,6 +183,47 @@ TEST_F(CitySceneTest, AFinishedTrainingWaitsUnderItsCollectorWhoseTapCollectsThe
     EXPECT_EQ(Routes(), std::vector<std::string>{std::string(Routes::Training::CompleteTraining.Name)});
     EXPECT_EQ(user->Army().GetTroopCount(Infantry), before + 3);
     EXPECT_EQ(Client::CityQueueManager::Instance()->GetProcessor(511), nullptr);
+}
+
+// The sample quests: 2000001 to 2000003 open at once, their show orders 1 to 3.
+class CitySceneTipTest : public CitySceneTest {
+protected:
+    void WithTipQuests() {
+        std::vector<std::shared_ptr<Model::Quest>> rows;
+        for (const int32_t id : {2000001, 2000002, 2000003}) {
+            auto row = std::make_shared<Model::Quest>(*Model::Quest::Get(id));
+            rows.push_back(row);
+        }
+        rows[0]->SetExposeTip(false); // the first by show order never shows in the tip
+        rows[2]->SetShowOrder(2);     // the same order as 2000002, stored after it
+        tables.Extend<Model::Quest>("Quest", rows);
+        user->Quest().AddMainQuests();
+    }
+    ScopedTables tables;
+};
+
+TEST_F(CitySceneTipTest, TheTipShowsTheFirstTipQuestByShowOrder) {
+    WithTipQuests();
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->CurrentQuestFactor(), nullptr);
+    EXPECT_EQ(hud->CurrentQuestFactor()->Desc, Model::Quest::Get(2000002)->Desc());
+    EXPECT_EQ(hud->CurrentQuestFactor()->MaxCount, Model::Quest::Get(2000002)->Value());
+}
+
+TEST_F(CitySceneTipTest, DuringTheTutorialTheTipStaysHidden) {
+    WithTipQuests();
+    user->General().SetTutorialPhase(3);
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->CurrentQuestFactor(), nullptr);
+    city->UpdateTip();
+    EXPECT_EQ(hud->CurrentQuestFactor(), nullptr) << "nothing while the tutorial runs";
+    if (Motor::GameObject* tip = hud->GroupTip()) EXPECT_FALSE(tip->activeSelf());
 }
 
 TEST_F(CitySceneTest, SceneEventsWaitForTheReadyCity) {
