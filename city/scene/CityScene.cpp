@@ -29,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -252,6 +253,7 @@ Motor::Routine CityScene::StartSequence() {
     }
     if (Controller::GameController* game = Game()) game->Attendance().Check();
     SetupSimpleEvents();
+    sceneFx = std::make_unique<HudSceneFx>(*this);
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
@@ -337,6 +339,7 @@ void CityScene::LateUpdate() {
     Controller::GameController* game = Game();
     Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     if (user == nullptr) return;
+    if (sceneFx) sceneFx->Update();
     const DateTime now = user->Now();
     if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
         lastUpdateTime = now;
@@ -348,6 +351,7 @@ void CityScene::LateUpdate() {
 void CityScene::Exit() {
     collectors.reset();
     hooks.reset();
+    sceneFx.reset();
     hookBuildings.clear();
     HudScene::Exit();
 }
@@ -397,6 +401,13 @@ bool CityScene::IsLockedBuilding(const BuildingModel& model) const {
     Model::User* user = CurrentUser();
     auto row = model.Building();
     return user != nullptr && row && user->City().CastleLevel() < row->UnlockCityLevel();
+}
+
+bool CityScene::ExistUnlockedBuilding(std::vector<std::shared_ptr<const Model::Building>>& unlocked) {
+    SlotModels* slots = Slots();
+    Model::User* user = CurrentUser();
+    return slots != nullptr && user != nullptr &&
+           slots->ExistUnlockedBuilding(user->City().CastleLevel(), unlocked);
 }
 
 // ---- content control ----
@@ -460,7 +471,28 @@ void CityScene::UpdateCityBuff() {
         buffs->UpdateLayout();
 }
 
-void CityScene::OnHudSceneFxTrigger(HudSceneFxTrigger) {}
+void CityScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
+    if (!sceneFx) return;
+    // The castle's level-up show comes with its own part of the city.
+    if (trigger == HudSceneFxTrigger::LevelUpLord)
+        sceneFx->Insert(std::make_shared<LevelUpLordFxComponent>(*this));
+}
+
+void CityScene::OnMainLayerRestored(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(true);
+    if (UIBaseHUD* hud = HUD()) {
+        hud->RefreshMail();
+        hud->CheckBailIconActive();
+    }
+}
+
+void CityScene::OnMainLayerMinimized(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(false);
+}
 
 void CityScene::ReceiveGift(std::int32_t key) {
     HudScene::ReceiveGift(key);

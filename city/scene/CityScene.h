@@ -32,6 +32,11 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScene.h"
+#include "hud/HudSceneFx.h"
+
+namespace Tarnwick::Skarvo::Model {
+class Building;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -134,6 +139,8 @@ public:
     // False for an empty slot's placeholder; otherwise whether the castle is below the building's unlock
     // level.
     bool IsLockedBuilding(const BuildingModel& model) const;
+    // Whether the current castle level makes a building available; `unlocked` receives those rows.
+    bool ExistUnlockedBuilding(std::vector<std::shared_ptr<const Model::Building>>& unlocked);
 
     // ---- the scene's hooks ----
     void Awake() override;
@@ -147,6 +154,14 @@ public:
     void OnPutDownAllianceBuildingFlag() override;
     void OnWorldCameraMove(EventArgs<>& e) override;
     void Exit() override;
+    // The main UI layer shows again (every canvas on it is switched on, the HUD's mail badge and bail icon
+    // refreshed) or a full-screen popup hides it (every canvas on it switched off).
+    void OnMainLayerRestored(void* sender, EventArgs<>& e) override;
+    void OnMainLayerMinimized(void* sender, EventArgs<>& e) override;
+    // A show of the effect queue starts only while nothing covers the screen.
+    bool CheckReadyToFx() override { return ScreenUncovered(); }
+    // The queue of the HUD scene's shows (the lord's level-up among them); made by the start's last step.
+    HudSceneFx* SceneFx() const { return sceneFx.get(); }
 
     // ---- start-up steps ----
     // Every standing building's effect: a construction shows its scaffold effect, a queue building its
@@ -237,6 +252,7 @@ private:
     std::vector<Motor::Ref<UICityBuildingModelContextMenu>> uiContextMenu;
     Motor::Ref<SlotModels> slotModels;
     std::unique_ptr<CityQueueHooks> hooks;
+    std::unique_ptr<HudSceneFx> sceneFx;
     std::unique_ptr<CityCollectors> collectors;
     // One adapter per building the hooks asked for, by building key.
     class HookBuilding;

@@ -226,6 +226,31 @@ TEST_F(CitySceneTipTest, DuringTheTutorialTheTipStaysHidden) {
     if (Motor::GameObject* tip = hud->GroupTip()) EXPECT_FALSE(tip->activeSelf());
 }
 
+TEST_F(CitySceneTest, AHidingPopupSwitchesTheMainLayersCanvasesAndTheLordsLevelUpQueuesItsShow) {
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    Motor::Canvas* hud = city->HUD()->UICanvas();
+    Motor::Canvas* bubbles = city->Bubbles()->UICanvas();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(bubbles, nullptr);
+    EventArgs<> none;
+    city->OnMainLayerMinimized(nullptr, none);
+    EXPECT_FALSE(hud->enabled());
+    EXPECT_FALSE(bubbles->enabled());
+    city->OnMainLayerRestored(nullptr, none);
+    EXPECT_TRUE(hud->enabled());
+    EXPECT_TRUE(bubbles->enabled());
+
+    ASSERT_NE(city->SceneFx(), nullptr) << "made by the start";
+    city->OnHudSceneFxTrigger(static_cast<CityScene::HudSceneFxTrigger>(7));
+    EXPECT_TRUE(city->SceneFx()->ProcessList().empty()) << "an unknown trigger does nothing";
+    city->OnHudSceneFxTrigger(CityScene::HudSceneFxTrigger::LevelUpLord);
+    city->OnHudSceneFxTrigger(CityScene::HudSceneFxTrigger::LevelUpLord);
+    const std::size_t queued =
+        city->SceneFx()->ProcessList().size() + (city->SceneFx()->ProcessingEffect() ? 1 : 0);
+    EXPECT_EQ(queued, 1u) << "one lord show, queued once";
+}
+
 TEST_F(CitySceneTest, SceneEventsWaitForTheReadyCity) {
     city = Client::Scene::Create<CityScene>(0);
     Client::SceneManager::Instance()->SetCurrentScene(city);
