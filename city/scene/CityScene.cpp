@@ -8,6 +8,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
+#include "app/sound/SoundManager.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
@@ -19,6 +20,7 @@
 #include "city/screens/UICityHUD.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/Building.h"
@@ -243,6 +245,7 @@ Motor::Routine CityScene::StartSequence() {
     LogLoadingTime();
     SetAllBuildingFx();
     UpdateAllianceSupportList();
+    SetupSound();
 
     // Step 4: the checks of the start, the simple events, then the city opens to the controllers' events.
     Model::User* player = CurrentUser();
@@ -376,6 +379,23 @@ void CityScene::SetAllBuildingFx() {
                                                     : BuildingModel::FxTypes::QueueEmpty);
         }
     }
+}
+
+void CityScene::SetupSound() {
+    if (!SoundManager::Verify()) return;
+    SoundManager& sound = *SoundManager::Instance();
+    Motor::GameObject* waterfall = Motor::GameObject::Find("filed_waterfall");
+    Motor::GameObject* small = Motor::GameObject::Find("field_waterfall_small");
+    // A loop without its object in the scene is left out.
+    if (small != nullptr)
+        sound.Play3DAmbient("Scene_AmbientRiver", small->transform(), 800, 1, -100, 337, 1058);
+    if (waterfall != nullptr)
+        sound.Play3DAmbient("Scene_AmbientWaterfall", waterfall->transform(), 1000, 1, -175, 353, 115);
+    sound.Play2DCycleEffect("Scene_AmbientBird");
+    sound.Play2DCycleEffect("Scene_AmbientLeaf");
+    Controller::GameController* game = Game();
+    const bool alert = game != nullptr && game->World().ValidAlertCount() >= 1;
+    sound.PlayBGM(alert ? "BGM_Alert" : "BGM_City");
 }
 
 void CityScene::SetupSimpleEvents() {

@@ -168,6 +168,9 @@ public:
     // running or empty queue; buildings still locked by the castle level get none.
     void SetAllBuildingFx();
     void SetupSimpleEvents();
+    // The waterfalls' ambient loops, the birds and leaves, and the city's music (the alert music while
+    // marches come at the city).
+    void SetupSound();
     void LoadAlliance();
     void LoadQuest();
     // The quest tip: the first main quest that shows in the tip by its show order; nothing while the
