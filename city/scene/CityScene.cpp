@@ -23,6 +23,7 @@
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/scene/SimpleEventManager.h"
+#include "data/AllianceBuilding.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/BuildingTrait.h"
@@ -39,6 +40,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "platform/LumoManager.h"
 #include "ui/popups/UIManager.h"
 
@@ -300,6 +302,7 @@ bool CityScene::OnLoadHUD() {
     if (hud == nullptr) return false;
     hud->UpdateAlert();
     UpdateTip();
+    hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToWorld(); });
     return true;
 }
 
@@ -460,7 +463,7 @@ void CityScene::AttachItemCraft() {
 }
 
 void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate) {
-    LogAssist::Info("City: the world map is not available");
+    OnClickMoveToWorld();
 }
 
 void CityScene::UpdateAllianceResearch(std::int32_t researchFamilyID) {
@@ -728,10 +731,65 @@ void CityScene::OpenAllianceGift() {
 
 // ---- ways out ----
 
-void CityScene::OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>&) {}
+std::function<void(bool tutorial)>& CityScene::ChangeToWorld() {
+    static std::function<void(bool)> change;
+    return change;
+}
 
-void CityScene::OnPutDownAllianceBuildingFlag() {}
+namespace {
 
-void CityScene::OnWorldCameraMove(EventArgs<>&) {}
+void LeaveForWorld(bool tutorial) {
+    if (auto& change = CityScene::ChangeToWorld()) {
+        change(tutorial);
+        return;
+    }
+    LogAssist::Info(tutorial ? "City: no tutorial world to change to" : "City: no world map to change to");
+}
+
+Bridge* SceneBridge() {
+    return SceneManager::Verify() ? &SceneManager::Instance()->Bridge : nullptr;
+}
+
+BridgeValue AllianceBuildingValue(const std::shared_ptr<const Model::AllianceBuilding>& building) {
+    return BridgeValue(std::any(building), [](const std::any& stored) {
+        const auto& held = std::any_cast<const std::shared_ptr<const Model::AllianceBuilding>&>(stored);
+        return held ? std::to_string(held->ID()) : std::string();
+    });
+}
+
+} // namespace
+
+void CityScene::OnClickMoveToWorld() {
+    Model::User* user = CurrentUser();
+    LeaveForWorld(user != nullptr && !user->General().FinishedTutorial());
+}
+
+void CityScene::OnPutDownAllianceBuildingCapital(
+    const std::shared_ptr<const Model::AllianceBuilding>& building) {
+    Model::User* user = CurrentUser();
+    Bridge* bridge = SceneBridge();
+    if (bridge == nullptr || user == nullptr || !building) return;
+    bridge->Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, user->World().CityLocation(), true);
+    bridge->Insert(BridgeTrait::CachePutDownTargetAllianceBuilding, AllianceBuildingValue(building), true);
+    LeaveForWorld(false);
+}
+
+void CityScene::OnPutDownAllianceBuildingFlag() {
+    OnPutDownAllianceBuildingCapital(
+        Model::AllianceBuilding::Get(Model::AllianceBuilding::FlagFamilyID() + 1));
+}
+
+void CityScene::OnWorldCameraMove(EventArgs<>& e) {
+    auto* args = dynamic_cast<EventArgs<Model::World::Coordinate>*>(&e);
+    Bridge* bridge = SceneBridge();
+    if (bridge == nullptr || args == nullptr) return;
+    bridge->Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, args->Value(), true);
+    LeaveForWorld(false);
+}
+
+void CityScene::MoveCityComplete(Model::World::Coordinate coordinate) {
+    if (Bridge* bridge = SceneBridge()) bridge->Insert(BridgeTrait::MovedRandomUserCastle, coordinate, true);
+    LeaveForWorld(false);
+}
 
 } // namespace Tarnwick::Skarvo::Client

@@ -11,6 +11,7 @@
 // only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -153,6 +154,14 @@ public:
     void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>& b) override;
     void OnPutDownAllianceBuildingFlag() override;
     void OnWorldCameraMove(EventArgs<>& e) override;
+    void MoveCityComplete(Model::World::Coordinate coordinate) override;
+    // The HUD's world button (also the way out to a tile): the tutorial's world while the tutorial runs,
+    // else the world map.
+    void OnClickMoveToWorld();
+
+    // The change to the world map (or, with true, to the tutorial's world), installed by the client where
+    // the world scenes are; none: the city stays, and the way out is logged.
+    static std::function<void(bool tutorial)>& ChangeToWorld();
     void Exit() override;
     // The main UI layer shows again (every canvas on it is switched on, the HUD's mail badge and bail icon
     // refreshed) or a full-screen popup hides it (every canvas on it switched off).

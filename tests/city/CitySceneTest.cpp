@@ -20,6 +20,7 @@
 #include "city/scene/CityScene.h"
 #include "city/scene/NotificationHasWonder.h"
 #include "city/screens/UICityHUD.h"
+#include "core/scene/Bridge.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/Cost.h"
 #include "data/Quest.h"
@@ -35,6 +36,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
@@ -71,6 +73,7 @@ protected:
         Place(21, 521, Farm + 1);
     }
     void TearDown() override {
+        CityScene::ChangeToWorld() = nullptr;
         ::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
     }
@@ -249,6 +252,42 @@ TEST_F(CitySceneTest, AHidingPopupSwitchesTheMainLayersCanvasesAndTheLordsLevelU
     const std::size_t queued =
         city->SceneFx()->ProcessList().size() + (city->SceneFx()->ProcessingEffect() ? 1 : 0);
     EXPECT_EQ(queued, 1u) << "one lord show, queued once";
+}
+
+TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
+    std::vector<bool> changes; // true: the tutorial's world
+    CityScene::ChangeToWorld() = [&](bool tutorial) { changes.push_back(tutorial); };
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    Client::Bridge& bridge = Client::SceneManager::Instance()->Bridge;
+    user->World().SetCityLocation(Model::World::Coordinate(10, 20));
+
+    // The HUD's world button: the tutorial's world while the tutorial runs.
+    EventArgs<> none;
+    city->HUD()->ClickMoveToWorldButton(nullptr, none);
+    user->General().SetTutorialPhase(3);
+    city->HUD()->ClickMoveToWorldButton(nullptr, none);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    user->General().SetTutorialPhase(8);
+
+    // A camera move and a moved city: the newer value replaces the older.
+    EventArgs<Model::World::Coordinate> first(Model::World::Coordinate(1, 2)),
+        second(Model::World::Coordinate(3, 4));
+    city->OnWorldCameraMove(first);
+    city->OnWorldCameraMove(second);
+    Client::BridgeValue camera = bridge.Return(Client::BridgeTrait::CacheWorldCamraMoveCoordinate);
+    ASSERT_NE(camera.Get<Model::World::Coordinate>(), nullptr);
+    EXPECT_EQ(camera.Get<Model::World::Coordinate>()->ToString(), "(3, 4)");
+    city->MoveCityComplete(Model::World::Coordinate(5, 6));
+    Client::BridgeValue moved = bridge.Return(Client::BridgeTrait::MovedRandomUserCastle);
+    ASSERT_NE(moved.Get<Model::World::Coordinate>(), nullptr);
+    EXPECT_EQ(moved.Get<Model::World::Coordinate>()->ToString(), "(5, 6)");
+    EXPECT_EQ(changes.size(), 5u);
+    CityScene::ChangeToWorld() = nullptr;
+
+    // Without a world map to go to, the city stays and nothing fails.
+    city->OnClickMoveToWorld();
+    EXPECT_EQ(changes.size(), 5u);
 }
 
 TEST_F(CitySceneTest, SceneEventsWaitForTheReadyCity) {
