@@ -12,6 +12,7 @@
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/UILayer.h"
 #include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/CityQueueAccess.h"
 #include "city/buildings/QueueBuildingKinds.h"
@@ -28,6 +29,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/HudScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/CityQueue.h"
@@ -73,6 +76,7 @@ protected:
         Place(21, 521, Farm + 1);
     }
     void TearDown() override {
+        Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
         ::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
@@ -288,6 +292,70 @@ TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
     // Without a world map to go to, the city stays and nothing fails.
     city->OnClickMoveToWorld();
     EXPECT_EQ(changes.size(), 5u);
+}
+
+// The alliance screens' binder as the city's refreshes reach it.
+class RecordingAllianceBind : public MonoObject, public Client::HudScreens::IAllianceUIBind {
+public:
+    void RequestUI() override {}
+    void OpenGift(std::int32_t) override {}
+    void ReceiveGift(std::int32_t) override {}
+    void UpdateTerritory() override {}
+    void UpdateAllianceMember() override {}
+    void UpdateAllianceSupportList() override {}
+    bool IsOpenAllianceUI() const override { return false; }
+    void CloseWhenOpen() override {}
+    std::int32_t NotifyCount() const override { return 0; }
+    void UpdateResearch(std::int32_t id) override { calls.push_back("research " + std::to_string(id)); }
+    void OnUpdateUnion() override { calls.emplace_back("union"); }
+    void OnUpdateDiplomacies() override { calls.emplace_back("diplomacies"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(CitySceneTest, ScreensAreMadeOnFirstUseAndRefreshesNeverMakeThem) {
+    struct Made {
+        std::string type, path;
+        Motor::Transform* parent;
+        Client::HudScreenLoadKind kind;
+    };
+    std::vector<Made> made;
+    auto& factories = Client::HudScreenFactories::Current();
+    for (const char* type : {"UIBuildingInfo", "UICastleLevelUpPopup"})
+        factories.Register(type, [&made](const Client::HudScreenLoad& load) -> Motor::Component* {
+            made.push_back({std::string(load.popupType), std::string(load.path), load.parent, load.kind});
+            return Client::AssetAssist::CreateInstance<MonoObject>(std::string(load.popupType), load.parent);
+        });
+    factories.Register("AllianceUIBind", [](const Client::HudScreenLoad& load) -> Motor::Component* {
+        return Client::AssetAssist::CreateInstance<RecordingAllianceBind>("AllianceUIBind", load.parent);
+    });
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(made.empty()) << "nothing is made by the start";
+    EXPECT_NE(city->GetPopupLazy("UIPopupAcademyUpgrade"), nullptr) << "a table entry";
+    EXPECT_EQ(city->GetPopupLazy("UIBuildingInfo"), nullptr) << "a field only";
+
+    ASSERT_NE(city->BuildingInfo, nullptr);
+    Motor::Component* info = city->BuildingInfo->Value();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(city->BuildingInfo->Value(), info);
+    ASSERT_EQ(made.size(), 1u) << "made once";
+    EXPECT_EQ(made[0].path, "UI_Prefabs/Building/Building_Common/Building_Info");
+    EXPECT_EQ(made[0].parent, city->PopupLayer()->transform());
+    EXPECT_EQ(made[0].kind, Client::HudScreenLoadKind::Popup);
+    Motor::Component* show = city->CastleLevelUpPopup->Value();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(made[1].kind, Client::HudScreenLoadKind::UI);
+    EXPECT_FALSE(show->gameObject()->activeSelf()) << "deactivated at once";
+
+    // The alliance refreshes reach only a binder that was made.
+    city->UpdateUnion();
+    EXPECT_FALSE(city->AllianceUI->IsValueCreated());
+    auto* bind = dynamic_cast<RecordingAllianceBind*>(city->AllianceUI->Value());
+    ASSERT_NE(bind, nullptr);
+    city->UpdateAllianceResearch(5);
+    city->UpdateUnion();
+    city->UpdateDiplomacies(77);
+    EXPECT_EQ(bind->calls, (std::vector<std::string>{"research 5", "union", "diplomacies"}));
 }
 
 TEST_F(CitySceneTest, SceneEventsWaitForTheReadyCity) {
