@@ -14,6 +14,7 @@
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
+#include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "client/ClientWiring.h"
 #include "core/LogAssist.h"
@@ -119,12 +120,18 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
         ++frames;
         if (loggedIn && !inCity && SceneManager::Verify()) {
             // A current scene is cast only once it takes the controllers' events.
-            if (SceneManager::Instance()->SceneCast<CityScene>() != nullptr) {
+            if (CityScene* city = SceneManager::Instance()->SceneCast<CityScene>()) {
                 inCity = true;
                 const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - launch);
                 std::cout << "skarvo: in the city; launch to city " << elapsed.count() << " ms over "
                           << frames << " frames" << std::endl;
+                int standing = 0;
+                if (SlotModels* slots = city->Slots())
+                    for (SlotModel* slot : slots->All())
+                        if (slot->HasBuildingModel()) ++standing;
+                std::cout << "skarvo: the city shows " << standing << " buildings on their slots, "
+                          << (city->HUD() != nullptr ? "with" : "without") << " its HUD" << std::endl;
             }
         }
         // Headless, the run ends once the player stands in the city.

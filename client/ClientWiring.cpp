@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/animation/MaterialAnimationManager.h"
+#include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -317,6 +318,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         GameController* game = LiveGame();
         return game ? game->CurrentUser().get() : nullptr;
     };
+    // The scene objects of game state (the city's buildings and slots) read the logged-in player here.
+    ::Model::SetCurrentUserSource([]() -> std::shared_ptr<Model::User> {
+        GameController* game = LiveGame();
+        return game ? game->CurrentUser() : nullptr;
+    });
 
     // What the scenes and the scene manager need at every change: sound stopped, popups closed, the loading
     // screen, the escape stack, the material animations, the alliance name cache and the chat's receive
@@ -382,6 +388,7 @@ void ClientWiring::Uninstall() {
     if (UIManager::Verify()) UIManager::Instance()->Release();
     StartupHooks::Current() = StartupHooks{};
     UIHooks::Current() = UIHooks{};
+    ::Model::SetCurrentUserSource(nullptr);
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

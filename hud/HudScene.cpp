@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "hud/HudSceneFx.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
@@ -98,7 +99,7 @@ constexpr HudScene::SlotEntry kSlots[HudScene::SlotCount] = {
 };
 
 constexpr const char* kBubbleIndicatorType = "BubbleIndicator";
-constexpr const char* kBubbleIndicatorPath = "UI_Prefabs/ContextMenu/ContextMenu_Harvest";
+constexpr const char* kBubbleIndicatorPath = BubbleIndicator::AssetPath;
 constexpr const char* kGuidanceType = "GuidanceProcessor";
 
 Controller::GameController* Game() {
@@ -287,8 +288,12 @@ void HudScene::TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx) {
 }
 
 void HudScene::LoadCollector() {
-    Motor::Component* indicator = HudScreenFactories::Current().Create(HudScreenLoad{
-        kBubbleIndicatorType, kBubbleIndicatorPath, LayerTransform(MainLayer()), Kind::UI, this});
+    // The bubble canvas is the HUD's own: its template, unless a feature registered another factory.
+    const HudScreenLoad load{kBubbleIndicatorType, kBubbleIndicatorPath, LayerTransform(MainLayer()),
+                             Kind::UI, this};
+    Motor::Component* indicator = HudScreenFactories::Current().Has(kBubbleIndicatorType)
+                                      ? HudScreenFactories::Current().Create(load)
+                                      : HudScreenFactories::Load<class BubbleIndicator>(load);
     bubbleIndicator = indicator;
     if (indicator != nullptr) PlaceUnderHUD(indicator);
     OnLoadCollector();

@@ -66,6 +66,8 @@ class IQuestUIBind {
 public:
     virtual ~IQuestUIBind() = default;
     virtual void SetupMainPopup() = 0;
+    // The daily quest screen (the city's daily-mission bubble); none in a bind without one.
+    virtual void SetupDailyPopup() {}
 };
 
 class IMailBoxUIBind {
@@ -87,6 +89,17 @@ public:
     virtual void CloseWhenOpen() = 0;
     // What the alliance button's badge shows (hidden at 0).
     virtual std::int32_t NotifyCount() const = 0;
+    // Refreshes of the open alliance screens after an alliance change (the city's content events).
+    virtual void UpdateResearch(std::int32_t researchFamilyID) {}
+    virtual void OnUpdateUnion() {}
+    virtual void OnUpdateDiplomacies() {}
+};
+
+// A popup that redraws its open layout (the cash shop, the city buffs).
+class IUpdateLayout {
+public:
+    virtual ~IUpdateLayout() = default;
+    virtual void UpdateLayout() = 0;
 };
 
 class ICityBuffDetailPopupMenu {

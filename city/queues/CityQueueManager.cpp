@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
+#include "controllers/HeroController.h"
 #include "core/StandardExceptions.h"
 #include "core/scene/Scheduler.h"
 #include "data/Item.h"
 #include "engine/Ref.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserHeroComponent.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -22,9 +25,43 @@ void AfterStart(IProcessorAfterInvoker* invoker, bool demolition) {
         invoker->ProcessAfterStart();
 }
 
+// The event hero's summoning on the soulstone: the hero component's event queue; speed-ups by hero items
+// only (no gold, no cancel); its finish raises the event hero's bubble, and its collection summons the hero.
+class SummonEventHeroQueueProcessor : public CityQueueProcessor {
+public:
+    explicit SummonEventHeroQueueProcessor(int32_t buildingKey) : CityQueueProcessor(buildingKey) {}
+
+    Model::ModifierTrait GetShortenItemModifierTrait() const override {
+        return Model::ModifierTrait::ShortenHeroValue;
+    }
+    Controller::ItemModifier GetShortenItemModifier() const override {
+        return Controller::ItemModifier::ShortenHero;
+    }
+    std::shared_ptr<Model::CityQueue> GetCityQueue() const override {
+        return CurrentUser().Hero().EventQueue();
+    }
+    void StartController(int32_t, int32_t) override {
+        Controller::GameController::Instance()->Hero().StartEventQueue();
+    }
+    void Shorten() override {}
+    void CancelController() override {}
+    void FinishController() override { SceneHelper::Collector::AttachEvetHeroBubble(); }
+    void DemolitionController() override {}
+    void CompleteController() override {
+        Controller::GameController::Instance()->Hero().CompleteEventSummon();
+    }
+    using CityQueueProcessor::Shorten;
+};
+
 } // namespace
 
 void CityQueueManager::Initialize() {
+    table.clear();
+    CityQueueAccess::Install(this);
+}
+
+void CityQueueManager::Destroy() {
+    if (CityQueueAccess::Current() == this) CityQueueAccess::Install(nullptr);
     table.clear();
 }
 
@@ -155,6 +192,12 @@ void CityQueueManager::StartWakeup(IProcessorAfterInvoker* invoker, int32_t targ
     StartQueue(
         invoker, [](int32_t key) { return std::make_shared<WakeupQueueProcessor>(key); }, targetID, 0,
         EndStep::FinishQueue);
+}
+
+void CityQueueManager::StartSummonEventHero(IProcessorAfterInvoker* invoker, int32_t targetID) {
+    StartQueue(
+        invoker, [](int32_t key) { return std::make_shared<SummonEventHeroQueueProcessor>(key); }, targetID,
+        0, EndStep::FinishQueue);
 }
 
 void CityQueueManager::StartQueue(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "city/buildings/CityQueueAccess.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "city/queues/CityQueueProcessors.h"
 #include "city/queues/IProcessorAfterInvoker.h"
@@ -32,29 +33,40 @@ struct CityQueueItem {
 // (GameController::TaskScheduler) at the job's end time, moved by every speed-up, and the finish and
 // complete steps driven through the job's processor when the task fires or the player acts; the building's
 // view hears each step through its after-processor. A process-wide singleton released by the restart; main
-// thread only. Operations on a key without an entry do nothing.
+// thread only. Operations on a key without an entry do nothing. While it exists it is the installed
+// ICityQueueAccess of the city's buildings.
 //
 // Construction and research finish and complete when their end task fires; training, healing, wake-up and
 // the other collected kinds stop at finished and wait for CompleteQueue (the collector's tap); a
 // demolition ends with DemolitionQueue. An end task that fires while its queue is not finished yet (the
 // queue's end time is truncated up to a second later than the moved task) waits for the queue's end.
-class CityQueueManager : public SingletonMono<CityQueueManager> {
+class CityQueueManager : public SingletonMono<CityQueueManager>, public ICityQueueAccess {
 public:
     using TroopMap = TreatmentQueueProcessor::TroopMap;
     // What the end task of a job runs.
     enum class EndStep { FinishAndComplete, FinishQueue, DemolitionQueue };
 
+    // Installs the manager as the buildings' ICityQueueAccess.
     void Initialize() override;
 
-    void StartConstruction(std::shared_ptr<Model::CityQueue> cityQueue, IProcessorAfterInvoker* invoker);
+    // ---- ICityQueueAccess ----
+    std::shared_ptr<ICityQueueJob> GetJob(int32_t buildingKey) const override {
+        return GetProcessor(buildingKey);
+    }
+    void StartConstruction(std::shared_ptr<Model::CityQueue> cityQueue,
+                           IProcessorAfterInvoker* invoker) override;
     // The new processor, or none when the building already had an entry.
     std::shared_ptr<CityQueueProcessor> UpgradeConstruction(IProcessorAfterInvoker* invoker);
     std::shared_ptr<CityQueueProcessor> StartDemolition(IProcessorAfterInvoker* invoker);
-    void StartResearch(IProcessorAfterInvoker* invoker, int32_t targetID);
-    void StartTraining(IProcessorAfterInvoker* invoker, int32_t targetID, int32_t count);
+    void StartResearch(IProcessorAfterInvoker* invoker, int32_t targetID) override;
+    void StartTraining(IProcessorAfterInvoker* invoker, int32_t targetID, int32_t count) override;
     // No troops: adopts the healing the player's state holds.
     void StartTreatment(IProcessorAfterInvoker* invoker, const TroopMap* troops);
-    void StartWakeup(IProcessorAfterInvoker* invoker, int32_t targetID);
+    void AdoptTreatment(IProcessorAfterInvoker* invoker) override { StartTreatment(invoker, nullptr); }
+    void StartWakeup(IProcessorAfterInvoker* invoker, int32_t targetID) override;
+    // The event hero's summoning on the soulstone: a target above 0 asks the hero controller for it, 0
+    // adopts the summoning the player's state holds. It stops at finished; its collection completes it.
+    void StartSummonEventHero(IProcessorAfterInvoker* invoker, int32_t targetID) override;
     // A job of a kind defined elsewhere (heroes, crafts): made by `make` with the invoker's building key
     // when the building has no entry, started with Start (targetID, count).
     void StartQueue(IProcessorAfterInvoker* invoker,
@@ -64,7 +76,7 @@ public:
     std::shared_ptr<CityQueueProcessor> GetProcessor(int32_t buildingKey) const;
     const CityQueueItem* GetItem(int32_t buildingKey) const;
     int32_t Count() const { return static_cast<int32_t>(table.size()); }
-    void SetInvoker(IProcessorAfterInvoker* invoker);
+    void SetInvoker(IProcessorAfterInvoker* invoker) override;
     void ClearInvokers();
 
     // With items: one item use, then the task moves by count times the item's seconds.
@@ -81,7 +93,13 @@ public:
     void FinishQueue(int32_t buildingKey);
     void DemolitionQueue(int32_t buildingKey);
     void FinishAndComplete(int32_t buildingKey);
-    void CompleteQueue(int32_t buildingKey);
+    void CompleteQueue(int32_t buildingKey) override;
+
+    using MonoObject::Destroy;
+
+protected:
+    // Uninstalls the manager (the restart releases it).
+    void Destroy() override;
 
 private:
     static Scheduler& TaskScheduler();

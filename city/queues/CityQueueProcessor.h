@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "city/buildings/CityQueueAccess.h"
 #include "controllers/ItemController.h"
 #include "data/ModifierTrait.h"
 #include "model/alliance/AllianceSupportTrait.h"
@@ -26,7 +27,7 @@ struct BuildingGaugeIconInfos {
 // One kind of timed city job on one building: which feature controller each step of the job calls. It
 // tracks the job's queue as the player's state holds it and whether the job is still running; every rule
 // is the controller's, so a refused step throws the game's exception and changes nothing here.
-class CityQueueProcessor : public ICityQueueProcessor {
+class CityQueueProcessor : public ICityQueueJob {
 public:
     explicit CityQueueProcessor(int32_t buildingKey) : buildingKey(buildingKey) {}
     ~CityQueueProcessor() override = default;
@@ -37,8 +38,8 @@ public:
     bool IsFinished() const { return !isQueueing; }
 
     // Read from the queue (0 without one).
-    int32_t TargetID() const;
-    int32_t Count() const;
+    int32_t TargetID() const override;
+    int32_t Count() const override;
     // Seconds left at the current user's time.
     int32_t RemainTime() const override;
     // 0 to 1 at the current user's detail time.

@@ -1,20 +1,137 @@
 #include "city/scene/CityScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
+#include "app/scenes/UILayer.h"
+#include "app/sound/SoundManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/queues/CityCollectors.h"
+#include "city/queues/CityQueueHooks.h"
+#include "city/queues/CityQueueManager.h"
+#include "city/scene/NotificationHasWonder.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UICityHUD.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/scene/SimpleEventManager.h"
+#include "data/AllianceBuilding.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/BuildingTrait.h"
+#include "data/Quest.h"
 #include "data/client/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserQuestComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "platform/LumoManager.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
+namespace {
+
+// The family of the alliance gift building, the one single building the city finds by family.
+constexpr std::int32_t GiftBuildingFamilyID = 1102200;
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+Motor::Transform* LayerTransform(UILayer* layer) {
+    return layer != nullptr ? layer->transform() : nullptr;
+}
+
+using Kind = HudScreenLoadKind;
+
+// The city's screens in the order they are defined. What each is wired to once made belongs to the
+// building functions that open it.
+constexpr CityScene::PopupSpec kPopups[CityScene::PopupCount] = {
+    {"UIBuildingInfo", "UI_Prefabs/Building/Building_Common/Building_Info", Kind::Popup, false, false, false},
+    {"UIBuildingConstruct", "UI_Prefabs/Building/Building_Common/Building_Production", Kind::Popup, false,
+     false, false},
+    {"UIBuildingUpgrade", "UI_Prefabs/Building/Building_Common/Building_Upgrade", Kind::Popup, false, false,
+     false},
+    {"UICityInformationPopup", "UI_Prefabs/Building/City_Info", Kind::Popup, false, false, false},
+    {"LordHealthPopup", "UI_Prefabs/Lord/Velkaran_Health", Kind::Popup, false, false, false},
+    {"AcademyPopupMenu", "UI_Prefabs/Academy/Academy_Skill_List", Kind::Popup, false, false, false},
+    {"AcademySkillTreePopupMenu", "UI_Prefabs/Academy/Academy_SkillTree", Kind::Popup, false, false, false},
+    {"UIPopupAcademyUpgrade", "UI_Prefabs/Academy/Popup_Academy_Skill", Kind::Popup, false, true, false},
+    {"UIBlacksmithPopup", "UI_Prefabs/Forge/Forge_Equipment", Kind::Popup, false, false, false},
+    {"HeroPopupMenu", "UI_Prefabs/Hero/Hero_List", Kind::Popup, false, true, false},
+    {"HeroDetailMenu", "UI_Prefabs/Hero/Hero_Info", Kind::Popup, false, true, false},
+    {"HeroNominationPopup", "UI_Prefabs/Hero/Hero_Nominate", Kind::Popup, false, false, false},
+    {"JailPopup", "UI_Prefabs/Jail/Jail_List", Kind::Popup, false, false, false},
+    {"UITrainPopup", "UI_Prefabs/Building/Barracks_Production", Kind::Popup, false, false, false},
+    {"UIBarter", "UI_Prefabs/Commerce/Commerce_Trade", Kind::Popup, false, false, false},
+    {"UIVaultPopup", "UI_Prefabs/Vault/Vault", Kind::Popup, false, false, false},
+    {"UICashMembershipPopup", "UI_Prefabs/CashShop/Popup_CashShop_Membership", Kind::Popup, false, false,
+     false},
+    {"UIMiniGamePopup", "UI_Prefabs/Tavern/CardGame", Kind::Popup, false, false, false},
+    {"UIAuction", "UI_Prefabs/Commerce/Commerce_Auction", Kind::Popup, false, false, false},
+    {"UICastleLevelUpPopup", "UI_Prefabs/Common/Castle_LevelUp_Ani", Kind::UI, false, false, true},
+    {"AttendancePopup", "UI_Prefabs/Common/ActivityReward", Kind::UI, false, false, false},
+    {"UITroopPodium", "UI_Prefabs/Troop/Troop_State", Kind::UI, false, false, true},
+    {"HeroEquipGemPopup", "UI_Prefabs/Hero/Popup_Hero_InGem", Kind::UI, false, true, false},
+    {"UITroopClinic", "UI_Prefabs/Troop/Troop_Clinic", Kind::UI, false, false, false},
+    {"EventPopup", "UI_Prefabs/Event/Event_Main", Kind::UI, false, false, false},
+    {"UIRandomDialogue", "UI_Prefabs/HUD/Mark/RoamerTalk", Kind::UI, true, false, false},
+    {"UIBuildingSkin", "UI_Prefabs/Building/Building_Skin", Kind::UI, false, false, false},
+};
+
+} // namespace
+
+const CityScene::PopupSpec (&CityScene::Popups())[CityScene::PopupCount] {
+    return kPopups;
+}
+
+std::string GuidanceGoal::ToString() const {
+    return std::to_string(Goal) + "," + std::to_string(QuestKey) + "," + std::to_string(Step);
+}
+
+// A building as the queue hooks see it: its design row's queue progress effect and its effect switch.
+class CityScene::HookBuilding : public IQueueHookBuilding {
+public:
+    explicit HookBuilding(BuildingModel* model) : model(model) {}
+    BuildingModel* Model() const { return model.Get(); }
+    bool HasQueueProgressEffect() const override {
+        BuildingModel* live = model.Get();
+        auto row = live != nullptr ? live->Building() : nullptr;
+        return row && !row->QueueProgressEffect().empty();
+    }
+    void SetQueueEffect(QueueEffect effect) override {
+        if (BuildingModel* live = model.Get())
+            live->ChangeEffect(static_cast<BuildingModel::FxTypes>(static_cast<std::int32_t>(effect)));
+    }
+
+private:
+    Motor::Ref<BuildingModel> model;
+};
+
+CityScene::CityScene() = default;
+CityScene::~CityScene() = default;
+
+// ---- lifecycle ----
+
 void CityScene::Awake() {
-    Scene::Awake();
+    HudScene::Awake();
     // Held until the start has finished (released at its end).
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
 }
@@ -25,18 +142,654 @@ void CityScene::LogLoadingTime() {
     LogAssist::Info(std::string("Loading Time Check == ") + seconds + "(City)");
 }
 
+// ---- the city's screens ----
+
+std::shared_ptr<LazyPopup>* CityScene::PopupFieldOf(std::string_view type) {
+    struct Field {
+        const char* type;
+        std::shared_ptr<LazyPopup> CityScene::*member;
+    };
+    static constexpr Field fields[] = {
+        {"UIBuildingInfo", &CityScene::BuildingInfo},
+        {"UIBuildingConstruct", &CityScene::BuildingConstruct},
+        {"UIBuildingUpgrade", &CityScene::BuildingUpgrade},
+        {"UICityInformationPopup", &CityScene::CityInformationPopup},
+        {"LordHealthPopup", &CityScene::LordHealthPopup},
+        {"AcademyPopupMenu", &CityScene::AcademyPopup},
+        {"AcademySkillTreePopupMenu", &CityScene::AcademySkillTreePopup},
+        {"UIBlacksmithPopup", &CityScene::BlackSmithPopup},
+        {"HeroPopupMenu", &CityScene::HeroPopup},
+        {"HeroNominationPopup", &CityScene::HeroNominationPopup},
+        {"JailPopup", &CityScene::JailPopup},
+        {"UITrainPopup", &CityScene::TrainPopup},
+        {"UIBarter", &CityScene::BarterPopup},
+        {"UIVaultPopup", &CityScene::VaultPopup},
+        {"UICashMembershipPopup", &CityScene::MembershipPopup},
+        {"UIMiniGamePopup", &CityScene::MiniGame},
+        {"UIAuction", &CityScene::AuctionPopup},
+        {"UICastleLevelUpPopup", &CityScene::CastleLevelUpPopup},
+        {"AttendancePopup", &CityScene::Attendance},
+        {"UITroopPodium", &CityScene::TroopPodium},
+        {"UITroopClinic", &CityScene::TroopClinic},
+        {"EventPopup", &CityScene::EventPopup},
+        {"UIRandomDialogue", &CityScene::RandomDialog},
+        {"UIBuildingSkin", &CityScene::BuildingSkin},
+    };
+    for (const Field& field : fields)
+        if (type == field.type) return &(this->*field.member);
+    return nullptr;
+}
+
+void CityScene::InitializeLazy() {
+    HudScene::InitializeLazy();
+    popupsByType.clear();
+    for (const PopupSpec& spec : kPopups) {
+        std::function<Motor::Component*()> factory = [this, &spec]() { return MakePopup(spec); };
+        std::shared_ptr<LazyPopup> holder = spec.inTable ? DefineLazyPopup(spec.popupType, std::move(factory))
+                                                         : std::make_shared<LazyPopup>(std::move(factory));
+        if (std::shared_ptr<LazyPopup>* field = PopupFieldOf(spec.popupType)) *field = holder;
+        popupsByType.emplace_back(spec.popupType, holder);
+    }
+}
+
+Motor::Component* CityScene::MakePopup(const PopupSpec& spec) {
+    Motor::Transform* parent = LayerTransform(spec.mainLayer ? MainLayer() : PopupLayer());
+    Motor::Component* made = HudScreenFactories::Current().Create(
+        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, this});
+    if (made != nullptr && spec.deactivate) made->gameObject()->SetActive(false);
+    return made;
+}
+
+std::shared_ptr<LazyPopup> CityScene::CityPopupOf(std::string_view popupType) const {
+    for (const auto& [type, holder] : popupsByType)
+        if (popupType == type) return holder;
+    return nullptr;
+}
+
+SlotModels* CityScene::Slots() {
+    if (SlotModels* live = slotModels.Get()) return live;
+    // The buildings file their jobs with the queue manager: it exists while a game runs.
+    if (Game() != nullptr) CityQueueManager::Instance();
+    Motor::Scene city = Motor::SceneManager::GetSceneByName(SceneAssetName);
+    if (!city.IsValid()) return nullptr;
+    for (Motor::GameObject* root : city.GetRootGameObjects())
+        if (SlotModels* found = SlotModels::AttachTo(root->transform())) {
+            slotModels = found;
+            // The summaries go to the building gauges; handing them over also re-attaches every
+            // building's running job.
+            found->SetSummaryAction([](SlotModel*, const std::string&) {}, [](SlotModel*) {});
+            return found;
+        }
+    return nullptr;
+}
+
+class BubbleIndicator* CityScene::Bubbles() const {
+    return dynamic_cast<class BubbleIndicator*>(HudScene::BubbleIndicator());
+}
+
 Motor::Routine CityScene::StartSequence() {
+    // Step 0: the localisation and the 3D city.
     LogLoadingTime();
     if (DataManager::Verify()) DataManager::Instance()->LoadLocalization();
     co_await LoadSceneAssetAsync(SceneAssetName, true);
-    co_await Scene::StartSequence();
-    LogLoadingTime();
 
-    if (Controller::GameController::Verify()) Controller::GameController::Instance()->Attendance().Check();
+    // Step 1: the camera, then the HUD scene's start (the HUD, the bubble canvas and the collectors).
+    LoadCamera();
+    co_await HudScene::StartSequence();
+
+    // Step 2: the slots with their buildings, the start's bubbles, the HUD's badges.
+    Slots();
+    if (collectors) collectors->LoadCollectIcon();
+    LoadAlliance();
+    LoadQuest();
+
+    // Step 3: the building effects and the alliance help list.
+    LogLoadingTime();
+    SetAllBuildingFx();
+    UpdateAllianceSupportList();
+    SetupSound();
+
+    // Step 4: the checks of the start, the simple events, then the city opens to the controllers' events.
+    Model::User* player = CurrentUser();
+    if (player != nullptr && !player->General().FinishedTutorial()) {
+        if (UICityHUD* hud = CityHUD()) hud->HideTip();
+    } else {
+        CheckAllianceReceivedInitialReward();
+    }
+    if (Controller::GameController* game = Game()) game->Attendance().Check();
+    SetupSimpleEvents();
+    sceneFx = std::make_unique<HudSceneFx>(*this);
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");
+    if (SceneManager::Verify()) {
+        BridgeValue step = SceneManager::Instance()->Bridge.Return(BridgeTrait::GuidanceStep);
+        if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
+            if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+                processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
+    }
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
+    UpdatedVIP();
+}
+
+void CityScene::LoadCamera() {
+    Motor::GameObject* object = Motor::GameObject::Find(CameraObjectName);
+    TouchCamera* camera = object != nullptr ? object->GetComponent<TouchCamera>() : nullptr;
+    Camera = camera;
+    if (camera == nullptr) return;
+    Motor::Ref<CityScene> self(this);
+    camera->OnTouchUp = [self](Motor::GameObject* touched) {
+        if (CityScene* scene = self.Get())
+            scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
+    };
+}
+
+UIBaseHUD* CityScene::HUD() const {
+    return cityHUD.Get();
+}
+
+bool CityScene::OnLoadHUD() {
+    if (!UIManager::Verify()) return false;
+    UIManager& ui = *UIManager::Instance();
+    Motor::Transform* main = LayerTransform(MainLayer());
+    uiContextMenu.clear();
+    for (int32_t entries = 2; entries <= 6; ++entries)
+        uiContextMenu.emplace_back(ui.LoadUI<UICityBuildingModelContextMenu>(
+            UICityBuildingModelContextMenu::AssetPath(entries), main));
+    BuildingContextMenu = uiContextMenu[1];
+    cityHUD = ui.LoadUI<UICityHUD>(UIBaseHUD::AssetPath, main);
+    UICityHUD* hud = cityHUD.Get();
+    if (hud == nullptr) return false;
+    hud->UpdateAlert();
+    UpdateTip();
+    hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToWorld(); });
+    return true;
+}
+
+void CityScene::UpdateTip() {
+    Model::User* user = CurrentUser();
+    UICityHUD* hud = CityHUD();
+    if (user == nullptr || hud == nullptr || !user->General().FinishedTutorial()) return;
+    std::vector<std::shared_ptr<const Model::Quest>> tips;
+    for (const auto& [id, baseline] : user->Quest().MainQuests())
+        if (auto quest = Model::Quest::Get(id); quest && quest->ExposeTip()) tips.push_back(quest);
+    std::stable_sort(tips.begin(), tips.end(),
+                     [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+    if (tips.empty()) {
+        hud->HideTip();
+        return;
+    }
+    const auto& quest = tips.front();
+    auto factor = std::make_shared<QuestFactor>();
+    factor->Desc = quest->Desc();
+    factor->MaxCount = quest->Value();
+    const int32_t questID = quest->ID();
+    factor->Progress = [questID]() -> int64_t {
+        Controller::GameController* game = Game();
+        Model::User* player = game != nullptr ? game->CurrentUser().get() : nullptr;
+        if (player == nullptr || player->Quest().MainQuests().TryGet(questID) == nullptr) return 0;
+        return player->Quest().GetMainProgress(questID);
+    };
+    hud->ShowTip(std::move(factor));
+}
+
+void CityScene::OnLoadCollector() {
+    auto* indicator = Bubbles();
+    if (indicator == nullptr) return;
+    hooks = std::make_unique<CityQueueHooks>(*this);
+    collectors = std::make_unique<CityCollectors>(*this, *indicator);
+}
+
+void CityScene::LateUpdate() {
+    HudScene::LateUpdate();
+    Controller::GameController* game = Game();
+    Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
+    if (user == nullptr) return;
+    if (sceneFx) sceneFx->Update();
+    const DateTime now = user->Now();
+    if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
+        lastUpdateTime = now;
+        if (UICityHUD* hud = CityHUD()) hud->CheckTip();
+    }
+    if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+}
+
+void CityScene::Exit() {
+    collectors.reset();
+    hooks.reset();
+    sceneFx.reset();
+    hookBuildings.clear();
+    HudScene::Exit();
+}
+
+// ---- start-up steps ----
+
+void CityScene::SetAllBuildingFx() {
+    SlotModels* slots = Slots();
+    Model::User* user = CurrentUser();
+    if (slots == nullptr || user == nullptr) return;
+    const std::int32_t castleLevel = user->City().CastleLevel();
+    for (const auto& row : Model::BuildingSlot::All()) {
+        if (!row || row->Category() == Model::BuildingSlotCategory::Invalid) continue;
+        SlotModel* slot = (*slots)[row->ID()];
+        BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+        auto building = model != nullptr ? model->Building() : nullptr;
+        if (!building || castleLevel < building->UnlockCityLevel()) continue;
+        if (model->IsUpgrading()) {
+            model->ChangeEffect(BuildingModel::FxTypes::Constructing);
+        } else if (auto* queue = dynamic_cast<QueueBuildingModel*>(model)) {
+            model->ChangeEffect(queue->IsQueueing() ? BuildingModel::FxTypes::QueueStart
+                                                    : BuildingModel::FxTypes::QueueEmpty);
+        }
+    }
+}
+
+void CityScene::SetupSound() {
+    if (!SoundManager::Verify()) return;
+    SoundManager& sound = *SoundManager::Instance();
+    Motor::GameObject* waterfall = Motor::GameObject::Find("filed_waterfall");
+    Motor::GameObject* small = Motor::GameObject::Find("field_waterfall_small");
+    // A loop without its object in the scene is left out.
+    if (small != nullptr)
+        sound.Play3DAmbient("Scene_AmbientRiver", small->transform(), 800, 1, -100, 337, 1058);
+    if (waterfall != nullptr)
+        sound.Play3DAmbient("Scene_AmbientWaterfall", waterfall->transform(), 1000, 1, -175, 353, 115);
+    sound.Play2DCycleEffect("Scene_AmbientBird");
+    sound.Play2DCycleEffect("Scene_AmbientLeaf");
+    Controller::GameController* game = Game();
+    const bool alert = game != nullptr && game->World().ValidAlertCount() >= 1;
+    sound.PlayBGM(alert ? "BGM_Alert" : "BGM_City");
+}
+
+void CityScene::SetupSimpleEvents() {
+    Motor::Ref<CityScene> self(this);
+    auto wounded = std::make_shared<NotificationHasWonder>([self] {
+        CityScene* scene = self.Get();
+        return scene != nullptr && scene->collectors &&
+               scene->collectors->AttachNotificationHasWounderCollector();
+    });
+    SimpleEventManager::Instance()->InsertEvent(std::move(wounded));
+}
+
+void CityScene::LoadAlliance() {
+    RefreshAllianceBadge();
+}
+
+void CityScene::LoadQuest() {
+    if (UIBaseHUD* hud = HUD()) hud->RefreshQuest(0);
+}
+
+bool CityScene::IsLockedBuilding(const BuildingModel& model) const {
+    if (dynamic_cast<const EmptyBuildingModel*>(&model) != nullptr) return false;
+    Model::User* user = CurrentUser();
+    auto row = model.Building();
+    return user != nullptr && row && user->City().CastleLevel() < row->UnlockCityLevel();
+}
+
+bool CityScene::ExistUnlockedBuilding(std::vector<std::shared_ptr<const Model::Building>>& unlocked) {
+    SlotModels* slots = Slots();
+    Model::User* user = CurrentUser();
+    return slots != nullptr && user != nullptr &&
+           slots->ExistUnlockedBuilding(user->City().CastleLevel(), unlocked);
+}
+
+// ---- content control ----
+
+void CityScene::UpdateResource() {
+    UIBaseHUD* hud = HUD();
+    if (hud == nullptr || CurrentUser() == nullptr) return;
+    hud->UpdateResource();
+    hud->UpdateCash();
+    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
+    HudScene::UpdateResource();
+}
+
+void CityScene::UpdateProfile() {
+    if (HUD() == nullptr || CurrentUser() == nullptr) return;
+    HudScene::UpdateProfile();
+    if (hooks) hooks->UpdateHealModelFx();
+}
+
+void CityScene::UpdatedVIP() {
+    HudScene::UpdatedVIP();
+}
+
+void CityScene::CheckJailCollector() {
+    if (collectors) collectors->CheckJailCollector();
+}
+
+void CityScene::AttachItemCraft() {
+    if (collectors) collectors->AttachItemCraft();
+}
+
+void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate) {
+    OnClickMoveToWorld();
+}
+
+void CityScene::UpdateAllianceResearch(std::int32_t researchFamilyID) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->UpdateResearch(researchFamilyID);
+}
+
+void CityScene::UpdateDiplomacies(std::int32_t) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->OnUpdateDiplomacies();
+}
+
+void CityScene::UpdateUnion() {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OnUpdateUnion();
+}
+
+void CityScene::UpdatePackage() {
+    if (UIBaseHUD* hud = HUD()) {
+        auto& recommended = RecommendedPackage();
+        hud->SetPackage(recommended ? recommended() : std::nullopt);
+    }
+    if (auto* shop = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CashShopPopup)))
+        shop->UpdateLayout();
+}
+
+void CityScene::UpdateCityBuff() {
+    if (auto* buffs = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CityBuffPopup)))
+        buffs->UpdateLayout();
+}
+
+void CityScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
+    if (!sceneFx) return;
+    // The castle's level-up show comes with its own part of the city.
+    if (trigger == HudSceneFxTrigger::LevelUpLord)
+        sceneFx->Insert(std::make_shared<LevelUpLordFxComponent>(*this));
+}
+
+void CityScene::OnMainLayerRestored(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(true);
+    if (UIBaseHUD* hud = HUD()) {
+        hud->RefreshMail();
+        hud->CheckBailIconActive();
+    }
+}
+
+void CityScene::OnMainLayerMinimized(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(false);
+}
+
+void CityScene::ReceiveGift(std::int32_t key) {
+    HudScene::ReceiveGift(key);
+    if (collectors) collectors->AttachAllianceGiftCollector();
+}
+
+void CityScene::UpdateGift() {
+    HudScene::UpdateGift();
+    if (collectors) collectors->AttachAllianceGiftCollector();
+}
+
+// ---- collectors ----
+
+void CityScene::UpdateCollector(std::int32_t key) {
+    if (collectors) collectors->UpdateCollector(key);
+}
+
+void CityScene::AttachHeroCollector() {
+    if (collectors) collectors->AttachHeroCollector();
+}
+
+void CityScene::RefreshEmptyNominationBubble() {
+    if (collectors) collectors->RefreshEmptyNominationBubble();
+}
+
+void CityScene::AttachEventHeroBubble() {
+    if (collectors) collectors->AttachEventHeroBubble();
+}
+
+void CityScene::AttachTreatmentCollector() {
+    if (collectors) collectors->AttachTreatmentCollector();
+}
+
+void CityScene::AttachTrainingCollector(std::int32_t key) {
+    if (collectors) collectors->AttachTrainingCollector(key);
+}
+
+void CityScene::AttachAuctionCollector() {
+    if (collectors) collectors->AttachAuctionCollector();
+}
+
+void CityScene::AttachWakeupBubble() {
+    if (collectors) collectors->AttachWakeupBubble();
+}
+
+// ---- troops, guidance, alliance support, wake-up and construction events ----
+
+void CityScene::InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_t troopID,
+                                           std::int32_t troopCount) {
+    if (auto* training = dynamic_cast<TrainingBuildingModel*>(BuildingByKey(buildingKey)))
+        training->StartReviewTroops(troopID, troopCount);
+}
+
+void CityScene::InsertClinicTroopReviewDirection(
+    const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) {
+    SlotModels* slots = Slots();
+    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
+    if (clinic == nullptr) return;
+    for (const auto& [troopID, count] : troops)
+        clinic->SetReviewTroops(troopID, count);
+    clinic->StartReview();
+}
+
+void CityScene::FocusOnBuilding(std::int32_t buildingKey) {
+    TouchCamera* camera = Camera.Get();
+    if (BuildingModel* model = BuildingByKey(buildingKey); camera != nullptr && model != nullptr)
+        camera->PickModel(model, 1.0f, true, 0.5f);
+}
+
+void CityScene::FocusOnSlot(std::int32_t slotID) {
+    TouchCamera* camera = Camera.Get();
+    SlotModels* slots = Slots();
+    SlotModel* slot = slots != nullptr ? (*slots)[slotID] : nullptr;
+    if (camera != nullptr && slot != nullptr) camera->PickModel(slot, 1.0f, true, 0.5f);
+}
+
+void CityScene::UpdateAllianceSupportList() {
+    HudScene::UpdateAllianceSupportList();
+}
+
+void CityScene::CompletedWakeup() {
+    if (hooks) hooks->CompletedWakeup();
+}
+
+void CityScene::Complete(std::int32_t buildingKey, bool isCastle) {
+    if (hooks) hooks->Complete(buildingKey, isCastle);
+}
+
+void CityScene::QueueStart(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueStart(buildingKey);
+}
+
+void CityScene::QueueCancel(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueCancel(buildingKey);
+}
+
+void CityScene::QueueComplete(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueComplete(buildingKey);
+}
+
+void CityScene::QueueFinish(std::int32_t buildingKey) {
+    if (hooks) hooks->QueueFinish(buildingKey);
+}
+
+// ---- ICityQueueSite ----
+
+BuildingModel* CityScene::BuildingByKey(int32_t buildingKey) {
+    SlotModels* slots = Slots();
+    return slots != nullptr ? slots->GetBuildingModelByKey(buildingKey) : nullptr;
+}
+
+IQueueHookBuilding* CityScene::FindBuilding(int32_t buildingKey) {
+    BuildingModel* model = BuildingByKey(buildingKey);
+    if (model == nullptr) {
+        hookBuildings.erase(buildingKey);
+        return nullptr;
+    }
+    auto& held = hookBuildings[buildingKey];
+    // A building rebuilt on the key (a level-up replaces its model) gets a fresh adapter.
+    if (!held || held->Model() != model) held = std::make_unique<HookBuilding>(model);
+    return held.get();
+}
+
+::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
+    BuildingModel* model = BuildingByKey(buildingKey);
+    return model != nullptr ? model->OwnSlotModel() : nullptr;
+}
+
+int32_t CityScene::FindBuildingKey(CityBuildingKind kind) {
+    SlotModels* slots = Slots();
+    if (slots == nullptr) return 0;
+    SlotModel* slot = nullptr;
+    switch (kind) {
+    case CityBuildingKind::Clinic:
+        slot = slots->FindSlotModel<ClinicModel>();
+        break;
+    case CityBuildingKind::Wakeup:
+        slot = slots->FindSlotModel<WakeupModel>();
+        break;
+    case CityBuildingKind::Forge:
+        slot = slots->FindSlotModel<ForgeModel>();
+        break;
+    case CityBuildingKind::HallOfHero:
+        slot = slots->FindSlotModel<HallOfHeroModel>();
+        break;
+    case CityBuildingKind::Soulstone:
+        slot = slots->FindSlotModel<SoulstoneModel>();
+        break;
+    case CityBuildingKind::TradingShip:
+        slot = slots->FindSlotModel<TradingShipModel>();
+        break;
+    case CityBuildingKind::Podium:
+        slot = slots->FindSlotModel<PodiumModel>();
+        break;
+    case CityBuildingKind::Advisor:
+        slot = slots->FindSlotModel<AdvisorModel>();
+        break;
+    case CityBuildingKind::Board:
+        slot = slots->FindSlotModel<BoardModel>();
+        break;
+    case CityBuildingKind::Jail:
+    case CityBuildingKind::GiftBuilding:
+        for (SlotModel* each : slots->All()) {
+            BuildingModel* model = each->GetBuildingModel();
+            auto row = model != nullptr ? model->Building() : nullptr;
+            if (!row) continue;
+            const bool match = kind == CityBuildingKind::Jail ? row->Trait() == Model::BuildingTrait::Jail
+                                                              : row->FamilyID() == GiftBuildingFamilyID;
+            if (match) {
+                slot = each;
+                break;
+            }
+        }
+        break;
+    }
+    BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    return model != nullptr ? model->BuildingKey() : 0;
+}
+
+void CityScene::CompleteQueue(int32_t buildingKey) {
+    if (auto* queue = dynamic_cast<QueueBuildingModel*>(BuildingByKey(buildingKey))) queue->CompleteQueue();
+}
+
+void CityScene::UpdateLevelTag() {
+    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
+}
+
+void CityScene::ReloadClinicEffect() {
+    SlotModels* slots = Slots();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+        clinic->ReloadCurrentEffect();
+}
+
+bool CityScene::HasCureCompleteTroops() {
+    SlotModels* slots = Slots();
+    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
+    return clinic != nullptr && clinic->HasCureCompleteTroops;
+}
+
+void CityScene::OpenGatherReport() {}
+
+void CityScene::OpenMainQuest() {
+    CallQuestUI();
+}
+
+void CityScene::OpenDailyQuest() {
+    if (auto* quest = ScreenOf<HudScreens::IQuestUIBind>(QuestUI)) quest->SetupDailyPopup();
+}
+
+void CityScene::OpenAllianceGift() {
+    if (auto* alliance = ScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OpenGift(0);
+}
+
+// ---- ways out ----
+
+std::function<void(bool tutorial)>& CityScene::ChangeToWorld() {
+    static std::function<void(bool)> change;
+    return change;
+}
+
+namespace {
+
+void LeaveForWorld(bool tutorial) {
+    if (auto& change = CityScene::ChangeToWorld()) {
+        change(tutorial);
+        return;
+    }
+    LogAssist::Info(tutorial ? "City: no tutorial world to change to" : "City: no world map to change to");
+}
+
+Bridge* SceneBridge() {
+    return SceneManager::Verify() ? &SceneManager::Instance()->Bridge : nullptr;
+}
+
+BridgeValue AllianceBuildingValue(const std::shared_ptr<const Model::AllianceBuilding>& building) {
+    return BridgeValue(std::any(building), [](const std::any& stored) {
+        const auto& held = std::any_cast<const std::shared_ptr<const Model::AllianceBuilding>&>(stored);
+        return held ? std::to_string(held->ID()) : std::string();
+    });
+}
+
+} // namespace
+
+void CityScene::OnClickMoveToWorld() {
+    Model::User* user = CurrentUser();
+    LeaveForWorld(user != nullptr && !user->General().FinishedTutorial());
+}
+
+void CityScene::OnPutDownAllianceBuildingCapital(
+    const std::shared_ptr<const Model::AllianceBuilding>& building) {
+    Model::User* user = CurrentUser();
+    Bridge* bridge = SceneBridge();
+    if (bridge == nullptr || user == nullptr || !building) return;
+    bridge->Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, user->World().CityLocation(), true);
+    bridge->Insert(BridgeTrait::CachePutDownTargetAllianceBuilding, AllianceBuildingValue(building), true);
+    LeaveForWorld(false);
+}
+
+void CityScene::OnPutDownAllianceBuildingFlag() {
+    OnPutDownAllianceBuildingCapital(
+        Model::AllianceBuilding::Get(Model::AllianceBuilding::FlagFamilyID() + 1));
+}
+
+void CityScene::OnWorldCameraMove(EventArgs<>& e) {
+    auto* args = dynamic_cast<EventArgs<Model::World::Coordinate>*>(&e);
+    Bridge* bridge = SceneBridge();
+    if (bridge == nullptr || args == nullptr) return;
+    bridge->Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, args->Value(), true);
+    LeaveForWorld(false);
+}
+
+void CityScene::MoveCityComplete(Model::World::Coordinate coordinate) {
+    if (Bridge* bridge = SceneBridge()) bridge->Insert(BridgeTrait::MovedRandomUserCastle, coordinate, true);
+    LeaveForWorld(false);
 }
 
 } // namespace Tarnwick::Skarvo::Client

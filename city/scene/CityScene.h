@@ -1,26 +1,276 @@
 #pragma once
 
 // The scene of the player's own city, where the client goes after the login and on every return from
-// another scene. Its creation holds the loading screen; its start loads the localisation and the 3D city
-// "Bg_City", runs the daily attendance check, releases the loading screen, opens the scene to the
-// controllers' events (ReadyToHandler) and asks the publisher for its start banner. The city's HUD,
-// camera, slots, popups and the rest of its view join this start as they land. Main thread only.
+// another scene. It is a HUD scene: its creation holds the loading screen; its start loads the localisation
+// and the 3D city "Bg_City" (whose "slot" object becomes the city's SlotModels, every building on its slot
+// at its level), the camera, the HUD canvas with the bubble canvas under it, the city's collectors and
+// queue hooks, the building effects, then runs the daily attendance check, subscribes the city's simple
+// events, releases the loading screen, opens the scene to the controllers' events (ReadyToHandler) and asks
+// the publisher for its start banner. The controllers reach it through the scene fan-out (SceneHelper)
+// only while it is ready; every reaction refreshes views and never changes the player's state. Main thread
+// only.
 
-#include "app/scenes/Scene.h"
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/scenes/handlers/IAllianceSupportHandler.h"
+#include "app/scenes/handlers/ICollectorHandler.h"
+#include "app/scenes/handlers/IConstructionControlHandler.h"
+#include "app/scenes/handlers/IContentControlHandler.h"
+#include "app/scenes/handlers/IGuidanceHandler.h"
+#include "app/scenes/handlers/IPaymentHandler.h"
+#include "app/scenes/handlers/ITrainingControllerHandler.h"
+#include "app/scenes/handlers/ITreatmentControllerHandler.h"
+#include "app/scenes/handlers/IWakeupHandler.h"
+#include "city/queues/ICityQueueSite.h"
+#include "core/DateTime.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "hud/HudScene.h"
+#include "hud/HudSceneFx.h"
+
+namespace Tarnwick::Skarvo::Model {
+class Building;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
-class CityScene : public Scene {
+class BubbleIndicator;
+class BuildingModel;
+class CityCollectors;
+class CityQueueHooks;
+class SlotModels;
+class UICityBuildingModelContextMenu;
+class UICityHUD;
+
+// The guidance step one scene hands to the next through the bridge (BridgeTrait::GuidanceStep).
+struct GuidanceGoal {
+    std::int32_t Goal = 0;
+    std::int32_t QuestKey = 0;
+    std::int32_t Step = 0;
+    std::string ToString() const;
+};
+
+class CityScene : public HudScene,
+                  public IAllianceSupportHandler,
+                  public Controller::IContentControlHandler,
+                  public Controller::ICollectorHandler,
+                  public Controller::ITrainingControllerHandler,
+                  public Controller::ITreatmentControllerHandler,
+                  public Controller::IGuidanceHandler,
+                  public Controller::IConstructionControlHandler,
+                  public Controller::IPaymentHandler,
+                  public Controller::IWakeupHandler,
+                  public ICityQueueSite {
 public:
     // The engine scene asset of the 3D city.
     static constexpr const char* SceneAssetName = "Bg_City";
+    // The scene object of the city's touch camera.
+    static constexpr const char* CameraObjectName = "Main Camera";
+    // The model-time spacing of the per-frame pass that checks the tip and the guidance finger.
+    static constexpr std::int64_t ThrottleTicks = 3'000'000;
 
+    // One of the city's screens that are made on first use: its popup type (the key of its screen
+    // factory), its template, how it loads, whether it goes under the main layer (else the popup layer),
+    // whether it is entered in the scene's table of lazy popups, and whether it is deactivated once loaded.
+    struct PopupSpec {
+        const char* popupType;
+        const char* path;
+        HudScreenLoadKind kind;
+        bool mainLayer;
+        bool inTable;
+        bool deactivate;
+    };
+    static constexpr std::size_t PopupCount = 27;
+    static const PopupSpec (&Popups())[PopupCount];
+
+    CityScene();
+    ~CityScene() override;
+
+    // ---- the city's screens (each made on the first read of its value) ----
+    std::shared_ptr<LazyPopup> BuildingInfo;
+    std::shared_ptr<LazyPopup> BuildingConstruct;
+    std::shared_ptr<LazyPopup> BuildingUpgrade;
+    std::shared_ptr<LazyPopup> CityInformationPopup;
+    std::shared_ptr<LazyPopup> LordHealthPopup;
+    std::shared_ptr<LazyPopup> AcademyPopup;
+    std::shared_ptr<LazyPopup> AcademySkillTreePopup;
+    std::shared_ptr<LazyPopup> BlackSmithPopup;
+    std::shared_ptr<LazyPopup> HeroPopup;
+    std::shared_ptr<LazyPopup> HeroNominationPopup;
+    std::shared_ptr<LazyPopup> JailPopup;
+    std::shared_ptr<LazyPopup> TrainPopup;
+    std::shared_ptr<LazyPopup> BarterPopup;
+    std::shared_ptr<LazyPopup> VaultPopup;
+    std::shared_ptr<LazyPopup> MembershipPopup;
+    std::shared_ptr<LazyPopup> MiniGame;
+    std::shared_ptr<LazyPopup> AuctionPopup;
+    std::shared_ptr<LazyPopup> CastleLevelUpPopup;
+    std::shared_ptr<LazyPopup> Attendance;
+    std::shared_ptr<LazyPopup> TroopPodium;
+    std::shared_ptr<LazyPopup> TroopClinic;
+    std::shared_ptr<LazyPopup> EventPopup;
+    std::shared_ptr<LazyPopup> RandomDialog;
+    std::shared_ptr<LazyPopup> BuildingSkin;
+    // The lazy holder of a city screen by its popup type (also those that keep no field); null for none.
+    std::shared_ptr<LazyPopup> CityPopupOf(std::string_view popupType) const;
+
+    // ---- what the city shows ----
+    // The city's slots, attached on the first read once "Bg_City" is loaded; null before, or when the
+    // scene holds no "slot" object.
+    SlotModels* Slots();
+    UIBaseHUD* HUD() const override;
+    // The city HUD (null while it is not loaded).
+    UICityHUD* CityHUD() const { return cityHUD.Get(); }
+    // The ring menus of building functions: the menu at index i has i + 2 entries.
+    const std::vector<Motor::Ref<UICityBuildingModelContextMenu>>& ContextMenus() const {
+        return uiContextMenu;
+    }
+    // The ring menu in use (the 3-entry one after the start).
+    Motor::Ref<UICityBuildingModelContextMenu> BuildingContextMenu;
+    class BubbleIndicator* Bubbles() const;
+    CityCollectors* Collectors() const { return collectors.get(); }
+    CityQueueHooks* Hooks() const { return hooks.get(); }
+    // False for an empty slot's placeholder; otherwise whether the castle is below the building's unlock
+    // level.
+    bool IsLockedBuilding(const BuildingModel& model) const;
+    // Whether the current castle level makes a building available; `unlocked` receives those rows.
+    bool ExistUnlockedBuilding(std::vector<std::shared_ptr<const Model::Building>>& unlocked);
+
+    // ---- the scene's hooks ----
     void Awake() override;
+    void InitializeLazy() override;
     Motor::Routine StartSequence() override;
+    void LateUpdate() override;
+    void LoadCamera() override;
+    bool OnLoadHUD() override;
+    void OnLoadCollector() override;
+    void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Model::AllianceBuilding>& b) override;
+    void OnPutDownAllianceBuildingFlag() override;
+    void OnWorldCameraMove(EventArgs<>& e) override;
+    void MoveCityComplete(Model::World::Coordinate coordinate) override;
+    // The HUD's world button (also the way out to a tile): the tutorial's world while the tutorial runs,
+    // else the world map.
+    void OnClickMoveToWorld();
+
+    // The change to the world map (or, with true, to the tutorial's world), installed by the client where
+    // the world scenes are; none: the city stays, and the way out is logged.
+    static std::function<void(bool tutorial)>& ChangeToWorld();
+    void Exit() override;
+    // The main UI layer shows again (every canvas on it is switched on, the HUD's mail badge and bail icon
+    // refreshed) or a full-screen popup hides it (every canvas on it switched off).
+    void OnMainLayerRestored(void* sender, EventArgs<>& e) override;
+    void OnMainLayerMinimized(void* sender, EventArgs<>& e) override;
+    // A show of the effect queue starts only while nothing covers the screen.
+    bool CheckReadyToFx() override { return ScreenUncovered(); }
+    // The queue of the HUD scene's shows (the lord's level-up among them); made by the start's last step.
+    HudSceneFx* SceneFx() const { return sceneFx.get(); }
+
+    // ---- start-up steps ----
+    // Every standing building's effect: a construction shows its scaffold effect, a queue building its
+    // running or empty queue; buildings still locked by the castle level get none.
+    void SetAllBuildingFx();
+    void SetupSimpleEvents();
+    // The waterfalls' ambient loops, the birds and leaves, and the city's music (the alert music while
+    // marches come at the city).
+    void SetupSound();
+    void LoadAlliance();
+    void LoadQuest();
+    // The quest tip: the first main quest that shows in the tip by its show order; nothing while the
+    // tutorial runs.
+    void UpdateTip();
+
+    // ---- content control (resources, profile, VIP, alliance data, packages, buffs) ----
+    void UpdateResource() override;
+    void UpdateProfile() override;
+    void UpdatedVIP() override;
+    void UpdateAllianceMember() override { HudScene::UpdateAllianceMember(); }
+    void LeaveAlliance(std::int32_t allianceID) override { HudScene::LeaveAlliance(allianceID); }
+    void CheckJailCollector() override;
+    void AttachItemCraft() override;
+    void OnCompleteItemCraft(void* sender, EventArgs<>& e) override {
+        HudScene::OnCompleteItemCraft(sender, e);
+    }
+    void EndExpeditionDungeon() override {}
+    void MoveToWorldWithCoordinate(Model::World::Coordinate focusTileCoordinate) override;
+    void UpdateAllianceResearch(std::int32_t researchFamilyID) override;
+    void UpdateDiplomacies(std::int32_t allianceID) override;
+    void UpdateUnion() override;
+    void UpdatePackage() override;
+    void UpdateCityBuff() override;
+    void ChangedChatChannel(Model::Chatting::ChatChannelTrait trait) override {
+        HudScene::ChangedChatChannel(trait);
+    }
+    void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override;
+
+    // ---- collectors ----
+    void UpdateCollector(std::int32_t key) override;
+    void AttachHeroCollector() override;
+    void RefreshEmptyNominationBubble() override;
+    void AttachEventHeroBubble() override;
+    void AttachTreatmentCollector() override;
+    void AttachTrainingCollector(std::int32_t key) override;
+    void AttachAuctionCollector() override;
+    void AttachWakeupBubble() override;
+
+    // ---- troops, guidance, alliance support, payment, wake-up and construction events ----
+    void UpdateTroopReviewDirection() override {}
+    void InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_t troopID,
+                                    std::int32_t troopCount) override;
+    void InsertClinicTroopReviewDirection(
+        const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) override;
+    void FocusOnBuilding(std::int32_t buildingKey) override;
+    void FocusOnSlot(std::int32_t slotID) override;
+    void UpdateAllianceSupportList() override;
+    void UpdateEmpassyCollect() override {}
+    void ReceiveGift(std::int32_t key) override;
+    void UpdateGift() override;
+    void UpdatePopup() override {}
+    void CompletedWakeup() override;
+    void Complete(std::int32_t buildingKey, bool isCastle) override;
+    void QueueStart(std::int32_t buildingKey) override;
+    void QueueCancel(std::int32_t buildingKey) override;
+    void QueueComplete(std::int32_t buildingKey) override;
+    void QueueFinish(std::int32_t buildingKey) override;
+
+    // ---- ICityQueueSite ----
+    IQueueHookBuilding* FindBuilding(int32_t buildingKey) override;
+    ::Model* FindBuildingSlot(int32_t buildingKey) override;
+    int32_t FindBuildingKey(CityBuildingKind kind) override;
+    void CompleteQueue(int32_t buildingKey) override;
+    void UpdateLevelTag() override;
+    bool ContextMenuShows(int32_t buildingKey) override { return false; }
+    void HideContextMenu() override {}
+    void ReloadClinicEffect() override;
+    bool HasCureCompleteTroops() override;
+    void OpenGatherReport() override;
+    void OpenMainQuest() override;
+    void OpenDailyQuest() override;
+    void OpenAllianceGift() override;
 
 private:
     static void LogLoadingTime();
+    std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);
+    Motor::Component* MakePopup(const PopupSpec& spec);
+    BuildingModel* BuildingByKey(int32_t buildingKey);
+
+    Motor::Ref<UICityHUD> cityHUD;
+    std::vector<Motor::Ref<UICityBuildingModelContextMenu>> uiContextMenu;
+    Motor::Ref<SlotModels> slotModels;
+    std::unique_ptr<CityQueueHooks> hooks;
+    std::unique_ptr<HudSceneFx> sceneFx;
+    std::unique_ptr<CityCollectors> collectors;
+    // One adapter per building the hooks asked for, by building key.
+    class HookBuilding;
+    std::map<int32_t, std::unique_ptr<HookBuilding>> hookBuildings;
+    DateTime lastUpdateTime = DateTime::MinValue;
+    std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> popupsByType;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/scenes/SceneManager.h"
+#include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "data/Building.h"
 #include "data/IAP.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "model/user/UserCityComponent.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -55,6 +58,24 @@ protected:
         if (!Client::SceneManager::Verify()) return nullptr;
         return Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
     }
+    // Each of the player's buildings stands on its slot of the 3D city at its level.
+    void ExpectEveryBuildingOnItsSlot() const {
+        Client::SlotModels* slots = Client::SlotModels::Instance();
+        ASSERT_NE(slots, nullptr) << "no slots in the city";
+        const auto& city = Game()->CurrentUser()->City();
+        int standing = 0;
+        for (const auto& [slotID, key] : city.Slots()) {
+            const int32_t* id = city.Buildings().TryGet(key);
+            if (id == nullptr) continue;
+            Client::SlotModel* slot = (*slots)[slotID];
+            ASSERT_NE(slot, nullptr) << "slot " << slotID;
+            ASSERT_TRUE(slot->HasBuildingModel()) << "slot " << slotID;
+            ASSERT_TRUE(slot->GetBuildingModel()->Building()) << "slot " << slotID;
+            EXPECT_EQ(slot->GetBuildingModel()->Building()->ID(), *id) << "slot " << slotID;
+            ++standing;
+        }
+        EXPECT_GT(standing, 0) << "the new player's city has its first buildings";
+    }
 };
 
 TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheCache) {
@@ -96,6 +117,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
     EXPECT_FALSE(Motor::SceneManager::GetSceneByName("TitleScene").IsValid());
     EXPECT_TRUE(Motor::SceneManager::GetSceneByName("CityScene").IsValid());
     EXPECT_EQ(Motor::SceneManager::GetActiveScene().name(), Client::CityScene::SceneAssetName);
+    ExpectEveryBuildingOnItsSlot();
     RunFor(0.5f);
     EXPECT_TRUE(Asked("Attendance/Check"));
     EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
@@ -157,6 +179,9 @@ TEST_F(StartupEndToEnd, WithScreensTheLoadingScreenCoversTheWayIntoTheCity) {
     // The change starts in the frame of the login; the city's start holds the screen until it is ready.
     EXPECT_EQ(seen, (std::vector<std::string>{"Title", "Title starting", "hidden ready"}));
     EXPECT_EQ(Client::UIManager::Instance()->Loading()->ShowRequest.Count(), 0);
+    // The player's city: every building on its slot at its level, under the city HUD.
+    EXPECT_NE(ReadyCity()->HUD(), nullptr);
+    ExpectEveryBuildingOnItsSlot();
 }
 
 TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {

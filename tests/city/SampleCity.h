@@ -1,0 +1,91 @@
+#pragma once
+
+// The sample city for the city scene's tests, on any screen fixture: the building, effect and HUD
+// templates of the sample content, the sample "Bg_City" as a built-in engine scene, the player's buildings
+// placed on slots, and the city scene started until it is ready.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+
+namespace Tarnwick::Skarvo::Testing::SampleCity {
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every template of the sample content folder, by its path without the extension.
+inline void AddFolder(const std::string& contentDir, const std::string& folder) {
+    const std::filesystem::path root(contentDir);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
+        auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        Motor::Resources::AddText(path, ReadFile(entry.path()));
+    }
+}
+
+// The templates and the engine scene of the sample city (after the fixture's own set-up).
+inline void Install(const std::string& contentDir) {
+    Motor::Resources::AddText("AssetBundleNames", R"([
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
+    ])");
+    Client::AssetAssist::InstallDataSources();
+    AddFolder(contentDir, "Building_Prefab");
+    AddFolder(contentDir, "3D_Effect_Prefab");
+    std::vector<std::string> templates = {Client::UIBaseHUD::AssetPath, Client::BubbleIndicator::AssetPath};
+    for (int entries = 2; entries <= 6; ++entries)
+        templates.push_back(Client::UICityBuildingModelContextMenu::AssetPath(entries));
+    for (const std::string& path : templates)
+        Motor::Resources::AddText(path, ReadFile(std::filesystem::path(contentDir) / (path + ".prefab")));
+    std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
+        ReadFile(std::filesystem::path(contentDir) / "Scenes/Bg_City.scene"), "Scenes/Bg_City");
+    ASSERT_TRUE(content) << "no sample Bg_City";
+    Motor::SceneManager::RegisterBuiltinScene(Client::CityScene::SceneAssetName, [content](Motor::Scene) {
+        for (const Motor::PrefabNode& node : content->root().children)
+            Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+    });
+}
+
+// The building `buildingID` under `key` on slot `slotID` (in place of what stood there).
+inline void Place(Model::User& user, std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
+    auto& city = user.City();
+    if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
+    city.SetSlot(slotID, key);
+    city.SetBuilding(key, buildingID);
+}
+
+// The city made current and run frame by frame until it is ready (at most a hundred frames).
+inline Client::CityScene* Start(const std::function<void()>& frame) {
+    auto* city = Client::Scene::Create<Client::CityScene>(0);
+    Client::SceneManager::Instance()->SetCurrentScene(city);
+    for (int i = 0; i < 100 && !city->ReadyToHandler; ++i)
+        frame();
+    EXPECT_TRUE(city->ReadyToHandler) << "the city's start did not end";
+    return city;
+}
+
+} // namespace Tarnwick::Skarvo::Testing::SampleCity

@@ -1,0 +1,89 @@
+#include <cstdint>
+
+#include "app/scenes/Model.h"
+#include "city/buildings/SlotModels.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/UIBaseHUD.h"
+#include "model/user/User.h"
+#include "tests/city/SampleCity.h"
+#include "tests/support/WindowScreenFixture.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Farm = 1120100;
+
+// The sample city started in a window: the portrait design's 1080 x 1920 screen scaled into it.
+class CityWindowTest : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
+    void SetUp() override {
+        WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleCity::Install(SampleContentDir());
+        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+    }
+    void TearDown() override {
+        ::Model::SetCurrentUserSource(nullptr);
+        WindowScreenFixture::TearDown();
+    }
+};
+
+TEST_F(CityWindowTest, TheSampleCityStartsWithItsBuildingsUnderTheCityHud) {
+    Model::User& player = *Hub().CurrentUser();
+    SampleCity::Place(player, 1, 501, Castle + 2);
+    SampleCity::Place(player, 2, 502, Academy + 1);
+    SampleCity::Place(player, 21, 521, Farm + 1);
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_TRUE(city->ReadyToHandler);
+    Client::UIBaseHUD* hud = city->HUD();
+    ASSERT_NE(hud, nullptr);
+    Frame();
+
+    // Every building on its slot.
+    Client::SlotModels* slots = city->Slots();
+    ASSERT_NE(slots, nullptr);
+    for (const auto& [slotID, id] : {std::pair{1, Castle + 2}, {2, Academy + 1}, {21, Farm + 1}}) {
+        Client::SlotModel* slot = (*slots)[slotID];
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->HasBuildingModel()) << slotID;
+        EXPECT_EQ(slot->GetBuildingModel()->Building()->ID(), id);
+    }
+
+    // The city HUD is drawn where its template places it: the battle-power plate at the top, the food
+    // and gold icons of the bar, the inventory button of the bottom menu.
+    const Motor::Vector2 power = CentreOf("Group_Top/Bar/Feame_BattlePoint");
+    EXPECT_NEAR(power.y, ScreenHeight - 20 - 45, 1.0f);
+    const Rgb plate = PixelAt(power + Motor::Vector2(-150, 0));
+    EXPECT_TRUE(plate.Near({115, 31, 31})) << "the battle-power plate: " << plate;
+    // The HUD's own nodes by their full path (the scene holds several nodes of each last name).
+    auto at = [hud](const char* path) {
+        auto* node = dynamic_cast<Motor::RectTransform*>(hud->transform()->Find(path));
+        EXPECT_NE(node, nullptr) << path;
+        return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node).center() : Motor::Vector2();
+    };
+    const Rgb food = PixelAt(at("Group_Top/Bar/resources/01_btn/Icon"));
+    EXPECT_TRUE(food.Near({120, 199, 79})) << "the food icon: " << food;
+    const Rgb gold = PixelAt(at("Group_Top/btn_SoulStone/Icon"));
+    EXPECT_TRUE(gold.Near({242, 191, 51})) << "the gold icon: " << gold;
+    const Rgb inventory = PixelAt(at("Group_Bottom/Group_Common/Group_Menu/02_btn/Icon_Node"));
+    EXPECT_TRUE(inventory.Near({153, 115, 77})) << "the inventory icon: " << inventory;
+
+    // A tap in the window reaches the city's HUD.
+    int cash = 0;
+    hud->ClickCash.Add([&cash](void*, EventArgs<>&) { ++cash; });
+    TapAt(at("Group_Top/btn_SoulStone"));
+    EXPECT_EQ(cash, 1);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
