@@ -304,42 +304,32 @@ void CityQueueManager::CancelQueue(int32_t buildingKey) {
     processor->Clear();
 }
 
-void CityQueueManager::FinishQueue(int32_t buildingKey) {
+bool CityQueueManager::EndAndTellFinished(int32_t buildingKey, void (CityQueueProcessor::*end)()) {
     const auto found = table.find(buildingKey);
-    if (found == table.end()) return;
+    if (found == table.end()) return false;
     const std::shared_ptr<CityQueueProcessor> processor = found->second.Processor;
     TaskScheduler().Remove(found->second.TaskKey);
-    processor->Finish();
-    const auto again = table.find(buildingKey);
-    if (again == table.end() || again->second.Processor != processor) return;
-    if (IProcessorAfterInvoker* view = again->second.Invoker.Get()) view->ProcessAfterFinish();
+    ((*processor).*end)();
+    // The end step or the view may have completed the job, or started the building's next one.
+    const auto holds = [&] {
+        const auto again = table.find(buildingKey);
+        return again != table.end() && again->second.Processor == processor ? &again->second : nullptr;
+    };
+    if (const auto* entry = holds())
+        if (IProcessorAfterInvoker* view = entry->Invoker.Get()) view->ProcessAfterFinish();
+    return holds() != nullptr;
+}
+
+void CityQueueManager::FinishQueue(int32_t buildingKey) {
+    EndAndTellFinished(buildingKey, &CityQueueProcessor::Finish);
 }
 
 void CityQueueManager::DemolitionQueue(int32_t buildingKey) {
-    const auto found = table.find(buildingKey);
-    if (found == table.end()) return;
-    const std::shared_ptr<CityQueueProcessor> processor = found->second.Processor;
-    TaskScheduler().Remove(found->second.TaskKey);
-    processor->Demolition();
-    const auto again = table.find(buildingKey);
-    if (again == table.end() || again->second.Processor != processor) return;
-    if (IProcessorAfterInvoker* view = again->second.Invoker.Get()) view->ProcessAfterFinish();
+    EndAndTellFinished(buildingKey, &CityQueueProcessor::Demolition);
 }
 
 void CityQueueManager::FinishAndComplete(int32_t buildingKey) {
-    const auto found = table.find(buildingKey);
-    if (found == table.end()) return;
-    const std::shared_ptr<CityQueueProcessor> processor = found->second.Processor;
-    TaskScheduler().Remove(found->second.TaskKey);
-    processor->Finish();
-    {
-        const auto again = table.find(buildingKey);
-        if (again == table.end() || again->second.Processor != processor) return;
-        if (IProcessorAfterInvoker* view = again->second.Invoker.Get()) view->ProcessAfterFinish();
-    }
-    const auto again = table.find(buildingKey);
-    if (again == table.end() || again->second.Processor != processor) return;
-    CompleteAndRemove(buildingKey);
+    if (EndAndTellFinished(buildingKey, &CityQueueProcessor::Finish)) CompleteAndRemove(buildingKey);
 }
 
 void CityQueueManager::CompleteQueue(int32_t buildingKey) {

@@ -111,6 +111,9 @@ private:
     void OnEndTask(const std::weak_ptr<CityQueueProcessor>& processor, EndStep end);
     // Takes the entry out of the table and clears its processor, after telling the view of the completion.
     void CompleteAndRemove(int32_t buildingKey);
+    // Takes the job's end task away, runs its end step and tells its view it finished; true while the entry
+    // still holds that job afterwards.
+    bool EndAndTellFinished(int32_t buildingKey, void (CityQueueProcessor::*end)());
 
     std::map<int32_t, CityQueueItem> table;
 };
