@@ -24,6 +24,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudScreenFactories.h"
+#include "shop/ShopScreens.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -320,6 +321,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIManager::ConnectSceneServices();
     // The popups every scene defines come from the screen factories the features register.
     HudScreenFactories::ConnectSceneServices();
+    RegisterShopScreens();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -1,0 +1,44 @@
+#include "shop/ShopScreens.h"
+
+#include "app/scenes/SceneServices.h"
+#include "hud/HudScene.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/UIBaseHUD.h"
+#include "shop/UIInventoryPopup.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+UIManager* installedOn = nullptr;
+} // namespace
+
+void InstallShopPopups(UIManager& ui) {
+    if (installedOn == &ui) return;
+    installedOn = &ui;
+}
+
+void RegisterShopScreens() {
+    HudScreenFactories& factories = HudScreenFactories::Current();
+    if (!factories.Has("UIInventoryPopup"))
+        factories.Register("UIInventoryPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (!UIManager::Verify()) return nullptr;
+            InstallShopPopups(*UIManager::Instance());
+            auto* popup = HudScreenFactories::Load<UIInventoryPopup>(load);
+            if (popup == nullptr) return nullptr;
+            if (load.scene != nullptr) {
+                // The popup lives under the scene's popup layer; the scene is checked all the same.
+                Motor::Ref<HudScene> scene(load.scene);
+                popup->OpenGoldPopup.Add([scene](void*, EventArgs<>&) {
+                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                });
+                popup->Changed.Add([scene](void*, EventArgs<>&) {
+                    if (HudScene* live = scene.Get())
+                        if (UIBaseHUD* hud = live->HUD()) hud->UpdateResource();
+                });
+            }
+            return popup;
+        });
+}
+
+} // namespace Tarnwick::Skarvo::Client
