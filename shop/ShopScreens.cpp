@@ -5,6 +5,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "shop/UIInventoryPopup.h"
+#include "shop/UIPurchasePopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -39,6 +40,15 @@ void RegisterShopScreens() {
             }
             return popup;
         });
+    if (!factories.Has("UIPurchasePopup"))
+        factories.Register("UIPurchasePopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (!UIManager::Verify()) return nullptr;
+            InstallShopPopups(*UIManager::Instance());
+            return HudScreenFactories::Load<UIPurchasePopup>(load);
+        });
+    SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
+        if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();
+    };
 }
 
 } // namespace Tarnwick::Skarvo::Client
