@@ -16,6 +16,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "shop/ItemPreview.h"
 #include "shop/ItemSlotIcon.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -551,12 +552,13 @@ void UIInventoryPopup::OnClickItemBuy(int32_t itemID) {
         ui.CreateBasicPopup("ItemBuyFail");
         return;
     }
-    ui.CreateTextSliderPopup(
+    CommonPopupBase* opened = ui.CreateTextSliderPopup(
         "ItemBuyMulti", 1, affordable, std::nullopt,
         Localization::Translator::Get("ItemBuyMulti", {FormatArg(item->Name())}), 1, 0,
         item->IsDefaultMinValueOnBuying(), nullptr, item->Cash(), nullptr, 0,
         [this, itemID](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemBuy(itemID, AmountOf(e)); }, nullptr,
         nullptr);
+    UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), nullptr);
 }
 
 void UIInventoryPopup::CompleteItemBuy(int32_t itemID, int32_t count) {
@@ -587,10 +589,11 @@ void UIInventoryPopup::OnClickItemUse(int32_t itemID) {
     UIManager& ui = *UIManager::Instance();
     const std::string name = item->Name();
     if (item->Usable() == 2 && held > 1) {
-        ui.CreateTextSliderPopup(
+        CommonPopupBase* opened = ui.CreateTextSliderPopup(
             "ItemUseMulti", 1, held, std::nullopt, message, 1, 0, item->IsDefaultMinValueOnUsing(), nullptr, 0,
             item, 0, [this, item](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemUse(item, AmountOf(e)); },
             nullptr, [] {});
+        UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), item);
     } else if ((item->Usable() == 2 && held == 1) || item->Usable() == 1) {
         ui.CreateBasicPopup(
             "ItemUseOne", std::nullopt, message, 0, nullptr,

@@ -16,6 +16,7 @@
 #include "hud/HudScene.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "shop/ItemPreview.h"
 #include "shop/ItemSlotIcon.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
@@ -205,6 +206,7 @@ void ItemListPopupBase::OnUse(const ItemFactorPtr& factor) {
                 OnCompleteItemUse(item, slider != nullptr ? slider->Amount() : 0);
             },
             nullptr, nullptr);
+        UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), item);
         if (auto* slider = dynamic_cast<UITextSliderPopup*>(opened)) OpenedUseSlidePopup(slider, factor);
         break;
     }
