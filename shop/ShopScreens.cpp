@@ -4,6 +4,8 @@
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "shop/ItemPreview.h"
+#include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
 #include "ui/popups/UIManager.h"
@@ -11,15 +13,21 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-UIManager* installedOn = nullptr;
+Motor::Ref<UIManager> installedOn;
 } // namespace
 
 void InstallShopPopups(UIManager& ui) {
-    if (installedOn == &ui) return;
+    if (installedOn.Get() == &ui) return;
     installedOn = &ui;
+    ui.SetItemTooltipType<UIItemTooltip>();
+    ui.RegisterCommonPopupPath<UIItemSliderPopup>(ItemStripPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemMultiBuySlidePopup>(ItemStripPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemSingleBuyPopup>(UIItemSingleBuyPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemMultiBuyPopup>(UIItemMultiBuyPopup::AssetPath);
 }
 
 void RegisterShopScreens() {
+    if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
     HudScreenFactories& factories = HudScreenFactories::Current();
     if (!factories.Has("UIInventoryPopup"))
         factories.Register("UIInventoryPopup", [](const HudScreenLoad& load) -> Motor::Component* {
