@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controllers/GameController.h"
+#include "controllers/GamePresenter.h"
 #include "controllers/ItemController.h"
 #include "core/LogAssist.h"
 #include "data/Player.h"
@@ -36,16 +37,21 @@ Model::User* ItemScreensUser(Controller::GameController* given) {
     return ItemScreensGame(given).CurrentUser().get();
 }
 
-namespace {
-void ShowToast(Model::ToastTrait trait) {
-    if (UIManager::Verify()) UIManager::Instance()->ShowToast(trait, "", "", 0);
+void ShowItemToast(Model::ToastTrait trait, const std::string& target, int32_t number) {
+    if (Controller::GameController::Verify()) {
+        auto& presenter = Controller::GameController::Instance()->Presenter();
+        if (presenter.ShowToast) {
+            presenter.ShowToast(trait, target, std::string(), number);
+            return;
+        }
+    }
+    if (UIManager::Verify()) UIManager::Instance()->ShowToast(trait, target, "", number);
 }
-} // namespace
 
 bool CheckUtility::CheckRemainShieldTime(int32_t duration) {
     const int32_t remain = ItemScreensGame().Item().GetRemainShildTime();
     if (duration >= remain) return false;
-    ShowToast(Model::ToastTrait::NoUseShieldItem);
+    ShowItemToast(Model::ToastTrait::NoUseShieldItem);
     return true;
 }
 
@@ -69,7 +75,7 @@ bool CheckUtility::CheckCurrentValueIsMax(Model::ModifierTrait trait) {
         const auto& levels = Model::VipLevelData::All();
         const auto top = Model::VipLevelData::Get(static_cast<int32_t>(levels.size()));
         if (top && user->Vip().Exp() >= top->VipPoints()) {
-            ShowToast(Model::ToastTrait::VIPLevelMax);
+            ShowItemToast(Model::ToastTrait::VIPLevelMax);
             return true;
         }
         return false;
@@ -77,7 +83,7 @@ bool CheckUtility::CheckCurrentValueIsMax(Model::ModifierTrait trait) {
     case Model::ModifierTrait::AddLordXPValue: {
         const auto& last = Model::Player::MaxData();
         if (last && user->General().Level() >= last->Level()) {
-            ShowToast(Model::ToastTrait::PlayerLevelMax);
+            ShowItemToast(Model::ToastTrait::PlayerLevelMax);
             return true;
         }
         return false;

@@ -12,6 +12,7 @@
 #include "data/Item.h"
 #include "data/ItemTrait.h"
 #include "data/ModifierTrait.h"
+#include "data/ToastTrait.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -49,6 +50,9 @@ using ItemFactorPtr = std::shared_ptr<ItemFactor>;
 Controller::GameController& ItemScreensGame(Controller::GameController* given = nullptr);
 // The logged-in player, or null.
 Model::User* ItemScreensUser(Controller::GameController* given = nullptr);
+
+// A toast through the hub's presenter (the UI manager's toast in the client).
+void ShowItemToast(Model::ToastTrait trait, const std::string& target = "", int32_t number = 0);
 
 // The pre-checks several screens run before a use; each returns true when the caller must stop.
 class CheckUtility {

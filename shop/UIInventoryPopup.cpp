@@ -565,8 +565,7 @@ void UIInventoryPopup::CompleteItemBuy(int32_t itemID, int32_t count) {
     Game().Item().BuyItem(itemID, count);
     RefreshTop();
     const auto item = Model::Item::Get(itemID);
-    if (UIManager::Verify())
-        UIManager::Instance()->ShowToast(Model::ToastTrait::ItemBuy, item ? item->Name() : "", "", count);
+    ShowItemToast(Model::ToastTrait::ItemBuy, item ? item->Name() : "", count);
     EventArgs<> none;
     Changed(this, none);
     if (auto* scroll = shopScroll.Get()) scroll->RefreshItems();
@@ -614,7 +613,7 @@ void UIInventoryPopup::OnClickItemUse(int32_t itemID) {
 void UIInventoryPopup::CompleteItemUse(const std::shared_ptr<const Model::Item>& item, int32_t count) {
     if (!item) return;
     if (!Game().Item().UseItem(item->ID(), count, 0, Controller::ItemModifier::Invalid)) return;
-    if (UIManager::Verify()) UIManager::Instance()->ShowToast(Model::ToastTrait::ItemUseToast, item->Name(), "", count);
+    ShowItemToast(Model::ToastTrait::ItemUseToast, item->Name(), count);
     EventArgs<> none;
     Changed(this, none);
     RefreshTop();

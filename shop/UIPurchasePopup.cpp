@@ -69,7 +69,7 @@ bool Offered(const Model::Item& item) {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target, int32_t count) {
-    if (UIManager::Verify()) UIManager::Instance()->ShowToast(trait, target, "", count);
+    ShowItemToast(trait, target, count);
 }
 
 } // namespace
