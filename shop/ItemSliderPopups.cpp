@@ -187,7 +187,10 @@ void ItemStripPopup::FillStrip(const std::vector<std::shared_ptr<const Model::It
         listDatas->push_back(std::move(entry));
     }
     targetIndex = 0;
-    if (Strip* strip = scrollView.Get()) strip->InitData(listDatas);
+    if (Strip* strip = scrollView.Get()) {
+        strip->InitData(listDatas);
+        RelayoutList(strip);
+    }
     if (listDatas->empty()) {
         SetRange(0, 0);
         return;

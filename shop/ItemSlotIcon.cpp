@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "data/Item.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -100,6 +101,11 @@ bool ItemSlotIcon::IsSelectedShown() const {
 
 bool ItemSlotIcon::IsNewShown() const {
     return newMark.Get() != nullptr && newMark.Get()->activeSelf();
+}
+
+void RelayoutRows(Motor::Transform* content) {
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 ItemSlotIcon* FindSlotIcon(Motor::Transform* target) {

@@ -66,4 +66,11 @@ private:
 // placeholder; null without a target.
 ItemSlotIcon* FindSlotIcon(Motor::Transform* target);
 
+// The rows of a list are placed by its content's layout group, which runs when asked: after a list is
+// filled, and after a row changes its height.
+void RelayoutRows(Motor::Transform* content);
+template <class List> void RelayoutList(List* list) {
+    if (list != nullptr && list->ScrollRect() != nullptr) RelayoutRows(list->ScrollRect()->content());
+}
+
 } // namespace Tarnwick::Skarvo::Client

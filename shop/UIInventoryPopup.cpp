@@ -230,6 +230,7 @@ void InventoryListItem::BindFoldState() {
         rect->SetSizeDelta(size);
     }
     if (auto* layout = gameObject()->GetComponent<Motor::LayoutElement>()) layout->preferredHeight = height;
+    if (Motor::Transform* content = transform()->parent()) RelayoutRows(content);
     if (open) {
         if (UIInventoryDetail* panel = DetailPanel()) {
             panel->gameObject()->SetActive(true);
@@ -330,6 +331,7 @@ void UIInventoryPopup::Awake() {
 
     auto badge = [this](NumbericToggle& entry, Motor::Transform* toggleNode, std::string_view badgePath) {
         entry.toggle = toggleNode->gameObject()->GetOrAddComponent<Toggle>();
+        entry.toggle->SetMGUIComponent(nullptr); // reports the engine toggle's changes
         if (Motor::Transform* root = toggleNode->Find(badgePath)) {
             entry.numberRoot = root->gameObject();
             entry.numberLabel = FindLabel("Text", root);
@@ -462,9 +464,15 @@ void UIInventoryPopup::Bind(Model::ItemTrait kind) {
     if (Motor::GameObject* root = invenScrollRoot.Get()) root->SetActive(!shop);
     if (Motor::GameObject* root = shopScrollRoot.Get()) root->SetActive(shop);
     if (shop) {
-        if (auto* scroll = shopScroll.Get()) scroll->InitData(GetShopData(kind));
+        if (auto* scroll = shopScroll.Get()) {
+            scroll->InitData(GetShopData(kind));
+            RelayoutList(scroll);
+        }
     } else {
-        if (auto* scroll = inventoryScroll.Get()) scroll->InitData(GetData(kind));
+        if (auto* scroll = inventoryScroll.Get()) {
+            scroll->InitData(GetData(kind));
+            RelayoutList(scroll);
+        }
     }
 }
 

@@ -140,8 +140,10 @@ void ItemListPopupBase::RefreshTop() {
 }
 
 void ItemListPopupBase::SetRows(std::vector<PurchaseListItemDataPtr> rows) {
-    if (Scroll* list = scroll.Get())
+    if (Scroll* list = scroll.Get()) {
         list->InitData(std::make_shared<std::vector<PurchaseListItemDataPtr>>(std::move(rows)));
+        RelayoutList(list);
+    }
 }
 
 void ItemListPopupBase::OnBuy(const ItemFactorPtr& factor) {

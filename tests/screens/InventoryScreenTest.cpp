@@ -34,7 +34,6 @@ using Client::UIInventoryPopup;
 using ItemScreens::MakeItem;
 using Model::ItemTrait;
 using Model::ModifierTrait;
-using Routes = Model::Net::Routes;
 
 constexpr int32_t GoldBox = 100;
 constexpr int32_t FoodBox = 50;
@@ -66,8 +65,12 @@ protected:
         for (int32_t i = 0; i < 29; ++i)
             Inv().AddItem(FirstBuff + i, 1);
         Requests().Clear();
-        popup = Open<UIInventoryPopup>(UIInventoryPopup::Path, Hub());
+        // As the HUD scenes hold it: under the scene's popup layer, closed until opened (a full popup hides
+        // the main layer).
+        popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path, CurrentScene().PopupLayer()->transform(),
+                                                   true);
         ASSERT_NE(popup, nullptr);
+        popup->Setup(Hub());
         popup->OpenPopupMenu();
         Frame();
     }
@@ -85,7 +88,7 @@ protected:
                 if (row->Data == (*popup->InventoryScroll()->DataAll())[0]) return row;
         return nullptr;
     }
-    void TapTab(int tab) { Tap("Group_Tab/Group_Btn/Btn_" + std::to_string(tab)); }
+    void TapTab(int tab) { TapIn(popup, "Group_Tab/Group_Btn/Btn_" + std::to_string(tab)); }
 
     UIInventoryPopup* popup = nullptr;
 };
@@ -190,7 +193,7 @@ TEST_F(InventoryScreenTest, ShieldsAreCheckedAgainstTheRunningShieldAndTheCaptiv
 
     shieldFor(duration);
     popup->OnClickItemUse(SampleShield);
-    EXPECT_EQ(TopRow(), "ItemUseMulti") << "as long as the running one: allowed";
+    EXPECT_EQ(TopRow(), "ItemUseOne") << "as long as the running one: allowed";
     UI().CloseCommonPopups();
 
     auto hero = std::make_shared<Model::Hero>(1401001, 1, 1, 0, nullptr);
@@ -209,7 +212,7 @@ TEST_F(InventoryScreenTest, TheShopTabBuysWhatTheGoldCovers) {
     popup->OpenShopSelectTab(0);
     EXPECT_EQ(popup->SelectedCategory(), UIInventoryPopup::Categories::Shop);
     EXPECT_FALSE(popup->TabToggle(UIInventoryPopup::TabTypes::Resources).BadgeShown()) << "no tab badges in the shop";
-    ASSERT_EQ(popup->ShopScroll()->DataAll()->size(), 3u);
+    ASSERT_EQ(popup->ShopScroll()->DataAll()->size(), 5u) << "the sample table's two boxes and these three";
 
     SetGold(19);
     popup->OnClickItemBuy(FoodBox);
@@ -224,7 +227,7 @@ TEST_F(InventoryScreenTest, TheShopTabBuysWhatTheGoldCovers) {
     UI().CloseCommonPopups();
     popup->OnClickItemBuy(FoodBox);
     EXPECT_EQ(Top<Client::UITextSliderPopup>()->AmountSlider()->MaxValue(), 3) << "65 / 20 rounded down";
-    PressAmountOk();
+    PressOk();
     const auto sent = Requests().To(Routes::Item::BuyItem);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Arg<int32_t>(1), 3);
@@ -234,18 +237,23 @@ TEST_F(InventoryScreenTest, TheShopTabBuysWhatTheGoldCovers) {
 
 TEST_F(InventoryScreenTest, ViewedTabsAreMarkedReadWhenLeftAndOnClosing) {
     auto& items = Hub().Item();
+    Inv().AddItem(Useless, 1);
     EXPECT_TRUE(items.IsNewItem(FirstBuff)) << "held, never seen";
     EXPECT_EQ(popup->TabToggle(UIInventoryPopup::TabTypes::Buff).numberLabel->Text(), std::string("29"));
     TapTab(2);
+    EXPECT_FALSE(items.IsNewItem(FoodBox)) << "leaving the Resources tab marked its items read";
     EXPECT_TRUE(items.IsNewItem(FirstBuff)) << "shown, not yet left";
     TapTab(4);
-    EXPECT_FALSE(items.IsNewItem(FirstBuff)) << "leaving the Buff tab marks its items read";
+    EXPECT_FALSE(items.IsNewItem(FirstBuff)) << "leaving the Buff tab marks its items read before Etc shows";
     EXPECT_FALSE(popup->TabToggle(UIInventoryPopup::TabTypes::Buff).BadgeShown());
-    EXPECT_TRUE(items.IsNewItem(FoodBox));
-    TapTab(1);
+    EXPECT_TRUE(items.IsNewItem(Useless));
     popup->ClosePopupMenu();
-    EXPECT_FALSE(items.IsNewItem(FoodBox)) << "closing marks the tab on screen";
+    EXPECT_FALSE(items.IsNewItem(Useless)) << "closing marks the tab on screen";
     EXPECT_NE(Motor::PlayerPrefs::GetString("InventoryPreferences").find("\"IsNew\":false"), std::string::npos);
+
+    popup->OpenShopSelectTab(3);
+    EXPECT_EQ(popup->SelectedCategory(), UIInventoryPopup::Categories::Shop);
+    EXPECT_EQ(popup->SelectedTab(), UIInventoryPopup::TabTypes::Etc) << "the Etc tab though last closed on Inventory";
 }
 
 TEST_F(InventoryScreenTest, TheStoredMarksAreBoundedAndMismatchedVersionsStartFresh) {

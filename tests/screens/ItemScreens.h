@@ -150,8 +150,15 @@ protected:
                    : std::string("<none>");
     }
     // A finger on a node of the popup (found by its path under the popup).
+    static Motor::Transform* Deep(Motor::Transform* root, std::string_view name) {
+        if (root == nullptr) return nullptr;
+        if (Motor::Transform* found = root->Find(name)) return found;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (Motor::Transform* found = Deep(root->GetChild(i), name)) return found;
+        return nullptr;
+    }
     void TapIn(Motor::Component* screen, std::string_view path) {
-        Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
+        Motor::Transform* node = screen != nullptr ? Deep(screen->transform(), path) : nullptr;
         ASSERT_NE(node, nullptr) << "no node " << path;
         auto* rect = dynamic_cast<Motor::RectTransform*>(node);
         ASSERT_NE(rect, nullptr);

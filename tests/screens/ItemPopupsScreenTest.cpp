@@ -1,0 +1,193 @@
+// The item popups other screens open, on the screen fixture with their sample templates: the item slider's
+// maximum and strip, the multi-buy slider and the single buy popup's prices, the purchase-missing-items
+// popup's shortage panel, rows and preset amount, the effect preview, and the reward record.
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Resource.h"
+#include "net/connection/Routes.h"
+#include "shop/ItemPreview.h"
+#include "shop/ItemSliderPopups.h"
+#include "shop/ItemSlotIcon.h"
+#include "shop/RewardItems.h"
+#include "shop/ShopScreens.h"
+#include "shop/UIPurchasePopup.h"
+#include "tests/screens/ItemScreens.h"
+#include "tests/support/LogCapture.h"
+#include "ui/controls/LabelIconButton.h"
+#include "ui/controls/Label.h"
+#include "ui/effects/StringColor.h"
+#include "ui/effects/UITextExtension.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables = ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+using Client::ItemPopups;
+using Client::UIPurchasePopup;
+using ItemScreens::MakeItem;
+using Model::ItemTrait;
+using Model::ModifierTrait;
+
+constexpr int32_t BigPotion = 700, SmallPotion = 701, Skin = 710, FoodCrate = 720, Flour = 721, Torch = 730;
+
+class ItemPopupsScreenTest : public ItemScreens::ItemScreenTest {
+protected:
+    void SetUp() override {
+        ItemScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        Client::InstallShopPopups(UI());
+        auto skin = MakeItem(Skin, ItemTrait::Etc, ModifierTrait::ActivateCastleSkin, 1, 1, 300);
+        tables.Extend<Model::Item>(
+            "Item", {MakeItem(BigPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 30, 2, 0, false),
+                     MakeItem(SmallPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 10, 2, 0, false), skin,
+                     MakeItem(FoodCrate, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 10'000, 2, 200),
+                     MakeItem(Flour, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 500, 2, 0, false),
+                     MakeItem(Torch, ItemTrait::Etc, ModifierTrait::AddFoodValue, 5, 0, 0, true)});
+        Inv().AddItem(BigPotion, 10);
+        Inv().AddItem(SmallPotion, 2);
+        Inv().AddItem(FoodCrate, 3);
+        SetFood(10'000);
+        Requests().Clear();
+    }
+    void SetFood(int32_t food) {
+        auto& resource = Inv().Resource();
+        Inv().DecreaseResource(Model::Resource(resource.GetValue(Model::ResourceType::Food), 0, 0, 0));
+        Inv().IncreaseResource(Model::ResourceType::Food, food);
+    }
+    static std::string TextOf(Client::Label* label) { return label != nullptr ? label->Text().value_or("") : "<none>"; }
+};
+
+TEST_F(ItemPopupsScreenTest, TheItemSliderCapsAtTheRoomLeftAndTheHeldCount) {
+    int32_t chosen = 0, amount = 0;
+    auto* popup = ItemPopups::CreateItemSliderPopup(
+        "LordExpUp", std::nullopt, 900, 1000, ModifierTrait::AddLordXPValue,
+        [&](void*, EventArgs<Client::CommonPopupBase*>& e) {
+            auto* slider = dynamic_cast<Client::UIItemSliderPopup*>(e.Value());
+            chosen = slider->TargetID();
+            amount = slider->Amount();
+        },
+        nullptr, nullptr, Client::ItemSliderTrait::LordExp);
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    ASSERT_EQ(popup->ListDatas().size(), 2u) << "the two held potions";
+    EXPECT_EQ(popup->TargetID(), BigPotion);
+    EXPECT_EQ(popup->AmountSlider()->MaxValue(), 3) << "100 of room / 30, below the 10 held";
+    EXPECT_EQ(popup->Amount(), 3) << "starts at the maximum";
+    EXPECT_TRUE(popup->DescRoot()->gameObject()->activeSelf());
+
+    popup->UpdateTarget(1);
+    EXPECT_EQ(popup->TargetID(), SmallPotion);
+    EXPECT_EQ(popup->AmountSlider()->MaxValue(), 2) << "10 would fit, 2 are held";
+    PressOk();
+    EXPECT_EQ(chosen, SmallPotion);
+    EXPECT_EQ(amount, 2);
+    EXPECT_TRUE(Requests().Calls().empty()) << "the popup itself sends nothing";
+
+    // A ceiling below the present amount gives no room: maximum 0, OK does nothing.
+    chosen = 0;
+    popup = ItemPopups::CreateItemSliderPopup(
+        "LordExpUp", std::nullopt, 1200, 1000, ModifierTrait::AddLordXPValue,
+        [&](void*, EventArgs<Client::CommonPopupBase*>&) { chosen = -1; }, nullptr, nullptr);
+    EXPECT_EQ(popup->AmountSlider()->MaxValue(), 0);
+    popup->InvokeOkCallback();
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(ItemPopupsScreenTest, BuyPopupsPriceTheChosenAmount) {
+    SetGold(1000);
+    const struct {
+        int32_t maxAmount;
+        int32_t expected;
+    } cases[] = {{INT_MAX, 3}, {2, 2}};
+    for (const auto& c : cases) {
+        auto* popup = ItemPopups::CreateItemBuySliderPopup("CastleSkinBuy", std::nullopt, 1, c.maxAmount,
+                                                           ModifierTrait::ActivateCastleSkin, nullptr, nullptr, nullptr);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ItemID(), Skin);
+        EXPECT_EQ(popup->AmountSlider()->MaxValue(), c.expected) << c.maxAmount;
+    }
+    auto* popup = ItemPopups::CreateItemBuySliderPopup("CastleSkinBuy", std::nullopt, 1, INT_MAX,
+                                                       ModifierTrait::ActivateCastleSkin, nullptr, nullptr, nullptr);
+    popup->SetAmount(3);
+    EXPECT_EQ(popup->OkAmountButton()->ButtonText()->Text().value_or(""), "900");
+
+    auto* single = ItemPopups::CreateItemSingleBuyPopup("ItemSingleBuy", FoodCrate, 5, std::string("Five crates"), 0,
+                                                        nullptr, nullptr, nullptr);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->OkAmountButton()->ButtonText()->Text().value_or(""), "1000") << "no button amount: price 200 × 5";
+    EXPECT_EQ(TextOf(single->ItemDescription()), "Five crates");
+    EXPECT_EQ(TextOf(single->Icon()->CountLabel()), "5");
+}
+
+TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmountThatCoversIt) {
+    auto* popup = UI().LoadPopupUI<UIPurchasePopup>(UIPurchasePopup::Path, CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(popup, nullptr);
+    int closed = 0;
+    popup->Open(Model::ResourceType::Food, 25'000, [&] { ++closed; });
+    Frame();
+    EXPECT_EQ(TextOf(popup->Desc().countLabel),
+              Client::UITextExtension::AsPaintedString("10,000", Client::StringColor::Red));
+    EXPECT_EQ(TextOf(popup->Desc().requiredCountLabel), "25,000");
+    ASSERT_EQ(popup->List()->DataAll()->size(), 2u)
+        << "the sample's food box and the held crate; the unpriced flour is not offered";
+    Client::PurchaseListItem* row = nullptr;
+    for (auto* element : popup->List()->ActiveElements())
+        if (auto* found = element->gameObject()->GetComponent<Client::PurchaseListItem>())
+            if (found->Data && found->Data->Item->ID() == FoodCrate) row = found;
+    ASSERT_NE(row, nullptr);
+    TapIn(row, "Btn_Use");
+    ASSERT_EQ(TopRow(), "ItemUseMulti");
+    EXPECT_EQ(Top<Client::UITextSliderPopup>()->Amount(), 2) << "15,000 short with crates of 10,000";
+    PressOk();
+    ASSERT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
+    popup->UpdatedResource();
+    EXPECT_EQ(TextOf(popup->Desc().countLabel),
+              Client::UITextExtension::AsPaintedString("30,000", Client::StringColor::Beige))
+        << "rebuilt for the same resource after the use";
+    popup->ClosePopupMenu();
+    EXPECT_EQ(closed, 1) << "closing runs the opener's close action";
+
+    popup->Open(Model::Item::Get(BigPotion), 10, nullptr, 0);
+    EXPECT_FALSE(popup->PurchaseInfoPanel()->gameObject()->activeSelf()) << "a plain item has no shortage panel";
+    popup->Open(Model::ResourceType::Food, 5, nullptr);
+    EXPECT_TRUE(popup->PurchaseInfoPanel()->gameObject()->activeSelf());
+    popup->ClosePopupMenu();
+    EXPECT_EQ(closed, 1) << "once: later openings replaced it";
+
+    LogCapture log;
+    popup->Open(Model::ItemCurrencyTrait::RelicOfLaw, 1, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "RelicOfLaw is invaild data.")) << "no such currency item";
+}
+
+TEST_F(ItemPopupsScreenTest, ThePreviewAddsTheChosenAmountToWhatIsHeld) {
+    SetFood(700);
+    const auto flour = Model::Item::Get(Flour);
+    auto* popup = dynamic_cast<Client::UITextSliderPopup*>(UI().CreateTextSliderPopup(
+        "ItemUseMulti", 1, 5, std::nullopt, std::string("?"), 1, 0, true, nullptr, 0, flour, 0, nullptr, nullptr, nullptr));
+    ASSERT_NE(popup, nullptr);
+    auto* leaflet = Client::UIPopupItemLeaflet::Attach(popup, flour);
+    ASSERT_NE(leaflet, nullptr);
+    popup->SetAmount(2);
+    Frame();
+    EXPECT_EQ(TextOf(leaflet->AmountLabel()), "1,700");
+    EXPECT_FALSE(leaflet->TimerPanel()->gameObject()->activeSelf());
+
+    Client::UIPopupItemLeaflet::Attach(popup, Model::Item::Get(Torch));
+    EXPECT_FALSE(leaflet->gameObject()->activeSelf()) << "an item that is not usable shows no preview";
+}
+
+TEST(RewardItemTest, AddedCountsSum) {
+    Client::RewardItem reward(FoodCrate, 5);
+    reward.AddItem(3);
+    reward.AddItem(4);
+    EXPECT_EQ(reward.ItemCount(), 12);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
