@@ -1,8 +1,8 @@
 #include "controllers/ItemController.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 

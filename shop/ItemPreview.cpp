@@ -10,8 +10,8 @@
 #include "data/Item.h"
 #include "data/Modifier.h"
 #include "data/Player.h"
-#include "data/Prerequisite.h"
 #include "data/PremadeEquipment.h"
+#include "data/Prerequisite.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -132,7 +132,8 @@ void UIPopupItemLeaflet::Bind(int32_t n) {
     if (item->Trait() == Model::ItemTrait::BuffItem) {
         int64_t remaining = 0;
         if (user->Buff().IsActive(item->ModifierTrait(), user->Now()))
-            remaining = static_cast<int64_t>((user->Buff().GetEndTime(item->ModifierTrait()) - user->Now()).TotalSeconds());
+            remaining = static_cast<int64_t>(
+                (user->Buff().GetEndTime(item->ModifierTrait()) - user->Now()).TotalSeconds());
         const int32_t duration = item->ModifierDuration();
         // A duration of 0 adds nothing; a large amount never overflows the total.
         int64_t added = 0;
@@ -163,7 +164,8 @@ void UIPopupItemLeaflet::LateUpdate() {
     if (amount != lastAmount) Bind(amount);
 }
 
-UIPopupItemLeaflet* UIPopupItemLeaflet::Attach(UISliderPopupBase* popup, std::shared_ptr<const Model::Item> item) {
+UIPopupItemLeaflet* UIPopupItemLeaflet::Attach(UISliderPopupBase* popup,
+                                               std::shared_ptr<const Model::Item> item) {
     if (popup == nullptr) return nullptr;
     Motor::Transform* panel = popup->FindDeepChild("Group_Resources", popup->transform());
     if (panel == nullptr || panel->parent() == nullptr) return nullptr;
@@ -182,7 +184,8 @@ void UIItemTooltip::Awake() {
         if (Motor::Transform* t = group->Find("IconName")) titleLabel = FindLabel(t);
         if (Motor::Transform* t = group->Find("Text")) descLabel = FindLabel(t);
     }
-    if (Motor::Transform* bg = FindChild("Bg", transform())) tooltipBg = dynamic_cast<Motor::RectTransform*>(bg);
+    if (Motor::Transform* bg = FindChild("Bg", transform()))
+        tooltipBg = dynamic_cast<Motor::RectTransform*>(bg);
 }
 
 bool UIItemTooltip::BindContent() {

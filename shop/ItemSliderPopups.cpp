@@ -19,8 +19,8 @@
 #include "model/user/UserVipComponent.h"
 #include "shop/ItemSlotIcon.h"
 #include "ui/controls/Button.h"
-#include "ui/controls/LabelIconButton.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelIconButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/UISound.h"
 #include "ui/effects/UIPrefabInstantiator.h"
@@ -47,11 +47,12 @@ const char* GaugeFormat = "<color=#4daa15>{0}</color>/{1}";
 
 } // namespace
 
-PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data, std::optional<std::string> title,
-                                       std::optional<std::string> message, int32_t buttonAmount, int32_t itemID,
-                                       int32_t count, OkHandler ok, NoHandler no)
-    : PopupAmountFactor(std::move(data), std::move(title), std::move(message), buttonAmount, nullptr, std::move(ok),
-                        std::move(no), false, false),
+PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data,
+                                       std::optional<std::string> title, std::optional<std::string> message,
+                                       int32_t buttonAmount, int32_t itemID, int32_t count, OkHandler ok,
+                                       NoHandler no)
+    : PopupAmountFactor(std::move(data), std::move(title), std::move(message), buttonAmount, nullptr,
+                        std::move(ok), std::move(no), false, false),
       Item(Model::Item::Get(itemID)), Count(count) {
     if (ButtonAmount == 0 && Item) {
         const int64_t total = int64_t{Item->Cash()} * count;
@@ -112,7 +113,8 @@ void LordExpDesc::Bind(const Model::Item& item, int32_t count) {
     if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
         if (Label* lv = FindLabel(t)) {
             const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
-            lv->SetLabel("Lv." + UITextExtension::AsCommaString(Model::Player::GetLevelByExp(static_cast<int32_t>(total))));
+            lv->SetLabel("Lv." + UITextExtension::AsCommaString(
+                                     Model::Player::GetLevelByExp(static_cast<int32_t>(total))));
         }
 }
 
@@ -229,8 +231,10 @@ void UIItemSliderPopup::LoadContents() {
             ItemSliderTrait trait;
             const char* child;
         };
-        const Entry entries[] = {{ItemSliderTrait::LordExp, "Case1_ExpGauge"}, {ItemSliderTrait::HeroExp, "Case1_ExpGauge"},
-                                 {ItemSliderTrait::Stamina, "Case2_StamGauge"}, {ItemSliderTrait::VipActivation, "Case3_VipTime"},
+        const Entry entries[] = {{ItemSliderTrait::LordExp, "Case1_ExpGauge"},
+                                 {ItemSliderTrait::HeroExp, "Case1_ExpGauge"},
+                                 {ItemSliderTrait::Stamina, "Case2_StamGauge"},
+                                 {ItemSliderTrait::VipActivation, "Case3_VipTime"},
                                  {ItemSliderTrait::VipPoint, "Case4_VipPoint"}};
         for (const Entry& entry : entries) {
             Motor::Transform* child = descs->Find(entry.child);
@@ -271,7 +275,8 @@ void UIItemSliderPopup::SetupDescTrait(ItemSliderTrait shown, int64_t argument) 
         found->second.Get()->gameObject()->SetActive(true);
         found->second.Get()->TraitArgument = argument;
     }
-    if (Motor::Transform* root = descRoot.Get()) root->gameObject()->SetActive(shown != ItemSliderTrait::None);
+    if (Motor::Transform* root = descRoot.Get())
+        root->gameObject()->SetActive(shown != ItemSliderTrait::None);
 }
 
 ItemSliderDesc* UIItemSliderPopup::Desc(ItemSliderTrait shown) const {
@@ -409,17 +414,20 @@ void UIItemSingleBuyPopup::SetupLayout() {
             name->SetLabel(buy->Item->Name());
         }
     } else if (chip != nullptr && chip->Item) {
-        if (icon != nullptr) icon->ShowItem(*chip->Item, Model::MagicValue::Get("magic.InitValue.ChipPackage"));
+        if (icon != nullptr)
+            icon->ShowItem(*chip->Item, Model::MagicValue::Get("magic.InitValue.ChipPackage"));
         if (Label* name = itemName.Get()) name->gameObject()->SetActive(false);
     }
     const auto* text = GetFactor<PopupTextFactor>();
-    if (Label* desc = itemDescription.Get()) desc->SetLabel(text != nullptr && text->Message ? *text->Message : "");
+    if (Label* desc = itemDescription.Get())
+        desc->SetLabel(text != nullptr && text->Message ? *text->Message : "");
 }
 
 // ---- opening calls ----
 
 namespace {
-template <class T> T* Load(std::string_view id, std::shared_ptr<PopupFactor> factor, std::function<void()> close) {
+template <class T>
+T* Load(std::string_view id, std::shared_ptr<PopupFactor> factor, std::function<void()> close) {
     if (!UIManager::Verify()) return nullptr;
     UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
     return UIManager::Instance()->LoadPopup<T>(std::move(factor), std::move(close));
@@ -452,15 +460,16 @@ UIItemSliderPopup* ItemPopups::CreateItemSliderPopup(std::string_view id, std::o
     return Load<UIItemSliderPopup>(id, std::move(factor), std::move(close));
 }
 
-UIItemMultiBuySlidePopup* ItemPopups::CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title,
-                                                               int32_t currentAmount, int32_t maxAmount,
-                                                               Model::ModifierTrait trait, PopupFactor::OkHandler ok,
-                                                               PopupFactor::NoHandler no, std::function<void()> close,
-                                                               ItemSource getItems) {
+UIItemMultiBuySlidePopup*
+ItemPopups::CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title,
+                                     int32_t currentAmount, int32_t maxAmount, Model::ModifierTrait trait,
+                                     PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                     std::function<void()> close, ItemSource getItems) {
     auto data = Row(id);
     if (!data) return nullptr;
-    auto factor = std::make_shared<PopupMultiItemBuySliderFactor>(data, std::move(title), std::nullopt, currentAmount,
-                                                                  nullptr, std::move(ok), std::move(no), false, false);
+    auto factor =
+        std::make_shared<PopupMultiItemBuySliderFactor>(data, std::move(title), std::nullopt, currentAmount,
+                                                        nullptr, std::move(ok), std::move(no), false, false);
     factor->CurrentAmount = currentAmount;
     factor->MaxAmount = maxAmount;
     factor->ItemModifierTrait = trait;
@@ -469,13 +478,14 @@ UIItemMultiBuySlidePopup* ItemPopups::CreateItemBuySliderPopup(std::string_view 
 }
 
 UIItemSingleBuyPopup* ItemPopups::CreateItemSingleBuyPopup(std::string_view id, int32_t itemID, int32_t count,
-                                                           std::optional<std::string> message, int32_t buttonAmount,
-                                                           PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                                           std::optional<std::string> message,
+                                                           int32_t buttonAmount, PopupFactor::OkHandler ok,
+                                                           PopupFactor::NoHandler no,
                                                            std::function<void()> close) {
     auto data = Row(id);
     if (!data) return nullptr;
-    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::move(message), buttonAmount, itemID,
-                                                       count, std::move(ok), std::move(no));
+    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::move(message), buttonAmount,
+                                                       itemID, count, std::move(ok), std::move(no));
     return Load<UIItemSingleBuyPopup>(id, std::move(factor), std::move(close));
 }
 
@@ -484,8 +494,8 @@ UIItemMultiBuyPopup* ItemPopups::CreateItemMultiBuyPopup(std::string_view id, in
                                                          std::function<void()> close) {
     auto data = Row(id);
     if (!data) return nullptr;
-    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::nullopt, 0, itemID, 0, std::move(ok),
-                                                       std::move(no));
+    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::nullopt, 0, itemID, 0,
+                                                       std::move(ok), std::move(no));
     return Load<UIItemMultiBuyPopup>(id, std::move(factor), std::move(close));
 }
 

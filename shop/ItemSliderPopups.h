@@ -31,7 +31,14 @@ class ItemSlotIcon;
 
 using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
 
-enum class ItemSliderTrait : int32_t { None = 0, LordExp = 1, HeroExp = 2, Stamina = 3, VipActivation = 4, VipPoint = 5 };
+enum class ItemSliderTrait : int32_t {
+    None = 0,
+    LordExp = 1,
+    HeroExp = 2,
+    Stamina = 3,
+    VipActivation = 4,
+    VipPoint = 5
+};
 
 class PopupItemSliderFactor : public PopupTextFactor {
 public:
@@ -60,8 +67,8 @@ class PopupItemBuyFactor : public PopupAmountFactor {
 public:
     // A button amount of 0 becomes the item's price times the count.
     PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data, std::optional<std::string> title,
-                       std::optional<std::string> message, int32_t buttonAmount, int32_t itemID, int32_t count,
-                       OkHandler ok, NoHandler no);
+                       std::optional<std::string> message, int32_t buttonAmount, int32_t itemID,
+                       int32_t count, OkHandler ok, NoHandler no);
     std::shared_ptr<const Model::Item> Item;
     int32_t Count = 0;
 };
@@ -160,7 +167,8 @@ protected:
 
     int32_t targetIndex = 0;
     UICache<Strip> scrollView;
-    std::shared_ptr<std::vector<SliderItemListDataPtr>> listDatas = std::make_shared<std::vector<SliderItemListDataPtr>>();
+    std::shared_ptr<std::vector<SliderItemListDataPtr>> listDatas =
+        std::make_shared<std::vector<SliderItemListDataPtr>>();
 };
 
 class UIItemSliderPopup : public ItemStripPopup {
@@ -231,21 +239,22 @@ public:
 // The opening calls: the "Popup" row looked up (null, with an error, without one), the factor built, the
 // popup loaded and pushed.
 struct ItemPopups {
-    static UIItemSliderPopup* CreateItemSliderPopup(std::string_view id, std::optional<std::string> title,
-                                                    int32_t currentAmount, int32_t maxAmount,
-                                                    Model::ModifierTrait trait, PopupFactor::OkHandler ok,
-                                                    PopupFactor::NoHandler no, std::function<void()> close,
-                                                    ItemSliderTrait descTrait = ItemSliderTrait::None,
-                                                    int64_t traitArgument = 0, ItemSource getItems = nullptr,
-                                                    std::function<int32_t(const ItemFactor&)> getMaxCount = nullptr);
-    static UIItemMultiBuySlidePopup* CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title,
-                                                              int32_t currentAmount, int32_t maxAmount,
-                                                              Model::ModifierTrait trait, PopupFactor::OkHandler ok,
-                                                              PopupFactor::NoHandler no, std::function<void()> close,
-                                                              ItemSource getItems = nullptr);
+    static UIItemSliderPopup*
+    CreateItemSliderPopup(std::string_view id, std::optional<std::string> title, int32_t currentAmount,
+                          int32_t maxAmount, Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                          PopupFactor::NoHandler no, std::function<void()> close,
+                          ItemSliderTrait descTrait = ItemSliderTrait::None, int64_t traitArgument = 0,
+                          ItemSource getItems = nullptr,
+                          std::function<int32_t(const ItemFactor&)> getMaxCount = nullptr);
+    static UIItemMultiBuySlidePopup*
+    CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title, int32_t currentAmount,
+                             int32_t maxAmount, Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                             PopupFactor::NoHandler no, std::function<void()> close,
+                             ItemSource getItems = nullptr);
     static UIItemSingleBuyPopup* CreateItemSingleBuyPopup(std::string_view id, int32_t itemID, int32_t count,
-                                                          std::optional<std::string> message, int32_t buttonAmount,
-                                                          PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                                          std::optional<std::string> message,
+                                                          int32_t buttonAmount, PopupFactor::OkHandler ok,
+                                                          PopupFactor::NoHandler no,
                                                           std::function<void()> close);
     static UIItemMultiBuyPopup* CreateItemMultiBuyPopup(std::string_view id, int32_t itemID,
                                                         PopupFactor::OkHandler ok, PopupFactor::NoHandler no,

@@ -58,8 +58,9 @@ void ItemSlotIcon::ShowItem(const Model::Item& item, int32_t held, bool withName
     }
     if (Image* bg = background.Get()) {
         Motor::Color grade;
-        bg->SetColor(UITextExtension::TryBgGradeColor(item.BgGrade(), grade) ? grade
-                                                                             : Motor::Color{0.3f, 0.3f, 0.34f, 1});
+        bg->SetColor(UITextExtension::TryBgGradeColor(item.BgGrade(), grade)
+                         ? grade
+                         : Motor::Color{0.3f, 0.3f, 0.34f, 1});
     }
     if (Label* text = amount.Get()) {
         text->gameObject()->SetActive(!item.AmountText().empty());

@@ -53,7 +53,9 @@ public:
     void ClickAction() {}
     ItemSlotIcon* Icon() const { return commonIcon; }
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override;
 
@@ -76,7 +78,9 @@ public:
     Label* NameLabel() const { return targetName.Get(); }
     Label* CountLabel() const { return count.Get(); }
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override { return Data ? Data->ItemID : 0; }
 
@@ -101,7 +105,9 @@ public:
     Image* DiscountCurrencyIcon() const { return discountCurrencyIcon.Get(); }
     Label* NameLabel() const { return nameLabel.Get(); }
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override { return shownItemID; }
 

@@ -11,8 +11,8 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -71,7 +71,8 @@ void UIInventoryItem::Init() {
     isInit = true;
     icon = FindSlotIcon(transform());
     if (icon != nullptr)
-        if (Button* button = icon->IconButton()) button->SetAction([this](void*, EventArgs<>&) { OnClicked(); });
+        if (Button* button = icon->IconButton())
+            button->SetAction([this](void*, EventArgs<>&) { OnClicked(); });
     SetEmptySlot();
 }
 
@@ -128,7 +129,8 @@ void UIInventoryDetail::Init() {
         if (Motor::Transform* t = FindChild("Name", content)) nameLabel = FindLabel(t);
         if (Motor::Transform* t = FindChild("Description", content)) descriptionLabel = FindLabel(t);
         useButton = FindButton("Btn", content);
-        if (Button* use = useButton.Get()) use->SetAction([this](void*, EventArgs<>&) {
+        if (Button* use = useButton.Get())
+            use->SetAction([this](void*, EventArgs<>&) {
                 if (cached && UseAction) UseAction(cached->ID());
             });
     }
@@ -352,7 +354,8 @@ void UIInventoryPopup::Awake() {
     }
     if (Motor::Transform* tabs = FindChild("Group_Tab", transform())) {
         Motor::Transform* buttons = tabs->Find("Group_Btn");
-        auto* group = (buttons != nullptr ? buttons : tabs)->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
+        auto* group =
+            (buttons != nullptr ? buttons : tabs)->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
         for (int i = 0; i < 4; ++i)
             if (Motor::Transform* node = tabs->Find("Group_Btn/Btn_" + std::to_string(i + 1))) {
                 badge(toggles[i], node, "NumCount_Atype");
@@ -564,8 +567,8 @@ void UIInventoryPopup::OnClickItemBuy(int32_t itemID) {
         "ItemBuyMulti", 1, affordable, std::nullopt,
         Localization::Translator::Get("ItemBuyMulti", {FormatArg(item->Name())}), 1, 0,
         item->IsDefaultMinValueOnBuying(), nullptr, item->Cash(), nullptr, 0,
-        [this, itemID](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemBuy(itemID, AmountOf(e)); }, nullptr,
-        nullptr);
+        [this, itemID](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemBuy(itemID, AmountOf(e)); },
+        nullptr, nullptr);
     UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), nullptr);
 }
 
@@ -597,8 +600,9 @@ void UIInventoryPopup::OnClickItemUse(int32_t itemID) {
     const std::string name = item->Name();
     if (item->Usable() == 2 && held > 1) {
         CommonPopupBase* opened = ui.CreateTextSliderPopup(
-            "ItemUseMulti", 1, held, std::nullopt, message, 1, 0, item->IsDefaultMinValueOnUsing(), nullptr, 0,
-            item, 0, [this, item](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemUse(item, AmountOf(e)); },
+            "ItemUseMulti", 1, held, std::nullopt, message, 1, 0, item->IsDefaultMinValueOnUsing(), nullptr,
+            0, item, 0,
+            [this, item](void*, EventArgs<CommonPopupBase*>& e) { CompleteItemUse(item, AmountOf(e)); },
             nullptr, [] {});
         UIPopupItemLeaflet::Attach(dynamic_cast<UISliderPopupBase*>(opened), item);
     } else if ((item->Usable() == 2 && held == 1) || item->Usable() == 1) {
@@ -611,10 +615,12 @@ void UIInventoryPopup::OnClickItemUse(int32_t itemID) {
             "Item Count {2}",
             {name, std::to_string(item->Usable()), std::to_string(held)});
     } else if (item->Usable() == 0) {
-        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}", {name});
+        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}",
+                         {name});
     } else {
-        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}, Item Usable - {1}",
-                         {name, std::to_string(item->Usable())});
+        LogAssist::Error(
+            "====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}, Item Usable - {1}",
+            {name, std::to_string(item->Usable())});
     }
 }
 

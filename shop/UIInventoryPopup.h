@@ -75,7 +75,9 @@ public:
     int32_t CachedItemID() const { return cacheItemID; }
     ItemSlotIcon* Icon() const { return icon; }
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override { return cacheItemID; }
 
@@ -154,7 +156,9 @@ public:
     void OnEnter(const ShopListItemDataPtr& data) override;
     void OnBuyButton();
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override { return Data && Data->Factor ? Data->Factor->ID() : 0; }
 

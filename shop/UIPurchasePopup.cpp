@@ -88,7 +88,8 @@ void PurchaseListItem::Initialize() {
         });
     }
     useButton = FindButton("Btn_Use", transform());
-    if (Button* use = useButton.Get()) use->SetAction([this](void*, EventArgs<>&) {
+    if (Button* use = useButton.Get())
+        use->SetAction([this](void*, EventArgs<>&) {
             if (Data && Data->OnUse) Data->OnUse(Data->Factor);
         });
 }
@@ -117,10 +118,12 @@ void ItemListPopupBase::Awake() {
     soulStoneButton = FindButton("Group_Top/btn_SoulStone", transform());
     if (Button* gold = soulStoneButton.Get()) {
         soulStoneLabel = FindLabel("Text_Node/Text", gold->transform());
-        if (Motor::Transform* icon = gold->transform()->Find("Icon")) FindImage(icon)->SetImage(AssetAssist::LoadGoldIcon());
+        if (Motor::Transform* icon = gold->transform()->Find("Icon"))
+            FindImage(icon)->SetImage(AssetAssist::LoadGoldIcon());
         gold->SetAction([](void*, EventArgs<>&) {
             if (!SceneManager::Verify()) return;
-            if (auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())) hud->OpenCashPopup();
+            if (auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene()))
+                hud->OpenCashPopup();
         });
     }
     resourceTabPanel = FindChild("Layout/Group_Tab", transform());
@@ -165,11 +168,10 @@ void ItemListPopupBase::OnBuy(const ItemFactorPtr& factor) {
             return;
     }
     const int64_t target = TargetID;
-    ui.CreateBasicPopup("ItemBuyOneUse", std::nullopt,
-                        Localization::Translator::Get("ItemBuyOneUse", {FormatArg(item->Name())}), item->Cash(),
-                        nullptr, [this, item, target](void*, EventArgs<CommonPopupBase*>&) {
-                            OnCompleteItemBuy(item, target);
-                        });
+    ui.CreateBasicPopup(
+        "ItemBuyOneUse", std::nullopt,
+        Localization::Translator::Get("ItemBuyOneUse", {FormatArg(item->Name())}), item->Cash(), nullptr,
+        [this, item, target](void*, EventArgs<CommonPopupBase*>&) { OnCompleteItemBuy(item, target); });
 }
 
 void ItemListPopupBase::OnCompleteItemBuy(const std::shared_ptr<const Model::Item>& item, int64_t targetID) {
@@ -213,15 +215,18 @@ void ItemListPopupBase::OnUse(const ItemFactorPtr& factor) {
         break;
     }
     case 1:
-        ui.CreateBasicPopup("ItemUseOne", std::nullopt, message, 0, nullptr,
-                            [this, item](void*, EventArgs<CommonPopupBase*>&) { OnCompleteItemUse(item, 1); });
+        ui.CreateBasicPopup(
+            "ItemUseOne", std::nullopt, message, 0, nullptr,
+            [this, item](void*, EventArgs<CommonPopupBase*>&) { OnCompleteItemUse(item, 1); });
         break;
     case 0:
-        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}", {item->Name()});
+        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}",
+                         {item->Name()});
         break;
     default:
-        LogAssist::Error("====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}, Item Usable - {1}",
-                         {item->Name(), std::to_string(item->Usable())});
+        LogAssist::Error(
+            "====== Error - InventoryPopupMenu::OnClickItemUse - (item Use Error) - {0}, Item Usable - {1}",
+            {item->Name(), std::to_string(item->Usable())});
         break;
     }
 }
@@ -242,8 +247,9 @@ void UIPurchasePopup::PurchaseDesc::Bind(std::shared_ptr<const Motor::Sprite> ic
     if (iconImage != nullptr) iconImage->SetImage(std::move(icon));
     if (nameLabel != nullptr) nameLabel->SetLabel(name);
     if (countLabel != nullptr)
-        countLabel->SetLabel(UITextExtension::AsPaintedString(
-            UITextExtension::AsCommaString(count), count >= required ? StringColor::Beige : StringColor::Red));
+        countLabel->SetLabel(
+            UITextExtension::AsPaintedString(UITextExtension::AsCommaString(count),
+                                             count >= required ? StringColor::Beige : StringColor::Red));
     if (requiredCountLabel != nullptr) requiredCountLabel->SetLabel(UITextExtension::AsCommaString(required));
 }
 
@@ -257,7 +263,8 @@ void UIPurchasePopup::Awake() {
             if (Motor::Transform* t = box->Find("Icon")) desc.iconImage = FindImage(t);
             if (Motor::Transform* t = box->Find("Name")) desc.nameLabel = FindLabel(t);
             if (Motor::Transform* t = box->Find("Num/HoldingAmount")) desc.countLabel = FindLabel(t);
-            if (Motor::Transform* t = box->Find("Num/NecessaryAmount")) desc.requiredCountLabel = FindLabel(t);
+            if (Motor::Transform* t = box->Find("Num/NecessaryAmount"))
+                desc.requiredCountLabel = FindLabel(t);
         }
     }
     Subscribe(Closed, [this](void*, EventArgs<>&) {
@@ -284,7 +291,8 @@ void UIPurchasePopup::Open(const std::shared_ptr<const Model::Item>& item, int32
     OpenPopupMenu();
     RefreshTop();
     onClosed = std::move(closed);
-    const bool info = item->Trait() == Model::ItemTrait::ResourceBox || item->Trait() == Model::ItemTrait::Currency;
+    const bool info =
+        item->Trait() == Model::ItemTrait::ResourceBox || item->Trait() == Model::ItemTrait::Currency;
     if (Motor::Transform* panel = PurchaseInfoPanel()) panel->gameObject()->SetActive(info);
     switch (item->Trait()) {
     case Model::ItemTrait::Currency:
@@ -319,7 +327,8 @@ void UIPurchasePopup::Open(Model::ResourceType resourceType, int32_t required, s
     onUpdatedResource = [this, resourceType] { SetupPurchaseResource(resourceType); };
 }
 
-void UIPurchasePopup::Open(Model::ItemCurrencyTrait currency, int32_t required, std::function<void()> closed) {
+void UIPurchasePopup::Open(Model::ItemCurrencyTrait currency, int32_t required,
+                           std::function<void()> closed) {
     for (const auto& item : Model::Item::All())
         if (item && item->Trait() == Model::ItemTrait::Currency && item->CurrencyTrait() == currency) {
             Open(item, required, std::move(closed), 0);
@@ -366,7 +375,8 @@ std::vector<std::shared_ptr<const Model::Item>> UIPurchasePopup::GetData(Model::
     return items;
 }
 
-std::vector<std::shared_ptr<const Model::Item>> UIPurchasePopup::GetCurrencyData(Model::ItemCurrencyTrait currency) {
+std::vector<std::shared_ptr<const Model::Item>>
+UIPurchasePopup::GetCurrencyData(Model::ItemCurrencyTrait currency) {
     std::vector<std::shared_ptr<const Model::Item>> items;
     for (const auto& item : Model::Item::All())
         if (item && item->CurrencyTrait() == currency && Offered(*item)) items.push_back(item);

@@ -33,7 +33,8 @@ struct PurchaseListItemData {
     PurchaseListItemData(std::shared_ptr<const Model::Item> item, ItemFactorPtr factor,
                          std::function<void(const ItemFactorPtr&)> onBuy,
                          std::function<void(const ItemFactorPtr&)> onUse)
-        : Item(std::move(item)), Factor(std::move(factor)), OnBuy(std::move(onBuy)), OnUse(std::move(onUse)) {}
+        : Item(std::move(item)), Factor(std::move(factor)), OnBuy(std::move(onBuy)), OnUse(std::move(onUse)) {
+    }
     std::shared_ptr<const Model::Item> Item;
     ItemFactorPtr Factor;
     std::function<void(const ItemFactorPtr&)> OnBuy;
@@ -50,7 +51,9 @@ public:
     void Initialize() override;
     void OnEnter(const PurchaseListItemDataPtr& data) override;
 
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override { return {}; }
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
     Motor::Transform* GetAnchorTransform() override;
     int32_t GetID() override { return Data && Data->Item ? Data->Item->ID() : 0; }
 
@@ -123,8 +126,8 @@ public:
 
     void Awake() override;
 
-    void Open(const std::shared_ptr<const Model::Item>& item, int32_t requiredCount, std::function<void()> onClosed,
-              int64_t targetID);
+    void Open(const std::shared_ptr<const Model::Item>& item, int32_t requiredCount,
+              std::function<void()> onClosed, int64_t targetID);
     void Open(Model::ResourceType resourceType, int32_t requiredCount, std::function<void()> onClosed);
     void Open(Model::ItemCurrencyTrait currency, int32_t requiredCount, std::function<void()> onClosed);
 

@@ -27,7 +27,8 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-[[maybe_unused]] auto* const sampleTables = ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
 
 using Client::InventoryListItem;
 using Client::UIInventoryPopup;
@@ -57,7 +58,8 @@ protected:
             MakeItem(Potion, ItemTrait::Etc, ModifierTrait::AddLordStaminaValue, 10, 2, 0, false),
             MakeItem(Odd, ItemTrait::Etc, ModifierTrait::None, 0, 7, 0, false)};
         for (int32_t i = 0; i < 29; ++i)
-            rows.push_back(MakeItem(FirstBuff + i, ItemTrait::BuffItem, ModifierTrait::None, 0, 1, 10, false));
+            rows.push_back(
+                MakeItem(FirstBuff + i, ItemTrait::BuffItem, ModifierTrait::None, 0, 1, 10, false));
         tables.Extend<Model::Item>("Item", rows);
         Inv().AddItem(FoodBox, 3);
         Inv().AddItem(GoldBox, 1);
@@ -67,8 +69,8 @@ protected:
         Requests().Clear();
         // As the HUD scenes hold it: under the scene's popup layer, closed until opened (a full popup hides
         // the main layer).
-        popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path, CurrentScene().PopupLayer()->transform(),
-                                                   true);
+        popup = UI().LoadPopupUI<UIInventoryPopup>(UIInventoryPopup::Path,
+                                                   CurrentScene().PopupLayer()->transform(), true);
         ASSERT_NE(popup, nullptr);
         popup->Setup(Hub());
         popup->OpenPopupMenu();
@@ -150,11 +152,11 @@ TEST_F(InventoryScreenTest, TheUseChainFollowsUsable) {
         std::string popup;
         int32_t max;
     } cases[] = {
-        {Useless, "<none>", 0},        // Usable 0: logged, nothing opens
-        {Odd, "<none>", 0},            // any other value: logged, nothing opens
-        {GoldBox, "ItemUseOne", 0},    // 1: one confirmation
-        {FoodBox, "ItemUseMulti", 3},  // 2 with three held: the picker up to the held count
-        {Potion, "<none>", 0},         // 2 with none held: logged
+        {Useless, "<none>", 0},       // Usable 0: logged, nothing opens
+        {Odd, "<none>", 0},           // any other value: logged, nothing opens
+        {GoldBox, "ItemUseOne", 0},   // 1: one confirmation
+        {FoodBox, "ItemUseMulti", 3}, // 2 with three held: the picker up to the held count
+        {Potion, "<none>", 0},        // 2 with none held: logged
     };
     Inv().AddItem(Useless, 1);
     Inv().AddItem(Odd, 1);
@@ -181,15 +183,17 @@ TEST_F(InventoryScreenTest, ShieldsAreCheckedAgainstTheRunningShieldAndTheCaptiv
     Inv().AddItem(SampleShield, 3);
     const int32_t duration = Model::Item::Get(SampleShield)->ModifierDuration();
     auto shieldFor = [&](int64_t seconds) {
-        user.Buff().AddCityBuff(ModifierTrait::ProtectCity,
-                                std::make_shared<Model::SimpleQueue>(
-                                    0, user.Now(), DateTime(user.Now().Ticks() + seconds * TimeSpan::TicksPerSecond)));
+        user.Buff().AddCityBuff(
+            ModifierTrait::ProtectCity,
+            std::make_shared<Model::SimpleQueue>(
+                0, user.Now(), DateTime(user.Now().Ticks() + seconds * TimeSpan::TicksPerSecond)));
     };
     shieldFor(duration + 60);
     popup->OnClickItemUse(SampleShield);
     EXPECT_EQ(TopRow(), "<none>");
     ASSERT_FALSE(Presented().toasts.empty());
-    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoUseShieldItem) << "shorter than the running one";
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoUseShieldItem)
+        << "shorter than the running one";
 
     shieldFor(duration);
     popup->OnClickItemUse(SampleShield);
@@ -211,7 +215,8 @@ TEST_F(InventoryScreenTest, ShieldsAreCheckedAgainstTheRunningShieldAndTheCaptiv
 TEST_F(InventoryScreenTest, TheShopTabBuysWhatTheGoldCovers) {
     popup->OpenShopSelectTab(0);
     EXPECT_EQ(popup->SelectedCategory(), UIInventoryPopup::Categories::Shop);
-    EXPECT_FALSE(popup->TabToggle(UIInventoryPopup::TabTypes::Resources).BadgeShown()) << "no tab badges in the shop";
+    EXPECT_FALSE(popup->TabToggle(UIInventoryPopup::TabTypes::Resources).BadgeShown())
+        << "no tab badges in the shop";
     ASSERT_EQ(popup->ShopScroll()->DataAll()->size(), 5u) << "the sample table's two boxes and these three";
 
     SetGold(19);
@@ -249,22 +254,26 @@ TEST_F(InventoryScreenTest, ViewedTabsAreMarkedReadWhenLeftAndOnClosing) {
     EXPECT_TRUE(items.IsNewItem(Useless));
     popup->ClosePopupMenu();
     EXPECT_FALSE(items.IsNewItem(Useless)) << "closing marks the tab on screen";
-    EXPECT_NE(Motor::PlayerPrefs::GetString("InventoryPreferences").find("\"IsNew\":false"), std::string::npos);
+    EXPECT_NE(Motor::PlayerPrefs::GetString("InventoryPreferences").find("\"IsNew\":false"),
+              std::string::npos);
 
     popup->OpenShopSelectTab(3);
     EXPECT_EQ(popup->SelectedCategory(), UIInventoryPopup::Categories::Shop);
-    EXPECT_EQ(popup->SelectedTab(), UIInventoryPopup::TabTypes::Etc) << "the Etc tab though last closed on Inventory";
+    EXPECT_EQ(popup->SelectedTab(), UIInventoryPopup::TabTypes::Etc)
+        << "the Etc tab though last closed on Inventory";
 }
 
 TEST_F(InventoryScreenTest, TheStoredMarksAreBoundedAndMismatchedVersionsStartFresh) {
     using Client::Controller::InventoryPreferences;
-    EXPECT_EQ(InventoryPreferences::FromJson(R"({"Version":1,"ReadItems":[{"UserID":1,"Items":[]}]})")->ToJson(),
-              R"({"Version":0,"ReadItems":[]})");
+    EXPECT_EQ(
+        InventoryPreferences::FromJson(R"({"Version":1,"ReadItems":[{"UserID":1,"Items":[]}]})")->ToJson(),
+        R"({"Version":0,"ReadItems":[]})");
     // The same user and the same item twice: the first of each is kept.
     const auto twice = InventoryPreferences::FromJson(
         R"({"Version":0,"ReadItems":[{"UserID":1,"Items":[{"ItemID":5,"IsNew":false},{"ItemID":5,"IsNew":true}]},)"
         R"({"UserID":1,"Items":[]}]})");
-    EXPECT_EQ(twice->ToJson(), R"({"Version":0,"ReadItems":[{"UserID":1,"Items":[{"ItemID":5,"IsNew":false}]}]})");
+    EXPECT_EQ(twice->ToJson(),
+              R"({"Version":0,"ReadItems":[{"UserID":1,"Items":[{"ItemID":5,"IsNew":false}]}]})");
     // A document with far more users and marks than a device holds keeps only the bound of each.
     std::string items, users;
     for (int i = 0; i < InventoryPreferences::MaxMarks + 10; ++i)

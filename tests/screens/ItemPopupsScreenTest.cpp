@@ -18,15 +18,16 @@
 #include "shop/UIPurchasePopup.h"
 #include "tests/screens/ItemScreens.h"
 #include "tests/support/LogCapture.h"
-#include "ui/controls/LabelIconButton.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelIconButton.h"
 #include "ui/effects/StringColor.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-[[maybe_unused]] auto* const sampleTables = ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
 
 using Client::ItemPopups;
 using Client::UIPurchasePopup;
@@ -44,11 +45,12 @@ protected:
         Client::InstallShopPopups(UI());
         auto skin = MakeItem(Skin, ItemTrait::Etc, ModifierTrait::ActivateCastleSkin, 1, 1, 300);
         tables.Extend<Model::Item>(
-            "Item", {MakeItem(BigPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 30, 2, 0, false),
-                     MakeItem(SmallPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 10, 2, 0, false), skin,
-                     MakeItem(FoodCrate, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 10'000, 2, 200),
-                     MakeItem(Flour, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 500, 2, 0, false),
-                     MakeItem(Torch, ItemTrait::Etc, ModifierTrait::AddFoodValue, 5, 0, 0, true)});
+            "Item",
+            {MakeItem(BigPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 30, 2, 0, false),
+             MakeItem(SmallPotion, ItemTrait::Etc, ModifierTrait::AddLordXPValue, 10, 2, 0, false), skin,
+             MakeItem(FoodCrate, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 10'000, 2, 200),
+             MakeItem(Flour, ItemTrait::ResourceBox, ModifierTrait::AddFoodValue, 500, 2, 0, false),
+             MakeItem(Torch, ItemTrait::Etc, ModifierTrait::AddFoodValue, 5, 0, 0, true)});
         Inv().AddItem(BigPotion, 10);
         Inv().AddItem(SmallPotion, 2);
         Inv().AddItem(FoodCrate, 3);
@@ -60,7 +62,9 @@ protected:
         Inv().DecreaseResource(Model::Resource(resource.GetValue(Model::ResourceType::Food), 0, 0, 0));
         Inv().IncreaseResource(Model::ResourceType::Food, food);
     }
-    static std::string TextOf(Client::Label* label) { return label != nullptr ? label->Text().value_or("") : "<none>"; }
+    static std::string TextOf(Client::Label* label) {
+        return label != nullptr ? label->Text().value_or("") : "<none>";
+    }
 };
 
 TEST_F(ItemPopupsScreenTest, TheItemSliderCapsAtTheRoomLeftAndTheHeldCount) {
@@ -107,26 +111,30 @@ TEST_F(ItemPopupsScreenTest, BuyPopupsPriceTheChosenAmount) {
     } cases[] = {{INT_MAX, 3}, {2, 2}};
     for (const auto& c : cases) {
         auto* popup = ItemPopups::CreateItemBuySliderPopup("CastleSkinBuy", std::nullopt, 1, c.maxAmount,
-                                                           ModifierTrait::ActivateCastleSkin, nullptr, nullptr, nullptr);
+                                                           ModifierTrait::ActivateCastleSkin, nullptr,
+                                                           nullptr, nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->ItemID(), Skin);
         EXPECT_EQ(popup->AmountSlider()->MaxValue(), c.expected) << c.maxAmount;
     }
-    auto* popup = ItemPopups::CreateItemBuySliderPopup("CastleSkinBuy", std::nullopt, 1, INT_MAX,
-                                                       ModifierTrait::ActivateCastleSkin, nullptr, nullptr, nullptr);
+    auto* popup =
+        ItemPopups::CreateItemBuySliderPopup("CastleSkinBuy", std::nullopt, 1, INT_MAX,
+                                             ModifierTrait::ActivateCastleSkin, nullptr, nullptr, nullptr);
     popup->SetAmount(3);
     EXPECT_EQ(popup->OkAmountButton()->ButtonText()->Text().value_or(""), "900");
 
-    auto* single = ItemPopups::CreateItemSingleBuyPopup("ItemSingleBuy", FoodCrate, 5, std::string("Five crates"), 0,
-                                                        nullptr, nullptr, nullptr);
+    auto* single = ItemPopups::CreateItemSingleBuyPopup(
+        "ItemSingleBuy", FoodCrate, 5, std::string("Five crates"), 0, nullptr, nullptr, nullptr);
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->OkAmountButton()->ButtonText()->Text().value_or(""), "1000") << "no button amount: price 200 × 5";
+    EXPECT_EQ(single->OkAmountButton()->ButtonText()->Text().value_or(""), "1000")
+        << "no button amount: price 200 × 5";
     EXPECT_EQ(TextOf(single->ItemDescription()), "Five crates");
     EXPECT_EQ(TextOf(single->Icon()->CountLabel()), "5");
 }
 
 TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmountThatCoversIt) {
-    auto* popup = UI().LoadPopupUI<UIPurchasePopup>(UIPurchasePopup::Path, CurrentScene().PopupLayer()->transform(), true);
+    auto* popup = UI().LoadPopupUI<UIPurchasePopup>(UIPurchasePopup::Path,
+                                                    CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(popup, nullptr);
     int closed = 0;
     popup->Open(Model::ResourceType::Food, 25'000, [&] { ++closed; });
@@ -154,7 +162,8 @@ TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmount
     EXPECT_EQ(closed, 1) << "closing runs the opener's close action";
 
     popup->Open(Model::Item::Get(BigPotion), 10, nullptr, 0);
-    EXPECT_FALSE(popup->PurchaseInfoPanel()->gameObject()->activeSelf()) << "a plain item has no shortage panel";
+    EXPECT_FALSE(popup->PurchaseInfoPanel()->gameObject()->activeSelf())
+        << "a plain item has no shortage panel";
     popup->Open(Model::ResourceType::Food, 5, nullptr);
     EXPECT_TRUE(popup->PurchaseInfoPanel()->gameObject()->activeSelf());
     popup->ClosePopupMenu();
@@ -168,8 +177,9 @@ TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmount
 TEST_F(ItemPopupsScreenTest, ThePreviewAddsTheChosenAmountToWhatIsHeld) {
     SetFood(700);
     const auto flour = Model::Item::Get(Flour);
-    auto* popup = dynamic_cast<Client::UITextSliderPopup*>(UI().CreateTextSliderPopup(
-        "ItemUseMulti", 1, 5, std::nullopt, std::string("?"), 1, 0, true, nullptr, 0, flour, 0, nullptr, nullptr, nullptr));
+    auto* popup = dynamic_cast<Client::UITextSliderPopup*>(
+        UI().CreateTextSliderPopup("ItemUseMulti", 1, 5, std::nullopt, std::string("?"), 1, 0, true, nullptr,
+                                   0, flour, 0, nullptr, nullptr, nullptr));
     ASSERT_NE(popup, nullptr);
     auto* leaflet = Client::UIPopupItemLeaflet::Attach(popup, flour);
     ASSERT_NE(leaflet, nullptr);

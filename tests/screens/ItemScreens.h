@@ -25,8 +25,9 @@
 
 namespace Tarnwick::Skarvo::Testing::ItemScreens {
 
-inline std::shared_ptr<Model::Item> MakeItem(int32_t id, Model::ItemTrait trait, Model::ModifierTrait modifier,
-                                             int32_t value, int32_t usable, int32_t cash, bool purchasable = true) {
+inline std::shared_ptr<Model::Item> MakeItem(int32_t id, Model::ItemTrait trait,
+                                             Model::ModifierTrait modifier, int32_t value, int32_t usable,
+                                             int32_t cash, bool purchasable = true) {
     auto item = std::make_shared<Model::Item>();
     item->id = id;
     item->trait = trait;
@@ -39,7 +40,8 @@ inline std::shared_ptr<Model::Item> MakeItem(int32_t id, Model::ItemTrait trait,
     return item;
 }
 
-inline std::shared_ptr<Model::Popup> PopupRow(std::string id, Model::PopupOkType ok = Model::PopupOkType::Text) {
+inline std::shared_ptr<Model::Popup> PopupRow(std::string id,
+                                              Model::PopupOkType ok = Model::PopupOkType::Text) {
     auto row = std::make_shared<Model::Popup>();
     row->id = std::move(id);
     row->prefabType = "Basic";
@@ -81,11 +83,13 @@ inline std::string PopupTemplate(const std::string& name, const std::string& con
            At("Warning", 0.5f, 0.8f, 800, 80, 0, 0, "", TextAt("Text", 0)) + "," +
            R"({"name": "Group", "ui": true, "rect": {"fill": true}, "children": [{"name": "Popup_Bg", "ui": true,
                "rect": {"fill": true}, "children": [)" +
-           At("02_Contents", 0.5f, 0.6f, 900, 400, 0, 0, "", TextAt("Text", 0) + "," + TextAt("SubText", -80) +
-                                                                 (contents.empty() ? "" : "," + contents)) +
+           At("02_Contents", 0.5f, 0.6f, 900, 400, 0, 0, "",
+              TextAt("Text", 0) + "," + TextAt("SubText", -80) + (contents.empty() ? "" : "," + contents)) +
            "]}]}," + ButtonAt("btn_Close", 400) + "," + ButtonAt("01_Cancel", -340) + "," +
            ButtonAt("02_Confirm", 0) + "," +
-           ButtonAt("03_Amount", 340, R"(, {"name": "Icon", "ui": true, "components": [{"type": "Image"}]})") + "]}";
+           ButtonAt("03_Amount", 340,
+                    R"(, {"name": "Icon", "ui": true, "components": [{"type": "Image"}]})") +
+           "]}";
 }
 
 class ItemScreenTest : public ScreenFixture {
@@ -96,9 +100,10 @@ protected:
         AddTemplate("UI_Prefabs/Common/Popup_Basic", PopupTemplate("Popup_Basic"));
         AddTemplate("UI_Prefabs/Common/AmountSlider", R"({"name": "AmountSlider", "ui": true,
             "children": [{"name": "Slider", "ui": true, "components": [{"type": "Slider"}]}]})");
-        AddTemplate(Client::UITextSliderPopup::AssetPath,
-                    PopupTemplate("Popup_AmountSlide",
-                                  R"({"name": "Picker", "ui": true, "components": [{"type": "UIPrefabInstantiator",
+        AddTemplate(
+            Client::UITextSliderPopup::AssetPath,
+            PopupTemplate("Popup_AmountSlide",
+                          R"({"name": "Picker", "ui": true, "components": [{"type": "UIPrefabInstantiator",
                   "fields": {"PrefabPath": "UI_Prefabs/Common/AmountSlider"}}]},
                 {"name": "Num", "ui": true, "children": [{"name": "Text_Num", "ui": true, "components": [{"type": "Text"}]}]},
                 {"name": "ItemLeaflet", "ui": true, "children": [
@@ -107,15 +112,16 @@ protected:
                   {"name": "Group_Buff", "ui": true, "children": [{"name": "Time", "ui": true, "components": [{"type": "Text"}],
                     "children": [{"name": "Icon", "ui": true, "components": [{"type": "Image"}]}]},
                     {"name": "PlusTime", "ui": true, "components": [{"type": "Text"}]}]}]})"));
-        for (const char* path : {"UI_Prefabs/Inventory/Inventory", "UI_Prefabs/Inventory/InventoryList_ContentItem",
-                                 "UI_Prefabs/Inventory/ShopList_ContentItem", "UI_Prefabs/Inventory/Item_Slot",
-                                 "UI_Prefabs/Common/Resource_Gain", "UI_Prefabs/Building/City_Buff_Item_02",
-                                 "UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/Item_Slot_160",
-                                 "UI_Prefabs/Common/Popup_ItemBuySingle"})
+        for (const char* path :
+             {"UI_Prefabs/Inventory/Inventory", "UI_Prefabs/Inventory/InventoryList_ContentItem",
+              "UI_Prefabs/Inventory/ShopList_ContentItem", "UI_Prefabs/Inventory/Item_Slot",
+              "UI_Prefabs/Common/Resource_Gain", "UI_Prefabs/Building/City_Buff_Item_02",
+              "UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/Item_Slot_160",
+              "UI_Prefabs/Common/Popup_ItemBuySingle"})
             AddSampleTemplate(path);
         std::vector<std::shared_ptr<Model::Popup>> rows;
-        for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail", "ShieldHeroPrisoner",
-                               "LordExpUp", "RechargeStamina"})
+        for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail",
+                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina"})
             rows.push_back(PopupRow(id));
         for (const char* id : {"ItemBuyOneUse", "CastleSkinBuy", "ItemSingleBuy"})
             rows.push_back(PopupRow(id, Model::PopupOkType::Amount));
@@ -133,7 +139,9 @@ protected:
     }
 
     // Only these items in the item table, for this test.
-    void Items(const std::vector<std::shared_ptr<Model::Item>>& rows) { tables.Replace<Model::Item>("Item", rows); }
+    void Items(const std::vector<std::shared_ptr<Model::Item>>& rows) {
+        tables.Replace<Model::Item>("Item", rows);
+    }
     Model::UserComponents::UserInventoryComponent& Inv() { return Hub().LoggedInUser().Inventory(); }
     void SetGold(int32_t gold) {
         Inv().PayGold(Inv().Gold(), true, false);
