@@ -40,7 +40,7 @@ void LoadAtlas(const std::string& name) {
 #endif
 }
 
-Motor::Vector2 CentreOf(Motor::Transform* node) {
+Motor::Vector2 NodeCentre(Motor::Transform* node) {
     auto* rect = dynamic_cast<Motor::RectTransform*>(node);
     return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center() : Motor::Vector2{};
 }
@@ -78,16 +78,16 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
     // The food box's picture (a green square) in the first slot, the wood box's (brown) in the second, right
     // of the letter in their middles; the empty third slot shows its dark frame.
     const Motor::Vector2 food =
-        CentreOf(first->transform()->Find("ItemGroup/Item1/Icon")) + Motor::Vector2(12, 0);
+        NodeCentre(first->transform()->Find("ItemGroup/Item1/Icon")) + Motor::Vector2(12, 0);
     const Motor::Vector2 wood =
-        CentreOf(first->transform()->Find("ItemGroup/Item2/Icon")) + Motor::Vector2(12, 0);
-    const Motor::Vector2 empty = CentreOf(first->transform()->Find("ItemGroup/Item3"));
+        NodeCentre(first->transform()->Find("ItemGroup/Item2/Icon")) + Motor::Vector2(12, 0);
+    const Motor::Vector2 empty = NodeCentre(first->transform()->Find("ItemGroup/Item3"));
     EXPECT_TRUE(PixelAt(food).Near({120, 200, 80})) << "the food box: " << PixelAt(food);
     EXPECT_TRUE(PixelAt(wood).Near({150, 100, 50})) << "the wood box: " << PixelAt(wood);
     EXPECT_TRUE(PixelAt(empty).Near({46, 48, 61})) << "an empty slot: " << PixelAt(empty);
 
     // A tap on the food box opens the detail panel under the row.
-    TapAt(CentreOf(first->transform()->Find("ItemGroup/Item1")));
+    TapAt(NodeCentre(first->transform()->Find("ItemGroup/Item1")));
     Frame();
     ASSERT_TRUE(first->Data->Foldout());
     auto* content =
