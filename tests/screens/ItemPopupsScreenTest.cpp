@@ -3,21 +3,32 @@
 // popup's shortage panel, rows and preset amount, the effect preview, and the reward record.
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/assets/ResourceManager.h"
+#include "app/scenes/SceneServices.h"
+#include "data/BarterItem.h"
 #include "data/Resource.h"
+#include "engine/AssetBundle.h"
+#include "engine/ui/Image.h"
+#include "hud/HudScreenFactories.h"
 #include "net/connection/Routes.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
 #include "shop/ItemSlotIcon.h"
 #include "shop/RewardItems.h"
 #include "shop/ShopScreens.h"
+#include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
 #include "tests/screens/ItemScreens.h"
 #include "tests/support/LogCapture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelIconButton.h"
 #include "ui/effects/StringColor.h"
@@ -197,6 +208,129 @@ TEST(RewardItemTest, AddedCountsSum) {
     reward.AddItem(3);
     reward.AddItem(4);
     EXPECT_EQ(reward.ItemCount(), 12);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The sample art's atlas of that name, put in the resource store.
+void LoadAtlas(const std::string& name) {
+#ifdef SKARVO_SAMPLE_BUNDLES_DIR
+    std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
+    ASSERT_TRUE(in) << "no sample bundle " << name;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* store = Client::ResourceManager::Instance();
+    store->AddAssetBundle(Motor::AssetBundle::LoadFromMemory(name, std::move(bytes)));
+    store->PrepareSpriteAtlases();
+#else
+    FAIL() << "the sample bundles are not known to this test";
+#endif
+}
+
+// A tooltip content with a pair of its own.
+struct OwnPair : Client::ITooltipContent {
+    int32_t id = 0;
+    std::pair<std::optional<std::string>, std::optional<std::string>> pair;
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return pair;
+    }
+    Motor::Transform* GetAnchorTransform() override { return nullptr; }
+    int32_t GetID() override { return id; }
+};
+
+TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
+    LoadAtlas("spriteatlas.ui_icon");
+    auto offer = std::make_shared<Model::BarterItem>();
+    offer->id = 9001;
+    offer->itemID = FoodCrate;
+    offer->itemCount = 4;
+    offer->currency = Model::BarterCurrency::Medal;
+    offer->amount = 12'000;
+    offer->discountRate = 250;
+    tables.Extend<Model::BarterItem>("TradingPort", {offer});
+    const std::string slot =
+        ItemScreens::At("Icon_Link", 0.3f, 0.5f, 160, 160, 0, 0, R"({"type": "Image"}, {"type": "Button"})",
+                        ItemScreens::At("Icon", 0.5f, 0.5f, 120, 120, 0, 0, R"({"type": "Image"})"));
+    auto cash = [](const std::string& name, float x) {
+        return ItemScreens::At(name, 0.5f, 0.5f, 300, 80, x, 0, "",
+                               ItemScreens::TextAt("Num", 0) + "," +
+                                   ItemScreens::At("Icon", 0.1f, 0.5f, 60, 60, 0, 0, R"({"type": "Image"})"));
+    };
+    AddTemplate("UI_Prefabs/Test/DailyGoods",
+                R"({"name": "DailyGoods", "ui": true, "components": [{"type": "Canvas"}], "children": [)" +
+                    ItemScreens::At("Text_Bg1", 0.5f, 0.6f, 800, 200, 0, 0, "",
+                                    slot + "," + ItemScreens::TextAt("Text", 0)) +
+                    "," +
+                    ItemScreens::At("Text_Bg2", 0.5f, 0.4f, 800, 200, 0, 0, "",
+                                    cash("Cash1", -200) + "," + cash("Cash2", 200)) +
+                    "]}");
+    auto* goods = Open<Client::UIDailyGoods>("UI_Prefabs/Test/DailyGoods");
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->GetID(), 0) << "no offer yet";
+    EXPECT_EQ(TextOf(goods->NameLabel()), "");
+    goods->UpdateGoods(9001);
+    EXPECT_EQ(goods->GetID(), FoodCrate);
+    EXPECT_EQ(TextOf(goods->OriginalCash()), "12,000");
+    EXPECT_EQ(TextOf(goods->DiscountCash()), Client::UITextExtension::AsCommaString(offer->ActualAmount()));
+    for (Client::Image* icon : {goods->OriginalCurrencyIcon(), goods->DiscountCurrencyIcon()}) {
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->MGUIImage()->sprite());
+        EXPECT_EQ(icon->MGUIImage()->sprite()->name(), "Icon_medal") << "a medal offer shows medals on both";
+    }
+}
+
+TEST_F(ItemPopupsScreenTest, TheItemTooltipNamesTheItemOrFallsBackToTheContentsOwnPair) {
+    AddTemplate(
+        "UI_Prefabs/Common/Tooltip_Icon",
+        R"({"name": "Tooltip_Icon", "ui": true, "components": [{"type": "Canvas"}], "children": [)" +
+            ItemScreens::At("Group_bg", 0.5f, 0.5f, 400, 200, 0, 0, "",
+                            ItemScreens::TextAt("IconName", 40) + "," + ItemScreens::TextAt("Text", -40)) +
+            "," + ItemScreens::At("Bg", 0.5f, 0.5f, 400, 200, 0, 0, R"({"type": "Image"})") + "]}");
+    auto* tooltip = dynamic_cast<Client::UIItemTooltip*>(UI().ItemTooltip());
+    ASSERT_NE(tooltip, nullptr) << "the item screens registered the tooltip type";
+    OwnPair content;
+    content.id = FoodCrate;
+    tooltip->Content = &content;
+    tooltip->ContentType = Client::TooltipContentTypes::Item;
+    EXPECT_TRUE(tooltip->BindContent());
+    EXPECT_EQ(TextOf(tooltip->TitleLabel()), Model::Item::Get(FoodCrate)->Name());
+
+    content.id = 999'999; // no such item
+    EXPECT_FALSE(tooltip->BindContent()) << "no row and no pair of its own: nothing to show";
+    content.pair = {std::string("Chest"), std::string("Holds things")};
+    EXPECT_TRUE(tooltip->BindContent());
+    EXPECT_EQ(TextOf(tooltip->DescLabel()), "Holds things");
+    tooltip->ContentType = Client::TooltipContentTypes::HeroSkill;
+    EXPECT_FALSE(tooltip->BindContent());
+    tooltip->Content = nullptr;
+}
+
+TEST_F(ItemPopupsScreenTest, TheRegisteredFactoriesMakeTheInventoryAndThePurchasePopup) {
+    auto& factories = Client::HudScreenFactories::Current();
+    Client::RegisterShopScreens();
+    Motor::Transform* layer = CurrentScene().PopupLayer()->transform();
+    auto* inventory =
+        factories.Create(Client::HudScreenLoad{"UIInventoryPopup", Client::UIInventoryPopup::Path, layer,
+                                               Client::HudScreenLoadKind::Popup, nullptr});
+    auto* purchase = factories.Create(Client::HudScreenLoad{"UIPurchasePopup", UIPurchasePopup::Path, layer,
+                                                            Client::HudScreenLoadKind::Popup, nullptr});
+    EXPECT_NE(dynamic_cast<Client::UIInventoryPopup*>(inventory), nullptr);
+    ASSERT_NE(dynamic_cast<UIPurchasePopup*>(purchase), nullptr);
+    EXPECT_FALSE(inventory->gameObject()->activeSelf()) << "made closed";
+    ASSERT_TRUE(static_cast<bool>(Client::SceneServices::Current().PurchasePopupUpdatedResource));
+    auto* popup = static_cast<UIPurchasePopup*>(purchase);
+    popup->Open(Model::ResourceType::Food, 20'000, nullptr);
+    SetFood(20'000);
+    Client::SceneServices::Current().PurchasePopupUpdatedResource(popup);
+    EXPECT_EQ(TextOf(popup->Desc().countLabel),
+              Client::UITextExtension::AsPaintedString("20,000", Client::StringColor::Beige))
+        << "the scenes' refresh after a resource change rebuilds the panel";
+    factories.Unregister("UIInventoryPopup");
+    factories.Unregister("UIPurchasePopup");
+    Client::SceneServices::Current().PurchasePopupUpdatedResource = nullptr;
 }
 
 } // namespace

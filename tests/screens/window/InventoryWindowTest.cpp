@@ -51,7 +51,7 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
     for (const char* path :
          {UIInventoryPopup::Path, Client::InventoryListItem::Path, Client::ShopListItem::Path})
         AddSampleTemplate(path);
-    LoadAtlas("spriteatlas.ui_item");
+    LoadAtlas("spriteatlas.ui_icon");
     auto& inventory = Hub().LoggedInUser().Inventory();
     inventory.AddItem(1400001, 2); // the sample food box
     inventory.AddItem(1400002, 1); // the sample wood box
