@@ -13,11 +13,16 @@
 
 #include "app/assets/ResourceManager.h"
 #include "app/scenes/SceneServices.h"
+#include "core/TimeSpan.h"
 #include "data/BarterItem.h"
 #include "data/Resource.h"
 #include "engine/AssetBundle.h"
 #include "engine/ui/Image.h"
 #include "hud/HudScreenFactories.h"
+#include "model/user/Captive.h"
+#include "model/user/Hero.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
@@ -183,6 +188,49 @@ TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmount
     LogCapture log;
     popup->Open(Model::ItemCurrencyTrait::RelicOfLaw, 1, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "RelicOfLaw is invaild data.")) << "no such currency item";
+}
+
+TEST_F(ItemPopupsScreenTest, AListsBuyButtonChecksTheGoldAndTheCaptivesBeforeBuyingAndUsingOne) {
+    constexpr int32_t SampleShield = 1300001; // 500 gold, not held
+    auto* popup = UI().LoadPopupUI<UIPurchasePopup>(UIPurchasePopup::Path,
+                                                    CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(popup, nullptr);
+    popup->TargetID = 0;
+    popup->Open(Model::Item::Get(SampleShield), 1, nullptr, 42);
+    Frame();
+    Client::PurchaseListItem* row = nullptr;
+    for (auto* element : popup->List()->ActiveElements())
+        if (auto* found = element->gameObject()->GetComponent<Client::PurchaseListItem>())
+            if (found->Data && found->Data->Item->ID() == SampleShield) row = found;
+    ASSERT_NE(row, nullptr);
+
+    SetGold(499);
+    TapIn(row, "Btn_Cash");
+    EXPECT_EQ(TopRow(), "ItemBuyFail") << "one gold short";
+    UI().CloseCommonPopups();
+
+    SetGold(500);
+    TapIn(row, "Btn_Cash");
+    ASSERT_EQ(TopRow(), "ItemBuyOneUse") << "gold equal to the price passes";
+    PressAmountOk();
+    auto sent = Requests().To(Routes::Item::BuyAndUse);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int64_t>(2), 42) << "on the opener's target";
+
+    auto& user = Hub().LoggedInUser();
+    user.Buff().RemoveShield();
+    SetGold(500);
+    auto hero = std::make_shared<Model::Hero>(1401001, 1, 1, 0, nullptr);
+    user.Jail().Add(std::make_shared<Model::Captive>(77, 0, "Brannoc", "Ravens", 12, hero, user.Now(),
+                                                     TimeSpan::FromTicks(TimeSpan::TicksPerDay), 1000));
+    Requests().Clear();
+    TapIn(row, "Btn_Cash");
+    ASSERT_EQ(TopRow(), "ShieldHeroPrisoner");
+    PressOk();
+    sent = Requests().To(Routes::Item::BuyAndUse);
+    ASSERT_EQ(sent.size(), 1u) << "one unit bought and used at once";
+    EXPECT_EQ(sent[0].Arg<int64_t>(2), 0) << "with target 0";
+    EXPECT_EQ(TopRow(), "<none>") << "without the one-use confirmation";
 }
 
 TEST_F(ItemPopupsScreenTest, ThePreviewAddsTheChosenAmountToWhatIsHeld) {
