@@ -38,6 +38,7 @@
 #include "platform/FunnelManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
+#include "shop/ShopScreens.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
@@ -334,6 +335,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     HudScreenFactories::ConnectSceneServices();
     RegisterWidgetScreens(HudScreenFactories::Current());
     CityBuildingScreens::Register(HudScreenFactories::Current());
+    RegisterShopScreens();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -422,10 +423,20 @@ std::shared_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string
         const auto json = nlohmann::json::parse(text);
         if (!json.is_object() || json.value("Version", -1) != ValidVersion) return store;
         for (const auto& user : json.at("ReadItems")) {
+            if (store->UserCount() >= MaxUsers) break;
+            const int32_t userID = user.at("UserID").get<int32_t>();
+            const bool known = std::any_of(store->users.begin(), store->users.end(),
+                                           [&](const auto& entry) { return entry.first == userID; });
+            if (known) continue;
             ReadItems marks;
-            for (const auto& item : user.at("Items"))
-                marks.Items().emplace_back(item.at("ItemID").get<int32_t>(), item.at("IsNew").get<bool>());
-            store->users.emplace_back(user.at("UserID").get<int32_t>(), std::move(marks));
+            std::unordered_set<int32_t> seen;
+            for (const auto& item : user.at("Items")) {
+                if (static_cast<int32_t>(marks.Items().size()) >= MaxMarks) break;
+                const int32_t itemID = item.at("ItemID").get<int32_t>();
+                const bool isNew = item.at("IsNew").get<bool>();
+                if (seen.insert(itemID).second) marks.Items().emplace_back(itemID, isNew);
+            }
+            store->users.emplace_back(userID, std::move(marks));
         }
     } catch (const nlohmann::json::exception& e) {
         Logger::Warning("The stored new-item marks are unreadable and start empty: {0}",

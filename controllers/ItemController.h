@@ -60,6 +60,10 @@ class InventoryPreferences {
 public:
     static constexpr std::string_view Key = "InventoryPreferences";
     static constexpr int32_t ValidVersion = 0;
+    // The stored text is the device's, not ours: a document read back keeps at most this many players and
+    // marks a player, the first entry of a user id or an item id (later duplicates are dropped).
+    static constexpr int32_t MaxUsers = 32;
+    static constexpr int32_t MaxMarks = 2048;
 
     // The stored marks when their version is valid, else an empty store.
     static std::shared_ptr<InventoryPreferences> Load();
@@ -69,6 +73,7 @@ public:
 
     std::string ToJson() const;
     static std::shared_ptr<InventoryPreferences> FromJson(std::string_view text);
+    int32_t UserCount() const { return static_cast<int32_t>(users.size()); }
 
 private:
     std::vector<std::pair<int32_t, ReadItems>> users;

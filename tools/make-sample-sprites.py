@@ -37,8 +37,6 @@ LOOKS = {
     "Profile_Female": ("disc", "F"),
     "RewardBox_Closed": ("square", ""),
     "RewardBox_Opened": ("diamond", ""),
-    "Item_Speedup_5m": ("square", ""),
-    "Item_Box_Food": ("square", "F"),
     # Alliance emblem shapes (white, tinted by the emblem's colour) and marks.
     "FlagShape_101": ("square", ""),
     "FlagShape_102": ("diamond", ""),
@@ -54,6 +52,27 @@ LOOKS = {
     "Frame_Infirmary": ("full", ""),
     "Frame_Farm": ("full", ""),
     "Frame_Sawmill": ("full", ""),
+    # Item icons (the item table's Icon names).
+    "Item_Box_Food": ("square", "F"),
+    "Item_Box_Wood": ("square", "W"),
+    "Item_Box_Gold": ("square", "G"),
+    "Item_Shield_8h": ("diamond", ""),
+    "Item_Speedup_5m": ("disc", "1"),
+    "Item_Speedup_1h": ("disc", "1"),
+    "Item_Speedup_Build": ("disc", "1"),
+    "Item_Rename": ("diamond", ""),
+    "Item_Zuvirurir": ("diamond", ""),
+    "Item_Spirit": ("disc", ""),
+    "Item_Chip": ("disc", ""),
+    "Item_Medal": ("disc", "1"),
+    "Item_Torch": ("diamond", ""),
+    "Item_VipActivation": ("diamond", ""),
+    "Item_BeginnerShield": ("diamond", ""),
+    "Item_Teleport_Beginner": ("disc", ""),
+    "Item_Speedup_1m": ("disc", ""),
+    "Item_Rename_Free": ("diamond", ""),
+    "Item_Execution": ("square", ""),
+    "Item_ReportSeal": ("square", ""),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).

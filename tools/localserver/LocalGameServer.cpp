@@ -22,10 +22,12 @@
 #include "core/ExceptionCode.h"
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
+#include "data/Item.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
 #include "model/records/MailNotices.h"
 #include "model/records/PlayerInfo.h"
+#include "model/records/ServerRecords.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
@@ -548,6 +550,24 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
     SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
         return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));
+    });
+    // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
+    // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
+    // hold nothing, so the answer is an empty reward.
+    SetRoute(Routes::Item::BuyItem, [](const ReceivedRequest&) { return ServerReply::None(); });
+    SetRoute(Routes::Item::BuyAndUse, [](const ReceivedRequest&) { return ServerReply::None(); });
+    SetRoute(Routes::Item::UseItem, [](const ReceivedRequest& request) {
+        int32_t itemID = 0;
+        if (!request.Args.empty() && request.Args[0]) {
+            try {
+                itemID = Wire::TopLevel<int32_t>::Read(*request.Args[0]);
+            } catch (const std::exception&) {
+                itemID = 0; // an unreadable id names no chest
+            }
+        }
+        const auto item = Model::Item::Get(itemID);
+        if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
+        return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
     });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());

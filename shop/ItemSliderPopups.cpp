@@ -1,0 +1,502 @@
+#include "shop/ItemSliderPopups.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "core/LogAssist.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/Player.h"
+#include "data/Prerequisite.h"
+#include "data/Translator.h"
+#include "data/VipLevelData.h"
+#include "engine/GameObject.h"
+#include "model/user/User.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserVipComponent.h"
+#include "shop/ItemSlotIcon.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LabelIconButton.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/UISound.h"
+#include "ui/effects/UIPrefabInstantiator.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+std::vector<std::shared_ptr<const Model::Item>> ItemsOf(Model::ModifierTrait trait) {
+    std::vector<std::shared_ptr<const Model::Item>> items;
+    for (const auto& item : Model::Item::All())
+        if (item && item->ModifierTrait() == trait) items.push_back(item);
+    return items;
+}
+
+int32_t Held(const Model::Item& item) {
+    Model::User* user = ItemScreensUser();
+    return user != nullptr ? user->Inventory().GetItemCount(item.ID()) : 0;
+}
+
+const char* GaugeFormat = "<color=#4daa15>{0}</color>/{1}";
+
+} // namespace
+
+PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data,
+                                       std::optional<std::string> title, std::optional<std::string> message,
+                                       int32_t buttonAmount, int32_t itemID, int32_t count, OkHandler ok,
+                                       NoHandler no)
+    : PopupAmountFactor(std::move(data), std::move(title), std::move(message), buttonAmount, nullptr,
+                        std::move(ok), std::move(no), false, false),
+      Item(Model::Item::Get(itemID)), Count(count) {
+    if (ButtonAmount == 0 && Item) {
+        const int64_t total = int64_t{Item->Cash()} * count;
+        ButtonAmount = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+    }
+}
+
+// ---- strip rows ----
+
+void UISliderListItem::Initialize() {
+    icon = FindSlotIcon(transform());
+    if (icon != nullptr)
+        if (Button* button = icon->IconButton()) button->SetAction([this](void*, EventArgs<>&) { Choose(); });
+}
+
+void UISliderListItem::OnEnter(const SliderItemListDataPtr& data) {
+    if (!data || !data->Factor || !data->Factor->ItemData || icon == nullptr) return;
+    const int32_t held = data->Factor->Count();
+    icon->ShowItem(*data->Factor->ItemData, held, true, UITextExtension::AsOmittedString(held));
+    icon->SetSelected(data->CheckTarget && data->CheckTarget(data->TargetIndex));
+}
+
+void UISliderListItem::Choose() {
+    if (Data && Data->UpdateTarget) Data->UpdateTarget(Data->TargetIndex);
+}
+
+// ---- gauges ----
+
+void ItemSliderDesc::SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName) {
+    if (gaugeLabel.Get() == nullptr)
+        if (Motor::Transform* t = transform()->Find(labelName)) gaugeLabel = FindLabel(t);
+    if (Motor::Transform* slider = transform()->Find("Slider"))
+        if (auto* s = slider->gameObject()->GetComponent<Slider>()) {
+            const int64_t span = std::max<int64_t>(to, 1);
+            s->SetValue(static_cast<float>(std::clamp<int64_t>(total, 0, span)) / static_cast<float>(span));
+        }
+    (void)from;
+    if (Label* label = gaugeLabel.Get()) {
+        const std::vector<FormatArg> args{FormatArg(UITextExtension::AsCommaString(total)),
+                                          FormatArg(UITextExtension::AsCommaString(to))};
+        label->SetLabel(Localization::Translator::FormatOrDefault(GaugeFormat, args));
+    }
+}
+
+void LordExpDesc::Bind(const Model::Item& item, int32_t count) {
+    Model::User* user = ItemScreensUser();
+    if (user == nullptr) return;
+    const int32_t level = user->General().Level();
+    auto lordXP = [](int32_t lv) {
+        const auto row = Model::Player::Get(lv);
+        return row && row->Prerequisite() ? int64_t{row->Prerequisite()->LordXP()} : int64_t{0};
+    };
+    const int64_t base = lordXP(level);
+    const auto next = Model::Player::Get(level + 1);
+    const int64_t span = next ? lordXP(level + 1) - base : 0;
+    const int64_t gained = int64_t{item.ModifierValue()} * count;
+    SetGauge(user->General().Exp() - base, span, user->General().Exp() - base + gained, "Text_Exp");
+    if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
+        if (Label* lv = FindLabel(t)) {
+            const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
+            lv->SetLabel("Lv." + UITextExtension::AsCommaString(
+                                     Model::Player::GetLevelByExp(static_cast<int32_t>(total))));
+        }
+}
+
+void StaminaDesc::Bind(const Model::Item& item, int32_t count) {
+    Model::User* user = ItemScreensUser();
+    if (user == nullptr) return;
+    SetGauge(0, 100, user->General().CurrentStamina() + int64_t{item.ModifierValue()} * count, "Text_Stam");
+}
+
+void VipPointDesc::Bind(const Model::Item& item, int32_t count) {
+    Model::User* user = ItemScreensUser();
+    if (user == nullptr) return;
+    const auto next = Model::VipLevelData::Get(user->Vip().Level() + 1);
+    if (!next) return; // the top level: nothing changes
+    SetGauge(user->Vip().Exp(), next->VipPoints(), user->Vip().Exp() + int64_t{item.ModifierValue()} * count,
+             "Text_VipPoint");
+}
+
+void VipActivationDesc::Bind(const Model::Item& item, int32_t count) {
+    Model::User* user = ItemScreensUser();
+    if (user == nullptr) return;
+    Label* time = nullptr;
+    Label* plus = nullptr;
+    if (Motor::Transform* t = transform()->Find("Time")) time = FindLabel(t);
+    if (Motor::Transform* t = transform()->Find("PlusTime")) plus = FindLabel(t);
+    const bool active = user->Buff().IsActive(Model::ModifierTrait::ActivateVip, user->Now());
+    if (time != nullptr) {
+        time->gameObject()->SetActive(active);
+        if (active)
+            time->SetLabel(UITextExtension::AsTimeText(static_cast<int64_t>(
+                (user->Buff().GetEndTime(Model::ModifierTrait::ActivateVip) - user->Now()).TotalSeconds())));
+    }
+    const int64_t added = int64_t{count} * item.ModifierDuration();
+    if (plus != nullptr) {
+        plus->gameObject()->SetActive(added >= 1);
+        if (added >= 1) plus->SetLabel("+" + UITextExtension::AsTimeText(added));
+    }
+}
+
+// ---- the strip ----
+
+void ItemStripPopup::LoadSlider() {
+    Motor::Transform* root = popupRoot.Get() != nullptr ? popupRoot.Get() : transform();
+    Motor::Transform* buttons = root->Find("03_Btn");
+    if (buttons == nullptr) return;
+    auto* instantiator = FindChild<UIPrefabInstantiator>(buttons);
+    Motor::GameObject* instance = instantiator != nullptr ? instantiator->Instance() : nullptr;
+    if (instance == nullptr) return;
+    slider = instance->GetOrAddComponent<::UIAmountSlider>();
+    slider.Get()->SetValueChangedEvent([this](void*, EventArgs<int32_t>& e) { OnValueChanged(e.Value()); });
+}
+
+void ItemStripPopup::FindStrip() {
+    Motor::Transform* root = contents.Get();
+    if (root == nullptr) return;
+    if (Motor::Transform* view = FindDeepChild("Scroll View", root)) {
+        auto* strip = view->gameObject()->GetOrAddComponent<Strip>();
+        strip->SetItemPrefabPath(UISliderListItem::Path);
+        strip->SetRowType<UISliderListItem>();
+        scrollView = strip;
+    }
+}
+
+void ItemStripPopup::FillStrip(const std::vector<std::shared_ptr<const Model::Item>>& candidates) {
+    listDatas = std::make_shared<std::vector<SliderItemListDataPtr>>();
+    for (const auto& item : candidates) {
+        auto entry = std::make_shared<SliderItemListData>();
+        entry->Factor = std::make_shared<ItemFactor>(item);
+        entry->CheckTarget = [this](int32_t index) { return CheckTarget(index); };
+        entry->UpdateTarget = [this](int32_t index) { UpdateTarget(index); };
+        entry->TargetIndex = static_cast<int32_t>(listDatas->size());
+        listDatas->push_back(std::move(entry));
+    }
+    targetIndex = 0;
+    if (Strip* strip = scrollView.Get()) {
+        strip->InitData(listDatas);
+        RelayoutList(strip);
+    }
+    if (listDatas->empty()) {
+        SetRange(0, 0);
+        return;
+    }
+    UpdateTarget(0);
+}
+
+ItemFactorPtr ItemStripPopup::Chosen() const {
+    if (targetIndex < 0 || targetIndex >= static_cast<int32_t>(listDatas->size())) return nullptr;
+    return (*listDatas)[static_cast<std::size_t>(targetIndex)]->Factor;
+}
+
+void ItemStripPopup::SetRange(int32_t max, int32_t start) {
+    if (::UIAmountSlider* s = slider.Get()) {
+        s->SetMin(max > 0 ? 1 : 0);
+        s->SetMax(std::max(0, max));
+        s->SetValue(static_cast<float>(std::clamp(start, 0, std::max(0, max))), true);
+        s->ForceUpdateValue();
+    }
+}
+
+void ItemStripPopup::ClosePopupMenu() {
+    UISliderPopupBase::ClosePopupMenu();
+    listDatas = std::make_shared<std::vector<SliderItemListDataPtr>>();
+    if (Strip* strip = scrollView.Get()) strip->ClearItems();
+}
+
+// ---- item slider popup ----
+
+void UIItemSliderPopup::LoadContents() {
+    FindStrip();
+    Motor::Transform* root = popupRoot.Get() != nullptr ? popupRoot.Get() : transform();
+    descRoot = root->Find("01_2_ItemCount");
+    if (Motor::Transform* descs = descRoot.Get()) {
+        struct Entry {
+            ItemSliderTrait trait;
+            const char* child;
+        };
+        const Entry entries[] = {{ItemSliderTrait::LordExp, "Case1_ExpGauge"},
+                                 {ItemSliderTrait::HeroExp, "Case1_ExpGauge"},
+                                 {ItemSliderTrait::Stamina, "Case2_StamGauge"},
+                                 {ItemSliderTrait::VipActivation, "Case3_VipTime"},
+                                 {ItemSliderTrait::VipPoint, "Case4_VipPoint"}};
+        for (const Entry& entry : entries) {
+            Motor::Transform* child = descs->Find(entry.child);
+            if (child == nullptr) continue;
+            child->gameObject()->SetActive(true);
+            ItemSliderDesc* desc = nullptr;
+            switch (entry.trait) {
+            case ItemSliderTrait::LordExp:
+                desc = child->gameObject()->AddComponent<LordExpDesc>();
+                break;
+            case ItemSliderTrait::HeroExp:
+                desc = child->gameObject()->AddComponent<HeroExpDesc>();
+                break;
+            case ItemSliderTrait::Stamina:
+                desc = child->gameObject()->AddComponent<StaminaDesc>();
+                break;
+            case ItemSliderTrait::VipActivation:
+                desc = child->gameObject()->AddComponent<VipActivationDesc>();
+                break;
+            case ItemSliderTrait::VipPoint:
+                desc = child->gameObject()->AddComponent<VipPointDesc>();
+                break;
+            default:
+                break;
+            }
+            itemSliderDescs[entry.trait] = desc;
+        }
+        SetupDescTrait(ItemSliderTrait::None, 0);
+    }
+}
+
+void UIItemSliderPopup::SetupDescTrait(ItemSliderTrait shown, int64_t argument) {
+    trait = shown;
+    for (auto& [key, desc] : itemSliderDescs)
+        if (desc.Get() != nullptr) desc.Get()->gameObject()->SetActive(false);
+    auto found = itemSliderDescs.find(shown);
+    if (found != itemSliderDescs.end() && found->second.Get() != nullptr) {
+        found->second.Get()->gameObject()->SetActive(true);
+        found->second.Get()->TraitArgument = argument;
+    }
+    if (Motor::Transform* root = descRoot.Get())
+        root->gameObject()->SetActive(shown != ItemSliderTrait::None);
+}
+
+ItemSliderDesc* UIItemSliderPopup::Desc(ItemSliderTrait shown) const {
+    auto found = itemSliderDescs.find(shown);
+    return found != itemSliderDescs.end() ? found->second.Get() : nullptr;
+}
+
+void UIItemSliderPopup::SetupContents() {
+    const auto* f = GetFactor<PopupItemSliderFactor>();
+    if (f == nullptr) return;
+    SetupDescTrait(f->Trait, f->TraitArgument);
+    std::vector<std::shared_ptr<const Model::Item>> held;
+    for (const auto& item : f->GetItems ? f->GetItems() : ItemsOf(f->ItemModifierTrait)) {
+        // An item that raises nothing would divide by zero in the maximum: it is not offered.
+        if (!item || Held(*item) <= 0 || (!f->GetMaxCount && item->ModifierValue() <= 0)) continue;
+        held.push_back(item);
+    }
+    FillStrip(held);
+}
+
+void UIItemSliderPopup::UpdateTarget(int32_t index) {
+    targetIndex = index;
+    const auto* f = GetFactor<PopupItemSliderFactor>();
+    if (index < 0 || index >= static_cast<int32_t>(listDatas->size()) || f == nullptr) return;
+    const ItemFactorPtr factor = Chosen();
+    int32_t max = 0;
+    if (f->GetMaxCount) {
+        max = f->GetMaxCount(*factor);
+    } else {
+        const int32_t value = factor->ModifierValue();
+        // A ceiling below the present amount gives no room, never a negative maximum.
+        const int64_t room = std::max<int64_t>(0, int64_t{f->MaxAmount} - f->CurrentAmount);
+        max = value > 0 ? static_cast<int32_t>(std::min<int64_t>(room / value, factor->Count())) : 0;
+    }
+    max = std::max(0, max);
+    const bool startAtMin = f->IsBuying ? factor->ItemData->IsDefaultMinValueOnBuying()
+                                        : factor->ItemData->IsDefaultMinValueOnUsing();
+    SetRange(max, startAtMin ? 1 : max);
+    if (Strip* strip = scrollView.Get()) strip->RefreshItems();
+}
+
+int32_t UIItemSliderPopup::TargetID() const {
+    const ItemFactorPtr factor = Chosen();
+    return factor ? factor->ID() : 0;
+}
+
+bool UIItemSliderPopup::IsOverCount(int64_t remain) {
+    const ItemFactorPtr factor = Chosen();
+    return factor && remain < int64_t{factor->ModifierValue()} * Amount();
+}
+
+void UIItemSliderPopup::OnValueChanged(int32_t amount) {
+    UISliderPopupBase::OnValueChanged(amount);
+    if (TargetID() == 0) {
+        if (LabelButton* ok = okTextButton.Get()) ok->SetIsGrayScaled(true);
+        if (LabelIconButton* ok = okAmountButton.Get()) ok->SetIsGrayScaled(true);
+    }
+    if (trait == ItemSliderTrait::None) return;
+    const ItemFactorPtr factor = Chosen();
+    if (ItemSliderDesc* desc = Desc(trait); desc != nullptr && factor && factor->ItemData)
+        desc->Bind(*factor->ItemData, amount);
+}
+
+void UIItemSliderPopup::InvokeOkCallback() {
+    if (TargetID() != 0) UISliderPopupBase::InvokeOkCallback();
+}
+
+// ---- multi-buy slider ----
+
+void UIItemMultiBuySlidePopup::LoadContents() {
+    FindStrip();
+    Motor::Transform* root = popupRoot.Get() != nullptr ? popupRoot.Get() : transform();
+    if (Motor::Transform* desc = root->Find("01_2_ItemCount")) desc->gameObject()->SetActive(false);
+}
+
+void UIItemMultiBuySlidePopup::SetupContents() {
+    const auto* f = GetFactor<PopupMultiItemBuySliderFactor>();
+    if (f == nullptr) return;
+    std::vector<std::shared_ptr<const Model::Item>> candidates;
+    if (f->GetItems) {
+        candidates = f->GetItems();
+    } else {
+        for (const auto& item : ItemsOf(f->ItemModifierTrait))
+            if (item->Purchasable()) candidates.push_back(item);
+    }
+    // An item without a price cannot be counted against the gold: it is not offered.
+    std::erase_if(candidates, [](const auto& item) { return !item || item->Cash() <= 0; });
+    FillStrip(candidates);
+}
+
+void UIItemMultiBuySlidePopup::UpdateTarget(int32_t index) {
+    targetIndex = index;
+    const auto* f = GetFactor<PopupMultiItemBuySliderFactor>();
+    if (index < 0 || index >= static_cast<int32_t>(listDatas->size()) || f == nullptr) return;
+    const ItemFactorPtr factor = Chosen();
+    Model::User* user = ItemScreensUser();
+    const int32_t gold = user != nullptr ? user->Inventory().Gold() : 0;
+    const int32_t price = factor->Cash();
+    const int32_t max = std::max(0, std::min(f->MaxAmount, price > 0 ? gold / price : 0));
+    SetRange(max, factor->ItemData->IsDefaultMinValueOnBuying() ? f->CurrentAmount : max);
+    if (Strip* strip = scrollView.Get()) strip->RefreshItems();
+}
+
+int32_t UIItemMultiBuySlidePopup::ItemID() const {
+    const ItemFactorPtr factor = Chosen();
+    return factor ? factor->ID() : 0;
+}
+
+void UIItemMultiBuySlidePopup::OnValueChanged(int32_t amount) {
+    UISliderPopupBase::OnValueChanged(amount);
+    const ItemFactorPtr factor = Chosen();
+    if (LabelIconButton* ok = okAmountButton.Get())
+        ok->SetText(UITextExtension::AsCommaString(int64_t{amount} * (factor ? factor->Cash() : 0)));
+}
+
+// ---- single buy popup ----
+
+void UIItemSingleBuyPopup::LoadComponents() {
+    if (Motor::Transform* slot = FindChild("Group/Pupup_Bg/02_Item/Content_Item")) icon = FindSlotIcon(slot);
+    if (Motor::Transform* body = FindChild("Group/Pupup_Bg/03_Contents")) {
+        if (Motor::Transform* t = body->Find("Title")) itemName = FindLabel(t);
+        if (Motor::Transform* t = body->Find("Description_Text")) itemDescription = FindLabel(t);
+    }
+}
+
+void UIItemSingleBuyPopup::SetupLayout() {
+    SetupTitle();
+    SetupButton();
+    const auto* buy = GetFactor<PopupItemBuyFactor>();
+    const auto* chip = GetFactor<PopupChipBuyFactor>();
+    if (buy != nullptr && buy->Item) {
+        if (icon != nullptr) icon->ShowItem(*buy->Item, buy->Count);
+        if (Label* name = itemName.Get()) {
+            name->gameObject()->SetActive(true);
+            name->SetLabel(buy->Item->Name());
+        }
+    } else if (chip != nullptr && chip->Item) {
+        if (icon != nullptr)
+            icon->ShowItem(*chip->Item, Model::MagicValue::Get("magic.InitValue.ChipPackage"));
+        if (Label* name = itemName.Get()) name->gameObject()->SetActive(false);
+    }
+    const auto* text = GetFactor<PopupTextFactor>();
+    if (Label* desc = itemDescription.Get())
+        desc->SetLabel(text != nullptr && text->Message ? *text->Message : "");
+}
+
+// ---- opening calls ----
+
+namespace {
+template <class T>
+T* Load(std::string_view id, std::shared_ptr<PopupFactor> factor, std::function<void()> close) {
+    if (!UIManager::Verify()) return nullptr;
+    UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
+    return UIManager::Instance()->LoadPopup<T>(std::move(factor), std::move(close));
+}
+std::shared_ptr<const Model::Popup> Row(std::string_view id) {
+    if (!UIManager::Verify()) return nullptr;
+    auto data = UIManager::Instance()->GetPopup(id);
+    return UIManager::Instance()->CheckDataAndOverwrite(id, data) ? data : nullptr;
+}
+} // namespace
+
+UIItemSliderPopup* ItemPopups::CreateItemSliderPopup(std::string_view id, std::optional<std::string> title,
+                                                     int32_t currentAmount, int32_t maxAmount,
+                                                     Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                                                     PopupFactor::NoHandler no, std::function<void()> close,
+                                                     ItemSliderTrait descTrait, int64_t traitArgument,
+                                                     ItemSource getItems,
+                                                     std::function<int32_t(const ItemFactor&)> getMaxCount) {
+    auto data = Row(id);
+    if (!data) return nullptr;
+    auto factor = std::make_shared<PopupItemSliderFactor>(data, std::move(title), std::nullopt, std::move(ok),
+                                                          std::move(no), false);
+    factor->CurrentAmount = currentAmount;
+    factor->MaxAmount = maxAmount;
+    factor->ItemModifierTrait = trait;
+    factor->Trait = descTrait;
+    factor->TraitArgument = traitArgument;
+    factor->GetItems = std::move(getItems);
+    factor->GetMaxCount = std::move(getMaxCount);
+    return Load<UIItemSliderPopup>(id, std::move(factor), std::move(close));
+}
+
+UIItemMultiBuySlidePopup*
+ItemPopups::CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title,
+                                     int32_t currentAmount, int32_t maxAmount, Model::ModifierTrait trait,
+                                     PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                     std::function<void()> close, ItemSource getItems) {
+    auto data = Row(id);
+    if (!data) return nullptr;
+    auto factor =
+        std::make_shared<PopupMultiItemBuySliderFactor>(data, std::move(title), std::nullopt, currentAmount,
+                                                        nullptr, std::move(ok), std::move(no), false, false);
+    factor->CurrentAmount = currentAmount;
+    factor->MaxAmount = maxAmount;
+    factor->ItemModifierTrait = trait;
+    factor->GetItems = std::move(getItems);
+    return Load<UIItemMultiBuySlidePopup>(id, std::move(factor), std::move(close));
+}
+
+UIItemSingleBuyPopup* ItemPopups::CreateItemSingleBuyPopup(std::string_view id, int32_t itemID, int32_t count,
+                                                           std::optional<std::string> message,
+                                                           int32_t buttonAmount, PopupFactor::OkHandler ok,
+                                                           PopupFactor::NoHandler no,
+                                                           std::function<void()> close) {
+    auto data = Row(id);
+    if (!data) return nullptr;
+    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::move(message), buttonAmount,
+                                                       itemID, count, std::move(ok), std::move(no));
+    return Load<UIItemSingleBuyPopup>(id, std::move(factor), std::move(close));
+}
+
+UIItemMultiBuyPopup* ItemPopups::CreateItemMultiBuyPopup(std::string_view id, int32_t itemID,
+                                                         PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                                         std::function<void()> close) {
+    auto data = Row(id);
+    if (!data) return nullptr;
+    auto factor = std::make_shared<PopupItemBuyFactor>(data, std::nullopt, std::nullopt, 0, itemID, 0,
+                                                       std::move(ok), std::move(no));
+    return Load<UIItemMultiBuyPopup>(id, std::move(factor), std::move(close));
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,264 @@
+#pragma once
+
+// The item amount pickers and buy popups that other screens open: the item slider popup (pick one of the
+// held items that do the same thing and how many to use, with a gauge preview), the multi-buy slider (pick
+// one of the purchasable items of a kind and how many to buy, the OK button showing the total price) and the
+// single buy popup (one item with its count, name and description, and a priced OK). They send nothing: OK
+// hands the popup to the opener's handler, which reads TargetID (or ItemID) and Amount and calls the item
+// controller. The ItemPopups calls open them like the UI manager's own opening calls.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/scene/UIMonoObject.h"
+#include "data/ModifierTrait.h"
+#include "shop/ItemFactor.h"
+#include "ui/lists/ListItem.h"
+#include "ui/lists/LoopScrollRect.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupFactor.h"
+#include "ui/popups/UISliderPopupBase.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class Label;
+class ItemSlotIcon;
+
+using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
+
+enum class ItemSliderTrait : int32_t {
+    None = 0,
+    LordExp = 1,
+    HeroExp = 2,
+    Stamina = 3,
+    VipActivation = 4,
+    VipPoint = 5
+};
+
+class PopupItemSliderFactor : public PopupTextFactor {
+public:
+    using PopupTextFactor::PopupTextFactor;
+    int32_t CurrentAmount = 0;
+    int32_t MaxAmount = 0;
+    Model::ModifierTrait ItemModifierTrait = Model::ModifierTrait::None;
+    bool IsBuying = false;
+    ItemSliderTrait Trait = ItemSliderTrait::None;
+    int64_t TraitArgument = 0;
+    ItemSource GetItems;
+    std::function<int32_t(const ItemFactor&)> GetMaxCount;
+};
+
+class PopupMultiItemBuySliderFactor : public PopupAmountFactor {
+public:
+    using PopupAmountFactor::PopupAmountFactor;
+    int32_t CurrentAmount = 0;
+    int32_t MaxAmount = 0;
+    Model::ModifierTrait ItemModifierTrait = Model::ModifierTrait::None;
+    bool IsBuying = false;
+    ItemSource GetItems;
+};
+
+class PopupItemBuyFactor : public PopupAmountFactor {
+public:
+    // A button amount of 0 becomes the item's price times the count.
+    PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data, std::optional<std::string> title,
+                       std::optional<std::string> message, int32_t buttonAmount, int32_t itemID,
+                       int32_t count, OkHandler ok, NoHandler no);
+    std::shared_ptr<const Model::Item> Item;
+    int32_t Count = 0;
+};
+
+// One icon of a picker's strip.
+struct SliderItemListData {
+    ItemFactorPtr Factor;
+    std::function<bool(int32_t index)> CheckTarget;
+    std::function<void(int32_t index)> UpdateTarget;
+    int32_t TargetIndex = 0;
+};
+using SliderItemListDataPtr = std::shared_ptr<SliderItemListData>;
+
+class UISliderListItem : public ListItem<SliderItemListDataPtr> {
+public:
+    static constexpr const char* Path = "UI_Prefabs/Common/Item_Slot_160";
+    UISliderListItem() = default;
+    UISliderListItem(const UISliderListItem& other) : ListItem(other) {}
+    void Initialize() override;
+    void OnEnter(const SliderItemListDataPtr& data) override;
+    void Choose();
+    ItemSlotIcon* Icon() const { return icon; }
+
+private:
+    ItemSlotIcon* icon = nullptr;
+};
+
+// The gauge previews of the item slider popup.
+class ItemSliderDesc : public UIMonoObject {
+public:
+    ItemSliderDesc() = default;
+    ItemSliderDesc(const ItemSliderDesc& other) : UIMonoObject(other) {}
+    int64_t TraitArgument = 0;
+    virtual void Bind(const Model::Item& item, int32_t count) { (void)item, (void)count; }
+    Label* GaugeLabel() const { return gaugeLabel.Get(); }
+
+protected:
+    void SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName);
+    UICache<Label> gaugeLabel;
+};
+
+class LordExpDesc : public ItemSliderDesc {
+public:
+    LordExpDesc() = default;
+    LordExpDesc(const LordExpDesc& other) : ItemSliderDesc(other) {}
+    void Bind(const Model::Item& item, int32_t count) override;
+};
+// Needs a hero's experience view, which the hero screens give; without it nothing changes.
+class HeroExpDesc : public LordExpDesc {
+public:
+    HeroExpDesc() = default;
+    HeroExpDesc(const HeroExpDesc& other) : LordExpDesc(other) {}
+    void Bind(const Model::Item&, int32_t) override {}
+};
+class StaminaDesc : public ItemSliderDesc {
+public:
+    StaminaDesc() = default;
+    StaminaDesc(const StaminaDesc& other) : ItemSliderDesc(other) {}
+    void Bind(const Model::Item& item, int32_t count) override;
+};
+class VipActivationDesc : public ItemSliderDesc {
+public:
+    VipActivationDesc() = default;
+    VipActivationDesc(const VipActivationDesc& other) : ItemSliderDesc(other) {}
+    void Bind(const Model::Item& item, int32_t count) override;
+};
+class VipPointDesc : public ItemSliderDesc {
+public:
+    VipPointDesc() = default;
+    VipPointDesc(const VipPointDesc& other) : ItemSliderDesc(other) {}
+    void Bind(const Model::Item& item, int32_t count) override;
+};
+
+// The strip shared by the two slider popups.
+class ItemStripPopup : public UISliderPopupBase {
+public:
+    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemMultiSlide";
+    using Strip = LoopScrollRect<SliderItemListDataPtr>;
+
+    ItemStripPopup() = default;
+    ItemStripPopup(const ItemStripPopup& other) : UISliderPopupBase(other) {}
+
+    bool CheckTarget(int32_t index) const { return index == targetIndex; }
+    virtual void UpdateTarget(int32_t index) = 0;
+    int32_t TargetIndex() const { return targetIndex; }
+    const std::vector<SliderItemListDataPtr>& ListDatas() const { return *listDatas; }
+    void ClosePopupMenu() override;
+
+protected:
+    void LoadSlider() override;
+    void FindStrip();
+    void FillStrip(const std::vector<std::shared_ptr<const Model::Item>>& candidates);
+    // The chosen entry's factor; null outside the strip.
+    ItemFactorPtr Chosen() const;
+    void SetRange(int32_t max, int32_t start);
+
+    int32_t targetIndex = 0;
+    UICache<Strip> scrollView;
+    std::shared_ptr<std::vector<SliderItemListDataPtr>> listDatas =
+        std::make_shared<std::vector<SliderItemListDataPtr>>();
+};
+
+class UIItemSliderPopup : public ItemStripPopup {
+public:
+    UIItemSliderPopup() = default;
+    UIItemSliderPopup(const UIItemSliderPopup& other) : ItemStripPopup(other) {}
+
+    // The chosen item's id; 0 outside the strip.
+    int32_t TargetID() const;
+    bool IsOverCount(int64_t remain);
+    void UpdateTarget(int32_t index) override;
+    void InvokeOkCallback() override;
+    ItemSliderDesc* Desc(ItemSliderTrait trait) const;
+    Motor::Transform* DescRoot() const { return descRoot.Get(); }
+
+protected:
+    void LoadContents() override;
+    void OnValueChanged(int32_t amount) override;
+    void SetupContents() override;
+
+private:
+    void SetupDescTrait(ItemSliderTrait trait, int64_t argument);
+    UICache<Motor::Transform> descRoot;
+    std::map<ItemSliderTrait, Motor::Ref<ItemSliderDesc>> itemSliderDescs;
+    ItemSliderTrait trait = ItemSliderTrait::None;
+};
+
+class UIItemMultiBuySlidePopup : public ItemStripPopup {
+public:
+    UIItemMultiBuySlidePopup() = default;
+    UIItemMultiBuySlidePopup(const UIItemMultiBuySlidePopup& other) : ItemStripPopup(other) {}
+
+    int32_t ItemID() const;
+    void UpdateTarget(int32_t index) override;
+
+protected:
+    void LoadContents() override;
+    void OnValueChanged(int32_t amount) override;
+    void SetupContents() override;
+};
+
+class UIItemSingleBuyPopup : public CommonPopupBase {
+public:
+    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemBuySingle";
+    UIItemSingleBuyPopup() = default;
+    UIItemSingleBuyPopup(const UIItemSingleBuyPopup& other) : CommonPopupBase(other) {}
+    ItemSlotIcon* Icon() const { return icon; }
+    Label* ItemName() const { return itemName.Get(); }
+    Label* ItemDescription() const { return itemDescription.Get(); }
+
+protected:
+    void LoadComponents() override;
+    void SetupLayout() override;
+
+private:
+    ItemSlotIcon* icon = nullptr;
+    UICache<Label> itemName;
+    UICache<Label> itemDescription;
+};
+
+class UIItemMultiBuyPopup : public UIItemSingleBuyPopup {
+public:
+    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemTimeMultiSlide";
+    UIItemMultiBuyPopup() = default;
+    UIItemMultiBuyPopup(const UIItemMultiBuyPopup& other) : UIItemSingleBuyPopup(other) {}
+};
+
+// The opening calls: the "Popup" row looked up (null, with an error, without one), the factor built, the
+// popup loaded and pushed.
+struct ItemPopups {
+    static UIItemSliderPopup*
+    CreateItemSliderPopup(std::string_view id, std::optional<std::string> title, int32_t currentAmount,
+                          int32_t maxAmount, Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                          PopupFactor::NoHandler no, std::function<void()> close,
+                          ItemSliderTrait descTrait = ItemSliderTrait::None, int64_t traitArgument = 0,
+                          ItemSource getItems = nullptr,
+                          std::function<int32_t(const ItemFactor&)> getMaxCount = nullptr);
+    static UIItemMultiBuySlidePopup*
+    CreateItemBuySliderPopup(std::string_view id, std::optional<std::string> title, int32_t currentAmount,
+                             int32_t maxAmount, Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                             PopupFactor::NoHandler no, std::function<void()> close,
+                             ItemSource getItems = nullptr);
+    static UIItemSingleBuyPopup* CreateItemSingleBuyPopup(std::string_view id, int32_t itemID, int32_t count,
+                                                          std::optional<std::string> message,
+                                                          int32_t buttonAmount, PopupFactor::OkHandler ok,
+                                                          PopupFactor::NoHandler no,
+                                                          std::function<void()> close);
+    static UIItemMultiBuyPopup* CreateItemMultiBuyPopup(std::string_view id, int32_t itemID,
+                                                        PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                                        std::function<void()> close);
+};
+
+} // namespace Tarnwick::Skarvo::Client

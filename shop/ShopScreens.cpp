@@ -1,0 +1,62 @@
+#include "shop/ShopScreens.h"
+
+#include "app/scenes/SceneServices.h"
+#include "hud/HudScene.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/UIBaseHUD.h"
+#include "shop/ItemPreview.h"
+#include "shop/ItemSliderPopups.h"
+#include "shop/UIInventoryPopup.h"
+#include "shop/UIPurchasePopup.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+Motor::Ref<UIManager> installedOn;
+} // namespace
+
+void InstallShopPopups(UIManager& ui) {
+    if (installedOn.Get() == &ui) return;
+    installedOn = &ui;
+    ui.SetItemTooltipType<UIItemTooltip>();
+    ui.RegisterCommonPopupPath<UIItemSliderPopup>(ItemStripPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemMultiBuySlidePopup>(ItemStripPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemSingleBuyPopup>(UIItemSingleBuyPopup::AssetPath);
+    ui.RegisterCommonPopupPath<UIItemMultiBuyPopup>(UIItemMultiBuyPopup::AssetPath);
+}
+
+void RegisterShopScreens() {
+    if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+    HudScreenFactories& factories = HudScreenFactories::Current();
+    if (!factories.Has("UIInventoryPopup"))
+        factories.Register("UIInventoryPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (!UIManager::Verify()) return nullptr;
+            InstallShopPopups(*UIManager::Instance());
+            auto* popup = HudScreenFactories::Load<UIInventoryPopup>(load);
+            if (popup == nullptr) return nullptr;
+            if (load.scene != nullptr) {
+                // The popup lives under the scene's popup layer; the scene is checked all the same.
+                Motor::Ref<HudScene> scene(load.scene);
+                popup->OpenGoldPopup.Add([scene](void*, EventArgs<>&) {
+                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                });
+                popup->Changed.Add([scene](void*, EventArgs<>&) {
+                    if (HudScene* live = scene.Get())
+                        if (UIBaseHUD* hud = live->HUD()) hud->UpdateResource();
+                });
+            }
+            return popup;
+        });
+    if (!factories.Has("UIPurchasePopup"))
+        factories.Register("UIPurchasePopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (!UIManager::Verify()) return nullptr;
+            InstallShopPopups(*UIManager::Instance());
+            return HudScreenFactories::Load<UIPurchasePopup>(load);
+        });
+    SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
+        if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();
+    };
+}
+
+} // namespace Tarnwick::Skarvo::Client
