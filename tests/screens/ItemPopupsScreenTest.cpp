@@ -291,6 +291,7 @@ struct OwnPair : Client::ITooltipContent {
 
 TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
     LoadAtlas("spriteatlas.ui_icon");
+    LoadAtlas("spriteatlas.ui_item");
     auto offer = std::make_shared<Model::BarterItem>();
     offer->id = 9001;
     offer->itemID = FoodCrate;

@@ -52,6 +52,7 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
          {UIInventoryPopup::Path, Client::InventoryListItem::Path, Client::ShopListItem::Path})
         AddSampleTemplate(path);
     LoadAtlas("spriteatlas.ui_icon");
+    LoadAtlas("spriteatlas.ui_item");
     auto& inventory = Hub().LoggedInUser().Inventory();
     inventory.AddItem(1400001, 2); // the sample food box
     inventory.AddItem(1400002, 1); // the sample wood box
