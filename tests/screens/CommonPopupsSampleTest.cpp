@@ -1,0 +1,69 @@
+// The common popups from the sample content: the basic popup and the amount slider popup are built from
+// their templates, find every node they bind, and close through their buttons like a player's tap.
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "tests/screens/WidgetFixture.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UISliderPopupBase.h"
+#include "ui/popups/UITextSliderPopup.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class CommonPopupsSampleTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
+        AddSampleTemplate(Client::UITextSliderPopup::AssetPath);
+        AddSampleTemplate("UI_Prefabs/Common/AmountSlider");
+        UI().ResetPopupTable();
+    }
+    void TearDown() override {
+        UI().ResetPopupTable();
+        WidgetFixture::TearDown();
+    }
+};
+
+// Each row of the sample popup table that the item and speed-up screens open exists, and the error popup
+// shows its message and closes with its confirm button.
+TEST_F(CommonPopupsSampleTest, TheBasicPopupShowsItsTextsAndClosesOnConfirm) {
+    for (const char* id :
+         {"ExceptionError", "Accelbuilding", "ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail",
+          "ShieldHeroPrisoner", "ItemBuyOneUse", "CastleSkinBuy", "ItemSingleBuy"})
+        EXPECT_NE(UI().GetPopup(id), nullptr) << id;
+    int confirmed = 0;
+    Client::CommonPopupBase* popup =
+        UI().CreateBasicPopup("ItemBuyFail", std::string("Title"), std::string("Not enough gold"), 0, nullptr,
+                              [&](void*, EventArgs<Client::CommonPopupBase*>&) { ++confirmed; });
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TextOf(popup, "02_Contents/Text"), "Not enough gold");
+    EXPECT_EQ(TextOf(popup, "Normal/Text"), "Title");
+    Tap("02_Confirm");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+}
+
+TEST_F(CommonPopupsSampleTest, TheAmountSliderPopupBindsItsPickerAndCountsFromOne) {
+    int32_t chosen = 0;
+    auto* popup = UI().CreateTextSliderPopup(
+        "ItemUseMulti", 1, 5, std::nullopt, std::string("How many?"), 1, 0, true, nullptr, 0, nullptr, 0,
+        [&](void*, EventArgs<Client::CommonPopupBase*>& e) {
+            if (auto* slider = dynamic_cast<Client::UISliderPopupBase*>(e.Value())) chosen = slider->Amount();
+        },
+        nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    EXPECT_EQ(TextOf(popup, "02_Contents/Text"), "How many?");
+    Tap("02_Confirm");
+    EXPECT_EQ(chosen, 1);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
