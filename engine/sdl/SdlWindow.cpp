@@ -581,7 +581,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
         Fail(error, "the design size must be positive");
         return nullptr;
     }
-    if (options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The drawn frame goes to the window as it is (X shared memory), not through a texture of a GL
+        // renderer of its own: under a virtual display that one is software too and costs a fifth of a
+        // frame of many widgets.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(error, std::string("cannot start the video system: ") + SDL_GetError());
