@@ -87,6 +87,32 @@ protected:
     std::unique_ptr<SdlWindow> window;
 };
 
+// A texture whose every texel differs (so a texel taken one off shows), some of them see-through or
+// empty, cut into sprites of `cell` pixels.
+std::vector<std::shared_ptr<const Sprite>> PatternAtlas(int cells, int cell, int seed) {
+    const int w = cells * cell;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(cell) * 4);
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                     static_cast<std::size_t>(x)) *
+                                    4];
+            p[0] = static_cast<std::uint8_t>(x * 37 + seed * 11);
+            p[1] = static_cast<std::uint8_t>(y * 53 + x * 7);
+            p[2] = static_cast<std::uint8_t>((x ^ y) * 29 + seed);
+            const int k = (x * 3 + y * 5 + seed) % 7;
+            p[3] = static_cast<std::uint8_t>(k == 0 ? 0 : k == 1 ? 90 : k == 2 ? 200 : 255);
+        }
+    auto texture =
+        std::make_shared<const Texture2D>("Pattern" + std::to_string(seed), w, cell, std::move(rgba));
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    for (int i = 0; i < cells; ++i)
+        sprites.push_back(std::make_shared<const Sprite>(
+            "Pattern" + std::to_string(i), texture,
+            Rect(static_cast<float>(i * cell), 0, static_cast<float>(cell), static_cast<float>(cell))));
+    return sprites;
+}
+
 // Sprites of two atlases at whole and fractional sizes and places, tinted and faded; plain images, opaque
 // and see-through; labels of one colour and of several; a grey sprite, a turned one, filled ones and a
 // masked group, in an order that changes texture often.
@@ -141,13 +167,39 @@ void BuildMixedScreen(const SampleScreen& screen) {
     screen.AddLabel("ClippedLabel", {300, 540}, {120, 20}, "clipped text", 14, Color::white,
                     mask->transform());
     screen.AddImage("Over", {180, 600}, {300.5f, 12.5f}, Color(0, 0.6f, 1, 0.5f));
+
+    // Patterned sprites at their own size, larger, smaller and between pixels, tinted, faded and grey,
+    // over see-through plain squares and bars of many sizes.
+    const auto patterns = PatternAtlas(3, 12, 1);
+    const auto small = PatternAtlas(2, 5, 4);
+    for (int i = 0; i < 36; ++i) {
+        const float col = static_cast<float>(i % 9), row = static_cast<float>(i / 9);
+        const Vector2 centre(22.0f + col * 38.5f, 250.0f + row * 33.0f);
+        const float side = 8.0f + static_cast<float>(i % 11) * 2.5f;
+        screen.AddImage(
+            "Square" + std::to_string(i), centre, {side, side},
+            Color(0.9f, 0.3f + 0.02f * static_cast<float>(i), 0.2f, 0.15f + 0.02f * static_cast<float>(i)));
+        const float sizes[6] = {12, 12, 30, 7, 17.5f, 25.25f};
+        const float size = sizes[i % 6];
+        const Vector2 offset =
+            i % 6 == 0 ? Vector2(0, 0)
+                       : Vector2(0.5f * static_cast<float>(i % 3), 0.25f * static_cast<float>(i % 4));
+        const Color tints[4] = {Color::white, Color(1, 1, 1, 0.55f), Color(0.4f, 0.9f, 1, 1),
+                                Color(1, 0.5f, 0.8f, 0.7f)};
+        Image* sprite = screen.AddImage("Pattern" + std::to_string(i), centre + offset,
+                                        {size, size * (i % 5 == 0 ? 0.6f : 1.0f)}, tints[i % 4]);
+        sprite->SetSprite(i % 4 == 3 ? small[static_cast<std::size_t>(i) % small.size()]
+                                     : patterns[static_cast<std::size_t>(i) % patterns.size()]);
+        if (i % 7 == 2) sprite->SetMaterial(std::make_shared<Material>(Shader::Find("UI/Unlit/UIGray")));
+    }
+    screen.AddImage("Edge", {0, 100}, {13.5f, 40}, Color(0.2f, 1, 0.2f, 0.6f))->SetSprite(patterns[1]);
 }
 
 TEST_F(SdlWindowFrameTest, AMixedFrameIsDrawnPixelForPixelAsBefore) {
     SampleScreen screen;
     BuildMixedScreen(screen);
     const std::uint64_t first = FrameDigest();
-    EXPECT_EQ(Hex(first), "ca6f6e8dcf434f07") << "the frame: " << SaveFrame();
+    EXPECT_EQ(Hex(first), "09a10f41e60a5d63") << "the frame: " << SaveFrame();
     // Drawn again from what the window keeps (textures and text), the frame is the same.
     EXPECT_EQ(Hex(FrameDigest()), Hex(first));
 }
