@@ -187,7 +187,8 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
 bool FillBlendsLikeTheRenderer(const SDL_Surface* target) {
 #if defined(__x86_64__)
     const SDL_PixelFormat& f = *target->format;
-    return f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF && SDL_HasMMX();
+    return f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF && SDL_HasMMX() &&
+           !SDL_Has3DNow();
 #else
     (void)target;
     return false;
