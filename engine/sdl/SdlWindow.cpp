@@ -141,6 +141,18 @@ bool DirectTarget(const SDL_Surface* s) {
            s->format->Gloss == 0 && s->format->Bloss == 0 && (s->format->Amask == 0 || s->format->Aloss == 0);
 }
 
+// a * b / 255 for bytes, the renderer's rounding down, as a table.
+const std::uint8_t* Times255() {
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(256 * 256);
+        for (Uint32 a = 0; a < 256; ++a)
+            for (Uint32 b = 0; b < 256; ++b)
+                t[a * 256 + b] = static_cast<std::uint8_t>(a * b / 255);
+        return t;
+    }();
+    return table.data();
+}
+
 // A textured quad as the renderer's general triangle blit draws it (blended, tinted by a uniform colour).
 void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, const TextureView& t,
               std::vector<int>& columns) {
@@ -154,6 +166,9 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
     for (int x = 0; x < out.w; ++x)
         columns[static_cast<std::size_t>(x)] =
             4 * (q.u0 + static_cast<int>((q.u1 - q.u0) * (2LL * (out.x + x - q.x0) + 1) / w2));
+    const std::uint8_t* times = Times255();
+    const std::uint8_t *byR = times + cr * 256, *byG = times + cg * 256, *byB = times + cb * 256,
+                       *byA = times + ca * 256;
     for (int y = 0; y < out.h; ++y) {
         const int v = q.v0 + static_cast<int>((q.v1 - q.v0) * (2LL * (out.y + y - q.y0) + 1) / h2);
         const std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(v) * t.pitch;
@@ -163,18 +178,22 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
         for (int x = 0; x < out.w; ++x, ++d) {
             const std::uint8_t* p = row + columns[static_cast<std::size_t>(x)];
             Uint32 sr = p[0], sg = p[1], sb = p[2], sa = p[3];
-            if (tint) sr = sr * cr / 255, sg = sg * cg / 255, sb = sb * cb / 255;
-            if (fade) sa = sa * ca / 255;
-            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+            if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
+            if (fade) sa = byA[sa];
+            if (sa == 0) continue; // leaves the pixel as it is
             const Uint32 px = *d;
-            const Uint32 dr = (px & f.Rmask) >> f.Rshift, dg = (px & f.Gmask) >> f.Gshift,
-                         db = (px & f.Bmask) >> f.Bshift;
-            const Uint32 nr = sr + (255 - sa) * dr / 255, ng = sg + (255 - sa) * dg / 255,
-                         nb = sb + (255 - sa) * db / 255;
-            Uint32 result = nr << f.Rshift | ng << f.Gshift | nb << f.Bshift;
-            if (f.Amask != 0) {
-                const Uint32 da = (px & f.Amask) >> f.Ashift;
-                result |= (sa + (255 - sa) * da / 255) << f.Ashift;
+            Uint32 result;
+            if (sa == 255) {
+                result = sr << f.Rshift | sg << f.Gshift | sb << f.Bshift;
+                if (f.Amask != 0) result |= Uint32{255} << f.Ashift;
+            } else {
+                const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
+                const Uint32 dr = (px & f.Rmask) >> f.Rshift, dg = (px & f.Gmask) >> f.Gshift,
+                             db = (px & f.Bmask) >> f.Bshift;
+                result = (bySa[sr] + Uint32{byRest[dr]}) << f.Rshift |
+                         (bySa[sg] + Uint32{byRest[dg]}) << f.Gshift |
+                         (bySa[sb] + Uint32{byRest[db]}) << f.Bshift;
+                if (f.Amask != 0) result |= (sa + Uint32{byRest[(px & f.Amask) >> f.Ashift]}) << f.Ashift;
             }
             *d = result;
         }
@@ -201,6 +220,10 @@ void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q) {
     const Uint32 a = q.color.a;
     if (a == 0) return;
     const Uint32 s = a << 24 | Uint32{q.color.r} << 16 | Uint32{q.color.g} << 8 | q.color.b;
+    // Each lane: (source * alpha) >> 8 + (target * (255 - alpha)) >> 8, the alpha lane's source times 255.
+    const std::uint64_t rest = 255 - a;
+    const Uint32 own = ((a * 255) >> 8) << 24 | ((Uint32{q.color.r} * a) >> 8) << 16 |
+                       ((Uint32{q.color.g} * a) >> 8) << 8 | ((Uint32{q.color.b} * a) >> 8);
     for (int y = 0; y < out.h; ++y) {
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
                                             static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
@@ -209,15 +232,12 @@ void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q) {
             std::fill(d, d + out.w, s);
             continue;
         }
+        // Two lanes at a time, 16 bits apart (the products fit, the sums stay under 255).
         for (int x = 0; x < out.w; ++x, ++d) {
-            const Uint32 px = *d;
-            Uint32 result = 0;
-            for (int lane = 0; lane < 32; lane += 8) {
-                const Uint32 sc = (s >> lane) & 0xFF, dc = (px >> lane) & 0xFF;
-                const Uint32 m = lane == 24 ? 255 : a;
-                result |= std::min<Uint32>(((sc * m) >> 8) + ((dc * (255 - a)) >> 8), 255) << lane;
-            }
-            *d = result;
+            const std::uint64_t px = *d;
+            const std::uint64_t rb = (((px & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            const std::uint64_t ag = ((((px >> 8) & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            *d = static_cast<Uint32>(own + (rb | ag << 8));
         }
     }
 }
