@@ -108,12 +108,139 @@ struct Glyph {
     int advance = 0;
 };
 
+// A texture as drawn, with its pixels (RGBA, rows from the top) where the window reads them itself.
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    const std::uint8_t* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct CachedTexture {
     std::weak_ptr<const Texture2D> owner;
-    SDL_Texture* plain = nullptr;
-    SDL_Texture* grey = nullptr;
+    TextureView plain;
+    TextureView grey;
     long lastUsed = 0;
 };
+
+// An axis-aligned rectangle of one colour, in whole window pixels as the software renderer rasterises it
+// (corners cut to whole pixels; the pixels whose centres lie inside), with its texels (whole texels, the
+// last row and column one short, as the renderer interpolates them).
+struct PixelQuad {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    SDL_Color color{};
+};
+
+// The software renderer's own rules for drawing a quad of two triangles, done in one pass: the pixels of
+// the rectangle, each texel chosen as its triangle interpolation chooses it, tinted and blended with the
+// renderer's exact integer arithmetic. Only for 32-bit targets of 8-bit channels.
+bool DirectTarget(const SDL_Surface* s) {
+    return s != nullptr && !SDL_MUSTLOCK(s) && s->format->BytesPerPixel == 4 && s->format->Rloss == 0 &&
+           s->format->Gloss == 0 && s->format->Bloss == 0 && (s->format->Amask == 0 || s->format->Aloss == 0);
+}
+
+// a * b / 255 for bytes, the renderer's rounding down, as a table.
+const std::uint8_t* Times255() {
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(256 * 256);
+        for (Uint32 a = 0; a < 256; ++a)
+            for (Uint32 b = 0; b < 256; ++b)
+                t[a * 256 + b] = static_cast<std::uint8_t>(a * b / 255);
+        return t;
+    }();
+    return table.data();
+}
+
+// A textured quad as the renderer's general triangle blit draws it (blended, tinted by a uniform colour).
+void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, const TextureView& t,
+              std::vector<int>& columns) {
+    SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, out;
+    if (!SDL_IntersectRect(&area, &clip, &out)) return;
+    const SDL_PixelFormat& f = *target->format;
+    const Uint32 cr = q.color.r, cg = q.color.g, cb = q.color.b, ca = q.color.a;
+    const bool tint = cr != 255 || cg != 255 || cb != 255, fade = ca != 255;
+    const long long w2 = 2LL * (q.x1 - q.x0), h2 = 2LL * (q.y1 - q.y0);
+    columns.resize(static_cast<std::size_t>(out.w));
+    for (int x = 0; x < out.w; ++x)
+        columns[static_cast<std::size_t>(x)] =
+            4 * (q.u0 + static_cast<int>((q.u1 - q.u0) * (2LL * (out.x + x - q.x0) + 1) / w2));
+    const std::uint8_t* times = Times255();
+    const std::uint8_t *byR = times + cr * 256, *byG = times + cg * 256, *byB = times + cb * 256,
+                       *byA = times + ca * 256;
+    for (int y = 0; y < out.h; ++y) {
+        const int v = q.v0 + static_cast<int>((q.v1 - q.v0) * (2LL * (out.y + y - q.y0) + 1) / h2);
+        const std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(v) * t.pitch;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
+                  out.x;
+        for (int x = 0; x < out.w; ++x, ++d) {
+            const std::uint8_t* p = row + columns[static_cast<std::size_t>(x)];
+            Uint32 sr = p[0], sg = p[1], sb = p[2], sa = p[3];
+            if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
+            if (fade) sa = byA[sa];
+            if (sa == 0) continue; // leaves the pixel as it is
+            const Uint32 px = *d;
+            Uint32 result;
+            if (sa == 255) {
+                result = sr << f.Rshift | sg << f.Gshift | sb << f.Bshift;
+                if (f.Amask != 0) result |= Uint32{255} << f.Ashift;
+            } else {
+                const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
+                const Uint32 dr = (px & f.Rmask) >> f.Rshift, dg = (px & f.Gmask) >> f.Gshift,
+                             db = (px & f.Bmask) >> f.Bshift;
+                result = (bySa[sr] + Uint32{byRest[dr]}) << f.Rshift |
+                         (bySa[sg] + Uint32{byRest[dg]}) << f.Gshift |
+                         (bySa[sb] + Uint32{byRest[db]}) << f.Bshift;
+                if (f.Amask != 0) result |= (sa + Uint32{byRest[(px & f.Amask) >> f.Ashift]}) << f.Ashift;
+            }
+            *d = result;
+        }
+    }
+}
+
+// A plain quad as the renderer fills a blended triangle: the colour in a 32-bit ARGB picture blended onto
+// the target by the per-pixel alpha blit it chooses for that pair of formats on x86-64 (8-bit lanes,
+// products shifted by 8, opaque pixels copied).
+bool FillBlendsLikeTheRenderer(const SDL_Surface* target) {
+#if defined(__x86_64__)
+    const SDL_PixelFormat& f = *target->format;
+    return f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF && SDL_HasMMX() &&
+           !SDL_Has3DNow();
+#else
+    (void)target;
+    return false;
+#endif
+}
+
+void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q) {
+    SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, out;
+    if (!SDL_IntersectRect(&area, &clip, &out)) return;
+    const Uint32 a = q.color.a;
+    if (a == 0) return;
+    const Uint32 s = a << 24 | Uint32{q.color.r} << 16 | Uint32{q.color.g} << 8 | q.color.b;
+    // Each lane: (source * alpha) >> 8 + (target * (255 - alpha)) >> 8, the alpha lane's source times 255.
+    const std::uint64_t rest = 255 - a;
+    const Uint32 own = ((a * 255) >> 8) << 24 | ((Uint32{q.color.r} * a) >> 8) << 16 |
+                       ((Uint32{q.color.g} * a) >> 8) << 8 | ((Uint32{q.color.b} * a) >> 8);
+    for (int y = 0; y < out.h; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
+                  out.x;
+        if (a == 255) {
+            std::fill(d, d + out.w, s);
+            continue;
+        }
+        // Two lanes at a time, 16 bits apart (the products fit, the sums stay under 255).
+        for (int x = 0; x < out.w; ++x, ++d) {
+            const std::uint64_t px = *d;
+            const std::uint64_t rb = (((px & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            const std::uint64_t ag = ((((px >> 8) & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            *d = static_cast<Uint32>(own + (rb | ag << 8));
+        }
+    }
+}
 
 } // namespace
 
@@ -135,14 +262,24 @@ struct SdlWindow::State {
     // The batch of triangles being gathered.
     std::vector<SDL_Vertex> batch;
     SDL_Texture* batchTexture = nullptr;
+    // Software drawing: the window's picture, where the window draws axis-aligned quads itself (null when
+    // the renderer draws everything), and the clip rectangle in force.
+    bool software = false;
+    SDL_Surface* target = nullptr;
+    SDL_Rect targetClip{};
+    bool targetDirty = false; // the renderer has drawn since the window last drew itself
+    // The texture of the run of quads the window is drawing itself (counted as one draw call).
+    bool inRun = false;
+    SDL_Texture* runTexture = nullptr;
+    std::vector<int> columns;
 
     ~State() {
         ReleaseLines(-1);
         for (auto& [key, glyph] : glyphs)
             if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
         for (auto& [key, t] : textures) {
-            if (t.plain != nullptr) SDL_DestroyTexture(t.plain);
-            if (t.grey != nullptr) SDL_DestroyTexture(t.grey);
+            if (t.plain.texture != nullptr) SDL_DestroyTexture(t.plain.texture);
+            if (t.grey.texture != nullptr) SDL_DestroyTexture(t.grey.texture);
         }
         for (auto& [size, font] : fonts)
             TTF_CloseFont(font);
@@ -298,17 +435,17 @@ struct SdlWindow::State {
         glyphs.clear();
     }
 
-    SDL_Texture* TextureOf(const std::shared_ptr<const Texture2D>& texture, bool grey) {
+    const TextureView& TextureOf(const std::shared_ptr<const Texture2D>& texture, bool grey) {
         CachedTexture& c = textures[texture.get()];
         if (c.owner.expired() || c.owner.lock() != texture) {
             // A new texture, or another one at the address of a released one.
-            if (c.plain != nullptr) SDL_DestroyTexture(c.plain);
-            if (c.grey != nullptr) SDL_DestroyTexture(c.grey);
-            c = CachedTexture{texture, nullptr, nullptr, frame};
+            if (c.plain.texture != nullptr) SDL_DestroyTexture(c.plain.texture);
+            if (c.grey.texture != nullptr) SDL_DestroyTexture(c.grey.texture);
+            c = CachedTexture{texture, {}, {}, frame};
         }
         c.lastUsed = frame;
-        SDL_Texture*& slot = grey ? c.grey : c.plain;
-        if (slot != nullptr) return slot;
+        TextureView& view = grey ? c.grey : c.plain;
+        if (view.texture != nullptr) return view;
         std::vector<std::uint8_t> pixels = texture->pixels();
         if (grey) {
             for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -317,20 +454,32 @@ struct SdlWindow::State {
                 pixels[i] = pixels[i + 1] = pixels[i + 2] = y;
             }
         }
-        slot = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
-                                 texture->height());
-        if (slot != nullptr) {
-            SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->width() * 4);
-            SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        // Drawing in software, the window reads the pixels of the renderer's own copy (a streaming
+        // texture of the software renderer is a picture in memory that stays where it is).
+        view.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                         software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                         texture->width(), texture->height());
+        if (view.texture != nullptr) {
+            SDL_UpdateTexture(view.texture, nullptr, pixels.data(), texture->width() * 4);
+            SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
+            void* at = nullptr;
+            int pitch = 0;
+            if (software && SDL_LockTexture(view.texture, nullptr, &at, &pitch) == 0) {
+                view.pixels = static_cast<const std::uint8_t*>(at);
+                view.pitch = pitch;
+                SDL_UnlockTexture(view.texture);
+            }
+            view.width = texture->width();
+            view.height = texture->height();
         }
-        return slot;
+        return view;
     }
 
     void ReleaseIdleTextures() {
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired() || frame - it->second.lastUsed > kTextureIdleFrames) {
-                if (it->second.plain != nullptr) SDL_DestroyTexture(it->second.plain);
-                if (it->second.grey != nullptr) SDL_DestroyTexture(it->second.grey);
+                if (it->second.plain.texture != nullptr) SDL_DestroyTexture(it->second.plain.texture);
+                if (it->second.grey.texture != nullptr) SDL_DestroyTexture(it->second.grey.texture);
                 it = textures.erase(it);
             } else {
                 ++it;
@@ -343,6 +492,45 @@ struct SdlWindow::State {
         SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
         ++drawCalls;
         batch.clear();
+        targetDirty = true;
+        inRun = false;
+    }
+
+    // The quad of six vertices (bottom left, top left, top right; top right, bottom right, bottom left, as
+    // the canvas makes them) as whole pixels and texels, when it is upright, of one colour, its texture
+    // not mirrored, and larger than nothing once cut to whole pixels.
+    static bool QuadOf(const SDL_Vertex* v, const TextureView* t, PixelQuad& q) {
+        const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+            return a.position.x == b.position.x && a.position.y == b.position.y &&
+                   a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+                   a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                   a.color.a == b.color.a;
+        };
+        const SDL_Vertex &bl = v[0], &tl = v[1], &tr = v[2], &br = v[4];
+        if (!same(v[3], tr) || !same(v[5], bl)) return false;
+        if (bl.position.x != tl.position.x || tl.position.y != tr.position.y ||
+            tr.position.x != br.position.x || br.position.y != bl.position.y)
+            return false;
+        for (const SDL_Vertex* c : {&tl, &tr, &br})
+            if (c->color.r != bl.color.r || c->color.g != bl.color.g || c->color.b != bl.color.b ||
+                c->color.a != bl.color.a)
+                return false;
+        // Cut as the renderer cuts them.
+        q.x0 = static_cast<int>(tl.position.x), q.y0 = static_cast<int>(tl.position.y);
+        q.x1 = static_cast<int>(br.position.x), q.y1 = static_cast<int>(br.position.y);
+        if (q.x1 <= q.x0 || q.y1 <= q.y0) return false;
+        q.color = bl.color;
+        if (t == nullptr) return true;
+        if (bl.tex_coord.x != tl.tex_coord.x || tl.tex_coord.y != tr.tex_coord.y ||
+            tr.tex_coord.x != br.tex_coord.x || br.tex_coord.y != bl.tex_coord.y)
+            return false;
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        q.u0 = static_cast<int>(tl.tex_coord.x * w), q.v0 = static_cast<int>(tl.tex_coord.y * h);
+        q.u1 = static_cast<int>(br.tex_coord.x * w), q.v1 = static_cast<int>(br.tex_coord.y * h);
+        if (q.u1 <= q.u0 || q.v1 <= q.v0 || q.u0 < 0 || q.v0 < 0 || q.u1 > t->width || q.v1 > t->height)
+            return false;
+        --q.u1, --q.v1; // the renderer interpolates up to the last texel, not past it
+        return true;
     }
 
     void Clip(const DrawCommand& cmd, SDL_Rect& out) {
@@ -357,19 +545,41 @@ struct SdlWindow::State {
     }
 
     void DrawTriangles(const DrawCommand& cmd) {
-        SDL_Texture* texture = cmd.texture != nullptr ? TextureOf(cmd.texture, cmd.grey) : nullptr;
+        const TextureView* view = cmd.texture != nullptr ? &TextureOf(cmd.texture, cmd.grey) : nullptr;
+        SDL_Texture* texture = view != nullptr ? view->texture : nullptr;
         if (texture != batchTexture) {
             Flush();
             batchTexture = texture;
         }
+        const std::size_t first = batch.size();
         for (const DrawVertex& v : cmd.vertices) {
             const Vector2 p = ToWindow(v.position);
             batch.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
         }
+        if (target == nullptr || batch.size() - first != 6) return;
+        if (view != nullptr && view->pixels == nullptr) return;
+        if (view == nullptr && !FillBlendsLikeTheRenderer(target)) return;
+        PixelQuad q;
+        if (!QuadOf(&batch[first], view, q)) return;
+        // Drawn here in one pass, after whatever the renderer still has to draw.
+        batch.resize(first);
+        Flush();
+        if (targetDirty) {
+            SDL_RenderFlush(renderer);
+            targetDirty = false;
+        }
+        if (!inRun || runTexture != texture) ++drawCalls;
+        inRun = true;
+        runTexture = texture;
+        if (view != nullptr)
+            BlitQuad(target, targetClip, q, *view, columns);
+        else
+            FillQuad(target, targetClip, q);
     }
 
     void DrawText(const DrawCommand& cmd) {
         Flush();
+        inRun = false;
         float scale, offX, offY;
         Fit(scale, offX, offY);
         const int pixels = static_cast<int>(std::lround(cmd.fontSize * scale));
@@ -416,6 +626,7 @@ struct SdlWindow::State {
                                        static_cast<float>(whole->height)};
                     SDL_RenderCopyF(renderer, whole->texture, nullptr, &to);
                     ++drawCalls;
+                    targetDirty = true;
                 }
                 top += lineHeight;
                 continue;
@@ -445,6 +656,7 @@ struct SdlWindow::State {
                     static const int indices[6] = {0, 1, 2, 2, 3, 0};
                     SDL_RenderGeometry(renderer, g.texture, v, 4, indices, 6);
                     ++drawCalls;
+                    targetDirty = true;
                 }
                 if (!blank) ++glyphIndex;
                 x += static_cast<float>(g.advance);
@@ -581,7 +793,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
         Fail(error, "the design size must be positive");
         return nullptr;
     }
-    if (options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The drawn frame goes to the window as it is (X shared memory), not through a texture of a GL
+        // renderer of its own: under a virtual display that one is software too and costs a fifth of a
+        // frame of many widgets.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(error, std::string("cannot start the video system: ") + SDL_GetError());
@@ -619,6 +837,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    state->software =
+        SDL_GetRendererInfo(state->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (state->Font(14) == nullptr) {
         Fail(error, "cannot read the font " + state->fontPath + ": " + TTF_GetError());
         return nullptr;
@@ -695,13 +916,25 @@ void SdlWindow::Present(const RenderFrame& frame) {
     ++s.frame;
     s.drawCalls = 0;
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
     const SDL_Rect area = s.ScreenArea();
+    // Black bars where the window's shape differs from the screen's (an opaque fill: no blending).
+    if (area.x > 0 || area.y > 0 || area.w < s.OutputWidth() || area.h < s.OutputHeight()) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 24, 26, 32, 255);
     SDL_RenderFillRect(s.renderer, &area);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     SDL_Rect current{-1, -1, -1, -1};
     s.batchTexture = nullptr;
+    s.inRun = false;
+    s.targetDirty = true;
+    s.target = nullptr;
+    if (s.software) {
+        SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+        if (DirectTarget(surface)) s.target = surface;
+    }
     for (const DrawCommand& cmd : frame.commands) {
         SDL_Rect clip;
         s.Clip(cmd, clip);
@@ -710,6 +943,10 @@ void SdlWindow::Present(const RenderFrame& frame) {
             s.Flush();
             SDL_RenderSetClipRect(s.renderer, &clip);
             current = clip;
+            // The renderer keeps its clip inside its picture; so does the window.
+            const SDL_Rect whole{0, 0, s.OutputWidth(), s.OutputHeight()};
+            if (!SDL_IntersectRect(&clip, &whole, &s.targetClip)) s.targetClip = SDL_Rect{0, 0, 0, 0};
+            s.inRun = false;
         }
         if (cmd.kind == DrawCommand::Kind::Text)
             s.DrawText(cmd);
