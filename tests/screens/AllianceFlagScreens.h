@@ -27,6 +27,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 
 namespace Tarnwick::Skarvo::Testing::AllianceFlagScreens {
 
@@ -34,17 +35,7 @@ inline constexpr int32_t AllianceID = 77;
 
 // The sprite atlas bundle of the emblems ("spriteatlas.ui_alliance") in the resource store.
 inline void LoadEmblemArt() {
-#ifdef SKARVO_SAMPLE_BUNDLES_DIR
-    const std::string name = "spriteatlas.ui_alliance";
-    std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
-    ASSERT_TRUE(in) << "no sample bundle " << name;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto* store = Client::ResourceManager::Instance();
-    store->AddAssetBundle(Motor::AssetBundle::LoadFromMemory(name, std::move(bytes)));
-    store->PrepareSpriteAtlases();
-#else
-    FAIL() << "the sample bundles are not known to this test";
-#endif
+    LoadSampleAtlas("spriteatlas.ui_alliance");
 }
 
 // The player (a member of `grade`) in an alliance whose flag is (shape, colour, mark), with `gold`.

@@ -33,6 +33,7 @@
 #include "shop/UIPurchasePopup.h"
 #include "tests/screens/ItemScreens.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SampleAtlases.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelIconButton.h"
@@ -264,20 +265,6 @@ TEST(RewardItemTest, AddedCountsSum) {
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// The sample art's atlas of that name, put in the resource store.
-void LoadAtlas(const std::string& name) {
-#ifdef SKARVO_SAMPLE_BUNDLES_DIR
-    std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
-    ASSERT_TRUE(in) << "no sample bundle " << name;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto* store = Client::ResourceManager::Instance();
-    store->AddAssetBundle(Motor::AssetBundle::LoadFromMemory(name, std::move(bytes)));
-    store->PrepareSpriteAtlases();
-#else
-    FAIL() << "the sample bundles are not known to this test";
-#endif
-}
-
 // A tooltip content with a pair of its own.
 struct OwnPair : Client::ITooltipContent {
     int32_t id = 0;
@@ -290,8 +277,8 @@ struct OwnPair : Client::ITooltipContent {
 };
 
 TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
-    LoadAtlas("spriteatlas.ui_icon");
-    LoadAtlas("spriteatlas.ui_item");
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    LoadSampleAtlas("spriteatlas.ui_item");
     auto offer = std::make_shared<Model::BarterItem>();
     offer->id = 9001;
     offer->itemID = FoodCrate;

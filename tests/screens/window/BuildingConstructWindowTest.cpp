@@ -20,6 +20,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -57,25 +58,11 @@ protected:
              {UIBuildingConstruct::AssetPath, Client::ConstructionMaterialListItem::AssetPath})
             AddSampleTemplate(path);
         ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
-        LoadIconArt();
+        LoadSampleAtlas("spriteatlas.ui_icon");
     }
     void TearDown() override {
         ::Model::SetCurrentUserSource(nullptr);
         WindowScreenFixture::TearDown();
-    }
-    static void LoadIconArt() {
-#ifdef SKARVO_SAMPLE_BUNDLES_DIR
-        const std::string name = "spriteatlas.ui_icon";
-        std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
-        ASSERT_TRUE(in) << "no sample bundle " << name;
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        auto* store = Client::ResourceManager::Instance();
-        store->AddAssetBundle(Motor::AssetBundle::LoadFromMemory(name, std::move(bytes)));
-        store->PrepareSpriteAtlases();
-#else
-        FAIL() << "the sample bundles are not known to this test";
-#endif
     }
     static Motor::Vector2 CentreOf(const Motor::Transform* node) {
         return Motor::RectTransformUtility::WorldRect(*static_cast<const Motor::RectTransform*>(node))

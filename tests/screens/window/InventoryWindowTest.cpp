@@ -16,6 +16,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "shop/UIInventoryPopup.h"
 #include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 
@@ -26,19 +27,6 @@ namespace {
     ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
 
 using Client::UIInventoryPopup;
-
-void LoadAtlas(const std::string& name) {
-#ifdef SKARVO_SAMPLE_BUNDLES_DIR
-    std::ifstream in(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / name, std::ios::binary);
-    ASSERT_TRUE(in) << "no sample bundle " << name;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto* store = Client::ResourceManager::Instance();
-    store->AddAssetBundle(Motor::AssetBundle::LoadFromMemory(name, std::move(bytes)));
-    store->PrepareSpriteAtlases();
-#else
-    FAIL() << "the sample bundles are not known to this test";
-#endif
-}
 
 Motor::Vector2 NodeCentre(Motor::Transform* node) {
     auto* rect = dynamic_cast<Motor::RectTransform*>(node);
@@ -51,8 +39,8 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
     for (const char* path :
          {UIInventoryPopup::Path, Client::InventoryListItem::Path, Client::ShopListItem::Path})
         AddSampleTemplate(path);
-    LoadAtlas("spriteatlas.ui_icon");
-    LoadAtlas("spriteatlas.ui_item");
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    LoadSampleAtlas("spriteatlas.ui_item");
     auto& inventory = Hub().LoggedInUser().Inventory();
     inventory.AddItem(1400001, 2); // the sample food box
     inventory.AddItem(1400002, 1); // the sample wood box
