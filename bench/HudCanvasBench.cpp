@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/WindowFrames.h"
 #include "engine/Motor.h"
 #include "engine/Prefab.h"
 #include "engine/graphics/RenderBackend.h"
@@ -24,7 +25,6 @@
 namespace {
 
 using namespace Motor;
-constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
@@ -76,42 +76,16 @@ void BM_HudCanvasCommands(benchmark::State& state) {
 BENCHMARK(BM_HudCanvasCommands)->Unit(benchmark::kMicrosecond);
 
 void BM_HudWindowFrame(benchmark::State& state) {
-    if (!SdlWindow::DisplayPresent()) {
-        state.SkipWithError("no display (run under scripts/with-xvfb.sh)");
-        return;
-    }
-    Runtime::Reset();
     Debug::SetConsoleOutput(false);
     SdlWindowOptions options;
     options.software = true;
-    std::string error;
-    auto window = SdlWindow::Open(options, &error);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
-    Screen::SetResolution(kWidth, kHeight);
-    if (!BuildHud()) {
-        state.SkipWithError("the sample HUD template did not load");
-        return;
-    }
-    RenderBackend::Render(); // textures and glyphs made once
-    std::chrono::steady_clock::duration drawing{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        window->PumpEvents();
-        RenderBackend::Render();
-        drawing += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frame_ms"] =
-        std::chrono::duration<double, std::milli>(drawing).count() /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["budget_ms"] = kFrameBudgetMs;
-    state.counters["draw_calls"] = window->lastDrawCalls();
-    RenderBackend::Set(nullptr);
-    Runtime::Reset();
-    window.reset();
+    SkarvoBench::RunWindowFrames(
+        state, options,
+        [] {
+            Screen::SetResolution(kWidth, kHeight);
+            return BuildHud();
+        },
+        "the sample HUD template did not load");
 }
 BENCHMARK(BM_HudWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/WindowFrames.h"
 #include "engine/Motor.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using namespace Motor;
-constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 
 // 500 images (every other one an atlas sprite) in rows, and 100 labels over them.
 void BuildScreen() {
@@ -56,39 +56,14 @@ void BM_CanvasCommands_500Images100Labels(benchmark::State& state) {
 BENCHMARK(BM_CanvasCommands_500Images100Labels)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame_500Images100Labels(benchmark::State& state) {
-    if (!SdlWindow::DisplayPresent()) {
-        state.SkipWithError("no display (run under scripts/with-xvfb.sh)");
-        return;
-    }
-    Runtime::Reset();
     SdlWindowOptions options;
     options.designWidth = 540;
     options.designHeight = 960;
     options.software = state.range(0) != 0;
-    std::string error;
-    auto window = SdlWindow::Open(options, &error);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
-    BuildScreen();
-    RenderBackend::Render(); // textures and glyphs made once
-    std::chrono::steady_clock::duration drawing{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        window->PumpEvents();
-        RenderBackend::Render();
-        drawing += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frame_ms"] =
-        std::chrono::duration<double, std::milli>(drawing).count() /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["budget_ms"] = kFrameBudgetMs;
-    state.counters["draw_calls"] = window->lastDrawCalls();
-    RenderBackend::Set(nullptr);
-    Runtime::Reset();
-    window.reset();
+    SkarvoBench::RunWindowFrames(state, options, [] {
+        BuildScreen();
+        return true;
+    });
 }
 BENCHMARK(BM_WindowFrame_500Images100Labels)
     ->Arg(1)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/WindowFrames.h"
 #include "engine/Motor.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -90,43 +91,24 @@ int TextureChanges(const RenderFrame& frame) {
 }
 
 void BM_WindowFrame_1000Mixed(benchmark::State& state) {
-    if (!SdlWindow::DisplayPresent()) {
-        state.SkipWithError("no display (run under scripts/with-xvfb.sh)");
-        return;
-    }
-    Runtime::Reset();
     SdlWindowOptions options;
     options.designWidth = 540;
     options.designHeight = 960;
     options.software = true;
-    std::string error;
-    auto window = SdlWindow::Open(options, &error);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
-    BuildScreen();
     RenderFrame frame;
-    CanvasRendering::Build(frame);
-    RenderBackend::Render(); // textures and text made once
-    std::chrono::steady_clock::duration drawing{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        window->PumpEvents();
-        RenderBackend::Render();
-        drawing += std::chrono::steady_clock::now() - start;
-    }
-    state.counters["frame_ms"] =
-        std::chrono::duration<double, std::milli>(drawing).count() /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["target_ms"] = kFrameTargetMs;
-    state.counters["elements"] = static_cast<double>(frame.commands.size());
-    state.counters["texture_changes"] = TextureChanges(frame);
-    state.counters["draw_calls"] = window->lastDrawCalls();
-    RenderBackend::Set(nullptr);
-    Runtime::Reset();
-    window.reset();
+    SkarvoBench::RunWindowFrames(
+        state, options,
+        [&] {
+            BuildScreen();
+            CanvasRendering::Build(frame);
+            return true;
+        },
+        "",
+        [&](benchmark::State& s) {
+            s.counters["target_ms"] = kFrameTargetMs;
+            s.counters["elements"] = static_cast<double>(frame.commands.size());
+            s.counters["texture_changes"] = TextureChanges(frame);
+        });
 }
 BENCHMARK(BM_WindowFrame_1000Mixed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
