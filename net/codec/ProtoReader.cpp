@@ -39,6 +39,23 @@ void ProtoReader::FailEnd() const {
 }
 
 uint64_t ProtoReader::ReadLongVarint() {
+    if (end - position >= 10) {
+        // Ten bytes are there: no end check per byte. The same values and the same overflow rule as below.
+        const uint8_t* p = position;
+        uint64_t value = 0;
+        for (int shift = 0; shift < 63; shift += 7) {
+            const uint8_t byte = *p++;
+            value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+            if (byte < 0x80) {
+                position = p;
+                return value;
+            }
+        }
+        const uint8_t last = *p++;
+        position = p;
+        if (last > 1) Fail("Varint overflow");
+        return value | static_cast<uint64_t>(last) << 63;
+    }
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
         if (position >= end) FailEnd();
@@ -126,7 +143,7 @@ int32_t ProtoReader::ReadInt32Slow() {
     }
 }
 
-int64_t ProtoReader::ReadInt64() {
+int64_t ProtoReader::ReadInt64Slow() {
     switch (wire) {
     case WireType::Varint:
         return static_cast<int64_t>(ReadRawVarint());
@@ -139,7 +156,7 @@ int64_t ProtoReader::ReadInt64() {
     }
 }
 
-uint32_t ProtoReader::ReadUInt32() {
+uint32_t ProtoReader::ReadUInt32Slow() {
     switch (wire) {
     case WireType::Varint: {
         const uint64_t value = ReadRawVarint();
@@ -203,7 +220,7 @@ std::string ProtoReader::ReadString() {
     return text;
 }
 
-ProtoReader::Scope ProtoReader::BeginScope() {
+ProtoReader::Scope ProtoReader::BeginLongScope() {
     if (wire != WireType::LengthDelimited) FailWireType();
     const uint64_t length = ReadRawVarint();
     if (length > static_cast<uint64_t>(end - position)) FailEnd();

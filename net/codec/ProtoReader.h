@@ -41,8 +41,14 @@ public:
         if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
         return ReadInt32Slow();
     }
-    int64_t ReadInt64();
-    uint32_t ReadUInt32();
+    int64_t ReadInt64() {
+        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        return ReadInt64Slow();
+    }
+    uint32_t ReadUInt32() {
+        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        return ReadUInt32Slow();
+    }
     bool ReadBool();
     float ReadFloat();
     double ReadDouble();
@@ -60,7 +66,18 @@ public:
     struct Scope {
         const uint8_t* end;
     };
-    Scope BeginScope();
+    Scope BeginScope() {
+        // A body shorter than 128 bytes that fits in the open scope takes the short path.
+        if (wire == WireType::LengthDelimited && depth < MaxDepth && position < end && *position < 0x80 &&
+            *position < end - position) {
+            const uint8_t length = *position++;
+            ++depth;
+            const Scope outer{end};
+            end = position + length;
+            return outer;
+        }
+        return BeginLongScope();
+    }
     void EndScope(Scope outer);
     bool HasMoreInScope() const { return position < end; }
     // Inside a packed run each value is read as if it had come with its own key of this wire type.
@@ -93,6 +110,9 @@ private:
     uint64_t ReadLongVarint();
     int32_t ReadLongFieldHeader();
     int32_t ReadInt32Slow();
+    int64_t ReadInt64Slow();
+    uint32_t ReadUInt32Slow();
+    Scope BeginLongScope();
 
     const uint8_t* begin;
     const uint8_t* position;
