@@ -1,5 +1,7 @@
 #include "app/scenes/Easel.h"
 
+#include <algorithm>
+
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 
@@ -28,10 +30,15 @@ void Easel::CoverScreen() {
     if (rect == nullptr || dynamic_cast<Motor::RectTransform*>(rect->parent()) != nullptr) return;
     const float w = static_cast<float>(Motor::Screen::width());
     const float h = static_cast<float>(Motor::Screen::height());
-    if (rect->sizeDelta() == Motor::Vector2(w, h) && rect->localPosition() == Motor::Vector3(w / 2, h / 2, 0))
-        return;
-    rect->SetSizeDelta(Motor::Vector2(w, h));
-    rect->SetLocalPosition(Motor::Vector3(w / 2, h / 2, 0));
+    const float scale = std::min(w / DesignWidth, h / DesignHeight);
+    if (!(scale > 0.0f)) return;
+    const Motor::Vector2 size(w / scale, h / scale);
+    const Motor::Vector3 centre(w / 2, h / 2, 0);
+    const Motor::Vector3 scaled(scale, scale, 1);
+    if (rect->sizeDelta() == size && rect->localPosition() == centre && rect->localScale() == scaled) return;
+    rect->SetSizeDelta(size);
+    rect->SetLocalPosition(centre);
+    rect->SetLocalScale(scaled);
 }
 
 } // namespace Tarnwick::Skarvo::Client

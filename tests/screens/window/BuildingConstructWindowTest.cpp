@@ -85,13 +85,7 @@ TEST_F(BuildingConstructWindowTest, TheFarmsViewShowsItsFramedIconItsRowsAndTheI
     auto* screen = UI().LoadPopupUI<UIBuildingConstruct>(UIBuildingConstruct::AssetPath,
                                                          CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(screen, nullptr);
-    // The design's 1080 x 1920 layout in the 360 x 640 window: the screen at a third of its size.
-    auto* rect = static_cast<Motor::RectTransform*>(screen->transform());
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetSizeDelta({1080, 1920});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetLocalScale({WindowWidth / 1080.0f, WindowHeight / 1920.0f, 1});
+    // The design's 1080 x 1920 layout in the 360 x 640 window: the easel shows it at a third of its size.
     screen->InstallPopupMenu((*slots)[21]->GetBuildingModel());
     Frame();
     Frame();

@@ -48,13 +48,7 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
                                                      CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(popup, nullptr);
     popup->Setup(Hub());
-    // The design's 1080 x 1920 layout in the 360 x 640 window: the screen at a third of its size.
-    auto* root = static_cast<Motor::RectTransform*>(popup->transform());
-    root->SetAnchorMin({0.5f, 0.5f});
-    root->SetAnchorMax({0.5f, 0.5f});
-    root->SetSizeDelta({1080, 1920});
-    root->SetAnchoredPosition({0, 0});
-    root->SetLocalScale({WindowWidth / 1080.0f, WindowHeight / 1920.0f, 1});
+    // The design's 1080 x 1920 layout in the 360 x 640 window: the easel shows it at a third of its size.
     popup->OpenPopupMenu();
     Frame();
     Frame();

@@ -21,17 +21,11 @@ class PlayerInfoWindowTest : public WidgetFixtureOn<WindowScreenFixture> {
 protected:
     static constexpr float DesignWidth = 1080, DesignHeight = 1920;
     std::pair<int, int> DesignSize() const override { return {1080, 1920}; }
-    // The window is smaller than the phone's screen the card is laid out for: the card keeps its design
-    // size and is scaled down to the window, the way the device's canvas scaling does.
-    float FitDesign(Motor::Component* root) {
-        auto* rect = static_cast<Motor::RectTransform*>(root->transform());
+    // The window is smaller than the phone's screen the card is laid out for: the easel shows the design
+    // scaled down to the window; the scale, for offsets in window pixels.
+    static float FitDesign(Motor::Component*) {
         const float scale = std::min(static_cast<float>(Motor::Screen::width()) / DesignWidth,
                                      static_cast<float>(Motor::Screen::height()) / DesignHeight);
-        rect->SetAnchorMin(Motor::Vector2(0.5f, 0.5f));
-        rect->SetAnchorMax(Motor::Vector2(0.5f, 0.5f));
-        rect->SetSizeDelta(Motor::Vector2(DesignWidth, DesignHeight));
-        rect->SetAnchoredPosition(Motor::Vector2(0, 0));
-        rect->SetLocalScale(Motor::Vector3(scale, scale, 1));
         return scale;
     }
 };
