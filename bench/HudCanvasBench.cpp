@@ -65,12 +65,7 @@ void BM_HudCanvasCommands(benchmark::State& state) {
         state.SkipWithError("the sample HUD template did not load");
         return;
     }
-    RenderFrame frame;
-    for (auto _ : state) {
-        CanvasRendering::Build(frame);
-        benchmark::DoNotOptimize(frame.commands.data());
-    }
-    state.counters["commands"] = static_cast<double>(frame.commands.size());
+    SkarvoBench::RunCanvasCommands(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_HudCanvasCommands)->Unit(benchmark::kMicrosecond);

@@ -45,12 +45,7 @@ void BM_CanvasCommands_500Images100Labels(benchmark::State& state) {
     Runtime::Reset();
     Screen::SetResolution(540, 960);
     BuildScreen();
-    RenderFrame frame;
-    for (auto _ : state) {
-        CanvasRendering::Build(frame);
-        benchmark::DoNotOptimize(frame.commands.data());
-    }
-    state.counters["commands"] = static_cast<double>(frame.commands.size());
+    SkarvoBench::RunCanvasCommands(state);
     Runtime::Reset();
 }
 BENCHMARK(BM_CanvasCommands_500Images100Labels)->Unit(benchmark::kMicrosecond);

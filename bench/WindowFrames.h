@@ -1,6 +1,6 @@
 #pragma once
 
-// Whole window frames for the drawing benchmarks: a real window (software or accelerated, under
+// The drawing benchmarks' runners. Whole window frames: a real window (software or accelerated, under
 // scripts/with-xvfb.sh), the screen built by the benchmark, one frame drawn first so that textures and text
 // exist, then each iteration one frame (events and drawing) timed. Counters: frame_ms, budget_ms (30 frames
 // a second) and draw_calls; a benchmark adds its own in `more`.
@@ -16,6 +16,7 @@
 #include "engine/Motor.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/CanvasRendering.h"
 
 namespace SkarvoBench {
 
@@ -61,6 +62,16 @@ inline void RunWindowFrames(benchmark::State& state, const Motor::SdlWindowOptio
     RenderBackend::Set(nullptr);
     Runtime::Reset();
     window.reset();
+}
+
+// Building the drawing commands of the screen already built, once an iteration; counter: commands.
+inline void RunCanvasCommands(benchmark::State& state) {
+    Motor::RenderFrame frame;
+    for (auto _ : state) {
+        Motor::CanvasRendering::Build(frame);
+        benchmark::DoNotOptimize(frame.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(frame.commands.size());
 }
 
 } // namespace SkarvoBench
