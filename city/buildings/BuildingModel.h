@@ -177,8 +177,8 @@ class PodiumModel : public BuildingModel {};
 class TradingShipModel : public BuildingModel {};
 class TreeOfLifeModel : public BuildingModel {};
 class BoardModel : public BuildingModel {};
-// A resource producer (its harvest cycle is the production building's own).
-class ProductionBuildingModel : public BuildingModel {};
+// A resource producer (city/actors/ProductionBuildingModel.h).
+class ProductionBuildingModel;
 
 // The embassy: its flag anchor and flag effect, both hidden at creation.
 class EmbassyModel : public BuildingModel {

@@ -1,3 +1,4 @@
+#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/SlotModels.h"
 
 #include <algorithm>

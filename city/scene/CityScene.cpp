@@ -12,9 +12,11 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/interaction/UIBuildingGauge.h"
 #include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueHooks.h"
 #include "city/queues/CityQueueManager.h"
+#include "city/scene/NameTagSystem.h"
 #include "city/scene/NotificationHasWonder.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
@@ -94,6 +96,7 @@ constexpr CityScene::PopupSpec kPopups[CityScene::PopupCount] = {
     {"EventPopup", "UI_Prefabs/Event/Event_Main", Kind::UI, false, false, false},
     {"UIRandomDialogue", "UI_Prefabs/HUD/Mark/RoamerTalk", Kind::UI, true, false, false},
     {"UIBuildingSkin", "UI_Prefabs/Building/Building_Skin", Kind::UI, false, false, false},
+    {"UIEmbassyPopupmenu", "UI_Prefabs/Building/Embassy_Reinforcements", Kind::Popup, false, false, false},
 };
 
 } // namespace
@@ -217,7 +220,16 @@ SlotModels* CityScene::Slots() {
             slotModels = found;
             // The summaries go to the building gauges; handing them over also re-attaches every
             // building's running job.
-            found->SetSummaryAction([](SlotModel*, const std::string&) {}, [](SlotModel*) {});
+            Motor::Ref<CityScene> self(this);
+            found->SetSummaryAction(
+                [self](SlotModel* slot, const std::string& description) {
+                    if (CityScene* scene = self.Get()) scene->ShowBuildingGage(slot, description);
+                },
+                [self](SlotModel* slot) {
+                    CityScene* scene = self.Get();
+                    if (UICanvasBuildingGauge* gauges = scene != nullptr ? scene->BuildingGaugeCanvas() : nullptr)
+                        gauges->Hide(slot);
+                });
             return found;
         }
     return nullptr;
@@ -243,8 +255,9 @@ Motor::Routine CityScene::StartSequence() {
     LoadAlliance();
     LoadQuest();
 
-    // Step 3: the building effects and the alliance help list.
+    // Step 3: the name tags, the building effects and the alliance help list.
     LogLoadingTime();
+    nameTags = NameTagSystem::Creation(*this);
     SetAllBuildingFx();
     UpdateAllianceSupportList();
     SetupSound();
@@ -282,6 +295,12 @@ void CityScene::LoadCamera() {
         if (CityScene* scene = self.Get())
             scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
     };
+    camera->OnClick3DModel = [self](Motor::GameObject* touched) {
+        if (CityScene* scene = self.Get()) scene->OnClick3DObject(touched);
+    };
+    camera->OnClickEmptyFloor = [self] {
+        if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
+    };
 }
 
 UIBaseHUD* CityScene::HUD() const {
@@ -297,9 +316,28 @@ bool CityScene::OnLoadHUD() {
         uiContextMenu.emplace_back(ui.LoadUI<UICityBuildingModelContextMenu>(
             UICityBuildingModelContextMenu::AssetPath(entries), main));
     BuildingContextMenu = uiContextMenu[1];
+    buildingGaugeCanvas = ui.LoadUI<UICanvasBuildingGauge>(UICanvasBuildingGauge::AssetPath, main);
+    if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) {
+        Motor::Ref<CityScene> self(this);
+        gauges->SetWorldToScreenPosAction([self](Motor::Vector3 world, Motor::Vector2 resolution) {
+            CityScene* scene = self.Get();
+            TouchCamera* camera = scene != nullptr ? scene->Camera.Get() : nullptr;
+            return camera != nullptr ? camera->GetWorldToScreenPostion(world, resolution) : Motor::Vector3{};
+        });
+        if (TouchCamera* camera = Camera.Get())
+            gauges->SetScaleEquation(camera->GetScaleSimpleEquation(UICanvasBuildingGauge::MinSize,
+                                                                    UICanvasBuildingGauge::MaxSize));
+    }
     cityHUD = ui.LoadUI<UICityHUD>(UIBaseHUD::AssetPath, main);
     UICityHUD* hud = cityHUD.Get();
     if (hud == nullptr) return false;
+    Motor::Ref<CityScene> self(this);
+    hud->ConstructionQueueClick.Add([self](void* sender, EventArgs<std::shared_ptr<Model::CityQueue>>& e) {
+        if (CityScene* scene = self.Get()) scene->CityHud_ConstructionQueueClick(sender, e.Value());
+    });
+    hud->ClickTip.Add([self](void* sender, EventArgs<std::shared_ptr<QuestFactor>>& e) {
+        if (CityScene* scene = self.Get()) scene->OnClickTip(sender, e.Value());
+    });
     hud->UpdateAlert();
     UpdateTip();
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToWorld(); });
@@ -355,6 +393,7 @@ void CityScene::LateUpdate() {
 }
 
 void CityScene::Exit() {
+    nameTags.reset();
     collectors.reset();
     hooks.reset();
     sceneFx.reset();
@@ -505,6 +544,8 @@ void CityScene::OnMainLayerRestored(void*, EventArgs<>&) {
     if (UILayer* main = MainLayer())
         for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
             if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(true);
+    // The tags stay hidden until the next hold.
+    if (nameTags) nameTags->HideAll();
     if (UIBaseHUD* hud = HUD()) {
         hud->RefreshMail();
         hud->CheckBailIconActive();

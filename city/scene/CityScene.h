@@ -37,12 +37,27 @@
 
 namespace Tarnwick::Skarvo::Model {
 class Building;
-}
+class CityQueue;
+enum class FunctionType : int32_t;
+enum class ToastTrait : int32_t;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
 
 class BubbleIndicator;
+class BuildingMenuBase;
 class BuildingModel;
+class EmptyBuildingModel;
+class NameTagSystem;
+class PopupMenuBase;
+struct QuestFactor;
+class SlotModel;
+class UIBuildingConstruct;
+class UIBuildingInfo;
+class UIBuildingSkin;
+class UIBuildingUpgrade;
+class UICanvasBuildingGauge;
+class UIShortenPopup;
 class CityCollectors;
 class CityQueueHooks;
 class SlotModels;
@@ -87,7 +102,7 @@ public:
         bool inTable;
         bool deactivate;
     };
-    static constexpr std::size_t PopupCount = 27;
+    static constexpr std::size_t PopupCount = 28;
     static const PopupSpec (&Popups())[PopupCount];
 
     CityScene();
@@ -254,6 +269,87 @@ public:
     void OpenDailyQuest() override;
     void OpenAllianceGift() override;
 
+    // ---- building functions: taps, the function table, boosts and the screens opened from the city ----
+    using FunctionAction = std::function<void(::Model*)>;
+    // The boost items of the farm, sawmill, iron mine and mana mine.
+    static constexpr int32_t FarmBoostItem = 1620603;
+    static constexpr int32_t SawmillBoostItem = 1620703;
+    static constexpr int32_t IronMineBoostItem = 1620803;
+    static constexpr int32_t ManaMineBoostItem = 1620903;
+    // The highest building family that shows a production boost.
+    static constexpr int32_t BoostFamilyLimit = 1120499;
+    static constexpr int32_t EventHeroFamilyID = 1401007;
+    static constexpr float TapTraceDistance = 45.0f;
+    static constexpr float ShortcutTraceDistance = 1.0f;
+    static constexpr float FocusLerpRate = 0.1f;
+
+    // The handler of a function type the city handles; empty for any other type.
+    FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
+    // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
+    void OnClick3DObject(Motor::GameObject* touched);
+    // A tap on a building or an empty slot (null: a miss).
+    void OnClickBuildingModel(BuildingModel* selectedModel);
+    void OnClickEmptyFloor();
+    void SetAllBuildingClickSound(BuildingModel* selectedModel);
+    void OpenBuildingConstruction(EmptyBuildingModel* model, std::shared_ptr<const Skarvo::Model::Building> building);
+    // Leads the player from a screen to a building (an empty slot opens its construction on `building`).
+    void OnShortcutFocusMove(::Model* targetModel, std::shared_ptr<const Skarvo::Model::Building> building);
+    // Closes every building screen opened from the city, highest canvas first.
+    void ClosePopupMenu();
+    const std::vector<Motor::Ref<PopupMenuBase>>& OpenedPopupMenus() const { return openedPopupMenue; }
+    // Uses (or, without one held, offers to buy and use) one boost item on a production building.
+    void BoostResource(int32_t itemID, ::Model* targetModel);
+    void OpenCashShopPopup();
+    // The upgrade screen of the building, or BuildingLevelMax at its highest level.
+    void OnBuildingUpgrade(BuildingModel* building);
+    // The city's screen of `popupType`, installed on the building when it is a building screen (and then
+    // entered in the opened screens unless `track` is false), else opened; null (logged) without a screen.
+    Motor::Component* OpenCityScreen(std::string_view popupType, ::Model* model, bool track = true);
+    // The building screens, made on first use and wired to the flows below.
+    UIBuildingConstruct* ConstructScreen();
+    UIBuildingUpgrade* UpgradeScreen();
+    UIBuildingInfo* InfoScreen();
+    UIBuildingSkin* SkinScreen();
+
+    // ---- construction, upgrade, cancel and demolition ----
+    void OnStartConstruction(int32_t slotID, int32_t familyID);
+    void OnInstantConstruction(int32_t slotID, int32_t familyID);
+    void OnConfirmIntantConstruction(SlotModel* slot);
+    void OnFinishConstruction(SlotModel* slot);
+    void OnUpgradeBuilding(BuildingModel* building);
+    // True when the castle's upgrade ends the beginner shield: the question was asked and `callback` runs
+    // on its OK.
+    bool CheckBeginnerShield(BuildingModel* building, std::function<void(BuildingModel*)> callback);
+    void StartUpgrade(BuildingModel* building);
+    void OnInstantUpgrade(BuildingModel* building);
+    void StartInstanceUpgrade(BuildingModel* building);
+    void OnCancelConstruction(::Model* model);
+    void OnDemolition(::Model* model);
+    void OnClickDemolitionConfirm(BuildingModel* building);
+    void OnFinishDemolition(SlotModel* slot);
+
+    // ---- speed-up and free finish ----
+    void OnSpeedUpCash(int32_t buildingKey);
+    void OnSpeedUpCash(::Model* model);
+    void OnSpeedupItem(::Model* model);
+    void OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
+    void OnSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
+    void ShowFreeConstuction(std::shared_ptr<Skarvo::Model::CityQueue> queue);
+    void OnClickFreeConstruction(int32_t buildingKey);
+    void CityHud_ConstructionQueueClick(void* sender, std::shared_ptr<Skarvo::Model::CityQueue> queue);
+
+    // ---- gauges and name tags ----
+    void ShowBuildingGage(SlotModel* slot, const std::string& description);
+    UICanvasBuildingGauge* BuildingGaugeCanvas() const { return buildingGaugeCanvas.Get(); }
+    NameTagSystem* NameTags() const { return nameTags.get(); }
+
+    // ---- shortcuts ----
+    void OnClickTip(void* sender, std::shared_ptr<QuestFactor> quest);
+    void OnNavigateFromMarchAlert(Model::World::Coordinate coordinate) override;
+    void OnClickChatting();
+    void OnClickBuyItem(int32_t itemID, int32_t count);
+    void OnClickItemUse(int32_t itemID, int32_t count);
+
 private:
     static void LogLoadingTime();
     std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);
@@ -271,6 +367,20 @@ private:
     std::map<int32_t, std::unique_ptr<HookBuilding>> hookBuildings;
     DateTime lastUpdateTime = DateTime::MinValue;
     std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> popupsByType;
+    std::vector<Motor::Ref<PopupMenuBase>> openedPopupMenue;
+    std::vector<Motor::Component*> wiredScreens;
+    Motor::Ref<UICanvasBuildingGauge> buildingGaugeCanvas;
+    std::unique_ptr<NameTagSystem> nameTags;
+    // The finish action each slot holds for its running construction or demolition.
+    std::map<SlotModel*, std::shared_ptr<int32_t>> finishKeys;
+    // Toasts through the controllers' presenter (empty texts and 0 where not given).
+    void Toast(Skarvo::Model::ToastTrait trait, const std::string& target = {}, int32_t number = 0) const;
+    void FocusCamera(::Model* model, float distance);
+    void RebuildSlot(SlotModel* slot, int32_t fx);
+    void ShowCollectible(BuildingModel* model);
+    void BoostDisplay(::Model* target);
+    void FinishFree(SlotModel* slot);
+    bool IsWired(Motor::Component* screen);
 };
 
 } // namespace Tarnwick::Skarvo::Client

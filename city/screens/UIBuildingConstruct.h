@@ -93,6 +93,9 @@ public:
 protected:
     void Destroy() override;
 
+protected:
+    bool ShowsBuildingCamera() const override { return true; }
+
 private:
     void UpdateBuildingMenu();
     void ChangeInstantCashLabelColor();

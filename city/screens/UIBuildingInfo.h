@@ -62,6 +62,9 @@ public:
     Label* DemolitionTimeLabel() const { return demolitionTimeLabel.Get(); }
     Motor::Transform* EffectContent() const;
 
+protected:
+    bool ShowsBuildingCamera() const override { return true; }
+
 private:
     void SetButtons();
     void BindPassiveEffects();

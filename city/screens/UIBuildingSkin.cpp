@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/assets/AssetAssist.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/SlotModel.h"
@@ -65,7 +66,7 @@ void UIBuildingSkinSelectButton::Select() {
 // ---- the screen ----
 
 void UIBuildingSkin::Awake() {
-    FullPopupBase::Awake();
+    BuildingMenuBase::Awake();
     UIBuildingSkinModelFactor classic;
     classic.name = ::TextKey::Get("CastleClassic");
     if (auto castle = Skarvo::Model::Building::GetFirstLevel(
@@ -142,14 +143,8 @@ std::string UIBuildingSkin::Painted(const std::string& color, const std::string&
 }
 
 void UIBuildingSkin::InstallPopupMenu(BuildingModel* model) {
-    if (model == nullptr) {
-        Logger::Error("========== ERROR ========= Failed Open Popup : BuildingModel Is Null -> "
-                      "BuildingMenuBase.InstallPopupMenu({0})",
-                      {gameObject()->name()});
-        return;
-    }
-    buildingModel = model;
-    OpenPopup(model->Name());
+    BuildingMenuBase::InstallPopupMenu(model);
+    if (InstalledModel() == nullptr) return;
     skinModel = dynamic_cast<IBuildingSkinModel*>(model);
     if (skinModel != nullptr) skinModel->DisappearSkin();
     Skarvo::Model::User* user = UIBaseHUD::CurrentUser();
@@ -184,7 +179,7 @@ void UIBuildingSkin::SetItem(SkinFactorNode node) {
         if (Motor::GameObject* old = previewModel.Get())
             old->transform()->SetParent(skinItemsBuffer->transform(), false);
         previewModel = preview;
-        BuildingModel* castle = buildingModel.Get();
+        BuildingModel* castle = InstalledModel();
         if (preview != nullptr && castle != nullptr && castle->OwnSlotModel() != nullptr) {
             preview->transform()->SetParent(castle->OwnSlotModel()->transform(), false);
             preview->transform()->SetLocalPosition(Motor::Vector3(0, 0, 0));
@@ -197,7 +192,7 @@ void UIBuildingSkin::SetItem(SkinFactorNode node) {
     if (std::next(node) != factors.end()) next = std::next(node);
     if (UIBuildingSkinSelectButton* arrow = left.Get()) arrow->Set(previous);
     if (UIBuildingSkinSelectButton* arrow = right.Get()) arrow->Set(next);
-    if (BuildingModel* castle = buildingModel.Get()) castle->gameObject()->SetActive(false);
+    if (BuildingModel* castle = InstalledModel()) castle->gameObject()->SetActive(false);
     node->UpdateModifierDesc(showingLevel);
 }
 
@@ -349,10 +344,10 @@ void UIBuildingSkin::UpdateTimer(TimerButton* button) {
 }
 
 void UIBuildingSkin::LateUpdate() {
-    FullPopupBase::LateUpdate();
+    BuildingMenuBase::LateUpdate();
     if (!IsOpen) return;
     // The castle went while the screen was open: nothing is left to dress.
-    if (buildingModel.Get() == nullptr) {
+    if (InstalledModel() == nullptr) {
         ClosePopupMenu();
         return;
     }
@@ -406,8 +401,8 @@ void UIBuildingSkin::DeactivateSkin() {
 }
 
 void UIBuildingSkin::RestoreCastle() {
-    if (BuildingModel* castle = buildingModel.Get()) castle->gameObject()->SetActive(true);
-    if (skinModel != nullptr && buildingModel.Get() != nullptr) skinModel->AppearSkin();
+    if (BuildingModel* castle = InstalledModel()) castle->gameObject()->SetActive(true);
+    if (skinModel != nullptr && InstalledModel() != nullptr) skinModel->AppearSkin();
     skinModel = nullptr;
     if (Motor::GameObject* preview = previewModel.Get())
         if (Motor::GameObject* buffer = skinItemsBuffer.Get())
@@ -417,13 +412,17 @@ void UIBuildingSkin::RestoreCastle() {
 
 void UIBuildingSkin::OnDisable() {
     RestoreCastle();
-    FullPopupBase::OnDisable();
+    BuildingMenuBase::OnDisable();
 }
 
 void UIBuildingSkin::ClosePopupMenu() {
-    FullPopupBase::ClosePopupMenu();
+    // The castle comes back while the model is still known; the base then forgets it.
     RestoreCastle();
-    buildingModel.Reset();
+    BuildingMenuBase::ClosePopupMenu();
+}
+
+void UIBuildingSkin::ShowBuildingCamera() {
+    BuildingCamera::Show(dynamic_cast<IBuildingPreviewModel*>(InstalledModel()));
 }
 
 } // namespace Tarnwick::Skarvo::Client

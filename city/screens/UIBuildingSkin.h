@@ -21,7 +21,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TimerButton.h"
-#include "ui/popups/FullPopupBase.h"
+#include "city/screens/common/BuildingMenuBase.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Item;
@@ -67,7 +67,7 @@ private:
     UICache<Image> icon;
 };
 
-class UIBuildingSkin : public FullPopupBase {
+class UIBuildingSkin : public BuildingMenuBase {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Skin";
     static constexpr const char* ModifierRowPath = "UI_Prefabs/Alliance/AllianceBuilding_Info_Item";
@@ -75,7 +75,7 @@ public:
     static constexpr const char* OtherLevelColor = "#D1C9BBFF";
 
     UIBuildingSkin() = default;
-    UIBuildingSkin(const UIBuildingSkin& other) : FullPopupBase(other) {}
+    UIBuildingSkin(const UIBuildingSkin& other) : BuildingMenuBase(other) {}
 
     // ---- what the city installs (unset: that action does nothing) ----
     std::function<void(int32_t familyID)> ActivateCastle;
@@ -89,8 +89,7 @@ public:
         UseItems;
 
     // Prepares the screen for the castle and opens it; a null model logs the error and stops.
-    void InstallPopupMenu(BuildingModel* buildingModel);
-    BuildingModel* InstalledModel() const { return buildingModel.Get(); }
+    void InstallPopupMenu(BuildingModel* buildingModel) override;
     int32_t SelectionFamilyID() const { return CurrentNode ? (*CurrentNode)->skinID : 0; }
     int32_t ShowingLevel() const { return showingLevel; }
     const SkinFactorList& Factors() const { return factors; }
@@ -120,6 +119,11 @@ public:
     void OnDisable() override;
     void ClosePopupMenu() override;
 
+protected:
+    // The castle's skin preview through the building camera.
+    bool ShowsBuildingCamera() const override { return true; }
+    void ShowBuildingCamera() override;
+
 private:
     void SetItem(SkinFactorNode node);
     void SetModifierList(int32_t skinID, int32_t level);
@@ -136,7 +140,6 @@ private:
     std::map<std::string, Motor::Ref<Motor::GameObject>> previewCache;
     Motor::Ref<Motor::GameObject> previewModel;
     Motor::Ref<Motor::GameObject> skinItemsBuffer;
-    Motor::Ref<BuildingModel> buildingModel;
     IBuildingSkinModel* skinModel = nullptr;
     std::vector<Motor::Ref<Motor::GameObject>> modifierInfos;
     UICache<Motor::Transform> modifierViewer;

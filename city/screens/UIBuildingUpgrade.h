@@ -57,6 +57,9 @@ public:
     Motor::Transform* RequirementContent() const { return ContentOf(requirementScrollRect.Get()); }
     static Motor::Transform* ContentOf(Motor::Transform* scroll);
 
+protected:
+    bool ShowsBuildingCamera() const override { return true; }
+
 private:
     void BindNextLevel(const Model::Building& current, const Model::Building& next);
     void BindMaxLevel(const Model::Building& current);

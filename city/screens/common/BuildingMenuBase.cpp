@@ -1,6 +1,7 @@
 #include "city/screens/common/BuildingMenuBase.h"
 
 #include "app/assets/AssetAssist.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "controllers/GameController.h"
 #include "core/Logger.h"
@@ -27,10 +28,17 @@ void BuildingMenuBase::InstallPopupMenu(BuildingModel* model) {
     installed = true;
     const auto row = model->Building();
     OpenPopup(row ? row->Name() : std::string());
+    if (ShowsBuildingCamera() && IsOpen) ShowBuildingCamera();
+}
+
+void BuildingMenuBase::ShowBuildingCamera() {
+    if (BuildingModel* model = buildingModel.Get()) BuildingCamera::Show(model->OwnSlotModel());
 }
 
 void BuildingMenuBase::ClosePopupMenu() {
+    const bool camera = ShowsBuildingCamera() && installed;
     FullPopupBase::ClosePopupMenu();
+    if (camera) BuildingCamera::Hide();
     buildingModel.Reset();
     installed = false;
 }

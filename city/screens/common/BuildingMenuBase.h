@@ -44,6 +44,11 @@ public:
     Model::User* CurrentUser() const;
 
 protected:
+    // Whether the screen shows its building through the building camera while it is open (the
+    // construction, upgrade, information and skin screens do).
+    virtual bool ShowsBuildingCamera() const { return false; }
+    // The building camera's view for the installed model: its slot.
+    virtual void ShowBuildingCamera();
     // Drops the installed model of a screen that did not open.
     void ForgetModel() {
         buildingModel.Reset();

@@ -1,0 +1,89 @@
+#include "city/buildings/BuildingCamera.h"
+
+#include "app/scenes/ResolutionAssist.h"
+#include "city/buildings/CastleModel.h"
+#include "city/buildings/SlotModel.h"
+#include "data/BuildingSlot.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+Motor::Ref<BuildingCamera>& Zoom() {
+    static Motor::Ref<BuildingCamera> instance;
+    return instance;
+}
+
+} // namespace
+
+BuildingCamera* BuildingCamera::Instance() {
+    return Zoom().Get();
+}
+
+BuildingCamera* BuildingCamera::Make() {
+    if (BuildingCamera* live = Zoom().Get()) return live;
+    Motor::GameObject* parent = Motor::GameObject::Create(ParentName);
+    BuildingCamera* made = parent->AddComponent<BuildingCamera>();
+    Zoom() = made;
+    return made;
+}
+
+void BuildingCamera::Show(SlotModel* target) {
+    if (target == nullptr) return;
+    BuildingCamera* camera = Make();
+    if (const auto& row = target->BuildingSlot()) {
+        camera->Angle = row->Angle();
+        camera->Distance = row->Distance();
+        camera->Height = row->Height();
+    }
+    camera->transform()->SetParent(target->transform(), false);
+    camera->SetCamerasData();
+    camera->gameObject()->SetActive(true);
+}
+
+void BuildingCamera::Show(IBuildingPreviewModel* target) {
+    if (target == nullptr) return;
+    BuildingCamera* camera = Make();
+    camera->Angle = target->PreviewAngle();
+    camera->Distance = target->PreviewDistance();
+    camera->Height = target->PreviewHeight();
+    camera->transform()->SetParent(target->PreviewTarget(), false);
+    camera->SetCamerasData();
+    camera->gameObject()->SetActive(true);
+}
+
+void BuildingCamera::Hide() {
+    if (BuildingCamera* live = Zoom().Get()) live->gameObject()->SetActive(false);
+}
+
+void BuildingCamera::SetCamerasData() {
+    if (buildingCamera.Get() == nullptr) {
+        Motor::GameObject* child = Motor::GameObject::Create(CameraName);
+        child->transform()->SetParent(transform(), false);
+        Motor::Camera* made = child->AddComponent<Motor::Camera>();
+        ResolutionAssist::SetupCamera(made);
+        buildingCamera = made;
+    }
+    const Motor::Vector3 direction = Motor::Vector3(1.0f, Angle, 1.0f).normalized();
+    lerpPos = direction * Distance;
+    Motor::Transform* eye = buildingCamera->transform();
+    eye->SetLocalPosition(direction * (Distance * StartFactor));
+    Motor::Transform* parent = transform()->parent();
+    const Motor::Vector3 base = parent != nullptr ? parent->position() : Motor::Vector3{};
+    transform()->SetPosition(base + Motor::Vector3::up * Height);
+    eye->LookAt(transform()->position());
+}
+
+void BuildingCamera::LateUpdate() {
+    MonoObject::LateUpdate();
+    Motor::Camera* camera = buildingCamera.Get();
+    if (camera == nullptr) return;
+    Motor::Transform* eye = camera->transform();
+    eye->SetLocalPosition(Motor::Vector3::Lerp(eye->localPosition(), lerpPos, GlideRate * Motor::Time::deltaTime()));
+}
+
+} // namespace Tarnwick::Skarvo::Client

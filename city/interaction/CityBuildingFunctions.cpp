@@ -1,0 +1,532 @@
+// The city's building functions: a tap on the 3D city resolved to a building, its bubbles, its only
+// function or its ring menu; the table of the function types the city handles; the production boost; the
+// screens opened from the city and their closing together; the shortcut that leads to a building.
+
+#include <algorithm>
+#include <string>
+
+#include "app/camera/TouchCamera.h"
+#include "app/sound/SoundManager.h"
+#include "city/actors/ProductionBuildingModel.h"
+#include "city/buildings/BuildingCamera.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingSkin.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UICityHUD.h"
+#include "city/screens/common/BuildingMenuBase.h"
+#include "controllers/GameController.h"
+#include "controllers/HeroController.h"
+#include "controllers/ItemController.h"
+#include "controllers/SkinController.h"
+#include "core/LogAssist.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/CityProperty.h"
+#include "data/ContextList.h"
+#include "data/FunctionType.h"
+#include "data/Item.h"
+#include "data/TextKey.h"
+#include "data/ToastTrait.h"
+#include "data/Translator.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "hud/HudScreens.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+using Model::FunctionType;
+
+namespace {
+
+Controller::GameController* Hub() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+int SortingOf(PopupMenuBase* popup) {
+    if (Motor::Canvas* canvas = popup->UICanvas()) return canvas->sortingOrder();
+    return popup->SavedSortingOrder();
+}
+
+} // namespace
+
+void CityScene::Toast(Model::ToastTrait trait, const std::string& target, int32_t number) const {
+    Controller::GameController* game = Hub();
+    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", number);
+}
+
+void CityScene::FocusCamera(::Model* model, float distance) {
+    if (TouchCamera* camera = Camera.Get(); camera != nullptr && model != nullptr)
+        camera->PickModel(model, distance, true, FocusLerpRate);
+}
+
+// ---- the function table ----
+
+CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
+    Motor::Ref<CityScene> self(this);
+    // Every handler runs only while the scene lives.
+    auto bind = [self](void (CityScene::*handler)(::Model*)) -> FunctionAction {
+        return [self, handler](::Model* model) {
+            if (CityScene* scene = self.Get()) (scene->*handler)(model);
+        };
+    };
+    auto open = [self](const char* type) -> FunctionAction {
+        return [self, type](::Model* model) {
+            if (CityScene* scene = self.Get()) scene->OpenCityScreen(type, model, false);
+        };
+    };
+    auto boost = [self](int32_t item) -> FunctionAction {
+        return [self, item](::Model* model) {
+            if (CityScene* scene = self.Get()) scene->BoostResource(item, model);
+        };
+    };
+    auto nothing = [](::Model*) {};
+    switch (type) {
+    case FunctionType::Details:
+        return [self](::Model* model) {
+            CityScene* scene = self.Get();
+            if (scene == nullptr) return;
+            if (UICityBuildingModelContextMenu* menu = scene->BuildingContextMenu.Get()) menu->Hide(true);
+            scene->InfoScreen();
+            scene->OpenCityScreen("UIBuildingInfo", model);
+        };
+    case FunctionType::Upgrade:
+        return [self](::Model* model) {
+            CityScene* scene = self.Get();
+            auto* building = dynamic_cast<BuildingModel*>(model);
+            if (scene == nullptr || building == nullptr) return;
+            scene->OnBuildingUpgrade(building);
+        };
+    case FunctionType::SpeedupCash:
+        return [self](::Model* model) {
+            if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(model);
+        };
+    case FunctionType::SpeedupItem:
+        return bind(&CityScene::OnSpeedupItem);
+    case FunctionType::CityInfo:
+        return open("UICityInformationPopup");
+    case FunctionType::CityBuff:
+        return [self](::Model*) {
+            if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->CityBuffPopup);
+        };
+    case FunctionType::Forge:
+        return open("UIBlacksmithPopup");
+    case FunctionType::DefenseAlly:
+        return open("UIEmbassyPopupmenu");
+    case FunctionType::MarchingArmy:
+        return open("UITroopPodium");
+    case FunctionType::Research:
+        return [self](::Model* model) {
+            if (CityScene* scene = self.Get()) scene->OpenCityScreen("AcademyPopupMenu", model);
+        };
+    case FunctionType::Heal:
+        return open("UITroopClinic");
+    case FunctionType::Defenses:
+    case FunctionType::ManageHero:
+    case FunctionType::SummonHero:
+    case FunctionType::CaptiveTroop:
+    case FunctionType::MakePortal:
+    case FunctionType::MonthlyEvent:
+    case FunctionType::Shop:
+        return nothing;
+    case FunctionType::TrainTroop:
+    case FunctionType::TrainGolem:
+    case FunctionType::TrainDragon:
+        return open("UITrainPopup");
+    case FunctionType::Alert:
+        return [self](::Model*) {
+            if (CityScene* scene = self.Get())
+                if (UIBaseHUD* hud = scene->HUD()) hud->ShowWatchTowerInformation();
+        };
+    case FunctionType::HallOfHero:
+    case FunctionType::Management: {
+        const char* screen = type == FunctionType::HallOfHero ? "HeroPopupMenu" : "HeroNominationPopup";
+        return [self, screen](::Model* model) {
+            CityScene* scene = self.Get();
+            if (scene == nullptr) return;
+            if (Controller::GameController* game = Hub()) {
+                auto* hall = dynamic_cast<HallOfHeroModel*>(model);
+                game->Hero().SetHeroModel(nullptr, hall != nullptr ? hall->BuildingKey() : 0);
+            }
+            scene->OpenCityScreen(screen, model, false);
+        };
+    }
+    case FunctionType::Collect:
+        return [self](::Model* model) {
+            CityScene* scene = self.Get();
+            auto* production = dynamic_cast<ProductionBuildingModel*>(model);
+            if (scene == nullptr || production == nullptr) return;
+            if (UICityHUD* hud = scene->CityHUD())
+                hud->CollectResource(static_cast<int32_t>(production->ResourceType()), production->Amount(),
+                                     production->MaxAmount(), production);
+            production->Collect();
+        };
+    case FunctionType::ItemFarmUpgrade:
+        return boost(FarmBoostItem);
+    case FunctionType::ItemSawmillUpgrade:
+        return boost(SawmillBoostItem);
+    case FunctionType::ItemIronMineUpgrade:
+        return boost(IronMineBoostItem);
+    case FunctionType::ItemManaMineUpgrade:
+        return boost(ManaMineBoostItem);
+    case FunctionType::DailyMission:
+        return [self](::Model*) {
+            if (CityScene* scene = self.Get()) scene->OpenDailyQuest();
+        };
+    case FunctionType::LordHP:
+        return [self](::Model* model) {
+            CityScene* scene = self.Get();
+            if (scene == nullptr) return;
+            if (auto* building = dynamic_cast<BuildingModel*>(model)) BuildingCamera::Show(building->OwnSlotModel());
+            scene->OpenCityScreen("LordHealthPopup", model, false);
+        };
+    case FunctionType::CaptiveHero:
+        return open("JailPopup");
+    case FunctionType::MiniGame:
+        return open("UIMiniGamePopup");
+    case FunctionType::Equipments:
+        return [self](::Model*) {
+            if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->ForgeUI);
+        };
+    case FunctionType::Trading:
+        return open("UIBarter");
+    case FunctionType::Auction:
+        return open("UIAuction");
+    case FunctionType::ViewRSS:
+        return open("UIVaultPopup");
+    case FunctionType::Membership:
+        return open("UICashMembershipPopup");
+    case FunctionType::Quest:
+        return [self](::Model*) {
+            if (CityScene* scene = self.Get()) scene->OpenMainQuest();
+        };
+    case FunctionType::LogInReward:
+        return open("AttendancePopup");
+    case FunctionType::Soulstone:
+    case FunctionType::SoulstoneQueue:
+    case FunctionType::WakeupDragonQueue:
+        return [type](::Model*) {
+            // The event hero's start and the queue dialogues belong to the dialogue screens.
+            LogAssist::Info("City: function " + std::string(Model::ToString(type)) + " opens its dialogue");
+        };
+    case FunctionType::Skin:
+        return [self](::Model* model) {
+            CityScene* scene = self.Get();
+            if (scene == nullptr) return;
+            if (UIBuildingSkin* skin = scene->SkinScreen()) {
+                skin->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
+                if (skin->IsOpen) scene->openedPopupMenue.emplace_back(skin);
+            }
+        };
+    default:
+        return {};
+    }
+}
+
+// ---- taps ----
+
+void CityScene::OnClick3DObject(Motor::GameObject* touched) {
+    OnClickBuildingModel(touched != nullptr ? BuildingModel::GetBuildingModel(touched) : nullptr);
+}
+
+void CityScene::OnClickEmptyFloor() {
+    if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get()) menu->Hide(true);
+}
+
+void CityScene::OnClickBuildingModel(BuildingModel* selected) {
+    TouchCamera* camera = Camera.Get();
+    if (camera != nullptr && camera->BlockedInput()) return;
+    if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get()) menu->Hide(true);
+    if (selected == nullptr) {
+        if (UICityHUD* hud = CityHUD()) hud->ShowMistouch();
+        return;
+    }
+    auto row = selected->Building();
+    if (IsLockedBuilding(*selected)) {
+        Toast(Model::ToastTrait::LockedBuilding, {}, row ? row->UnlockCityLevel() : 0);
+        return;
+    }
+    LogAssist::Info("City: tapped " + selected->gameObject()->name());
+    // A visible bubble other than a notification takes the tap.
+    SlotModel* slot = selected->OwnSlotModel();
+    if (class BubbleIndicator* bubbles = Bubbles(); bubbles != nullptr && slot != nullptr)
+        if (bubbles->InvokeIndicating(slot)) return;
+
+    if (auto* empty = dynamic_cast<EmptyBuildingModel*>(selected)) {
+        Model::User* user = CurrentUser();
+        const auto& slotRow = slot != nullptr ? slot->BuildingSlot() : nullptr;
+        if (slotRow && user != nullptr)
+            if (const auto property = Model::CityProperty::Get(slotRow->UnlockCityLevel());
+                property && user->City().OpenedProductionBuildingSlotsCount() < property->ResourceSlot()) {
+                Toast(Model::ToastTrait::ResourceSlotLocked, std::to_string(slotRow->UnlockCityLevel()));
+                return;
+            }
+        OpenBuildingConstruction(empty, nullptr);
+        FocusCamera(selected, TapTraceDistance);
+        return;
+    }
+
+    const auto context = Model::ContextList::Get(selected->ContextID());
+    if (!context) {
+        LogAssist::Error("====== Error - CityScene::OnSelectedStructureModel - (Context Data NULL)");
+        return;
+    }
+    UICityBuildingModelContextMenu::ActionMap table;
+    for (FunctionType type : context->Functions()) {
+        FunctionAction handler = FunctionHandler(type);
+        if (!handler) {
+            LogAssist::Info("준비중~");
+            continue;
+        }
+        table.emplace_back(type, std::move(handler));
+    }
+    if (table.size() == 1) {
+        table.front().second(selected);
+    } else if (table.size() >= 2 && table.size() - 2 < uiContextMenu.size()) {
+        BuildingContextMenu = uiContextMenu[table.size() - 2];
+        if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get()) menu->SetContextMenu(selected, table);
+    } else {
+        // No function the city handles (or more than a ring holds): nothing to offer.
+        if (UICityHUD* hud = CityHUD()) hud->ShowMistouch();
+        return;
+    }
+    SetAllBuildingClickSound(selected);
+    FocusCamera(selected, TapTraceDistance);
+}
+
+void CityScene::SetAllBuildingClickSound(BuildingModel* selected) {
+    if (selected == nullptr || !SoundManager::Verify()) return;
+    if (selected->IsUpgrading()) {
+        SoundManager::Instance()->Play2DEffectPop("Scene_SelectUpgradeBuilding", 1.0f);
+    } else if (auto row = selected->Building(); row && !row->SelectSound().empty()) {
+        SoundManager::Instance()->Play2DEffectPop(row->SelectSound(), 1.0f);
+    }
+}
+
+// ---- screens ----
+
+bool CityScene::IsWired(Motor::Component* screen) {
+    if (std::find(wiredScreens.begin(), wiredScreens.end(), screen) != wiredScreens.end()) return true;
+    wiredScreens.push_back(screen);
+    return false;
+}
+
+UIBuildingConstruct* CityScene::ConstructScreen() {
+    auto* screen = BuildingConstruct ? BuildingConstruct->ValueAs<UIBuildingConstruct>() : nullptr;
+    if (screen == nullptr || IsWired(screen)) return screen;
+    Motor::Ref<CityScene> self(this);
+    screen->SetInvokeEvent(
+        [self](int32_t slotID, int32_t familyID) {
+            if (CityScene* scene = self.Get()) scene->OnStartConstruction(slotID, familyID);
+        },
+        [self](int32_t slotID, int32_t familyID) {
+            if (CityScene* scene = self.Get()) scene->OnInstantConstruction(slotID, familyID);
+        });
+    screen->FreeUpgrade = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
+    };
+    screen->SpeedUpCash = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(key);
+    };
+    screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
+        if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
+    };
+    return screen;
+}
+
+UIBuildingUpgrade* CityScene::UpgradeScreen() {
+    auto* screen = BuildingUpgrade ? BuildingUpgrade->ValueAs<UIBuildingUpgrade>() : nullptr;
+    if (screen == nullptr || IsWired(screen)) return screen;
+    Motor::Ref<CityScene> self(this);
+    auto flow = [self](void (CityScene::*step)(BuildingModel*)) {
+        return [self, step](void*, EventArgs<BuildingModel*>& e) {
+            if (CityScene* scene = self.Get()) (scene->*step)(e.Value());
+        };
+    };
+    screen->RequestStartUpgrade.Add(flow(&CityScene::OnUpgradeBuilding));
+    screen->RequestInstantlyUpgrade.Add(flow(&CityScene::OnInstantUpgrade));
+    screen->RequestFreeUpgrade.Add(flow(&CityScene::OnInstantUpgrade));
+    screen->FreeUpgrade = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
+    };
+    screen->SpeedUpCash = [self](int32_t key) {
+        if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(key);
+    };
+    screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
+        if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
+    };
+    return screen;
+}
+
+UIBuildingInfo* CityScene::InfoScreen() {
+    auto* screen = BuildingInfo ? BuildingInfo->ValueAs<UIBuildingInfo>() : nullptr;
+    if (screen == nullptr || IsWired(screen)) return screen;
+    Motor::Ref<CityScene> self(this);
+    screen->SetInvokeEvent(
+        [self](BuildingModel* model) {
+            if (CityScene* scene = self.Get()) scene->OnCancelConstruction(model);
+        },
+        [self](BuildingModel* model) {
+            if (CityScene* scene = self.Get()) scene->OnDemolition(model);
+        });
+    return screen;
+}
+
+UIBuildingSkin* CityScene::SkinScreen() {
+    auto* screen = BuildingSkin ? BuildingSkin->ValueAs<UIBuildingSkin>() : nullptr;
+    if (screen == nullptr || IsWired(screen)) return screen;
+    Motor::Ref<CityScene> self(this);
+    screen->ActivateCastle = [](int32_t familyID) {
+        if (Controller::GameController* game = Hub()) game->Skin().ActivateCastle(familyID);
+    };
+    screen->DeactivateCastle = [] {
+        if (Controller::GameController* game = Hub()) game->Skin().DeactivateCastle();
+    };
+    return screen;
+}
+
+Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model* model, bool track) {
+    if (popupType == "UIBuildingInfo") InfoScreen();
+    if (popupType == "UIBuildingUpgrade") UpgradeScreen();
+    if (popupType == "UIBuildingConstruct") ConstructScreen();
+    std::shared_ptr<LazyPopup> holder = CityPopupOf(popupType);
+    Motor::Component* screen = holder ? holder->Value() : nullptr;
+    if (screen == nullptr) {
+        LogAssist::Info("City: no screen " + std::string(popupType) + " to open");
+        return nullptr;
+    }
+    if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {
+        menu->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
+        if (track && menu->IsOpen &&
+            std::none_of(openedPopupMenue.begin(), openedPopupMenue.end(),
+                         [menu](const auto& held) { return held.Get() == menu; }))
+            openedPopupMenue.emplace_back(menu);
+    } else if (auto* popup = dynamic_cast<PopupMenuBase*>(screen)) {
+        popup->OpenPopupMenu();
+    }
+    return screen;
+}
+
+void CityScene::OnBuildingUpgrade(BuildingModel* building) {
+    auto row = building != nullptr ? building->Building() : nullptr;
+    if (!row) return;
+    if (row->Level() >= row->MaxLevel()) {
+        Toast(Model::ToastTrait::BuildingLevelMax);
+        return;
+    }
+    OpenCityScreen("UIBuildingUpgrade", building);
+}
+
+void CityScene::OpenBuildingConstruction(EmptyBuildingModel* model, std::shared_ptr<const Model::Building> building) {
+    UIBuildingConstruct* screen = ConstructScreen();
+    OpenCityScreen("UIBuildingConstruct", model);
+    if (screen != nullptr && building) screen->ChangeBuildingFamily(building->FamilyID());
+}
+
+void CityScene::ClosePopupMenu() {
+    std::vector<PopupMenuBase*> open;
+    for (const auto& held : openedPopupMenue)
+        if (PopupMenuBase* live = held.Get()) open.push_back(live);
+    std::stable_sort(open.begin(), open.end(),
+                     [](PopupMenuBase* a, PopupMenuBase* b) { return SortingOf(a) > SortingOf(b); });
+    for (PopupMenuBase* popup : open) {
+        if (!popup->IsOpen) continue;
+        popup->ClosePopupMenu();
+        openedPopupMenue.erase(std::remove_if(openedPopupMenue.begin(), openedPopupMenue.end(),
+                                              [popup](const auto& held) { return held.Get() == popup; }),
+                               openedPopupMenue.end());
+    }
+}
+
+void CityScene::OnShortcutFocusMove(::Model* target, std::shared_ptr<const Model::Building> building) {
+    auto* model = dynamic_cast<BuildingModel*>(target);
+    if (model == nullptr) {
+        LogAssist::Error("====== Error - CityScene::OnShortcutImmediate - (parameter)");
+        return;
+    }
+    ClosePopupMenu();
+    FocusCamera(model, ShortcutTraceDistance);
+    if (auto* empty = dynamic_cast<EmptyBuildingModel*>(model))
+        OpenBuildingConstruction(empty, std::move(building));
+    else
+        OnClickBuildingModel(model);
+}
+
+// ---- the production boost ----
+
+void CityScene::BoostDisplay(::Model* target) {
+    auto* production = dynamic_cast<ProductionBuildingModel*>(target);
+    if (production == nullptr) return;
+    production->BoostEffectOn(true);
+    SlotModels* slots = Slots();
+    if (slots == nullptr) return;
+    for (ResourceSlotModel* slot : slots->Resources()) {
+        auto* other = dynamic_cast<ProductionBuildingModel*>(slot->GetBuildingModel());
+        auto row = other != nullptr ? other->Building() : nullptr;
+        if (other == nullptr || other->BuildingKey() == 0 || !row || row->FamilyID() > BoostFamilyLimit) continue;
+        if (other->ResourceType() == production->ResourceType()) other->BoostEffectOn(true);
+    }
+}
+
+void CityScene::BoostResource(int32_t itemID, ::Model* target) {
+    Controller::GameController* game = Hub();
+    Model::User* user = CurrentUser();
+    const auto item = Model::Item::Get(itemID);
+    if (game == nullptr || user == nullptr || !item) return;
+    if (user->Inventory().GetItemCount(itemID) >= 1) {
+        if (!game->Item().UseItem(itemID, 1, 0, Controller::ItemModifier::Invalid)) return;
+        BoostDisplay(target);
+        Toast(Model::ToastTrait::ItemUseToast, item->Name(), 1);
+        return;
+    }
+    if (!UIManager::Verify()) return;
+    Motor::Ref<CityScene> self(this);
+    Motor::Ref<::Model> held(target);
+    const int32_t cash = item->Cash();
+    UIManager::Instance()->CreateInstantPopup(
+        "GetNow", Localization::Translator::Get("$$농장가속"), ::TextKey::Get("ItemBuyOneUseWithDesc", {item->Name(), item->Desc()}),
+        nullptr, cash, 0, nullptr,
+        [self, held, itemID, cash](void*, EventArgs<CommonPopupBase*>&) {
+            CityScene* scene = self.Get();
+            Controller::GameController* hub = Hub();
+            Model::User* player = scene != nullptr ? scene->CurrentUser() : nullptr;
+            if (scene == nullptr || hub == nullptr || player == nullptr) return;
+            if (player->Inventory().Gold() < cash) {
+                scene->OpenCashShopPopup();
+                scene->ClosePopupMenu();
+                return;
+            }
+            hub->Item().BuyAndUse(itemID, 1, 0, Controller::ItemModifier::Invalid);
+            scene->BoostDisplay(held.Get());
+            scene->UpdateResource();
+            scene->ClosePopupMenu();
+            if (const auto bought = Model::Item::Get(itemID)) scene->Toast(Model::ToastTrait::ItemUseToast, bought->Name(), 1);
+        },
+        nullptr, nullptr);
+}
+
+void CityScene::OpenCashShopPopup() {
+    if (!UIManager::Verify()) return;
+    Motor::Ref<CityScene> self(this);
+    UIManager::Instance()->CreateBasicPopup("BuyCash", std::nullopt, std::nullopt, 0, nullptr,
+                                            [self](void*, EventArgs<CommonPopupBase*>&) {
+                                                if (CityScene* scene = self.Get())
+                                                    if (auto* shop = scene->ScreenOf<HudScreens::ISetupPopup>(scene->CashShopPopup))
+                                                        shop->Setup();
+                                            });
+}
+
+} // namespace Tarnwick::Skarvo::Client
