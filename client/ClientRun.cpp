@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/Windowboxing.h"
 #include "app/startup/App.h"
@@ -93,6 +94,8 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     Motor::RegisterUITypes();
     Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
     RegisterUIPopupTypes();
+    // The city's camera rig and the building colliders a tap hits.
+    CameraTypes::Register();
 
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;

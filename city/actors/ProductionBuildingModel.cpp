@@ -79,7 +79,8 @@ void ProductionBuildingModel::LateUpdate() {
     const auto record = ProductionBuilding();
     Skarvo::Model::User* user = User();
     if (!record || user == nullptr) return;
-    nowBoost = currentRate != Skarvo::Model::ModifierTrait::None && user->Buff().IsActive(currentRate, TimeHelper::Now());
+    nowBoost = currentRate != Skarvo::Model::ModifierTrait::None &&
+               user->Buff().IsActive(currentRate, TimeHelper::Now());
     if (nowBoost)
         BoostEffectOn(true);
     else
@@ -104,7 +105,8 @@ void ProductionBuildingModel::Collect() {
     if (collectEffect.Get() == nullptr) {
         if (MonoObject* effect = AssetAssist::InstantiateEffect3D(HarvestEffectName, transform())) {
             auto* direction = effect->gameObject()->GetComponent<ColldectFXDirection>();
-            collectEffect = direction != nullptr ? direction : effect->gameObject()->AddComponent<ColldectFXDirection>();
+            collectEffect =
+                direction != nullptr ? direction : effect->gameObject()->AddComponent<ColldectFXDirection>();
         }
     }
     if (ColldectFXDirection* effect = collectEffect.Get()) effect->Play();

@@ -33,7 +33,9 @@ public:
     ProductionBuildingModel(const ProductionBuildingModel& other) : BuildingModel(other) {}
 
     std::function<void(BuildingModel*)> OnCollectible;
-    void SetCollectible(std::function<void(BuildingModel*)> onCollectible) { OnCollectible = std::move(onCollectible); }
+    void SetCollectible(std::function<void(BuildingModel*)> onCollectible) {
+        OnCollectible = std::move(onCollectible);
+    }
 
     // The collect request for the building key, then the harvest effect (made on the first use).
     void Collect();

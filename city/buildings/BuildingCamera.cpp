@@ -83,7 +83,8 @@ void BuildingCamera::LateUpdate() {
     Motor::Camera* camera = buildingCamera.Get();
     if (camera == nullptr) return;
     Motor::Transform* eye = camera->transform();
-    eye->SetLocalPosition(Motor::Vector3::Lerp(eye->localPosition(), lerpPos, GlideRate * Motor::Time::deltaTime()));
+    eye->SetLocalPosition(
+        Motor::Vector3::Lerp(eye->localPosition(), lerpPos, GlideRate * Motor::Time::deltaTime()));
 }
 
 } // namespace Tarnwick::Skarvo::Client

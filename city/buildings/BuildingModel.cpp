@@ -1,5 +1,5 @@
-#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingModel.h"
+#include "city/actors/ProductionBuildingModel.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/actors/ProductionBuildingModel.h"
 
 #include <algorithm>
 #include <string>

@@ -65,7 +65,8 @@ int SortingOf(PopupMenuBase* popup) {
 
 void CityScene::Toast(Model::ToastTrait trait, const std::string& target, int32_t number) const {
     Controller::GameController* game = Hub();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", number);
+    if (game != nullptr && game->Presenter().ShowToast)
+        game->Presenter().ShowToast(trait, target, "", number);
 }
 
 void CityScene::FocusCamera(::Model* model, float distance) {
@@ -190,7 +191,8 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         return [self](::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
-            if (auto* building = dynamic_cast<BuildingModel*>(model)) BuildingCamera::Show(building->OwnSlotModel());
+            if (auto* building = dynamic_cast<BuildingModel*>(model))
+                BuildingCamera::Show(building->OwnSlotModel());
             scene->OpenCityScreen("LordHealthPopup", model, false);
         };
     case FunctionType::CaptiveHero:
@@ -279,12 +281,20 @@ void CityScene::OnClickBuildingModel(BuildingModel* selected) {
         return;
     }
 
-    const auto context = Model::ContextList::Get(selected->ContextID());
-    if (!context) {
+    if (!Model::ContextList::Get(selected->ContextID())) {
         LogAssist::Error("====== Error - CityScene::OnSelectedStructureModel - (Context Data NULL)");
         return;
     }
-    UICityBuildingModelContextMenu::ActionMap table;
+    if (!OfferFunctions(selected, FunctionTableOf(selected->ContextID()))) return;
+    SetAllBuildingClickSound(selected);
+    FocusCamera(selected, TapTraceDistance);
+}
+
+std::vector<std::pair<FunctionType, CityScene::FunctionAction>>
+CityScene::FunctionTableOf(int32_t contextID) {
+    std::vector<std::pair<FunctionType, FunctionAction>> table;
+    const auto context = Model::ContextList::Get(contextID);
+    if (!context) return table;
     for (FunctionType type : context->Functions()) {
         FunctionAction handler = FunctionHandler(type);
         if (!handler) {
@@ -293,18 +303,24 @@ void CityScene::OnClickBuildingModel(BuildingModel* selected) {
         }
         table.emplace_back(type, std::move(handler));
     }
+    return table;
+}
+
+bool CityScene::OfferFunctions(BuildingModel* selected,
+                               const std::vector<std::pair<FunctionType, FunctionAction>>& table) {
     if (table.size() == 1) {
         table.front().second(selected);
-    } else if (table.size() >= 2 && table.size() - 2 < uiContextMenu.size()) {
-        BuildingContextMenu = uiContextMenu[table.size() - 2];
-        if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get()) menu->SetContextMenu(selected, table);
-    } else {
-        // No function the city handles (or more than a ring holds): nothing to offer.
-        if (UICityHUD* hud = CityHUD()) hud->ShowMistouch();
-        return;
+        return true;
     }
-    SetAllBuildingClickSound(selected);
-    FocusCamera(selected, TapTraceDistance);
+    // The rings hold two to six buttons (ring n at n - 2): a row without a handled function has none.
+    if (table.size() < 2 || table.size() - 2 >= uiContextMenu.size()) {
+        if (UICityHUD* hud = CityHUD()) hud->ShowMistouch();
+        return false;
+    }
+    BuildingContextMenu = uiContextMenu[table.size() - 2];
+    if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get())
+        menu->SetContextMenu(selected, table);
+    return true;
 }
 
 void CityScene::SetAllBuildingClickSound(BuildingModel* selected) {
@@ -430,7 +446,8 @@ void CityScene::OnBuildingUpgrade(BuildingModel* building) {
     OpenCityScreen("UIBuildingUpgrade", building);
 }
 
-void CityScene::OpenBuildingConstruction(EmptyBuildingModel* model, std::shared_ptr<const Model::Building> building) {
+void CityScene::OpenBuildingConstruction(EmptyBuildingModel* model,
+                                         std::shared_ptr<const Model::Building> building) {
     UIBuildingConstruct* screen = ConstructScreen();
     OpenCityScreen("UIBuildingConstruct", model);
     if (screen != nullptr && building) screen->ChangeBuildingFamily(building->FamilyID());
@@ -476,7 +493,8 @@ void CityScene::BoostDisplay(::Model* target) {
     for (ResourceSlotModel* slot : slots->Resources()) {
         auto* other = dynamic_cast<ProductionBuildingModel*>(slot->GetBuildingModel());
         auto row = other != nullptr ? other->Building() : nullptr;
-        if (other == nullptr || other->BuildingKey() == 0 || !row || row->FamilyID() > BoostFamilyLimit) continue;
+        if (other == nullptr || other->BuildingKey() == 0 || !row || row->FamilyID() > BoostFamilyLimit)
+            continue;
         if (other->ResourceType() == production->ResourceType()) other->BoostEffectOn(true);
     }
 }
@@ -497,8 +515,8 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
     Motor::Ref<::Model> held(target);
     const int32_t cash = item->Cash();
     UIManager::Instance()->CreateInstantPopup(
-        "GetNow", Localization::Translator::Get("$$농장가속"), ::TextKey::Get("ItemBuyOneUseWithDesc", {item->Name(), item->Desc()}),
-        nullptr, cash, 0, nullptr,
+        "GetNow", Localization::Translator::Get("$$농장가속"),
+        ::TextKey::Get("ItemBuyOneUseWithDesc", {item->Name(), item->Desc()}), nullptr, cash, 0, nullptr,
         [self, held, itemID, cash](void*, EventArgs<CommonPopupBase*>&) {
             CityScene* scene = self.Get();
             Controller::GameController* hub = Hub();
@@ -513,7 +531,8 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
             scene->BoostDisplay(held.Get());
             scene->UpdateResource();
             scene->ClosePopupMenu();
-            if (const auto bought = Model::Item::Get(itemID)) scene->Toast(Model::ToastTrait::ItemUseToast, bought->Name(), 1);
+            if (const auto bought = Model::Item::Get(itemID))
+                scene->Toast(Model::ToastTrait::ItemUseToast, bought->Name(), 1);
         },
         nullptr, nullptr);
 }
@@ -521,12 +540,12 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
 void CityScene::OpenCashShopPopup() {
     if (!UIManager::Verify()) return;
     Motor::Ref<CityScene> self(this);
-    UIManager::Instance()->CreateBasicPopup("BuyCash", std::nullopt, std::nullopt, 0, nullptr,
-                                            [self](void*, EventArgs<CommonPopupBase*>&) {
-                                                if (CityScene* scene = self.Get())
-                                                    if (auto* shop = scene->ScreenOf<HudScreens::ISetupPopup>(scene->CashShopPopup))
-                                                        shop->Setup();
-                                            });
+    UIManager::Instance()->CreateBasicPopup(
+        "BuyCash", std::nullopt, std::nullopt, 0, nullptr, [self](void*, EventArgs<CommonPopupBase*>&) {
+            if (CityScene* scene = self.Get())
+                if (auto* shop = scene->ScreenOf<HudScreens::ISetupPopup>(scene->CashShopPopup))
+                    shop->Setup();
+        });
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -175,8 +175,8 @@ void CityScene::OnInstantConstruction(int32_t slotID, int32_t familyID) {
         if (!UIManager::Verify()) return;
         UIManager::Instance()->CreateInstantPopup(
             "GetNow", Localization::Translator::Get("$$건설 즉시 완료"),
-            Localization::Translator::Get("$$보석을 사용하여 건설을 즉시 완료 하시겠습니까?"), cost, 0, free, nullptr,
-            [finish](void*, EventArgs<CommonPopupBase*>&) { finish(false); }, nullptr, nullptr);
+            Localization::Translator::Get("$$보석을 사용하여 건설을 즉시 완료 하시겠습니까?"), cost, 0, free,
+            nullptr, [finish](void*, EventArgs<CommonPopupBase*>&) { finish(false); }, nullptr, nullptr);
         return;
     }
     game->Construction().ConstructionPossibleForFree(slotID, familyID, [finish](bool possible) {
@@ -206,7 +206,8 @@ bool CityScene::CheckBeginnerShield(BuildingModel* building, std::function<void(
     Motor::Ref<BuildingModel> held(building);
     UIManager::Instance()->CreateBasicPopup("RemoveBeginnerShield", std::nullopt, std::nullopt, 0, nullptr,
                                             [held, callback](void*, EventArgs<CommonPopupBase*>&) {
-                                                if (BuildingModel* live = held.Get(); live != nullptr && callback)
+                                                if (BuildingModel* live = held.Get();
+                                                    live != nullptr && callback)
                                                     callback(live);
                                             });
     return true;
@@ -227,7 +228,8 @@ void CityScene::StartUpgrade(BuildingModel* building) {
     LogAssist::Info("Building Upgrade Start~");
     CityQueueManager::Instance()->UpgradeConstruction(building->OwnSlotModel());
     UpdateResource();
-    if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop("Scene_SelectUpgradeBuilding", 1.0f);
+    if (SoundManager::Verify())
+        SoundManager::Instance()->Play2DEffectPop("Scene_SelectUpgradeBuilding", 1.0f);
 }
 
 void CityScene::OnInstantUpgrade(BuildingModel* building) {
@@ -287,8 +289,8 @@ void CityScene::StartInstanceUpgrade(BuildingModel* building) {
     if (!UIManager::Verify()) return;
     UIManager::Instance()->CreateInstantPopup(
         "GetNow", Localization::Translator::Get("$$건설 즉시 완료"),
-        Localization::Translator::Get("$$보석을 사용하여 건설을 즉시 완료 하시겠습니까?"), cost, 0, free, nullptr,
-        [finish](void*, EventArgs<CommonPopupBase*>&) { finish(false); }, nullptr, nullptr);
+        Localization::Translator::Get("$$보석을 사용하여 건설을 즉시 완료 하시겠습니까?"), cost, 0, free,
+        nullptr, [finish](void*, EventArgs<CommonPopupBase*>&) { finish(false); }, nullptr, nullptr);
 }
 
 // ---- cancel and demolition ----

@@ -56,7 +56,8 @@ Controller::GameController* Hub() {
 
 std::shared_ptr<CityQueueProcessor> ProcessorOf(::Model* descriptor) {
     auto* queue = dynamic_cast<ICityQueueDescriptor*>(descriptor);
-    return queue != nullptr ? std::dynamic_pointer_cast<CityQueueProcessor>(queue->GetQueueProcessor()) : nullptr;
+    return queue != nullptr ? std::dynamic_pointer_cast<CityQueueProcessor>(queue->GetQueueProcessor())
+                            : nullptr;
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
@@ -131,9 +132,19 @@ void CityScene::OnSpeedupItem(::Model* model) {
                                            [self, key](void* sender, EventArgs<CommonPopupBase*>& e) {
                                                CityScene* scene = self.Get();
                                                auto* popup = dynamic_cast<UIShortenPopup*>(e.Value());
-                                               if (popup == nullptr) popup = static_cast<UIShortenPopup*>(sender);
-                                               if (scene != nullptr) scene->OnValidationCheckSpeedUpItemUse(key, popup);
+                                               if (popup == nullptr)
+                                                   popup = static_cast<UIShortenPopup*>(sender);
+                                               if (scene != nullptr)
+                                                   scene->OnValidationCheckSpeedUpItemUse(key, popup);
                                            });
+}
+
+int32_t CityScene::SurplusSpeedUpItems(int32_t remain, int32_t itemSeconds, int32_t amount) {
+    if (itemSeconds <= 0 || amount <= 0) return 0;
+    if (static_cast<int64_t>(remain) >= static_cast<int64_t>(itemSeconds) * amount) return 0;
+    const auto needed =
+        static_cast<int32_t>(std::floor(static_cast<double>(std::max(0, remain)) / itemSeconds));
+    return std::max(0, amount - needed);
 }
 
 void CityScene::OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup) {
@@ -148,17 +159,16 @@ void CityScene::OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPo
     const int32_t amount = popup->Amount();
     const int32_t remain = processor->RemainTime();
     const auto row = UIManager::Verify() ? UIManager::Instance()->GetPopup("UseSpeedUpItem") : nullptr;
-    if (value > 0 && static_cast<int64_t>(remain) < static_cast<int64_t>(value) * amount && row) {
-        const int32_t needed = static_cast<int32_t>(std::floor(static_cast<double>(remain) / value));
+    if (const int32_t surplus = SurplusSpeedUpItems(remain, value, amount); surplus > 0 && row) {
         std::string message = row->MsgText();
         ReplaceAll(message, "{0}", item->Name());
-        ReplaceAll(message, "{1}", std::to_string(amount - needed));
+        ReplaceAll(message, "{1}", std::to_string(surplus));
         const int32_t itemID = popup->TargetID();
-        UIManager::Instance()->CreateBasicPopup("UseSpeedUpItem", std::nullopt, message, 0, nullptr,
-                                                [buildingKey, itemID, amount](void*, EventArgs<CommonPopupBase*>&) {
-                                                    CityQueueManager::Instance()->ShortenQueue(buildingKey, itemID,
-                                                                                               amount);
-                                                });
+        UIManager::Instance()->CreateBasicPopup(
+            "UseSpeedUpItem", std::nullopt, message, 0, nullptr,
+            [buildingKey, itemID, amount](void*, EventArgs<CommonPopupBase*>&) {
+                CityQueueManager::Instance()->ShortenQueue(buildingKey, itemID, amount);
+            });
         return;
     }
     OnSpeedUpItemUse(buildingKey, popup);
@@ -185,11 +195,12 @@ void CityScene::ShowFreeConstuction(std::shared_ptr<Model::CityQueue> queue) {
     if (building == nullptr || bubbles == nullptr) return;
     const int32_t key = queue->TargetID();
     Motor::Ref<CityScene> self(this);
-    bubbles->AttachFree(AssetAssist::LoadIcon("Text_Free_2"), building->OwnSlotModel(),
-                        [self, key] {
-                            if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
-                        },
-                        queue);
+    bubbles->AttachFree(
+        AssetAssist::LoadIcon("Text_Free_2"), building->OwnSlotModel(),
+        [self, key] {
+            if (CityScene* scene = self.Get()) scene->OnClickFreeConstruction(key);
+        },
+        queue);
 }
 
 void CityScene::FinishFree(SlotModel* slot) {
@@ -259,7 +270,8 @@ void CityScene::CityHud_ConstructionQueueClick(void* sender, std::shared_ptr<Mod
     }
     Toast(Model::ToastTrait::RestConstructForQuest);
     if (auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
-        guidance->StartGuidance(sender, static_cast<int32_t>(open.front()->GoalTrait()), open.front()->Key(), 0);
+        guidance->StartGuidance(sender, static_cast<int32_t>(open.front()->GoalTrait()), open.front()->Key(),
+                                0);
 }
 
 // ---- gauges ----
@@ -275,7 +287,8 @@ void CityScene::ShowBuildingGage(SlotModel* slot, const std::string& description
         const int32_t key = slot->BuildingKey();
         const auto* found = user->City().Constructions().TryGet(key);
         if (found == nullptr || !*found) {
-            Logger::Error("====== Error - CityScene::ShowBuildingGage - CityQueue NULL - {0}", {std::to_string(key)});
+            Logger::Error("====== Error - CityScene::ShowBuildingGage - CityQueue NULL - {0}",
+                          {std::to_string(key)});
             return;
         }
         queue = *found;
@@ -305,7 +318,9 @@ void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestFactor> factor) {
     if (!quest) return;
     if (factor->IsCompleted()) {
         game->Quest().CompleteMain(quest->ID());
-        if (UIManager::Verify()) UIManager::Instance()->CreateRewardPopup("Reward", quest->Reward(), "", nullptr, nullptr, nullptr);
+        if (UIManager::Verify())
+            UIManager::Instance()->CreateRewardPopup("Reward", quest->Reward(), "", nullptr, nullptr,
+                                                     nullptr);
         UpdateTip();
         return;
     }

@@ -82,7 +82,8 @@ void UIFlyingItemText::UpdatePos(Motor::RectTransform* canvas) {
 
 namespace {
 
-Motor::Routine DeactivateAfter(float seconds, std::shared_ptr<bool> alive, Motor::Ref<Motor::GameObject> target) {
+Motor::Routine DeactivateAfter(float seconds, std::shared_ptr<bool> alive,
+                               Motor::Ref<Motor::GameObject> target) {
     co_await Motor::WaitForSeconds(seconds);
     if (*alive)
         if (Motor::GameObject* live = target.Get()) live->SetActive(false);
@@ -102,7 +103,8 @@ void UIFlyingItemText::Appear() {
     cancelDeactivate = [alive] { *alive = false; };
     // The deactivation runs on the current scene, which outlives a text that is switched off.
     Scene* scene = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
-    if (scene != nullptr) scene->StartCoroutine(DeactivateAfter(length, alive, Motor::Ref<Motor::GameObject>(gameObject())));
+    if (scene != nullptr)
+        scene->StartCoroutine(DeactivateAfter(length, alive, Motor::Ref<Motor::GameObject>(gameObject())));
 }
 
 // ---- ColldectFXDirection ----
@@ -163,7 +165,9 @@ void UIFreeConstruction::LateUpdate() {
     if (!queue) return;
     SlotModel* slot = targetObject.Get();
     if (slot != nullptr && dynamic_cast<ForgeModel*>(slot->GetBuildingModel()) != nullptr) return;
-    Skarvo::Model::User* user = Controller::GameController::Verify() ? Controller::GameController::Instance()->CurrentUser().get() : nullptr;
+    Skarvo::Model::User* user = Controller::GameController::Verify()
+                                    ? Controller::GameController::Instance()->CurrentUser().get()
+                                    : nullptr;
     if (user == nullptr) return;
     if (std::max(0, queue->EndTime() - user->Time()) < 1) SetActive(false);
 }
@@ -188,8 +192,8 @@ bool UpgradeRequirement::CheckKind(RequirementType k) {
     return true;
 }
 
-UpgradeRequirement::UpgradeRequirement(RequirementType k, std::shared_ptr<const Skarvo::Model::CityQueue> q, ClickAction c,
-                                       RefreshAction r, ::Model* model) {
+UpgradeRequirement::UpgradeRequirement(RequirementType k, std::shared_ptr<const Skarvo::Model::CityQueue> q,
+                                       ClickAction c, RefreshAction r, ::Model* model) {
     Reset();
     if (!CheckKind(k)) return;
     kind = k;
@@ -203,8 +207,8 @@ UpgradeRequirement::UpgradeRequirement(RequirementType k, std::shared_ptr<const 
     targetModel = model;
 }
 
-UpgradeRequirement::UpgradeRequirement(RequirementType k, int32_t keyID, int32_t v, ClickAction c, RefreshAction r,
-                                       ::Model* model) {
+UpgradeRequirement::UpgradeRequirement(RequirementType k, int32_t keyID, int32_t v, ClickAction c,
+                                       RefreshAction r, ::Model* model) {
     Reset();
     if (!CheckKind(k)) return;
     if (v < 1) {

@@ -116,10 +116,10 @@ public:
     using RefreshAction = std::function<void()>;
     using NavigateAction = std::function<void(Skarvo::Model::ResourceType)>;
 
-    UpgradeRequirement(RequirementType kind, std::shared_ptr<const Skarvo::Model::CityQueue> queue, ClickAction click,
+    UpgradeRequirement(RequirementType kind, std::shared_ptr<const Skarvo::Model::CityQueue> queue,
+                       ClickAction click, RefreshAction refresh, ::Model* model);
+    UpgradeRequirement(RequirementType kind, int32_t keyID, int32_t value, ClickAction click,
                        RefreshAction refresh, ::Model* model);
-    UpgradeRequirement(RequirementType kind, int32_t keyID, int32_t value, ClickAction click, RefreshAction refresh,
-                       ::Model* model);
     UpgradeRequirement(RequirementType kind, int32_t keyID, int32_t value, NavigateAction navigate);
 
     void Clear();

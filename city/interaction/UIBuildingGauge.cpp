@@ -61,7 +61,8 @@ void UIBuildingGauge::Awake() {
     if (Motor::Transform* icon = FindChild("Group_Icon", transform())) {
         iconGroup = icon->gameObject();
         UIBuildingGaugeIcon* component = icon->GetComponent<UIBuildingGaugeIcon>();
-        iconComponent = component != nullptr ? component : icon->gameObject()->AddComponent<UIBuildingGaugeIcon>();
+        iconComponent =
+            component != nullptr ? component : icon->gameObject()->AddComponent<UIBuildingGaugeIcon>();
     }
 }
 
@@ -187,13 +188,15 @@ void UICanvasBuildingGauge::LateUpdate() {
     Motor::Transform* camera = nullptr;
     if (UIManager::Verify())
         if (TouchCamera* world = UIManager::Instance()->WorldCamera())
-            camera = world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
+            camera =
+                world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
     for (const auto& each : progressBars) {
         UIBuildingGauge* gauge = each.Get();
         if (gauge == nullptr || !gauge->gameObject()->activeSelf() || gauge->Slot() == nullptr) continue;
         const Motor::Vector3 anchor = gauge->Slot()->GetAnchorPosition(ModelAnchorTrait::Guage);
         const Motor::Vector3 screen = worldToScreen(anchor, size);
-        if (Motor::RectTransform* own = gauge->RectTransform()) own->SetAnchoredPosition({screen.x, screen.y});
+        if (Motor::RectTransform* own = gauge->RectTransform())
+            own->SetAnchoredPosition({screen.x, screen.y});
         if (camera != nullptr) {
             const float s = ScaleAt(Motor::Vector3::Distance(camera->position(), anchor));
             const Motor::Vector3 scale = gauge->transform()->localScale();

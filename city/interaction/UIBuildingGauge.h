@@ -56,7 +56,8 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    void Show(SlotModel* slot, const std::string& description, std::shared_ptr<const Skarvo::Model::CityQueue> queue);
+    void Show(SlotModel* slot, const std::string& description,
+              std::shared_ptr<const Skarvo::Model::CityQueue> queue);
     void Hide();
 
     bool Usable = false;

@@ -227,7 +227,8 @@ SlotModels* CityScene::Slots() {
                 },
                 [self](SlotModel* slot) {
                     CityScene* scene = self.Get();
-                    if (UICanvasBuildingGauge* gauges = scene != nullptr ? scene->BuildingGaugeCanvas() : nullptr)
+                    if (UICanvasBuildingGauge* gauges =
+                            scene != nullptr ? scene->BuildingGaugeCanvas() : nullptr)
                         gauges->Hide(slot);
                 });
             return found;

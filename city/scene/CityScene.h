@@ -287,11 +287,18 @@ public:
     FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
     // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
     void OnClick3DObject(Motor::GameObject* touched);
+    // The handled functions of a context row in its slot order (the others are logged and left out).
+    std::vector<std::pair<Skarvo::Model::FunctionType, FunctionAction>> FunctionTableOf(int32_t contextID);
+    // One function runs at once; two to six open the ring with that many buttons; none (or more than a
+    // ring holds) plays the miss effect. False when nothing was offered.
+    bool OfferFunctions(BuildingModel* selected,
+                        const std::vector<std::pair<Skarvo::Model::FunctionType, FunctionAction>>& table);
     // A tap on a building or an empty slot (null: a miss).
     void OnClickBuildingModel(BuildingModel* selectedModel);
     void OnClickEmptyFloor();
     void SetAllBuildingClickSound(BuildingModel* selectedModel);
-    void OpenBuildingConstruction(EmptyBuildingModel* model, std::shared_ptr<const Skarvo::Model::Building> building);
+    void OpenBuildingConstruction(EmptyBuildingModel* model,
+                                  std::shared_ptr<const Skarvo::Model::Building> building);
     // Leads the player from a screen to a building (an empty slot opens its construction on `building`).
     void OnShortcutFocusMove(::Model* targetModel, std::shared_ptr<const Skarvo::Model::Building> building);
     // Closes every building screen opened from the city, highest canvas first.
@@ -332,6 +339,9 @@ public:
     void OnSpeedUpCash(int32_t buildingKey);
     void OnSpeedUpCash(::Model* model);
     void OnSpeedupItem(::Model* model);
+    // How many of `amount` items of `itemSeconds` each are more than `remain` seconds need (0 when they all
+    // count, or for an item of no seconds).
+    static int32_t SurplusSpeedUpItems(int32_t remain, int32_t itemSeconds, int32_t amount);
     void OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
     void OnSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
     void ShowFreeConstuction(std::shared_ptr<Skarvo::Model::CityQueue> queue);

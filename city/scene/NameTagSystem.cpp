@@ -43,8 +43,8 @@ Motor::Vector3 CityNameTagItem::GetScale(Motor::Vector3 worldPosition) const {
     float s = 1.0f;
     TouchCamera* world = UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
     if (world != nullptr && scaleEquation.HasLine()) {
-        Motor::Transform* eye = world->CachedCamera() != nullptr ? world->CachedCamera()->transform()
-                                                                 : world->transform();
+        Motor::Transform* eye =
+            world->CachedCamera() != nullptr ? world->CachedCamera()->transform() : world->transform();
         s = std::max(scaleEquation.MinSize(),
                      scaleEquation.GetValue(Motor::Vector3::Distance(eye->position(), worldPosition)));
     }
@@ -56,7 +56,8 @@ void CityNameTagItem::LateUpdate() {
     SlotModel* slot = slotModel.Get();
     BuildingModel* model = slot != nullptr ? slot->GetBuildingModel() : nullptr;
     TouchCamera* camera = touchCamera.Get();
-    if (model == nullptr || camera == nullptr || !UIManager::Verify() || UIManager::Instance()->WorldCamera() == nullptr)
+    if (model == nullptr || camera == nullptr || !UIManager::Verify() ||
+        UIManager::Instance()->WorldCamera() == nullptr)
         return;
     const Motor::Vector3 anchor = model->GetAnchorPosition(ModelAnchorTrait::Name);
     Motor::Vector2 size;
@@ -66,7 +67,8 @@ void CityNameTagItem::LateUpdate() {
             size = Motor::Vector2(area.width, area.height);
         }
     const Motor::Vector3 screen = camera->GetWorldToScreenPostion(anchor, size);
-    if (Motor::RectTransform* own = RectTransform()) own->SetAnchoredPosition({screen.x, screen.y - BelowAnchor});
+    if (Motor::RectTransform* own = RectTransform())
+        own->SetAnchoredPosition({screen.x, screen.y - BelowAnchor});
     transform()->SetLocalScale(GetScale(anchor));
 }
 
@@ -99,7 +101,8 @@ void NameTagSystem::SetPressed(bool value) {
 void NameTagSystem::Bind() {
     if (!UIManager::Verify()) return;
     UILayer* main = scene.MainLayer();
-    canvas = UIManager::Instance()->LoadUI<UICityNameTag>(UICityNameTag::Path, main != nullptr ? main->transform() : nullptr);
+    canvas = UIManager::Instance()->LoadUI<UICityNameTag>(UICityNameTag::Path,
+                                                          main != nullptr ? main->transform() : nullptr);
     UICityNameTag* tags = canvas.Get();
     if (tags == nullptr) return;
     if (BubbleIndicator* bubbles = scene.Bubbles()) tags->SetUnder(bubbles);

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "city/screens/common/BuildingMenuBase.h"
 #include "engine/Ref.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TimerButton.h"
-#include "city/screens/common/BuildingMenuBase.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Item;

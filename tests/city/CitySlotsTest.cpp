@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingGuidance.h"
 #include "city/buildings/CastleModel.h"
 #include "city/buildings/CityBuildingEffect.h"

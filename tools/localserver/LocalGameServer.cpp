@@ -22,6 +22,7 @@
 #include "core/ExceptionCode.h"
 #include "core/IRandom.h"
 #include "core/TimeHelper.h"
+#include "data/Building.h"
 #include "data/Item.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
@@ -31,6 +32,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
@@ -568,6 +570,37 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         const auto item = Model::Item::Get(itemID);
         if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
         return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
+    });
+    // City construction: the client checks and applies every construction step itself and sends it without
+    // waiting for an answer. The two questions of a free finish are answered by the rule that the job's
+    // time fits in the player's free construction time (the server's view of the player: a building it
+    // does not know is not free).
+    const auto none = [](const ReceivedRequest&) { return ServerReply::None(); };
+    SetRoute(Routes::Construction::Start, none);
+    SetRoute(Routes::Construction::Upgrade, none);
+    SetRoute(Routes::Construction::Demolition, none);
+    SetRoute(Routes::Construction::Cancel, none);
+    SetRoute(Routes::Construction::Shorten, none);
+    SetRoute(Routes::Construction::Instant, none);
+    SetRoute(Routes::Construction::InstantUpgrade, none);
+    SetRoute(Routes::Construction::Collect, none);
+    SetRoute(Routes::Construction::Complete, none);
+    SetRoute(Routes::Construction::Destroy, none);
+    SetRoute(Routes::Construction::ConstructionPossibleForFree, [this](const ReceivedRequest& request) {
+        const auto family = Arg<int32_t>(request, 1);
+        const auto player = Player(request.UserID);
+        const auto first = family ? Model::Building::GetFirstLevel(*family) : nullptr;
+        const auto cost = first && player ? player->City().GetConstructCost(*first) : nullptr;
+        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
+        return ServerReply::Value(Body(free));
+    });
+    SetRoute(Routes::Construction::UpgradeableForFree, [this](const ReceivedRequest& request) {
+        const auto key = Arg<int32_t>(request, 0);
+        const auto player = Player(request.UserID);
+        const auto row = key && player ? player->City().GetBuilding(*key) : nullptr;
+        const auto cost = row && row->NextBuilding() ? player->City().GetUpgradeCost(*row) : nullptr;
+        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
+        return ServerReply::Value(Body(free));
     });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());

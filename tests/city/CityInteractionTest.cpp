@@ -1,0 +1,621 @@
+// The city's taps and flows over the sample city: the function table and its rings, bubbles that take the
+// tap, locked and finished buildings, the prices of a speed-up, the waste check of speed-up items, the
+// instant and free flows and their questions to the server, the beginner-shield question, cancels, the
+// HUD's queue button, the gauges, the name tags, the building camera, the production boost and the small
+// widgets. Refusals show their toast and send nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/camera/CameraTypes.h"
+#include "app/camera/TouchCamera.h"
+#include "city/actors/ProductionBuildingModel.h"
+#include "city/buildings/BuildingCamera.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/CastleModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/interaction/CityWidgets.h"
+#include "city/interaction/UIBuildingGauge.h"
+#include "city/scene/CityScene.h"
+#include "city/scene/NameTagSystem.h"
+#include "city/screens/CityBuildingScreens.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UICityHUD.h"
+#include "city/screens/common/UIShortenPopup.h"
+#include "core/SkarvoException.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/FunctionType.h"
+#include "data/MagicValue.h"
+#include "data/Resource.h"
+#include "data/Reward.h"
+#include "data/ToastTrait.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/CityQueue.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserResearchComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/city/CityQueueFixture.h"
+#include "tests/city/SampleCity.h"
+#include "tests/support/ModelTesting.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::BuildingModel;
+using Client::CityScene;
+using Model::FunctionType;
+using Model::ToastTrait;
+
+constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
+constexpr std::int32_t Farm = 1120100;
+constexpr std::int32_t Sawmill = 1120200;
+constexpr std::int32_t AllHour = 1500002; // ShortenAllValue, 3600 s
+
+class CityInteractionTest : public CityQueueFixture {
+protected:
+    void SetUp() override {
+        CityQueueFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleCity::Install(SampleContentDir());
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {"UI_Prefabs/ContextMenu/ContextMenu_Upgrade_Gauge_City", "UI_Prefabs/HUD/Mark/NameMark",
+              "UI_Prefabs/Building/Building_Common/Building_Production",
+              "UI_Prefabs/Building/Building_Common/Building_Upgrade",
+              "UI_Prefabs/Building/Building_Common/Building_Info", "UI_Prefabs/Common/Popup_Basic",
+              "UI_Prefabs/Academy/Popup_Academy_Skill_GetNow"})
+            AddSampleTemplate(path);
+        Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
+        // The city's camera rig and the buildings' colliders.
+        Client::CameraTypes::Register();
+        UI().ResetPopupTable();
+        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Place(1, 501, Castle + 1);
+        Place(2, 502, Academy + 1);
+        Place(4, 504, TradingPort + 1);
+        Place(11, 511, Barrack + 1);
+        Place(21, 521, Farm + 1);
+        Hub().Presenter().ShowToast = [this](ToastTrait trait, const std::string& target, const std::string&,
+                                             int32_t number) {
+            toasts.push_back({trait, target, number});
+        };
+    }
+    void TearDown() override {
+        Client::HudScreenFactories::Current().Clear();
+        CityScene::ChangeToWorld() = nullptr;
+        ::Model::SetCurrentUserSource(nullptr);
+        UI().ResetPopupTable();
+        CityQueueFixture::TearDown();
+    }
+
+    void Place(std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
+        SampleCity::Place(*user, slotID, key, buildingID);
+    }
+    CityScene* StartCity() {
+        city = SampleCity::Start([this] { Frame(); });
+        front->Clear();
+        return city;
+    }
+    BuildingModel* ModelOn(std::int32_t slotID) const {
+        Client::SlotModel* slot = (*city->Slots())[slotID];
+        return slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    }
+    // A tap reported by the touch camera on the object.
+    void TapModel(BuildingModel* model) {
+        ASSERT_NE(city->Camera.Get(), nullptr);
+        ASSERT_TRUE(city->Camera->OnClick3DModel);
+        city->Camera->OnClick3DModel(model != nullptr ? model->gameObject() : nullptr);
+    }
+    Client::UICityBuildingModelContextMenu* ShownRing() const {
+        for (const auto& ring : city->ContextMenus())
+            if (ring.Get() != nullptr && ring->IsShow) return ring.Get();
+        return nullptr;
+    }
+    int RingEntries(Client::UICityBuildingModelContextMenu* ring) const {
+        const auto& rings = city->ContextMenus();
+        for (std::size_t i = 0; i < rings.size(); ++i)
+            if (rings[i].Get() == ring) return static_cast<int>(i) + 2;
+        return 0;
+    }
+    // The top popup's OK, as if pressed.
+    void PressOk() {
+        Client::CommonPopupBase* top = UI().StackTop();
+        ASSERT_NE(top, nullptr) << "no popup open";
+        top->InvokeOkCallback();
+        Frame();
+    }
+    std::string TopPopupID() {
+        Client::CommonPopupBase* top = UI().StackTop();
+        return top != nullptr && top->Factor() && top->Factor()->popupData ? top->Factor()->popupData->ID()
+                                                                           : "";
+    }
+    void Constructing(std::int32_t key, std::int32_t seconds, bool demolition = false) {
+        auto cost = std::make_shared<Model::Cost>(seconds, 0, 0, 0, 0);
+        auto queue = std::make_shared<Model::CityQueue>(key, key, user->Time(), cost, 0);
+        queue->isdemolition = demolition;
+        user->City().AddQueue(queue);
+    }
+    bool Toasted(ToastTrait trait) const {
+        for (const auto& t : toasts)
+            if (t.trait == trait) return true;
+        return false;
+    }
+
+    struct Toast {
+        ToastTrait trait;
+        std::string target;
+        int32_t number;
+    };
+    std::vector<Toast> toasts;
+    CityScene* city = nullptr;
+};
+
+// ---- taps and functions ----
+
+TEST_F(CityInteractionTest, OneFunctionRunsAtOnceTwoToSixOpenTheRingOfThatSizeNoneMisses) {
+    StartCity();
+    ASSERT_EQ(city->ContextMenus().size(), 5u);
+    BuildingModel* academy = ModelOn(2);
+    ASSERT_NE(academy, nullptr);
+
+    // Collect and Invite: Invite is not the city's, so Collect alone runs at once.
+    const auto single = city->FunctionTableOf(11);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single.front().first, FunctionType::Collect);
+    EXPECT_EQ(city->FunctionTableOf(10).size(), 6u);
+
+    int ran = 0;
+    auto counting = [&ran](::Model*) { ++ran; };
+    struct Case {
+        std::size_t entries;
+        int ring; // 0: none shown
+        int runs;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{2, 2, 0}, Case{6, 6, 0}, Case{0, 0, 0}}) {
+        ran = 0;
+        for (const auto& ring : city->ContextMenus())
+            ring->Hide(false);
+        std::vector<std::pair<FunctionType, CityScene::FunctionAction>> table;
+        for (std::size_t i = 0; i < c.entries; ++i)
+            table.emplace_back(static_cast<FunctionType>(static_cast<int>(i) + 1), counting);
+        city->OfferFunctions(academy, table);
+        EXPECT_EQ(ran, c.runs) << c.entries << " functions";
+        EXPECT_EQ(RingEntries(ShownRing()), c.ring) << c.entries << " functions";
+    }
+
+    // A real tap: the academy offers details, research and the gold speed-up on the three-button ring.
+    for (const auto& ring : city->ContextMenus())
+        ring->Hide(false);
+    TapModel(academy);
+    ASSERT_NE(ShownRing(), nullptr);
+    EXPECT_EQ(RingEntries(ShownRing()), 3);
+    EXPECT_EQ(ShownRing()->Actions().size(), 3u);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(CityInteractionTest, AVisibleHelpOrFreeBubbleTakesTheTapANotificationDoesNot) {
+    StartCity();
+    BuildingModel* academy = ModelOn(2);
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    int helped = 0;
+    bubbles->AttachNotify(nullptr, academy->OwnSlotModel(), [] {});
+    TapModel(academy);
+    EXPECT_NE(ShownRing(), nullptr) << "a notification alone leaves the ring";
+    for (const auto& ring : city->ContextMenus())
+        ring->Hide(false);
+
+    bubbles->AttachHelp(nullptr, academy->OwnSlotModel(), [&helped] { ++helped; });
+    Frame();
+    TapModel(academy);
+    EXPECT_EQ(helped, 1) << "the help bubble took the tap";
+    EXPECT_EQ(ShownRing(), nullptr) << "no ring";
+}
+
+TEST_F(CityInteractionTest, ALockedBuildingAndAnUpgradeAtTheHighestLevelAreRefusedWithTheirToasts) {
+    StartCity();
+    BuildingModel* port = ModelOn(4);
+    ASSERT_NE(port, nullptr);
+    TapModel(port);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::LockedBuilding);
+    EXPECT_EQ(toasts.back().number, port->Building()->UnlockCityLevel());
+    EXPECT_EQ(ShownRing(), nullptr);
+
+    const int32_t top = Model::Building::Get(Academy + 1)->MaxLevel();
+    Place(2, 502, Academy + top);
+    BuildingModel* academy = (*city->Slots())[2]->UpdateBuildingModel();
+    toasts.clear();
+    city->OnBuildingUpgrade(academy);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::BuildingLevelMax);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(CityInteractionTest, EmptySlotOpensTheConstructionScreenAndTheRingOpensTheUpgradeScreen) {
+    StartCity();
+    // An empty resource slot waits for an opened production slot.
+    TapModel(ModelOn(22));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::ResourceSlotLocked);
+    user->City().OpenProductionBuildingSlots(1);
+    BuildingModel* empty = ModelOn(22);
+    ASSERT_NE(dynamic_cast<Client::EmptyBuildingModel*>(empty), nullptr);
+    TapModel(empty);
+    Client::UIBuildingConstruct* construct = city->ConstructScreen();
+    ASSERT_NE(construct, nullptr);
+    EXPECT_TRUE(construct->IsOpen);
+    ASSERT_EQ(city->OpenedPopupMenus().size(), 1u);
+    city->ClosePopupMenu();
+    EXPECT_FALSE(construct->IsOpen);
+
+    BuildingModel* castle = ModelOn(1);
+    city->FunctionHandler(FunctionType::Upgrade)(castle);
+    Client::UIBuildingUpgrade* upgrade = city->UpgradeScreen();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->IsOpen);
+    EXPECT_NE(Client::BuildingCamera::Instance(), nullptr) << "the upgrade screen shows its building";
+    city->ClosePopupMenu();
+    EXPECT_FALSE(Client::BuildingCamera::Instance()->gameObject()->activeSelf());
+}
+
+// ---- prices and speed-ups ----
+
+TEST_F(CityInteractionTest, TheGoldPriceOfTheTimeLeft) {
+    struct Case {
+        int32_t remain, free, phase, gold;
+    };
+    for (const Case c : {Case{31 * 60, 5 * 60, 8, 78}, Case{40 * 60, 0, 8, 110}, Case{481 * 60, 0, 8, 1021},
+                         Case{30, 0, 8, 3}, Case{40 * 60, 0, 7, 0}}) {
+        user->General().SetTutorialPhase(c.phase);
+        EXPECT_EQ(user->GetShortenCash(c.remain, c.free), c.gold) << c.remain << " s, " << c.free << " free";
+    }
+}
+
+TEST_F(CityInteractionTest, AGoldFinishBeyondThePlayersGoldIsRefusedUnsent) {
+    StartCity();
+    user->Inventory().PayGold(user->Inventory().Gold(), false, false);
+    Constructing(501, 3600);
+    city->Slots()->UpdateLevelTag();
+    manager->StartConstruction((*user->City().Constructions().TryGet(501)), (*city->Slots())[1]);
+    front->Clear();
+    city->OnSpeedUpCash(501);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::NoResource);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(UI().StackTop(), nullptr);
+}
+
+TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConfirmingUsesThemAll) {
+    // 3 items of 3,600 s for 5,000 s left: 2 more than needed.
+    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 3600, 3), 2);
+    EXPECT_EQ(CityScene::SurplusSpeedUpItems(7200, 3600, 2), 0);
+    EXPECT_EQ(CityScene::SurplusSpeedUpItems(5000, 0, 3), 0) << "an item of 0 s divides nothing";
+
+    AddSampleTemplate(Client::UIShortenPopup::AssetPath);
+    AddSampleTemplate(Client::UIShortenPopup::ItemCellPath);
+    StartCity();
+    user->Inventory().AddItem(AllHour, 3);
+    Constructing(501, 5000);
+    manager->StartConstruction(*user->City().Constructions().TryGet(501), (*city->Slots())[1]);
+    BuildingModel* castle = ModelOn(1);
+    ASSERT_TRUE(castle->IsUpgrading());
+    front->Clear();
+    city->OnSpeedupItem(castle);
+    auto* popup = dynamic_cast<Client::UIShortenPopup*>(UI().StackTop());
+    ASSERT_NE(popup, nullptr);
+    popup->SetAmount(2); // the slider's top: the items that fit 5,000 s less the free time
+    ASSERT_EQ(popup->TargetID(), AllHour);
+    ASSERT_EQ(popup->Amount(), 2);
+    city->OnValidationCheckSpeedUpItemUse(501, popup);
+    ASSERT_EQ(TopPopupID(), "UseSpeedUpItem");
+    auto* text = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
+    ASSERT_NE(text, nullptr);
+    const std::string message = text->Message.value_or("");
+    EXPECT_NE(message.find("1 of the"), std::string::npos) << message;
+    EXPECT_TRUE(Requests().Calls().empty()) << "nothing is used before the answer";
+    PressOk();
+    EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
+    EXPECT_EQ(user->Inventory().GetItemCount(AllHour), 1) << "both chosen items were used";
+}
+
+TEST_F(CityInteractionTest, WithoutASpeedUpItemTheItemSpeedUpToastsNoItem) {
+    StartCity();
+    Constructing(501, 5000);
+    manager->StartConstruction(*user->City().Constructions().TryGet(501), (*city->Slots())[1]);
+    front->Clear();
+    city->OnSpeedupItem(ModelOn(1));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::NoItem);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// ---- instant and free flows ----
+
+TEST_F(CityInteractionTest, AnInstantConstructionPricedZeroAsksTheServerThenOpensTheNewBuildingsUpgrade) {
+    StartCity();
+    user->City().OpenProductionBuildingSlots(1);
+    user->General().SetTutorialPhase(7); // nothing is charged: the price is 0
+    city->OnInstantConstruction(22, Sawmill);
+    const auto asked = Requests().To(Routes::Construction::ConstructionPossibleForFree);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(Requests().To(Routes::Construction::Instant).empty()) << "the server is asked first";
+    Requests().Reply(asked.front(), std::any(true));
+    Frame();
+    EXPECT_EQ(Requests().To(Routes::Construction::Instant).size(), 1u);
+    BuildingModel* built = ModelOn(22);
+    ASSERT_NE(built, nullptr);
+    ASSERT_TRUE(built->Building());
+    EXPECT_EQ(built->Building()->FamilyID(), Sawmill);
+    EXPECT_TRUE(Toasted(ToastTrait::BuildingBuild));
+    Client::UIBuildingUpgrade* upgrade = city->UpgradeScreen();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->IsOpen);
+    EXPECT_EQ(upgrade->InstalledModel(), built);
+}
+
+TEST_F(CityInteractionTest, AFalseAnswerToTheFreeQuestionChangesNothing) {
+    StartCity();
+    user->City().OpenProductionBuildingSlots(1);
+    user->General().SetTutorialPhase(7);
+    city->OnInstantConstruction(22, Sawmill);
+    const auto asked = Requests().To(Routes::Construction::ConstructionPossibleForFree);
+    ASSERT_EQ(asked.size(), 1u);
+    Requests().Reply(asked.front(), std::any(false));
+    Frame();
+    EXPECT_TRUE(Requests().To(Routes::Construction::Instant).empty());
+    EXPECT_NE(dynamic_cast<Client::EmptyBuildingModel*>(ModelOn(22)), nullptr);
+}
+
+TEST_F(CityInteractionTest, TheCastleUpgradeThatEndsTheBeginnerShieldAsksFirst) {
+    // The shield ends at the castle's second level here.
+    const int32_t shieldLevel = 2;
+    ScopedConstants constants({{"magic.InitValue.RemoveBeginnerShieldByLv", shieldLevel}});
+    Place(1, 501, Castle + shieldLevel - 1);
+    StartCity();
+    user->Buff().AddCityBuff(
+        Model::ModifierTrait::BeginnerProtectCity,
+        std::make_shared<Model::SimpleQueue>(124, user->Now(), user->Now() + TimeSpan::FromDays(1)));
+    BuildingModel* castle = ModelOn(1);
+    city->OnUpgradeBuilding(castle);
+    EXPECT_EQ(TopPopupID(), "RemoveBeginnerShield");
+    EXPECT_TRUE(Requests().To(Routes::Construction::Upgrade).empty()) << "nothing before the answer";
+    PressOk();
+    EXPECT_EQ(Requests().To(Routes::Construction::Upgrade).size(), 1u);
+
+    // Without the shield the upgrade goes at once.
+    front->Clear();
+    user->Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
+    EXPECT_FALSE(city->CheckBeginnerShield(ModelOn(1), nullptr));
+}
+
+TEST_F(CityInteractionTest, ACancelEndsTheBuildingsOwnJobAndADemolitionIsNeverCancelled) {
+    StartCity();
+    // The academy's job is its research, even while a demolition is filed under its key; a barracks' job
+    // is its training.
+    user->Research().SetStudy(std::make_shared<Model::CityQueue>(
+        9, 2000101, user->Time(), std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0));
+    Constructing(502, 600, true);
+    user->Army().AddTraining(
+        511, std::make_shared<Model::CityQueue>(10, 2201001, 5, user->Time(),
+                                                std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0, false));
+    for (const std::int32_t slot : {2, 11}) {
+        toasts.clear();
+        // No research or training job is filed with the manager in this city, so the manager refuses the
+        // cancel; what counts here is that the building's own job was chosen, not the demolition.
+        try {
+            city->OnCancelConstruction(ModelOn(slot));
+        } catch (const SkarvoException&) {
+        }
+        EXPECT_FALSE(Toasted(ToastTrait::NoBuildCondition)) << "slot " << slot << " cancels its own job";
+    }
+
+    user->City().RemoveQueue(502);
+
+    // Any other building: its construction.
+    Constructing(521, 600);
+    manager->StartConstruction(*user->City().Constructions().TryGet(521), (*city->Slots())[21]);
+    front->Clear();
+    city->OnCancelConstruction(ModelOn(21));
+    EXPECT_EQ(Requests().To(Routes::Construction::Cancel).size(), 1u);
+
+    // A running demolition cannot be cancelled.
+    Constructing(501, 600, true);
+    front->Clear();
+    toasts.clear();
+    city->OnCancelConstruction(ModelOn(1));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::NoBuildCondition);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(CityInteractionTest, TheQueueButtonOnlyMovesTheCameraOutsideTheFreeTimeAndFinishesFreeWithinIt) {
+    StartCity();
+    const int32_t free = user->City().GetFreeConstructionSecond();
+    Constructing(521, free + 600);
+    auto queue = *user->City().Constructions().TryGet(521);
+    manager->StartConstruction(queue, (*city->Slots())[21]);
+    front->Clear();
+    city->CityHud_ConstructionQueueClick(nullptr, queue);
+    EXPECT_TRUE(Requests().Calls().empty()) << "the camera only";
+    EXPECT_FALSE(Toasted(ToastTrait::BuildingBuild));
+
+    Pass(601);
+    front->Clear();
+    city->CityHud_ConstructionQueueClick(nullptr, queue);
+    EXPECT_EQ(Requests().To(Routes::Construction::Shorten).size(), 1u);
+    EXPECT_TRUE(Toasted(ToastTrait::BuildingBuild));
+}
+
+TEST_F(CityInteractionTest, AFreeFinishIsNeverOfferedOnASlotWithoutABuilding) {
+    StartCity();
+    Client::SlotModel* empty = (*city->Slots())[12];
+    ASSERT_FALSE(empty->HasBuildingModel());
+    front->Clear();
+    city->OnClickFreeConstruction(0);
+    auto queue = std::make_shared<Model::CityQueue>(77, 0, user->Time(),
+                                                    std::make_shared<Model::Cost>(10, 0, 0, 0, 0), 0);
+    city->CityHud_ConstructionQueueClick(nullptr, queue);
+    EXPECT_TRUE(Requests().To(Routes::Construction::Instant).empty());
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// ---- gauges, tags, camera ----
+
+TEST_F(CityInteractionTest, AThirdJobReusesTheFirstGaugeAndGaugesScaleWithTheDistance) {
+    StartCity();
+    Client::UICanvasBuildingGauge* gauges = city->BuildingGaugeCanvas();
+    ASSERT_NE(gauges, nullptr);
+    auto queue = std::make_shared<Model::CityQueue>(1, 1, user->Time(),
+                                                    std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0);
+    Client::SlotModel* a = (*city->Slots())[1];
+    Client::SlotModel* b = (*city->Slots())[2];
+    Client::SlotModel* c = (*city->Slots())[21];
+    Client::UIBuildingGauge* first = gauges->Show(a, "one", queue);
+    Client::UIBuildingGauge* second = gauges->Show(b, "two", queue);
+    ASSERT_NE(first, second);
+    gauges->Hide(a);
+    gauges->Hide(b);
+    gauges->Hide(c); // shows none: nothing happens
+    EXPECT_EQ(gauges->Show(c, "three", queue), first);
+    EXPECT_EQ(gauges->ProgressBars().size(), 2u);
+
+    gauges->SetScaleEquation(ScaleSimpleEquation(10.0f, 1.2f, 110.0f, 0.7f));
+    EXPECT_FLOAT_EQ(gauges->ScaleAt(10.0f), 1.2f);
+    EXPECT_FLOAT_EQ(gauges->ScaleAt(110.0f), 0.7f);
+    EXPECT_FLOAT_EQ(gauges->ScaleAt(500.0f), 0.7f);
+    EXPECT_GT(gauges->ScaleAt(0.0f), 1.2f);
+
+    // A job whose progress is at its end frees its gauge on the next frame.
+    auto ended = std::make_shared<Model::CityQueue>(2, 2, user->Time() - 700,
+                                                    std::make_shared<Model::Cost>(600, 0, 0, 0, 0), 0);
+    Client::UIBuildingGauge* done = gauges->Show(b, "done", ended);
+    Frame();
+    EXPECT_TRUE(done->Usable);
+}
+
+TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlot23) {
+    StartCity();
+    Client::NameTagSystem* tags = city->NameTags();
+    ASSERT_NE(tags, nullptr);
+    ASSERT_NE(tags->Canvas(), nullptr);
+    for (const auto& [slot, item] : tags->Items()) {
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NE(slot->BuildingSlot()->ID(), Client::NameTagSystem::UntaggedSlotID);
+    }
+    auto enabled = [tags] { return tags->Canvas()->UICanvas()->enabled(); };
+    // The hold is told here rather than by the camera's own reports of the (absent) finger.
+    city->Camera->SetEnabled(false);
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    };
+    tags->SetPressed(true);
+    frames(3); // 0.1 s
+    tags->SetPressed(false);
+    frames(9);
+    EXPECT_FALSE(enabled()) << "a short touch shows no tags";
+
+    tags->SetPressed(true);
+    frames(9); // 0.3 s
+    EXPECT_TRUE(enabled());
+    Client::SlotModel* castleSlot = (*city->Slots())[1];
+    ASSERT_EQ(tags->Items().count(castleSlot), 1u);
+    Client::CityNameTagItem* castleTag = tags->Items().at(castleSlot).Get();
+    EXPECT_TRUE(castleTag->gameObject()->activeSelf());
+    EXPECT_EQ(*castleTag->NameLabel()->Text(), ModelOn(1)->Name());
+    Client::SlotModel* emptySlot = (*city->Slots())[12];
+    if (tags->Items().count(emptySlot) != 0)
+        EXPECT_FALSE(tags->Items().at(emptySlot)->gameObject()->activeSelf()) << "an empty slot keeps no tag";
+    tags->SetPressed(false);
+    EXPECT_FALSE(enabled());
+}
+
+TEST_F(CityInteractionTest, TheBuildingCameraIsOneInstanceFramedAtItsSlotAndGlidingIn) {
+    StartCity();
+    Client::BuildingCamera::Hide(); // before any show: nothing
+    Client::BuildingCamera::Show(static_cast<Client::IBuildingPreviewModel*>(nullptr));
+    EXPECT_EQ(Client::BuildingCamera::Instance(), nullptr) << "no preview target makes no instance";
+    Client::BuildingCamera::Show((*city->Slots())[1]);
+    Client::BuildingCamera* camera = Client::BuildingCamera::Instance();
+    ASSERT_NE(camera, nullptr);
+    camera->Angle = 0;
+    camera->Distance = 10;
+    camera->SetCamerasData();
+    const Motor::Vector3 d = Motor::Vector3(1, 0, 1).normalized();
+    EXPECT_NEAR(camera->LerpPos().x, d.x * 10, 1e-4);
+    EXPECT_NEAR(camera->LerpPos().y, 0, 1e-4);
+    EXPECT_NEAR(camera->ViewCamera()->transform()->localPosition().x, d.x * 15, 1e-4) << "starts farther out";
+    Client::BuildingCamera::Show((*city->Slots())[2]);
+    EXPECT_EQ(Client::BuildingCamera::Instance(), camera) << "one instance moves from slot to slot";
+    EXPECT_EQ(camera->transform()->parent(), (*city->Slots())[2]->transform());
+}
+
+// ---- production ----
+
+TEST_F(CityInteractionTest, AProductionBoostThatEndsWhileShownLosesItsEffectTheNextFrame) {
+    StartCity();
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(farm->ProductionBuilding()) << "the farm's production record";
+    user->Buff().AddCityBuff(
+        Model::ModifierTrait::ProductionFoodRate,
+        std::make_shared<Model::SimpleQueue>(5, user->Now(), user->Now() + TimeSpan::FromSeconds(10)));
+    Frame();
+    EXPECT_NE(farm->BoostEffect(), nullptr) << "the boost shows while the buff runs";
+    Pass(11);
+    Frame();
+    EXPECT_EQ(farm->BoostEffect(), nullptr) << "gone once it ended";
+}
+
+// ---- small widgets ----
+
+TEST_F(CityInteractionTest, TheFlyingRewardTextShowsTheFirstPartThatApplies) {
+    StartCity();
+    auto* holder = Motor::GameObject::CreateUI("Flying");
+    holder->transform()->SetParent(city->MainLayer()->transform(), false);
+    auto* text = holder->AddComponent<Client::UIFlyingItemText>();
+    text->LoadComponents();
+    Model::Reward reward(0, 50, std::make_shared<Model::Resource>(1000, 0, 0, 0), 0, 0);
+    text->Bind(ModelOn(1), reward);
+    EXPECT_EQ(text->IconName(), "Icon_128_Gold");
+    Model::Reward empty;
+    text->Bind(ModelOn(1), empty);
+    EXPECT_EQ(text->IconName(), "Icon_128_LordEXP");
+}
+
+TEST_F(CityInteractionTest, AnUpgradeRequirementOfAnUnknownKindStaysEmpty) {
+    for (const auto kind :
+         {static_cast<Client::RequirementType>(7), static_cast<Client::RequirementType>(-1)}) {
+        Client::UpgradeRequirement requirement(kind, 1, 5, [](Model::ResourceType) {});
+        EXPECT_EQ(requirement.ResourceKind(), Client::RequirementType::None);
+        EXPECT_EQ(requirement.RequirementValue(), 0);
+    }
+    Client::UpgradeRequirement zero(Client::RequirementType::Food, 0, 0, [](Model::ResourceType) {});
+    EXPECT_EQ(zero.ResourceKind(), Client::RequirementType::None);
+    Client::UpgradeRequirement wood(Client::RequirementType::Wood, 0, 10, [](Model::ResourceType) {});
+    EXPECT_EQ(wood.ResourceKind(), Client::RequirementType::Wood);
+    EXPECT_TRUE(Client::UpgradeRequirement::IsValidResourceKind(Client::RequirementType::Mana));
+    EXPECT_FALSE(Client::UpgradeRequirement::IsValidResourceKind(Client::RequirementType::Item));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
