@@ -309,6 +309,7 @@ CityScene::FunctionTableOf(int32_t contextID) {
 bool CityScene::OfferFunctions(BuildingModel* selected,
                                const std::vector<std::pair<FunctionType, FunctionAction>>& table) {
     if (table.size() == 1) {
+        LogAssist::Info("City: " + std::string(Model::ToString(table.front().first)) + " runs at once");
         table.front().second(selected);
         return true;
     }
@@ -317,6 +318,7 @@ bool CityScene::OfferFunctions(BuildingModel* selected,
         if (UICityHUD* hud = CityHUD()) hud->ShowMistouch();
         return false;
     }
+    LogAssist::Info("City: the ring of " + std::to_string(table.size()) + " functions opens");
     BuildingContextMenu = uiContextMenu[table.size() - 2];
     if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get())
         menu->SetContextMenu(selected, table);

@@ -32,11 +32,13 @@
 #include "data/Translator.h"
 #include "hud/HudScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "model/world/Throne.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -332,6 +334,31 @@ void CityScene::OnNavigateFromMarchAlert(Model::World::Coordinate coordinate) {
     HudScene::OnNavigateFromMarchAlert(coordinate);
     if (SceneManager::Verify())
         SceneManager::Instance()->Bridge.Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, coordinate, true);
+    if (auto& change = ChangeToWorld()) change(false);
+}
+
+void CityScene::OnClickedThroneAlarm(void*, EventArgs<Model::World::ThroneStateTrait>& e) {
+    Controller::GameController* game = Hub();
+    const auto& states = game != nullptr ? game->GameStates() : nullptr;
+    if (!states || !states->Throne) return;
+    const auto& throne = *states->Throne;
+    Model::World::Coordinate at;
+    switch (e.Value()) {
+    case Model::World::ThroneStateTrait::Phase2:
+        at = throne.FlagLocation();
+        break;
+    case Model::World::ThroneStateTrait::CarryingFlag:
+        at = throne.CurrentFlagLocation();
+        break;
+    case Model::World::ThroneStateTrait::Preparation:
+    case Model::World::ThroneStateTrait::Phase1:
+        at = throne.Location();
+        break;
+    default:
+        return; // no throne event: the city stays
+    }
+    if (SceneManager::Verify())
+        SceneManager::Instance()->Bridge.Insert(BridgeTrait::CacheWorldCamraMoveCoordinate, at, true);
     if (auto& change = ChangeToWorld()) change(false);
 }
 

@@ -356,6 +356,7 @@ public:
     // ---- shortcuts ----
     void OnClickTip(void* sender, std::shared_ptr<QuestFactor> quest);
     void OnNavigateFromMarchAlert(Model::World::Coordinate coordinate) override;
+    void OnClickedThroneAlarm(void* sender, EventArgs<Model::World::ThroneStateTrait>& e) override;
     void OnClickChatting();
     void OnClickBuyItem(int32_t itemID, int32_t count);
     void OnClickItemUse(int32_t itemID, int32_t count);

@@ -10,6 +10,7 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
 #include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
@@ -36,6 +37,7 @@
 #include "data/ToastTrait.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
@@ -45,6 +47,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserResearchComponent.h"
+#include "model/world/Throne.h"
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
@@ -615,6 +618,28 @@ TEST_F(CityInteractionTest, AnUpgradeRequirementOfAnUnknownKindStaysEmpty) {
     EXPECT_EQ(wood.ResourceKind(), Client::RequirementType::Wood);
     EXPECT_TRUE(Client::UpgradeRequirement::IsValidResourceKind(Client::RequirementType::Mana));
     EXPECT_FALSE(Client::UpgradeRequirement::IsValidResourceKind(Client::RequirementType::Item));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheThroneAlarmLeavesForTheThroneExceptWithoutAThroneEvent) {
+    StartCity();
+    ASSERT_TRUE(Hub().GameStates());
+    Hub().GameStates()->Throne = std::make_shared<Model::World::Throne>();
+    int left = 0;
+    CityScene::ChangeToWorld() = [&left](bool) { ++left; };
+    EventArgs<Model::World::ThroneStateTrait> none(Model::World::ThroneStateTrait::None);
+    city->OnClickedThroneAlarm(nullptr, none);
+    EXPECT_EQ(left, 0) << "no throne event: the city stays";
+    EventArgs<Model::World::ThroneStateTrait> phase(Model::World::ThroneStateTrait::Phase1);
+    city->OnClickedThroneAlarm(nullptr, phase);
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(
+        Client::SceneManager::Instance()->Bridge.Exist(Client::BridgeTrait::CacheWorldCamraMoveCoordinate));
 }
 
 } // namespace

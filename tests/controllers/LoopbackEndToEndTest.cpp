@@ -11,6 +11,7 @@
 
 #include "controllers/AllianceController.h"
 #include "controllers/AlliancePreferences.h"
+#include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/MailController.h"
 #include "controllers/ThroneController.h"
@@ -256,6 +257,24 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheAllianceNameCacheWithoutAll
     EXPECT_EQ(cache->Data().size(), 1u) << "only the entry of id 0";
     EXPECT_TRUE(errors.empty());
     cache->Release();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The two questions of a free finish are answered by the local server (a player it did not log in has no
+// free building), without an error.
+TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheFreeFinishQuestions) {
+    std::vector<bool> answers;
+    game->Construction().ConstructionPossibleForFree(12, 1120200,
+                                                     [&](bool free) { answers.push_back(free); });
+    game->Construction().UpgradeableForFree(501, [&](bool free) { answers.push_back(free); });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include <cstdint>
+
+#include "app/camera/CameraTypes.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/Model.h"
+#include "city/buildings/SlotModels.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "model/user/User.h"
+#include "tests/city/SampleCity.h"
+#include "tests/support/WindowScreenFixture.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Academy = 1010100;
+
+// A finger on the window over a building of the sample city: the touch camera picks the building and the
+// city opens its ring of functions there.
+class CityTapWindowTest : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
+    void SetUp() override {
+        WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Client::CameraTypes::Register();
+        SampleCity::Install(SampleContentDir());
+        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+    }
+    void TearDown() override {
+        ::Model::SetCurrentUserSource(nullptr);
+        WindowScreenFixture::TearDown();
+    }
+};
+
+TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRingOverIt) {
+    Model::User& player = *Hub().CurrentUser();
+    SampleCity::Place(player, 1, 501, Castle + 2);
+    SampleCity::Place(player, 2, 502, Academy + 1);
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_TRUE(city->ReadyToHandler);
+    Client::TouchCamera* camera = city->Camera.Get();
+    ASSERT_NE(camera, nullptr) << "the city's touch camera";
+    ASSERT_NE(camera->CachedCamera(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+
+    Client::SlotModel* slot = (*city->Slots())[2];
+    ASSERT_NE(slot, nullptr);
+    const Motor::Vector3 body = slot->GetBuildingModel()->transform()->position() + Motor::Vector3(0, 6, 0);
+    const Motor::Vector3 screen = camera->CachedCamera()->WorldToScreenPoint(body);
+    const Motor::Vector2 point(screen.x, screen.y);
+    const Rgb before = PixelAt(point);
+    TapAt(point);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+
+    Client::UICityBuildingModelContextMenu* shown = nullptr;
+    for (const auto& ring : city->ContextMenus())
+        if (ring.Get() != nullptr && ring->IsShow) shown = ring.Get();
+    ASSERT_NE(shown, nullptr) << "the tap at " << point.x << ", " << point.y << " opened no ring";
+    EXPECT_EQ(shown, city->ContextMenus()[1].Get()) << "the academy's three functions";
+    EXPECT_EQ(shown->Actions().size(), 3u);
+    const Rgb after = PixelAt(point);
+    EXPECT_FALSE(after.Near(before)) << "the ring is drawn over the academy: " << before << " / " << after;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
