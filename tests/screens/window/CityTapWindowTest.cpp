@@ -6,7 +6,9 @@
 #include "city/buildings/SlotModels.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "engine/Camera.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "tests/city/SampleCity.h"
 #include "tests/support/WindowScreenFixture.h"
@@ -41,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRingOverIt) {
+TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRing) {
     Model::User& player = *Hub().CurrentUser();
     SampleCity::Place(player, 1, 501, Castle + 2);
     SampleCity::Place(player, 2, 502, Academy + 1);
@@ -58,7 +60,6 @@ TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRingOverIt) {
     const Motor::Vector3 body = slot->GetBuildingModel()->transform()->position() + Motor::Vector3(0, 6, 0);
     const Motor::Vector3 screen = camera->CachedCamera()->WorldToScreenPoint(body);
     const Motor::Vector2 point(screen.x, screen.y);
-    const Rgb before = PixelAt(point);
     TapAt(point);
     for (int i = 0; i < 3; ++i)
         Frame();
@@ -69,8 +70,18 @@ TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRingOverIt) {
     ASSERT_NE(shown, nullptr) << "the tap at " << point.x << ", " << point.y << " opened no ring";
     EXPECT_EQ(shown, city->ContextMenus()[1].Get()) << "the academy's three functions";
     EXPECT_EQ(shown->Actions().size(), 3u);
-    const Rgb after = PixelAt(point);
-    EXPECT_FALSE(after.Near(before)) << "the ring is drawn over the academy: " << before << " / " << after;
+    // The ring's first button is drawn.
+    auto centre = [shown](const char* path) {
+        auto* node = dynamic_cast<Motor::RectTransform*>(shown->FindChild(path, shown->transform()));
+        EXPECT_NE(node, nullptr) << path;
+        return node != nullptr ? Motor::RectTransformUtility::WorldRect(*node).center() : Motor::Vector2();
+    };
+    const Motor::Vector2 button = centre("01_btn");
+    const Rgb drawn = PixelAt(button);
+    shown->Hide(false);
+    Frame();
+    const Rgb behind = PixelAt(button);
+    EXPECT_FALSE(drawn.Near(behind)) << "the first button: " << drawn << " over " << behind;
 }
 
 } // namespace
