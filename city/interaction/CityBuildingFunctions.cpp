@@ -166,15 +166,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         };
     }
     case FunctionType::Collect:
-        return [self](::Model* model) {
-            CityScene* scene = self.Get();
-            auto* production = dynamic_cast<ProductionBuildingModel*>(model);
-            if (scene == nullptr || production == nullptr) return;
-            if (UICityHUD* hud = scene->CityHUD())
-                hud->CollectResource(static_cast<int32_t>(production->ResourceType()), production->Amount(),
-                                     production->MaxAmount(), production);
-            production->Collect();
-        };
+        return bind(&CityScene::OnCollect);
     case FunctionType::ItemFarmUpgrade:
         return boost(FarmBoostItem);
     case FunctionType::ItemSawmillUpgrade:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/assets/AssetAssist.h"
 #include "app/sound/SoundManager.h"
 #include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingModel.h"
@@ -29,6 +30,7 @@
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
+#include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
@@ -78,10 +80,43 @@ void CityScene::ShowCollectible(BuildingModel* model) {
     production->SetCollectible([self](BuildingModel* ready) {
         CityScene* scene = self.Get();
         auto* building = dynamic_cast<ProductionBuildingModel*>(ready);
-        // A stock of nothing shows no bubble.
-        if (scene == nullptr || building == nullptr || building->Amount() < 1) return;
-        if (scene->collectors) scene->collectors->UpdateCollector(building->BuildingKey());
+        class BubbleIndicator* bubbles = scene != nullptr ? scene->Bubbles() : nullptr;
+        SlotModel* slot = building != nullptr ? building->OwnSlotModel() : nullptr;
+        // A stock of nothing shows no bubble; a shown bubble stays as it is.
+        if (bubbles == nullptr || slot == nullptr || building->Amount() < 1) return;
+        if (UIBubble* shown = bubbles->Find({slot, BubbleTypes::Gather});
+            shown != nullptr && !shown->IsHide())
+            return;
+        Motor::Ref<SlotModel> tapped(slot);
+        bubbles->AttachGather(AssetAssist::LoadResourceIcon(building->ResourceType()), slot, [self, tapped] {
+            if (CityScene* live = self.Get()) live->CollectAllResource(tapped.Get());
+        });
+        building->ChangeHarvestEffect(Fx::ReadyHarvest);
     });
+}
+
+void CityScene::CollectAllResource(SlotModel* tapped) {
+    SlotModels* slots = Slots();
+    class BubbleIndicator* bubbles = Bubbles();
+    if (slots == nullptr || bubbles == nullptr) return;
+    for (ProductionBuildingModel* production : slots->GetProductionModels()) {
+        SlotModel* slot = production->OwnSlotModel();
+        if (slot == nullptr || bubbles->Find({slot, BubbleTypes::Gather}) == nullptr) continue;
+        OnCollect(production);
+        if (slot != tapped) bubbles->DetachImmediately({slot, BubbleTypes::Gather});
+    }
+}
+
+void CityScene::OnCollect(::Model* model) {
+    auto* production = dynamic_cast<ProductionBuildingModel*>(model);
+    if (production == nullptr || production->Amount() <= 0) return;
+    if (UICityHUD* hud = CityHUD())
+        hud->CollectResource(static_cast<int32_t>(production->ResourceType()), production->Amount(),
+                             production->MaxAmount(), production);
+    production->Collect();
+    production->ChangeHarvestEffect(Fx::Harvested);
+    SetAllBuildingClickSound(production);
+    UpdateResource();
 }
 
 // ---- first level ----

@@ -9,6 +9,7 @@
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "city/actors/ProductionBuildingModel.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
@@ -385,6 +386,11 @@ void CityScene::LateUpdate() {
     Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     if (user == nullptr) return;
     if (sceneFx) sceneFx->Update();
+    // Every production building (also one rebuilt on its slot) shows its gather bubble while its stock can
+    // be collected.
+    if (SlotModels* slots = slotModels.Get())
+        for (ProductionBuildingModel* production : slots->GetProductionModels())
+            if (!production->OnCollectible) ShowCollectible(production);
     const DateTime now = user->Now();
     if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
         lastUpdateTime = now;

@@ -334,6 +334,10 @@ public:
     void OnDemolition(::Model* model);
     void OnClickDemolitionConfirm(BuildingModel* building);
     void OnFinishDemolition(SlotModel* slot);
+    // The tap on a production building's gather bubble collects every production building showing one.
+    void CollectAllResource(SlotModel* tapped);
+    // A production building's stock collected (nothing for an empty one), flown to the HUD's bar.
+    void OnCollect(::Model* model);
 
     // ---- speed-up and free finish ----
     void OnSpeedUpCash(int32_t buildingKey);

@@ -46,6 +46,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserProductionBuilding.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/world/Throne.h"
 #include "net/connection/Routes.h"
@@ -640,6 +641,35 @@ TEST_F(CityInteractionTest, TheThroneAlarmLeavesForTheThroneExceptWithoutAThrone
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(
         Client::SceneManager::Instance()->Bridge.Exist(Client::BridgeTrait::CacheWorldCamraMoveCoordinate));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollectsIt) {
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    StartCity();
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    ASSERT_NE(farm, nullptr);
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    const Client::BubbleKey key{farm->OwnSlotModel(), Client::BubbleTypes::Gather};
+    Frame();
+    EXPECT_EQ(bubbles->Find(key), nullptr) << "nothing to collect yet";
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    ASSERT_GE(farm->Amount(), 1);
+    ASSERT_TRUE(farm->ProductionBuilding()->Collectable(user->Time()));
+    ASSERT_TRUE(farm->OnCollectible);
+    Client::UIBubble* bubble = bubbles->Find(key);
+    ASSERT_NE(bubble, nullptr) << "the gather bubble";
+    front->Clear();
+    bubbles->InvokeCallback(bubble);
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
+    EXPECT_EQ(farm->Amount(), 0);
+    EXPECT_NE(farm->CollectEffect(), nullptr) << "the harvest effect plays";
 }
 
 } // namespace
