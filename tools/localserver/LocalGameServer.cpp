@@ -43,6 +43,7 @@
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalMiniGame.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -569,6 +570,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
         return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
     });
+    InstallMiniGameRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
