@@ -428,6 +428,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             std::lock_guard lock(mutex);
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
+            SetUpMiniGamePlayer(*result->User);
             players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");

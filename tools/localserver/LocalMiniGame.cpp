@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/ExceptionCode.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/BuildingTrait.h"
 #include "data/CardgameHand.h"
 #include "data/CardgameReward.h"
 #include "data/Item.h"
@@ -14,6 +17,7 @@
 #include "model/user/Hand.h"
 #include "model/user/MiniGameDealResponse.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserMiniGameComponent.h"
 #include "net/codec/CardCodecs.h"
@@ -32,6 +36,8 @@ using MiniGame::FiveCardDraw::Dealer;
 using MiniGame::FiveCardDraw::Hand;
 
 constexpr int32_t Stakes[] = {1, 3, 6, 10};
+// The chips a fresh player of the local world starts with: a few rounds at the smallest stakes.
+constexpr int32_t StartingChips = 10;
 
 template <class T> std::vector<uint8_t> Body(const T& value) {
     Wire::ProtoWriter writer;
@@ -135,8 +141,7 @@ void InstallMiniGameRoutes(LocalGameServer& server, std::function<int32_t(int32_
         const auto player = self->Player(request.UserID);
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
         auto& miniGame = player->MiniGame();
-        if (!InProgress(miniGame) || !miniGame.Dealer())
-            return Refused(ExceptionCode::General);
+        if (!InProgress(miniGame) || !miniGame.Dealer()) return Refused(ExceptionCode::General);
         const auto dropped = Arg<std::vector<int32_t>>(request, 0).value_or(std::vector<int32_t>{});
         std::vector<int32_t> positions = dropped;
         std::sort(positions.begin(), positions.end());
@@ -174,6 +179,25 @@ void InstallMiniGameRoutes(LocalGameServer& server, std::function<int32_t(int32_
         inventory.PurchasedChip();
         return ServerReply::None();
     });
+}
+
+void SetUpMiniGamePlayer(Model::User& user) {
+    std::shared_ptr<const Model::Building> alley;
+    for (const auto& row : Model::Building::All())
+        if (row->Trait() == Model::BuildingTrait::Alleys)
+            alley = Model::Building::GetFirstLevel(Model::Building::GetFamilyID(row->ID()));
+    if (!alley) return;
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (slot->Category() != Model::BuildingSlotCategory::City || city.Slots().ContainsKey(slot->ID()))
+            continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, alley->ID());
+        break;
+    }
+    if (const auto chip = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip))
+        user.Inventory().AddItem(chip->ID(), StartingChips);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

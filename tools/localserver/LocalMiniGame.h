@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
@@ -16,5 +20,10 @@ class LocalGameServer;
 // The routes "MiniGame/Start", "MiniGame/Betting", "MiniGame/Deal" and the chip purchase "item/PurchaseChip".
 // `random` draws in [0, bound); the server's generator by default.
 void InstallMiniGameRoutes(LocalGameServer& server, std::function<int32_t(int32_t bound)> random = nullptr);
+
+// A fresh player of the local world can play at once: the alley of the tables (a building of the Alleys
+// kind) stands on the first free City slot, and a few chips are held. Nothing without an
+// alley row or a free slot.
+void SetUpMiniGamePlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
