@@ -289,8 +289,8 @@ void UIMiniGameHandRakingPopup::Awake() {
         HandRankingDesc desc;
         const std::string name = std::string("Rule_") + (n < 10 ? "0" : "") + std::to_string(n);
         if (Motor::Transform* row = contents != nullptr ? FindChild(name, contents) : nullptr) {
-            desc.nameLabel = FindLabel("Text", row);
-            desc.factorLabel = FindLabel("Num", row);
+            desc.nameLabel = Motor::Ref<Label>(FindLabel("Text", row));
+            desc.factorLabel = Motor::Ref<Label>(FindLabel("Num", row));
         }
         rankingDescs.push_back(std::move(desc));
     }

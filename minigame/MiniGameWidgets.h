@@ -154,9 +154,10 @@ public:
     static constexpr const char* Path = "UI_Prefabs/Tavern/Popup_Rule";
     static constexpr int32_t RowCount = 10;
 
+    // Plain references: the rows are kept in a vector, which copies them.
     struct HandRankingDesc {
-        UICache<Label> nameLabel;
-        UICache<Label> factorLabel;
+        Motor::Ref<Label> nameLabel;
+        Motor::Ref<Label> factorLabel;
     };
 
     UIMiniGameHandRakingPopup() = default;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CardgameHand.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "minigame/CardExtensions.h"
@@ -310,6 +311,38 @@ TEST_F(MiniGameScreenTest, ReopeningContinuesTheDealtHandWithoutANewBet) {
     for (std::size_t i = 0; i < FirstHand.size(); ++i)
         EXPECT_EQ(screen->Cards()[i]->Bound(), FirstHand[i]);
     EXPECT_EQ(User().Inventory().GetItemCount(Chip), 2) << "the stake is not taken twice";
+}
+
+TEST_F(MiniGameScreenTest, ThePayoutTableAndACardAsShown) {
+    GiveChips(1);
+    OpenScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    TapIn("Group_Top/Btn_Question");
+    Frame();
+    auto* table = screen->HandRankingPopup();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsOpen);
+    const auto& rows = table->RankingDescs();
+    ASSERT_EQ(rows.size(), 10u);
+    for (int32_t r = 0; r < 10; ++r) {
+        SCOPED_TRACE(r);
+        const auto hand = Model::CardgameHand::Get(static_cast<Model::HandRankTrait>(r));
+        ASSERT_TRUE(hand);
+        ASSERT_NE(rows[r].nameLabel.Get(), nullptr);
+        EXPECT_EQ(rows[r].nameLabel.Get()->Text().value_or(""), hand->Name()) << "best hand first";
+        EXPECT_EQ(rows[r].factorLabel.Get()->Text().value_or(""),
+                  (hand->IsMultiply() ? "X" : "Only ") + std::to_string(hand->Factor()));
+    }
+    EXPECT_EQ(rows[0].factorLabel.Get()->Text().value_or(""), "X250");
+    EXPECT_EQ(rows[9].factorLabel.Get()->Text().value_or(""), "Only 0");
+
+    // The Ace of Mage: "A" on both corners, the suit's tint on its symbol.
+    auto* card = screen->Cards()[0];
+    card->Bind({Suit::Mage, Rank::Ace});
+    auto* front = card->transform()->Find("Card_Front");
+    ASSERT_NE(front, nullptr);
+    for (const char* corner : {"TextUp", "TextDown"})
+        EXPECT_EQ(front->Find(corner)->gameObject()->GetComponent<Client::Label>()->Text().value_or(""), "A");
 }
 
 TEST(CardExtensionsTest, RanksAndSuitsAsShown) {
