@@ -316,7 +316,8 @@ void UIMiniGamePopup::InitOnShow() {
         card->Reset();
     presentation.reset();
     script.clear();
-    isOnTransition = true;
+    awaitingReply = false;
+    isOnTransition = false;
     SetDealGreyed(true);
     SetOpenGreyed(true);
     Controller::GameController* game = Game();
@@ -330,15 +331,21 @@ void UIMiniGamePopup::InitOnShow() {
         BindCards(DrawnDeck(), std::nullopt);
         openAction = nullptr;
         SetOpenGreyed(true);
+        isOnTransition = true;
         SetTrigger("Open");
         return;
     }
+    // Waiting for the answer is no animation step: the screen can still be closed (an error answer leaves
+    // it waiting, and the next opening asks again).
     Motor::Ref<UIMiniGamePopup> self(this);
+    awaitingReply = true;
     game->MiniGame().Start([self] {
         UIMiniGamePopup* screen = self.Get();
         if (screen == nullptr) return;
+        screen->awaitingReply = false;
         screen->BindReward();
         if (MiniGameBetButton* bet = screen->betButton.Get()) screen->SetOpenGreyed(bet->DealChips() < 1);
+        screen->isOnTransition = true;
         screen->SetTrigger("Prepare");
     });
 }
@@ -448,7 +455,7 @@ void UIMiniGamePopup::SetPrepare() {
         UIMiniGamePopup* screen = self.Get();
         if (screen == nullptr) return;
         if (screen->Chips() < 1) return Toast(Model::ToastTrait::NoChip);
-        if (screen->openGreyed || screen->isOnTransition) return;
+        if (screen->openGreyed || screen->isOnTransition || screen->awaitingReply) return;
         Controller::GameController* game = screen->Game();
         MiniGameBetButton* bet = screen->betButton.Get();
         if (game == nullptr || bet == nullptr) return;
@@ -457,12 +464,14 @@ void UIMiniGamePopup::SetPrepare() {
         game->MiniGame().Betting(stake, [self] {
             UIMiniGamePopup* live = self.Get();
             if (live == nullptr) return;
+            live->awaitingReply = false;
             live->BindCards(live->DrawnDeck(), std::nullopt);
             if (Label* chips = live->chipAmountLabel.Get()) chips->SetLabel(Grouped(live->Chips()));
             live->SetNext();
             live->openAction = nullptr;
             live->SetOpenGreyed(true);
         });
+        screen->awaitingReply = true;
         screen->SetBuyGreyed(true);
         bet->gameObject()->SetActive(false);
         Show(screen->resetPanel.Get(), false);
@@ -482,12 +491,12 @@ void UIMiniGamePopup::SetDrawned() {
 }
 
 void UIMiniGamePopup::OnCardState(MiniGameCard* card) {
-    if (isOnTransition || State != States::Drawned || card == nullptr) return;
+    if (isOnTransition || awaitingReply || State != States::Drawned || card == nullptr) return;
     card->ChangeState();
 }
 
 void UIMiniGamePopup::OnRequestDeal() {
-    if (State != States::Drawned || isOnTransition) return;
+    if (State != States::Drawned || isOnTransition || awaitingReply) return;
     Controller::GameController* game = Game();
     if (game == nullptr) return;
     std::vector<int32_t> dropped;
@@ -498,7 +507,8 @@ void UIMiniGamePopup::OnRequestDeal() {
     game->MiniGame().Deal(dropped, [self](const DealReply& reply) {
         if (UIMiniGamePopup* screen = self.Get()) screen->StartDealPresentation(reply);
     });
-    isOnTransition = true;
+    // The held and dropped cards stay as sent until the answer comes.
+    awaitingReply = true;
     dealAction = nullptr;
     SetDealGreyed(true);
     for (MiniGameCard* card : miniGameCards)
@@ -515,6 +525,8 @@ void UIMiniGamePopup::BindCards(const std::vector<Card>& hand, std::optional<Han
 }
 
 void UIMiniGamePopup::StartDealPresentation(const DealReply& reply) {
+    awaitingReply = false;
+    isOnTransition = true;
     presentation = DealPresentation{0, {}, {}, 0, 0, 0.0f};
     DealPresentation& p = *presentation;
     if (reply && reply->DealResult()) p.finalHand = *reply->DealResult();
@@ -597,9 +609,11 @@ bool UIMiniGamePopup::ConfirmReward() {
     getAction = nullptr;
     if (Controller::GameController* game = Game()) {
         Motor::Ref<UIMiniGamePopup> self(this);
+        awaitingReply = true;
         game->MiniGame().Start([self] {
             UIMiniGamePopup* screen = self.Get();
             if (screen == nullptr) return;
+            screen->awaitingReply = false;
             screen->SetNext();
             for (MiniGameCard* card : screen->miniGameCards)
                 card->Reset();

@@ -135,6 +135,8 @@ private:
     UICache<UIMiniGameBetFx> betFx;
 
     bool isOnTransition = false;
+    // A request of the round is on its way: the cards keep their marks and nothing else is sent.
+    bool awaitingReply = false;
     bool openGreyed = true;
     bool dealGreyed = true;
     bool resetGreyed = false;

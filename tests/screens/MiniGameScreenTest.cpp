@@ -345,6 +345,22 @@ TEST_F(MiniGameScreenTest, ThePayoutTableAndACardAsShown) {
         EXPECT_EQ(front->Find(corner)->gameObject()->GetComponent<Client::Label>()->Text().value_or(""), "A");
 }
 
+TEST_F(MiniGameScreenTest, AnErrorAnswerLeavesTheScreenClosable) {
+    GiveChips(1);
+    screen = UIMiniGamePopup::Create(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(screen, nullptr);
+    screen->OpenPopupMenu();
+    ASSERT_EQ(Requests().To(Routes::MiniGame::Start).size(), 1u);
+    Requests().ReplyError(Requests().Last(), ExceptionCode::GeneralInsufficientChip);
+    Frames(3);
+    EXPECT_FALSE(screen->IsOnTransition());
+    screen->ClosePopupMenu();
+    EXPECT_FALSE(screen->IsOpen) << "no answer came: nothing is animating, so the screen closes";
+    Requests().Clear();
+    screen->OpenPopupMenu();
+    EXPECT_EQ(Requests().To(Routes::MiniGame::Start).size(), 1u) << "the next opening asks again";
+}
+
 TEST(CardExtensionsTest, RanksAndSuitsAsShown) {
     using MiniGame::FiveCardDraw::CardExtensions;
     EXPECT_EQ(CardExtensions::ToUIString(Rank::Ace), "A");
