@@ -2,9 +2,9 @@
 
 #include "app/scenes/SceneServices.h"
 #include "hud/HudScene.h"
-#include "hud/widgets/ChipPurchasePopup.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/widgets/ChipPurchasePopup.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
