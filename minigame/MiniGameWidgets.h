@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces of the card game screen that stand by themselves: a card (face down, face up and held or
+// The widgets of the card game screen that stand by themselves: a card (face down, face up and held or
 // dropped, flipping to its replacement), the bet button with its ladder of stakes, the chip-pile effect, the
 // payout table and the reward popup. The screen creates and wires them.
 //
