@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
+#include "minigame/MiniGameScreens.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
@@ -336,6 +337,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterWidgetScreens(HudScreenFactories::Current());
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
+    RegisterMiniGameScreens();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -15,6 +15,7 @@
 #include "model/records/BattleReport.h"
 #include "model/records/ScoutReport.h"
 #include "model/records/ServerInfo.h"
+#include "model/user/Hand.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCommunityComponent.h"
@@ -29,6 +30,9 @@ namespace Tarnwick::Skarvo::Client::Controller {
 using Model::Chatting::ChatMessage;
 
 ChatController::ChatController(GameController& game) : game(game) {
+    RankHand = [](const Model::UserComponents::MiniGameDealResponse::CardArray& cards) {
+        return std::optional(MiniGame::FiveCardDraw::Hand::GetRank(cards));
+    };
     auto& net = game.Net();
     Wire::Register(net, Notices::Chat::InvitedPrivateRoom,
                    [this](auto appearance) { ProcessInvitedPrivateRoom(appearance); });

@@ -96,7 +96,7 @@ public:
     // What the sharing needs of the scene: the action that opens its cash shop, or nothing when the scene
     // has none.
     std::function<std::function<void()>()> CashShop;
-    // The card game's rank of a final hand (installed by the card game); unset, a card line has no content.
+    // The card game's rank of a final hand (the five-card draw rules); unset, a card line has no content.
     std::function<std::optional<Model::HandRankTrait>(
         const Model::UserComponents::MiniGameDealResponse::CardArray&)>
         RankHand;

@@ -499,4 +499,14 @@ UIItemMultiBuyPopup* ItemPopups::CreateItemMultiBuyPopup(std::string_view id, in
     return Load<UIItemMultiBuyPopup>(id, std::move(factor), std::move(close));
 }
 
+UIItemSingleBuyPopup* ItemPopups::CreateBuyChipPopup(std::string_view id,
+                                                     const std::shared_ptr<const Model::Item>& chip,
+                                                     int32_t price, PopupFactor::OkHandler ok) {
+    auto data = Row(id);
+    if (!data || !chip) return nullptr;
+    auto factor = std::make_shared<PopupChipBuyFactor>(data, chip->Name(), std::nullopt, price, chip,
+                                                       std::move(ok), nullptr);
+    return Load<UIItemSingleBuyPopup>(id, std::move(factor), nullptr);
+}
+
 } // namespace Tarnwick::Skarvo::Client

@@ -4,6 +4,7 @@
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/widgets/ChipPurchasePopup.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
@@ -28,6 +29,17 @@ void InstallShopPopups(UIManager& ui) {
 
 void RegisterShopScreens() {
     if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+    // The card game's chip package is bought through the single buy popup.
+    ChipPurchasePopup::Install(
+        [](const std::shared_ptr<const Model::Item>& chip, int32_t price, std::function<void()> confirmed) {
+            if (!UIManager::Verify()) return;
+            InstallShopPopups(*UIManager::Instance());
+            ItemPopups::CreateBuyChipPopup(
+                ChipPurchasePopup::PopupID, chip, price,
+                [confirmed = std::move(confirmed)](void*, EventArgs<CommonPopupBase*>&) {
+                    if (confirmed) confirmed();
+                });
+        });
     HudScreenFactories& factories = HudScreenFactories::Current();
     if (!factories.Has("UIInventoryPopup"))
         factories.Register("UIInventoryPopup", [](const HudScreenLoad& load) -> Motor::Component* {

@@ -37,6 +37,14 @@ LOOKS = {
     "Profile_Female": ("disc", "F"),
     "RewardBox_Closed": ("square", ""),
     "RewardBox_Opened": ("diamond", ""),
+    # The card game's suits (white, tinted by the suit's colour), card faces and the chip pile.
+    "Icon_128_cavalry_Card": ("disc", "C"),
+    "Icon_128_gunner_Card": ("square", "G"),
+    "Icon_128_infantry_Card": ("diamond", "I"),
+    "Icon_128_mage_Card": ("disc", "M"),
+    "Card_Back": ("full", ""),
+    "Card_Face": ("full", ""),
+    "Chip_Pile": ("disc", "C"),
     # Alliance emblem shapes (white, tinted by the emblem's colour) and marks.
     "FlagShape_101": ("square", ""),
     "FlagShape_102": ("diamond", ""),

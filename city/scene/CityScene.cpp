@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -23,6 +24,7 @@
 #include "city/screens/UICityHUD.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
+#include "controllers/MiniGameChipsEvent.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/scene/SimpleEventManager.h"
@@ -30,6 +32,7 @@
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/BuildingTrait.h"
+#include "data/Item.h"
 #include "data/Quest.h"
 #include "data/client/DataManager.h"
 #include "engine/GameObject.h"
@@ -455,6 +458,33 @@ void CityScene::SetupSimpleEvents() {
                scene->collectors->AttachNotificationHasWounderCollector();
     });
     SimpleEventManager::Instance()->InsertEvent(std::move(wounded));
+    SetupMiniGameBubble();
+}
+
+// The card game's chip bubble over the alley while the game can be played; a tap opens the card game.
+void CityScene::SetupMiniGameBubble() {
+    SlotModels* slots = Slots();
+    if (slots == nullptr) return;
+    SlotModel* alley = nullptr;
+    for (SlotModel* slot : slots->All())
+        if (BuildingModel* model = slot->GetBuildingModel())
+            if (model->Building() && model->Building()->Trait() == Model::BuildingTrait::Alleys) alley = slot;
+    if (alley == nullptr) return;
+    Motor::Ref<CityScene> self(this);
+    Motor::Ref<SlotModel> target(alley);
+    auto chips = std::make_shared<Controller::MiniGameChipsEvent>(
+        alley->GetBuildingModel()->Building(), [self, target](bool playable) {
+            CityScene* scene = self.Get();
+            SlotModel* slot = target.Get();
+            class BubbleIndicator* indicator = scene != nullptr ? scene->Bubbles() : nullptr;
+            if (indicator == nullptr || slot == nullptr) return;
+            if (!playable) return indicator->DetachImmediately({slot, BubbleTypes::HoldingFirst});
+            const auto chip = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip);
+            indicator->AttachHolding(chip ? AssetAssist::LoadItemIcon(chip->ID()) : nullptr, slot, [self] {
+                if (CityScene* live = self.Get()) live->OpenPopupMenu(live->MiniGame);
+            });
+        });
+    SimpleEventManager::Instance()->InsertEvent(std::move(chips));
 }
 
 void CityScene::LoadAlliance() {

@@ -192,6 +192,7 @@ public:
     // running or empty queue; buildings still locked by the castle level get none.
     void SetAllBuildingFx();
     void SetupSimpleEvents();
+    void SetupMiniGameBubble();
     // The waterfalls' ambient loops, the birds and leaves, and the city's music (the alert music while
     // marches come at the city).
     void SetupSound();

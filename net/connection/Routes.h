@@ -61,6 +61,14 @@ namespace Tarnwick::Skarvo::Model::Chatting {
 class ChatMessage;
 }
 
+namespace Tarnwick::Skarvo::MiniGame::FiveCardDraw {
+struct Card;
+} // namespace Tarnwick::Skarvo::MiniGame::FiveCardDraw
+
+namespace Tarnwick::Skarvo::Model::UserComponents {
+class MiniGameDealResponse;
+} // namespace Tarnwick::Skarvo::Model::UserComponents
+
 namespace Tarnwick::Skarvo::Model::Mails {
 class Mail;
 struct UnreadMailCategory;
@@ -286,6 +294,17 @@ inline constexpr Route<std::vector<std::pair<int32_t, int32_t>>()> RewardLevelup
 inline constexpr Route<void()> Stitch{"lord/Stitch"};
 inline constexpr Route<void()> Unlearn{"lord/Unlearn"};
 } // namespace Lord
+
+namespace MiniGame {
+// A new round: the reward item it pays in.
+inline constexpr Route<int32_t()> Start{"MiniGame/Start"};
+// The stake: the first hand of five.
+inline constexpr Route<std::vector<::Tarnwick::Skarvo::MiniGame::FiveCardDraw::Card>(int32_t)> Betting{
+    "MiniGame/Betting"};
+// The hand positions dropped (ascending): the final hand and its reward.
+inline constexpr Route<Ptr<Model::UserComponents::MiniGameDealResponse>(std::vector<int32_t>)> Deal{
+    "MiniGame/Deal"};
+} // namespace MiniGame
 
 namespace Mail {
 inline constexpr Route<void(int64_t)> AcquireReward{"mail/AcquireReward"};

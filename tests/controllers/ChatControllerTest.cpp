@@ -416,7 +416,8 @@ TEST_F(ChatControllerTest, TheDisplayTextsFollowTheKindOfLine) {
         {"a scouted plantation", plantation, "6600001", "Shared a scout report."},
         {"a scouted alliance building", building, "300102", "Shared a scout report."},
         {"nothing to show", none, "", ""},
-        {"a card line without the card game's ranking", card, "", ""},
+        {"a card line ranked by the five-card draw rules (no cards: NoPair)", card, "",
+         "Dealt a NoPair in the card game!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,8 +430,17 @@ TEST_F(ChatControllerTest, TheDisplayTextsFollowTheKindOfLine) {
     EXPECT_EQ(chat().GetContent(*keyed).rfind(welcome, 0), 0u) << chat().GetContent(*keyed);
     EXPECT_EQ(chat().GetContent(*system), chat().GetContent(*keyed));
 
-    chat().RankHand = [](const auto&) { return std::optional(Model::HandRankTrait::Flush); };
+    using Card = MiniGame::FiveCardDraw::Card;
+    using Suit = Card::SuitTrait;
+    using Rank = Card::RankTrait;
+    *card->miniGameResult->dealResult = {{Suit::Mage, Rank::Two},
+                                         {Suit::Mage, Rank::Three},
+                                         {Suit::Mage, Rank::Four},
+                                         {Suit::Mage, Rank::Five},
+                                         {Suit::Mage, Rank::Seven}};
     EXPECT_EQ(chat().GetContent(*card), "Dealt a Flush in the card game!");
+    chat().RankHand = nullptr;
+    EXPECT_EQ(chat().GetContent(*card), "") << "without a ranking a card line has no content";
 }
 
 TEST_F(ChatControllerTest, ThePreviewLineIsNeverCutInsideATagOrACharacter) {

@@ -45,6 +45,7 @@
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalMiniGame.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -429,6 +430,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             std::lock_guard lock(mutex);
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
+            SetUpMiniGamePlayer(*result->User);
             players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
@@ -602,6 +604,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
         return ServerReply::Value(Body(free));
     });
+    InstallMiniGameRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
