@@ -46,6 +46,18 @@ std::shared_ptr<TroopFactor> HighestUnlocked(const CategorizedTroopFactor& facto
     return shown;
 }
 
+Selection Open(const CategorizedTroopFactor& factors, Model::TroopTrait trait, int32_t buildingLevel) {
+    Selection selection;
+    selection.categoryIndexOffset = selection.categoryIndex = factors.GetFirstCategoryIndex(trait);
+    const auto shown = HighestUnlocked(factors, OpeningCategory(trait), buildingLevel);
+    // Only a soldier moves the indices; dragons and golems stay on their first list's first tier.
+    if (shown && shown->Trait() == Model::TroopTrait::Soldier) {
+        selection.categoryIndex = static_cast<int32_t>(shown->Category()) + selection.categoryIndexOffset - 1;
+        selection.tierIndex = shown->Tier() - 1;
+    }
+    return selection;
+}
+
 bool WithinGolemCap(const Model::User& user, int32_t amount) {
     const int64_t cap = user.Status().GetFinalValue(Model::ModifierTrait::CapacityGolemValue);
     return cap >= static_cast<int64_t>(user.Army().TotalGolemCount()) + amount;

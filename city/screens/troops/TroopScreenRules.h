@@ -25,6 +25,15 @@ Model::TroopCategory OpeningCategory(Model::TroopTrait trait);
 // building's level reaches; the first troop of the list when none does; none without a list.
 std::shared_ptr<TroopFactor> HighestUnlocked(const CategorizedTroopFactor& factors,
                                              Model::TroopCategory category, int32_t buildingLevel);
+// Where the screen stands after opening for a building of `trait` and `buildingLevel`: the list position
+// of the building's first category, the shown category's position and the shown tier minus 1. A soldier
+// building shows the highest Infantry troop its level unlocks; dragon and golem buildings their first tier.
+struct Selection {
+    int32_t categoryIndexOffset = -1;
+    int32_t categoryIndex = -1;
+    int32_t tierIndex = 0;
+};
+Selection Open(const CategorizedTroopFactor& factors, Model::TroopTrait trait, int32_t buildingLevel);
 // The golem capacity holds the player's golems plus the order (reaching it exactly is allowed).
 bool WithinGolemCap(const Model::User& user, int32_t amount);
 // The warning shown when it does not.
