@@ -16,6 +16,7 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
