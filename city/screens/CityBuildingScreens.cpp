@@ -3,6 +3,7 @@
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/common/UIVaultPopup.h"
 #include "hud/HudScreenFactories.h"
 
 namespace Tarnwick::Skarvo::Client::CityBuildingScreens {
@@ -25,6 +26,7 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Construct)) factories.Register(Construct, PopupOf<UIBuildingConstruct>());
     if (!factories.Has(Upgrade)) factories.Register(Upgrade, PopupOf<UIBuildingUpgrade>());
     if (!factories.Has(Info)) factories.Register(Info, PopupOf<UIBuildingInfo>());
+    if (!factories.Has(Vault)) factories.Register(Vault, PopupOf<UIVaultPopup>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

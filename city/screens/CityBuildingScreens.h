@@ -14,8 +14,9 @@ namespace CityBuildingScreens {
 inline constexpr std::string_view Construct = "UIBuildingConstruct";
 inline constexpr std::string_view Upgrade = "UIBuildingUpgrade";
 inline constexpr std::string_view Info = "UIBuildingInfo";
+inline constexpr std::string_view Vault = "UIVaultPopup";
 
-// Registers the three screens' factories (each popup type once).
+// Registers the screens' factories (each popup type once).
 void Register(HudScreenFactories& factories);
 } // namespace CityBuildingScreens
 
