@@ -4,6 +4,7 @@
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
 #include "hud/HudScreenFactories.h"
 
 namespace Tarnwick::Skarvo::Client::CityBuildingScreens {
@@ -27,6 +28,7 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Upgrade)) factories.Register(Upgrade, PopupOf<UIBuildingUpgrade>());
     if (!factories.Has(Info)) factories.Register(Info, PopupOf<UIBuildingInfo>());
     if (!factories.Has(Vault)) factories.Register(Vault, PopupOf<UIVaultPopup>());
+    if (!factories.Has(Clinic)) factories.Register(Clinic, PopupOf<UITroopClinic>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

@@ -9,17 +9,25 @@
 #include <vector>
 
 #include "city/buildings/QueueBuildingKinds.h"
+#include "city/screens/common/UIResourceAmountItem.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "city/screens/troops/TroopScreenRules.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
 #include "data/Cost.h"
 #include "data/ModifierTrait.h"
+#include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
-#include "tests/city/CityModelsFixture.h"
+#include "net/connection/Routes.h"
+#include "tests/city/BuildingScreensFixture.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -33,10 +41,10 @@ constexpr std::int32_t Barrack = 1010200;
 constexpr std::int32_t BarrackModelFamily = 1110100; // the family the city makes a BarrackModel of
 
 // Infantry 4 tiers (unlocked at barracks levels 1 to 4), Cavalry 2, one dragon family of 2, one golem.
-class TroopScreensTest : public CityModelsFixture {
+class TroopScreensTest : public BuildingScreensFixture {
 protected:
     void SetUp() override {
-        CityModelsFixture::SetUp();
+        BuildingScreensFixture::SetUp();
         if (HasFatalFailure()) return;
         std::vector<std::shared_ptr<Model::TroopFamily>> families{
             Family(4010100, TroopTrait::Soldier, TroopCategory::Infantry, "Infantry", 4),
@@ -44,6 +52,15 @@ protected:
             Family(4050100, TroopTrait::Dragon, TroopCategory::Dragon, "Dragon", 2),
             Family(4060100, TroopTrait::Golem, TroopCategory::Golem, "Golem", 1)};
         tables.Replace<Model::TroopFamily, Model::Troop>("Troop", families);
+        for (const char* path : {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
+                                 Client::UIResourceAmountItem::AssetPath})
+            AddSampleTemplate(path);
+    }
+    // A queue building for the screens that take one.
+    Client::QueueBuildingModel* Clinic() {
+        Place(11, 31, BarrackModelFamily + 1);
+        slots = MakeCity({11});
+        return dynamic_cast<Client::QueueBuildingModel*>((*slots)[11]->GetBuildingModel());
     }
 
     static std::shared_ptr<Model::TroopFamily> Family(std::int32_t id, TroopTrait trait,
@@ -248,6 +265,69 @@ TEST(CityInfoNumbers, ArmyPowerRoundsHalvesToEvenAndRoughCountsShowTheNextStep) 
     EXPECT_EQ(Client::CityInfoNumbers::RoughCount(999), "<1,000");
     EXPECT_EQ(Client::CityInfoNumbers::RoughCount(100000), ">100.0K");
     EXPECT_EQ(Client::CityInfoNumbers::RoughCount(250000), ">100.0K");
+}
+
+TEST_F(TroopScreensTest, TheClinicPreselectsUpToItsCapacityAndCuresThroughTheCitysQueues) {
+    Client::QueueBuildingModel* clinic = Clinic();
+    ASSERT_NE(clinic, nullptr);
+    Status(Model::ModifierTrait::CapacityWoundedValue, 1000);
+    const std::int32_t capacity = Client::ClinicRules::Capacity(Player());
+    ASSERT_GE(capacity, 900);
+    ASSERT_LT(capacity, 1400);
+    auto& army = Player().Army();
+    army.AddWoundedTroops(4010101, 500);
+    army.AddWoundedTroops(4010202, 300);
+    army.AddWoundedTroops(4010103, 600);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood})
+        Player().Inventory().Resource().SetValue(type, 1000000);
+
+    auto* screen = Screen<Client::UITroopClinic>(Client::UITroopClinic::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    int closes = 0;
+    screen->CancelTreatment = [&] { ++closes; };
+    screen->Open(clinic);
+    Frame();
+    ASSERT_EQ(screen->Rows().size(), 3u);
+    ASSERT_EQ(screen->Factors.size(), 3u);
+    EXPECT_EQ(screen->Factors[0]->OrganizationalCount, 600);
+    EXPECT_EQ(screen->Factors[1]->OrganizationalCount, 300);
+    EXPECT_EQ(screen->Factors[2]->OrganizationalCount, capacity - 900);
+    EXPECT_EQ(Text(screen->CountLabel()),
+              Localization::Translator::Get("$${0} / {1}",
+                                            {Client::UITextExtension::AsCommaString(capacity), "1,400"}));
+    ASSERT_NE(screen->CostRow(3), nullptr);
+    EXPECT_FALSE(Shown(screen->CostRow(3)->AddButton())) << "mana: need 0, no purchase";
+
+    // Excluding the first row clears it and moves it last.
+    Client::UITroopOrganizationItem* first = screen->Rows()[0];
+    first->OnToggleChanged(true);
+    EXPECT_EQ(screen->Factors.back()->Tier(), 3);
+    EXPECT_EQ(screen->Factors.back()->OrganizationalCount, 0);
+
+    TapOn(screen->transform()->Find("Group_Bottom/02_btn"));
+    ASSERT_EQ(queues.starts.size(), 1u);
+    EXPECT_EQ(queues.starts[0].kind, "treatment");
+    EXPECT_EQ(queues.starts[0].key, 31);
+    EXPECT_EQ(Requests().To(Routes::Treatment::Start).size(), 1u);
+    EXPECT_EQ(closes, 1) << "every close raises CancelTreatment";
+}
+
+TEST_F(TroopScreensTest, AClinicWithoutWoundedAnswersBothButtonsWithTheToast) {
+    Client::QueueBuildingModel* clinic = Clinic();
+    ASSERT_NE(clinic, nullptr);
+    queues.jobs.clear();
+    auto* screen = Screen<Client::UITroopClinic>(Client::UITroopClinic::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->Open(clinic);
+    Frame();
+    EXPECT_TRUE(screen->Rows().empty());
+    EXPECT_EQ(Text(screen->CountLabel()), Localization::Translator::Get("$${0} / {1}", {"0", "0"}));
+    screen->OnClickCure();
+    screen->OnClickInstantCure();
+    ASSERT_EQ(Presented().toasts.size(), 2u);
+    for (const auto& toast : Presented().toasts)
+        EXPECT_EQ(toast.first, Model::ToastTrait::NoHealingTroop);
+    EXPECT_TRUE(queues.starts.empty());
 }
 
 } // namespace

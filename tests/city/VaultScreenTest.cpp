@@ -64,7 +64,8 @@ TEST_F(VaultScreenTest, TheScreenFactoriesMakeTheVaultClosed) {
     ASSERT_NE(vault, nullptr);
     EXPECT_FALSE(vault->gameObject()->activeSelf());
     for (const auto type : {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
-                            Client::CityBuildingScreens::Info, Client::CityBuildingScreens::Vault})
+                            Client::CityBuildingScreens::Info, Client::CityBuildingScreens::Vault,
+                            Client::CityBuildingScreens::Clinic})
         factories.Unregister(type);
 }
 

@@ -90,7 +90,7 @@ bool StartTraining(TrainingBuildingModel& building, const Model::Troop& troop, i
 namespace ClinicRules {
 
 int32_t Capacity(const Model::User& user) {
-    int32_t capacity = user.Status()[Model::ModifierTrait::CapacityWoundedValue];
+    int32_t capacity = user.Status().GetFinalValue(Model::ModifierTrait::CapacityWoundedValue);
     auto* game = Controller::GameController::Instance();
     const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
     if (alliance) {
