@@ -3,6 +3,7 @@
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "hud/HudScreenFactories.h"
@@ -29,6 +30,8 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Info)) factories.Register(Info, PopupOf<UIBuildingInfo>());
     if (!factories.Has(Vault)) factories.Register(Vault, PopupOf<UIVaultPopup>());
     if (!factories.Has(Clinic)) factories.Register(Clinic, PopupOf<UITroopClinic>());
+    if (!factories.Has(CityInformation))
+        factories.Register(CityInformation, PopupOf<UICityInformationPopup>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

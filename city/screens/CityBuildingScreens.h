@@ -16,6 +16,7 @@ inline constexpr std::string_view Upgrade = "UIBuildingUpgrade";
 inline constexpr std::string_view Info = "UIBuildingInfo";
 inline constexpr std::string_view Vault = "UIVaultPopup";
 inline constexpr std::string_view Clinic = "UITroopClinic";
+inline constexpr std::string_view CityInformation = "UICityInformationPopup";
 
 // Registers the screens' factories (each popup type once).
 void Register(HudScreenFactories& factories);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city/buildings/QueueBuildingKinds.h"
+#include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIResourceAmountItem.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "city/screens/troops/TroopScreenRules.h"
@@ -52,8 +53,10 @@ protected:
             Family(4050100, TroopTrait::Dragon, TroopCategory::Dragon, "Dragon", 2),
             Family(4060100, TroopTrait::Golem, TroopCategory::Golem, "Golem", 1)};
         tables.Replace<Model::TroopFamily, Model::Troop>("Troop", families);
-        for (const char* path : {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
-                                 Client::UIResourceAmountItem::AssetPath})
+        for (const char* path :
+             {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
+              Client::UIResourceAmountItem::AssetPath, Client::UICityInformationPopup::AssetPath,
+              Client::UICityInfoTroopListItem::AssetPath})
             AddSampleTemplate(path);
     }
     // A queue building for the screens that take one.
@@ -328,6 +331,33 @@ TEST_F(TroopScreensTest, AClinicWithoutWoundedAnswersBothButtonsWithTheToast) {
     for (const auto& toast : Presented().toasts)
         EXPECT_EQ(toast.first, Model::ToastTrait::NoHealingTroop);
     EXPECT_TRUE(queues.starts.empty());
+}
+
+TEST_F(TroopScreensTest, TheCityInformationListsOwnedTroopsGolemsFirstAndShowsTheArmyPower) {
+    Client::QueueBuildingModel* castle = Clinic();
+    ASSERT_NE(castle, nullptr);
+    Player().Army().AddTroops(4010101, 7);
+    Player().Army().AddTroops(4010103, 3);
+    Player().Army().AddTroops(4060101, 2);
+    auto* screen = Screen<Client::UICityInformationPopup>(Client::UICityInformationPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(castle);
+    Frame();
+    ASSERT_EQ(screen->TroopRows().size(), 3u) << "only the types owned";
+    EXPECT_EQ(screen->TroopRows()[0]->Factor->Category(), TroopCategory::Golem);
+    EXPECT_EQ(screen->TroopRows()[1]->Factor->Tier(), 3) << "highest tier first";
+    ASSERT_EQ(screen->Rows().size(), 3u);
+    EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "7");
+    EXPECT_EQ(Text(screen->Value(3, 1)), "12");
+    EXPECT_EQ(Text(screen->Value(2, 4)), Client::UITextExtension::AsCommaString(
+                                             Client::CityInfoNumbers::ArmyPower(Player().Army().Power())));
+
+    // A type whose count falls to 0 stays listed; one reaching its first unit later is not added.
+    Player().Army().RemoveTroops(4010101, 7);
+    Player().Army().AddTroops(4010201, 1);
+    screen->UpdateLayout();
+    ASSERT_EQ(screen->TroopRows().size(), 3u);
+    EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "0");
 }
 
 } // namespace
