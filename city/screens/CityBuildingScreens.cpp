@@ -4,6 +4,7 @@
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityInformationPopup.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "hud/HudScreenFactories.h"
@@ -32,6 +33,7 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Clinic)) factories.Register(Clinic, PopupOf<UITroopClinic>());
     if (!factories.Has(CityInformation))
         factories.Register(CityInformation, PopupOf<UICityInformationPopup>());
+    if (!factories.Has(Embassy)) factories.Register(Embassy, PopupOf<UIEmbassyPopupmenu>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "city/screens/EmbassyLists.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/VaultRules.h"
 #include "city/screens/research/ResearchFactor.h"
 #include "data/Research.h"
@@ -20,7 +21,8 @@
 #include "model/user/UserResearchComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
-#include "tests/city/CityModelsFixture.h"
+#include "net/connection/Routes.h"
+#include "tests/city/BuildingScreensFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -28,7 +30,16 @@ namespace {
 using Client::CategorizedResearchFactor;
 using Model::ResearchCategoryTrait;
 
-class AcademyVaultEmbassyTest : public CityModelsFixture {};
+class AcademyVaultEmbassyTest : public BuildingScreensFixture {
+protected:
+    void SetUp() override {
+        BuildingScreensFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path : {Client::UIEmbassyPopupmenu::AssetPath, Client::UIEmbassyItem::UpperAssetPath,
+                                 Client::UIEmbassyItem::LowerAssetPath})
+            AddSampleTemplate(path);
+    }
+};
 
 TEST_F(AcademyVaultEmbassyTest, CategoryPointsOpenTiersAtTheirRequiredPoints) {
     CategorizedResearchFactor factors;
@@ -143,6 +154,27 @@ TEST_F(AcademyVaultEmbassyTest, TheEmbassyListsArrivedReinforcementsAndSkipsCiti
     EXPECT_EQ(lower.rows[0].marchID, 21);
     EXPECT_EQ(lower.rows[0].TargetName, "Ally");
     EXPECT_TRUE(Client::EmbassyLists::Supporting(Player(), nullptr).rows.empty());
+}
+
+TEST_F(AcademyVaultEmbassyTest, TheEmbassyScreenSendsBackAtOnceAndCountsOnlyArrivedReinforcements) {
+    using Model::World::MarchStatus;
+    Player().Army().AddReinforcement(Reinforcement(9, MarchStatus::Reinforcing));
+    Player().Army().AddReinforcement(Reinforcement(4, MarchStatus::Reinforcing));
+    Player().Army().AddReinforcement(Reinforcement(6, MarchStatus::Marching));
+    auto* screen = Screen<Client::UIEmbassyPopupmenu>(Client::UIEmbassyPopupmenu::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->Setup();
+    Frame();
+    ASSERT_EQ(screen->UpperRows().size(), 2u);
+    EXPECT_EQ(Text(screen->UpperCount()), "2");
+    EXPECT_EQ(Text(screen->LowerCount()), "0");
+
+    TapOn(screen->UpperRows()[0]->transform()->Find("Btn"));
+    const auto sent = Requests().To(Routes::World::SendBack);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(screen->UpperRows().size(), 1u) << "refreshed before any answer";
+    EXPECT_EQ(Text(screen->UpperCount()), "1");
+    screen->ClosePopupMenu();
 }
 
 } // namespace

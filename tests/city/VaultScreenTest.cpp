@@ -63,10 +63,10 @@ TEST_F(VaultScreenTest, TheScreenFactoriesMakeTheVaultClosed) {
                           Client::HudScreenLoadKind::Popup, nullptr}));
     ASSERT_NE(vault, nullptr);
     EXPECT_FALSE(vault->gameObject()->activeSelf());
-    for (const auto type :
-         {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
-          Client::CityBuildingScreens::Info, Client::CityBuildingScreens::Vault,
-          Client::CityBuildingScreens::Clinic, Client::CityBuildingScreens::CityInformation})
+    for (const auto type : {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
+                            Client::CityBuildingScreens::Info, Client::CityBuildingScreens::Vault,
+                            Client::CityBuildingScreens::Clinic, Client::CityBuildingScreens::CityInformation,
+                            Client::CityBuildingScreens::Embassy})
         factories.Unregister(type);
 }
 
