@@ -7,6 +7,7 @@
 #include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "hud/HudScreenFactories.h"
 
 namespace Tarnwick::Skarvo::Client::CityBuildingScreens {
@@ -34,6 +35,7 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(CityInformation))
         factories.Register(CityInformation, PopupOf<UICityInformationPopup>());
     if (!factories.Has(Embassy)) factories.Register(Embassy, PopupOf<UIEmbassyPopupmenu>());
+    if (!factories.Has(Podium)) factories.Register(Podium, PopupOf<UITroopPodium>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

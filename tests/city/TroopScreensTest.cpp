@@ -15,6 +15,7 @@
 #include "city/screens/troops/TroopScreenRules.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "data/Cost.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
@@ -56,7 +57,7 @@ protected:
         for (const char* path :
              {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
               Client::UIResourceAmountItem::AssetPath, Client::UICityInformationPopup::AssetPath,
-              Client::UICityInfoTroopListItem::AssetPath})
+              Client::UICityInfoTroopListItem::AssetPath, Client::UITroopPodium::AssetPath})
             AddSampleTemplate(path);
     }
     // A queue building for the screens that take one.
@@ -358,6 +359,39 @@ TEST_F(TroopScreensTest, TheCityInformationListsOwnedTroopsGolemsFirstAndShowsTh
     screen->UpdateLayout();
     ASSERT_EQ(screen->TroopRows().size(), 3u);
     EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "0");
+}
+
+TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideItsSlotsChangesNothing) {
+    SampleCity(1, 0, 0);
+    Player().Army().AddTroops(4010101, 10);
+    Player().Army().AddTroops(4060101, 3);
+    Player().Army().AddWoundedTroops(4010101, 4);
+    auto* podium = Screen<Client::UITroopPodium>(Client::UITroopPodium::AssetPath);
+    ASSERT_NE(podium, nullptr);
+    std::vector<std::int32_t> asked;
+    podium->OpenFormationOrganizer = [&](std::int32_t slot,
+                                         std::function<void(std::int32_t, std::int32_t)> ok) {
+        asked.push_back(slot);
+        ok(slot, 2);
+    };
+    podium->OpenPopupMenu();
+    Frame();
+    EXPECT_EQ(Text(podium->Total()), "10") << "no golems";
+    EXPECT_EQ(Text(podium->Wounded()), "4");
+    EXPECT_EQ(Text(podium->Home()), "10");
+    ASSERT_EQ(podium->PresetItems.size(), 5u);
+    EXPECT_EQ(podium->PresetItems[4]->FormationIndex, 5);
+
+    for (const std::int32_t slot : {0, 6})
+        podium->OnConfirmFormationSet(slot, 2);
+    for (const auto* icon : podium->PresetItems)
+        EXPECT_EQ(icon->IconIndex, 0);
+    podium->PresetItems[0]->SetTeamIcon(99);
+    EXPECT_EQ(podium->PresetItems[0]->IconIndex, 0) << "no team icon row";
+
+    TapOn(podium->PresetItems[1]);
+    EXPECT_EQ(asked, std::vector<std::int32_t>{2});
+    EXPECT_EQ(podium->PresetItems[1]->IconIndex, 2) << "the saved icon at once";
 }
 
 } // namespace

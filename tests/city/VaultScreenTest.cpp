@@ -66,7 +66,7 @@ TEST_F(VaultScreenTest, TheScreenFactoriesMakeTheVaultClosed) {
     for (const auto type : {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
                             Client::CityBuildingScreens::Info, Client::CityBuildingScreens::Vault,
                             Client::CityBuildingScreens::Clinic, Client::CityBuildingScreens::CityInformation,
-                            Client::CityBuildingScreens::Embassy})
+                            Client::CityBuildingScreens::Embassy, Client::CityBuildingScreens::Podium})
         factories.Unregister(type);
 }
 
