@@ -3,6 +3,11 @@
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityInformationPopup.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "hud/HudScreenFactories.h"
 
 namespace Tarnwick::Skarvo::Client::CityBuildingScreens {
@@ -25,6 +30,12 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Construct)) factories.Register(Construct, PopupOf<UIBuildingConstruct>());
     if (!factories.Has(Upgrade)) factories.Register(Upgrade, PopupOf<UIBuildingUpgrade>());
     if (!factories.Has(Info)) factories.Register(Info, PopupOf<UIBuildingInfo>());
+    if (!factories.Has(Vault)) factories.Register(Vault, PopupOf<UIVaultPopup>());
+    if (!factories.Has(Clinic)) factories.Register(Clinic, PopupOf<UITroopClinic>());
+    if (!factories.Has(CityInformation))
+        factories.Register(CityInformation, PopupOf<UICityInformationPopup>());
+    if (!factories.Has(Embassy)) factories.Register(Embassy, PopupOf<UIEmbassyPopupmenu>());
+    if (!factories.Has(Podium)) factories.Register(Podium, PopupOf<UITroopPodium>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

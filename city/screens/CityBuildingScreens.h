@@ -1,8 +1,9 @@
 #pragma once
 
-// The city's building screens in the screen factories: the construction, upgrade and information screens
-// are made on the first read of their popup type, under the popup layer of the scene that asks, closed.
-// The city scene wires their callbacks when it takes them. Main thread only.
+// The city's building screens in the screen factories: the construction, upgrade and information screens,
+// the vault, the clinic, the troop podium, the city information and the embassy are made on the first read of
+// their popup type, under the popup layer of the scene that asks, closed. The city scene wires their
+// callbacks when it takes them. Main thread only.
 
 #include <string_view>
 
@@ -14,8 +15,13 @@ namespace CityBuildingScreens {
 inline constexpr std::string_view Construct = "UIBuildingConstruct";
 inline constexpr std::string_view Upgrade = "UIBuildingUpgrade";
 inline constexpr std::string_view Info = "UIBuildingInfo";
+inline constexpr std::string_view Vault = "UIVaultPopup";
+inline constexpr std::string_view Clinic = "UITroopClinic";
+inline constexpr std::string_view CityInformation = "UICityInformationPopup";
+inline constexpr std::string_view Embassy = "UIEmbassyPopupmenu";
+inline constexpr std::string_view Podium = "UITroopPodium";
 
-// Registers the three screens' factories (each popup type once).
+// Registers the screens' factories (each popup type once).
 void Register(HudScreenFactories& factories);
 } // namespace CityBuildingScreens
 

@@ -24,6 +24,7 @@
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
@@ -257,6 +258,20 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheAllianceNameCacheWithoutAll
     EXPECT_EQ(cache->Data().size(), 1u) << "only the entry of id 0";
     EXPECT_TRUE(errors.empty());
     cache->Release();
+}
+
+TEST_F(LoopbackEndToEndTest, TheEmbassysWithdrawalIsAnsweredEvenForAMarchTheServerDoesNotHold) {
+    auto march = std::make_shared<Model::World::March>();
+    march->SetID(4242);
+    march->SetTrait(Model::World::MarchTrait::SupportUser);
+    march->SetStatus(Model::World::MarchStatus::Reinforcing);
+    game->CurrentUser()->World().UpdateMarch(march);
+    bool refilled = false;
+    game->World().Leave(4242, [&] { refilled = true; });
+    ASSERT_TRUE(RunUntil([&] { return refilled; })) << "the withdrawal had no answer";
+    EXPECT_TRUE(game->CurrentUser()->World().GetMarch(int64_t{4242}))
+        << "no march in the answer keeps the client's own";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

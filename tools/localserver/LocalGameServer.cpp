@@ -34,6 +34,7 @@
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/LoginContracts.h"
@@ -605,6 +606,40 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(free));
     });
     InstallMiniGameRoutes(*this);
+    // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
+    // at once and sends them without waiting for an answer; so does the embassy's send-back.
+    for (const std::string route :
+         {std::string(Routes::Training::StartTraining.Name),
+          std::string(Routes::Training::InstantTraining.Name),
+          std::string(Routes::Training::ShortenTraining.Name),
+          std::string(Routes::Training::CompleteTraining.Name),
+          std::string(Routes::Training::CancelTraining.Name), std::string(Routes::Training::Retire.Name),
+          std::string(Routes::Treatment::Start.Name), std::string(Routes::Treatment::Instant.Name),
+          std::string(Routes::Treatment::Shorten.Name), std::string(Routes::Treatment::Complete.Name),
+          std::string(Routes::Study::Start.Name), std::string(Routes::Study::Instant.Name),
+          std::string(Routes::Study::Shorten.Name), std::string(Routes::Study::Complete.Name),
+          std::string(Routes::Study::StudyCancel.Name), std::string(Routes::Wakeup::Start.Name),
+          std::string(Routes::Wakeup::Complete.Name), std::string(Routes::TroopFormation::SetFormation.Name),
+          std::string(Routes::World::SendBack.Name)})
+        if (!impl->routes.count(route))
+            SetRoute(route, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // A withdrawal answers with the march on its way home (withdrawing): the server's copy when it holds the
+    // march, else no march (the client keeps its own and refreshes).
+    SetRoute(Routes::World::Leave, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto marchID = Arg<int64_t>(request, 0);
+        if (!self || !marchID) return ServerReply::Empty();
+        std::shared_ptr<Model::World::March> march;
+        {
+            std::lock_guard lock(self->mutex);
+            if (auto player = self->players.find(request.Session);
+                player != self->players.end() && player->second)
+                march = player->second->World().GetMarch(*marchID);
+        }
+        if (!march) return ServerReply::Empty();
+        march->SetStatus(Model::World::MarchStatus::Withdrawing);
+        return ServerReply::Value(Body(march));
+    });
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

@@ -1,0 +1,127 @@
+#include "city/screens/troops/UITroopPodium.h"
+
+#include "app/assets/AssetAssist.h"
+#include "city/screens/troops/TroopScreenRules.h"
+#include "controllers/GameController.h"
+#include "data/TeamIconData.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "model/user/TroopFormation.h"
+#include "model/user/User.h"
+#include "model/user/UserTroopFormationComponent.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+// ---- slot icon ----
+
+void UITroopFormationIcon::Awake() {
+    UIMonoObject::Awake();
+    if (Button* b = FindButton(transform())) b->SetAction([this](void*, EventArgs<>&) { Click(); });
+    selectionMark = FindImage("Select", transform());
+    representationIcon = FindImage("Icon_Node", transform());
+    disableMark = FindImage("Caution", transform());
+    number = FindLabel("Num_bg/Num", transform());
+    Select(false);
+    SetActiveCoution(false);
+}
+
+void UITroopFormationIcon::Click() {
+    if (OnClick) OnClick(FormationIndex);
+}
+
+void UITroopFormationIcon::Select(bool selected) {
+    if (Image* i = selectionMark.Get()) i->gameObject()->SetActive(selected);
+}
+
+void UITroopFormationIcon::SetActiveCoution(bool shown) {
+    if (Image* i = disableMark.Get()) i->gameObject()->SetActive(shown);
+}
+
+void UITroopFormationIcon::SetSlotIndex(int32_t slot) {
+    FormationIndex = slot;
+    if (Label* l = number.Get()) l->SetLabel(std::to_string(slot));
+}
+
+void UITroopFormationIcon::SetDefaultIcon() {
+    IconIndex = 0;
+    if (Image* i = representationIcon.Get()) i->SetImage(AssetAssist::LoadIcon("Icon_64_Team_01"));
+}
+
+void UITroopFormationIcon::SetTeamIcon(int32_t iconID) {
+    if (iconID == 0) return;
+    const auto row = Model::TeamIconData::Get(iconID);
+    if (!row) return;
+    if (Image* i = representationIcon.Get()) i->SetImage(AssetAssist::LoadIcon(row->Icon()));
+    IconIndex = iconID;
+}
+
+// ---- the podium ----
+
+void UITroopPodium::Awake() {
+    FullPopupBase::Awake();
+    if (Motor::Transform* description = FindChild("Group_Description", transform())) {
+        totalCount = FindLabel("Group_Text1/Group1/Num", description);
+        woundedCount = FindLabel("Group_Text1/Group2/Num", description);
+        marchesCount = FindLabel("Group_Text1/Group3/Num", description);
+        remaining = FindLabel("Group_Text2/Text", description);
+    }
+    if (Motor::Transform* team = FindChild("Group_Bottom/Group_Team", transform()))
+        for (int i = 0; i < team->childCount(); ++i) {
+            auto* icon = team->GetChild(i)->gameObject()->GetOrAddComponent<UITroopFormationIcon>();
+            icon->OnClick = [this](int32_t slot) { OnClickSetFormation(slot); };
+            PresetItems.push_back(icon);
+            icon->SetSlotIndex(static_cast<int32_t>(PresetItems.size()));
+        }
+}
+
+void UITroopPodium::OpenPopupMenu() {
+    HelpKey = "HelpMarches";
+    FullPopupBase::OpenPopupMenu();
+    UpdateAll();
+}
+
+void UITroopPodium::UpdateAll() {
+    UpdateInformation();
+    UpdateFormation();
+}
+
+void UITroopPodium::UpdateInformation() {
+    auto* game = Controller::GameController::Instance();
+    const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    if (!user) return;
+    const auto overview = PodiumRules::Read(*user);
+    ScrollItems = overview.rows;
+    if (Label* l = totalCount.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.all));
+    if (Label* l = woundedCount.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.wounded));
+    if (Label* l = marchesCount.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.marching));
+    if (Label* l = remaining.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.home()));
+}
+
+void UITroopPodium::UpdateFormation() {
+    auto* game = Controller::GameController::Instance();
+    const auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    if (!user) return;
+    const auto formations = user->Formation().Formations();
+    for (std::size_t i = 0; i < PresetItems.size(); ++i) {
+        std::shared_ptr<Model::TroopFormation> formation;
+        if (formations.TryGetValue(static_cast<int32_t>(i + 1), formation) && formation)
+            PresetItems[i]->SetTeamIcon(formation->IconID());
+    }
+}
+
+void UITroopPodium::OnClickSetFormation(int32_t slot) {
+    if (!OpenFormationOrganizer) return;
+    OpenFormationOrganizer(slot,
+                           [this](int32_t saved, int32_t iconID) { OnConfirmFormationSet(saved, iconID); });
+}
+
+void UITroopPodium::OnConfirmFormationSet(int32_t slot, int32_t iconID) {
+    if (slot < 1 || slot > static_cast<int32_t>(PresetItems.size())) return;
+    PresetItems[slot - 1]->SetTeamIcon(iconID);
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,398 @@
+// The troop screens' view data and rules over a troop table of the test's own: troop views and their
+// categories, the training screen's opening troop and golem cap, the clinic's pre-selection, the selection
+// rows, the podium's overview and formations, the city information figures.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/screens/UICityInformationPopup.h"
+#include "city/screens/common/UIResourceAmountItem.h"
+#include "city/screens/troops/TroopFactor.h"
+#include "city/screens/troops/TroopScreenRules.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
+#include "city/screens/troops/UITroopPodium.h"
+#include "data/Cost.h"
+#include "data/ModifierTrait.h"
+#include "data/ToastTrait.h"
+#include "data/Translator.h"
+#include "data/Troop.h"
+#include "data/TroopFamily.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/city/BuildingScreensFixture.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::CategorizedTroopFactor;
+using Client::UITroopOrganizationFactor;
+using Model::TroopCategory;
+using Model::TroopTrait;
+
+constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t BarrackModelFamily = 1110100; // the family the city makes a BarrackModel of
+
+// Infantry 4 tiers (unlocked at barracks levels 1 to 4), Cavalry 2, one dragon family of 2, one golem.
+class TroopScreensTest : public BuildingScreensFixture {
+protected:
+    void SetUp() override {
+        BuildingScreensFixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::vector<std::shared_ptr<Model::TroopFamily>> families{
+            Family(4010100, TroopTrait::Soldier, TroopCategory::Infantry, "Infantry", 4),
+            Family(4010200, TroopTrait::Soldier, TroopCategory::Cavalry, "Cavalry", 2),
+            Family(4050100, TroopTrait::Dragon, TroopCategory::Dragon, "Dragon", 2),
+            Family(4060100, TroopTrait::Golem, TroopCategory::Golem, "Golem", 1)};
+        tables.Replace<Model::TroopFamily, Model::Troop>("Troop", families);
+        for (const char* path :
+             {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
+              Client::UIResourceAmountItem::AssetPath, Client::UICityInformationPopup::AssetPath,
+              Client::UICityInfoTroopListItem::AssetPath, Client::UITroopPodium::AssetPath})
+            AddSampleTemplate(path);
+    }
+    // A queue building for the screens that take one.
+    Client::QueueBuildingModel* Clinic() {
+        Place(11, 31, BarrackModelFamily + 1);
+        slots = MakeCity({11});
+        return dynamic_cast<Client::QueueBuildingModel*>((*slots)[11]->GetBuildingModel());
+    }
+
+    static std::shared_ptr<Model::TroopFamily> Family(std::int32_t id, TroopTrait trait,
+                                                      TroopCategory category, const std::string& icon,
+                                                      std::int32_t tiers) {
+        auto family = std::make_shared<Model::TroopFamily>();
+        family->id = id;
+        family->trait = trait;
+        family->category = category;
+        family->icon = icon;
+        family->moveSpeed = 100;
+        family->maxAttackRange = 1;
+        std::vector<std::shared_ptr<const Model::Troop>> troops;
+        for (std::int32_t tier = 1; tier <= tiers; ++tier) {
+            auto troop = std::make_shared<Model::Troop>();
+            troop->id = id + tier;
+            troop->tier = tier;
+            troop->power = 10 * tier;
+            troop->load = 10;
+            troop->reqBuildingID = Barrack + tier;
+            troop->cost = std::make_shared<Model::Cost>(10, 1, 1, 0, 0);
+            troops.push_back(troop);
+        }
+        family->tierTroops = troops;
+        return family;
+    }
+
+    void Status(Model::ModifierTrait trait, std::int32_t value) {
+        Player().Status().UpdateValue(trait, 1, value);
+    }
+};
+
+// A view with explicit counts at home and away.
+struct Counted : Client::TroopFactor {
+    Counted(std::int32_t home, std::int32_t away)
+        : TroopFactor(Model::Troop::Get(4010101)), home(home), away(away) {}
+    std::int32_t Count() const override { return home; }
+    std::int32_t MarchingCount() const override { return away; }
+    std::int32_t home, away;
+};
+
+TEST_F(TroopScreensTest, TroopViewsNameTheirIconsAndShareTheirTroops) {
+    EXPECT_EQ(Client::CustomTroopFactor(4010103, 1).IconFileName(), "Infantry_01") << "odd tier";
+    EXPECT_EQ(Client::CustomTroopFactor(4010104, 1).IconFileName(), "Infantry_02") << "even tier";
+    EXPECT_EQ(Client::CustomTroopFactor(4050101, 1).IconFileName(), "Dragon") << "a dragon keeps its name";
+
+    EXPECT_FLOAT_EQ(Counted(0, 0).AvailablePercentage(), 0.0f) << "no troops at all";
+    EXPECT_FLOAT_EQ(Counted(30, 10).AvailablePercentage(), 0.75f);
+
+    Player().Army().AddTroops(4010101, 7);
+    const Client::CityInfoTroopFactor all(Model::Troop::Get(4010101));
+    EXPECT_EQ(all.Count(), 7);
+    EXPECT_EQ(all.MarchingCount(), 0);
+    EXPECT_FLOAT_EQ(all.AvailablePercentage(), 1.0f);
+}
+
+TEST_F(TroopScreensTest, CategoriesOfAllPutDragonsFirstAndLookUpByCategoryOrPosition) {
+    const auto all = CategorizedTroopFactor::Create(TroopTrait::All);
+    ASSERT_EQ(all->Factors.size(), 4u);
+    EXPECT_EQ(all->Factors[0].front()->Category(), TroopCategory::Dragon);
+    EXPECT_EQ(all->Factors[1].front()->Category(), TroopCategory::Infantry);
+    EXPECT_EQ(all->Factors[3].front()->Category(), TroopCategory::Golem);
+    EXPECT_EQ(all->GetFirstCategoryIndex(TroopTrait::Soldier), 1);
+
+    const auto* infantry = all->GetFactors(TroopCategory::Infantry);
+    ASSERT_NE(infantry, nullptr);
+    EXPECT_EQ(infantry->size(), 4u);
+    const auto reverse = all->GetReverseFactors(TroopCategory::Infantry);
+    ASSERT_EQ(reverse.size(), 4u);
+    EXPECT_EQ(reverse.front()->Tier(), 4);
+    EXPECT_TRUE(all->GetReverseFactors(TroopCategory::Mages).empty());
+    EXPECT_EQ(all->GetTierMax(2), 4) << "positions, not categories";
+    EXPECT_EQ(all->GetFactor(4010203), nullptr) << "no Cavalry tier 3";
+    ASSERT_NE(all->GetFactor(4010202), nullptr);
+    EXPECT_EQ(all->GetFactor(4010202)->ID(), 4010202);
+
+    EXPECT_EQ(all->GetFactor(8, 1), nullptr) << "category order 8";
+    EXPECT_EQ(all->GetFactor(1, 0), nullptr) << "tier 0";
+    EXPECT_TRUE(CategorizedTroopFactor::Create(TroopTrait::Invalid)->Factors.empty());
+}
+
+TEST_F(TroopScreensTest, TheTrainingScreenOpensOnTheHighestUnlockedSoldierOrTheFirstDragon) {
+    const auto all = CategorizedTroopFactor::Create(TroopTrait::All);
+    const auto barracks = Client::TrainingRules::Open(*all, TroopTrait::Soldier, 3);
+    const auto shown = all->GetFactor(barracks.categoryIndex + 1, barracks.tierIndex + 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Category(), TroopCategory::Infantry);
+    EXPECT_EQ(shown->Tier(), 3) << "a barracks unlocking Infantry 1 to 3";
+
+    const auto lair = Client::TrainingRules::Open(*all, TroopTrait::Dragon, 3);
+    const auto dragon = all->GetFactor(lair.categoryIndex + 1, lair.tierIndex + 1);
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->Category(), TroopCategory::Dragon);
+    EXPECT_EQ(dragon->Tier(), 1) << "whatever the lair's level";
+}
+
+TEST_F(TroopScreensTest, AGolemOrderMayReachTheCapButNotPassIt) {
+    Place(11, 31, BarrackModelFamily + 1);
+    Client::SlotModels* slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood})
+        Player().Inventory().Resource().SetValue(type, 100000);
+    Status(Model::ModifierTrait::CapacityGolemValue, 20);
+    Player().Army().AddTroops(4060101, 5);
+    const std::int32_t room = Player().Status().GetFinalValue(Model::ModifierTrait::CapacityGolemValue) -
+                              Player().Army().TotalGolemCount();
+    ASSERT_GT(room, 0);
+    const auto golem = Model::Troop::Get(4060101);
+
+    EXPECT_FALSE(Client::TrainingRules::StartTraining(*barrack, *golem, room + 1));
+    ASSERT_EQ(Presented().warnings.size(), 1u);
+    EXPECT_EQ(Presented().warnings[0], Localization::Translator::Get(Client::TrainingRules::GolemCapWarning));
+    EXPECT_TRUE(queues.starts.empty());
+
+    EXPECT_TRUE(Client::TrainingRules::StartTraining(*barrack, *golem, room));
+    ASSERT_EQ(queues.starts.size(), 1u);
+    EXPECT_EQ(queues.starts[0].kind, "training");
+    EXPECT_EQ(queues.starts[0].target, 4060101);
+    EXPECT_EQ(queues.starts[0].count, room);
+
+    EXPECT_FALSE(Client::TrainingRules::StartTraining(*barrack, *Model::Troop::Get(4010101), 0))
+        << "an amount of 0 asks for nothing";
+    EXPECT_EQ(queues.starts.size(), 1u);
+}
+
+TEST_F(TroopScreensTest, TheClinicSelectsHigherTiersFirstUpToItsCapacity) {
+    Client::ClinicRules::Entries entries{std::make_shared<UITroopOrganizationFactor>(4010101, 500),
+                                         std::make_shared<UITroopOrganizationFactor>(4010202, 300),
+                                         std::make_shared<UITroopOrganizationFactor>(4010103, 600)};
+    Client::ClinicRules::Order(entries);
+    Client::ClinicRules::Preselect(entries, 1000);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]->Tier(), 3);
+    EXPECT_EQ(entries[0]->OrganizationalCount, 600);
+    EXPECT_EQ(entries[1]->OrganizationalCount, 300);
+    EXPECT_EQ(entries[2]->OrganizationalCount, 100);
+
+    // Equal tiers in ascending category; an excluded row goes behind and keeps nothing selected.
+    Client::ClinicRules::Entries same{std::make_shared<UITroopOrganizationFactor>(4010201, 10),
+                                      std::make_shared<UITroopOrganizationFactor>(4010101, 10)};
+    same[0]->SetExcluded(true);
+    Client::ClinicRules::Order(same);
+    Client::ClinicRules::Preselect(same, 1000);
+    EXPECT_EQ(same[0]->Category(), TroopCategory::Infantry);
+    EXPECT_EQ(same[1]->OrganizationalCount, 0);
+    same[1]->SetExcluded(false);
+    Client::ClinicRules::Order(same);
+    EXPECT_EQ(same[0]->Category(), TroopCategory::Infantry) << "equal keys keep their order";
+}
+
+TEST_F(TroopScreensTest, ASelectionRowHoldsAtItsHeldCountAndTellsTheRequest) {
+    std::vector<std::int32_t> heard;
+    UITroopOrganizationFactor entry(
+        4010101, 50, [&](UITroopOrganizationFactor&, std::int32_t requested) { heard.push_back(requested); },
+        [](UITroopOrganizationFactor&, std::int32_t) { return 20; });
+    EXPECT_EQ(entry.RequestAmount(40), 20);
+    EXPECT_EQ(entry.OrganizationalCount, 20);
+    EXPECT_EQ(heard, std::vector<std::int32_t>{40});
+
+    UITroopOrganizationFactor bare(4010101, 50);
+    EXPECT_EQ(bare.RequestAmount(10), 0) << "no held-count function: held at its last held count, 0";
+    bare.SetHoldCount(-5);
+    EXPECT_EQ(bare.HoldCount(), 0);
+
+    entry.SetExcluded(true);
+    EXPECT_EQ(entry.OrganizationalCount, 0);
+    EXPECT_FALSE(entry.Marchable());
+
+    EXPECT_DOUBLE_EQ(bare.GetLoadPerWeight(0), 10.0);
+    EXPECT_DOUBLE_EQ(bare.GetLoadPerWeight(4), 2.5);
+}
+
+TEST_F(TroopScreensTest, ThePodiumCountsItsArmyWithoutGolemsAndIgnoresFormationsOutsideItsSlots) {
+    Player().Army().AddTroops(4010101, 10);
+    Player().Army().AddTroops(4010202, 4);
+    Player().Army().AddTroops(4060101, 3);
+    Player().Army().AddWoundedTroops(4060101, 2);
+    const auto overview = Client::PodiumRules::Read(Player());
+    std::int64_t golems = 0;
+    for (const auto& row : overview.rows)
+        golems += row->Category() == TroopCategory::Golem;
+    EXPECT_EQ(golems, 0);
+    ASSERT_GE(overview.rows.size(), 2u);
+    EXPECT_GE(overview.rows[0]->Tier(), overview.rows.back()->Tier());
+    EXPECT_EQ(overview.wounded, 2) << "every wounded type counts";
+    EXPECT_EQ(overview.home(), overview.all - overview.marching);
+
+    std::vector<std::int32_t> icons{0, 0, 0};
+    for (const std::int32_t slot : {0, 4}) {
+        EXPECT_FALSE(Client::PodiumRules::ConfirmFormation(icons, slot, 7)) << slot;
+        EXPECT_EQ(icons, (std::vector<std::int32_t>{0, 0, 0}));
+    }
+    EXPECT_TRUE(Client::PodiumRules::ConfirmFormation(icons, 3, 7));
+    EXPECT_EQ(icons[2], 7);
+}
+
+TEST(CityInfoNumbers, ArmyPowerRoundsHalvesToEvenAndRoughCountsShowTheNextStep) {
+    EXPECT_EQ(Client::CityInfoNumbers::ArmyPower(12345 + 10), 1236);
+    EXPECT_EQ(Client::CityInfoNumbers::ArmyPower(12345), 1234);
+    EXPECT_EQ(Client::CityInfoNumbers::RoughCount(4200), "<5,000");
+    EXPECT_EQ(Client::CityInfoNumbers::RoughCount(999), "<1,000");
+    EXPECT_EQ(Client::CityInfoNumbers::RoughCount(100000), ">100.0K");
+    EXPECT_EQ(Client::CityInfoNumbers::RoughCount(250000), ">100.0K");
+}
+
+TEST_F(TroopScreensTest, TheClinicPreselectsUpToItsCapacityAndCuresThroughTheCitysQueues) {
+    Client::QueueBuildingModel* clinic = Clinic();
+    ASSERT_NE(clinic, nullptr);
+    Status(Model::ModifierTrait::CapacityWoundedValue, 1000);
+    const std::int32_t capacity = Client::ClinicRules::Capacity(Player());
+    ASSERT_GE(capacity, 900);
+    ASSERT_LT(capacity, 1400);
+    auto& army = Player().Army();
+    army.AddWoundedTroops(4010101, 500);
+    army.AddWoundedTroops(4010202, 300);
+    army.AddWoundedTroops(4010103, 600);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood})
+        Player().Inventory().Resource().SetValue(type, 1000000);
+
+    auto* screen = Screen<Client::UITroopClinic>(Client::UITroopClinic::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    int closes = 0;
+    screen->CancelTreatment = [&] { ++closes; };
+    screen->Open(clinic);
+    Frame();
+    ASSERT_EQ(screen->Rows().size(), 3u);
+    ASSERT_EQ(screen->Factors.size(), 3u);
+    EXPECT_EQ(screen->Factors[0]->OrganizationalCount, 600);
+    EXPECT_EQ(screen->Factors[1]->OrganizationalCount, 300);
+    EXPECT_EQ(screen->Factors[2]->OrganizationalCount, capacity - 900);
+    EXPECT_EQ(Text(screen->CountLabel()),
+              Localization::Translator::Get("$${0} / {1}",
+                                            {Client::UITextExtension::AsCommaString(capacity), "1,400"}));
+    ASSERT_NE(screen->CostRow(3), nullptr);
+    EXPECT_FALSE(Shown(screen->CostRow(3)->AddButton())) << "mana: need 0, no purchase";
+
+    // Excluding the first row clears it and moves it last.
+    Client::UITroopOrganizationItem* first = screen->Rows()[0];
+    first->OnToggleChanged(true);
+    EXPECT_EQ(screen->Factors.back()->Tier(), 3);
+    EXPECT_EQ(screen->Factors.back()->OrganizationalCount, 0);
+
+    TapOn(screen->transform()->Find("Group_Bottom/02_btn"));
+    ASSERT_EQ(queues.starts.size(), 1u);
+    EXPECT_EQ(queues.starts[0].kind, "treatment");
+    EXPECT_EQ(queues.starts[0].key, 31);
+    EXPECT_EQ(Requests().To(Routes::Treatment::Start).size(), 1u);
+    EXPECT_EQ(closes, 1) << "every close raises CancelTreatment";
+}
+
+TEST_F(TroopScreensTest, AClinicWithoutWoundedAnswersBothButtonsWithTheToast) {
+    Client::QueueBuildingModel* clinic = Clinic();
+    ASSERT_NE(clinic, nullptr);
+    queues.jobs.clear();
+    auto* screen = Screen<Client::UITroopClinic>(Client::UITroopClinic::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->Open(clinic);
+    Frame();
+    EXPECT_TRUE(screen->Rows().empty());
+    EXPECT_EQ(Text(screen->CountLabel()), Localization::Translator::Get("$${0} / {1}", {"0", "0"}));
+    screen->OnClickCure();
+    screen->OnClickInstantCure();
+    ASSERT_EQ(Presented().toasts.size(), 2u);
+    for (const auto& toast : Presented().toasts)
+        EXPECT_EQ(toast.first, Model::ToastTrait::NoHealingTroop);
+    EXPECT_TRUE(queues.starts.empty());
+}
+
+TEST_F(TroopScreensTest, TheCityInformationListsOwnedTroopsGolemsFirstAndShowsTheArmyPower) {
+    Client::QueueBuildingModel* castle = Clinic();
+    ASSERT_NE(castle, nullptr);
+    Player().Army().AddTroops(4010101, 7);
+    Player().Army().AddTroops(4010103, 3);
+    Player().Army().AddTroops(4060101, 2);
+    auto* screen = Screen<Client::UICityInformationPopup>(Client::UICityInformationPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(castle);
+    Frame();
+    ASSERT_EQ(screen->TroopRows().size(), 3u) << "only the types owned";
+    EXPECT_EQ(screen->TroopRows()[0]->Factor->Category(), TroopCategory::Golem);
+    EXPECT_EQ(screen->TroopRows()[1]->Factor->Tier(), 3) << "highest tier first";
+    ASSERT_EQ(screen->Rows().size(), 3u);
+    EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "7");
+    EXPECT_EQ(Text(screen->Value(3, 1)), "12");
+    EXPECT_EQ(Text(screen->Value(2, 4)), Client::UITextExtension::AsCommaString(
+                                             Client::CityInfoNumbers::ArmyPower(Player().Army().Power())));
+
+    // A type whose count falls to 0 stays listed; one reaching its first unit later is not added.
+    Player().Army().RemoveTroops(4010101, 7);
+    Player().Army().AddTroops(4010201, 1);
+    screen->UpdateLayout();
+    ASSERT_EQ(screen->TroopRows().size(), 3u);
+    EXPECT_EQ(Text(screen->Rows()[2]->CountLabel()), "0");
+}
+
+TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideItsSlotsChangesNothing) {
+    SampleCity(1, 0, 0);
+    Player().Army().AddTroops(4010101, 10);
+    Player().Army().AddTroops(4060101, 3);
+    Player().Army().AddWoundedTroops(4010101, 4);
+    auto* podium = Screen<Client::UITroopPodium>(Client::UITroopPodium::AssetPath);
+    ASSERT_NE(podium, nullptr);
+    std::vector<std::int32_t> asked;
+    podium->OpenFormationOrganizer = [&](std::int32_t slot,
+                                         std::function<void(std::int32_t, std::int32_t)> ok) {
+        asked.push_back(slot);
+        ok(slot, 2);
+    };
+    podium->OpenPopupMenu();
+    Frame();
+    EXPECT_EQ(Text(podium->Total()), "10") << "no golems";
+    EXPECT_EQ(Text(podium->Wounded()), "4");
+    EXPECT_EQ(Text(podium->Home()), "10");
+    ASSERT_EQ(podium->PresetItems.size(), 5u);
+    EXPECT_EQ(podium->PresetItems[4]->FormationIndex, 5);
+
+    for (const std::int32_t slot : {0, 6})
+        podium->OnConfirmFormationSet(slot, 2);
+    for (const auto* icon : podium->PresetItems)
+        EXPECT_EQ(icon->IconIndex, 0);
+    podium->PresetItems[0]->SetTeamIcon(99);
+    EXPECT_EQ(podium->PresetItems[0]->IconIndex, 0) << "no team icon row";
+
+    TapOn(podium->PresetItems[1]);
+    EXPECT_EQ(asked, std::vector<std::int32_t>{2});
+    EXPECT_EQ(podium->PresetItems[1]->IconIndex, 2) << "the saved icon at once";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
