@@ -43,6 +43,7 @@
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalPaymentRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -432,6 +433,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
+        result->Payment = LocalPaymentOffer();
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";
         // The client's chat finds the channel server by its own settings; the key names the application
@@ -569,6 +571,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
         return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
     });
+    InstallPaymentRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
