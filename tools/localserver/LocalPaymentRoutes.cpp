@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -79,6 +80,20 @@ struct Stamps {
 };
 
 } // namespace
+
+std::string LocalShopCatalogue() {
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto& row : Model::Package::All())
+        records.push_back({{"ID", row->ID()},
+                           {"StartDate", "2000-01-03T00:00:00"},
+                           {"EndDate", "9000-01-01T00:00:00"},
+                           {"SellTime", "7.00:00:00"},
+                           {"CoolTime", "00:00:00"},
+                           {"IsOnlyOne", row->IsOnlyOne()},
+                           {"MinCastleLevel", 0},
+                           {"MaxCastleLevel", 999}});
+    return records.dump();
+}
 
 std::shared_ptr<Model::PaymentParameter> LocalPaymentOffer() {
     auto offer = std::make_shared<Model::PaymentParameter>();

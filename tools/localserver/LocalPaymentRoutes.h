@@ -6,6 +6,7 @@
 // deals bought with gold and the daily membership rewards.
 
 #include <memory>
+#include <string>
 
 namespace Tarnwick::Skarvo::Model {
 class PaymentParameter;
@@ -15,6 +16,9 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
+// The shop catalogue the content server hands out: every package of the table on sale in weekly periods
+// since 2000 to every castle level, only-one packages once a period.
+std::string LocalShopCatalogue();
 // The offer the login and "payment/GetPackages" carry.
 std::shared_ptr<Model::PaymentParameter> LocalPaymentOffer();
 void InstallPaymentRoutes(LocalGameServer& server);
