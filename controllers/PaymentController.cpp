@@ -112,6 +112,16 @@ bool MembershipFactor::Purchased() const {
     return user.Payment().PurchasedMembership(id, user.Now());
 }
 
+bool MembershipRecommendationEvent::UpdateExpire() {
+    bool running = false;
+    if (GameController::Verify())
+        if (const auto& user = GameController::Instance()->CurrentUser())
+            for (const auto& [id, end] : user->Payment().Memberships())
+                if (end > user->Now()) running = true;
+    if (changedRewardable) changedRewardable(!running);
+    return running;
+}
+
 int32_t SpecialDealPrice(const Model::SpecialDeal& deal) {
     const auto item = Model::Item::Get(deal.ItemID());
     if (!item) return 0;

@@ -23,6 +23,7 @@
 #include "core/DateTime.h"
 #include "core/ReadOnlySortedDictionary.h"
 #include "core/SortedDictionary.h"
+#include "core/scene/ISimpleExpireEvent.h"
 #include "platform/KvAccountBillingListener.h"
 #include "platform/PriceInfo.h"
 
@@ -65,6 +66,20 @@ public:
 private:
     int32_t id = 0;
     std::shared_ptr<const Model::Membership> data;
+};
+
+// The per-frame check behind the city's membership bubble: raises ChangedRewardable with false while some
+// membership of the player runs (and reports), with true otherwise. It stays for the scene's life.
+class MembershipRecommendationEvent : public ISimpleExpireEvent {
+public:
+    using Handler = std::function<void(bool rewardable)>;
+    explicit MembershipRecommendationEvent(Handler changedRewardable)
+        : changedRewardable(std::move(changedRewardable)) {}
+    bool IsLoop() override { return true; }
+    bool UpdateExpire() override;
+
+private:
+    Handler changedRewardable;
 };
 
 // The gold price of a special deal: ItemCount x (Cash - Cash x DiscountRate / 1000), in integer

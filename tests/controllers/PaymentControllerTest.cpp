@@ -219,6 +219,28 @@ TEST_F(PaymentTest, ASpecialDealChargesTheShownPrice) {
     EXPECT_TRUE(user->Payment().PurchasedSpecialDeal(5001, parameter->SpecialDealEndTime));
 }
 
+TEST_F(PaymentTest, TheDailyMembershipRewardPaysEachRewardableMembershipOnce) {
+    const auto weekly = Model::Membership::Get(kWeekly);
+    user->Payment().PurchaseMembership(kWeekly, DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay), now);
+    Client::Controller::MembershipRecommendationEvent bubble(
+        [&](bool rewardable) { EXPECT_FALSE(rewardable); });
+    EXPECT_TRUE(bubble.UpdateExpire()) << "a running membership";
+    const int32_t free = user->Inventory().GetFreeGold();
+    // The day of purchase counts as rewarded: an answer on the same day grants nothing, and the popup
+    // still opens.
+    game->Payment().RewardMembership();
+    front->Reply(front->Last(), std::any(now));
+    Frame();
+    EXPECT_EQ(free, user->Inventory().GetFreeGold());
+    ASSERT_EQ(1u, rewards.size());
+    const DateTime tomorrow(now.Ticks() + TimeSpan::TicksPerDay);
+    game->Payment().RewardMembership();
+    front->Reply(front->Last(), std::any(tomorrow));
+    Frame();
+    EXPECT_EQ(free + weekly->DailyGold().Free(), user->Inventory().GetFreeGold());
+    EXPECT_FALSE(user->Payment().RewardableMembership(kWeekly, tomorrow)) << "claimed for the day";
+}
+
 // ---- the catalogue ----
 
 class CatalogueTest : public ControllerTest {

@@ -19,6 +19,7 @@
 #include "model/user/UserPaymentComponent.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
@@ -70,7 +71,7 @@ protected:
         game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
         game->Net().Start();
         ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
-        game->Account().LoginDevelop(std::make_shared<Model::LoginParameter>(std::string("payer")));
+        game->Account().Login(std::make_shared<Model::LoginParameter>(std::string("payer")));
         ASSERT_TRUE(RunUntil([this] { return game->CurrentUser() != nullptr; })) << "no login";
     }
     void TearDown() override {
