@@ -66,7 +66,8 @@ TEST_F(CashShopWindowTest, ThePackageTabShowsTheFirstCardWithItsBuyButton) {
     ASSERT_NE(buy, nullptr);
     const Motor::Rect box = Motor::RectTransformUtility::WorldRect(*buy);
     const Motor::Vector2 corner{box.x + 3, box.y + 3};
-    EXPECT_TRUE(PixelAt(corner).Near({51, 140, 64})) << "the buy button: " << PixelAt(corner);
+    // The starter package lights its button: the green under the highlight's pale veil.
+    EXPECT_TRUE(PixelAt(corner).Near({101, 167, 85})) << "the lit buy button: " << PixelAt(corner);
     const Motor::Vector2 ground{box.x - 12, box.y + box.height + 12};
     EXPECT_TRUE(PixelAt(ground).Near({31, 33, 48})) << "the card: " << PixelAt(ground);
 }
