@@ -20,12 +20,15 @@
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "controllers/PackagesManager.h"
+#include "controllers/PaymentController.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
 #include "minigame/MiniGameScreens.h"
@@ -150,26 +153,43 @@ LoadingSpinner* Spinner() {
     return spinner;
 }
 
-// The shop catalogue: "/game/<distributor>/ShopPackages.json" on the content origin, else the built-in
-// "DefaultShopPackages".
-Motor::Routine LoadShopPackages() {
-    const auto& config = ConfigManager::Instance()->Loaded();
-    const std::string url = (config ? config->OriginURL : std::string()) + "/game/" +
-                            (config ? config->DistributorAddr : std::string()) + "/ShopPackages.json";
+// One download of the shop catalogue; the default file falls back to the one shipped with the client.
+Motor::Routine FetchCatalogue(std::string url, Controller::PackagesManager::Download& result) {
     auto request = WebRequest::Get(url, WebRequest::Options{1u << 20, 10, 20});
     while (!request->isDone())
         co_await Motor::WaitForNextFrame();
     if (request->result() == WebRequest::Result::Success) {
-        LogAssist::Info("Shop catalogue: " + std::to_string(request->text().size()) + " bytes");
-    } else {
-        auto builtin = Motor::Resources::Load<Motor::TextAsset>("DefaultShopPackages");
-        LogAssist::Info("Shop catalogue: built-in default (" + request->error() + ")" +
-                        (builtin ? "" : ", none shipped"));
+        result.body = request->text();
+        co_return;
     }
+    result.error = request->error();
+    if (url.ends_with("/DefaultShopPackages.json"))
+        if (auto builtin = Motor::Resources::Load<Motor::TextAsset>("DefaultShopPackages"))
+            result.body = std::string(builtin->text());
+}
+
+// The shop catalogue: "/game/<distributor>/ShopPackages.json" on the content origin, else
+// "/game/DefaultShopPackages.json"; later attempts run on the game controller's object.
+Motor::Routine LoadShopPackages() {
+    const auto& config = ConfigManager::Instance()->Loaded();
+    const std::string origin = config ? config->OriginURL : std::string();
+    const std::string server =
+        origin + "/game/" + (config ? config->DistributorAddr : std::string()) + "/ShopPackages.json";
+    co_await Controller::PackagesManager::Instance().LoadShopPackages(
+        server, origin + "/game/DefaultShopPackages.json", FetchCatalogue, [](Motor::Routine routine) {
+            if (GameController* hub = LiveGame()) hub->StartCoroutine(std::move(routine));
+        });
 }
 
 // What the game controller needs of the application object and the screens.
 void WireGame(GameController& game) {
+    // The HUD's package button shows the payment controller's recommended package.
+    HudScene::RecommendedPackage() = []() -> std::optional<PackageFactor> {
+        GameController* hub = LiveGame();
+        if (hub == nullptr || !hub->Payment().RecommendedFactor) return std::nullopt;
+        const auto& factor = *hub->Payment().RecommendedFactor;
+        return PackageFactor{factor.ID(), factor.IconName(), factor.EndTime()};
+    };
     Controller::GameHooks& hooks = game.Hooks();
     hooks.Restart = [] { Restart(); };
     hooks.Restarting = [] {

@@ -140,6 +140,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     chat->PusherConfig = result->PusherConfig;
     chat->Connect();
     item->LoadPrefs();
+    payment->Initialize(result->Payment);
     SetupVxCrashDefaultValue();
     competition->Setup(result->Competitions);
     mission->Setup(result->MissionStatuses);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/LogAssist.h"
+#include "data/HeroLevelData.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/Player.h"
@@ -12,9 +13,11 @@
 #include "data/Translator.h"
 #include "data/VipLevelData.h"
 #include "engine/GameObject.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "shop/ItemSlotIcon.h"
@@ -115,6 +118,29 @@ void LordExpDesc::Bind(const Model::Item& item, int32_t count) {
             const int64_t total = std::min<int64_t>(user->General().Exp() + gained, INT32_MAX);
             lv->SetLabel("Lv." + UITextExtension::AsCommaString(
                                      Model::Player::GetLevelByExp(static_cast<int32_t>(total))));
+        }
+}
+
+void HeroExpDesc::Bind(const Model::Item& item, int32_t count) {
+    Model::User* user = ItemScreensUser();
+    if (user == nullptr || TraitArgument <= 0 || TraitArgument > INT32_MAX) return;
+    const auto heroes = user->Hero().Heroes();
+    const auto* found = heroes.TryGet(static_cast<int32_t>(TraitArgument));
+    if (found == nullptr || !*found || !(*found)->CanExpUp()) return;
+    const Model::Hero& hero = **found;
+    const int64_t accumulated = hero.GetAccumulationExp();
+    const int64_t gained = int64_t{item.ModifierValue()} * count;
+    SetGauge(hero.Exp() - accumulated, int64_t{hero.NextLevelExp()} - accumulated,
+             hero.Exp() + gained - accumulated, "Text_Exp");
+    if (Motor::Transform* t = transform()->Find("TextBg/Load_Lv"))
+        if (Label* lv = FindLabel(t)) {
+            const int64_t total = std::min<int64_t>(hero.Exp() + gained, INT32_MAX);
+            try {
+                lv->SetLabel("Lv." + UITextExtension::AsCommaString(
+                                         Model::HeroLevelData::GetLevelByExp(static_cast<int32_t>(total))));
+            } catch (const std::exception&) {
+                // A level table with a gap: the level label keeps what it shows.
+            }
         }
 }
 

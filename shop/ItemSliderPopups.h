@@ -116,12 +116,13 @@ public:
     LordExpDesc(const LordExpDesc& other) : ItemSliderDesc(other) {}
     void Bind(const Model::Item& item, int32_t count) override;
 };
-// Needs a hero's experience view, which the hero screens give; without it nothing changes.
+// The experience of the hero whose family id is the argument, within its current level; without an
+// argument, without that hero or when the hero cannot gain experience (the top level) nothing changes.
 class HeroExpDesc : public LordExpDesc {
 public:
     HeroExpDesc() = default;
     HeroExpDesc(const HeroExpDesc& other) : LordExpDesc(other) {}
-    void Bind(const Model::Item&, int32_t) override {}
+    void Bind(const Model::Item& item, int32_t count) override;
 };
 class StaminaDesc : public ItemSliderDesc {
 public:

@@ -5,6 +5,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/ChipPurchasePopup.h"
+#include "shop/CashShop.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
@@ -65,6 +66,21 @@ void RegisterShopScreens() {
             if (!UIManager::Verify()) return nullptr;
             InstallShopPopups(*UIManager::Instance());
             return HudScreenFactories::Load<UIPurchasePopup>(load);
+        });
+    if (!factories.Has("UICashShopPopup"))
+        factories.Register("UICashShopPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* shop = HudScreenFactories::Load<UICashShopPopup>(load);
+            if (shop != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                shop->OpenDetail = [scene](int32_t id) {
+                    if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
+                };
+            }
+            return shop;
+        });
+    if (!factories.Has("UICashShopDetailPopup"))
+        factories.Register("UICashShopDetailPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            return HudScreenFactories::Load<UICashShopDetailPopup>(load);
         });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();

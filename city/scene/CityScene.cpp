@@ -25,6 +25,7 @@
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "controllers/MiniGameChipsEvent.h"
+#include "controllers/PaymentController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/scene/SimpleEventManager.h"
@@ -45,6 +46,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserPaymentComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "platform/LumoManager.h"
@@ -274,7 +276,12 @@ Motor::Routine CityScene::StartSequence() {
     } else {
         CheckAllianceReceivedInitialReward();
     }
-    if (Controller::GameController* game = Game()) game->Attendance().Check();
+    if (Controller::GameController* game = Game()) {
+        game->Attendance().Check();
+        // The daily membership rewards, once the city has started.
+        if (player != nullptr && player->Payment().HasRewardableMembership(player->Now()))
+            game->Payment().RewardMembership();
+    }
     SetupSimpleEvents();
     sceneFx = std::make_unique<HudSceneFx>(*this);
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();

@@ -47,6 +47,8 @@ class LoginParameter;
 struct LoginResult;
 class MarchAlert;
 class MissionStatus;
+class PaymentParameter;
+struct PaymentPurchaseResponse;
 class PlayerInfo;
 class RankingEntity;
 class Resource;
@@ -318,6 +320,16 @@ inline constexpr Route<std::vector<Ptr<Model::Mails::Mail>>()> GetUnreadList{"Ma
 inline constexpr Route<Ptr<Model::Mails::Mail>(int64_t)> Read{"Mail/Read"};
 inline constexpr Route<void(std::vector<int64_t>)> ReadList{"Mail/ReadList"};
 } // namespace Mail
+
+namespace Payment {
+inline constexpr Route<Ptr<Model::PaymentParameter>()> GetPackages{"payment/GetPackages"};
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
+    PurchasePackage{"payment/PurchasePackage"};
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
+    PurchaseMembership{"payment/PurchaseMembership"};
+inline constexpr Route<DateTime(int32_t, DateTime)> PurchaseSpecialDeal{"payment/PurchaseSpecialDeal"};
+inline constexpr Route<DateTime()> RewardMembership{"payment/RewardMembership"};
+} // namespace Payment
 
 namespace Preference {
 inline constexpr Route<void(int64_t)> RemoveBookmark{"preference/RemoveBookmark"};

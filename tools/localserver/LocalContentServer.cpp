@@ -1,5 +1,7 @@
 #include "tools/localserver/LocalContentServer.h"
 
+#include "tools/localserver/LocalPaymentRoutes.h"
+
 #include <atomic>
 #include <fstream>
 #include <iostream>
@@ -129,7 +131,12 @@ LocalContentServer::LocalContentServer(Options options) : impl(std::make_unique<
     server.Get(R"(/game/([^/]+)/ShopPackages\.json)",
                [this](const httplib::Request&, httplib::Response& response) {
                    if (impl->Faulted("ShopPackages.json", response)) return;
-                   response.set_content("[]", "application/json");
+                   response.set_content(LocalShopCatalogue(), "application/json");
+               });
+    server.Get("/game/DefaultShopPackages.json",
+               [this](const httplib::Request&, httplib::Response& response) {
+                   if (impl->Faulted("DefaultShopPackages.json", response)) return;
+                   response.set_content(LocalShopCatalogue(), "application/json");
                });
     impl->port = impl->options.Port == 0
                      ? server.bind_to_any_port("127.0.0.1")

@@ -47,6 +47,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalMiniGame.h"
+#include "tools/localserver/LocalPaymentRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -437,6 +438,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
+        result->Payment = LocalPaymentOffer();
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";
         // The client's chat finds the channel server by its own settings; the key names the application
@@ -640,6 +642,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         march->SetStatus(Model::World::MarchStatus::Withdrawing);
         return ServerReply::Value(Body(march));
     });
+    InstallPaymentRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

@@ -1,0 +1,144 @@
+// A purchase end to end over a real connection to the in-process local server: the login's offer, a store
+// payment confirmed and granted, the same stamp token refused the second time, and a special deal that
+// needs a running membership.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "controllers/GameController.h"
+#include "controllers/PaymentController.h"
+#include "data/SpecialDeal.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPaymentComponent.h"
+#include "net/connection/AccountController.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "platform/PlatformServices.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::GameController;
+using Tools::LocalGameServer;
+using Tools::ServerReply;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PaymentLoopbackTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        server = std::make_unique<LocalGameServer>(options);
+        server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        game = GameController::Instance();
+        game->Hooks().Restart = [this] { ++restarts; };
+        game->Hooks().Restarting = [] { return false; };
+        game->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            game->CompleteLogin(result);
+        };
+        game->Presenter().CreateRewardPopup = [this](const std::string&, const auto&, const std::string&,
+                                                     int32_t) { ++rewards; };
+        Client::PlatformServices::Hooks hooks;
+        hooks.createBasicPopup = [this](const std::string& id, const std::string&) { errors.push_back(id); };
+        Client::PlatformServices::Install(hooks);
+        auto& store = game->Payment().BillingStore();
+        store.GetProductPrice = [](const std::string&) { return Client::PriceInfo("USD", 4990000, "$4.99"); };
+        store.Payment = [this](const std::string&, const std::string&, int32_t,
+                               Client::ActionBillingPaymentResult paid) {
+            paid(token);
+            return true;
+        };
+        store.TrackPurchase = [](const std::string&, double, const std::string&) {};
+        store.PaymentOpen = [] { return false; };
+        game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        game->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
+        game->Account().Login(std::make_shared<Model::LoginParameter>(std::string("payer")));
+        ASSERT_TRUE(RunUntil([this] { return game->CurrentUser() != nullptr; })) << "no login";
+    }
+    void TearDown() override {
+        game->Net().Stop();
+        RunUntil([this] { return !game->Connected; });
+        server.reset();
+        Client::PlatformServices::Reset();
+        GameController::Configure({});
+        EngineTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            game->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    std::unique_ptr<LocalGameServer> server;
+    GameController* game = nullptr;
+    std::string token = "0123456789abcdef0123456789abcdef01234567";
+    std::vector<std::string> errors;
+    int rewards = 0;
+    int restarts = 0;
+};
+
+TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpecialDeals) {
+    auto& payment = game->Payment();
+    ASSERT_GT(payment.Packages().Count(), 0) << "the login carries the offer";
+    auto user = game->CurrentUser();
+    const int32_t paid = user->Inventory().GetPaidGold();
+    bool done = false;
+    payment.BillingPaymentPackage(9000003, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(user->Payment().PurchasedPackage(9000003));
+    EXPECT_EQ(user->Inventory().GetPaidGold(), paid + 1000);
+    EXPECT_EQ(rewards, 1);
+
+    // The same store transaction again: the server refuses it in the answer's code, nothing is granted.
+    payment.RestorePackage("skarvo.package.gold", token, "package", 9000003, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.back(), "ErrorPayment");
+    EXPECT_EQ(user->Inventory().GetPaidGold(), paid + 1000);
+    EXPECT_EQ(rewards, 1);
+
+    // A membership, then a special deal paid with gold.
+    token = "fedcba9876543210fedcba9876543210fedcba98";
+    done = false;
+    payment.BillingPaymentMembership(9100001, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(user->Payment().PurchasedMembership(9100001, user->Now()));
+    ASSERT_FALSE(payment.SpecialDeals().empty());
+    const int32_t deal = payment.SpecialDeals().front();
+    const int32_t price = Client::Controller::SpecialDealPrice(*Model::SpecialDeal::Get(deal));
+    user->Inventory().DepositGold(price, 0);
+    // The server's own copy of the player pays the deal as well (the server is idle between requests).
+    ASSERT_TRUE(server->Player(user->ID()));
+    server->Player(user->ID())->Inventory().DepositGold(price, 0);
+    const int32_t gold = user->Inventory().Gold();
+    done = false;
+    payment.PurchaseSpecialDeal(deal, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_EQ(user->Inventory().Gold(), gold - price);
+    EXPECT_EQ(restarts, 0);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

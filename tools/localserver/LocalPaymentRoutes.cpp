@@ -1,0 +1,190 @@
+#include "tools/localserver/LocalPaymentRoutes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/ExceptionCode.h"
+#include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
+#include "data/Item.h"
+#include "data/Membership.h"
+#include "data/Package.h"
+#include "data/SpecialDeal.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPaymentComponent.h"
+#include "net/codec/AlertPaymentCodecs.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace Wire = Model::Net;
+
+namespace {
+
+template <class T> std::vector<uint8_t> Body(const T& value) {
+    Wire::ProtoWriter writer;
+    Wire::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
+    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
+    try {
+        return Wire::TopLevel<T>::Read(*request.Args[index]);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+ServerReply Ex(ExceptionCode code) {
+    return ServerReply::Error(static_cast<int32_t>(code));
+}
+
+// The date the offer carries for every package and membership: today's midnight (UTC).
+DateTime OfferDate() {
+    return TimeHelper::UtcNow().Date();
+}
+
+ServerReply Purchase(int32_t id, DateTime time, int32_t code) {
+    auto response = std::make_shared<Model::PaymentPurchaseResponse>();
+    response->ID = id;
+    response->BuyTime = time;
+    response->ErrorCode = code;
+    return ServerReply::Value(Body(response));
+}
+
+// Stamp tokens already confirmed, shared by every session: a store transaction pays out once.
+struct Stamps {
+    std::mutex mutex;
+    std::set<std::string> used;
+    // A token is a store transaction's: 16 to 256 characters of letters, digits, '-' and '_'.
+    static bool WellFormed(const std::string& token) {
+        return token.size() >= 16 && token.size() <= 256 &&
+               std::all_of(token.begin(), token.end(), [](char c) {
+                   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+               });
+    }
+    bool Take(const std::string& token) {
+        std::lock_guard lock(mutex);
+        return used.insert(token).second;
+    }
+};
+
+} // namespace
+
+std::string LocalShopCatalogue() {
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto& row : Model::Package::All())
+        records.push_back({{"ID", row->ID()},
+                           {"StartDate", "2000-01-03T00:00:00"},
+                           {"EndDate", "9000-01-01T00:00:00"},
+                           {"SellTime", "7.00:00:00"},
+                           {"CoolTime", "00:00:00"},
+                           {"IsOnlyOne", row->IsOnlyOne()},
+                           {"MinCastleLevel", 0},
+                           {"MaxCastleLevel", 999}});
+    return records.dump();
+}
+
+std::shared_ptr<Model::PaymentParameter> LocalPaymentOffer() {
+    auto offer = std::make_shared<Model::PaymentParameter>();
+    const DateTime date = OfferDate();
+    for (const auto& row : Model::Package::All())
+        offer->Packages.Set(row->ID(), date);
+    for (const auto& row : Model::Membership::All())
+        offer->Memberships.Set(row->ID(), date);
+    for (const auto& row : Model::SpecialDeal::All()) {
+        if (offer->SpecialDeals.size() >= 4) break;
+        if (Model::Item::Get(row->ItemID())) offer->SpecialDeals.push_back(row->ID());
+    }
+    offer->SpecialDealEndTime = DateTime(date.Ticks() + TimeSpan::TicksPerDay);
+    return offer;
+}
+
+void InstallPaymentRoutes(LocalGameServer& server) {
+    auto stamps = std::make_shared<Stamps>();
+    server.SetRoute(Routes::Payment::GetPackages,
+                    [](const ReceivedRequest&) { return ServerReply::Value(Body(LocalPaymentOffer())); });
+    // Package and membership confirmations: the arguments are checked first (the offer's date, a stamp
+    // token not seen before); a refusal is answered in the error code and leaves the token unused.
+    server.SetRoute(Routes::Payment::PurchasePackage, [&server, stamps](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto date = Arg<DateTime>(request, 1);
+        const auto token = Arg<std::string>(request, 2);
+        const auto player = server.Player(request.UserID);
+        if (!id || !date || !token || !player) return Ex(ExceptionCode::General);
+        if (!Model::Package::Get(*id)) return Purchase(*id, DateTime(), 7001);
+        if (*date != OfferDate()) return Purchase(*id, DateTime(), 7002);
+        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        const DateTime now = TimeHelper::UtcNow();
+        player->Payment().PurchasePackage(*id, now);
+        return Purchase(*id, now, 0);
+    });
+    server.SetRoute(Routes::Payment::PurchaseMembership, [&server, stamps](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto date = Arg<DateTime>(request, 1);
+        const auto token = Arg<std::string>(request, 2);
+        const auto player = server.Player(request.UserID);
+        if (!id || !date || !token || !player) return Ex(ExceptionCode::General);
+        const auto row = Model::Membership::Get(*id);
+        if (!row) return Purchase(*id, DateTime(), 7005);
+        if (*date != OfferDate()) return Purchase(*id, DateTime(), 7006);
+        const DateTime now = TimeHelper::UtcNow();
+        if (player->Payment().PurchasedMembership(*id, now)) return Purchase(*id, DateTime(), 7007);
+        if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
+        const DateTime end(now.Ticks() +
+                           static_cast<int64_t>(std::max(row->Duration(), 1)) * TimeSpan::TicksPerDay);
+        player->Payment().PurchaseMembership(*id, end, now);
+        return Purchase(*id, end, 0);
+    });
+    server.SetRoute(Routes::Payment::PurchaseSpecialDeal, [&server](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto end = Arg<DateTime>(request, 1);
+        const auto player = server.Player(request.UserID);
+        if (!id || !end || !player) return Ex(ExceptionCode::General);
+        const auto offer = LocalPaymentOffer();
+        const auto deal = Model::SpecialDeal::Get(*id);
+        const auto item = deal ? Model::Item::Get(deal->ItemID()) : nullptr;
+        if (!item || std::find(offer->SpecialDeals.begin(), offer->SpecialDeals.end(), *id) ==
+                         offer->SpecialDeals.end())
+            return Ex(ExceptionCode::PaymentInvalidSpecialDeal);
+        if (*end != offer->SpecialDealEndTime) return Ex(ExceptionCode::PaymentExpiredSpecialDeal);
+        auto& payment = player->Payment();
+        if (payment.PurchasedSpecialDeal(*id, offer->SpecialDealEndTime))
+            return Ex(ExceptionCode::PaymentAlreadyPurchasedSpecialDeal);
+        if (!payment.PurchasbleSpecialDeal(TimeHelper::UtcNow())) return Ex(ExceptionCode::Payment);
+        // The same price as the client's: ItemCount x (Cash - Cash x DiscountRate / 1000).
+        const int64_t price = static_cast<int64_t>(deal->ItemCount()) *
+                              (item->Cash() - int64_t{item->Cash()} * deal->DiscountRate() / 1000);
+        if (price < 0 || price > player->Inventory().Gold())
+            return Ex(ExceptionCode::GeneralInsufficientCash);
+        player->Inventory().PayGold(static_cast<int32_t>(price), false, false);
+        player->Inventory().AddItem(item->ID(), deal->ItemCount());
+        payment.PurchaseSpecialDeal(*id, offer->SpecialDealEndTime);
+        return ServerReply::Value(Body(offer->SpecialDealEndTime));
+    });
+    server.SetRoute(Routes::Payment::RewardMembership, [&server](const ReceivedRequest& request) {
+        const auto player = server.Player(request.UserID);
+        const DateTime now = TimeHelper::UtcNow();
+        if (player) {
+            std::vector<int32_t> ids;
+            for (const auto& [id, endTime] : player->Payment().Memberships())
+                ids.push_back(id);
+            for (int32_t id : ids)
+                if (player->Payment().RewardableMembership(id, now))
+                    player->Payment().MarkMembershipReward(id, now);
+        }
+        return ServerReply::Value(Body(now));
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Tools
