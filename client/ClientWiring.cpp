@@ -16,6 +16,7 @@
 #include "app/startup/WebRequest.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
+#include "alliance/AllianceUIBind.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
@@ -336,6 +337,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterWidgetScreens(HudScreenFactories::Current());
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
+    AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -1,0 +1,106 @@
+#include "alliance/AllianceUIBind.h"
+
+#include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/SceneHelper.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
+#include "hud/HudScreenFactories.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameController& game) {
+    auto* hub = AssetAssist::CreateInstance<AllianceUIBind>(PopupType, uiRoot);
+    if (hub != nullptr) {
+        hub->uiRoot = uiRoot;
+        hub->game = &game;
+    }
+    return hub;
+}
+
+void AllianceUIBind::Register(HudScreenFactories& factories) {
+    if (factories.Has(PopupType)) return;
+    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
+        return Load(load.parent, *Controller::GameController::Instance());
+    });
+}
+
+Controller::GameController& AllianceUIBind::Game() const {
+    return game != nullptr ? *game : *Controller::GameController::Instance();
+}
+
+void AllianceUIBind::Bind(PopupMenuBase* screen) {
+    binder.Add(screen);
+}
+
+bool AllianceUIBind::IsOpenAllianceUI() const {
+    return binder.Check([](PopupMenuBase& popup) { return popup.IsOpen; });
+}
+
+void AllianceUIBind::CloseWhenOpen() {
+    binder.Close();
+}
+
+AllianceListPopup* AllianceUIBind::ListPopup() {
+    if (AllianceListPopup* made = listPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->Setup(Game());
+    popup->Created.Add([this](void*, EventArgs<>&) { OpenAllianceMainByList(); });
+    listPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceMainPopup* AllianceUIBind::MainPopup() {
+    if (AllianceMainPopup* made = mainPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceMainPopup>(AllianceMainPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->GoToChat.Add([](void*, EventArgs<>&) { SceneHelper::Alliance::GotoChat(); });
+    mainPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::RefreshMainIfCreated() {
+    if (AllianceMainPopup* main = mainPopup.Get()) main->Refresh();
+}
+
+void AllianceUIBind::OpenAllianceMainByList() {
+    if (AllianceListPopup* list = listPopup.Get()) list->ClosePopupMenu();
+    if (AllianceMainPopup* main = MainPopup(); main != nullptr && !main->IsOpen) main->OpenPopupMenu();
+}
+
+void AllianceUIBind::RequestUI() {
+    auto& alliance = Game().Alliance();
+    if (!alliance.Joined()) {
+        alliance.GetRecommendedJoinList(0,
+                                        [this](const Controller::AllianceController::LeafletList& leaflets) {
+                                            if (AllianceListPopup* list = ListPopup())
+                                                list->OpenRecommandAllianceList(leaflets);
+                                        });
+        return;
+    }
+    auto openMain = [this] {
+        if (AllianceMainPopup* main = MainPopup(); main != nullptr && !main->IsOpen) main->OpenPopupMenu();
+    };
+    const DateTime now = TimeHelper::Now();
+    const int64_t delay = SyncronizationDelayMinutes * 60 * TimeSpan::TicksPerSecond;
+    if (lastMainOpenTime.Ticks() + delay < now.Ticks()) {
+        lastMainOpenTime = now;
+        alliance.Update(openMain);
+        return;
+    }
+    openMain();
+}
+
+} // namespace Tarnwick::Skarvo::Client
