@@ -77,7 +77,8 @@ void AllianceMainPopup::UpdateLayout() {
     if (alliance == nullptr) return;
     if (Label* label = notice.Get()) {
         const auto& text = alliance->General().Notice();
-        label->SetLabel(text && !text->empty() ? *text : Localization::Translator::Get("DefaultAllianceNotice"));
+        label->SetLabel(text && !text->empty() ? *text
+                                               : Localization::Translator::Get("DefaultAllianceNotice"));
     }
     if (UIAllianceListItem* row = leaderInformation.Get())
         row->Setup(std::make_shared<Model::AllianceLeaflet>(*alliance));

@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceUIBindHelper.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -35,6 +36,10 @@ Controller::GameController& AllianceUIBind::Game() const {
 
 void AllianceUIBind::Bind(PopupMenuBase* screen) {
     binder.Add(screen);
+}
+
+std::int32_t AllianceUIBind::NotifyCount() const {
+    return AllianceUIBindHelper::NotifyCount(Game());
 }
 
 bool AllianceUIBind::IsOpenAllianceUI() const {

@@ -54,7 +54,7 @@ public:
     void UpdateAllianceSupportList() override {}
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
-    std::int32_t NotifyCount() const override { return 0; }
+    std::int32_t NotifyCount() const override;
 
     // ---- The screens, made on first use ----
     AllianceListPopup* ListPopup();

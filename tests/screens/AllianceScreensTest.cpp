@@ -12,6 +12,7 @@
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceUIBind.h"
+#include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
 #include "controllers/AllianceController.h"
 #include "data/ToastTrait.h"
@@ -21,12 +22,15 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchTrait.h"
+#include "model/world/WarRally.h"
 #include "net/connection/Routes.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -295,6 +299,44 @@ TEST_F(AllianceScreensTest, TheAllianceButtonListsWithoutAnAllianceAndResynchron
     Advance(61);
     hub->RequestUI();
     EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 2u);
+}
+
+TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersCity) {
+    using Client::AllianceUIBindHelper;
+    using Model::World::MarchStatus;
+    EXPECT_EQ(AllianceUIBindHelper::NotifyCount(Hub()), 0) << "outside an alliance";
+    auto alliance = Join();
+    const Model::World::Coordinate memberCity(10, 10);
+    alliance->Member().Members().begin()->second->SetCityLocation(memberCity);
+    struct Case {
+        int64_t id;
+        MarchStatus status;
+        double endInSeconds;
+        Model::World::Coordinate destination;
+        bool rally;
+    };
+    const Case cases[] = {
+        {1, MarchStatus::Battle, -60, {50, 50}, false},    // fighting after its end time: counts
+        {2, MarchStatus::Marching, 0, {50, 50}, false},    // ends now: over
+        {3, MarchStatus::Marching, 60, memberCity, true},  // a rally to a member's city: counts
+        {4, MarchStatus::Marching, 60, memberCity, false}, // to a member's city: no battle
+        {5, MarchStatus::Marching, 60, {60, 60}, false},   // on its way elsewhere: counts
+    };
+    for (const auto& c : cases) {
+        auto march = std::make_shared<Model::AllianceMarchInfo>();
+        march->MarchID = c.id;
+        march->Status = c.status;
+        march->EndTime = DateTime(Clock().Ticks() + static_cast<int64_t>(c.endInSeconds * 10'000'000));
+        march->Destination = c.destination;
+        alliance->World().UpdateMemberMarch(march);
+        if (c.rally) {
+            auto rally = std::make_shared<Model::World::WarRally>();
+            rally->SetHostMarchID(c.id);
+            alliance->World().DeclareRally(rally);
+        }
+    }
+    EXPECT_EQ(AllianceUIBindHelper::BattleCount(Hub()), 3);
+    EXPECT_EQ(AllianceUIBindHelper::SupportableCount(Hub()), 0);
 }
 
 } // namespace
