@@ -1,0 +1,152 @@
+// The member information popup headless on the screen fixture with its sample template: which grades a
+// Manager and the Master may choose, the full grade's mark, the confirm button's state, the hand-over that
+// the throne holder may not make, and the kick button.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alliance/AllianceMemberInformationPopup.h"
+#include "controllers/AllianceController.h"
+#include "core/TimeSpan.h"
+#include "data/ModifierTrait.h"
+#include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberParameter.h"
+#include "model/alliance/AllianceStatusComponent.h"
+#include "model/records/GameStates.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/world/Throne.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Toggle.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+using Client::AllianceMemberInformationFactor;
+using Client::AllianceMemberInformationPopup;
+using Grade = Model::AllianceMemberGrade;
+
+constexpr int32_t Target = 2002;
+
+class AllianceMemberScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(AllianceMemberInformationPopup::Path);
+    }
+    // An alliance with the player at `mine` and the target at `theirs`; Elder holds at most `elders`.
+    std::shared_ptr<Model::Alliance> Join(Grade mine, Grade theirs, int32_t elders = 5) {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        auto& status = alliance->Status();
+        status.UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, 30);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, 10);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank3Count, 1, elders);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank4Count, 1, 3);
+        const int32_t me = Hub().CurrentUser()->ID();
+        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(me, "me", 5, 5, 1000, mine, 0));
+        alliance->Member().AddMember(
+            std::make_shared<Model::AllianceMember>(Target, "target", 5, 7, 2500, theirs, 0));
+        if (mine == Grade::Master) FieldOf<int32_t>(alliance->Member(), "masterUserID") = me;
+        Hub().Alliance().SetAlliance(alliance);
+        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        return alliance;
+    }
+    AllianceMemberInformationPopup* Show(const std::shared_ptr<Model::Alliance>& alliance, Grade mine) {
+        auto* popup = Open<AllianceMemberInformationPopup>(AllianceMemberInformationPopup::Path);
+        popup->SetGame(Hub());
+        popup->RefreshMemberList = [this] { ++refreshes; };
+        auto member = std::make_shared<Model::AllianceMemberParameter>(*alliance->Member().Get(Target), true);
+        popup->Setup(AllianceMemberInformationFactor(member, mine));
+        return popup;
+    }
+    // The grades whose toggles may be chosen, Intern first.
+    static std::vector<Grade> Choosable(const AllianceMemberInformationPopup& popup) {
+        std::vector<Grade> grades;
+        for (const auto* radio : popup.Toggles())
+            if (radio->ToggleControl()->Interactable() && !radio->Marked()) grades.push_back(radio->Grade);
+        return grades;
+    }
+    int refreshes = 0;
+};
+
+TEST_F(AllianceMemberScreensTest, WhichGradesAManagerAndTheMasterMayChoose) {
+    auto alliance = Join(Grade::Manager, Grade::Intern);
+    auto* popup = Show(alliance, Grade::Manager);
+    ASSERT_EQ(popup->Toggles().size(), 5u);
+    EXPECT_EQ(Choosable(*popup), (std::vector<Grade>{Grade::Normal, Grade::Elder}));
+    EXPECT_TRUE(popup->Toggles()[0]->IsOn()) << "the member's own grade";
+    EXPECT_TRUE(popup->KickButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->ConfirmButton()->IsEnabled());
+
+    auto master = Join(Grade::Master, Grade::Manager);
+    popup->Setup(AllianceMemberInformationFactor(
+        std::make_shared<Model::AllianceMemberParameter>(*master->Member().Get(Target), true),
+        Grade::Master));
+    EXPECT_EQ(Choosable(*popup),
+              (std::vector<Grade>{Grade::Intern, Grade::Normal, Grade::Elder, Grade::Master}));
+}
+
+TEST_F(AllianceMemberScreensTest, AFullGradeIsMarkedAndChoosingEnablesConfirm) {
+    auto alliance = Join(Grade::Master, Grade::Normal, /*elders=*/0);
+    auto* popup = Show(alliance, Grade::Master);
+    EXPECT_TRUE(popup->Toggles()[2]->Marked()) << "Elder is full";
+    EXPECT_EQ(Choosable(*popup), (std::vector<Grade>{Grade::Intern, Grade::Manager, Grade::Master}));
+    popup->Toggles()[3]->ToggleControl()->SetIsOn(true); // Manager
+    EXPECT_TRUE(popup->ConfirmButton()->IsEnabled());
+    EXPECT_FALSE(popup->Toggles()[1]->IsOn());
+    Requests().Clear();
+    popup->ClickConfirm();
+    ASSERT_EQ(Requests().To(Routes::Alliance::ChangeGrade).size(), 1u);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Manager);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(popup->IsOpen);
+    // Opening again disables confirm.
+    popup->Setup(AllianceMemberInformationFactor(
+        std::make_shared<Model::AllianceMemberParameter>(*alliance->Member().Get(Target), true),
+        Grade::Master));
+    EXPECT_FALSE(popup->ConfirmButton()->IsEnabled());
+}
+
+TEST_F(AllianceMemberScreensTest, TheThroneHolderCannotHandTheLeadershipOver) {
+    auto alliance = Join(Grade::Master, Grade::Elder);
+    auto throne = std::make_shared<Model::World::Throne>();
+    FieldOf<DateTime>(*throne, "startTime") = DateTime(Clock().Ticks() + 30 * TimeSpan::TicksPerDay);
+    FieldOf<int32_t>(*throne, "conqueredAllianceID") = 77;
+    FieldOf<int32_t>(*throne, "conqueredAllianceMasterID") = Hub().CurrentUser()->ID();
+    Hub().GameStates()->Throne = throne;
+    auto* popup = Show(alliance, Grade::Master);
+    Requests().Clear();
+    popup->ChangeGrade(Grade::Master);
+    ASSERT_FALSE(Presented().popups.empty());
+    EXPECT_EQ(Presented().popups.back(), "AllianceLeaderKing");
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_TRUE(popup->IsOpen);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Elder);
+
+    Hub().GameStates()->Throne = nullptr;
+    popup->ChangeGrade(Grade::Master);
+    EXPECT_EQ(Presented().popups.back(), "AllianceLeaderChange");
+    Presented().popupOks.back()();
+    EXPECT_EQ(Requests().To(Routes::Alliance::ChangeMaster).size(), 1u);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Master);
+    EXPECT_FALSE(popup->IsOpen);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
