@@ -11,6 +11,7 @@
 #include "alliance/AllianceCreatePopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBind.h"
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
@@ -75,8 +77,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path : {AllianceListPopup::Path, Client::UIAllianceListItem::Path,
-                                 AllianceCreatePopup::Path, Client::AllianceMainPopup::Path})
+        for (const char* path :
+             {AllianceListPopup::Path, Client::UIAllianceListItem::Path, AllianceCreatePopup::Path,
+              Client::AllianceMainPopup::Path, Client::AllianceSettingPopup::Path})
             AddSampleTemplate(path);
         Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
         Client::Censor::Instance()->Release();
@@ -299,6 +302,44 @@ TEST_F(AllianceScreensTest, TheAllianceButtonListsWithoutAnAllianceAndResynchron
     Advance(61);
     hub->RequestUI();
     EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 2u);
+}
+
+TEST_F(AllianceScreensTest, RenamingCostsEachChangedNameAndTheGoldMustCoverIt) {
+    Join();
+    auto* setting = Open<Client::AllianceSettingPopup>(Client::AllianceSettingPopup::Path);
+    setting->SetGame(Hub());
+    setting->Setup();
+    EXPECT_EQ(setting->Cash(), 0);
+    setting->NoticeGroup()->SetText("A new notice");
+    setting->Power()->Increase();
+    EXPECT_EQ(setting->Cash(), 0) << "the notice and the requirements are free";
+    setting->AliasGroup()->SetText("rvn");
+    EXPECT_EQ(setting->Cash(), 200) << "a case change counts";
+    setting->NameGroup()->SetText("Crows");
+    EXPECT_EQ(setting->Cash(), 500);
+    Answer(Routes::Alliance::CheckNameDuplicated.Name, false);
+    Answer(Routes::Alliance::CheckShortNameDuplicated.Name, false);
+
+    auto& inventory = Hub().CurrentUser()->Inventory();
+    if (inventory.Gold() > 0) inventory.PayGold(inventory.Gold(), false, false);
+    inventory.DepositGold(499, 0);
+    Requests().Clear();
+    setting->OnClickConfirm();
+    EXPECT_TRUE(Requests().To(Routes::Alliance::SetConfig).empty());
+    EXPECT_EQ(Presented().toasts.back().first, ToastTrait::NoResource);
+    inventory.DepositGold(1, 0);
+    setting->OnClickConfirm();
+    ASSERT_EQ(Requests().To(Routes::Alliance::SetConfig).size(), 1u);
+    Answer(Routes::Alliance::SetConfig.Name, true);
+    EXPECT_FALSE(setting->IsOpen);
+    EXPECT_EQ(inventory.Gold(), 0);
+    EXPECT_EQ(Hub().Alliance().Alliance()->General().RequiredPower(), 1);
+
+    // Typing a negative number or letters leaves 0; the minus button stops at 0.
+    setting->Power()->OnChangeValue("-5");
+    EXPECT_EQ(setting->Power()->Amount(), 0);
+    setting->Power()->Decrease();
+    EXPECT_EQ(setting->Power()->Amount(), 0);
 }
 
 TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersCity) {
