@@ -3,6 +3,7 @@
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceMemberPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -71,9 +72,33 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     if (popup == nullptr) return nullptr;
     popup->SetGame(Game());
     popup->GoToChat.Add([](void*, EventArgs<>&) { SceneHelper::Alliance::GotoChat(); });
+    popup->OpenMembers.Add([this](void*, EventArgs<>&) {
+        if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
+    });
     mainPopup = popup;
     Bind(popup);
     return popup;
+}
+
+UIAllianceMemberPopup* AllianceUIBind::MemberPopup() {
+    if (UIAllianceMemberPopup* made = memberPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<UIAllianceMemberPopup>(UIAllianceMemberPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->BackMain.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = MainPopup()) main->Refresh();
+    });
+    memberPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::UpdateAllianceMember() {
+    UIAllianceMemberPopup* members = memberPopup.Get();
+    if (members == nullptr || !members->IsOpen || !Game().Alliance().Joined()) return;
+    members->Setup();
 }
 
 void AllianceUIBind::RefreshMainIfCreated() {

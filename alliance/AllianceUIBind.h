@@ -27,6 +27,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class AllianceListPopup;
 class AllianceMainPopup;
+class UIAllianceMemberPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -50,7 +51,8 @@ public:
     void OpenGift(std::int32_t) override {}
     void ReceiveGift(std::int32_t) override {}
     void UpdateTerritory() override {}
-    void UpdateAllianceMember() override {}
+    // The open member list of the player's own alliance is rebuilt.
+    void UpdateAllianceMember() override;
     void UpdateAllianceSupportList() override {}
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
@@ -60,6 +62,7 @@ public:
     AllianceListPopup* ListPopup();
     AllianceMainPopup* MainPopup();
     AllianceMainPopup* CreatedMainPopup() const { return mainPopup.Get(); }
+    UIAllianceMemberPopup* MemberPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -74,6 +77,7 @@ private:
     Controller::GameController* game = nullptr;
     UICache<AllianceListPopup> listPopup;
     UICache<AllianceMainPopup> mainPopup;
+    UICache<UIAllianceMemberPopup> memberPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

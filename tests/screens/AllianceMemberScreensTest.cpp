@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alliance/AllianceMemberInformationPopup.h"
+#include "alliance/UIAllianceMemberPopup.h"
 #include "controllers/AllianceController.h"
 #include "core/TimeSpan.h"
 #include "data/ModifierTrait.h"
@@ -46,7 +47,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        AddSampleTemplate(AllianceMemberInformationPopup::Path);
+        for (const char* path : {AllianceMemberInformationPopup::Path, Client::UIAllianceMemberPopup::Path,
+                                 Client::AllianceMemberListItem::Path})
+            AddSampleTemplate(path);
     }
     // An alliance with the player at `mine` and the target at `theirs`; Elder holds at most `elders`.
     std::shared_ptr<Model::Alliance> Join(Grade mine, Grade theirs, int32_t elders = 5) {
@@ -146,6 +149,51 @@ TEST_F(AllianceMemberScreensTest, TheThroneHolderCannotHandTheLeadershipOver) {
     EXPECT_EQ(Requests().To(Routes::Alliance::ChangeMaster).size(), 1u);
     EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Master);
     EXPECT_FALSE(popup->IsOpen);
+}
+
+TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroupsOpenAndClose) {
+    using Client::AllianceMemberGradeFactor;
+    using Client::AllianceMemberInfoFactor;
+    auto alliance = Join(Grade::Manager, Grade::Normal);
+    alliance->Member().AddMember(
+        std::make_shared<Model::AllianceMember>(3003, "boss", 5, 9, 9000, Grade::Master, 0));
+    auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+    list->SetGame(Hub());
+    list->Setup();
+    const auto& rows = *list->DataList();
+    ASSERT_EQ(rows.size(), 5u) << "the groups alone";
+    EXPECT_EQ(rows.front()->Grade, Grade::Master);
+    EXPECT_EQ(rows.back()->Grade, Grade::Intern);
+
+    auto group = [&](Grade grade) {
+        for (const auto& row : rows)
+            if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row); g && g->Grade == grade)
+                return g;
+        return std::shared_ptr<AllianceMemberGradeFactor>();
+    };
+    // Counts: the Intern grade alone, the others against their capacity.
+    EXPECT_EQ(Client::UIAllianceGroup::CountText(*group(Grade::Intern)), "0");
+    EXPECT_EQ(Client::UIAllianceGroup::CountText(*group(Grade::Normal)), "1/10");
+    EXPECT_FALSE(group(Grade::Normal)->OnChangeGroupName) << "only the Master renames";
+
+    list->OnClickMemberList(*group(Grade::Intern));
+    EXPECT_EQ(rows.size(), 5u) << "an empty group changes nothing";
+    list->OnClickMemberList(*group(Grade::Normal));
+    ASSERT_EQ(rows.size(), 6u);
+    auto normal = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[4]);
+    ASSERT_TRUE(normal);
+    EXPECT_TRUE(normal->OnManage) << "a Manager manages a lower grade";
+    list->OnClickMemberList(*group(Grade::Master));
+    auto master = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[1]);
+    ASSERT_TRUE(master);
+    EXPECT_FALSE(master->OnManage);
+    list->OnClickMemberList(*group(Grade::Normal));
+    EXPECT_EQ(rows.size(), 6u) << "closing takes that grade's rows only";
+
+    // Managing opens the member's information popup.
+    normal->OnManage();
+    ASSERT_NE(list->InformationPopup(), nullptr);
+    EXPECT_TRUE(list->InformationPopup()->IsOpen);
 }
 
 } // namespace
