@@ -2,6 +2,8 @@
 
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceManagePopup.h"
+#include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "app/assets/AssetAssist.h"
@@ -72,6 +74,9 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     if (popup == nullptr) return nullptr;
     popup->SetGame(Game());
     popup->GoToChat.Add([](void*, EventArgs<>&) { SceneHelper::Alliance::GotoChat(); });
+    popup->OpenManage.Add([this](void*, EventArgs<>&) {
+        if (AllianceManagePopup* manage = ManagePopup()) manage->Setup();
+    });
     popup->OpenMembers.Add([this](void*, EventArgs<>&) {
         if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
     });
@@ -91,6 +96,46 @@ UIAllianceMemberPopup* AllianceUIBind::MemberPopup() {
         if (AllianceMainPopup* main = MainPopup()) main->Refresh();
     });
     memberPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceManagePopup* AllianceUIBind::ManagePopup() {
+    if (AllianceManagePopup* made = managePopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceManagePopup>(AllianceManagePopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->BackMain.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = MainPopup()) main->Refresh();
+    });
+    popup->OpenSetting.Add([this](void*, EventArgs<>&) {
+        if (AllianceSettingPopup* setting = SettingPopup()) setting->Setup();
+    });
+    popup->OpenOtherAlliances.Add([this](void*, EventArgs<>&) {
+        Game().Alliance().GetRecommendedDiplomacyList(
+            0, [this](const Controller::AllianceController::LeafletList& leaflets) {
+                if (AllianceListPopup* list = ListPopup()) list->OpenOtherAllianceList(leaflets);
+            });
+    });
+    popup->OnLeaveAlliance.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
+            main->ClosePopupMenu();
+    });
+    managePopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceSettingPopup* AllianceUIBind::SettingPopup() {
+    if (AllianceSettingPopup* made = settingPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceSettingPopup>(AllianceSettingPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    settingPopup = popup;
     Bind(popup);
     return popup;
 }

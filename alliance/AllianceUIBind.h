@@ -27,6 +27,8 @@ namespace Tarnwick::Skarvo::Client {
 
 class AllianceListPopup;
 class AllianceMainPopup;
+class AllianceManagePopup;
+class AllianceSettingPopup;
 class UIAllianceMemberPopup;
 class HudScreenFactories;
 
@@ -63,6 +65,8 @@ public:
     AllianceMainPopup* MainPopup();
     AllianceMainPopup* CreatedMainPopup() const { return mainPopup.Get(); }
     UIAllianceMemberPopup* MemberPopup();
+    AllianceManagePopup* ManagePopup();
+    AllianceSettingPopup* SettingPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -78,6 +82,8 @@ private:
     UICache<AllianceListPopup> listPopup;
     UICache<AllianceMainPopup> mainPopup;
     UICache<UIAllianceMemberPopup> memberPopup;
+    UICache<AllianceManagePopup> managePopup;
+    UICache<AllianceSettingPopup> settingPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "alliance/AllianceManagePopup.h"
 #include "alliance/AllianceMemberInformationPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "controllers/AllianceController.h"
 #include "core/TimeSpan.h"
+#include "data/AllianceContent.h"
 #include "data/ModifierTrait.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
@@ -194,6 +196,95 @@ TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroup
     normal->OnManage();
     ASSERT_NE(list->InformationPopup(), nullptr);
     EXPECT_TRUE(list->InformationPopup()->IsOpen);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class AllianceManageScreenTest : public AllianceMemberScreensTest {
+protected:
+    void SetUp() override {
+        AllianceMemberScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path})
+            AddSampleTemplate(path);
+    }
+    Client::AllianceManagePopup* Manage() {
+        auto* manage = Open<Client::AllianceManagePopup>(Client::AllianceManagePopup::Path);
+        manage->SetGame(Hub());
+        manage->Setup();
+        return manage;
+    }
+    static std::vector<Model::AllianceContentTrait> Traits(const Client::AllianceManagePopup& manage) {
+        std::vector<Model::AllianceContentTrait> traits;
+        for (const auto* element : manage.Elements())
+            traits.push_back(element->Content()->Trait());
+        return traits;
+    }
+};
+
+TEST_F(AllianceManageScreenTest, TheGridFollowsTheGradeAndIsRebuiltOnEveryOpening) {
+    using T = Model::AllianceContentTrait;
+    auto alliance = Join(Grade::Elder, Grade::Normal);
+    auto* manage = Manage();
+    // Elder: the entries from rank 3 down (invitations, approvals at exactly 3), not the Master's.
+    EXPECT_EQ(Traits(*manage),
+              (std::vector<T>{T::Invitation, T::Approval, T::OtherAlliances, T::Diplomacy, T::QuitAlliance}));
+    manage->ClosePopupMenu();
+    alliance->Member().Get(Hub().CurrentUser()->ID())->SetGrade(Grade::Normal);
+    manage->Setup();
+    EXPECT_EQ(Traits(*manage), (std::vector<T>{T::OtherAlliances, T::Diplomacy, T::QuitAlliance}));
+}
+
+TEST_F(AllianceManageScreenTest, QuittingByGrade) {
+    // A Master with members is refused at once.
+    Join(Grade::Master, Grade::Normal);
+    auto* manage = Manage();
+    manage->QuitAlliance();
+    EXPECT_TRUE(Presented().popups.empty());
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::CantCloseAllianceMember);
+
+    // A Master alone confirms the dissolution; as the throne holder he is refused after confirming.
+    auto alone = Join(Grade::Master, Grade::Normal);
+    alone->Member().RemoveMember(Target);
+    auto throne = std::make_shared<Model::World::Throne>();
+    FieldOf<DateTime>(*throne, "startTime") = DateTime(Clock().Ticks() + 30 * TimeSpan::TicksPerDay);
+    FieldOf<int32_t>(*throne, "conqueredAllianceID") = 77;
+    FieldOf<int32_t>(*throne, "conqueredAllianceMasterID") = Hub().CurrentUser()->ID();
+    Hub().GameStates()->Throne = throne;
+    manage->QuitAlliance();
+    ASSERT_FALSE(Presented().popups.empty());
+    EXPECT_EQ(Presented().popups.back(), "AllianceDisbandConfirm");
+    Requests().Clear();
+    Presented().popupOks.back()();
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::CantCloseAllianceKing);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    // Without the throne the dissolution is sent; its yes closes the screen without BackMain.
+    Hub().GameStates()->Throne = nullptr;
+    int backs = 0, leaves = 0;
+    manage->BackMain.Add([&](void*, EventArgs<>&) { ++backs; });
+    manage->OnLeaveAlliance.Add([&](void*, EventArgs<>&) { ++leaves; });
+    manage->QuitAlliance();
+    Presented().popupOks.back()();
+    const auto calls = Requests().To(Routes::Alliance::Destroy);
+    ASSERT_EQ(calls.size(), 1u);
+    Requests().Reply(calls.front(), true);
+    Frame();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(backs, 0);
+    EXPECT_FALSE(manage->IsOpen);
+
+    // Anyone else confirms leaving.
+    Join(Grade::Normal, Grade::Master);
+    auto* again = Manage();
+    again->QuitAlliance();
+    EXPECT_EQ(Presented().popups.back(), "AllianceExitConfirm");
 }
 
 } // namespace
