@@ -16,7 +16,9 @@
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
 #include "controllers/AllianceController.h"
+#include "data/AllianceContent.h"
 #include "data/ToastTrait.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/InputField.h"
@@ -77,9 +79,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path :
-             {AllianceListPopup::Path, Client::UIAllianceListItem::Path, AllianceCreatePopup::Path,
-              Client::AllianceMainPopup::Path, Client::AllianceSettingPopup::Path})
+        for (const char* path : {AllianceListPopup::Path, Client::UIAllianceListItem::Path,
+                                 AllianceCreatePopup::Path, Client::AllianceMainPopup::Path,
+                                 Client::AllianceSettingPopup::Path, Client::UIAllianceLandingPageItem::Path})
             AddSampleTemplate(path);
         Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
         Client::Censor::Instance()->Release();
@@ -340,6 +342,34 @@ TEST_F(AllianceScreensTest, RenamingCostsEachChangedNameAndTheGoldMustCoverIt) {
     EXPECT_EQ(setting->Power()->Amount(), 0);
     setting->Power()->Decrease();
     EXPECT_EQ(setting->Power()->Amount(), 0);
+}
+
+TEST_F(AllianceScreensTest, TheMainScreenListsTheLandingEntriesAndTheChatButtonRaisesBeforeClosing) {
+    auto alliance = Join();
+    auto* main = Open<Client::AllianceMainPopup>(Client::AllianceMainPopup::Path);
+    main->SetGame(Hub());
+    main->OpenPopupMenu();
+    Frame();
+    EXPECT_EQ(main->Notice()->Text().value_or(""), Localization::Translator::Get("DefaultAllianceNotice"));
+    ASSERT_NE(main->Scroll(), nullptr);
+    ASSERT_EQ(Model::AllianceContent::Get(Model::AllianceContentCategory::Landing).size(), 5u);
+    auto* cell = main->Scroll()->GetComponentInChildren<Client::UIAllianceLandingPageItem>(true);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->Badge()->activeSelf()) << "a count of 0 hides the badge";
+    int battles = 0;
+    main->OpenBattleBriefing.Add([&](void*, EventArgs<>&) { ++battles; });
+    ASSERT_TRUE(cell->Data);
+    cell->Data->Click();
+    EXPECT_EQ(battles, 1) << "the first landing entry is the battles";
+
+    bool openWhenRaised = false;
+    main->GoToChat.Add([&](void*, EventArgs<>&) { openWhenRaised = main->IsOpen; });
+    // The full popup takes the main layer's input away while open: the button is pressed directly.
+    auto* chat = Node("Group_Bottom/Group_Btn/Btn4")->gameObject()->GetComponent<Client::Button>();
+    ASSERT_NE(chat, nullptr);
+    chat->OnClick();
+    EXPECT_TRUE(openWhenRaised);
+    EXPECT_FALSE(main->IsOpen);
 }
 
 TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersCity) {
