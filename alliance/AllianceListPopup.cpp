@@ -8,6 +8,7 @@
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -243,6 +244,11 @@ void AllianceListPopup::Awake() {
         list->SetItemPrefabPath(UIAllianceListItem::Path);
         list->SetRowType<UIAllianceListItem>();
         scroll = list;
+        // Pulled to its lower end: the next page, one request at a time.
+        if (auto* rect = node->gameObject()->GetComponent<Motor::ScrollRect>())
+            rect->onValueChanged.AddListener([this](Motor::Vector2 position) {
+                if (position.y <= 0.0f && IsOpen && !factors->empty()) UpdateMoreList();
+            });
     }
     Motor::Transform* bottom = FindChild("Group_Bottom", transform());
     if (bottom == nullptr) {
@@ -278,6 +284,7 @@ AllianceListItemFactorPtr AllianceListPopup::MakeFactor(const LeafletPtr& leafle
 
 void AllianceListPopup::Initialize(const LeafletList& leaflets) {
     page = 0;
+    pageRequested = false;
     factors->clear();
     if (leaflets)
         for (const auto& leaflet : *leaflets) {
@@ -350,7 +357,10 @@ void AllianceListPopup::OnClickSearch() {
 }
 
 void AllianceListPopup::UpdateMoreList() {
+    if (pageRequested) return;
+    pageRequested = true;
     auto more = [this](const LeafletList& leaflets) {
+        pageRequested = false;
         if (!leaflets) return;
         for (const auto& leaflet : *leaflets) {
             if (!leaflet || IsOwnAlliance(leaflet)) continue;

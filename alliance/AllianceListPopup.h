@@ -144,6 +144,8 @@ private:
     std::shared_ptr<std::vector<AllianceListItemFactorPtr>> factors =
         std::make_shared<std::vector<AllianceListItemFactorPtr>>();
     bool UseBackManageEvent = false;
+    // A page request is on its way (an error reply leaves it set until the list is filled again).
+    bool pageRequested = false;
     Controller::GameController* game = nullptr;
 };
 

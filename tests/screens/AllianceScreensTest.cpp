@@ -229,6 +229,7 @@ TEST_F(AllianceScreensTest, NearlyFullAlliancesComeLastAndPagesFollowTheRowCount
     EXPECT_EQ(list->Page(), 0) << "19 rows";
     Requests().Clear();
     list->UpdateMoreList();
+    list->UpdateMoreList(); // pulled again before the answer: no second request
     ASSERT_EQ(Requests().To(Routes::Alliance::GetRecommendedJoinList).size(), 1u);
     EXPECT_EQ(Requests().Last().Arg<int32_t>(0), 0);
     // A later page adds the new ones only, inactive or not.
