@@ -5,6 +5,7 @@
 #include "alliance/AllianceManagePopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
@@ -13,6 +14,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "hud/HudScreenFactories.h"
+#include "model/alliance/AllianceMembersParameter.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -61,6 +63,17 @@ AllianceListPopup* AllianceUIBind::ListPopup() {
     if (popup == nullptr) return nullptr;
     popup->Setup(Game());
     popup->Created.Add([this](void*, EventArgs<>&) { OpenAllianceMainByList(); });
+    popup->OpenLeaflet.Add([this](void*, EventArgs<AllianceListPopup::LeafletPtr>& args) {
+        UIAllianceLeafletPopup* card = LeafletPopup();
+        if (card == nullptr || !args.Value()) return;
+        card->Setup(
+            args.Value(),
+            [this](const UIAllianceLeafletPopup::MembersPtr& members) {
+                if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
+                    list->Setup(*members);
+            },
+            [this] { OpenAllianceMainByList(); }, nullptr);
+    });
     listPopup = popup;
     Bind(popup);
     return popup;
@@ -136,6 +149,18 @@ AllianceSettingPopup* AllianceUIBind::SettingPopup() {
     if (popup == nullptr) return nullptr;
     popup->SetGame(Game());
     settingPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+UIAllianceLeafletPopup* AllianceUIBind::LeafletPopup() {
+    if (UIAllianceLeafletPopup* made = leafletPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceLeafletPopup>(UIAllianceLeafletPopup::Path,
+                                                                             uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    leafletPopup = popup;
     Bind(popup);
     return popup;
 }

@@ -30,6 +30,7 @@ class AllianceMainPopup;
 class AllianceManagePopup;
 class AllianceSettingPopup;
 class UIAllianceMemberPopup;
+class UIAllianceLeafletPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -67,6 +68,7 @@ public:
     UIAllianceMemberPopup* MemberPopup();
     AllianceManagePopup* ManagePopup();
     AllianceSettingPopup* SettingPopup();
+    UIAllianceLeafletPopup* LeafletPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -84,6 +86,7 @@ private:
     UICache<UIAllianceMemberPopup> memberPopup;
     UICache<AllianceManagePopup> managePopup;
     UICache<AllianceSettingPopup> settingPopup;
+    UICache<UIAllianceLeafletPopup> leafletPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

@@ -15,6 +15,7 @@
 #include "alliance/AllianceUIBind.h"
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
+#include "alliance/UIAllianceLeafletPopup.h"
 #include "controllers/AllianceController.h"
 #include "data/AllianceContent.h"
 #include "data/ToastTrait.h"
@@ -371,6 +372,26 @@ TEST_F(AllianceScreensTest, TheMainScreenListsTheLandingEntriesAndTheChatButtonR
     chat->OnClick();
     EXPECT_TRUE(openWhenRaised);
     EXPECT_FALSE(main->IsOpen);
+}
+
+TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceOffersNothingAndItsLeaderContactsNoOne) {
+    auto alliance = Join();
+    auto* card = Open<Client::UIAllianceLeafletPopup>(Client::UIAllianceLeafletPopup::Path);
+    card->SetGame(Hub());
+    auto own = std::make_shared<Model::AllianceLeaflet>(*alliance);
+    own->MasterID = Hub().CurrentUser()->ID();
+    card->Setup(own, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(card->ApplyButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(card->MembersButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(card->RelationshipButton()->gameObject()->activeSelf());
+    card->OnClickContactLeader();
+    EXPECT_TRUE(Presented().popups.empty());
+
+    // Another alliance's card for its Master: members and relationship, no join.
+    card->Setup(Leaflet(9, 5, 50), nullptr, nullptr, nullptr);
+    EXPECT_FALSE(card->ApplyButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(card->MembersButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(card->RelationshipButton()->gameObject()->activeSelf());
 }
 
 TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersCity) {
