@@ -80,9 +80,10 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path : {AllianceListPopup::Path, Client::UIAllianceListItem::Path,
-                                 AllianceCreatePopup::Path, Client::AllianceMainPopup::Path,
-                                 Client::AllianceSettingPopup::Path, Client::UIAllianceLandingPageItem::Path})
+        for (const char* path :
+             {AllianceListPopup::Path, Client::UIAllianceListItem::Path, AllianceCreatePopup::Path,
+              Client::AllianceMainPopup::Path, Client::AllianceSettingPopup::Path,
+              Client::UIAllianceLandingPageItem::Path, Client::UIAllianceLeafletPopup::Path})
             AddSampleTemplate(path);
         Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
         Client::Censor::Instance()->Release();
@@ -377,6 +378,7 @@ TEST_F(AllianceScreensTest, TheMainScreenListsTheLandingEntriesAndTheChatButtonR
 TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceOffersNothingAndItsLeaderContactsNoOne) {
     auto alliance = Join();
     auto* card = Open<Client::UIAllianceLeafletPopup>(Client::UIAllianceLeafletPopup::Path);
+    ASSERT_NE(card, nullptr);
     card->SetGame(Hub());
     auto own = std::make_shared<Model::AllianceLeaflet>(*alliance);
     own->MasterID = Hub().CurrentUser()->ID();
