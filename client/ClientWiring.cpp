@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "alliance/AllianceUIBind.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
@@ -16,7 +17,6 @@
 #include "app/startup/WebRequest.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
-#include "alliance/AllianceUIBind.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
