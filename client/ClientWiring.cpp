@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "alliance/AllianceUIBind.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
@@ -358,6 +359,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
     RegisterMiniGameScreens();
+    AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -1,7 +1,9 @@
-// Alliance territory buildings and flags, alliance research and emblem presets.
+// Alliance territory buildings and flags, alliance research, emblem presets and the alliance screens'
+// entries.
 
 #include "data/AllianceBuilding.h"
 #include "data/AllianceBuildingFamily.h"
+#include "data/AllianceContent.h"
 #include "data/AllianceFlag.h"
 #include "data/AllianceFlagPreset.h"
 #include "data/AllianceResearch.h"
@@ -21,6 +23,7 @@ void RegisterAllianceTables(TableRegistry& registry) {
     registry.Register(MakeRecordType<AllianceResearchCategory>());
 
     RegisterTable<AllianceFlagPreset>(registry);
+    RegisterTable<AllianceContent>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

@@ -20,6 +20,7 @@
 
 namespace Tarnwick::Skarvo {
 class DateTime;
+class ProtobufDummy;
 template <class K, class V, class Compare> class SortedDictionary;
 } // namespace Tarnwick::Skarvo
 
@@ -28,6 +29,7 @@ class Alliance;
 class AllianceApplicant;
 class AllianceBattleLog;
 struct AllianceConfigParameter;
+class AllianceDiplomacyResponse;
 struct AllianceCreateParameter;
 struct AllianceLeaflet;
 class AllianceMarchInfo;
@@ -165,6 +167,24 @@ inline constexpr Route<Ptr<Model::AlliancePreferenceData>(int32_t)> UpdatePrefer
 inline constexpr Route<Ptr<Model::AlliancePreferencesParameter>(Ptr<Model::AlliancePreferencesParameter>)>
     UpdatePreferenceList{"Alliance/UpdatePreferenceList"};
 } // namespace Alliance
+
+// The relations between alliances. A relation change answers what it removed and added; a union request
+// answers its result as the number of an AllianceDiplomacyRequestUnionTrait; the sites of the united
+// alliances come in the map holder's site lists (ProtobufDummy's dic2).
+namespace AllianceDiplomacy {
+inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> AcceptUnion{
+    "AllianceDiplomacy/AcceptUnion"};
+inline constexpr Route<Ptr<Model::AllianceLeaflet>(int32_t)> GetAllianceLeaflet{
+    "AllianceDiplomacy/GetAllianceLeaflet"};
+inline constexpr Route<Ptr<ProtobufDummy>()> GetUnionTerritory{"AllianceDiplomacy/GetUnionTerritory"};
+inline constexpr Route<bool()> RemoveRequestAll{"AllianceDiplomacy/RemoveRequestAll"};
+inline constexpr Route<int32_t(int32_t)> RequestUnion{"AllianceDiplomacy/RequestUnion"};
+inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> SetEnemy{"AllianceDiplomacy/SetEnemy"};
+inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> SetFriendly{
+    "AllianceDiplomacy/SetFriendly"};
+inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> SetNeutral{
+    "AllianceDiplomacy/SetNeutral"};
+} // namespace AllianceDiplomacy
 
 namespace Attendance {
 inline constexpr Route<void()> Check{"Attendance/Check"};
@@ -493,6 +513,11 @@ inline constexpr Notice<Ptr<Model::AllianceMarchInfo>> UpdateIncomingMarch{"Alli
 inline constexpr Notice<Ptr<Model::AllianceMember>> UpdateMember{"Alliance/UpdateMember"};
 inline constexpr Notice<Ptr<Model::AllianceMarchInfo>> UpdateMemberMarch{"Alliance/UpdateMemberMarch"};
 } // namespace Alliance
+
+namespace AllianceDiplomacy {
+inline constexpr Notice<Ptr<Model::AllianceLeaflet>> RequestedUnion{"allianceDiplomacy/requestedUnion"};
+inline constexpr Notice<Ptr<Model::AllianceDiplomacyResponse>> UpdateUnion{"allianceDiplomacy/updateUnion"};
+} // namespace AllianceDiplomacy
 
 namespace Auction {
 inline constexpr Notice<DateTime, Ptr<Model::AuctionStatus>, int32_t> ReturnBid{"Auction/ReturnBid"};

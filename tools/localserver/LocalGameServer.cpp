@@ -44,6 +44,7 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalMiniGame.h"
@@ -527,15 +528,13 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::None();
     });
-    // The local server keeps no alliances: an invitation reaches a known player, and no alliance has a
-    // leaflet.
+    // An invitation reaches a known player (the alliances themselves: LocalAllianceRoutes).
     SetRoute(Routes::Alliance::Invite, [this](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);
         if (!id || !Player(*id))
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
         return ServerReply::Value(Body(true));
     });
-    SetRoute(Routes::Alliance::GetLeaflet, [](const ReceivedRequest&) { return ServerReply::Empty(); });
     // The local world holds no alliances: a preference record is asked for in vain, a table of them comes
     // back naming each asked id without a record, and a flag preset is sent without an answer.
     SetRoute(Routes::Alliance::UpdatePreference, [](const ReceivedRequest&) { return ServerReply::Empty(); });
@@ -643,6 +642,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(march));
     });
     InstallPaymentRoutes(*this);
+    InstallAllianceRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

@@ -1,0 +1,158 @@
+#include "alliance/AllianceManagePopup.h"
+
+#include <string>
+
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "data/AllianceContent.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "hud/widgets/AllianceFlagPreset.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/user/User.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/effects/UIPrefabInstantiator.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+using Model::AllianceContentTrait;
+using Model::ToastTrait;
+
+void UIAllianceManageGridElement::Awake() {
+    UIMonoObject::Awake();
+    title = FindLabel("Text", transform());
+    if (Button* button = FindButton("Btn", transform()))
+        button->SetAction([this](void*, EventArgs<>&) { Click(); });
+}
+
+void UIAllianceManageGridElement::Bind(std::shared_ptr<const Model::AllianceContent> value,
+                                       std::function<void(const Model::AllianceContent&)> click) {
+    content = std::move(value);
+    clickAction = std::move(click);
+    if (Label* label = title.Get()) label->SetLabel(content ? content->Name() : std::string());
+}
+
+void UIAllianceManageGridElement::Click() {
+    if (content && clickAction) clickAction(*content);
+}
+
+Controller::GameController& AllianceManagePopup::Game() const {
+    return game != nullptr ? *game : *Controller::GameController::Instance();
+}
+
+void AllianceManagePopup::Awake() {
+    FullPopupBase::Awake();
+    title = FindLabel("List/Name/Title", transform());
+    contentRoot = FindChild("List/Scroll View/Viewport/Content", transform());
+    if (Motor::Transform* link = FindChild("List/Name/Flag_Link", transform())) {
+        Motor::GameObject* emblem = link->gameObject();
+        if (auto* placeholder = emblem->GetComponent<UIPrefabInstantiator>())
+            if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
+        flagPreset = emblem->GetOrAddComponent<UIAllianceFlagPreset>();
+    }
+}
+
+void AllianceManagePopup::Setup() {
+    Motor::Transform* root = contentRoot.Get();
+    for (auto* element : elements)
+        if (element != nullptr) Motor::Object::DestroyImmediate(element->gameObject());
+    elements.clear();
+    const auto& alliance = Game().Alliance().Alliance();
+    const auto& user = Game().CurrentUser();
+    const auto own = alliance && user ? alliance->Member().Get(user->ID()) : nullptr;
+    const int32_t grade = own ? static_cast<int32_t>(own->Grade()) : 0;
+    if (root != nullptr && UIManager::Verify())
+        for (const auto& content : Model::AllianceContent::Get(Model::AllianceContentCategory::Admin)) {
+            if (grade < content->MinimumShowRank()) continue;
+            auto* element = UIManager::Instance()->LoadUI<UIAllianceManageGridElement>(
+                UIAllianceManageGridElement::Path, root);
+            if (element == nullptr) continue;
+            element->Bind(content, [this](const Model::AllianceContent& c) { OnClickContent(c); });
+            elements.push_back(element);
+        }
+    UpdateLayout();
+    if (!IsOpen) OpenPopupMenu();
+}
+
+void AllianceManagePopup::UpdateLayout() {
+    const auto& alliance = Game().Alliance().Alliance();
+    if (!alliance) return;
+    const auto master = alliance->Member().Get(alliance->Member().MasterUserID());
+    const std::string masterName = master ? master->UserName().value_or(std::string()) : std::string();
+    if (Label* label = title.Get())
+        label->SetLabel("[" + alliance->General().ShortName().value_or(std::string()) + "] " + masterName);
+    if (UIAllianceFlagPreset* flag = flagPreset.Get()) flag->Bind(&alliance->Flag());
+}
+
+void AllianceManagePopup::ClosePopupMenu() {
+    FullPopupBase::ClosePopupMenu();
+    EventArgs<> args;
+    BackMain.Raise(this, args);
+}
+
+void AllianceManagePopup::CompleteQuit() {
+    FullPopupBase::ClosePopupMenu();
+    EventArgs<> args;
+    OnLeaveAlliance.Raise(this, args);
+}
+
+void AllianceManagePopup::OnClickContent(const Model::AllianceContent& content) {
+    EventArgs<> args;
+    switch (content.Trait()) {
+    case AllianceContentTrait::Setting:
+        OpenSetting.Raise(this, args);
+        break;
+    case AllianceContentTrait::Invitation:
+        OpenInvitation.Raise(this, args);
+        break;
+    case AllianceContentTrait::Approval:
+        OpenApproval.Raise(this, args);
+        break;
+    case AllianceContentTrait::OtherAlliances:
+        OpenOtherAlliances.Raise(this, args);
+        break;
+    case AllianceContentTrait::Diplomacy:
+        OpenDiplomacy.Raise(this, args);
+        break;
+    case AllianceContentTrait::QuitAlliance:
+        QuitAlliance();
+        break;
+    default:
+        break;
+    }
+}
+
+void AllianceManagePopup::QuitAlliance() {
+    const auto& alliance = Game().Alliance().Alliance();
+    const auto& user = Game().CurrentUser();
+    if (!alliance || !user) return;
+    auto& presenter = Game().Presenter();
+    const bool master = alliance->Member().MasterUserID() == user->ID();
+    if (master && alliance->Member().Members().Count() > 1) {
+        if (presenter.ShowToast)
+            presenter.ShowToast(ToastTrait::CantCloseAllianceMember, std::string(), std::string(), 0);
+        return;
+    }
+    if (!presenter.CreateBasicPopup) return;
+    presenter.CreateBasicPopup(master ? "AllianceDisbandConfirm" : "AllianceExitConfirm", [this, master] {
+        auto& game = Game();
+        if (game.WarOfThrone().CurrentUserIsKing()) {
+            if (game.Presenter().ShowToast)
+                game.Presenter().ShowToast(ToastTrait::CantCloseAllianceKing, std::string(), std::string(),
+                                           0);
+            return;
+        }
+        if (master)
+            game.Alliance().Destroy([this] { CompleteQuit(); });
+        else
+            game.Alliance().Leave([this] { CompleteQuit(); });
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Client

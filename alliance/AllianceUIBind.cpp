@@ -1,0 +1,206 @@
+#include "alliance/AllianceUIBind.h"
+
+#include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceManagePopup.h"
+#include "alliance/AllianceSettingPopup.h"
+#include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceLeafletPopup.h"
+#include "alliance/UIAllianceMemberPopup.h"
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/SceneHelper.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
+#include "hud/HudScreenFactories.h"
+#include "model/alliance/AllianceMembersParameter.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameController& game) {
+    auto* hub = AssetAssist::CreateInstance<AllianceUIBind>(PopupType, uiRoot);
+    if (hub != nullptr) {
+        hub->uiRoot = uiRoot;
+        hub->game = &game;
+    }
+    return hub;
+}
+
+void AllianceUIBind::Register(HudScreenFactories& factories) {
+    if (factories.Has(PopupType)) return;
+    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
+        return Load(load.parent, *Controller::GameController::Instance());
+    });
+}
+
+Controller::GameController& AllianceUIBind::Game() const {
+    return game != nullptr ? *game : *Controller::GameController::Instance();
+}
+
+void AllianceUIBind::Bind(PopupMenuBase* screen) {
+    binder.Add(screen);
+}
+
+std::int32_t AllianceUIBind::NotifyCount() const {
+    return AllianceUIBindHelper::NotifyCount(Game());
+}
+
+bool AllianceUIBind::IsOpenAllianceUI() const {
+    return binder.Check([](PopupMenuBase& popup) { return popup.IsOpen; });
+}
+
+void AllianceUIBind::CloseWhenOpen() {
+    binder.Close();
+}
+
+AllianceListPopup* AllianceUIBind::ListPopup() {
+    if (AllianceListPopup* made = listPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->Setup(Game());
+    popup->Created.Add([this](void*, EventArgs<>&) { OpenAllianceMainByList(); });
+    popup->OpenLeaflet.Add([this](void*, EventArgs<AllianceListPopup::LeafletPtr>& args) {
+        UIAllianceLeafletPopup* card = LeafletPopup();
+        if (card == nullptr || !args.Value()) return;
+        card->Setup(
+            args.Value(),
+            [this](const UIAllianceLeafletPopup::MembersPtr& members) {
+                if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
+                    list->Setup(*members);
+            },
+            [this] { OpenAllianceMainByList(); }, nullptr);
+    });
+    listPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceMainPopup* AllianceUIBind::MainPopup() {
+    if (AllianceMainPopup* made = mainPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceMainPopup>(AllianceMainPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->GoToChat.Add([](void*, EventArgs<>&) { SceneHelper::Alliance::GotoChat(); });
+    popup->OpenManage.Add([this](void*, EventArgs<>&) {
+        if (AllianceManagePopup* manage = ManagePopup()) manage->Setup();
+    });
+    popup->OpenMembers.Add([this](void*, EventArgs<>&) {
+        if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
+    });
+    mainPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+UIAllianceMemberPopup* AllianceUIBind::MemberPopup() {
+    if (UIAllianceMemberPopup* made = memberPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<UIAllianceMemberPopup>(UIAllianceMemberPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->BackMain.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = MainPopup()) main->Refresh();
+    });
+    memberPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceManagePopup* AllianceUIBind::ManagePopup() {
+    if (AllianceManagePopup* made = managePopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceManagePopup>(AllianceManagePopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->BackMain.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = MainPopup()) main->Refresh();
+    });
+    popup->OpenSetting.Add([this](void*, EventArgs<>&) {
+        if (AllianceSettingPopup* setting = SettingPopup()) setting->Setup();
+    });
+    popup->OpenOtherAlliances.Add([this](void*, EventArgs<>&) {
+        Game().Alliance().GetRecommendedDiplomacyList(
+            0, [this](const Controller::AllianceController::LeafletList& leaflets) {
+                if (AllianceListPopup* list = ListPopup()) list->OpenOtherAllianceList(leaflets);
+            });
+    });
+    popup->OnLeaveAlliance.Add([this](void*, EventArgs<>&) {
+        if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
+            main->ClosePopupMenu();
+    });
+    managePopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceSettingPopup* AllianceUIBind::SettingPopup() {
+    if (AllianceSettingPopup* made = settingPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceSettingPopup>(AllianceSettingPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    settingPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+UIAllianceLeafletPopup* AllianceUIBind::LeafletPopup() {
+    if (UIAllianceLeafletPopup* made = leafletPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceLeafletPopup>(UIAllianceLeafletPopup::Path,
+                                                                             uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    leafletPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::UpdateAllianceMember() {
+    UIAllianceMemberPopup* members = memberPopup.Get();
+    if (members == nullptr || !members->IsOpen || !Game().Alliance().Joined()) return;
+    members->Setup();
+}
+
+void AllianceUIBind::RefreshMainIfCreated() {
+    if (AllianceMainPopup* main = mainPopup.Get()) main->Refresh();
+}
+
+void AllianceUIBind::OpenAllianceMainByList() {
+    if (AllianceListPopup* list = listPopup.Get()) list->ClosePopupMenu();
+    if (AllianceMainPopup* main = MainPopup(); main != nullptr && !main->IsOpen) main->OpenPopupMenu();
+}
+
+void AllianceUIBind::RequestUI() {
+    auto& alliance = Game().Alliance();
+    if (!alliance.Joined()) {
+        alliance.GetRecommendedJoinList(0,
+                                        [this](const Controller::AllianceController::LeafletList& leaflets) {
+                                            if (AllianceListPopup* list = ListPopup())
+                                                list->OpenRecommandAllianceList(leaflets);
+                                        });
+        return;
+    }
+    auto openMain = [this] {
+        if (AllianceMainPopup* main = MainPopup(); main != nullptr && !main->IsOpen) main->OpenPopupMenu();
+    };
+    const DateTime now = TimeHelper::Now();
+    const int64_t delay = SyncronizationDelayMinutes * 60 * TimeSpan::TicksPerSecond;
+    if (lastMainOpenTime.Ticks() + delay < now.Ticks()) {
+        lastMainOpenTime = now;
+        alliance.Update(openMain);
+        return;
+    }
+    openMain();
+}
+
+} // namespace Tarnwick::Skarvo::Client

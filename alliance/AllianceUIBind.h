@@ -1,0 +1,93 @@
+#pragma once
+
+// The one object through which the rest of the client reaches the alliance screens. A HUD scene makes one
+// on first use under its popup layer; it makes each screen the first time it is needed (kept, never
+// destroyed), wires the screens' events to each other, answers the HUD's alliance button, and refreshes
+// the open screens when the scenes report alliance changes.
+//
+// The alliance button: without an alliance, the recommended list (page 0); with one, the main screen, after
+// re-synchronising the alliance ("Alliance/Update") at most once per five minutes of openings.
+
+#include <cstdint>
+#include <typeindex>
+
+#include "core/DateTime.h"
+#include "core/scene/MonoObject.h"
+#include "hud/HudScreens.h"
+#include "ui/popups/PopupUIBinder.h"
+
+namespace Motor {
+class Transform;
+}
+namespace Tarnwick::Skarvo::Client::Controller {
+class GameController;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+class AllianceListPopup;
+class AllianceMainPopup;
+class AllianceManagePopup;
+class AllianceSettingPopup;
+class UIAllianceMemberPopup;
+class UIAllianceLeafletPopup;
+class HudScreenFactories;
+
+class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
+public:
+    static constexpr const char* PopupType = "AllianceUIBind";
+    static constexpr int64_t SyncronizationDelayMinutes = 5;
+
+    AllianceUIBind() = default;
+    AllianceUIBind(const AllianceUIBind& other) : ::MonoObject(other) {}
+
+    // A hub under `uiRoot`, whose screens are made there.
+    static AllianceUIBind* Load(Motor::Transform* uiRoot, Controller::GameController& game);
+    // Registers the hub's factory for the HUD scenes' lazy slot (once).
+    static void Register(HudScreenFactories& factories);
+
+    PopupUIBinder& Binder() { return binder; }
+    void Bind(PopupMenuBase* screen);
+
+    // ---- What the scenes call ----
+    void RequestUI() override;
+    void OpenGift(std::int32_t) override {}
+    void ReceiveGift(std::int32_t) override {}
+    void UpdateTerritory() override {}
+    // The open member list of the player's own alliance is rebuilt.
+    void UpdateAllianceMember() override;
+    void UpdateAllianceSupportList() override {}
+    bool IsOpenAllianceUI() const override;
+    void CloseWhenOpen() override;
+    std::int32_t NotifyCount() const override;
+
+    // ---- The screens, made on first use ----
+    AllianceListPopup* ListPopup();
+    AllianceMainPopup* MainPopup();
+    AllianceMainPopup* CreatedMainPopup() const { return mainPopup.Get(); }
+    UIAllianceMemberPopup* MemberPopup();
+    AllianceManagePopup* ManagePopup();
+    AllianceSettingPopup* SettingPopup();
+    UIAllianceLeafletPopup* LeafletPopup();
+    // Refreshes the main screen when it exists.
+    void RefreshMainIfCreated();
+
+    DateTime LastMainOpenTime() const { return lastMainOpenTime; }
+
+private:
+    Controller::GameController& Game() const;
+    void OpenAllianceMainByList();
+
+    PopupUIBinder binder;
+    Motor::Transform* uiRoot = nullptr;
+    Controller::GameController* game = nullptr;
+    UICache<AllianceListPopup> listPopup;
+    UICache<AllianceMainPopup> mainPopup;
+    UICache<UIAllianceMemberPopup> memberPopup;
+    UICache<AllianceManagePopup> managePopup;
+    UICache<AllianceSettingPopup> settingPopup;
+    UICache<UIAllianceLeafletPopup> leafletPopup;
+    DateTime lastMainOpenTime = DateTime::MinValue;
+};
+
+} // namespace Tarnwick::Skarvo::Client

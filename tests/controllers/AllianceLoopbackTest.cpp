@@ -1,0 +1,162 @@
+// The local server's alliances end to end: a player logged in on the server founds an alliance, finds it in
+// the join list and re-synchronises it; another joins an open alliance and is told so; the Master's
+// relation change comes back applied.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "controllers/AllianceController.h"
+#include "controllers/AllianceDiplomacyController.h"
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceDiplomacyResponse.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/codec/LoginContracts.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "tests/support/MotorTest.h"
+#include "tests/support/UserBuilder.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::GameController;
+using Tools::LocalGameServer;
+using Tools::ServerReply;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class AllianceLoopbackTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        server = std::make_unique<LocalGameServer>(options);
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        game = GameController::Instance();
+        game->Presenter().ShowToast = [](Model::ToastTrait, const std::string&, const std::string&, int32_t) {
+        };
+        game->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+            errors.push_back(id);
+        };
+        game->Hooks().Restarting = [] { return false; };
+        server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
+        game->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        game->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return game->Connected; })) << "no connection";
+        // The server's own login makes the session's player.
+        bool loggedIn = false;
+        auto request = Client::Controller::Wire::Request(game->Net(), Routes::Account::Login,
+                                                         std::make_shared<Model::LoginParameter>());
+        Client::Controller::Wire::OnComplete<std::shared_ptr<Model::LoginResult>>(
+            request, [&](std::shared_ptr<Model::LoginResult>) { loggedIn = true; });
+        ASSERT_TRUE(RunUntil([&] { return loggedIn; }));
+        auto result = std::make_shared<Model::LoginResult>();
+        result->User = UserBuilder().WithID(1001).Build();
+        result->User->Inventory().DepositGold(100'000, 0);
+        result->GameStates = std::make_shared<Model::GameStates>(1, "local-1");
+        game->CompleteLogin(result);
+    }
+    void TearDown() override {
+        game->Net().Stop();
+        RunUntil([this] { return !game->Connected; });
+        server.reset();
+        GameController::Configure({});
+        EngineTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            game->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    using LeafletList = Client::Controller::AllianceController::LeafletList;
+    LeafletList JoinList() {
+        LeafletList got;
+        bool answered = false;
+        game->Alliance().GetRecommendedJoinList(0, [&](LeafletList list) {
+            got = list;
+            answered = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return got;
+    }
+
+    std::unique_ptr<LocalGameServer> server;
+    GameController* game = nullptr;
+    std::vector<std::string> errors;
+};
+
+TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
+    const auto before = JoinList();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size(), 2u) << "the two standing alliances";
+
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    EXPECT_TRUE(*founded);
+    ASSERT_TRUE(game->Alliance().Joined());
+    EXPECT_EQ(JoinList()->size(), 3u);
+
+    std::optional<bool> taken;
+    game->Alliance().CheckShortNameDuplicated("rvn", [&](bool t) { taken = t; });
+    ASSERT_TRUE(RunUntil([&] { return taken.has_value(); }));
+    EXPECT_TRUE(*taken);
+
+    // The Master's relation change toward another alliance comes back applied.
+    const int32_t other = before->front()->AllianceID;
+    bool changed = false;
+    game->AllianceDiplomacy().SetEnemy(other, [&](const auto&) { changed = true; });
+    ASSERT_TRUE(RunUntil([&] { return changed; }));
+    EXPECT_EQ(game->AllianceDiplomacy().GetDiplomacyTrait(other), Model::AllianceDiplomacyTrait::Enemy);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AllianceLoopbackTest, JoiningAnOpenAllianceAnswersItsCardAndInstallsIt) {
+    const auto list = JoinList();
+    ASSERT_TRUE(list);
+    std::shared_ptr<Model::AllianceLeaflet> open;
+    for (const auto& leaflet : *list)
+        if (!leaflet->RequireApproval) open = leaflet;
+    ASSERT_TRUE(open);
+    bool answered = false;
+    std::shared_ptr<Model::AllianceLeaflet> card;
+    game->Alliance().Apply(open->AllianceID, [&](auto reply) {
+        card = reply;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered && game->Alliance().Joined(); }));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->AllianceID, open->AllianceID);
+    EXPECT_EQ(game->Alliance().Alliance()->ID(), open->AllianceID);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,291 @@
+// The member information popup headless on the screen fixture with its sample template: which grades a
+// Manager and the Master may choose, the full grade's mark, the confirm button's state, the hand-over that
+// the throne holder may not make, and the kick button.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alliance/AllianceManagePopup.h"
+#include "alliance/AllianceMemberInformationPopup.h"
+#include "alliance/UIAllianceMemberPopup.h"
+#include "controllers/AllianceController.h"
+#include "core/TimeSpan.h"
+#include "data/AllianceContent.h"
+#include "data/ModifierTrait.h"
+#include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberParameter.h"
+#include "model/alliance/AllianceStatusComponent.h"
+#include "model/records/GameStates.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/world/Throne.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Toggle.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+using Client::AllianceMemberInformationFactor;
+using Client::AllianceMemberInformationPopup;
+using Grade = Model::AllianceMemberGrade;
+
+constexpr int32_t Target = 2002;
+
+class AllianceMemberScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path : {AllianceMemberInformationPopup::Path, Client::UIAllianceMemberPopup::Path,
+                                 Client::AllianceMemberListItem::Path})
+            AddSampleTemplate(path);
+    }
+    // An alliance with the player at `mine` and the target at `theirs`; Elder holds at most `elders`.
+    std::shared_ptr<Model::Alliance> Join(Grade mine, Grade theirs, int32_t elders = 5) {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        auto& status = alliance->Status();
+        status.UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, 30);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, 10);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank3Count, 1, elders);
+        status.UpdateValue(Model::ModifierTrait::AllianceRank4Count, 1, 3);
+        const int32_t me = Hub().CurrentUser()->ID();
+        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(me, "me", 5, 5, 1000, mine, 0));
+        alliance->Member().AddMember(
+            std::make_shared<Model::AllianceMember>(Target, "target", 5, 7, 2500, theirs, 0));
+        if (mine == Grade::Master) FieldOf<int32_t>(alliance->Member(), "masterUserID") = me;
+        Hub().Alliance().SetAlliance(alliance);
+        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        return alliance;
+    }
+    AllianceMemberInformationPopup* Show(const std::shared_ptr<Model::Alliance>& alliance, Grade mine) {
+        auto* popup = Open<AllianceMemberInformationPopup>(AllianceMemberInformationPopup::Path);
+        popup->SetGame(Hub());
+        popup->RefreshMemberList = [this] { ++refreshes; };
+        auto member = std::make_shared<Model::AllianceMemberParameter>(*alliance->Member().Get(Target), true);
+        popup->Setup(AllianceMemberInformationFactor(member, mine));
+        return popup;
+    }
+    // The grades whose toggles may be chosen, Intern first.
+    static std::vector<Grade> Choosable(const AllianceMemberInformationPopup& popup) {
+        std::vector<Grade> grades;
+        for (const auto* radio : popup.Toggles())
+            if (radio->ToggleControl()->Interactable() && !radio->Marked()) grades.push_back(radio->Grade);
+        return grades;
+    }
+    int refreshes = 0;
+};
+
+TEST_F(AllianceMemberScreensTest, WhichGradesAManagerAndTheMasterMayChoose) {
+    auto alliance = Join(Grade::Manager, Grade::Intern);
+    auto* popup = Show(alliance, Grade::Manager);
+    ASSERT_EQ(popup->Toggles().size(), 5u);
+    EXPECT_EQ(Choosable(*popup), (std::vector<Grade>{Grade::Normal, Grade::Elder}));
+    EXPECT_TRUE(popup->Toggles()[0]->IsOn()) << "the member's own grade";
+    EXPECT_TRUE(popup->KickButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->ConfirmButton()->IsEnabled());
+
+    auto master = Join(Grade::Master, Grade::Manager);
+    popup->Setup(AllianceMemberInformationFactor(
+        std::make_shared<Model::AllianceMemberParameter>(*master->Member().Get(Target), true),
+        Grade::Master));
+    EXPECT_EQ(Choosable(*popup),
+              (std::vector<Grade>{Grade::Intern, Grade::Normal, Grade::Elder, Grade::Master}));
+}
+
+TEST_F(AllianceMemberScreensTest, AFullGradeIsMarkedAndChoosingEnablesConfirm) {
+    auto alliance = Join(Grade::Master, Grade::Normal, /*elders=*/0);
+    auto* popup = Show(alliance, Grade::Master);
+    EXPECT_TRUE(popup->Toggles()[2]->Marked()) << "Elder is full";
+    EXPECT_EQ(Choosable(*popup), (std::vector<Grade>{Grade::Intern, Grade::Manager, Grade::Master}));
+    popup->Toggles()[3]->ToggleControl()->SetIsOn(true); // Manager
+    EXPECT_TRUE(popup->ConfirmButton()->IsEnabled());
+    EXPECT_FALSE(popup->Toggles()[1]->IsOn());
+    Requests().Clear();
+    popup->ClickConfirm();
+    ASSERT_EQ(Requests().To(Routes::Alliance::ChangeGrade).size(), 1u);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Manager);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(popup->IsOpen);
+    // Opening again disables confirm.
+    popup->Setup(AllianceMemberInformationFactor(
+        std::make_shared<Model::AllianceMemberParameter>(*alliance->Member().Get(Target), true),
+        Grade::Master));
+    EXPECT_FALSE(popup->ConfirmButton()->IsEnabled());
+}
+
+TEST_F(AllianceMemberScreensTest, TheThroneHolderCannotHandTheLeadershipOver) {
+    auto alliance = Join(Grade::Master, Grade::Elder);
+    auto throne = std::make_shared<Model::World::Throne>();
+    FieldOf<DateTime>(*throne, "startTime") = DateTime(Clock().Ticks() + 30 * TimeSpan::TicksPerDay);
+    FieldOf<int32_t>(*throne, "conqueredAllianceID") = 77;
+    FieldOf<int32_t>(*throne, "conqueredAllianceMasterID") = Hub().CurrentUser()->ID();
+    Hub().GameStates()->Throne = throne;
+    auto* popup = Show(alliance, Grade::Master);
+    Requests().Clear();
+    popup->ChangeGrade(Grade::Master);
+    ASSERT_FALSE(Presented().popups.empty());
+    EXPECT_EQ(Presented().popups.back(), "AllianceLeaderKing");
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_TRUE(popup->IsOpen);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Elder);
+
+    Hub().GameStates()->Throne = nullptr;
+    popup->ChangeGrade(Grade::Master);
+    EXPECT_EQ(Presented().popups.back(), "AllianceLeaderChange");
+    Presented().popupOks.back()();
+    EXPECT_EQ(Requests().To(Routes::Alliance::ChangeMaster).size(), 1u);
+    EXPECT_EQ(alliance->Member().Get(Target)->Grade(), Grade::Master);
+    EXPECT_FALSE(popup->IsOpen);
+}
+
+TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroupsOpenAndClose) {
+    using Client::AllianceMemberGradeFactor;
+    using Client::AllianceMemberInfoFactor;
+    auto alliance = Join(Grade::Manager, Grade::Normal);
+    alliance->Member().AddMember(
+        std::make_shared<Model::AllianceMember>(3003, "boss", 5, 9, 9000, Grade::Master, 0));
+    auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+    list->SetGame(Hub());
+    list->Setup();
+    const auto& rows = *list->DataList();
+    ASSERT_EQ(rows.size(), 5u) << "the groups alone";
+    EXPECT_EQ(rows.front()->Grade, Grade::Master);
+    EXPECT_EQ(rows.back()->Grade, Grade::Intern);
+
+    auto group = [&](Grade grade) {
+        for (const auto& row : rows)
+            if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row); g && g->Grade == grade)
+                return g;
+        return std::shared_ptr<AllianceMemberGradeFactor>();
+    };
+    // Counts: the Intern grade alone, the others against their capacity.
+    EXPECT_EQ(Client::UIAllianceGroup::CountText(*group(Grade::Intern)), "0");
+    EXPECT_EQ(Client::UIAllianceGroup::CountText(*group(Grade::Normal)), "1/10");
+    EXPECT_FALSE(group(Grade::Normal)->OnChangeGroupName) << "only the Master renames";
+
+    list->OnClickMemberList(*group(Grade::Intern));
+    EXPECT_EQ(rows.size(), 5u) << "an empty group changes nothing";
+    list->OnClickMemberList(*group(Grade::Normal));
+    ASSERT_EQ(rows.size(), 6u);
+    auto normal = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[4]);
+    ASSERT_TRUE(normal);
+    EXPECT_TRUE(normal->OnManage) << "a Manager manages a lower grade";
+    list->OnClickMemberList(*group(Grade::Master));
+    auto master = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(rows[1]);
+    ASSERT_TRUE(master);
+    EXPECT_FALSE(master->OnManage);
+    list->OnClickMemberList(*group(Grade::Normal));
+    EXPECT_EQ(rows.size(), 6u) << "closing takes that grade's rows only";
+
+    // Managing opens the member's information popup.
+    normal->OnManage();
+    ASSERT_NE(list->InformationPopup(), nullptr);
+    EXPECT_TRUE(list->InformationPopup()->IsOpen);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class AllianceManageScreenTest : public AllianceMemberScreensTest {
+protected:
+    void SetUp() override {
+        AllianceMemberScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path})
+            AddSampleTemplate(path);
+    }
+    Client::AllianceManagePopup* Manage() {
+        auto* manage = Open<Client::AllianceManagePopup>(Client::AllianceManagePopup::Path);
+        manage->SetGame(Hub());
+        manage->Setup();
+        return manage;
+    }
+    static std::vector<Model::AllianceContentTrait> Traits(const Client::AllianceManagePopup& manage) {
+        std::vector<Model::AllianceContentTrait> traits;
+        for (const auto* element : manage.Elements())
+            traits.push_back(element->Content()->Trait());
+        return traits;
+    }
+};
+
+TEST_F(AllianceManageScreenTest, TheGridFollowsTheGradeAndIsRebuiltOnEveryOpening) {
+    using T = Model::AllianceContentTrait;
+    auto alliance = Join(Grade::Elder, Grade::Normal);
+    auto* manage = Manage();
+    // Elder: the entries from rank 3 down (invitations, approvals at exactly 3), not the Master's.
+    EXPECT_EQ(Traits(*manage),
+              (std::vector<T>{T::Invitation, T::Approval, T::OtherAlliances, T::Diplomacy, T::QuitAlliance}));
+    manage->ClosePopupMenu();
+    alliance->Member().Get(Hub().CurrentUser()->ID())->SetGrade(Grade::Normal);
+    manage->Setup();
+    EXPECT_EQ(Traits(*manage), (std::vector<T>{T::OtherAlliances, T::Diplomacy, T::QuitAlliance}));
+}
+
+TEST_F(AllianceManageScreenTest, QuittingByGrade) {
+    // A Master with members is refused at once.
+    Join(Grade::Master, Grade::Normal);
+    auto* manage = Manage();
+    manage->QuitAlliance();
+    EXPECT_TRUE(Presented().popups.empty());
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::CantCloseAllianceMember);
+
+    // A Master alone confirms the dissolution; as the throne holder he is refused after confirming.
+    auto alone = Join(Grade::Master, Grade::Normal);
+    alone->Member().RemoveMember(Target);
+    auto throne = std::make_shared<Model::World::Throne>();
+    FieldOf<DateTime>(*throne, "startTime") = DateTime(Clock().Ticks() + 30 * TimeSpan::TicksPerDay);
+    FieldOf<int32_t>(*throne, "conqueredAllianceID") = 77;
+    FieldOf<int32_t>(*throne, "conqueredAllianceMasterID") = Hub().CurrentUser()->ID();
+    Hub().GameStates()->Throne = throne;
+    manage->QuitAlliance();
+    ASSERT_FALSE(Presented().popups.empty());
+    EXPECT_EQ(Presented().popups.back(), "AllianceDisbandConfirm");
+    Requests().Clear();
+    Presented().popupOks.back()();
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::CantCloseAllianceKing);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    // Without the throne the dissolution is sent; its yes closes the screen without BackMain.
+    Hub().GameStates()->Throne = nullptr;
+    int backs = 0, leaves = 0;
+    manage->BackMain.Add([&](void*, EventArgs<>&) { ++backs; });
+    manage->OnLeaveAlliance.Add([&](void*, EventArgs<>&) { ++leaves; });
+    manage->QuitAlliance();
+    Presented().popupOks.back()();
+    const auto calls = Requests().To(Routes::Alliance::Destroy);
+    ASSERT_EQ(calls.size(), 1u);
+    Requests().Reply(calls.front(), true);
+    Frame();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(backs, 0);
+    EXPECT_FALSE(manage->IsOpen);
+
+    // Anyone else confirms leaving.
+    Join(Grade::Normal, Grade::Master);
+    auto* again = Manage();
+    again->QuitAlliance();
+    EXPECT_EQ(Presented().popups.back(), "AllianceExitConfirm");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

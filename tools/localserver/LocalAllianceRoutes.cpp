@@ -1,0 +1,353 @@
+#include "tools/localserver/LocalAllianceRoutes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
+#include "data/ModifierTrait.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceApplicant.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceDiplomacyParameter.h"
+#include "model/alliance/AllianceDiplomacyRequestUnionTrait.h"
+#include "model/alliance/AllianceDiplomacyResponse.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceHelper.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/records/ProtobufDummy.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "net/codec/AllianceCodecs.h"
+#include "net/codec/AllianceParameterCodecs.h"
+#include "net/codec/DictionaryHolderCodecs.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+namespace Wire = Model::Net;
+using Model::AllianceDiplomacyTrait;
+using Model::AllianceMemberGrade;
+
+constexpr int32_t PageSize = 20;
+constexpr int32_t MemberCapacity = 50;
+
+template <class T> std::vector<uint8_t> Body(const T& value) {
+    Wire::ProtoWriter writer;
+    Wire::TopLevel<T>::Write(value, writer);
+    return writer.ToVector();
+}
+
+template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
+    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
+    try {
+        return Wire::TopLevel<T>::Read(*request.Args[index]);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+ServerReply Refuse(ExceptionCode code) {
+    return ServerReply::Error(static_cast<int32_t>(code));
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+using AlliancePtr = std::shared_ptr<Model::Alliance>;
+
+// The player's member record: from his logged-in record, else from his id alone (a client that logged in
+// without this server's login).
+Model::AllianceMember MemberOf(const LocalGameServer& server, int32_t userID, AllianceMemberGrade grade) {
+    if (const auto player = server.Player(userID)) return Model::AllianceMember(*player, grade);
+    return Model::AllianceMember(userID, "Player" + std::to_string(userID), 1, 1, 0, grade, 0);
+}
+
+struct AllianceWorld {
+    std::mutex mutex;
+    std::map<int32_t, AlliancePtr> alliances;
+    int32_t nextID = 501;
+
+    AlliancePtr Found(const Model::AllianceCreateParameter& parameter, const Model::AllianceMember& master) {
+        auto alliance = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
+        alliance->SetID(nextID++);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, MemberCapacity);
+        alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(master));
+        alliance->Member().SetMaster(master.UserID());
+        alliances[alliance->ID()] = alliance;
+        return alliance;
+    }
+    AlliancePtr Find(int32_t id) const {
+        const auto it = alliances.find(id);
+        return it == alliances.end() ? nullptr : it->second;
+    }
+    AlliancePtr Of(int32_t userID) const {
+        for (const auto& [id, alliance] : alliances)
+            if (alliance->Member().Get(userID)) return alliance;
+        return nullptr;
+    }
+    bool Taken(const std::string& text, bool shortName) const {
+        for (const auto& [id, alliance] : alliances) {
+            const auto& general = alliance->General();
+            const auto& held = shortName ? general.ShortName() : general.Name();
+            if (held && Lower(*held) == Lower(text)) return true;
+        }
+        return false;
+    }
+    std::shared_ptr<Model::AllianceLeaflet> Leaflet(const Model::Alliance& alliance) const {
+        auto leaflet = std::make_shared<Model::AllianceLeaflet>(const_cast<Model::Alliance&>(alliance));
+        leaflet->Active = true;
+        return leaflet;
+    }
+    // One page of the alliances whose name or tag holds the text (all of them for an empty text).
+    std::vector<std::shared_ptr<Model::AllianceLeaflet>> Page(const std::string& text, int32_t page) const {
+        std::vector<std::shared_ptr<Model::AllianceLeaflet>> found;
+        const std::string wanted = Lower(text);
+        for (const auto& [id, alliance] : alliances) {
+            const auto& general = alliance->General();
+            const std::string name = Lower(general.Name().value_or(""));
+            const std::string tag = Lower(general.ShortName().value_or(""));
+            if (!wanted.empty() && name.find(wanted) == std::string::npos &&
+                tag.find(wanted) == std::string::npos)
+                continue;
+            found.push_back(Leaflet(*alliance));
+        }
+        const std::size_t first = static_cast<std::size_t>(std::max(page, 0)) * PageSize;
+        if (first >= found.size()) return {};
+        return {found.begin() + static_cast<std::ptrdiff_t>(first),
+                found.begin() + static_cast<std::ptrdiff_t>(std::min(found.size(), first + PageSize))};
+    }
+};
+
+} // namespace
+
+void InstallAllianceRoutes(LocalGameServer& server) {
+    auto world = std::make_shared<AllianceWorld>();
+    {
+        auto open = world->Found(
+            Model::AllianceCreateParameter("Northwind", "NWD", "Everyone is welcome."),
+            Model::AllianceMember(90001, "Halvard", 20, 12, 250000, AllianceMemberGrade::Master, 1));
+        auto closed = world->Found(
+            Model::AllianceCreateParameter("EmberCourt", "EMB", "Apply and wait."),
+            Model::AllianceMember(90002, "Seline", 22, 14, 410000, AllianceMemberGrade::Master, 2));
+        closed->General().SetRequireApproval(true);
+        (void)open;
+    }
+    LocalGameServer* host = &server;
+
+    const auto lists = [world](const ReceivedRequest& request, const std::string& text, int32_t page) {
+        (void)request;
+        std::lock_guard lock(world->mutex);
+        return ServerReply::Value(Body(world->Page(text, page)));
+    };
+    server.SetRoute(Routes::Alliance::GetRecommendedJoinList, [lists](const ReceivedRequest& request) {
+        return lists(request, std::string(), Arg<int32_t>(request, 0).value_or(0));
+    });
+    server.SetRoute(Routes::Alliance::GetRecommendedDiplomacyList, [lists](const ReceivedRequest& request) {
+        return lists(request, std::string(), Arg<int32_t>(request, 0).value_or(0));
+    });
+    server.SetRoute(Routes::Alliance::SearchJoinList, [lists](const ReceivedRequest& request) {
+        return lists(request, Arg<std::string>(request, 0).value_or(""),
+                     Arg<int32_t>(request, 1).value_or(0));
+    });
+    server.SetRoute(Routes::Alliance::CheckNameDuplicated, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        return ServerReply::Value(Body(world->Taken(Arg<std::string>(request, 0).value_or(""), false)));
+    });
+    server.SetRoute(Routes::Alliance::CheckShortNameDuplicated, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        return ServerReply::Value(Body(world->Taken(Arg<std::string>(request, 0).value_or(""), true)));
+    });
+    server.SetRoute(Routes::Alliance::GetLeaflet, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
+        return alliance ? ServerReply::Value(Body(world->Leaflet(*alliance))) : ServerReply::Empty();
+    });
+    server.SetRoute(Routes::AllianceDiplomacy::GetAllianceLeaflet, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
+        return alliance ? ServerReply::Value(Body(world->Leaflet(*alliance))) : ServerReply::Empty();
+    });
+    // Founding: not in an alliance, the founding rules, names not taken. The answer is the alliance, which
+    // the client pays for.
+    server.SetRoute(Routes::Alliance::Create, [world, host](const ReceivedRequest& request) {
+        const auto parameter = Arg<std::shared_ptr<Model::AllianceCreateParameter>>(request, 0);
+        if (!parameter || !*parameter || !request.UserID) return Refuse(ExceptionCode::GeneralInvalidUserID);
+        try {
+            Model::AllianceHelper::Validate(**parameter);
+        } catch (const SkarvoException& e) {
+            return ServerReply::Error(static_cast<int32_t>(e.Code()));
+        }
+        std::lock_guard lock(world->mutex);
+        if (world->Of(request.UserID)) return Refuse(ExceptionCode::AllianceAlreadyMember);
+        if (world->Taken((*parameter)->Name.value_or(""), false))
+            return Refuse(ExceptionCode::AllianceNameDuplicated);
+        if (world->Taken((*parameter)->ShortName.value_or(""), true))
+            return Refuse(ExceptionCode::AllianceShortNameDuplicated);
+        auto alliance =
+            world->Found(**parameter, MemberOf(*host, request.UserID, AllianceMemberGrade::Master));
+        return ServerReply::Value(Body(alliance));
+    });
+    server.SetRoute(Routes::Alliance::Update, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        return alliance ? ServerReply::Value(Body(alliance)) : ServerReply::Empty();
+    });
+    // Applying: an alliance that wants approval records the applicant and answers nothing; an open one takes
+    // the player in as an intern, answers its card and tells the player's client that he joined.
+    server.SetRoute(Routes::Alliance::Apply, [world, host](const ReceivedRequest& request) {
+        if (!request.UserID) return Refuse(ExceptionCode::GeneralInvalidUserID);
+        const auto player = host->Player(request.UserID);
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
+        if (!alliance) return Refuse(ExceptionCode::AllianceInvalidID);
+        if (world->Of(request.UserID)) return Refuse(ExceptionCode::AllianceAlreadyMember);
+        if (alliance->Member().Full()) return Refuse(ExceptionCode::AllianceMemberFull);
+        if (alliance->General().RequireApproval()) {
+            if (alliance->Member().Applicants().ContainsKey(request.UserID))
+                return Refuse(ExceptionCode::AllianceAlreadyApplied);
+            alliance->Member().AddApplicant(player ? std::make_shared<Model::AllianceApplicant>(*player)
+                                                   : std::make_shared<Model::AllianceApplicant>());
+            return ServerReply::Empty();
+        }
+        alliance->Member().AddMember(
+            std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern));
+        host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
+        return ServerReply::Value(Body(world->Leaflet(*alliance)));
+    });
+    // Leaving: a member below Master; the client is told it left.
+    server.SetRoute(Routes::Alliance::Leave, [world, host](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance) return Refuse(ExceptionCode::AllianceNotMember);
+        if (alliance->Member().MasterUserID() == request.UserID)
+            return Refuse(ExceptionCode::AllianceAccessDenied);
+        alliance->Member().RemoveMember(request.UserID);
+        host->PushNoticeTo(request.UserID, Notices::Alliance::Left, {});
+        return ServerReply::Value(Body(true));
+    });
+    // Dissolving: the Master alone in the alliance.
+    server.SetRoute(Routes::Alliance::Destroy, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance) return Refuse(ExceptionCode::AllianceNotMember);
+        if (alliance->Member().MasterUserID() != request.UserID)
+            return Refuse(ExceptionCode::AllianceAccessDenied);
+        if (alliance->Member().Members().Count() != 1) return Refuse(ExceptionCode::AllianceNotEmpty);
+        world->alliances.erase(alliance->ID());
+        return ServerReply::Value(Body(true));
+    });
+
+    // ---- Relations: the Master's alone ----
+    struct Sides {
+        AlliancePtr own, other;
+    };
+    // The player's alliance as its Master and the other alliance; an error code when either fails.
+    const auto sides = [world](const ReceivedRequest& request, Sides& found) -> std::optional<ExceptionCode> {
+        found.own = world->Of(request.UserID);
+        if (!found.own) return ExceptionCode::AllianceNotMember;
+        if (found.own->Member().MasterUserID() != request.UserID) return ExceptionCode::AllianceAccessDenied;
+        found.other = world->Find(Arg<int32_t>(request, 0).value_or(0));
+        if (!found.other || found.other == found.own) return ExceptionCode::AllianceInvalidID;
+        return std::nullopt;
+    };
+    const auto change = [world, sides](AllianceDiplomacyTrait trait) {
+        return [world, sides, trait](const ReceivedRequest& request) {
+            std::lock_guard lock(world->mutex);
+            Sides found;
+            if (const auto code = sides(request, found)) return Refuse(*code);
+            auto& diplomacy = found.own->Diplomacy();
+            if (!diplomacy.CheckRemainDailyAction())
+                return Refuse(ExceptionCode::AllianceDiplomacyDailyLimit);
+            auto response = std::make_shared<Model::AllianceDiplomacyResponse>();
+            if (diplomacy.Exist(found.other->ID())) response->RemovedDiplomacy(found.other->ID());
+            if (trait != AllianceDiplomacyTrait::Neutral)
+                response->AddedDiplomacy(
+                    Model::AllianceDiplomacyParameter::GetAddedParamter(world->Leaflet(*found.other), trait));
+            diplomacy.Apply(*response);
+            return ServerReply::Value(Body(response));
+        };
+    };
+    server.SetRoute(Routes::AllianceDiplomacy::SetNeutral, change(AllianceDiplomacyTrait::Neutral));
+    server.SetRoute(Routes::AllianceDiplomacy::SetFriendly, change(AllianceDiplomacyTrait::Friendly));
+    server.SetRoute(Routes::AllianceDiplomacy::SetEnemy, change(AllianceDiplomacyTrait::Enemy));
+    server.SetRoute(Routes::AllianceDiplomacy::RequestUnion, [world, sides](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        Sides found;
+        if (const auto code = sides(request, found)) return Refuse(*code);
+        using Result = Model::AllianceDiplomacyRequestUnionTrait;
+        Result result = Result::Success;
+        if (found.own->Diplomacy().IsUnion(found.other->ID()) ||
+            found.other->Diplomacy().RequestedDiplomacies().ContainsKey(found.own->ID()))
+            result = Result::AlreadyRequested;
+        else if (found.own->Diplomacy().GetRemainUnionCount() < 1)
+            result = Result::MyUnionFull;
+        else if (found.other->Diplomacy().GetRemainUnionCount() < 1)
+            result = Result::TargetUnionFull;
+        else
+            found.other->Diplomacy().AddRequest(*world->Leaflet(*found.own));
+        return ServerReply::Value(Body(static_cast<int32_t>(result)));
+    });
+    server.SetRoute(Routes::AllianceDiplomacy::AcceptUnion, [world, sides](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        Sides found;
+        if (const auto code = sides(request, found)) return Refuse(*code);
+        auto& mine = found.own->Diplomacy();
+        if (!mine.RequestedDiplomacies().ContainsKey(found.other->ID()))
+            return Refuse(ExceptionCode::AllianceNotRequestedUnion);
+        auto response = std::make_shared<Model::AllianceDiplomacyResponse>();
+        using Accept = Model::AllianceDiplomacyAcceptUnionTrait;
+        if (mine.GetRemainUnionCount() < 1) {
+            response->SetAcceptUnionResult(Accept::MyUnionFull);
+        } else if (found.other->Diplomacy().GetRemainUnionCount() < 1) {
+            response->SetAcceptUnionResult(Accept::TargetUnionFull);
+        } else {
+            if (mine.Exist(found.other->ID())) response->RemovedDiplomacy(found.other->ID());
+            response->AddedDiplomacy(Model::AllianceDiplomacyParameter::GetAddedParamter(
+                world->Leaflet(*found.other), AllianceDiplomacyTrait::Union));
+            response->AddRemovedRequest(found.other->ID());
+            response->SetAcceptUnionResult(Accept::Success);
+            // The other side holds the union too.
+            auto& theirs = found.other->Diplomacy();
+            if (theirs.Exist(found.own->ID())) theirs.RemoveDiplomacy(found.own->ID());
+            theirs.AddDiplomacy(*world->Leaflet(*found.own), AllianceDiplomacyTrait::Union);
+        }
+        mine.Apply(*response);
+        return ServerReply::Value(Body(response));
+    });
+    server.SetRoute(Routes::AllianceDiplomacy::RemoveRequestAll, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto own = world->Of(request.UserID);
+        if (!own || own->Member().MasterUserID() != request.UserID) return ServerReply::Value(Body(false));
+        own->Diplomacy().RemoveRequestAll();
+        return ServerReply::Value(Body(true));
+    });
+    // The united alliances' sites: the local world has none built, so each union lists no site.
+    server.SetRoute(Routes::AllianceDiplomacy::GetUnionTerritory, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        auto reply = std::make_shared<ProtobufDummy>();
+        reply->dic2 = std::make_shared<ProtobufDummy::SiteListMap>();
+        if (const auto own = world->Of(request.UserID))
+            for (const auto& relation : own->Diplomacy().GetDiplomacies(AllianceDiplomacyTrait::Union))
+                reply->dic2->Add(relation->AllianceID(),
+                                 std::make_shared<List<std::shared_ptr<Model::World::AllianceSite>>>());
+        return ServerReply::Value(Body(reply));
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Tools
