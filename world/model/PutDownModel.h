@@ -45,6 +45,7 @@ public:
     static SelectedTileModel* Instance();
 
     // Frames the size x size square whose lowest tile is `location`.
+    using ::Model::SetPosition;
     void SetPosition(Skarvo::Model::World::Coordinate location, int32_t size);
     void SetScale(float width, float height);
     void SetColor(Motor::Color color);
