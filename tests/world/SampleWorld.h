@@ -17,6 +17,7 @@
 #include "app/assets/AssetAssist.h"
 #include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
+#include "core/IRandom.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -82,6 +83,26 @@ inline std::shared_ptr<Model::World::Tile> City(Model::World::Coordinate at, int
 // A plain tile of a sample family (a farm, a monster, the hell gate).
 inline std::shared_ptr<Model::World::Tile> Site(Model::World::Coordinate at, int32_t familyID) {
     return std::make_shared<Model::World::Tile>(at, familyID);
+}
+
+// Always the lowest choice: spawned sample sites come out the same every time.
+class LowestRandom final : public Model::IRandom {
+public:
+    int32_t Next() override { return 0; }
+    int32_t Next(int32_t minValue, int32_t) override { return minValue; }
+    int32_t Next(int32_t) override { return 0; }
+    double NextDouble() override { return 0.0; }
+    void NextBytes(std::span<uint8_t> buffer) override {
+        for (auto& b : buffer)
+            b = 0;
+    }
+};
+
+// A spawned site (a farm with its plantation, a monster) as the server sends it.
+inline std::shared_ptr<Model::World::Tile> Spawned(Model::World::Coordinate at, int32_t familyID,
+                                                   DateTime now) {
+    LowestRandom random;
+    return Model::World::Tile::CreateSpawned(familyID, at, now, random);
 }
 
 // The world made current and run frame by frame until it is ready (at most a hundred frames).

@@ -56,9 +56,7 @@ protected:
     void SendArea() {
         auto whole = std::make_shared<AreaHistory::TileList>();
         whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
-        ScriptedRandom random;
-        whole->Add(
-            Model::World::Tile::CreateSpawned(Farm, Coordinate(castle.X + 3, castle.Y + 1), Clock(), random));
+        whole->Add(SampleWorld::Spawned(Coordinate(castle.X + 3, castle.Y + 1), Farm, Clock()));
         const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
         Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
         Hub().Update();
