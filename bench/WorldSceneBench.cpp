@@ -7,12 +7,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
 #include "core/SortedDictionary.h"
+#include "data/DataLoader.h"
+#include "data/IDataLoader.h"
+#include "data/LanguageCode.h"
+#include "data/TableFile.h"
+#include "data/TableLoadException.h"
+#include "data/TableRegistry.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Motor.h"
 #include "engine/Resources.h"
@@ -20,7 +29,6 @@
 #include "model/world/MarchAppearance.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
-#include "tests/support/SampleTables.h"
 #include "world/model/WorldModel.h"
 
 namespace {
@@ -41,10 +49,26 @@ struct World {
     DateTime now = DateTime(638'000'000'000'000'000);
 };
 
+// The built sample tables, read from disk the way the client reads its tables.
+class SampleTableLoader final : public Skarvo::Model::IDataLoader {
+public:
+    using IDataLoader::Load;
+    void Load(std::string_view fileName, Skarvo::Model::ITableRows& rows) override {
+        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
+                         std::ios::binary);
+        if (!in) throw Skarvo::Model::TableLoadException(fileName, "no such sample table");
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        Skarvo::Model::TableFile::Read(fileName, bytes, rows);
+    }
+};
+
 std::unique_ptr<World> MakeWorld() {
     static bool tables = false;
     if (!tables) {
-        Skarvo::Testing::SampleTables::Load();
+        Skarvo::Model::DataLoader::SetInstance(std::make_shared<SampleTableLoader>());
+        Skarvo::Localization::Translator::SetNationalCode(Skarvo::Localization::LanguageCode::English);
+        Skarvo::Model::TableRegistry::Standard().LoadAll(Skarvo::Model::TableRegistry::ClientDataFiles());
         tables = true;
     }
     Motor::Runtime::Reset();
