@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
+#include "tools/localserver/LocalWorldAreas.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
@@ -124,6 +130,82 @@ TEST(WorldHudTextTest, TheLocationHidesOnlyWhenBothCoordinatesAreNegative) {
     EXPECT_EQ(Client::UIWorldHUD::LocationText(-1, 5), "X:-1 Y:5");
     EXPECT_EQ(Client::UIWorldHUD::LocationText(-1, -1), "X:? Y:?");
     EXPECT_EQ(Client::UIWorldHUD::LocationText(120, 340), "X:120 Y:340");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class WorldHudTest : public ScreenFixture {};
+
+TEST_F(WorldHudTest, AHudWithoutItsWorldGroupsHasNoMarchListAndItsCallsDoNothing) {
+    AddTemplate("UI_Prefabs/HUD/HUD_Bare", R"({"name": "HUD_Bare", "ui": true, "rect": {"fill": true},
+        "components": [{"type": "Canvas"}], "children": [{"name": "Group_Bottom", "ui": true}]})");
+    auto* hud = Open<Client::UIWorldHUD>("UI_Prefabs/HUD/HUD_Bare");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->HasMarchQueueList());
+    hud->UpdateMarch(7);
+    hud->InstantReturnMarch(7);
+    // Without a location panel or compass the setters do nothing either.
+    hud->SetLocation(1, 2);
+    hud->SetActiveCompass(true);
+    hud->SetCompassAngle(30.0f);
+    hud->SetOwnerCastelDistance(1234567);
+    EXPECT_FALSE(hud->IsCompassActive());
+}
+
+TEST_F(WorldHudTest, TheCompassTurnsOnlyWhileShownAndTheDistanceHasSeparators) {
+    SampleWorld::Install(SampleContentDir());
+    auto* hud = Open<Client::UIWorldHUD>(Client::UIBaseHUD::AssetPath);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->HasMarchQueueList());
+    hud->SetActiveCompass(false);
+    hud->SetCompassAngle(30.0f);
+    EXPECT_EQ(hud->CompassButton()->transform()->localRotation(), Motor::Quaternion::identity);
+    hud->SetActiveCompass(true);
+    hud->SetCompassAngle(30.0f);
+    EXPECT_NEAR(hud->CompassButton()->transform()->localEulerAngles().z, 30.0f, 0.01f);
+    hud->SetOwnerCastelDistance(1234567);
+    EXPECT_EQ(hud->CityDistanceText()->Text(), "1,234,567");
+    int searches = 0;
+    hud->SetCoordinateSearch([&searches](void*, EventArgs<>&) { ++searches; });
+    Tap("Group_Bottom/Group_World/World_Location/01_Btn");
+    EXPECT_EQ(searches, 1);
+}
+
+TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites) {
+    using Tools::LocalWorldAreas;
+    Model::UserAppearance owner;
+    owner.userID = 5;
+    owner.name = "Me";
+    const Coordinate castle(310, 430);
+    auto area = LocalWorldAreas::Area(Model::World::WorldMap::GetAreaIndex(castle), 3, &owner, castle);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Version(), 3);
+    ASSERT_NE(area->Whole(), nullptr);
+    int cities = 0, sites = 0;
+    bool home = false;
+    for (const auto& tile : *area->Whole()) {
+        ASSERT_NE(tile, nullptr);
+        tile->Setup();
+        EXPECT_EQ(Model::World::WorldMap::GetAreaIndex(tile->Coordinate()), area->AreaID());
+        if (tile->Trait() == Model::TileTrait::UserCity) {
+            ++cities;
+            home |= tile->Coordinate() == castle && tile->Settler()->UserID() == 5;
+        } else {
+            ++sites;
+        }
+    }
+    EXPECT_TRUE(home);
+    EXPECT_EQ(cities, 2);
+    EXPECT_EQ(sites, 4); // two farms, a monster and the hell gate
+    auto other = LocalWorldAreas::Area(0, 1, &owner, castle);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Whole()->Count(), 3);
+    EXPECT_EQ(LocalWorldAreas::Area(-1, 1, &owner, castle), nullptr);
+    EXPECT_EQ(LocalWorldAreas::Area(Model::World::WorldMap::AreaMaxCount, 1, nullptr, castle), nullptr);
 }
 
 } // namespace

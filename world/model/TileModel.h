@@ -73,6 +73,9 @@ public:
     Motor::Vector3 GetAnchorWorldPosition(TileModelAnchorTrait trait) const;
     bool EqualTile(const TilePtr& other) const { return tile == other; }
     bool Include() const { return include; }
+    // The asset path of the pool the object belongs to (set by the world model when it is made).
+    const std::string& PoolPath() const { return poolPath; }
+    void SetPoolPath(std::string path) { poolPath = std::move(path); }
 
     // ---- map geometry ----
     static constexpr float FarAway = 10000.0f;
@@ -98,6 +101,7 @@ protected:
 
 private:
     mutable std::string name;
+    std::string poolPath;
 };
 
 // Which tile kinds carry a bubble tag: the resource sites and dungeons.

@@ -45,7 +45,8 @@ std::string CastleAssetName(const Skarvo::Model::World::Tile& tile, bool& skin) 
     Controller::GameController* game = Game();
     if (settler && game != nullptr && game->WarOfThrone().IsKing(settler->UserID())) return "cityking";
     if (settler && settler->CastleSkinID() != 0 && settler->CastleSkinEndTime() > TimeHelper::Now()) {
-        auto family = Skarvo::Model::CastleSkin::GetFamily(Skarvo::Model::CastleSkin::GetFamilyID(settler->CastleSkinID()));
+        auto family = Skarvo::Model::CastleSkin::GetFamily(
+            Skarvo::Model::CastleSkin::GetFamilyID(settler->CastleSkinID()));
         if (family && !family->WorldPrefab().empty()) {
             skin = true;
             return family->WorldPrefab();
@@ -165,8 +166,12 @@ void WorldModel::UpdateCurrentCenterCoordinate(float worldPosX, float worldPosY)
         const Coordinate at = model->Location();
         const bool inside = at.X >= minX && at.X <= maxX && at.Y >= minY && at.Y <= maxY;
         if (inside != model->ActiveSelf()) {
-            model->gameObject()->SetActive(inside);
-            if (!inside) removedTileIds.push_back(key);
+            if (inside) {
+                model->gameObject()->SetActive(true);
+            } else {
+                Release(model);
+                removedTileIds.push_back(key);
+            }
         }
     }
     for (int64_t key : removedTileIds) {
@@ -195,25 +200,32 @@ void WorldModel::UpdateTileModel(int32_t x, int32_t y, bool& modelCreated) {
             tileModels.erase(found);
         } else if (!tile) {
             RemoveTileModel(model);
-            model->gameObject()->SetActive(false);
+            Release(model);
             tileModels.erase(found);
             return;
         } else if (model->EqualTile(tile)) {
             if (!model->CheckChangedAsset(tile)) return;
             EnteredPool.Invoke(model, EventArgs<>::Empty);
-            model->gameObject()->SetActive(false);
+            Release(model);
             ReCreateTileModel(at, tile, modelCreated);
             return;
         } else {
             if (model->Location() == tile->Coordinate()) {
                 EnteredPool.Invoke(model, EventArgs<>::Empty);
-                model->gameObject()->SetActive(false);
+                Release(model);
             }
             ReCreateTileModel(at, tile, modelCreated);
             return;
         }
     }
     if (tile) CreateTileModel(at, tile, transform(), modelCreated);
+}
+
+void WorldModel::Release(TileModel* model) {
+    if (model->ActiveSelf()) {
+        model->gameObject()->SetActive(false);
+        freeModels[model->PoolPath()].emplace_back(model);
+    }
 }
 
 void WorldModel::ReCreateTileModel(Coordinate coord, const TilePtr& tile, bool& modelCreated) {

@@ -144,6 +144,10 @@ public:
     static int64_t KeyOf(Coordinate location) { return static_cast<int64_t>(location.ToInt()); }
 
 private:
+    // Deactivates a tile object and remembers it as free in its pool, so that handing it out again does not
+    // walk the pool.
+    void Release(TileModel* model);
+
     DateTime Now() const;
 
     Sources sources = GameSources();
@@ -154,6 +158,8 @@ private:
     std::unordered_map<int64_t, Motor::Ref<TileModel>> tileModels;
     std::map<int64_t, Motor::Ref<MarchAppearanceModel>> marchingModels;
     std::unordered_map<std::string, std::vector<Motor::Ref<TileModel>>> tileModelPool;
+    // The objects released by this model, by pool: the first place GetTileModel looks.
+    std::unordered_map<std::string, std::vector<Motor::Ref<TileModel>>> freeModels;
     std::vector<int64_t> removedMarchIds;
     std::vector<int64_t> removedTileIds;
     Motor::Ref<Motor::Transform> marchingModelsParent;
@@ -170,18 +176,35 @@ template <class T>
 T* WorldModel::GetTileModel(const std::string& path, Motor::Transform* parent, bool& newlyCreated) {
     static_assert(std::is_base_of_v<TileModel, T>);
     newlyCreated = false;
+    auto take = [](T* typed) {
+        typed->gameObject()->SetActive(true);
+        return typed;
+    };
+    if (auto found = freeModels.find(path); found != freeModels.end()) {
+        auto& free = found->second;
+        for (std::size_t i = free.size(); i-- > 0;) {
+            TileModel* candidate = free[i].Get();
+            if (candidate == nullptr || candidate->ActiveInHierarchy()) {
+                free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (T* typed = dynamic_cast<T*>(candidate)) {
+                free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
+                return take(typed);
+            }
+        }
+    }
+    // Objects someone else deactivated are free too.
     auto& list = tileModelPool[path];
     for (auto& pooled : list) {
         TileModel* candidate = pooled.Get();
         if (candidate == nullptr || candidate->ActiveInHierarchy()) continue;
-        if (T* typed = dynamic_cast<T*>(candidate)) {
-            typed->gameObject()->SetActive(true);
-            return typed;
-        }
+        if (T* typed = dynamic_cast<T*>(candidate)) return take(typed);
     }
     Motor::Transform* copy = InstantiateTileAsset(path, parent);
     if (copy == nullptr) return nullptr;
     T* model = copy->gameObject()->GetOrAddComponent<T>();
+    model->SetPoolPath(path);
     newlyCreated = true;
     list.emplace_back(model);
     Created.Invoke(model, EventArgs<>::Empty);
