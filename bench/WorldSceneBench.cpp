@@ -14,6 +14,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
+#include "bench/WindowFrames.h"
 #include "core/SortedDictionary.h"
 #include "data/DataLoader.h"
 #include "data/IDataLoader.h"
@@ -22,13 +23,17 @@
 #include "data/TableLoadException.h"
 #include "data/TableRegistry.h"
 #include "data/Translator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Motor.h"
+#include "engine/Quaternion.h"
 #include "engine/Resources.h"
+#include "engine/ui/UITypes.h"
 #include "model/common/UserAppearance.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
+#include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
 
 namespace {
@@ -63,7 +68,8 @@ public:
     }
 };
 
-std::unique_ptr<World> MakeWorld() {
+// `reset`: a clean engine first (the window benchmark's runner has made its own).
+std::unique_ptr<World> MakeWorld(bool reset = true) {
     static bool tables = false;
     if (!tables) {
         Skarvo::Model::DataLoader::SetInstance(std::make_shared<SampleTableLoader>());
@@ -71,8 +77,9 @@ std::unique_ptr<World> MakeWorld() {
         Skarvo::Model::TableRegistry::Standard().LoadAll(Skarvo::Model::TableRegistry::ClientDataFiles());
         tables = true;
     }
-    Motor::Runtime::Reset();
+    if (reset) Motor::Runtime::Reset();
     Motor::Debug::SetConsoleOutput(false);
+    Motor::RegisterUITypes(); // the buildings' art is a canvas image
     Motor::Resources::Clear();
     Motor::Resources::AddText("AssetBundleNames", R"([
       {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
@@ -82,8 +89,12 @@ std::unique_ptr<World> MakeWorld() {
     Skarvo::Client::ResourceManager::SetAssetTrait(Skarvo::Client::AssetTrait::Develop);
     for (const char* path :
          {"Building_Prefab/world_building/City_Castle_Lv1", "Building_Prefab/world_building/World_Farm_1",
-          "Building_Prefab/world_building/World_Farm_2", "character_prefab/monster/Monster_6000001_world"})
-        Motor::Resources::AddText(path, R"({"name": "Art", "children": [{"name": "Model"}]})");
+          "Building_Prefab/world_building/World_Farm_2", "character_prefab/monster/Monster_6000001_world"}) {
+        // The sample content's own world buildings, with their flat art.
+        std::ifstream in(std::string(SKARVO_SAMPLE_CONTENT_DIR) + "/" + path + ".prefab", std::ios::binary);
+        Motor::Resources::AddText(
+            path, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
     auto world = std::make_unique<World>();
     auto* object = Motor::GameObject::Create("[WorldModel]");
     world->model = object->AddComponent<WorldModel>();
@@ -253,5 +264,39 @@ void BM_WorldMarches2000(benchmark::State& state) {
     Motor::Runtime::Reset();
 }
 BENCHMARK(BM_WorldMarches2000)->Unit(benchmark::kMicrosecond);
+
+// The map around a castle drawn in a real window (under scripts/with-xvfb.sh): the 300 shown objects'
+// art projected by the orthographic world camera, one frame drawn per iteration.
+void BM_WorldWindowFrame300(benchmark::State& state) {
+    std::unique_ptr<World> world;
+    Motor::SdlWindowOptions options;
+    options.designWidth = 540;
+    options.designHeight = 960;
+    options.software = state.range(0) != 0;
+    SkarvoBench::RunWindowFrames(
+        state, options,
+        [&world] {
+            world = MakeWorld(false);
+            Populate(*world, 300, 300);
+            Motor::GameObject* anchor = Motor::GameObject::Create("CameraAnchor");
+            anchor->transform()->SetPosition(
+                Skarvo::Client::TileModel::ConvertTileIndexToWorldPosition(300, 300));
+            Motor::GameObject* rig = Motor::GameObject::Create("Main Camera");
+            rig->SetTag("MainCamera");
+            rig->transform()->SetParent(anchor->transform(), false);
+            rig->transform()->SetLocalPosition(Motor::Vector3(0.0f, 40.0f, -40.0f));
+            rig->transform()->SetLocalRotation(Motor::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+            auto* camera = rig->AddComponent<Motor::Camera>();
+            camera->orthographic = true;
+            camera->orthographicSize = 14.0f;
+            camera->farClipPlane = 2000.0f;
+            for (int i = 0; i < 400; ++i)
+                Centre(*world, 300, 300);
+            return world->model->ShowingCount() == 300;
+        },
+        "the 300 objects were not all shown");
+    world.reset();
+}
+BENCHMARK(BM_WorldWindowFrame300)->ArgName("software")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
