@@ -491,7 +491,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         for (const auto& area : *areas) {
             if (!area) continue;
             auto history = LocalWorldAreas::Area(area->ID(), area->TileVersion() + 1, owner.get(), castle);
-            if (history) PushNoticeTo(request.UserID, Notices::World::UpdateArea, {Body(history)});
+            if (history)
+                PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
+                                    {Body(history)});
         }
         return ServerReply::None();
     });
@@ -684,6 +686,15 @@ void LocalGameServer::PushNotice(const std::string& name, const std::vector<Valu
     Frame frame;
     frame.Body = NoticeBody(name, args);
     impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
+}
+
+void LocalGameServer::PushNoticeToSession(std::size_t number, const std::string& name,
+                                          const std::vector<ValueBody>& args) {
+    Frame frame;
+    frame.Body = NoticeBody(name, args);
+    impl->ForSessions([frame, number](Impl::Session& session) {
+        if (session.number == number) session.SendFrame(frame);
+    });
 }
 
 void LocalGameServer::PushNoticeTo(int32_t userID, const std::string& name,
