@@ -48,6 +48,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -363,6 +364,14 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
+    // The city's world button and the world's city button change scenes (the tutorial's world is the
+    // world map too until the tutorial has its own).
+    CityScene::ChangeToWorld() = [](bool) {
+        if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<WorldScene>();
+    };
+    WorldScene::ChangeToCity() = [] {
+        if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
+    };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -415,6 +424,8 @@ void ClientWiring::Uninstall() {
     StartupHooks::Current() = StartupHooks{};
     UIHooks::Current() = UIHooks{};
     ::Model::SetCurrentUserSource(nullptr);
+    CityScene::ChangeToWorld() = nullptr;
+    WorldScene::ChangeToCity() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

@@ -214,6 +214,11 @@ public:
     // The package on offer, none without one.
     const std::optional<PackageFactor>& Package() const { return packageFactor; }
 
+    // The layout groups of the two scenes by their place ("bottom", "left", "right"): the world HUD hides
+    // the city's and shows its own.
+    const std::map<std::string, Motor::Ref<Motor::GameObject>>& WorldGroups() const { return worldGroups; }
+    const std::map<std::string, Motor::Ref<Motor::GameObject>>& CityGroups() const { return cityGroups; }
+
     // The creation hook: binds every group in the order bottom, top, right, alarm, left.
     void Awake() override;
     void LateUpdate() override;

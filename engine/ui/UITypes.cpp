@@ -59,7 +59,12 @@ void RegisterUITypes() {
     R::Register<Canvas>("Canvas", {Property<Canvas, int>(
                                        "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
                                        [](Canvas& c, int v) { c.SetSortingOrder(v); }),
-                                   R::Field("overrideSorting", &Canvas::overrideSorting)});
+                                   R::Field("overrideSorting", &Canvas::overrideSorting),
+                                   Property<Canvas, int>(
+                                       "renderMode", [](const Canvas& c) { return static_cast<int>(c.renderMode); },
+                                       [](Canvas& c, int v) {
+                                           if (v >= 0 && v <= 2) c.renderMode = static_cast<RenderMode>(v);
+                                       })});
     R::Register<CanvasGroup>("CanvasGroup",
                              {R::Field("alpha", &CanvasGroup::alpha),
                               R::Field("interactable", &CanvasGroup::interactable),

@@ -29,6 +29,7 @@
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
 #include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "net/codec/ProtoWriter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/NetController.h"
@@ -290,6 +291,23 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheFreeFinishQuestions) {
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(LoopbackEndToEndTest, JoiningTheAreasAroundAPlaceBringsTheSampleWorldBack) {
+    // The centre is held for the debounce before the areas are joined.
+    game->World().SetWorldCenter(300, 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    game->World().SetWorldCenter(300, 300);
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(Coordinate(300, 300));
+    ASSERT_TRUE(RunUntil([this, area] { return game->World().AreaVersion(area) > 0; }));
+    // Every joined area holds its sample farm.
+    EXPECT_TRUE(game->World().Map()[Coordinate(304, 304)]);
 }
 
 } // namespace

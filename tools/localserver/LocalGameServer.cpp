@@ -35,11 +35,14 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/AreaSubscription.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
+#include "net/codec/WorldTileCodecs.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
@@ -49,6 +52,7 @@
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -481,6 +485,27 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
              [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
                  return ServerReply::Value(tiles);
              });
+    // Joining map areas is sent without an answer; each joined area comes back whole as a notice, from the
+    // sample world around the player's castle. Leaving needs nothing.
+    SetRoute(Routes::World::JoinArea, [this](const ReceivedRequest& request) {
+        const auto areas = Arg<std::vector<std::shared_ptr<Model::World::AreaSubscription>>>(request, 0);
+        const auto player = request.UserID ? Player(request.UserID) : nullptr;
+        if (!areas) return ServerReply::None();
+        const auto owner =
+            player ? std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player))
+                   : nullptr;
+        const Model::World::Coordinate castle =
+            player ? player->World().CityLocation() : Model::World::Coordinate();
+        for (const auto& area : *areas) {
+            if (!area) continue;
+            auto history = LocalWorldAreas::Area(area->ID(), area->TileVersion() + 1, owner.get(), castle);
+            if (history)
+                PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
+                                    {Body(history)});
+        }
+        return ServerReply::None();
+    });
+    SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the first login of a player.
     SetRoute(Routes::Happening::SetInitialTime, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the daily attendance check of the city.
@@ -735,6 +760,15 @@ void LocalGameServer::PushNotice(const std::string& name, const std::vector<Valu
     Frame frame;
     frame.Body = NoticeBody(name, args);
     impl->ForSessions([frame](Impl::Session& session) { session.SendFrame(frame); });
+}
+
+void LocalGameServer::PushNoticeToSession(std::size_t number, const std::string& name,
+                                          const std::vector<ValueBody>& args) {
+    Frame frame;
+    frame.Body = NoticeBody(name, args);
+    impl->ForSessions([frame, number](Impl::Session& session) {
+        if (session.number == number) session.SendFrame(frame);
+    });
 }
 
 void LocalGameServer::PushNoticeTo(int32_t userID, const std::string& name,

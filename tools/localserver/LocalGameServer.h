@@ -106,6 +106,9 @@ public:
     void PushNotice(const std::string& name, const std::vector<ValueBody>& args);
     // The same on the sessions where `userID` is logged in.
     void PushNoticeTo(int32_t userID, const std::string& name, const std::vector<ValueBody>& args);
+    // The same on one session (ReceivedRequest::Session): the answer-like notices of a request.
+    void PushNoticeToSession(std::size_t session, const std::string& name,
+                             const std::vector<ValueBody>& args);
     // The same by the notice's declaration.
     template <class... P>
     void PushNotice(const Model::Net::Notice<P...>& notice, const std::vector<ValueBody>& args) {

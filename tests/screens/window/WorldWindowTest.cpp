@@ -1,0 +1,103 @@
+#include <cstdint>
+#include <memory>
+
+#include "app/camera/TouchCamera.h"
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/WindowScreenFixture.h"
+#include "tests/world/SampleWorld.h"
+#include "ui/popups/UIManager.h"
+#include "world/model/TileModel.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/model/WorldModel.h"
+#include "world/scene/WorldScene.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::World::AreaHistory;
+using Model::World::Coordinate;
+
+// The world map opened over the player's castle in a window: the portrait design scaled into it.
+class WorldWindowTest : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
+    void SetUp() override {
+        WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleWorld::Install(SampleContentDir());
+        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
+            Client::UIManager::Instance()->Set3DCamera(camera);
+        };
+        Hub().CurrentUser()->World().SetCityLocation(castle);
+        Hub().CurrentUser()->SetNow(Clock());
+    }
+    void TearDown() override {
+        Client::TouchCamera::Register3DCamera = nullptr;
+        WindowScreenFixture::TearDown();
+    }
+    Motor::Vector2 ScreenOf(Coordinate tile, int32_t size) {
+        const Motor::Vector3 at =
+            Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
+        const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
+        return Motor::Vector2(screen.x, screen.y);
+    }
+
+    Coordinate castle{300, 420};
+};
+
+TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWorldHud) {
+    Client::WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_TRUE(world->ReadyToHandler);
+    // The server's area around the castle: the castle, a farm to its east and a monster to its north.
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    const Coordinate farm(castle.X + 4, castle.Y);
+    const Coordinate monster(castle.X, castle.Y + 4);
+    whole->Add(SampleWorld::Spawned(farm, 6600001, Clock()));
+    whole->Add(SampleWorld::Spawned(monster, 6600101, Clock()));
+    Requests().Notice(Notices::World::UpdateArea,
+                      std::make_shared<AreaHistory>(Model::World::WorldMap::GetAreaIndex(castle), 1, whole));
+    Hub().Update();
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    ASSERT_EQ(world->GetWorldModel()->ShowingCount(), 3u);
+    ASSERT_NE(Motor::Camera::main(), nullptr);
+
+    // The castle in the middle of the screen (the camera stands over its lowest tile, half a tile from the
+    // centre of its 2 x 2 footprint), the farm and the monster where their tiles are.
+    const Motor::Vector2 home = ScreenOf(castle, 2);
+    EXPECT_NEAR(home.x, ScreenWidth / 2.0f, 40.0f);
+    EXPECT_NEAR(home.y, ScreenHeight / 2.0f, 40.0f);
+    const Rgb castleArt = PixelAt(home);
+    EXPECT_TRUE(castleArt.Near({199, 71, 56})) << "the castle: " << castleArt;
+    const Rgb farmArt = PixelAt(ScreenOf(farm, 1));
+    EXPECT_TRUE(farmArt.Near({115, 191, 77})) << "the farm: " << farmArt;
+    const Rgb monsterArt = PixelAt(ScreenOf(monster, 1));
+    EXPECT_TRUE(monsterArt.Near({89, 77, 64})) << "the monster: " << monsterArt;
+    // Between them, the map's own ground.
+    const Rgb between = PixelAt(ScreenOf(Coordinate(castle.X + 2, castle.Y - 3), 1));
+    EXPECT_FALSE(between.Near(castleArt, 30)) << "beside the castle: " << between;
+
+    // Over the map, the world HUD's coordinate panel and search button.
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    const Rgb panel = PixelAt(CentreOf("Group_Bottom/Group_World/World_Location/01_Btn"));
+    EXPECT_TRUE(panel.Near({77, 153, 217})) << "the coordinate search button: " << panel;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

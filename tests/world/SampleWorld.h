@@ -1,0 +1,118 @@
+#pragma once
+
+// The sample world for the world map's tests, on any screen fixture: the world building, monster, effect
+// and HUD templates of the sample content, the sample "WorldMap" (with its camera rig) as a built-in
+// engine scene, tiles made the way the server sends them, and the world scene started until it is ready.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/assets/AssetAssist.h"
+#include "app/camera/CameraTypes.h"
+#include "app/scenes/SceneManager.h"
+#include "core/IRandom.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "hud/UIBaseHUD.h"
+#include "model/common/UserAppearance.h"
+#include "model/world/Tile.h"
+#include "model/world/UserCityTileDetail.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing::SampleWorld {
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void AddFolder(const std::string& contentDir, const std::string& folder) {
+    const std::filesystem::path root(contentDir);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
+        auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        Motor::Resources::AddText(path, ReadFile(entry.path()));
+    }
+}
+
+// The templates and the engine scene of the sample world (after the fixture's own set-up).
+inline void Install(const std::string& contentDir) {
+    Motor::Resources::AddText("AssetBundleNames", R"([
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "character_prefab", "FileExtensions": ["prefab"], "IsMulti": true},
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
+    ])");
+    Client::AssetAssist::InstallDataSources();
+    Client::CameraTypes::Register();
+    AddFolder(contentDir, "Building_Prefab");
+    AddFolder(contentDir, "character_prefab");
+    AddFolder(contentDir, "3D_Effect_Prefab");
+    Motor::Resources::AddText(Client::UIBaseHUD::AssetPath,
+                              ReadFile(std::filesystem::path(contentDir) / "UI_Prefabs/HUD/HUD_Town.prefab"));
+    std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
+        ReadFile(std::filesystem::path(contentDir) / "Scenes/WorldMap.scene"), "Scenes/WorldMap");
+    ASSERT_TRUE(content) << "no sample WorldMap";
+    Motor::SceneManager::RegisterBuiltinScene(Client::WorldScene::SceneAssetName, [content](Motor::Scene) {
+        for (const Motor::PrefabNode& node : content->root().children)
+            Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+    });
+}
+
+// A settled city of `userID` at castle level `level`.
+inline std::shared_ptr<Model::World::Tile> City(Model::World::Coordinate at, int32_t userID,
+                                                int32_t level = 1, const std::string& name = "Ilse") {
+    auto owner = std::make_shared<Model::UserAppearance>();
+    owner->userID = userID;
+    owner->castleLevel = level;
+    owner->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
+    owner->name = name;
+    return Model::World::Tile::CreateUserCity(at, owner);
+}
+
+// A plain tile of a sample family (a farm, a monster, the hell gate).
+inline std::shared_ptr<Model::World::Tile> Site(Model::World::Coordinate at, int32_t familyID) {
+    return std::make_shared<Model::World::Tile>(at, familyID);
+}
+
+// Always the lowest choice: spawned sample sites come out the same every time.
+class LowestRandom final : public Model::IRandom {
+public:
+    int32_t Next() override { return 0; }
+    int32_t Next(int32_t minValue, int32_t) override { return minValue; }
+    int32_t Next(int32_t) override { return 0; }
+    double NextDouble() override { return 0.0; }
+    void NextBytes(std::span<uint8_t> buffer) override {
+        for (auto& b : buffer)
+            b = 0;
+    }
+};
+
+// A spawned site (a farm with its plantation, a monster) as the server sends it.
+inline std::shared_ptr<Model::World::Tile> Spawned(Model::World::Coordinate at, int32_t familyID,
+                                                   DateTime now) {
+    LowestRandom random;
+    return Model::World::Tile::CreateSpawned(familyID, at, now, random);
+}
+
+// The world made current and run frame by frame until it is ready (at most a hundred frames).
+inline Client::WorldScene* Start(const std::function<void()>& frame) {
+    auto* world = Client::Scene::Create<Client::WorldScene>(0);
+    Client::SceneManager::Instance()->SetCurrentScene(world);
+    for (int i = 0; i < 100 && !world->ReadyToHandler; ++i)
+        frame();
+    EXPECT_TRUE(world->ReadyToHandler) << "the world's start did not end";
+    return world;
+}
+
+} // namespace Tarnwick::Skarvo::Testing::SampleWorld

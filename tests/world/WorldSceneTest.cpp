@@ -1,0 +1,152 @@
+// The world scene over the sample content: its start on the sample "WorldMap" with the camera over the
+// castle (or the tile another scene asked for), the objects of the areas the server sends, the HUD's
+// coordinates and compass, still frames that refresh nothing, and the way back to the city.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/camera/TouchCamera.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/WorldMap.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/world/SampleWorld.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/UIManager.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::WorldScene;
+using Model::World::AreaHistory;
+using Model::World::Coordinate;
+
+constexpr int32_t Farm = 6600001;
+
+class WorldSceneTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleWorld::Install(SampleContentDir());
+        // The client's scene services hand the world camera to the UI manager, which places the compass.
+        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
+            Client::UIManager::Instance()->Set3DCamera(camera);
+        };
+        Hub().CurrentUser()->World().SetCityLocation(castle);
+        Hub().CurrentUser()->SetNow(Clock());
+    }
+    void TearDown() override {
+        WorldScene::DefaultTilePosition().reset();
+        WorldScene::ChangeToCity() = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        ScreenFixture::TearDown();
+    }
+    // The server's answer for the area around the castle: the castle and a farm.
+    void SendArea() {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+        whole->Add(SampleWorld::Spawned(Coordinate(castle.X + 3, castle.Y + 1), Farm, Clock()));
+        const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+        Hub().Update();
+    }
+    std::optional<std::string> LocationText(WorldScene& world) {
+        Client::Label* label = world.WorldHUD() != nullptr ? world.WorldHUD()->LocationLabel() : nullptr;
+        return label != nullptr ? label->Text() : std::nullopt;
+    }
+
+    Coordinate castle{300, 420};
+};
+
+TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_TRUE(world->ReadyToHandler);
+    ASSERT_NE(world->Camera.Get(), nullptr);
+    const Motor::Vector3 at = world->Camera->CameraPosition();
+    EXPECT_EQ(Client::TileModel::ConvertTileIndexX(at.x) - 1, castle.X);
+    EXPECT_EQ(Client::TileModel::ConvertTileIndexY(at.z) - 1, castle.Y);
+    EXPECT_EQ(LocationText(*world), "X:300 Y:420");
+    // The castle is on screen: no compass.
+    EXPECT_FALSE(world->WorldHUD()->IsCompassActive());
+
+    SendArea();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    Client::WorldModel* model = world->GetWorldModel();
+    ASSERT_NE(model, nullptr);
+    auto* shown = dynamic_cast<Client::UserCastleModel*>(model->GetShowingTile(castle));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Name(), "Me");
+    EXPECT_NE(model->GetShowingTile(Coordinate(castle.X + 3, castle.Y + 1)), nullptr);
+
+    // Still frames refresh nothing.
+    Frame();
+    const int64_t refreshed = world->RefreshCount();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(world->RefreshCount(), refreshed);
+
+    // Far from home the compass shows the way and the distance.
+    world->MoveToWorldWithCoordinate(Coordinate(300, 520));
+    Frame();
+    EXPECT_EQ(LocationText(*world), "X:300 Y:520");
+    EXPECT_TRUE(world->WorldHUD()->IsCompassActive());
+    Client::Label* distance = world->WorldHUD()->CityDistanceText();
+    ASSERT_NE(distance, nullptr);
+    // Measured to the camera's tile index pair, one more on each axis than the shown coordinate.
+    EXPECT_EQ(distance->Text(), "101");
+    world->OnFocusOnHome();
+    Frame();
+    EXPECT_EQ(LocationText(*world), "X:300 Y:420");
+}
+
+TEST_F(WorldSceneTest, ATargetOfTileZeroZeroIsATargetAndIsUsedOnce) {
+    WorldScene::DefaultTilePosition() = Coordinate(0, 0);
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world->Camera.Get(), nullptr);
+    EXPECT_EQ(LocationText(*world), "X:0 Y:0");
+    EXPECT_FALSE(WorldScene::DefaultTilePosition().has_value());
+}
+
+TEST_F(WorldSceneTest, TheHudsWorldButtonGoesBackToTheCity) {
+    int changes = 0;
+    WorldScene::ChangeToCity() = [&changes] { ++changes; };
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world->WorldHUD(), nullptr);
+    // The HUD shows its world groups, not the city's.
+    for (const auto& [name, group] : world->WorldHUD()->WorldGroups())
+        EXPECT_TRUE(group->activeSelf()) << name;
+    for (const auto& [name, group] : world->WorldHUD()->CityGroups())
+        EXPECT_FALSE(group->activeSelf()) << name;
+    Tap("Group_Bottom/Group_Common/btn_World/btn");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(WorldSceneTest, TileChangesFromTheControllerReachTheShownObjects) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    SendArea();
+    Frame();
+    Frame();
+    const Coordinate farm(castle.X + 3, castle.Y + 1);
+    ASSERT_NE(world->GetWorldModel()->GetShowingTile(farm), nullptr);
+    // The farm is gathered out: the server clears its cell.
+    Hub().World().UpdateTile(farm, nullptr);
+    EXPECT_EQ(world->GetWorldModel()->GetShowingTile(farm), nullptr);
+    // Leaving stops the presenter hooks.
+    world->Exit();
+    EXPECT_FALSE(Hub().Presenter().UpdateAfterTileChanged);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

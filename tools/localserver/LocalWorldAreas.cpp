@@ -1,0 +1,96 @@
+#include "tools/localserver/LocalWorldAreas.h"
+
+#include <vector>
+
+#include "core/IRandom.h"
+#include "core/TimeHelper.h"
+#include "model/common/UserAppearance.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using Model::World::Coordinate;
+using Model::World::Tile;
+using Model::World::WorldMap;
+
+// Always the lowest choice: the sample sites come out the same on every run.
+class FixedRandom final : public Model::IRandom {
+public:
+    int32_t Next() override { return 0; }
+    int32_t Next(int32_t minValue, int32_t) override { return minValue; }
+    int32_t Next(int32_t) override { return 0; }
+    double NextDouble() override { return 0.0; }
+    void NextBytes(std::span<uint8_t> buffer) override {
+        for (auto& b : buffer)
+            b = 0;
+    }
+};
+
+struct Site {
+    int32_t dx;
+    int32_t dy;
+    int32_t family;
+};
+
+// Offsets inside a 20 x 20 area, kept apart so that nothing overlaps.
+constexpr Site EverySite[] = {{4, 4, LocalWorldAreas::FarmFamily},
+                              {15, 6, LocalWorldAreas::RichFarmFamily},
+                              {8, 15, LocalWorldAreas::MonsterFamily}};
+
+bool Overlaps(Coordinate a, int32_t sizeA, Coordinate b, int32_t sizeB) {
+    return a.X < b.X + sizeB && b.X < a.X + sizeA && a.Y < b.Y + sizeB && b.Y < a.Y + sizeA;
+}
+
+} // namespace
+
+std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID, int32_t version,
+                                                                 const Model::UserAppearance* owner,
+                                                                 Coordinate castle) {
+    if (areaID < 0 || areaID >= WorldMap::AreaMaxCount) return nullptr;
+    const Coordinate origin((areaID % WorldMap::AreaMaxWidth) * WorldMap::AreaTileWidth,
+                            (areaID / WorldMap::AreaMaxWidth) * WorldMap::AreaTileHeight);
+    auto inArea = [origin](Coordinate at) {
+        return at.X >= origin.X && at.X < origin.X + WorldMap::AreaTileWidth && at.Y >= origin.Y &&
+               at.Y < origin.Y + WorldMap::AreaTileHeight;
+    };
+    FixedRandom random;
+    const DateTime now = TimeHelper::UtcNow();
+    auto tiles = std::make_shared<Model::World::AreaHistory::TileList>();
+    std::vector<std::pair<Coordinate, int32_t>> taken;
+    auto free = [&taken](Coordinate at, int32_t size) {
+        for (const auto& [other, otherSize] : taken)
+            if (Overlaps(at, size, other, otherSize)) return false;
+        return at.X + size <= WorldMap::Width && at.Y + size <= WorldMap::Height;
+    };
+    auto city = [&](Coordinate at, std::shared_ptr<Model::UserAppearance> appearance) {
+        if (!inArea(at) || !free(at, Tile::CitySize)) return;
+        tiles->Add(Tile::CreateUserCity(at, std::move(appearance)));
+        taken.emplace_back(at, Tile::CitySize);
+    };
+    if (owner != nullptr) {
+        city(castle, std::make_shared<Model::UserAppearance>(*owner));
+        auto neighbour = std::make_shared<Model::UserAppearance>();
+        neighbour->userID = 900001;
+        neighbour->name = "Ostvik";
+        neighbour->castleLevel = 3;
+        city(Coordinate(castle.X + 6, castle.Y + 3), neighbour);
+        const Coordinate gate(castle.X - 6, castle.Y - 5);
+        if (inArea(gate) && free(gate, 3)) {
+            tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));
+            taken.emplace_back(gate, 3);
+        }
+    }
+    for (const Site& site : EverySite) {
+        const Coordinate at(origin.X + site.dx, origin.Y + site.dy);
+        if (!free(at, 1)) continue;
+        tiles->Add(Tile::CreateSpawned(site.family, at, now, random));
+        taken.emplace_back(at, 1);
+    }
+    return std::make_shared<Model::World::AreaHistory>(areaID, version, tiles);
+}
+
+} // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,34 @@
+#pragma once
+
+// The local server's sample world: what a joined map area holds. Every area carries the same few sites at
+// fixed places (two farms and a monster); the area of a logged-in player's castle holds that castle and,
+// beside it, a hell gate and a neighbour's castle. Deterministic, so a run shows the same map each time.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model {
+class UserAppearance;
+}
+namespace Tarnwick::Skarvo::Model::World {
+class AreaHistory;
+}
+
+namespace Tarnwick::Skarvo::Tools {
+
+struct LocalWorldAreas {
+    static constexpr int32_t FarmFamily = 6600001;
+    static constexpr int32_t RichFarmFamily = 6600002;
+    static constexpr int32_t MonsterFamily = 6600101;
+    static constexpr int32_t HellGateFamily = 6600201;
+
+    // The whole area `areaID` at `version`; the owner's castle stands at `castle` when it lies inside.
+    // Null for an area id off the map.
+    static std::shared_ptr<Model::World::AreaHistory> Area(int32_t areaID, int32_t version,
+                                                           const Model::UserAppearance* owner,
+                                                           Model::World::Coordinate castle);
+};
+
+} // namespace Tarnwick::Skarvo::Tools

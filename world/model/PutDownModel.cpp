@@ -1,0 +1,86 @@
+#include "world/model/PutDownModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "world/model/TileModel.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+float TriangleWave(float t, float length) {
+    if (length <= 0.0f || !std::isfinite(t)) return 0.0f;
+    const float phase = std::fmod(std::fabs(t), 2.0f * length);
+    return phase <= length ? phase : 2.0f * length - phase;
+}
+
+void PutDownModel::SetLocation(Motor::Vector3 worldPostion) {
+    const int32_t limit = 1200 - std::max(Size, 1);
+    const int32_t x = std::clamp(TileModel::ConvertTileIndexX(worldPostion.x - 1.0f), 0, limit);
+    const int32_t y = std::clamp(TileModel::ConvertTileIndexY(worldPostion.z - 1.0f), 0, limit);
+    const Motor::Vector3 centre = TileModel::ConvertTileIndexToWorldCenterPosition(x, y, Size);
+    if (Skarvo::Model::World::Coordinate(x, y) != Location) {
+        Location = Skarvo::Model::World::Coordinate(x, y);
+        CheckBuildable();
+        if (ChangedLocationAction) ChangedLocationAction();
+    }
+    SetPosition(centre);
+}
+
+void PutDownModel::CheckBuildable() {
+    if (!CheckBuildableDelegate) return;
+    const bool before = IsBuildable;
+    IsBuildable = CheckBuildableDelegate(*this);
+    if (before != IsBuildable && ChangedLocationAction) ChangedLocationAction();
+}
+
+Motor::Color PutDownModel::Tint(float seconds) const {
+    const Motor::Color base = IsBuildable ? Motor::Color::green : Motor::Color::red;
+    const float k = TriangleWave(seconds, 1.0f);
+    const Motor::Color white = Motor::Color::white;
+    return Motor::Color(white.r + (base.r * 0.5f - white.r) * k, white.g + (base.g * 0.5f - white.g) * k,
+                        white.b + (base.b * 0.5f - white.b) * k, white.a + (base.a * 0.5f - white.a) * k);
+}
+
+void PutDownModel::LateUpdate() {
+    MoveUpdate.Invoke(this, EventArgs<>::Empty);
+}
+
+SelectedTileModel* SelectedTileModel::Instance() {
+    static Motor::Ref<SelectedTileModel> instance;
+    if (SelectedTileModel* live = instance.Get()) return live;
+    Motor::GameObject* object = Motor::GameObject::Create("[SelectedTileModel]");
+    instance = object->AddComponent<SelectedTileModel>();
+    return instance.Get();
+}
+
+void SelectedTileModel::SetPosition(Skarvo::Model::World::Coordinate location, int32_t size) {
+    Location = location;
+    ::Model::SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(location.X, location.Y, size));
+    SetScale(static_cast<float>(size), static_cast<float>(size));
+}
+
+void SelectedTileModel::SetScale(float width, float height) {
+    transform()->SetLocalScale(Motor::Vector3(width, 1.0f, height));
+}
+
+Motor::Vector3 SelectedTileModel::Scale() const {
+    return transform()->localScale();
+}
+
+void SelectedTileModel::SetColor(Motor::Color value) {
+    color = value;
+}
+
+float SelectedTileModel::PulseAlpha(float seconds) {
+    return TriangleWave(seconds, 1.0f) * 0.25f + 0.3f;
+}
+
+void SelectedTileModel::LateUpdate() {
+    color.a = PulseAlpha(Motor::Time::realtimeSinceStartup());
+}
+
+} // namespace Tarnwick::Skarvo::Client

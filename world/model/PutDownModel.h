@@ -1,0 +1,67 @@
+#pragma once
+
+// The ghost of an alliance building or of the player's castle that the player drags over the map before
+// confirming where to build or move: it snaps to whole tiles, asks its rule whether the footprint is
+// allowed and tints itself green or red. The selection frame is the flat square over a selected tile.
+
+#include <cstdint>
+#include <functional>
+
+#include "app/scenes/Model.h"
+#include "core/EventHandler.h"
+#include "engine/Color.h"
+#include "engine/Vector3.h"
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class PutDownModel : public ::Model {
+public:
+    PutDownModel() = default;
+    PutDownModel(const PutDownModel& other) : ::Model(other) {}
+
+    int32_t TargetModelID = 0;
+    int32_t Size = 2;
+    bool IsBuildable = false;
+    std::function<bool(PutDownModel&)> CheckBuildableDelegate;
+    std::function<void()> ChangedLocationAction;
+    Skarvo::Model::World::Coordinate Location;
+    EventHandler<> MoveUpdate;
+
+    // Snaps to the tile under a world point, keeping the whole footprint on the map.
+    void SetLocation(Motor::Vector3 worldPostion);
+    void CheckBuildable();
+    // The tint of this frame: white toward half the base colour by the triangle wave.
+    Motor::Color Tint(float seconds) const;
+    void LateUpdate() override;
+};
+
+class SelectedTileModel : public ::Model {
+public:
+    SelectedTileModel() = default;
+    SelectedTileModel(const SelectedTileModel& other) : ::Model(other) {}
+
+    // The one frame of the process, made on first use.
+    static SelectedTileModel* Instance();
+
+    // Frames the size x size square whose lowest tile is `location`.
+    using ::Model::SetPosition;
+    void SetPosition(Skarvo::Model::World::Coordinate location, int32_t size);
+    void SetScale(float width, float height);
+    void SetColor(Motor::Color color);
+    Motor::Color Color() const { return color; }
+    Motor::Vector3 Scale() const;
+    // The pulse of this frame: the colour's alpha between 0.3 and 0.55 over 2 s.
+    static float PulseAlpha(float seconds);
+    void LateUpdate() override;
+
+    Skarvo::Model::World::Coordinate Location;
+
+private:
+    Motor::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The triangle wave rising from 0 to length in `length` seconds and falling back in the next.
+float TriangleWave(float t, float length);
+
+} // namespace Tarnwick::Skarvo::Client

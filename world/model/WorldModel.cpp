@@ -1,0 +1,494 @@
+#include "world/model/WorldModel.h"
+
+#include <algorithm>
+
+#include "app/assets/AssetAssist.h"
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "controllers/WorldController.h"
+#include "core/LogAssist.h"
+#include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
+#include "data/CastleSkin.h"
+#include "data/CityProperty.h"
+#include "data/WorldMapRestriction.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "hud/fx/FxDirection.h"
+#include "model/common/UserAppearance.h"
+#include "model/user/User.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
+#include "world/model/MarchAppearanceModel.h"
+#include "world/model/PutDownModel.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+int32_t Clamp(int32_t value) {
+    return std::clamp(value, 0, WorldModel::MapSize - 1);
+}
+
+// The castle's asset name and whether it is a skin: the king's castle, an active skin, else the level's.
+std::string CastleAssetName(const Skarvo::Model::World::Tile& tile, bool& skin) {
+    skin = false;
+    auto settler = tile.Settler();
+    Controller::GameController* game = Game();
+    if (settler && game != nullptr && game->WarOfThrone().IsKing(settler->UserID())) return "cityking";
+    if (settler && settler->CastleSkinID() != 0 && settler->CastleSkinEndTime() > TimeHelper::Now()) {
+        auto family = Skarvo::Model::CastleSkin::GetFamily(
+            Skarvo::Model::CastleSkin::GetFamilyID(settler->CastleSkinID()));
+        if (family && !family->WorldPrefab().empty()) {
+            skin = true;
+            return family->WorldPrefab();
+        }
+    }
+    const DateTime now = game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
+    auto row = Skarvo::Model::CityProperty::Get(settler ? settler->GetCastleLevel(now) : 1);
+    return row ? row->PrefabName() : std::string();
+}
+
+} // namespace
+
+Motor::Transform* InstantiateTileAsset(const std::string& path, Motor::Transform* parent) {
+    return AssetAssist::Instantiate(path, parent);
+}
+
+WorldModel::Sources WorldModel::GameSources() {
+    Sources s;
+    s.Map = []() -> Skarvo::Model::World::WorldMap* {
+        Controller::GameController* game = Game();
+        return game != nullptr ? &game->World().Map() : nullptr;
+    };
+    s.SetWorldCenter = [](int32_t x, int32_t y) {
+        if (Controller::GameController* game = Game()) game->World().SetWorldCenter(x, y);
+    };
+    s.ShowingMarches = []() -> Marches {
+        Controller::GameController* game = Game();
+        return game != nullptr ? game->World().ShowingMarches() : Marches(nullptr);
+    };
+    s.RemoveMarchApearance = [](int64_t marchID) {
+        if (Controller::GameController* game = Game()) game->World().RemoveMarchApearance(marchID);
+    };
+    s.Now = []() -> DateTime {
+        Controller::GameController* game = Game();
+        return game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
+    };
+    return s;
+}
+
+const std::map<Skarvo::Model::TileTrait, std::string>& WorldModel::TileTraitClassType() {
+    static const std::map<Skarvo::Model::TileTrait, std::string> classes{
+        {Skarvo::Model::TileTrait::NormalMonster, "NormalMonsterModel"},
+        {Skarvo::Model::TileTrait::NormalResource, "NormalResourceModel"},
+        {Skarvo::Model::TileTrait::Dungeon, "DungeonModel"},
+        {Skarvo::Model::TileTrait::HellGate, "HellGateModel"},
+        {Skarvo::Model::TileTrait::EliteResource, "EliteResourceModel"},
+        {Skarvo::Model::TileTrait::Throne, "ThroneModel"},
+        {Skarvo::Model::TileTrait::ThronePost, "ThronePostModel"}};
+    return classes;
+}
+
+void WorldModel::Awake() {
+    ::Model::Awake();
+    allDirections.clear();
+    for (int32_t x = -1; x <= 1; ++x)
+        for (int32_t y = -1; y <= 1; ++y)
+            allDirections.emplace_back(x, y);
+    Motor::GameObject* marches = Motor::GameObject::Create("[MarchingModelsParent]");
+    marches->transform()->SetParent(transform(), false);
+    marchingModelsParent = marches->transform();
+    Motor::GameObject* pool = Motor::GameObject::Create("[TileModelExplosionFXPool]");
+    pool->transform()->SetParent(transform(), false);
+    explosionPool = pool->AddComponent<TileModelExplosionFXPool>();
+    UpdateReservedTilesMaskTexture();
+}
+
+void WorldModel::LateUpdate() {}
+
+DateTime WorldModel::Now() const {
+    return sources.Now ? sources.Now() : DateTime();
+}
+
+Skarvo::Model::World::WorldMap* WorldModel::WorldMapInstance() const {
+    return sources.Map ? sources.Map() : nullptr;
+}
+
+bool WorldModel::IsUpdate() {
+    const bool was = isUpdate;
+    isUpdate = false;
+    return was;
+}
+
+// ---- the visible window ----
+
+void WorldModel::UpdateCurrentCenterCoordinate(float worldPosX, float worldPosY) {
+    currentViewPosition = Motor::Vector3(worldPosX, 0.0f, worldPosY);
+    const int32_t cx = Clamp(TileModel::ConvertTileIndexX(worldPosX));
+    const int32_t cy = Clamp(TileModel::ConvertTileIndexY(worldPosY));
+    if (sources.SetWorldCenter) sources.SetWorldCenter(cx, cy);
+    bool created = false;
+    UpdateTileModel(cx, cy, created);
+
+    int32_t count = 0;
+    for (int32_t r = 1; r < MaxSyncRadius && count < MaxModelCreationCntPerFrame; ++r) {
+        for (int32_t n = 0; n < r && count < MaxModelCreationCntPerFrame; ++n) {
+            int32_t a = r - n;
+            int32_t b = n;
+            for (int32_t turn = 0; turn < 4; ++turn) {
+                UpdateTileModel(Clamp(cx + a), Clamp(cy - b), created);
+                if (created) ++count;
+                if (count >= MaxModelCreationCntPerFrame) break;
+                const int32_t nextA = -b;
+                b = a;
+                a = nextA;
+            }
+        }
+    }
+
+    const int32_t minX = std::max(cx - WindowRadius, 0), maxX = std::min(cx + WindowRadius, MapSize - 1);
+    const int32_t minY = std::max(cy - WindowRadius, 0), maxY = std::min(cy + WindowRadius, MapSize - 1);
+    for (auto& [key, ref] : tileModels) {
+        TileModel* model = ref.Get();
+        if (model == nullptr) {
+            removedTileIds.push_back(key);
+            continue;
+        }
+        const Coordinate at = model->Location();
+        const bool inside = at.X >= minX && at.X <= maxX && at.Y >= minY && at.Y <= maxY;
+        if (inside != model->ActiveSelf()) {
+            if (inside) {
+                model->gameObject()->SetActive(true);
+            } else {
+                Release(model);
+                removedTileIds.push_back(key);
+            }
+        }
+    }
+    for (int64_t key : removedTileIds) {
+        auto found = tileModels.find(key);
+        if (found == tileModels.end()) continue;
+        TileModel* model = found->second.Get();
+        tileModels.erase(found);
+        if (model == nullptr) continue;
+        RemoveTileModel(model);
+        EnteredPool.Invoke(model, EventArgs<>::Empty);
+    }
+    removedTileIds.clear();
+}
+
+void WorldModel::UpdateTileModel(int32_t x, int32_t y, bool& modelCreated) {
+    modelCreated = false;
+    Skarvo::Model::World::WorldMap* map = WorldMapInstance();
+    if (map == nullptr || !ContainsLocation(x, y)) return;
+    const TilePtr& tile = (*map)(y, x);
+    const Coordinate at(x, y);
+    const int64_t key = KeyOf(at);
+    auto found = tileModels.find(key);
+    if (found != tileModels.end()) {
+        TileModel* model = found->second.Get();
+        if (model == nullptr) {
+            tileModels.erase(found);
+        } else if (!tile) {
+            RemoveTileModel(model);
+            Release(model);
+            tileModels.erase(found);
+            return;
+        } else if (model->EqualTile(tile)) {
+            if (!model->CheckChangedAsset(tile)) return;
+            EnteredPool.Invoke(model, EventArgs<>::Empty);
+            Release(model);
+            ReCreateTileModel(at, tile, modelCreated);
+            return;
+        } else {
+            if (model->Location() == tile->Coordinate()) {
+                EnteredPool.Invoke(model, EventArgs<>::Empty);
+                Release(model);
+            }
+            ReCreateTileModel(at, tile, modelCreated);
+            return;
+        }
+    }
+    if (tile) CreateTileModel(at, tile, transform(), modelCreated);
+}
+
+void WorldModel::Release(TileModel* model) {
+    if (model->ActiveSelf()) {
+        model->gameObject()->SetActive(false);
+        freeModels[model->PoolPath()].emplace_back(model);
+    }
+}
+
+void WorldModel::ReCreateTileModel(Coordinate coord, const TilePtr& tile, bool& modelCreated) {
+    tileModels.erase(KeyOf(coord));
+    CreateTileModel(coord, tile, transform(), modelCreated);
+}
+
+void WorldModel::RemoveTileModel(::Model* target) {
+    if (target == nullptr) return;
+    if (dynamic_cast<PutDownModel*>(target) != nullptr) return; // territories come with alliance territory
+    if (auto* model = dynamic_cast<TileModel*>(target)) EnteredPool.Invoke(model, EventArgs<>::Empty);
+}
+
+bool WorldModel::IsEmptyArea(const PutDownModel* model, Motor::Rect exceptRect) const {
+    if (model == nullptr) return false;
+    const Coordinate at = model->Location;
+    const int32_t s = model->Size;
+    auto contains = [](const Motor::Rect& r, float px, float py) {
+        return r.x <= px && px < r.x + r.width && r.y <= py && py < r.y + r.height;
+    };
+    for (int32_t i = at.X; i < at.X + s; ++i)
+        for (int32_t j = at.Y; j < at.Y + s; ++j)
+            if (Skarvo::Model::WorldMapRestriction::Marked(i, j)) return false;
+    for (const auto& [key, ref] : tileModels) {
+        const TileModel* shown = ref.Get();
+        if (shown == nullptr) continue;
+        const Motor::Rect rect(static_cast<float>(shown->Location().X),
+                               static_cast<float>(shown->Location().Y), static_cast<float>(shown->Size()),
+                               static_cast<float>(shown->Size()));
+        for (int32_t i = at.X; i < at.X + s; ++i)
+            for (int32_t j = at.Y; j < at.Y + s; ++j) {
+                const float px = static_cast<float>(i), py = static_cast<float>(j);
+                if (contains(exceptRect, px, py)) continue;
+                if (contains(rect, px, py)) return false;
+            }
+    }
+    return true;
+}
+
+TileModel* WorldModel::GetShowingTile(Coordinate target) const {
+    auto found = tileModels.find(KeyOf(target));
+    return found != tileModels.end() ? found->second.Get() : nullptr;
+}
+
+void WorldModel::ForeachModels(const std::function<void(TileModel&)>& loopEvent) const {
+    if (!loopEvent) return;
+    for (const auto& [key, ref] : tileModels)
+        if (TileModel* model = ref.Get()) loopEvent(*model);
+}
+
+bool WorldModel::IsIncludeAllDirection(Coordinate flagLocation, Coordinate target) const {
+    for (const Coordinate& d : allDirections)
+        if (flagLocation + d == target) return true;
+    return false;
+}
+
+int32_t WorldModel::GetMinCoordinate(int32_t coordinate, int32_t min, int32_t flag) {
+    return std::max(coordinate - flag, min);
+}
+
+int32_t WorldModel::GetMaxCoordinate(int32_t coordinate, int32_t max, int32_t flag) {
+    return std::min(coordinate + flag, max);
+}
+
+std::size_t WorldModel::PoolSize(const std::string& path) const {
+    auto found = tileModelPool.find(path);
+    return found != tileModelPool.end() ? found->second.size() : 0;
+}
+
+// ---- creating by kind ----
+
+void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Motor::Transform* parent,
+                                 bool& newlyCreated) {
+    newlyCreated = false;
+    if (!tile) {
+        isUpdate = true;
+        return;
+    }
+    TileModel* model = nullptr;
+    const std::string familyAsset = [&] {
+        auto family = tile->Family();
+        return family && family->ModelName() ? *family->ModelName() : std::string();
+    }();
+    switch (tile->Trait()) {
+    case Skarvo::Model::TileTrait::TerritoryMarker: {
+        const auto& detail = tile->Territory();
+        auto building = detail ? Skarvo::Model::AllianceBuilding::Get(detail->BuildingID()) : nullptr;
+        if (!building) {
+            LogAssist::Error("Create TileModel :: TerritoryMarker Had Inavlid Building ID");
+            return;
+        }
+        // Alliance buildings stand as plain objects until the alliance territory draws them.
+        model = GetTileModel<TileModel>(TileModel::GetFullPath(building->ModelName(), tile->Trait()), parent,
+                                        newlyCreated);
+        break;
+    }
+    case Skarvo::Model::TileTrait::UserCity: {
+        if (!tile->Settled()) break;
+        bool skin = false;
+        const std::string asset = CastleAssetName(*tile, skin);
+        auto* castle =
+            GetTileModel<UserCastleModel>(TileModel::GetFullPath(asset, tile->Trait()), parent, newlyCreated);
+        if (castle != nullptr) {
+            castle->SetPrefabName(asset);
+            castle->HasSkin = skin;
+            if (castle->NeedExplosion(tile) && explosionPool) explosionPool->RunExplosion(castle->Position());
+        }
+        model = castle;
+        break;
+    }
+    case Skarvo::Model::TileTrait::NormalMonster:
+        model = GetTileModel<NormalMonsterModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                                 newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::NormalResource:
+        model = GetTileModel<NormalResourceModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                                  newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::EliteResource:
+        model = GetTileModel<EliteResourceModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                                 newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::HellGate:
+        model = GetTileModel<HellGateModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                            newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::Dungeon:
+        model = GetTileModel<DungeonModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                           newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::Throne:
+        model = GetTileModel<ThroneModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                          newlyCreated);
+        break;
+    case Skarvo::Model::TileTrait::ThronePost:
+        model = GetTileModel<ThronePostModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent,
+                                              newlyCreated);
+        break;
+    default:
+        model =
+            GetTileModel<TileModel>(TileModel::GetFullPath(familyAsset, tile->Trait()), parent, newlyCreated);
+        break;
+    }
+    if (model != nullptr) {
+        model->InitializeTile(coordinate, tile);
+        BoundTileData.Invoke(model, EventArgs<>::Empty);
+        tileModels[KeyOf(coordinate)] = model;
+    }
+    isUpdate = true;
+}
+
+// ---- marches ----
+
+void WorldModel::UpdateMarches() {
+    const DateTime now = Now();
+    const Marches showing = sources.ShowingMarches ? sources.ShowingMarches() : Marches(nullptr);
+    auto ended = [now](const Skarvo::Model::World::MarchAppearance& appearance) {
+        return now.Ticks() >= appearance.EndTime.Ticks() + MarchGraceTicks ||
+               appearance.Status == Skarvo::Model::World::MarchStatus::Withdrawing;
+    };
+    if (showing != nullptr) {
+        for (const auto& [key, appearance] : showing) {
+            if (!appearance) continue;
+            if (now < appearance->EndTime) {
+                auto found = marchingModels.find(appearance->ID);
+                MarchAppearanceModel* view = found != marchingModels.end() ? found->second.Get() : nullptr;
+                if (view == nullptr) {
+                    Motor::GameObject* object =
+                        Motor::GameObject::Create("Marching" + std::to_string(marchingModels.size()));
+                    object->transform()->SetParent(marchingModelsParent.Get(), false);
+                    view = object->AddComponent<MarchAppearanceModel>();
+                    marchingModels[appearance->ID] = view;
+                }
+                if (view->NeedUpdate(appearance->Status)) {
+                    view->Initialize(appearance);
+                    view->UpdateModel(appearance);
+                }
+                view->UpdateData(appearance);
+            } else if (ended(*appearance)) {
+                removedMarchIds.push_back(key);
+            }
+        }
+    }
+    for (const auto& [key, ref] : marchingModels) {
+        MarchAppearanceModel* view = ref.Get();
+        if (view == nullptr) {
+            removedMarchIds.push_back(key);
+            continue;
+        }
+        view->Place(now);
+        if (showing != nullptr && showing.ContainsKey(key)) continue;
+        const auto& appearance = view->MarchAppearance();
+        if (!appearance || now < appearance->EndTime) continue;
+        if (ended(*appearance)) removedMarchIds.push_back(key);
+    }
+    for (int64_t id : removedMarchIds) {
+        auto found = marchingModels.find(id);
+        if (found != marchingModels.end()) {
+            if (MarchAppearanceModel* view = found->second.Get()) {
+                FinishMarching(view, false);
+            } else {
+                marchingModels.erase(found);
+            }
+        }
+        if (sources.RemoveMarchApearance) sources.RemoveMarchApearance(id);
+    }
+    removedMarchIds.clear();
+}
+
+void WorldModel::FinishMarching(MarchAppearanceModel* model, bool) {
+    if (model == nullptr) return;
+    const int64_t id = model->MarchID();
+    if (sources.RemoveMarchApearance) sources.RemoveMarchApearance(id);
+    for (auto it = marchingModels.begin(); it != marchingModels.end(); ++it) {
+        if (it->second.Get() == model) {
+            marchingModels.erase(it);
+            break;
+        }
+    }
+    Motor::Object::Destroy(model->gameObject());
+    FinishedMarch.Invoke(model, EventArgs<>::Empty);
+}
+
+void WorldModel::FinishMarching(int64_t marchID, bool) {
+    if (MarchAppearanceModel* view = GetMarchAppearanceModel(marchID)) FinishMarching(view, false);
+}
+
+MarchAppearanceModel* WorldModel::GetMarchAppearanceModel(int64_t marchID) const {
+    auto found = marchingModels.find(marchID);
+    return found != marchingModels.end() ? found->second.Get() : nullptr;
+}
+
+// ---- the restricted-tile overlay ----
+
+void WorldModel::UpdateReservedTilesMaskTexture() {
+    constexpr int side = MapSize;
+    std::vector<std::uint8_t> pixels;
+    std::size_t count = 0;
+    for (const auto& reserved : Skarvo::Model::WorldMapRestriction::WholeList()) {
+        if (pixels.empty()) {
+            pixels =
+                texture ? texture->pixels() : std::vector<std::uint8_t>(std::size_t{side} * side * 4, 0xFF);
+        }
+        // White with alpha 0: the ground shader lets the restricted tiles show through.
+        const std::size_t at = (static_cast<std::size_t>(reserved.y) * side + reserved.x) * 4;
+        pixels[at] = pixels[at + 1] = pixels[at + 2] = 0xFF;
+        pixels[at + 3] = 0;
+        ++count;
+    }
+    reservedTileCount = count;
+    if (!pixels.empty()) {
+        texture = std::make_shared<Motor::Texture2D>("ReservedTilesMask", side, side, std::move(pixels));
+    }
+}
+
+// ---- placement ----
+
+void WorldModel::MoveCityDirection(Coordinate target) {
+    Motor::Transform* copy = AssetAssist::Instantiate(FxDirection::EffectPathOf("CityLanding"), transform());
+    if (copy == nullptr) return;
+    auto* fx = copy->gameObject()->GetOrAddComponent<FxDirection>();
+    copy->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(target.X, target.Y, 2));
+    fx->FxTime = 3.0f;
+}
+
+} // namespace Tarnwick::Skarvo::Client

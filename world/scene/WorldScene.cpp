@@ -1,0 +1,356 @@
+#include "world/scene/WorldScene.h"
+
+#include <cmath>
+
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneServices.h"
+#include "app/scenes/UILayer.h"
+#include "app/sound/SoundManager.h"
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "controllers/WorldController.h"
+#include "core/LogAssist.h"
+#include "core/scene/Bridge.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "model/user/User.h"
+#include "model/user/UserAchievementComponent.h"
+#include "model/user/UserQuestComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/Throne.h"
+#include "ui/controls/UICanvasObject.h"
+#include "ui/popups/UIManager.h"
+#include "world/model/TileModel.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/UserCastleModel.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+void SetRootsActive(std::string_view sceneName, bool active) {
+    Motor::Scene scene = Motor::SceneManager::GetSceneByName(sceneName);
+    for (Motor::GameObject* root : scene.GetRootGameObjects())
+        if (root != nullptr) root->SetActive(active);
+}
+
+} // namespace
+
+WorldScene::WorldScene() = default;
+WorldScene::~WorldScene() = default;
+
+std::optional<Skarvo::Model::World::Coordinate>& WorldScene::DefaultTilePosition() {
+    static std::optional<Coordinate> position;
+    return position;
+}
+
+std::function<void()>& WorldScene::ChangeToCity() {
+    static std::function<void()> change;
+    return change;
+}
+
+// ---- creation and start ----
+
+void WorldScene::Awake() {
+    HudScene::Awake();
+    if (auto& show = SceneServices::Current().RequestShowLoading) show();
+    Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
+    worldModel = object->AddComponent<WorldModel>();
+    Subscribe(worldModel->FinishedMarch, [this](void*, EventArgs<>&) { needUpdate = true; });
+    sceneFx = std::make_unique<HudSceneFx>(*this);
+}
+
+Motor::Routine WorldScene::StartSequence() {
+    co_await HudScene::StartSequence();
+    co_await LoadSceneAssetAsync(SceneAssetName, true);
+
+    LoadCamera();
+    ReadyToHandler = true;
+    InstallPresenterHooks(true);
+    Controller::GameController* game = Game();
+    Skarvo::Model::User* user = CurrentUser();
+    if (game != nullptr && user != nullptr) {
+        const Coordinate castle = user->World().CityLocation();
+        game->World().SetWorldCenter(castle.X, castle.Y);
+    }
+    UpdateWorldModel();
+    if (user != nullptr && worldHUD.Get() != nullptr && worldHUD->HasMarchQueueList())
+        for (const auto& [id, march] : user->World().Marches())
+            worldHUD->UpdateMarch(id);
+    if (SoundManager::Verify())
+        SoundManager::Instance()->PlayBGM(
+            game != nullptr && game->World().ValidAlertCount() >= 1 ? "BGM_Alert" : "BGM_World");
+    if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
+    CheckAllianceReceivedInitialReward();
+    if (SceneManager::Verify()) {
+        Bridge& bridge = SceneManager::Instance()->Bridge;
+        bridge.Return(BridgeTrait::GuidanceStep);
+        bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
+        BridgeValue move = bridge.Return(BridgeTrait::CacheWorldCamraMoveCoordinate);
+        if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
+        BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
+        if (const auto* target = moved.Get<std::optional<Coordinate>>(); target != nullptr && *target) {
+            if (WorldModel* model = worldModel.Get()) model->MoveCityDirection(**target);
+        }
+    }
+    LogAssist::Info("World: ready");
+    UpdatedVIP();
+}
+
+void WorldScene::LoadCamera() {
+    Motor::GameObject* object = Motor::GameObject::Find(CameraObjectName);
+    TouchCamera* camera = object != nullptr ? object->GetComponent<TouchCamera>() : nullptr;
+    Camera = camera;
+    std::optional<Coordinate>& asked = DefaultTilePosition();
+    Coordinate start;
+    if (asked) {
+        start = *asked;
+    } else if (Skarvo::Model::User* user = CurrentUser()) {
+        start = user->World().CityLocation();
+    }
+    asked.reset();
+    if (camera == nullptr) return;
+    MoveCameraTo(start);
+    Motor::Ref<WorldScene> self(this);
+    camera->OnTouchUp = [self](Motor::GameObject* touched) {
+        if (WorldScene* scene = self.Get())
+            scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
+    };
+}
+
+void WorldScene::MoveCameraTo(Coordinate tile) {
+    TouchCamera* camera = Camera.Get();
+    if (camera == nullptr) return;
+    const Motor::Vector3 at = TileModel::ConvertTileIndexToWorldPosition(tile.X, tile.Y);
+    camera->SetCameraPosition(at.x, at.z);
+    needUpdate = true;
+}
+
+UIBaseHUD* WorldScene::HUD() const {
+    return worldHUD.Get();
+}
+
+bool WorldScene::OnLoadHUD() {
+    if (!UIManager::Verify()) return false;
+    Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
+    worldHUD = UIManager::Instance()->LoadUI<UIWorldHUD>(UIBaseHUD::AssetPath, main);
+    UIWorldHUD* hud = worldHUD.Get();
+    if (hud == nullptr) return false;
+    hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToCity(); });
+    hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
+    hud->ClickMinimap = [](void*, EventArgs<>&) {
+        LogAssist::Info("World: the minimap is not part of this client yet");
+    };
+    hud->UpdateAlert();
+    return true;
+}
+
+// ---- each frame ----
+
+void WorldScene::LateUpdate() {
+    HudScene::LateUpdate();
+    UpdateWorldModel();
+    Skarvo::Model::User* user = CurrentUser();
+    if (user != nullptr) {
+        const DateTime now = user->Now();
+        if (firstQuest || (now - lastUpdateTime).Ticks() > QuestThrottleTicks) {
+            firstQuest = false;
+            lastUpdateTime = now;
+            UpdateQuest();
+        }
+        if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+    }
+    if (sceneFx) sceneFx->Update();
+}
+
+float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {
+    const float lengths = a.magnitude() * b.magnitude();
+    if (lengths <= 0.0f) return 0.0f;
+    const float cosine = std::clamp(Motor::Vector3::Dot(a, b) / lengths, -1.0f, 1.0f);
+    const float angle = std::acos(cosine) * 57.29578f;
+    return Motor::Vector3::Cross(a, b).y < 0.0f ? angle : -angle;
+}
+
+void WorldScene::UpdateWorldModel() {
+    TouchCamera* camera = Camera.Get();
+    WorldModel* model = worldModel.Get();
+    if (camera == nullptr || model == nullptr) return;
+    const Motor::Vector3 cameraPosition = camera->CameraPosition();
+    model->UpdateCurrentCenterCoordinate(cameraPosition.x, cameraPosition.z);
+    model->UpdateMarches();
+    Controller::GameController* game = Game();
+
+    bool refresh = camera->IsChangeCameraState();
+    if (!refresh) refresh = model->IsUpdate();
+    if (!refresh) refresh = needUpdate;
+    if (!refresh) return;
+    ++refreshCount;
+
+    if (UIWorldHUD* hud = worldHUD.Get()) {
+        currentLocation = Coordinate(TileModel::ConvertTileIndexX(cameraPosition.x),
+                                     TileModel::ConvertTileIndexY(cameraPosition.z));
+        hud->SetLocation(currentLocation.X - 1, currentLocation.Y - 1);
+        Skarvo::Model::User* user = CurrentUser();
+        if (user != nullptr && UIManager::Verify()) {
+            const Coordinate castle = user->World().CityLocation();
+            const double distance = Coordinate::GetDistance(castle, currentLocation);
+            const Motor::Vector3 castlePosition =
+                TileModel::ConvertTileIndexToWorldPosition(castle.X, castle.Y);
+            const Motor::Vector2 screen = UIManager::Instance()->GetWorldToScreenPostion(castlePosition);
+            const bool offScreen = !UIManager::Instance()->IsOnScreen(screen);
+            hud->SetActiveCompass(offScreen);
+            if (offScreen) {
+                hud->SetCompassAngle(GetAngleBetween3DVector(Motor::Vector3(1.0f, 0.0f, 1.0f),
+                                                             castlePosition - cameraPosition));
+                hud->SetOwnerCastelDistance(static_cast<int32_t>(distance));
+            }
+        }
+    }
+    (void)game;
+    needUpdate = false;
+}
+
+void WorldScene::UpdateQuest() {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const int32_t count = user->Quest().GetMainRewardableCount() + user->Achievement().GetRewardableCount();
+    UIBaseHUD* hud = HUD();
+    if (hud == nullptr || count == questCount) return;
+    questCount = count;
+    hud->RefreshQuest(count);
+}
+
+void WorldScene::UpdateAfterTileChanged(Coordinate coordinate) {
+    WorldModel* model = worldModel.Get();
+    if (model == nullptr || !model->ContainsLocation(coordinate.X, coordinate.Y)) return;
+    bool created = false;
+    model->UpdateTileModel(coordinate.X, coordinate.Y, created);
+    needUpdate = true;
+}
+
+void WorldScene::InstallPresenterHooks(bool install) {
+    Controller::GameController* game = Game();
+    if (game == nullptr) return;
+    auto& presenter = game->Presenter();
+    if (!install) {
+        presenter.UpdateAfterTileChanged = nullptr;
+        presenter.UpdateWorldModel = nullptr;
+        WorldTileRefresh::Hook() = nullptr;
+        return;
+    }
+    Motor::Ref<WorldScene> self(this);
+    presenter.UpdateAfterTileChanged = [self](Coordinate coordinate,
+                                              const std::shared_ptr<Skarvo::Model::World::Tile>&) {
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler)
+            scene->UpdateAfterTileChanged(coordinate);
+    };
+    presenter.UpdateWorldModel = [self] {
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {
+            scene->needUpdate = true;
+            scene->UpdateWorldModel();
+        }
+    };
+    WorldTileRefresh::Hook() = [self](Coordinate coordinate) {
+        if (WorldScene* scene = self.Get()) scene->UpdateAfterTileChanged(coordinate);
+    };
+}
+
+// ---- navigation ----
+
+void WorldScene::OnClickMoveToCity() {
+    if (auto& change = ChangeToCity()) {
+        change();
+        return;
+    }
+    LogAssist::Info("World: no city to change to");
+}
+
+void WorldScene::OnFocusOnHome() {
+    if (Skarvo::Model::User* user = CurrentUser()) MoveToWorldWithCoordinate(user->World().CityLocation());
+}
+
+void WorldScene::OnFindAndClick(Coordinate coordinate) {
+    MoveCameraTo(coordinate);
+}
+
+void WorldScene::MoveToWorldWithCoordinate(Coordinate coordinate) {
+    MoveCameraTo(coordinate);
+    if (UIManager::Verify()) UIManager::Instance()->CloseAllPopup();
+}
+
+void WorldScene::OnClickedThroneAlarm(void*, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) {
+    using State = Skarvo::Model::World::ThroneStateTrait;
+    Controller::GameController* game = Game();
+    auto throne = game != nullptr ? game->WarOfThrone().Throne() : nullptr;
+    if (!throne) return;
+    switch (e.Value()) {
+    case State::Phase2:
+        MoveToWorldWithCoordinate(throne->FlagLocation());
+        break;
+    case State::CarryingFlag:
+        MoveToWorldWithCoordinate(throne->CurrentFlagLocation());
+        break;
+    case State::Preparation:
+    case State::Phase1:
+        MoveToWorldWithCoordinate(throne->Location());
+        break;
+    default:
+        break;
+    }
+}
+
+void WorldScene::OnWorldCameraMove(EventArgs<>& e) {
+    if (auto* target = dynamic_cast<EventArgs<Coordinate>*>(&e)) MoveCameraTo(target->Value());
+}
+
+// ---- layers, overlays and leaving ----
+
+void WorldScene::OnMainLayerRestored(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(true);
+    if (UIBaseHUD* hud = HUD()) {
+        hud->RefreshMail();
+        hud->CheckBailIconActive();
+    }
+}
+
+void WorldScene::OnMainLayerMinimized(void*, EventArgs<>&) {
+    if (UILayer* main = MainLayer())
+        for (UICanvasObject* canvas : main->GetComponentsInChildren<UICanvasObject>(true))
+            if (Motor::Canvas* ui = canvas->UICanvas()) ui->SetEnabled(false);
+}
+
+void WorldScene::SetUnder() {
+    SetRootsActive("WorldScene", false);
+    SetRootsActive(SceneAssetName, false);
+}
+
+void WorldScene::Restore() {
+    SetActiveSceneAsset(SceneAssetName);
+    SetRootsActive("WorldScene", true);
+    SetRootsActive(SceneAssetName, true);
+}
+
+void WorldScene::Exit() {
+    InstallPresenterHooks(false);
+    HudScene::Exit();
+    if (Controller::GameController* game = Game()) game->World().StopSynchronize();
+    if (WorldModel* model = worldModel.Get()) model->ClearFlagMaterials();
+    sceneFx.reset();
+}
+
+void WorldScene::Destroy() {
+    InstallPresenterHooks(false);
+    if (WorldModel* model = worldModel.Get()) Motor::Object::Destroy(model->gameObject());
+    HudScene::Destroy();
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,110 @@
+#pragma once
+
+// The scene of the world map: the view of the shared 1200 x 1200 map around the world camera, with the
+// player's castle, the other castles, sites, monsters, dungeons, the hell gate and the throne as tile
+// objects (WorldModel), the marches between them, and the world HUD over it all. Its creation holds the
+// loading screen and makes the world model; its start loads the HUD, the "WorldMap" scene asset and the
+// camera (over the castle, or over the tile another scene asked for), opens the scene to the controllers'
+// events and sends the world centre. Each frame, after every other object, it moves the world model's
+// centre to the camera (which moves the area subscription too), advances the march views, and refreshes
+// the tile objects and the HUD's coordinates and compass only in frames in which the camera moved, the
+// model changed or someone asked for it. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/DateTime.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector3.h"
+#include "hud/HudScene.h"
+#include "hud/HudSceneFx.h"
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class UIWorldHUD;
+class WorldModel;
+
+class WorldScene : public HudScene {
+public:
+    using Coordinate = Skarvo::Model::World::Coordinate;
+
+    static constexpr const char* SceneAssetName = "WorldMap";
+    static constexpr const char* CameraObjectName = "Main Camera";
+    static constexpr std::int64_t QuestThrottleTicks = 3'000'000;
+
+    WorldScene();
+    ~WorldScene() override;
+
+    // The tile the next world scene opens at instead of the castle; read and cleared by LoadCamera. Every
+    // tile is a target, (0, 0) too: no value means none.
+    static std::optional<Coordinate>& DefaultTilePosition();
+    // The change back to the city, installed by the client where the city is.
+    static std::function<void()>& ChangeToCity();
+
+    // ---- the scene's hooks ----
+    void Awake() override;
+    Motor::Routine StartSequence() override;
+    void LateUpdate() override;
+    void LoadCamera() override;
+    bool OnLoadHUD() override;
+    void OnLoadCollector() override {}
+    UIBaseHUD* HUD() const override;
+    void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {}
+    void OnPutDownAllianceBuildingFlag() override {}
+    void OnWorldCameraMove(EventArgs<>& e) override;
+    void Exit() override;
+    void SetUnder() override;
+    void Restore() override;
+    void OnMainLayerRestored(void* sender, EventArgs<>& e) override;
+    void OnMainLayerMinimized(void* sender, EventArgs<>& e) override;
+    bool CheckReadyToFx() override { return ScreenUncovered(); }
+    void Destroy() override;
+
+    // ---- the world update ----
+    void UpdateWorldModel();
+    void UpdateQuest();
+    // A tile the world controller changed: its object is brought in line at once.
+    void UpdateAfterTileChanged(Coordinate coordinate);
+
+    // ---- navigation ----
+    void OnClickMoveToCity();
+    void OnFocusOnHome();
+    void OnFindAndClick(Coordinate coordinate);
+    void MoveToWorldWithCoordinate(Coordinate coordinate);
+    void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
+    // Puts the camera over the tile (keeping its height).
+    void MoveCameraTo(Coordinate tile);
+
+    // ---- what the scene shows ----
+    WorldModel* GetWorldModel() const { return worldModel.Get(); }
+    UIWorldHUD* WorldHUD() const { return worldHUD.Get(); }
+    HudSceneFx* SceneFx() const { return sceneFx.get(); }
+    Coordinate CurrentLocation() const { return currentLocation; }
+    int32_t QuestCount() const { return questCount; }
+    // Tile-object refreshes so far (frames that ran the full update).
+    int64_t RefreshCount() const { return refreshCount; }
+    // Set by anyone who wants the next frame to refresh every tile object.
+    bool needUpdate = false;
+
+    // The signed angle in degrees between two vectors, negative when the cross product's y is negative...
+    // positive otherwise, as the compass turns.
+    static float GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b);
+
+private:
+    void InstallPresenterHooks(bool install);
+
+    Motor::Ref<WorldModel> worldModel;
+    Motor::Ref<UIWorldHUD> worldHUD;
+    std::unique_ptr<HudSceneFx> sceneFx;
+    Coordinate currentLocation;
+    int32_t questCount = -1;
+    DateTime lastUpdateTime = DateTime::MinValue;
+    bool firstQuest = true;
+    int64_t refreshCount = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Client
