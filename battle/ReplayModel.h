@@ -41,6 +41,7 @@ FxDirection* SpawnFx(const std::string& name, Motor::Transform* parent, float se
 
 class ReplayModel : public ::Model {
 public:
+    using ::Model::SetPosition;
     static const std::array<std::string_view, 10> HitFxMagicValueKeys;
 
     float moveAccumulateTime = 0;
