@@ -22,7 +22,8 @@
 
 namespace Tarnwick::Skarvo::Client {
 
-SkillPtr ChooseHeroSkill(const Model::World::BattleLog::HeroArrival& arrival, bool isHunt, bool lastWhenNone) {
+SkillPtr ChooseHeroSkill(const Model::World::BattleLog::HeroArrival& arrival, bool isHunt,
+                         bool lastWhenNone) {
     const auto& hero = arrival.Hero();
     const auto family = hero ? hero->Family() : nullptr;
     if (!family) return nullptr;
@@ -56,7 +57,8 @@ void UIHero::Awake() {
         LevelLabel = FindLabel("Level", holder);
     }
     if (Motor::Transform* item = FindChild("_Instantiator_Hero_Item_", transform()))
-        if (Button* button = FindButton("Btn", item)) button->SetAction([this](void*, EventArgs<>&) { ShowSkillInfo(); });
+        if (Button* button = FindButton("Btn", item))
+            button->SetAction([this](void*, EventArgs<>&) { ShowSkillInfo(); });
     Effect = FindChild("Effect", transform());
 }
 
@@ -97,7 +99,8 @@ Motor::Routine UIHero::SkillCast(SkillPtr skill, float skillCastTime) {
     if (effect != nullptr) {
         effect->gameObject()->SetActive(true);
         if (!skill->VisualEffectCasting().empty())
-            AssetAssist::Instantiate(StringFormat::Format(UIEffectPath, {skill->VisualEffectCasting()}), effect);
+            AssetAssist::Instantiate(StringFormat::Format(UIEffectPath, {skill->VisualEffectCasting()}),
+                                     effect);
     }
     co_await Motor::WaitForSeconds(skillCastTime);
     if (Motor::Transform* e = Effect.Get()) e->gameObject()->SetActive(false);
@@ -118,7 +121,8 @@ void UIParticipant::InsertHero(HeroArrivalPtr heroArrival, bool isHunt) {
     if (item == nullptr) return;
     item->SetHero(std::move(heroArrival), isHunt);
     heros.emplace_back(item);
-    item->OnClickHero.Add([this](void* sender, HeroSkillArgs& args) { OnClickSkillInformaion(sender, args); });
+    item->OnClickHero.Add(
+        [this](void* sender, HeroSkillArgs& args) { OnClickSkillInformaion(sender, args); });
 }
 
 void UIParticipant::SetUserName(const std::string& name) {
@@ -157,13 +161,16 @@ void UIParticipants::Insert(const Model::World::BattleLog::Participant& particip
     UIParticipant* group = AssetAssist::Instantiate<UIParticipant>(UIParticipant::ItemPath, parent);
     if (group == nullptr) return;
     items.emplace_back(group);
-    for (const auto& arrival : participant.NewHeroes())
-        if (arrival) group->InsertHero(arrival, isHunt);
-    group->OnClickSkillInformaion.Add([this](void* sender, HeroSkillArgs& args) { OnClickSkillInformaion(sender, args); });
+    if (participant.newHeroes)
+        for (const auto& arrival : *participant.newHeroes)
+            if (arrival) group->InsertHero(arrival, isHunt);
+    group->OnClickSkillInformaion.Add(
+        [this](void* sender, HeroSkillArgs& args) { OnClickSkillInformaion(sender, args); });
     group->SetUserName(participant.UserName().value_or(""));
 }
 
-Motor::Routine UIParticipants::PlaySkillCast(HeroArrivalPtr completeHero, SkillPtr skill, float skillCastTime) {
+Motor::Routine UIParticipants::PlaySkillCast(HeroArrivalPtr completeHero, SkillPtr skill,
+                                             float skillCastTime) {
     for (const auto& item : items)
         if (UIParticipant* group = item.Get())
             if (UIHero* hero = group->GetHero(completeHero)) {
@@ -198,7 +205,8 @@ void UIParticipants::LateUpdate() {
     content->SetSizeDelta(Motor::Vector2(width, content->sizeDelta().y));
     const Motor::Vector3 here = content->localPosition();
     const Motor::Vector3 target(-MaxScrollValue, here.y, here.z);
-    content->SetLocalPosition(Motor::Vector3::Lerp(here, target, static_cast<float>(LerpSpeed) * Motor::Time::deltaTime()));
+    content->SetLocalPosition(
+        Motor::Vector3::Lerp(here, target, static_cast<float>(LerpSpeed) * Motor::Time::deltaTime()));
     if (Motor::Vector3::Distance(content->localPosition(), target) < minimumDistanceListDirection) {
         // The strip is stepped by NextParticipant and PreviousParticipat; the engine's input knows no letter
         // keys, so there is no keyboard stepping.
@@ -212,7 +220,8 @@ void UIActiveSkillGroup::Awake() {
     UIMonoObject::Awake();
     if (Motor::Transform* icon = FindChild("Skill_Icon", transform())) {
         Motor::Transform* instance = nullptr;
-        if (auto* placeholder = icon->gameObject()->GetComponent<UIPrefabInstantiator>()) instance = placeholder->InstanceTransform();
+        if (auto* placeholder = icon->gameObject()->GetComponent<UIPrefabInstantiator>())
+            instance = placeholder->InstanceTransform();
         SkillSetter = instance != nullptr ? instance : icon;
     }
     if (Motor::Transform* text = FindChild("Group_Text", transform())) {
@@ -221,7 +230,8 @@ void UIActiveSkillGroup::Awake() {
     }
 }
 
-void UIActiveSkillGroup::Show(const HeroFactor& factor, const SkillPtr& skill, Motor::Transform* skeletonParent) {
+void UIActiveSkillGroup::Show(const HeroFactor& factor, const SkillPtr& skill,
+                              Motor::Transform* skeletonParent) {
     gameObject()->SetActive(true);
     SetHeroSkeleton(factor.Arrival(), skeletonParent);
     SetSkill(skill, factor.Arrival());

@@ -44,7 +44,8 @@ public:
     static constexpr std::string_view ItemPath = "UI_Prefabs/Replay/Hero_BattleItem";
 
     // What the hero screens give the portrait: the hero's family, level and rank on the thumbnail node.
-    using Binder = std::function<void(Motor::Transform* thumbnail, int32_t familyID, int32_t level, int32_t rank)>;
+    using Binder =
+        std::function<void(Motor::Transform* thumbnail, int32_t familyID, int32_t level, int32_t rank)>;
     static Binder& ThumbnailBinder();
 
     Motor::Ref<Motor::Transform> Thumbnail;

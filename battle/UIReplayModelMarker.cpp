@@ -72,7 +72,8 @@ void UITroopsOffageIndicator::Awake() {
 }
 
 void UITroopsOffageIndicator::Inclease(int32_t value) {
-    if (Label* label = Indicator.Get()) label->SetLabel(UITextExtension::AsPaintedString(Grouped(value), IncleaseColor));
+    if (Label* label = Indicator.Get())
+        label->SetLabel(UITextExtension::AsPaintedString(Grouped(value), IncleaseColor));
     Indicate();
 }
 
@@ -109,9 +110,11 @@ void UIReplayModelMark::Awake() {
 
 void UIReplayModelMark::LoadIndicator() {
     Motor::Transform* link = FindChild("FlyingText_Link", transform());
-    UIPrefabInstantiator* placeholder = link != nullptr ? link->gameObject()->GetComponent<UIPrefabInstantiator>() : nullptr;
+    UIPrefabInstantiator* placeholder =
+        link != nullptr ? link->gameObject()->GetComponent<UIPrefabInstantiator>() : nullptr;
     Motor::GameObject* instance = placeholder != nullptr ? placeholder->Instance() : nullptr;
-    if (link != nullptr && instance == nullptr && link->childCount() > 0) instance = link->GetChild(0)->gameObject();
+    if (link != nullptr && instance == nullptr && link->childCount() > 0)
+        instance = link->GetChild(0)->gameObject();
     if (instance == nullptr) {
         LogAssist::Error("UIReplayModelMarker.Awake => Failed Instatiator Load");
         return;
@@ -152,8 +155,9 @@ bool UIReplayModelMark::UpdateMarking(Motor::Vector2 markingArea) {
 
 void UIReplayModelMark::StepCount() {
     ReplayModel* model = markingModel.Get();
-    const float v = Motor::Mathf::Lerp(static_cast<float>(originUnitCount), static_cast<float>(model->TroopsCount),
-                                       Motor::Time::deltaTime() * 10.0f);
+    const float v =
+        Motor::Mathf::Lerp(static_cast<float>(originUnitCount), static_cast<float>(model->TroopsCount),
+                           Motor::Time::deltaTime() * 10.0f);
     originUnitCount = static_cast<int32_t>(v);
 }
 
@@ -189,7 +193,8 @@ UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
     if (peek == nullptr) return nullptr;
     if (peek->Usable) return peek;
     for (auto& held : Indicators)
-        if (UITroopsOffageIndicator* indicator = held.Get(); indicator != nullptr && indicator->Usable) return indicator;
+        if (UITroopsOffageIndicator* indicator = held.Get(); indicator != nullptr && indicator->Usable)
+            return indicator;
     UITroopsOffageIndicator* copy = Motor::Object::Instantiate(peek, peek->transform());
     Indicators.emplace_back(copy);
     return copy;
@@ -210,7 +215,8 @@ void UIReplayMonsterModelMark::UpdateUI() {
     StepCount();
     int32_t p = 100;
     if (originMonsterHP != 0)
-        p = static_cast<int32_t>(static_cast<float>(originUnitCount) / static_cast<float>(originMonsterHP) * 100.0f);
+        p = static_cast<int32_t>(static_cast<float>(originUnitCount) / static_cast<float>(originMonsterHP) *
+                                 100.0f);
     currentHP = p;
     Desc.Get()->SetLabel(Grouped(std::max(p, 0)) + "%");
 }
@@ -224,10 +230,12 @@ void UIReplayModelMarker::Awake() {
     if (attack != nullptr && defense != nullptr) {
         attack->gameObject()->SetActive(false);
         defense->gameObject()->SetActive(false);
-        Prefab.Set(Motor::Ref<UIReplayModelMark>(attack->gameObject()->GetOrAddComponent<UIReplayModelMark>()),
-                   Motor::Ref<UIReplayModelMark>(defense->gameObject()->GetOrAddComponent<UIReplayModelMark>()));
+        Prefab.Set(
+            Motor::Ref<UIReplayModelMark>(attack->gameObject()->GetOrAddComponent<UIReplayModelMark>()),
+            Motor::Ref<UIReplayModelMark>(defense->gameObject()->GetOrAddComponent<UIReplayModelMark>()));
     } else {
-        LogAssist::Error("UIReplayModelMarker: the mark templates Group_Attack and Group_Defense are missing");
+        LogAssist::Error(
+            "UIReplayModelMarker: the mark templates Group_Attack and Group_Defense are missing");
     }
     if (Motor::Canvas* canvas = gameObject()->GetComponent<Motor::Canvas>()) canvas->SetSortingOrder(-10);
     UIManager* ui = UIManager::Verify() ? UIManager::Instance() : nullptr;
@@ -275,7 +283,8 @@ void UIReplayModelMarker::InsertMonsterMark(ReplayModel* model, int32_t monsterH
 
 void UIReplayModelMarker::UpdatePosition() {
     if (ScreenSize.x == 0 && ScreenSize.y == 0)
-        if (UIManager* ui = UIManager::Verify() ? UIManager::Instance() : nullptr) ScreenSize = ui->HalfScreenSize;
+        if (UIManager* ui = UIManager::Verify() ? UIManager::Instance() : nullptr)
+            ScreenSize = ui->HalfScreenSize;
     for (bool side : {true, false}) {
         auto& list = Marks.Get(side);
         for (auto it = list.begin(); it != list.end(); ++it) {

@@ -67,7 +67,8 @@ void UIUserItem::LoadUI() {
 void UIUserItem::AddUnitCount(const std::string& userName, const std::string& iconName, int32_t troopID,
                               int32_t count, Model::World::Coordinate location) {
     UITroopInformationElement* element = nullptr;
-    if (auto found = troopInformations.find(troopID); found != troopInformations.end()) element = found->second.Get();
+    if (auto found = troopInformations.find(troopID); found != troopInformations.end())
+        element = found->second.Get();
     if (element == nullptr) {
         Motor::Transform* parent = TroopListParent.Get() != nullptr ? TroopListParent.Get() : transform();
         element = AssetAssist::Instantiate<UITroopInformationElement>(ElementPath, parent);
@@ -147,8 +148,10 @@ void UISituationBoard::LoadUI() {
         if (ScrollView.Get() != nullptr) ScrollItemParent = FindChild("Content", ScrollView.Get());
     }
     if (Motor::Transform* buttons = FindChild("03_Btn", transform()))
-        if (Button* confirm = FindButton("01_Confirm", buttons)) confirm->SetAction([this](void*, EventArgs<>&) { OnClickClose(); });
-    if (Button* close = FindButton("btn_Close", transform())) close->SetAction([this](void*, EventArgs<>&) { OnClickClose(); });
+        if (Button* confirm = FindButton("01_Confirm", buttons))
+            confirm->SetAction([this](void*, EventArgs<>&) { OnClickClose(); });
+    if (Button* close = FindButton("btn_Close", transform()))
+        close->SetAction([this](void*, EventArgs<>&) { OnClickClose(); });
 }
 
 UISituationItem* UISituationBoard::Item(bool isOffense) const {
@@ -167,7 +170,8 @@ void UISituationBoard::AddedUnitCount(bool isOffense, int32_t userID, const std:
         item->LoadUI();
         items[isOffense] = item;
     }
-    item->AddUnitCount(userID, userName, iconName, troopID, count, guildName, Model::World::Coordinate::Invalid());
+    item->AddUnitCount(userID, userName, iconName, troopID, count, guildName,
+                       Model::World::Coordinate::Invalid());
 }
 
 void UISituationBoard::SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count,

@@ -47,8 +47,8 @@ public:
     int32_t CurrentTroopCount = 0;
 
     void LoadUI();
-    void AddUnitCount(const std::string& userName, const std::string& iconName, int32_t troopID, int32_t count,
-                      Model::World::Coordinate location);
+    void AddUnitCount(const std::string& userName, const std::string& iconName, int32_t troopID,
+                      int32_t count, Model::World::Coordinate location);
     void SubtractUnitCount(int32_t troopID, int32_t count);
 };
 
@@ -61,8 +61,9 @@ public:
     std::map<int32_t, Motor::Ref<UIUserItem>> userItems;
 
     void LoadUI();
-    void AddUnitCount(int32_t userID, const std::string& userName, const std::string& iconName, int32_t troopID,
-                      int32_t count, const std::string& guildName, Model::World::Coordinate location);
+    void AddUnitCount(int32_t userID, const std::string& userName, const std::string& iconName,
+                      int32_t troopID, int32_t count, const std::string& guildName,
+                      Model::World::Coordinate location);
     void AddUnitCount(int32_t /*monsterID*/, int32_t /*count*/, Model::World::Coordinate /*coordinate*/) {}
     bool SubtractUnitCount(int32_t userID, int32_t troopID, int32_t count);
 };
@@ -78,9 +79,11 @@ public:
     std::map<bool, Motor::Ref<UISituationItem>> items;
 
     void LoadUI();
-    void AddedUnitCount(bool isOffense, int32_t userID, const std::string& userName, const std::string& iconName,
-                        int32_t troopID, int32_t count, const std::string& guildName);
-    void SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count, const std::string& guildName);
+    void AddedUnitCount(bool isOffense, int32_t userID, const std::string& userName,
+                        const std::string& iconName, int32_t troopID, int32_t count,
+                        const std::string& guildName);
+    void SubtractUnitCount(bool isOffense, int32_t userID, int32_t troopID, int32_t count,
+                           const std::string& guildName);
     // A loss without a side (hero skills): every side that holds the player.
     void SubtractUnitCount(int32_t userID, int32_t troopID, int32_t count, const std::string& guildName);
     void OnClickClose() { ClosePopupMenu(); }
