@@ -15,6 +15,7 @@
 #include "battle/UIReplayModelMarker.h"
 #include "battle/UISituationBoard.h"
 #include "controllers/GameController.h"
+#include "controllers/GamePresenter.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
@@ -76,12 +77,12 @@ bool BattleReplayScene::IsPlayable(const BattleLog* log) {
 
 void BattleReplayScene::FetchAndEnter(Controller::GameController& game, int64_t battleID, bool success,
                                       std::string scenery) {
-    game.World().GetBattleLog(battleID, [success, scenery](std::shared_ptr<BattleLog> log) {
+    game.World().GetBattleLog(battleID, [&game, success, scenery](std::shared_ptr<BattleLog> log) {
         if (!IsPlayable(log.get())) {
             // Nothing to play: the replay would open on an empty field and wait for nothing.
             LogAssist::Warning(
                 "BattleReplay: the battle log is missing or has no turns; the replay is not entered");
-            if (UIManager* ui = UI()) ui->ShowToast(Model::ToastTrait::ReplyExpired, "", "", 0);
+            if (auto& toast = game.Presenter().ShowToast) toast(Model::ToastTrait::ReplyExpired, "", "", 0);
             return;
         }
         Enter(std::move(log), success, scenery);
