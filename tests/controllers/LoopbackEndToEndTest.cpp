@@ -23,6 +23,7 @@
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleLog.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
@@ -256,6 +257,29 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheAllianceNameCacheWithoutAll
     EXPECT_EQ(cache->Data().size(), 1u) << "only the entry of id 0";
     EXPECT_TRUE(errors.empty());
     cache->Release();
+}
+
+TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheSampleBattleLogAndNoLogForOtherBattles) {
+    std::shared_ptr<Model::World::BattleLog> sample;
+    std::shared_ptr<Model::World::BattleLog> other = std::make_shared<Model::World::BattleLog>();
+    int answers = 0;
+    game->World().GetBattleLog(99, [&](auto log) {
+        other = log;
+        ++answers;
+    });
+    game->World().GetBattleLog(1, [&](auto log) {
+        sample = log;
+        ++answers;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answers == 2; }));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->ID(), 1);
+    ASSERT_TRUE(sample->turns);
+    EXPECT_EQ(sample->turns->Count(), 60);
+    ASSERT_TRUE((*sample->turns)[0]->participants);
+    EXPECT_EQ((*sample->turns)[0]->participants->Count(), 2);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
