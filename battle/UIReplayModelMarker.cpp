@@ -125,6 +125,7 @@ void UIReplayModelMark::LoadIndicator() {
 
 void UIReplayModelMark::SetMarkingModel(ReplayModel* model) {
     markingModel = model;
+    shownIcon.reset();
     if (model == nullptr) return;
     model->IncleaseCountEvent.Add([this](void* sender, EventArgs<int>& e) { Inclease(sender, e); });
     model->DecleaseCountEvent.Add([this](void* sender, EventArgs<int>& e) { Declease(sender, e); });
@@ -167,7 +168,11 @@ void UIReplayModelMark::UpdateUI() {
     StepCount();
     // A count driven below zero shows 0: a formation hit harder than it is strong is simply gone.
     Desc.Get()->SetLabel(Grouped(std::max(originUnitCount, 0)));
-    if (Image* icon = Icon.Get()) icon->SetImage(AssetAssist::LoadIcon(model->IconName()));
+    // The icon changes only with the model: it is looked up once, not every frame.
+    if (Image* icon = Icon.Get(); icon != nullptr && !shownIcon.has_value()) {
+        shownIcon = model->IconName();
+        icon->SetImage(AssetAssist::LoadIcon(*shownIcon));
+    }
 }
 
 void UIReplayModelMark::Inclease(void*, EventArgs<int>& e) {

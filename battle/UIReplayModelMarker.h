@@ -7,6 +7,8 @@
 // over), and places them every frame at their model's screen point; marks off the screen are hidden.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,7 @@ public:
 
 protected:
     void LoadIndicator();
+    std::optional<std::string> shownIcon;
     // One step of the shown count toward the model's count.
     void StepCount();
 };

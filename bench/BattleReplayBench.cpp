@@ -201,6 +201,6 @@ void BM_BattleReplayFrameAtX4(benchmark::State& state) {
     Motor::Time::SetTimeScale(1);
     Motor::Runtime::Reset();
 }
-BENCHMARK(BM_BattleReplayFrameAtX4)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BattleReplayFrameAtX4)->Unit(benchmark::kMicrosecond)->Iterations(900);
 
 } // namespace

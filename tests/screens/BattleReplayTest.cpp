@@ -12,6 +12,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "net/connection/Routes.h"
 #include "tests/screens/SampleBattle.h"
@@ -321,6 +322,27 @@ TEST_F(BattleReplayTest, AMarkOffTheScreenIsHidden) {
     point = Motor::Vector2(900, 500);
     marker->UpdatePosition();
     EXPECT_TRUE(mark->gameObject()->activeSelf());
+}
+
+// ---- hero skills ----
+
+TEST_F(BattleReplayTest, AHerosProjectileSkillHitsItsTargetAndAnActionWithoutTargetIsSkipped) {
+    auto hero = std::make_shared<Model::Hero>(1401002, 10, 2, 0, nullptr);
+    auto actions = std::make_shared<BattleLog::HeroArrival::ActionList>();
+    actions->Add(std::make_shared<BattleLog::HeroAction>(Coordinate(5, 3), 400));
+    actions->Add(std::make_shared<BattleLog::HeroAction>(Coordinate(9, 9), 50)); // nobody stands there
+    auto arrival = std::make_shared<BattleLog::HeroArrival>(hero, actions, nullptr);
+    BattleReplayScene* scene =
+        Play(Log({Turn({1,
+                        {Side(101, "Aldric", true, {Place(InfantryT1, 1000, {5, 8})}, {arrival}),
+                         Side(202, "Brenna", false, {Place(InfantryT2, 9000, {5, 3})})}}),
+                  Turn({61, {}, {}, {}})}));
+    Motor::Time::SetTimeScale(4);
+    RunGame(20);
+    EXPECT_TRUE(scene->heroSkillQueues.empty());
+    EXPECT_TRUE(scene->SkillFxDirections.empty()) << "the projectile expired and left the list";
+    EXPECT_EQ(scene->Models[1].Get()->TroopsCount, 8600);
+    EXPECT_TRUE(scene->Stopped) << "the timeline went on to the end";
 }
 
 // ---- the whole replay ----
