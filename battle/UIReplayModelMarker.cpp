@@ -48,10 +48,15 @@ void UIModelMark::SetCanvasMapping(std::function<Motor::Vector2(Motor::Vector3)>
     CanvasMapping() = std::move(mapping);
 }
 
+void UIModelMark::SetShown(bool shown) {
+    // Activation walks the mark's subtree: only a change is passed on, not the same state every frame.
+    if (gameObject()->activeSelf() != shown) gameObject()->SetActive(shown);
+}
+
 bool UIModelMark::UpdateMarking(Motor::Vector2 markingArea) {
     const Motor::Vector2 point = CanvasPoint(MarkingPosition());
     const bool inside = IsInclude(point, markingArea);
-    gameObject()->SetActive(inside);
+    SetShown(inside);
     if (!inside) return false;
     if (Motor::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition(point);
     return true;
@@ -148,7 +153,7 @@ bool UIReplayModelMark::CanUsed() const {
 bool UIReplayModelMark::UpdateMarking(Motor::Vector2 markingArea) {
     ReplayModel* model = markingModel.Get();
     const bool active = model != nullptr && model->gameObject()->activeInHierarchy();
-    gameObject()->SetActive(active);
+    SetShown(active);
     if (!active) return false;
     UpdateUI();
     return UIModelMark::UpdateMarking(markingArea);

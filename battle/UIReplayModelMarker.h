@@ -38,6 +38,9 @@ public:
     // +-markingArea; then the mark moves there and the result is true.
     virtual bool UpdateMarking(Motor::Vector2 markingArea);
 
+    // Shows or hides the mark, touching it only on a change.
+    void SetShown(bool shown);
+
     static bool IsInclude(float source, float flag) { return -flag < source && source < flag; }
     static bool IsInclude(Motor::Vector2 source, Motor::Vector2 flag) {
         return IsInclude(source.x, flag.x) && IsInclude(source.y, flag.y);
