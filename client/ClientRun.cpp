@@ -15,9 +15,11 @@
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
+#include "battle/BattleReplayScene.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "client/ClientWiring.h"
+#include "controllers/GameController.h"
 #include "core/LogAssist.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -32,6 +34,7 @@ namespace Tarnwick::Skarvo::Client {
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
     std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
     double timeout = 120.0;
+    int64_t replayBattle = 0;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
@@ -54,6 +57,13 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
             timeout = std::strtod(value.c_str(), &end);
             if (end == value.c_str() || *end != '\0' || !(timeout > 0)) {
                 std::cerr << "--timeout takes a number of seconds above 0\n";
+                return 2;
+            }
+        } else if (option == "--replay") {
+            char* end = nullptr;
+            replayBattle = std::strtoll(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || replayBattle <= 0) {
+                std::cerr << "--replay takes a battle id above 0\n";
                 return 2;
             }
         } else {
@@ -116,9 +126,13 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     };
     bool timedOut = false;
     bool inCity = false;
+    // The developer's way into the battle replay (the battle reports that lead there are not built yet): in
+    // the city, the battle's log is asked for and replayed.
+    bool replayAsked = false, replayShown = false, replayEnded = false;
     ClientFrames run;
     run.setup = [&] { ClientWiring::Install(options); };
-    run.hurry = [&] { return !inCity; };
+    // Headless, a replay is run through without pausing between frames too.
+    run.hurry = [&] { return !inCity || (replayBattle > 0 && !stayAfterLogin && !replayEnded); };
     run.frame = [&] {
         ++frames;
         if (loggedIn && !inCity && SceneManager::Verify()) {
@@ -136,6 +150,37 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
                 std::cout << "skarvo: the city shows " << standing << " buildings on their slots, "
                           << (city->HUD() != nullptr ? "with" : "without") << " its HUD" << std::endl;
             }
+        }
+        if (inCity && replayBattle > 0) {
+            if (!replayAsked) {
+                replayAsked = true;
+                std::cout << "skarvo: asking for the log of battle " << replayBattle << std::endl;
+                if (Controller::GameController::Verify())
+                    BattleReplayScene::FetchAndEnter(*Controller::GameController::Instance(), replayBattle,
+                                                     true,
+                                                     std::string(BattleReplayScene::PlayerBattleSceneName));
+            }
+            if (auto* replay = SceneManager::Instance()->SceneCast<BattleReplayScene>()) {
+                if (!replayShown) {
+                    replayShown = true;
+                    std::cout << "skarvo: replaying battle " << replayBattle << " ("
+                              << replay->Turns.size() + 1 << " turns)" << std::endl;
+                }
+                if (replay->Stopped && !replayEnded) {
+                    replayEnded = true;
+                    std::cout << "skarvo: the replay ended with " << replay->Models.size()
+                              << " models on the field" << std::endl;
+                }
+            }
+            // Headless, a replay run ends with the replay (or when the server had no log for it).
+            if (!stayAfterLogin && replayEnded) return false;
+            if (!stayAfterLogin && !replayShown &&
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count() > timeout) {
+                std::cerr << "skarvo: no replay within " << timeout << " s\n";
+                timedOut = true;
+                return false;
+            }
+            return true;
         }
         // Headless, the run ends once the player stands in the city.
         if (inCity && !stayAfterLogin) return false;

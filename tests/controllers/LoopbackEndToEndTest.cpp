@@ -25,6 +25,7 @@
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "model/world/BattleLog.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
@@ -308,6 +309,29 @@ TEST_F(LoopbackEndToEndTest, JoiningTheAreasAroundAPlaceBringsTheSampleWorldBack
     ASSERT_TRUE(RunUntil([this, area] { return game->World().AreaVersion(area) > 0; }));
     // Every joined area holds its sample farm.
     EXPECT_TRUE(game->World().Map()[Coordinate(304, 304)]);
+}
+
+TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheSampleBattleLogAndNoLogForOtherBattles) {
+    std::shared_ptr<Model::World::BattleLog> sample;
+    std::shared_ptr<Model::World::BattleLog> other = std::make_shared<Model::World::BattleLog>();
+    int answers = 0;
+    game->World().GetBattleLog(99, [&](auto log) {
+        other = log;
+        ++answers;
+    });
+    game->World().GetBattleLog(1, [&](auto log) {
+        sample = log;
+        ++answers;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answers == 2; }));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->ID(), 1);
+    ASSERT_TRUE(sample->turns);
+    EXPECT_EQ(sample->turns->Count(), 60);
+    ASSERT_TRUE((*sample->turns)[0]->participants);
+    EXPECT_EQ((*sample->turns)[0]->participants->Count(), 2);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "model/world/AreaSubscription.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
+#include "net/codec/BattleLogCodecs.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/UserComponentCodecs.h"
@@ -48,6 +49,7 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalMiniGame.h"
@@ -526,6 +528,12 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             if (it->second->World().CityLocation() == *at)
                 return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
         return ServerReply::Empty();
+    });
+    // A recorded battle by its id: the sample battle, else no log (the replay then stays closed).
+    SetRoute(Routes::World::GetBattleLog, [](const ReceivedRequest& request) {
+        const auto id = Arg<int64_t>(request, 0);
+        if (!id || *id != SampleBattleID) return ServerReply::Empty();
+        return ServerReply::Value(Body(SampleBattleLog()));
     });
     // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
     // sent without an answer.

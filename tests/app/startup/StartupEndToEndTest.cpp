@@ -47,6 +47,15 @@ int SampleBundleCount() {
                                 .size());
 }
 
+// The whole megabytes of the sample bundles: the size the download asks to confirm.
+std::int64_t SampleBundleMegabytes() {
+    std::int64_t total = 0;
+    for (const auto& entry : Client::BundlePatcher::ParseHashes(
+             ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes")))
+        total += static_cast<std::int64_t>(entry.size);
+    return total / 1048576;
+}
+
 class StartupEndToEnd : public StartupFixture {
 protected:
     bool Asked(const std::string& route) const {
@@ -100,8 +109,10 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
                             "downloadprogress20", "downloadprogress40", "downloadprogress60",
                             "downloadprogress80", "downloadcomplete", "lumocomplete", "connectcomplete"}))
         << ::testing::PrintToString(Funnels());
-    // The download asked for confirmation of its size (the sample bundles are well below a megabyte).
-    EXPECT_TRUE(Has(popups, "Warning|There are 0MB downloadable contents. Proceed downloading?"));
+    // The download asked for confirmation of its size in whole megabytes.
+    EXPECT_TRUE(Has(popups, "Warning|There are " + std::to_string(SampleBundleMegabytes()) +
+                                "MB downloadable contents. Proceed downloading?"))
+        << ::testing::PrintToString(popups);
     // The screen went from the plain statuses through the patching to the account and server steps.
     EXPECT_TRUE(InOrder(statusKinds, {"Initializing and checking connection...", "Preparing...",
                                       "Connecting to Morvex LUMO...", "Connecting to game server..."}))

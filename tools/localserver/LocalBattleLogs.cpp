@@ -1,0 +1,91 @@
+#include "tools/localserver/LocalBattleLogs.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/user/Hero.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using BattleLog = Model::World::BattleLog;
+using Model::World::Coordinate;
+
+constexpr int32_t InfantryT1 = 4010101;
+constexpr int32_t InfantryT2 = 4010102;
+constexpr int32_t CavalryT1 = 4010201;
+constexpr int32_t MagesT1 = 4010401;
+constexpr int32_t HeroAldric = 1401001;
+
+template <class T> std::shared_ptr<List<std::shared_ptr<T>>> ListOf(std::vector<std::shared_ptr<T>> items) {
+    auto list = std::make_shared<List<std::shared_ptr<T>>>();
+    for (auto& item : items)
+        list->Add(std::move(item));
+    return list;
+}
+
+std::shared_ptr<BattleLog::TroopPlacement> Place(int32_t troop, int32_t count, Coordinate at) {
+    return std::make_shared<BattleLog::TroopPlacement>(troop, count, at);
+}
+
+std::shared_ptr<BattleLog::Participant>
+Side(int32_t userID, std::string name, bool attacker,
+     std::vector<std::shared_ptr<BattleLog::TroopPlacement>> troops,
+     std::vector<std::shared_ptr<BattleLog::HeroArrival>> heroes = {}) {
+    return std::make_shared<BattleLog::Participant>(userID, std::move(name), attacker,
+                                                    heroes.empty() ? nullptr : ListOf(std::move(heroes)),
+                                                    ListOf(std::move(troops)));
+}
+
+template <class T> std::shared_ptr<List<std::shared_ptr<T>>> None() {
+    return std::make_shared<List<std::shared_ptr<T>>>();
+}
+
+std::shared_ptr<BattleLog::Attack> Hit(Coordinate from, Coordinate to, int32_t count, int32_t user,
+                                       int32_t troop) {
+    auto fallen = std::make_shared<BattleLog::FallenCount>();
+    SortedDictionary<int32_t, int32_t> troops;
+    troops.Add(troop, count);
+    fallen->Add(user, troops);
+    return std::make_shared<BattleLog::Attack>(from, to, count, fallen);
+}
+
+} // namespace
+
+std::shared_ptr<BattleLog> SampleBattleLog() {
+    std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    auto hero = std::make_shared<Model::Hero>(HeroAldric, 12, 3, 0, nullptr);
+    auto arrival = std::make_shared<BattleLog::HeroArrival>(
+        hero, ListOf<BattleLog::HeroAction>({std::make_shared<BattleLog::HeroAction>(Coordinate(5, 3), 400)}),
+        std::make_shared<BattleLog::FallenCount>());
+    turns.push_back(std::make_shared<BattleLog::Turn>(
+        1, None<BattleLog::Retreat>(),
+        ListOf<BattleLog::Participant>(
+            {Side(101, "Aldric", true, {Place(InfantryT1, 12000, {5, 8}), Place(MagesT1, 6000, {4, 9})},
+                  {arrival}),
+             Side(202, "Brenna", false, {Place(InfantryT2, 9000, {5, 3}), Place(CavalryT1, 5000, {6, 2})})}),
+        None<BattleLog::Movement>(), None<BattleLog::Attack>()));
+    turns.push_back(std::make_shared<BattleLog::Turn>(
+        61, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
+        ListOf<BattleLog::Movement>(
+            {std::make_shared<BattleLog::Movement>(Coordinate(5, 8), Coordinate(5, 6)),
+             std::make_shared<BattleLog::Movement>(Coordinate(5, 3), Coordinate(5, 5)),
+             std::make_shared<BattleLog::Movement>(Coordinate(6, 2), Coordinate(6, 4))}),
+        None<BattleLog::Attack>()));
+    for (int i = 2; i < 60; ++i) {
+        std::vector<std::shared_ptr<BattleLog::Participant>> joining;
+        if (i == 4) joining.push_back(Side(103, "Corvin", true, {Place(InfantryT1, 4000, {5, 8})}));
+        turns.push_back(std::make_shared<BattleLog::Turn>(
+            60 * i + 1, None<BattleLog::Retreat>(), ListOf(std::move(joining)), None<BattleLog::Movement>(),
+            ListOf<BattleLog::Attack>(
+                {Hit({5, 6}, {5, 5}, 150, 202, InfantryT2), Hit({5, 5}, {5, 6}, 120, 101, InfantryT1),
+                 Hit({4, 9}, {5, 5}, 60, 202, InfantryT2), Hit({6, 4}, {5, 6}, 70, 101, InfantryT1)})));
+    }
+    return std::make_shared<BattleLog>(SampleBattleID, DateTime(2026, 12, 1, 12, 0, 0),
+                                       ListOf(std::move(turns)));
+}
+
+} // namespace Tarnwick::Skarvo::Tools
