@@ -45,7 +45,7 @@ public:
 class BattleTileModel : public ::Model {
 public:
     bool IsOpen = true;
-    Coordinate Coordinate;
+    Rules::World::Coordinate Coordinate;
     void SetPosition(Rules::World::Coordinate coordinate);
 };
 
@@ -58,7 +58,7 @@ public:
     BattleState State = BattleState::Search;
     bool IsOffense = false;
     int32_t UnitCount = 0;
-    Coordinate Coordinate;
+    Rules::World::Coordinate Coordinate;
     Motor::Vector3 TargetPosition;
     Motor::Ref<BattleModel> TargetModel;
     Motor::Ref<BattleTileModel> MoveTargetTile;
