@@ -40,11 +40,13 @@ void VelkaranModel::SetActiveBurnFX(bool isActive) {
 void VelkaranPathModel::PlayBreath(Handler onArriveBreathEvent) {
     runTime = 0.0f;
     timerRunning = true;
+    startedFrame = Motor::Time::frameCount();
     arraiveBreathEvent = std::move(onArriveBreathEvent);
 }
 
 void VelkaranPathModel::LateUpdate() {
-    if (!timerRunning) return;
+    // The delay counts from the frame after the point was reached.
+    if (!timerRunning || Motor::Time::frameCount() == startedFrame) return;
     runTime += Motor::Time::deltaTime();
     if (runTime < delayTime) return;
     timerRunning = false;

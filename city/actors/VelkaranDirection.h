@@ -58,6 +58,7 @@ private:
     Handler arraiveBreathEvent;
     bool timerRunning = false;
     float runTime = 0.0f;
+    std::int64_t startedFrame = -1;
 };
 
 class VelkaranDirection : public MonoObject {

@@ -541,6 +541,13 @@ void UIHappening::Attach(HappeningSiteModels* sites, UIHappeningCanvas* canvas, 
     cityHUD = hud;
 }
 
+HappeningSiteModel* UIHappening::PlaceOf(int32_t happeningID, int32_t rnd) const {
+    HappeningSiteModels* sites = happeningSiteModels.Get();
+    const std::size_t count = sites != nullptr ? sites->CountOf(happeningID) : 0;
+    if (count == 0 || rnd < 0) return nullptr;
+    return sites->GetModel(happeningID, static_cast<int32_t>(rnd % static_cast<int32_t>(count)));
+}
+
 bool UIHappening::IsShown(int32_t happeningID) const {
     auto found = activeHappening.find(happeningID);
     return found != activeHappening.end() && found->second;

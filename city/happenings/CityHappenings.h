@@ -226,6 +226,8 @@ public:
     UIHappeningCanvas* GetHappeningCanvas() const { return happeningCanvas.Get(); }
     HappeningSiteModels* Sites() const { return happeningSiteModels.Get(); }
     bool IsShown(int32_t happeningID) const;
+    // The place of a happening for the model's random number: entry rnd mod count; null without places.
+    HappeningSiteModel* PlaceOf(int32_t happeningID, int32_t rnd) const;
 
 private:
     Motor::Ref<HappeningSiteModels> happeningSiteModels;

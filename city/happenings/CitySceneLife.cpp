@@ -245,7 +245,8 @@ void CityScene::SetupSpecialEffects() {
 
 void CityScene::QueueLevelUpShows() {
     Model::User* user = CurrentUser();
-    if (!sceneFx || user == nullptr) return;
+    if (user == nullptr) return;
+    if (!sceneFx) sceneFx = std::make_unique<HudSceneFx>(*this);
     if (CityShowRules::LordRewardDue(*user)) sceneFx->Insert(std::make_shared<LevelUpLordFxComponent>(*this));
     // Both shows are of one kind: with the lord's queued, the castle's waits for a later profile update.
     if (CityShowRules::CastleShowPending(*user))
