@@ -253,9 +253,9 @@ void TroopReviewDragonNest::LateUpdate() {
 
 // ---- the parade ----
 
-int32_t TroopReviewDirection::DragonID(int32_t& cached, const char* constant) {
-    if (cached < 0) cached = Skarvo::Model::MagicValue::Get(constant);
-    return cached;
+int32_t TroopReviewDirection::DragonID(std::optional<int32_t>& cached, const char* constant) {
+    if (!cached) cached = Skarvo::Model::MagicValue::Get(constant);
+    return *cached;
 }
 
 int32_t TroopReviewDirection::CopperDragonID() {

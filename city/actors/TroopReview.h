@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,11 +126,11 @@ public:
     void ClearDragon();
 
 private:
-    int32_t DragonID(int32_t& cached, const char* constant);
-    int32_t copperID = -1;
-    int32_t brassID = -1;
-    int32_t bronzeID = -1;
-    int32_t silverID = -1;
+    int32_t DragonID(std::optional<int32_t>& cached, const char* constant);
+    std::optional<int32_t> copperID;
+    std::optional<int32_t> brassID;
+    std::optional<int32_t> bronzeID;
+    std::optional<int32_t> silverID;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -148,6 +148,36 @@ void CityForestModel::Awake() {
     if (!forestTemplate) forestTemplate = transform()->Find("ForestTemplate");
     if (forestTemplate) forestTemplate->gameObject()->SetActive(false);
     if (!dragonDirection) dragonDirection = GetComponentInChildren<VelkaranDirection>(true);
+    // A patch whose flight is only its points ("DragonDirection" with one child per point, the burning one
+    // named "Burn") gets its curve and flight here, flown by the lord's dragon model.
+    if (!dragonDirection)
+        if (Motor::Transform* flight = transform()->Find("DragonDirection")) {
+            Motor::GameObject* object = flight->gameObject();
+            const bool wasActive = object->activeSelf();
+            object->SetActive(false);
+            auto* curve = object->GetOrAddComponent<BezierCurve>();
+            if (curve->pointCount() == 0)
+                for (int i = 0; i < flight->childCount(); ++i) {
+                    Motor::Transform* point = flight->GetChild(i);
+                    curve->AddPoint(point);
+                    if (point->gameObject()->name() == "Burn")
+                        point->gameObject()->GetOrAddComponent<VelkaranPathModel>()->isBurning = true;
+                }
+            auto* direction = object->GetOrAddComponent<VelkaranDirection>();
+            if (Motor::Transform* dragon =
+                    AssetAssist::LoadTemplateObject("character_prefab/player/Player_dragon"))
+                direction->DragonTemplate = dragon->gameObject();
+            object->SetActive(wasActive);
+            dragonDirection = direction;
+        }
+    if (!burningDirectionModel)
+        if (Motor::Transform* burn = transform()->Find("Burning")) {
+            auto* model = burn->gameObject()->GetOrAddComponent<BurningForestDircetionModel>();
+            model->burnFxCount = 5;
+            if (Motor::Transform* fire = AssetAssist::LoadTemplateObject("3D_Effect_Prefab/ForestFire"))
+                model->fireTemplate = fire;
+            burningDirectionModel = model;
+        }
     if (!burningDirectionModel)
         burningDirectionModel = GetComponentInChildren<BurningForestDircetionModel>(true);
 }
@@ -231,7 +261,13 @@ void CityForestModel::StartBurningForest(VelkaranPathModel* pathPoint) {
 }
 
 void CityForestModel::EndBurningForest() {
-    if (AnimationAssist* animation = forestAnimationAssist.Get()) animation->SetTrigger(VanishClip);
+    AnimationAssist* animation = forestAnimationAssist.Get();
+    // A forest without its vanish clip would never report its end and never open its slots: it goes at once.
+    if (animation == nullptr || animation->GetAnimationClip(VanishClip) == nullptr) {
+        HideForest();
+        return;
+    }
+    animation->SetTrigger(VanishClip);
 }
 
 void CityForestModel::SetForestColour(float grey) {
@@ -265,6 +301,8 @@ void CityForestModel::LateUpdate() {
 void CityForests::Load(Motor::Transform* parent, int32_t castleLevel, int32_t openedSlots) {
     queue.clear();
     Motor::Transform* connector = AssetAssist::LoadTemplateObject(ConnectorPath);
+    // A city asset may carry the templates itself, under an inactive object of the connector's name.
+    if (connector == nullptr) connector = AssetAssist::FindObject("CityForestConnector");
     for (const ResourceSlotRise& rise : ResourceSlotRises::Covered(castleLevel, openedSlots)) {
         if (connector == nullptr || rise.TemplateIndex >= connector->childCount()) continue;
         Motor::GameObject* copy =

@@ -23,6 +23,7 @@
 #include "model/records/PlayerInfo.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Throne.h"
@@ -274,6 +275,22 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheFreeFinishQuestions) {
     game->Construction().UpgradeableForFree(501, [&](bool free) { answers.push_back(free); });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The castle's show recorded, a forest's slots opened and a happening claimed too early: the local server
+// answers each by the model's rules on its own view of the player.
+TEST_F(LoopbackEndToEndTest, TheLocalServerRecordsTheCastleShowTheForestSlotsAndRefusesAHappeningNotDue) {
+    auto& city = game->CurrentUser()->City();
+    city.SetEffectCastleLevel(0);
+    std::vector<bool> answers;
+    game->Construction().UpdateEffectCastleLevel([&](bool done) { answers.push_back(done); });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_EQ(city.EffectCastleLevel(), city.CastleLevel());
+    const auto serverView = server->Player(game->CurrentUser()->ID());
+    ASSERT_TRUE(serverView);
+    EXPECT_EQ(serverView->City().EffectCastleLevel(), serverView->City().CastleLevel());
     EXPECT_TRUE(errors.empty());
 }
 
