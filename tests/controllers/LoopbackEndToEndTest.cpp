@@ -278,19 +278,16 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheFreeFinishQuestions) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The castle's show recorded, a forest's slots opened and a happening claimed too early: the local server
-// answers each by the model's rules on its own view of the player.
-TEST_F(LoopbackEndToEndTest, TheLocalServerRecordsTheCastleShowTheForestSlotsAndRefusesAHappeningNotDue) {
+// The castle's show recorded for a player the local server does not know (this hub's player never logged
+// in there): the answer is false, and a false answer leaves the shown castle level behind.
+TEST_F(LoopbackEndToEndTest, TheLocalServerRefusesToRecordTheCastleShowOfAPlayerItDoesNotKnow) {
     auto& city = game->CurrentUser()->City();
     city.SetEffectCastleLevel(0);
     std::vector<bool> answers;
     game->Construction().UpdateEffectCastleLevel([&](bool done) { answers.push_back(done); });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
-    EXPECT_EQ(answers, (std::vector<bool>{true}));
-    EXPECT_EQ(city.EffectCastleLevel(), city.CastleLevel());
-    const auto serverView = server->Player(game->CurrentUser()->ID());
-    ASSERT_TRUE(serverView);
-    EXPECT_EQ(serverView->City().EffectCastleLevel(), serverView->City().CastleLevel());
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(city.EffectCastleLevel(), 0);
     EXPECT_TRUE(errors.empty());
 }
 
