@@ -233,6 +233,10 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
 // ---- taps ----
 
 void CityScene::OnClick3DObject(Motor::GameObject* touched) {
+    TouchCamera* camera = Camera.Get();
+    if (camera != nullptr && camera->BlockedInput()) return;
+    // A forest patch over locked production slots takes its own tap.
+    if (OnClickForest(touched)) return;
     OnClickBuildingModel(touched != nullptr ? BuildingModel::GetBuildingModel(touched) : nullptr);
 }
 

@@ -10,14 +10,21 @@
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "city/actors/CityLord.h"
 #include "city/actors/ProductionBuildingModel.h"
+#include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CityEnvironmentLight.h"
+#include "city/happenings/CityForest.h"
+#include "city/happenings/CityHappenings.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/interaction/UIBuildingGauge.h"
 #include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueHooks.h"
 #include "city/queues/CityQueueManager.h"
+#include "city/scene/CitySceneResources.h"
 #include "city/scene/NameTagSystem.h"
 #include "city/scene/NotificationHasWonder.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
@@ -259,6 +266,7 @@ Motor::Routine CityScene::StartSequence() {
     // Step 2: the slots with their buildings, the start's bubbles, the HUD's badges.
     Slots();
     if (collectors) collectors->LoadCollectIcon();
+    SetupCityLife();
     LoadAlliance();
     LoadQuest();
 
@@ -294,6 +302,7 @@ Motor::Routine CityScene::StartSequence() {
                 processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
     }
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
+    SetupSpecialEffects();
     UpdatedVIP();
 }
 
@@ -405,6 +414,11 @@ void CityScene::LateUpdate() {
     if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
         lastUpdateTime = now;
         if (UICityHUD* hud = CityHUD()) hud->CheckTip();
+    }
+    // The happenings are polled at most once per 0.3 s of model time.
+    if (happening && (now - lastHappeningPoll).Ticks() >= ThrottleTicks) {
+        lastHappeningPoll = now;
+        happening->Update();
     }
     if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
 }
@@ -582,6 +596,10 @@ void CityScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
     // The castle's level-up show comes with its own part of the city.
     if (trigger == HudSceneFxTrigger::LevelUpLord)
         sceneFx->Insert(std::make_shared<LevelUpLordFxComponent>(*this));
+    Model::User* user = CurrentUser();
+    if (trigger == HudSceneFxTrigger::LevelUpCastle && user != nullptr &&
+        CityShowRules::CastleShowPending(*user))
+        sceneFx->Insert(std::make_shared<LevelUpCastleFxComponent>(*this));
 }
 
 void CityScene::OnMainLayerRestored(void*, EventArgs<>&) {

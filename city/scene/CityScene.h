@@ -60,6 +60,15 @@ class UICanvasBuildingGauge;
 class UIShortenPopup;
 class CityCollectors;
 class CityQueueHooks;
+class CityForestModel;
+class CityForests;
+class CityLord;
+class CitySceneResources;
+class CityEnvironmemtLight;
+class TroopReviewDirection;
+class UICastleLevelUpPopup;
+class UIHappening;
+class UIRandomDialogue;
 class SlotModels;
 class UICityBuildingModelContextMenu;
 class UICityHUD;
@@ -236,7 +245,7 @@ public:
     void AttachWakeupBubble() override;
 
     // ---- troops, guidance, alliance support, payment, wake-up and construction events ----
-    void UpdateTroopReviewDirection() override {}
+    void UpdateTroopReviewDirection() override;
     void InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_t troopID,
                                     std::int32_t troopCount) override;
     void InsertClinicTroopReviewDirection(
@@ -366,7 +375,52 @@ public:
     void OnClickBuyItem(int32_t itemID, int32_t count);
     void OnClickItemUse(int32_t itemID, int32_t count);
 
+    // ---- the city's life: lord, parade, happenings, dialogues, effects, shows, forests and light ----
+    // The scene's living props, the lord and the parade, found while the effects are set up.
+    CitySceneResources* SceneResources() const { return sceneResources.Get(); }
+    CityLord* Lord() const { return cityLord.Get(); }
+    TroopReviewDirection* Parade() const { return parade.Get(); }
+    UIHappening* Happenings() const { return happening.get(); }
+    CityForests* Forests() const { return forests.get(); }
+    CityEnvironmemtLight* EnvironmentLight() const { return light.get(); }
+    UIRandomDialogue* RandomDialogue() const { return randomDialogue.Get(); }
+    // The lord, the random dialogues, the health and guard effects, the level-up shows and the banishment
+    // notice; the last step of the start.
+    void SetupSpecialEffects();
+    // Queues the lord's level-up show when a reward is due, else the castle's when its shown level lags.
+    void QueueLevelUpShows();
+    // The happenings' canvas and places, the parade, the forests over the locked production slots and the
+    // day light.
+    void SetupCityLife();
+    Motor::Routine PlayCastleLevelUp();
+    void StopCastleLevelUp();
+    void StartRandomDialogue();
+    Motor::Routine RandomDialogProcess();
+    // A tap on a forest patch (true when the touched object belongs to one).
+    bool OnClickForest(Motor::GameObject* touched);
+    // The tutorial's lesson for a building the castle level unlocked; true when one starts (installed by
+    // the tutorial; none: no lesson).
+    static std::function<bool(int32_t buildingID)>& StartUnlockCityBuildingTutorial();
+    // The lord model the player chose (1-based; installed by the lord screens; none: the first).
+    static std::function<int32_t()>& LordModelPreference();
+
 private:
+    Motor::Routine LordHpEffect();
+    Motor::Routine GuardCastleEffect();
+    void SetLordTrigger(int32_t state);
+    void OfferForestBubble(CityForestModel* patch);
+    Motor::Ref<CitySceneResources> sceneResources;
+    Motor::Ref<CityLord> cityLord;
+    Motor::Ref<TroopReviewDirection> parade;
+    std::unique_ptr<UIHappening> happening;
+    std::unique_ptr<CityForests> forests;
+    std::unique_ptr<CityEnvironmemtLight> light;
+    Motor::Ref<UIRandomDialogue> randomDialogue;
+    Motor::Ref<UICastleLevelUpPopup> castleLevelUpBanner;
+    Motor::Ref<MonoObject> castleLevelUpEffect;
+    Motor::Ref<::Model> forestBubbleTarget;
+    DateTime lastHappeningPoll = DateTime::MinValue;
+
     static void LogLoadingTime();
     std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);
     Motor::Component* MakePopup(const PopupSpec& spec);

@@ -21,6 +21,8 @@ void BezierCurve::AddPoint(Motor::Transform* point, std::optional<Vector3> handl
 Vector3 BezierCurve::GetPosition(const BezierPoint& from, const BezierPoint& to, float t) {
     const Vector3 p0 = from.position();
     const Vector3 p1 = to.position();
+    // Every shape ends on its end point: a parameter past either end stays there.
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     const float u = 1.0f - t;
     if (from.handle2 && to.handle1) {
         const Vector3 c0 = p0 + *from.handle2;
@@ -31,7 +33,7 @@ Vector3 BezierCurve::GetPosition(const BezierPoint& from, const BezierPoint& to,
         const Vector3 c = from.handle2 ? p0 + *from.handle2 : p1 + *to.handle1;
         return p0 * (u * u) + c * (2.0f * u * t) + p1 * (t * t);
     }
-    return Vector3::LerpUnclamped(p0, p1, t);
+    return Vector3::Lerp(p0, p1, t);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -34,8 +34,8 @@ public:
                   std::optional<Motor::Vector3> handle2 = std::nullopt);
     void ClearPoints() noexcept { points.clear(); }
 
-    // The position between `from` and `to` at parameter t; t is not limited to [0, 1], so values past 1
-    // go on along the same polynomial.
+    // The position between `from` and `to` at parameter t, taken within [0, 1]: past 1 the position stays
+    // on `to`, below 0 on `from`.
     static Motor::Vector3 GetPosition(const BezierPoint& from, const BezierPoint& to, float t);
     // The same between the points `index` and `index` + 1.
     Motor::Vector3 GetPosition(int index, float t) const {

@@ -67,6 +67,9 @@ Motor::Routine BezierCurveFollowing::Follow(Motor::Transform* target) {
         const Vector3 nextPosition = next.position();
         const Vector3 heading = nextPosition - mover->position();
         const float deltaTime = Motor::Time::deltaTime();
+        // The position above was taken at the parameter before this step; a parameter at the segment's end
+        // is an arrival even when one long frame carried it there.
+        const bool atEnd = t >= 1.0f;
         t += total > 0.0f ? deltaTime / total : 1.0f;
         // On the next point itself there is no heading; keep the present one rather than snap to identity.
         if (heading != Vector3::zero)
@@ -74,7 +77,7 @@ Motor::Routine BezierCurveFollowing::Follow(Motor::Transform* target) {
                 Quaternion::Lerp(mover->localRotation(), Quaternion::LookRotation(heading), deltaTime));
         mover->SetPosition(to);
 
-        if (Vector3::Distance(mover->position(), nextPosition) < 1.0f) {
+        if (atEnd || Vector3::Distance(mover->position(), nextPosition) < 1.0f) {
             index += 1;
             if (index + 1 < BezierCurve->pointCount()) {
                 t = 0.0f;

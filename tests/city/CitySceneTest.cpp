@@ -249,8 +249,10 @@ TEST_F(CitySceneTest, AHidingPopupSwitchesTheMainLayersCanvasesAndTheLordsLevelU
     EXPECT_TRUE(bubbles->enabled());
 
     ASSERT_NE(city->SceneFx(), nullptr) << "made by the start";
+    // The start may have queued the castle's show (its shown level lags); an unknown trigger adds nothing.
+    const std::size_t before = city->SceneFx()->ProcessList().size();
     city->OnHudSceneFxTrigger(static_cast<CityScene::HudSceneFxTrigger>(7));
-    EXPECT_TRUE(city->SceneFx()->ProcessList().empty()) << "an unknown trigger does nothing";
+    EXPECT_EQ(city->SceneFx()->ProcessList().size(), before) << "an unknown trigger does nothing";
     city->OnHudSceneFxTrigger(CityScene::HudSceneFxTrigger::LevelUpLord);
     city->OnHudSceneFxTrigger(CityScene::HudSceneFxTrigger::LevelUpLord);
     const std::size_t queued =

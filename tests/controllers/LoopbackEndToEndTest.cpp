@@ -23,6 +23,7 @@
 #include "model/records/PlayerInfo.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/BattleLog.h"
@@ -291,6 +292,19 @@ TEST_F(LoopbackEndToEndTest, TheLocalServerAnswersTheFreeFinishQuestions) {
     game->Construction().UpgradeableForFree(501, [&](bool free) { answers.push_back(free); });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The castle's show recorded for a player the local server does not know (this hub's player never logged
+// in there): the answer is false, and a false answer leaves the shown castle level behind.
+TEST_F(LoopbackEndToEndTest, TheLocalServerRefusesToRecordTheCastleShowOfAPlayerItDoesNotKnow) {
+    auto& city = game->CurrentUser()->City();
+    city.SetEffectCastleLevel(0);
+    std::vector<bool> answers;
+    game->Construction().UpdateEffectCastleLevel([&](bool done) { answers.push_back(done); });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(city.EffectCastleLevel(), 0);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/ExceptionCode.h"
 #include "core/IRandom.h"
+#include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/Item.h"
@@ -509,7 +510,28 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Sent, without an answer, by the first login of a player.
-    SetRoute(Routes::Happening::SetInitialTime, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // Sent, without an answer, by the first login of a player: the server's view of the player starts its
+    // happenings' clock there.
+    SetRoute(Routes::Happening::SetInitialTime, [this](const ReceivedRequest& request) {
+        const auto at = Arg<DateTime>(request, 0);
+        const auto player = Player(request.UserID);
+        if (player && at && player->City().HappeningInitialTime() == DateTime::MinValue)
+            player->City().SetHappeningInitialTime(*at);
+        return ServerReply::None();
+    });
+    // A happening claimed by the player: the model's rules decide (a refusal is answered with its code).
+    SetRoute(Routes::Happening::CompleteHappening, [this](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto player = Player(request.UserID);
+        if (!id || !player)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::HappeningInvalidID));
+        try {
+            player->City().CompleteHappening(*id);
+        } catch (const SkarvoException& refused) {
+            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
+        }
+        return ServerReply::None();
+    });
     // Sent, without an answer, by the daily attendance check of the city.
     SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
     // The player card: the public record of a player by id or of the city on a tile (none: no record).
@@ -623,6 +645,26 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     SetRoute(Routes::Construction::Collect, none);
     SetRoute(Routes::Construction::Complete, none);
     SetRoute(Routes::Construction::Destroy, none);
+    // The forest over a castle level's production slots burnt away: the slots of that level open.
+    SetRoute(Routes::Construction::OpenProductionBuildingSlot, [this](const ReceivedRequest& request) {
+        const auto level = Arg<int32_t>(request, 0);
+        const auto player = Player(request.UserID);
+        if (level && player) {
+            try {
+                player->City().OpenProductionBuildingSlots(*level);
+            } catch (const SkarvoException&) {
+                // A level the castle has not reached opens nothing.
+            }
+        }
+        return ServerReply::None();
+    });
+    // The castle's level-up show was seen: the shown level becomes the castle's level.
+    SetRoute(Routes::Construction::UpdateEffectCastleLevel, [this](const ReceivedRequest& request) {
+        const auto player = Player(request.UserID);
+        if (!player) return ServerReply::Value(Body(false));
+        player->City().SetEffectCastleLevel(player->City().CastleLevel());
+        return ServerReply::Value(Body(true));
+    });
     SetRoute(Routes::Construction::ConstructionPossibleForFree, [this](const ReceivedRequest& request) {
         const auto family = Arg<int32_t>(request, 1);
         const auto player = Player(request.UserID);

@@ -93,17 +93,28 @@ TEST_F(BezierCurveFollowingTest, LoopStartsOverAtTheFirstPoint) {
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(BezierCurveFollowingTest, AStepThatMissesThePointGoesOnPastIt) {
-    // 4 units a frame: the mover passes 8 and 12, never within 1.0 of the point at 10, and the parameter
-    // keeps growing past the segment's end.
+TEST_F(BezierCurveFollowingTest, AStepThatOvershootsThePointStopsOnItAndArrives) {
+    // 4 units a frame would pass 8 and 12, never within 1.0 of the point at 10: the parameter stops at the
+    // segment's end, so the mover stands on the point and the run finishes.
     BezierCurveFollowing* following = MakeCurve(2, false);
     following->Duration = 0.1f;
     Motor::Transform* mover = MakeMover();
     following->StartCoroutine(following->Follow(mover));
     Frames(10, 0.04f);
     EXPECT_EQ(arrived, (std::vector<int32_t>{0}));
-    EXPECT_EQ(finished, 0);
-    EXPECT_GT(mover->position().x, 30.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(mover->position(), Vector3(10.0f, 0.0f, 0.0f));
+}
+
+TEST_F(BezierCurveFollowingTest, OneLongFrameOnAStraightSegmentArrives) {
+    BezierCurveFollowing* following = MakeCurve(2, false);
+    following->Duration = 1.0f;
+    Motor::Transform* mover = MakeMover();
+    following->StartCoroutine(following->Follow(mover));
+    Frames(1, 3.0f);
+    Frames(1, 3.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(mover->position(), Vector3(10.0f, 0.0f, 0.0f));
 }
 
 TEST_F(BezierCurveFollowingTest, WithoutACurveFollowFails) {

@@ -29,9 +29,11 @@ TEST_F(BezierCurveTest, SegmentShapeFollowsTheHandlesThatAreSet) {
     const BezierPoint plainA = Point({0, 0, 0});
     const BezierPoint plainB = Point({4, 0, 0});
 
-    // Straight line, extended past its end.
+    // Straight line; a parameter past either end stays on that end.
     EXPECT_EQ(BezierCurve::GetPosition(plainA, plainB, 0.25f), Vector3(1, 0, 0));
-    EXPECT_EQ(BezierCurve::GetPosition(plainA, plainB, 1.5f), Vector3(6, 0, 0));
+    EXPECT_EQ(BezierCurve::GetPosition(plainA, plainB, 1.5f), Vector3(4, 0, 0));
+    EXPECT_EQ(BezierCurve::GetPosition(plainA, plainB, -0.5f), Vector3(0, 0, 0));
+    EXPECT_EQ(BezierCurve::GetPosition(a, b, 2.0f), Vector3(4, 0, 0));
     // Quadratic through the one handle set: 2 u t c at t = 0.5 gives half the control's height.
     EXPECT_EQ(BezierCurve::GetPosition(a, plainB, 0.5f), Vector3(1, 2, 0));
     EXPECT_EQ(BezierCurve::GetPosition(plainA, b, 0.5f), Vector3(3, 2, 0));

@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "tests/city/SampleCity.h"
 #include "tests/support/WindowScreenFixture.h"
 
@@ -47,6 +49,9 @@ TEST_F(CityTapWindowTest, ATapOnTheAcademyOpensItsRing) {
     Model::User& player = *Hub().CurrentUser();
     SampleCity::Place(player, 1, 501, Castle + 2);
     SampleCity::Place(player, 2, 502, Academy + 1);
+    // No level-up show is due: a playing show would hold the camera's input.
+    player.City().SetEffectCastleLevel(player.City().CastleLevel());
+    player.General().SetLastRewardedLevel(player.General().Level());
     Client::CityScene* city = SampleCity::Start([this] { Frame(); });
     ASSERT_TRUE(city->ReadyToHandler);
     Client::TouchCamera* camera = city->Camera.Get();
