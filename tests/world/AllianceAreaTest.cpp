@@ -200,3 +200,25 @@ TEST(AllianceAreaTest, OutlineIsRecomputedAfterAChange) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// Some tile shapes (here an L of five tiles) lead the walk round a loop that never meets its start again:
+// it stops at its bound and draws nothing instead of hanging the frame. Footprint areas close as before.
+TEST(AllianceAreaTest, WalkThatNeverClosesStopsAtItsBound) {
+    Client::AllianceArea area;
+    for (Coordinate tile :
+         {Coordinate(1, 0), Coordinate(2, 0), Coordinate(3, 0), Coordinate(2, 1), Coordinate(3, 1)})
+        area.Add(tile);
+    EXPECT_TRUE(area.Vectors().empty());
+    EXPECT_TRUE(area.WalkAborted());
+
+    Client::AllianceArea square;
+    ASSERT_TRUE(square.Add(Flag(0, 10, 10), Now));
+    EXPECT_EQ(square.Vectors().size(), 4u);
+    EXPECT_FALSE(square.WalkAborted());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -365,6 +365,7 @@ AllianceArea::EdgeType AllianceArea::GetNextDirection(EdgeType current, EdgeType
 
 void AllianceArea::Refresh() {
     isDirty = false;
+    walkAborted = false;
     vectors.clear();
     if (factors.empty()) return;
     const Coordinate start = factors.front();
@@ -382,6 +383,7 @@ void AllianceArea::Refresh() {
             Logger::Warning("Territory outline from ({0}, {1}) did not close within {2} steps; not drawn",
                             {start.X, start.Y, static_cast<int64_t>(limit)});
             vectors.clear();
+            walkAborted = true;
             return;
         }
         current = current + Offset(direction);

@@ -82,6 +82,8 @@ public:
     // The outline vertices in walk order (the closing vertex is not repeated); empty when nothing is covered
     // or when the walk did not close within its step bound.
     const std::vector<OutlinePoint>& Vectors();
+    // The last walk ran into its step bound (and drew nothing).
+    bool WalkAborted() const { return walkAborted; }
 
 private:
     using Neighbours = std::array<bool, 9>; // indexed by the direction values T ... BL
@@ -98,6 +100,7 @@ private:
 
     std::vector<TerritoryMember> models;
     bool isDirty = false;
+    bool walkAborted = false;
     std::vector<Model::World::Coordinate> factors;
     std::vector<OutlinePoint> vectors;
     Neighbours currentAvailableDictionary{};
