@@ -17,12 +17,14 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIManager.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/scene/WorldScene.h"
+#include "world/search/UICoordinateSearchPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -146,6 +148,61 @@ TEST_F(WorldSceneTest, TileChangesFromTheControllerReachTheShownObjects) {
     // Leaving stops the presenter hooks.
     world->Exit();
     EXPECT_FALSE(Hub().Presenter().UpdateAfterTileChanged);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The location panel's search button opens the coordinate search; typed numbers stay on the map while
+// typed (an off-map 1500 becomes the last tile 1199, a negative one 0), and the confirm moves the camera
+// there and closes the popup. Empty fields confirm (0, 0); cancel moves nothing; a second opening is empty.
+TEST_F(WorldSceneTest, TheCoordinateSearchKeepsTheTileOnTheMapAndMovesTheView) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world->WorldHUD(), nullptr);
+    Tap("World_Location/01_Btn");
+    Client::UICoordinateSearchPopup* search = world->CoordinateSearchPopup();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->gameObject()->activeSelf());
+    ASSERT_NE(search->X(), nullptr);
+    ASSERT_NE(search->Y(), nullptr);
+
+    search->X()->SetText("1500");
+    search->Y()->SetText("-4");
+    Frame();
+    EXPECT_EQ(search->X()->Text(), "1199");
+    EXPECT_EQ(search->Y()->Text(), "0");
+    search->Y()->SetText("77");
+    Tap("Popup_SearchTextField/Group/Pupup_Bg/03_Btn/02_Confirm");
+    EXPECT_FALSE(search->gameObject()->activeSelf());
+    const Motor::Vector3 at = world->Camera->CameraPosition();
+    const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(1199, 77);
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.z, expected.z);
+
+    // Cancel: nothing moves; the next opening shows empty fields, and confirming them gives (0, 0).
+    world->OpenCoordinateSearch();
+    EXPECT_EQ(search->X()->Text(), "");
+    search->X()->SetText("12");
+    Tap("Popup_SearchTextField/Group/Pupup_Bg/03_Btn/01_Cancel");
+    EXPECT_FALSE(search->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, expected.x);
+    world->OpenCoordinateSearch();
+    search->OnClickConfirm();
+    const Motor::Vector3 origin = Client::TileModel::ConvertTileIndexToWorldPosition(0, 0);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, origin.x);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().z, origin.z);
+}
+
+TEST(CoordinateSearchParseTest, TextThatIsNoNumberCountsAsZero) {
+    using Client::UICoordinateSearchPopup;
+    EXPECT_EQ(UICoordinateSearchPopup::Parse("42"), 42);
+    EXPECT_EQ(UICoordinateSearchPopup::Parse(" -3 "), -3);
+    EXPECT_EQ(UICoordinateSearchPopup::Parse("+7"), 7);
+    for (const char* text : {"", "x", "12a", "99999999999", "-", " "})
+        EXPECT_EQ(UICoordinateSearchPopup::Parse(text), 0) << text;
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/search/UICoordinateSearchPopup.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -145,6 +146,7 @@ bool WorldScene::OnLoadHUD() {
     if (hud == nullptr) return false;
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToCity(); });
     hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
+    hud->SetCoordinateSearch([this](void*, EventArgs<>&) { OpenCoordinateSearch(); });
     hud->ClickMinimap = [](void*, EventArgs<>&) {
         LogAssist::Info("World: the minimap is not part of this client yet");
     };
@@ -274,6 +276,21 @@ void WorldScene::OnClickMoveToCity() {
 
 void WorldScene::OnFocusOnHome() {
     if (Skarvo::Model::User* user = CurrentUser()) MoveToWorldWithCoordinate(user->World().CityLocation());
+}
+
+void WorldScene::OpenCoordinateSearch() {
+    if (coordinateSearchPopup.Get() == nullptr) {
+        if (!UIManager::Verify()) return;
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        coordinateSearchPopup =
+            UIManager::Instance()->LoadUI<UICoordinateSearchPopup>(UICoordinateSearchPopup::AssetPath, layer);
+    }
+    UICoordinateSearchPopup* popup = coordinateSearchPopup.Get();
+    if (popup == nullptr) return;
+    Motor::Ref<WorldScene> self(this);
+    popup->Setup([self](Coordinate tile) {
+        if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
+    });
 }
 
 void WorldScene::OnFindAndClick(Coordinate coordinate) {

@@ -25,6 +25,7 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+class UICoordinateSearchPopup;
 class UIWorldHUD;
 class WorldModel;
 
@@ -53,7 +54,9 @@ public:
     bool OnLoadHUD() override;
     void OnLoadCollector() override {}
     UIBaseHUD* HUD() const override;
-    void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {}
+    void
+    OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {
+    }
     void OnPutDownAllianceBuildingFlag() override {}
     void OnWorldCameraMove(EventArgs<>& e) override;
     void Exit() override;
@@ -78,6 +81,9 @@ public:
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
+    // The coordinate search (made on first use under the popup layer): its confirm moves the view there.
+    void OpenCoordinateSearch();
+    UICoordinateSearchPopup* CoordinateSearchPopup() const { return coordinateSearchPopup.Get(); }
 
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
@@ -99,6 +105,7 @@ private:
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
+    Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     std::unique_ptr<HudSceneFx> sceneFx;
     Coordinate currentLocation;
     int32_t questCount = -1;
