@@ -10,6 +10,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "model/user/User.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/WorldMap.h"
@@ -20,6 +21,8 @@
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIManager.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
@@ -203,6 +206,109 @@ TEST(CoordinateSearchParseTest, TextThatIsNoNumberCountsAsZero) {
     EXPECT_EQ(UICoordinateSearchPopup::Parse("+7"), 7);
     for (const char* text : {"", "x", "12a", "99999999999", "-", " "})
         EXPECT_EQ(UICoordinateSearchPopup::Parse(text), 0) << text;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::BookMarkData;
+using Model::BookmarkType;
+
+TEST(BookmarkKeyTest, TheKeyIsThePackedCoordinate) {
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({0, 5}), 5);
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({1, 0}), 65536);
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({1199, 1199}), (int64_t{1199} << 16) | 1199);
+}
+
+// The location panel's bookmark button opens the list: one tab per tag, the count of all tags against the
+// limit, a row's jump moving the view, and the edit mode's delete of the checked rows only.
+TEST_F(WorldSceneTest, TheBookmarkListShowsATabPerTagAndDeletesTheCheckedRows) {
+    auto& store = Hub().CurrentUser()->Preference();
+    store.SaveBookmark(BookMarkData{{0, 5}, "Five", BookmarkType::Star});
+    store.SaveBookmark(BookMarkData{{1, 0}, "Friend", BookmarkType::Friend});
+    store.SaveBookmark(BookMarkData{{40, 50}, "Camp", BookmarkType::Star});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    Tap("World_Location/Bookmark_Btn");
+    Client::UIBookMarkListPopup* list = world->BookmarkListPopup();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->gameObject()->activeSelf());
+    EXPECT_EQ(list->CurrentTab(), BookmarkType::Star);
+    ASSERT_EQ(list->Rows().size(), 2u);
+    EXPECT_EQ(list->Rows()[0]->nameTag, "Five");
+    ASSERT_NE(list->TitleNum(), nullptr);
+    EXPECT_EQ(list->TitleNum()->Text(), "3 / 20");
+
+    list->SelectTab(BookmarkType::Friend);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->location, Coordinate(1, 0));
+
+    // A row's jump moves the camera to its tile and closes the popups.
+    list->SelectTab(BookmarkType::Star);
+    list->Rows()[1]->moveAction(list->Rows()[1]->location);
+    const Motor::Vector3 camp = Client::TileModel::ConvertTileIndexToWorldPosition(40, 50);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, camp.x);
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+
+    // Reopened: the last tab, not in edit mode. Deleting with nothing checked sends nothing.
+    world->OpenBookmarkList();
+    EXPECT_EQ(list->CurrentTab(), BookmarkType::Star);
+    EXPECT_FALSE(list->IsEditMode());
+    list->OnClickEditMode();
+    ASSERT_TRUE(list->IsEditMode());
+    EXPECT_TRUE(list->Rows()[0]->ShowCheckBox);
+    list->OnClickDelete();
+    EXPECT_TRUE(Requests().To(Routes::Preference::RemoveBookmark).empty());
+    list->Rows()[0]->IsChecked = true;
+    list->OnClickDelete();
+    ASSERT_EQ(Requests().To(Routes::Preference::RemoveBookmark).size(), 1u);
+    EXPECT_FALSE(store.Bookmark().ContainsKey(5));
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->nameTag, "Camp");
+    EXPECT_EQ(list->TitleNum()->Text(), "2 / 20");
+    EXPECT_TRUE(list->IsEditMode());
+}
+
+// Saving on a tile that has a bookmark replaces its name and tag (the count does not grow); a full store
+// refuses even an edit; a banned word in the name is masked before it is kept.
+TEST_F(WorldSceneTest, TheBookmarkPopupReplacesTheTilesBookmarkAndKeepsTheLimit) {
+    Motor::Resources::AddText("Profanity/profanity-blacklist", "darn\n");
+    Motor::Resources::AddText("Profanity/profanity-whitelist", "");
+    auto& store = Hub().CurrentUser()->Preference();
+    store.SaveBookmark(BookMarkData{{40, 50}, "Camp", BookmarkType::Star});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    world->OpenBookmarkList();
+    Client::UIBookMarkPopup* popup = world->BookmarkListPopup()->BookmarkPopup();
+    ASSERT_NE(popup, nullptr);
+
+    popup->SetupPopupMenu("Camp", 40, 50, BookmarkType::Star);
+    ASSERT_NE(popup->ConfirmText(), nullptr);
+    EXPECT_EQ(popup->ConfirmText()->Text(), "$$수정하기");
+    EXPECT_EQ(popup->ConfirmNum()->Text(), "1 / 20");
+    popup->SelectTag(BookmarkType::Enemy);
+    popup->NameField()->SetText("darn camp");
+    Tap("Popup_Bookmark/Group/Pupup_Bg/03_Btn/Btn_Confirm");
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    ASSERT_EQ(Requests().To(Routes::Preference::SaveBookmark).size(), 1u);
+    EXPECT_EQ(store.Bookmark().Count(), 1);
+    const BookMarkData& saved = store.Bookmark()[Client::UIBookMarkPopup::KeyOf({40, 50})];
+    EXPECT_EQ(saved.tagIcon, BookmarkType::Enemy);
+    EXPECT_EQ(saved.tagName, "**** camp");
+
+    // A new tile reads "create"; with the store at its limit nothing is saved, not even an edit.
+    for (int i = 0; i < 19; ++i)
+        store.SaveBookmark(BookMarkData{{i, 900}, "Mark", BookmarkType::Star});
+    popup->SetupPopupMenu("", 40, 50, BookmarkType::Star);
+    popup->OnClickConfirm();
+    EXPECT_EQ(Requests().To(Routes::Preference::SaveBookmark).size(), 1u);
+    EXPECT_EQ(store.Bookmark()[Client::UIBookMarkPopup::KeyOf({40, 50})].tagIcon, BookmarkType::Enemy);
+    store.RemoveBookmark(Client::UIBookMarkPopup::KeyOf({0, 900}));
+    popup->SetupPopupMenu("New", 7, 8, BookmarkType::Friend);
+    EXPECT_EQ(popup->ConfirmText()->Text(), "$$만들기");
+    popup->OnClickConfirm();
+    EXPECT_EQ(store.Bookmark().Count(), 20);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "model/world/Throne.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -147,6 +148,7 @@ bool WorldScene::OnLoadHUD() {
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToCity(); });
     hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
     hud->SetCoordinateSearch([this](void*, EventArgs<>&) { OpenCoordinateSearch(); });
+    hud->SetBookMarkList([this](void*, EventArgs<>&) { OpenBookmarkList(); });
     hud->ClickMinimap = [](void*, EventArgs<>&) {
         LogAssist::Info("World: the minimap is not part of this client yet");
     };
@@ -291,6 +293,22 @@ void WorldScene::OpenCoordinateSearch() {
     popup->Setup([self](Coordinate tile) {
         if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
     });
+}
+
+void WorldScene::OpenBookmarkList() {
+    if (bookmarkListPopup.Get() == nullptr) {
+        if (!UIManager::Verify()) return;
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        UIBookMarkListPopup* popup =
+            UIManager::Instance()->LoadUI<UIBookMarkListPopup>(UIBookMarkListPopup::AssetPath, layer);
+        if (popup == nullptr) return;
+        Motor::Ref<WorldScene> self(this);
+        popup->MoveToWorld = [self](Coordinate tile) {
+            if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
+        };
+        bookmarkListPopup = popup;
+    }
+    if (UIBookMarkListPopup* popup = bookmarkListPopup.Get()) popup->OpenPopupMenu();
 }
 
 void WorldScene::OnFindAndClick(Coordinate coordinate) {

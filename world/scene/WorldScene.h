@@ -25,6 +25,7 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
 class UIWorldHUD;
 class WorldModel;
@@ -84,6 +85,9 @@ public:
     // The coordinate search (made on first use under the popup layer): its confirm moves the view there.
     void OpenCoordinateSearch();
     UICoordinateSearchPopup* CoordinateSearchPopup() const { return coordinateSearchPopup.Get(); }
+    // The bookmark list (made on first use under the popup layer): a row's jump moves the view there.
+    void OpenBookmarkList();
+    UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
 
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
@@ -106,6 +110,7 @@ private:
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
+    Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     std::unique_ptr<HudSceneFx> sceneFx;
     Coordinate currentLocation;
     int32_t questCount = -1;
