@@ -11,7 +11,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-const Skarvo::Model::World::TileDetails::TerritoryMarkerTileDetail* TerritoryOf(const TileModel::TilePtr& tile) {
+const Skarvo::Model::World::TileDetails::TerritoryMarkerTileDetail*
+TerritoryOf(const TileModel::TilePtr& tile) {
     return tile ? tile->Territory().get() : nullptr;
 }
 
