@@ -13,6 +13,8 @@
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
@@ -28,6 +30,7 @@
 #include "world/objects/UserCastleModel.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
+#include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -309,6 +312,62 @@ TEST_F(WorldSceneTest, TheBookmarkPopupReplacesTheTilesBookmarkAndKeepsTheLimit)
     EXPECT_EQ(popup->ConfirmText()->Text(), "$$만들기");
     popup->OnClickConfirm();
     EXPECT_EQ(store.Bookmark().Count(), 20);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+struct TerritoryField {
+    std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail> detail;
+    template <class F> void operator()(const char* name, F& field) {
+        if constexpr (std::is_same_v<F,
+                                     std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail>>)
+            if (std::string_view(name) == "territory") field = detail;
+    }
+};
+
+std::shared_ptr<Model::World::Tile> Marker(Coordinate at, int32_t buildingID, int32_t allianceID) {
+    auto tile = std::make_shared<Model::World::Tile>(at, Model::TileTrait::TerritoryMarker);
+    auto detail = std::make_shared<Model::World::TileDetails::TerritoryMarkerTileDetail>();
+    detail->SetBuildingID(buildingID);
+    detail->SetAllianceID(allianceID);
+    detail->SetDurability(100000);
+    detail->SetOnTerritory(true);
+    TerritoryField field{detail};
+    Model::World::Tile::Fields(*tile, field);
+    return tile;
+}
+
+// The capital and flags of an alliance in view join its territory as their objects bind: two overlapping
+// flags beside the capital make one area outlined around all three; a far flag off the territory its own.
+TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    whole->Add(Marker({302, 418}, 5600101, 41));
+    whole->Add(Marker({309, 420}, 5600701, 41));
+    whole->Add(Marker({312, 423}, 5600701, 41));
+    auto far = Marker({300, 405}, 5600701, 41);
+    far->Territory()->SetOnTerritory(false);
+    whole->Add(far);
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    Hub().Update();
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    Client::AllianceTerritory* territory = world->GetAllianceTerritory(41);
+    ASSERT_NE(territory, nullptr);
+    EXPECT_EQ(territory->Models().size(), 4u);
+    ASSERT_EQ(territory->Areas().size(), 2u);
+    EXPECT_EQ(territory->Areas()[0].Area.ModelCount(), 3u);
+    EXPECT_FALSE(territory->Areas()[0].Area.Vectors().empty());
+    EXPECT_FALSE(territory->Areas()[0].Style.IsDisconnected);
+    // The player is in no alliance: every territory is drawn neutral.
+    EXPECT_EQ(territory->Areas()[0].Style.PrefabPath, "World_prefab/AllianceTerritoryNeutral");
+    EXPECT_EQ(territory->Areas()[1].Area.Vectors().size(), 4u);
 }
 
 } // namespace

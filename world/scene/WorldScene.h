@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
 class UIWorldHUD;
@@ -89,6 +91,13 @@ public:
     void OpenBookmarkList();
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
 
+    // ---- alliance territories ----
+    // The territory of each alliance whose capital or flags are on the map (made on first use).
+    AllianceTerritory* GetAllianceTerritory(int32_t allianceID) const;
+    const std::map<int32_t, std::unique_ptr<AllianceTerritory>>& AllianceTerritories() const {
+        return territories;
+    }
+
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
     UIWorldHUD* WorldHUD() const { return worldHUD.Get(); }
@@ -106,11 +115,18 @@ public:
 
 private:
     void InstallPresenterHooks(bool install);
+    // A capital or flag object bound to its tile or returned to its pool: its territory follows.
+    void OnBoundWorldTileData(void* sender);
+    void OnEnteredPoolWorldTileModel(void* sender);
+    void RefreshTerritory(AllianceTerritory& territory);
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
+    std::map<int32_t, std::unique_ptr<AllianceTerritory>> territories;
+    // The alliance each capital or flag object was last added under.
+    std::map<const void*, int32_t> territoryOf;
     std::unique_ptr<HudSceneFx> sceneFx;
     Coordinate currentLocation;
     int32_t questCount = -1;
