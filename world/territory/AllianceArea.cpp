@@ -1,6 +1,8 @@
 #include "world/territory/AllianceArea.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_set>
 
 #include "core/Logger.h"
 
@@ -134,6 +136,7 @@ const std::vector<OutlinePoint>& AllianceArea::Vectors() {
 
 void AllianceArea::RefreshFactors() {
     factors.clear();
+    std::unordered_set<Coordinate> seen;
     for (const TerritoryMember& member : models) {
         const Footprint pivot = GetPivot(member.Trait, member.Location);
         if (pivot.Diameter <= 0) continue;
@@ -141,7 +144,7 @@ void AllianceArea::RefreshFactors() {
         const int32_t high = (pivot.Diameter + 1) / 2; // its ceiling
         for (int32_t x = pivot.CenterX - low; x <= pivot.CenterX + high - 1; ++x)
             for (int32_t y = pivot.CenterY - low; y <= pivot.CenterY + high - 1; ++y)
-                if (!Include({x, y})) factors.emplace_back(x, y);
+                if (seen.insert({x, y}).second) factors.emplace_back(x, y);
     }
     std::sort(factors.begin(), factors.end(), SortsBefore);
     isDirty = true;
@@ -150,7 +153,11 @@ void AllianceArea::RefreshFactors() {
 AllianceArea::Neighbours AllianceArea::GetAvailableDictionary(Coordinate target) const {
     Neighbours covered{};
     int marked = 0;
-    for (const Coordinate tile : factors) {
+    // The sorted list: tiles more than one row below the target come first and are skipped at once.
+    const Coordinate first(INT32_MIN, target.Y - 1);
+    for (auto it = std::lower_bound(factors.begin(), factors.end(), first, SortsBefore); it != factors.end();
+         ++it) {
+        const Coordinate tile = *it;
         if (tile.Y < target.Y - 1) continue;
         if (tile.X < target.X - 1 || tile.X > target.X + 1) continue;
         if (tile.Y > target.Y + 1) break;
