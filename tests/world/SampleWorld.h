@@ -58,6 +58,11 @@ inline void Install(const std::string& contentDir) {
     AddFolder(contentDir, "Building_Prefab");
     AddFolder(contentDir, "character_prefab");
     AddFolder(contentDir, "3D_Effect_Prefab");
+    AddFolder(contentDir, "UI_Prefabs/World");
+    for (const char* path : {"UI_Prefabs/Common/Popup_BookmarkList", "UI_Prefabs/Common/BookmarkList_Item",
+                             "UI_Prefabs/Common/Popup_Bookmark"})
+        Motor::Resources::AddText(
+            path, ReadFile(std::filesystem::path(contentDir) / (std::string(path) + ".prefab")));
     Motor::Resources::AddText(Client::UIBaseHUD::AssetPath,
                               ReadFile(std::filesystem::path(contentDir) / "UI_Prefabs/HUD/HUD_Town.prefab"));
     std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(

@@ -10,19 +10,27 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "model/user/User.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIManager.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
 #include "world/scene/WorldScene.h"
+#include "world/search/UICoordinateSearchPopup.h"
+#include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -146,6 +154,220 @@ TEST_F(WorldSceneTest, TileChangesFromTheControllerReachTheShownObjects) {
     // Leaving stops the presenter hooks.
     world->Exit();
     EXPECT_FALSE(Hub().Presenter().UpdateAfterTileChanged);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The location panel's search button opens the coordinate search; typed numbers stay on the map while
+// typed (an off-map 1500 becomes the last tile 1199, a negative one 0), and the confirm moves the camera
+// there and closes the popup. Empty fields confirm (0, 0); cancel moves nothing; a second opening is empty.
+TEST_F(WorldSceneTest, TheCoordinateSearchKeepsTheTileOnTheMapAndMovesTheView) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world->WorldHUD(), nullptr);
+    Tap("World_Location/01_Btn");
+    Client::UICoordinateSearchPopup* search = world->CoordinateSearchPopup();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->gameObject()->activeSelf());
+    ASSERT_NE(search->X(), nullptr);
+    ASSERT_NE(search->Y(), nullptr);
+
+    search->X()->SetText("1500");
+    search->Y()->SetText("-4");
+    Frame();
+    EXPECT_EQ(search->X()->Text(), "1199");
+    EXPECT_EQ(search->Y()->Text(), "0");
+    search->Y()->SetText("77");
+    Tap("Popup_SearchTextField/Group/Pupup_Bg/03_Btn/02_Confirm");
+    EXPECT_FALSE(search->gameObject()->activeSelf());
+    const Motor::Vector3 at = world->Camera->CameraPosition();
+    const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(1199, 77);
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.z, expected.z);
+
+    // Cancel: nothing moves; the next opening shows empty fields, and confirming them gives (0, 0).
+    world->OpenCoordinateSearch();
+    EXPECT_EQ(search->X()->Text(), "");
+    search->X()->SetText("12");
+    Tap("Popup_SearchTextField/Group/Pupup_Bg/03_Btn/01_Cancel");
+    EXPECT_FALSE(search->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, expected.x);
+    world->OpenCoordinateSearch();
+    search->OnClickConfirm();
+    const Motor::Vector3 origin = Client::TileModel::ConvertTileIndexToWorldPosition(0, 0);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, origin.x);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().z, origin.z);
+}
+
+TEST(CoordinateSearchParseTest, TextThatIsNoNumberCountsAsZero) {
+    using Client::UICoordinateSearchPopup;
+    EXPECT_EQ(UICoordinateSearchPopup::Parse("42"), 42);
+    EXPECT_EQ(UICoordinateSearchPopup::Parse(" -3 "), -3);
+    EXPECT_EQ(UICoordinateSearchPopup::Parse("+7"), 7);
+    for (const char* text : {"", "x", "12a", "99999999999", "-", " "})
+        EXPECT_EQ(UICoordinateSearchPopup::Parse(text), 0) << text;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::BookMarkData;
+using Model::BookmarkType;
+
+TEST(BookmarkKeyTest, TheKeyIsThePackedCoordinate) {
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({0, 5}), 5);
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({1, 0}), 65536);
+    EXPECT_EQ(Client::UIBookMarkPopup::KeyOf({1199, 1199}), (int64_t{1199} << 16) | 1199);
+}
+
+// The location panel's bookmark button opens the list: one tab per tag, the count of all tags against the
+// limit, a row's jump moving the view, and the edit mode's delete of the checked rows only.
+TEST_F(WorldSceneTest, TheBookmarkListShowsATabPerTagAndDeletesTheCheckedRows) {
+    auto& store = Hub().CurrentUser()->Preference();
+    store.SaveBookmark(BookMarkData{{0, 5}, "Five", BookmarkType::Star});
+    store.SaveBookmark(BookMarkData{{1, 0}, "Friend", BookmarkType::Friend});
+    store.SaveBookmark(BookMarkData{{40, 50}, "Camp", BookmarkType::Star});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    Tap("World_Location/Bookmark_Btn");
+    Client::UIBookMarkListPopup* list = world->BookmarkListPopup();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->gameObject()->activeSelf());
+    EXPECT_EQ(list->CurrentTab(), BookmarkType::Star);
+    ASSERT_EQ(list->Rows().size(), 2u);
+    EXPECT_EQ(list->Rows()[0]->nameTag, "Five");
+    ASSERT_NE(list->TitleNum(), nullptr);
+    EXPECT_EQ(list->TitleNum()->Text(), "3 / 20");
+
+    list->SelectTab(BookmarkType::Friend);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->location, Coordinate(1, 0));
+
+    // A row's jump moves the camera to its tile and closes the popups.
+    list->SelectTab(BookmarkType::Star);
+    list->Rows()[1]->moveAction(list->Rows()[1]->location);
+    const Motor::Vector3 camp = Client::TileModel::ConvertTileIndexToWorldPosition(40, 50);
+    EXPECT_FLOAT_EQ(world->Camera->CameraPosition().x, camp.x);
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+
+    // Reopened: the last tab, not in edit mode. Deleting with nothing checked sends nothing.
+    world->OpenBookmarkList();
+    EXPECT_EQ(list->CurrentTab(), BookmarkType::Star);
+    EXPECT_FALSE(list->IsEditMode());
+    list->OnClickEditMode();
+    ASSERT_TRUE(list->IsEditMode());
+    EXPECT_TRUE(list->Rows()[0]->ShowCheckBox);
+    list->OnClickDelete();
+    EXPECT_TRUE(Requests().To(Routes::Preference::RemoveBookmark).empty());
+    list->Rows()[0]->IsChecked = true;
+    list->OnClickDelete();
+    ASSERT_EQ(Requests().To(Routes::Preference::RemoveBookmark).size(), 1u);
+    EXPECT_FALSE(store.Bookmark().ContainsKey(5));
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->nameTag, "Camp");
+    EXPECT_EQ(list->TitleNum()->Text(), "2 / 20");
+    EXPECT_TRUE(list->IsEditMode());
+}
+
+// Saving on a tile that has a bookmark replaces its name and tag (the count does not grow); a full store
+// refuses even an edit; a banned word in the name is masked before it is kept.
+TEST_F(WorldSceneTest, TheBookmarkPopupReplacesTheTilesBookmarkAndKeepsTheLimit) {
+    Motor::Resources::AddText("Profanity/profanity-blacklist", "darn\n");
+    Motor::Resources::AddText("Profanity/profanity-whitelist", "");
+    auto& store = Hub().CurrentUser()->Preference();
+    store.SaveBookmark(BookMarkData{{40, 50}, "Camp", BookmarkType::Star});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    world->OpenBookmarkList();
+    Client::UIBookMarkPopup* popup = world->BookmarkListPopup()->BookmarkPopup();
+    ASSERT_NE(popup, nullptr);
+
+    popup->SetupPopupMenu("Camp", 40, 50, BookmarkType::Star);
+    ASSERT_NE(popup->ConfirmText(), nullptr);
+    EXPECT_EQ(popup->ConfirmText()->Text(), "$$수정하기");
+    EXPECT_EQ(popup->ConfirmNum()->Text(), "1 / 20");
+    popup->SelectTag(BookmarkType::Enemy);
+    popup->NameField()->SetText("darn camp");
+    Tap("Popup_Bookmark/Group/Pupup_Bg/03_Btn/Btn_Confirm");
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    ASSERT_EQ(Requests().To(Routes::Preference::SaveBookmark).size(), 1u);
+    EXPECT_EQ(store.Bookmark().Count(), 1);
+    const BookMarkData& saved = store.Bookmark()[Client::UIBookMarkPopup::KeyOf({40, 50})];
+    EXPECT_EQ(saved.tagIcon, BookmarkType::Enemy);
+    EXPECT_EQ(saved.tagName, "**** camp");
+
+    // A new tile reads "create"; with the store at its limit nothing is saved, not even an edit.
+    for (int i = 0; i < 19; ++i)
+        store.SaveBookmark(BookMarkData{{i, 900}, "Mark", BookmarkType::Star});
+    popup->SetupPopupMenu("", 40, 50, BookmarkType::Star);
+    popup->OnClickConfirm();
+    EXPECT_EQ(Requests().To(Routes::Preference::SaveBookmark).size(), 1u);
+    EXPECT_EQ(store.Bookmark()[Client::UIBookMarkPopup::KeyOf({40, 50})].tagIcon, BookmarkType::Enemy);
+    store.RemoveBookmark(Client::UIBookMarkPopup::KeyOf({0, 900}));
+    popup->SetupPopupMenu("New", 7, 8, BookmarkType::Friend);
+    EXPECT_EQ(popup->ConfirmText()->Text(), "$$만들기");
+    popup->OnClickConfirm();
+    EXPECT_EQ(store.Bookmark().Count(), 20);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+struct TerritoryField {
+    std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail> detail;
+    template <class F> void operator()(const char* name, F& field) {
+        if constexpr (std::is_same_v<F,
+                                     std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail>>)
+            if (std::string_view(name) == "territory") field = detail;
+    }
+};
+
+std::shared_ptr<Model::World::Tile> Marker(Coordinate at, int32_t buildingID, int32_t allianceID) {
+    auto tile = std::make_shared<Model::World::Tile>(at, Model::TileTrait::TerritoryMarker);
+    auto detail = std::make_shared<Model::World::TileDetails::TerritoryMarkerTileDetail>();
+    detail->SetBuildingID(buildingID);
+    detail->SetAllianceID(allianceID);
+    detail->SetDurability(100000);
+    detail->SetOnTerritory(true);
+    TerritoryField field{detail};
+    Model::World::Tile::Fields(*tile, field);
+    return tile;
+}
+
+// The capital and flags of an alliance in view join its territory as their objects bind: two overlapping
+// flags beside the capital make one area outlined around all three; a far flag off the territory its own.
+TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    whole->Add(Marker({302, 418}, 5600101, 41));
+    whole->Add(Marker({309, 420}, 5600701, 41));
+    whole->Add(Marker({312, 423}, 5600701, 41));
+    auto far = Marker({300, 405}, 5600701, 41);
+    far->Territory()->SetOnTerritory(false);
+    whole->Add(far);
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    Hub().Update();
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    Client::AllianceTerritory* territory = world->GetAllianceTerritory(41);
+    ASSERT_NE(territory, nullptr);
+    EXPECT_EQ(territory->Models().size(), 4u);
+    ASSERT_EQ(territory->Areas().size(), 2u);
+    EXPECT_EQ(territory->Areas()[0].Area.ModelCount(), 3u);
+    EXPECT_FALSE(territory->Areas()[0].Area.Vectors().empty());
+    EXPECT_FALSE(territory->Areas()[0].Style.IsDisconnected);
+    // The player is in no alliance: every territory is drawn neutral.
+    EXPECT_EQ(territory->Areas()[0].Style.PrefabPath, "World_prefab/AllianceTerritoryNeutral");
+    EXPECT_EQ(territory->Areas()[1].Area.Vectors().size(), 4u);
 }
 
 } // namespace

@@ -608,6 +608,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(reply));
     });
     SetRoute(Routes::Alliance::SetFlagPreset, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // Map bookmarks: the client keeps its own copy and awaits no answer.
+    SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
+    SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
     SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
         return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));

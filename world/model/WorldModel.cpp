@@ -23,6 +23,7 @@
 #include "model/world/WorldMap.h"
 #include "world/model/MarchAppearanceModel.h"
 #include "world/model/PutDownModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
 
@@ -317,9 +318,20 @@ void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Mot
             LogAssist::Error("Create TileModel :: TerritoryMarker Had Inavlid Building ID");
             return;
         }
-        // Alliance buildings stand as plain objects until the alliance territory draws them.
-        model = GetTileModel<TileModel>(TileModel::GetFullPath(building->ModelName(), tile->Trait()), parent,
-                                        newlyCreated);
+        const std::string path = TileModel::GetFullPath(building->ModelName(), tile->Trait());
+        AllianceBuildingModel* site = nullptr;
+        if (building->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
+            site = GetTileModel<AllianceCapitalModel>(path, parent, newlyCreated);
+        else if (building->Trait() == Skarvo::Model::AllianceBuildingTrait::Flag)
+            site = GetTileModel<AllianceFlagModel>(path, parent, newlyCreated);
+        if (site == nullptr) {
+            model = GetTileModel<TileModel>(path, parent, newlyCreated);
+            break;
+        }
+        // Asked before the object takes the new record: a hit in battle plays an explosion.
+        if (site->Tile() && site->NeedExplosion(detail->Durability()) && explosionPool)
+            explosionPool->RunExplosion(site->Position());
+        model = site;
         break;
     }
     case Skarvo::Model::TileTrait::UserCity: {

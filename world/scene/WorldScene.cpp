@@ -7,25 +7,32 @@
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/search/UICoordinateSearchPopup.h"
+#include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -64,6 +71,10 @@ void WorldScene::Awake() {
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
     Subscribe(worldModel->FinishedMarch, [this](void*, EventArgs<>&) { needUpdate = true; });
+    Subscribe(worldModel->BoundTileData,
+              [this](void* sender, EventArgs<>&) { OnBoundWorldTileData(sender); });
+    Subscribe(worldModel->EnteredPool,
+              [this](void* sender, EventArgs<>&) { OnEnteredPoolWorldTileModel(sender); });
     sceneFx = std::make_unique<HudSceneFx>(*this);
 }
 
@@ -145,6 +156,8 @@ bool WorldScene::OnLoadHUD() {
     if (hud == nullptr) return false;
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToCity(); });
     hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
+    hud->SetCoordinateSearch([this](void*, EventArgs<>&) { OpenCoordinateSearch(); });
+    hud->SetBookMarkList([this](void*, EventArgs<>&) { OpenBookmarkList(); });
     hud->ClickMinimap = [](void*, EventArgs<>&) {
         LogAssist::Info("World: the minimap is not part of this client yet");
     };
@@ -274,6 +287,81 @@ void WorldScene::OnClickMoveToCity() {
 
 void WorldScene::OnFocusOnHome() {
     if (Skarvo::Model::User* user = CurrentUser()) MoveToWorldWithCoordinate(user->World().CityLocation());
+}
+
+void WorldScene::OpenCoordinateSearch() {
+    if (coordinateSearchPopup.Get() == nullptr) {
+        if (!UIManager::Verify()) return;
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        coordinateSearchPopup =
+            UIManager::Instance()->LoadUI<UICoordinateSearchPopup>(UICoordinateSearchPopup::AssetPath, layer);
+    }
+    UICoordinateSearchPopup* popup = coordinateSearchPopup.Get();
+    if (popup == nullptr) return;
+    Motor::Ref<WorldScene> self(this);
+    popup->Setup([self](Coordinate tile) {
+        if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
+    });
+}
+
+void WorldScene::OpenBookmarkList() {
+    if (bookmarkListPopup.Get() == nullptr) {
+        if (!UIManager::Verify()) return;
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        UIBookMarkListPopup* popup =
+            UIManager::Instance()->LoadUI<UIBookMarkListPopup>(UIBookMarkListPopup::AssetPath, layer);
+        if (popup == nullptr) return;
+        Motor::Ref<WorldScene> self(this);
+        popup->MoveToWorld = [self](Coordinate tile) {
+            if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
+        };
+        bookmarkListPopup = popup;
+    }
+    if (UIBookMarkListPopup* popup = bookmarkListPopup.Get()) popup->OpenPopupMenu();
+}
+
+AllianceTerritory* WorldScene::GetAllianceTerritory(int32_t allianceID) const {
+    auto found = territories.find(allianceID);
+    return found != territories.end() ? found->second.get() : nullptr;
+}
+
+void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
+    Controller::GameController* game = Game();
+    Skarvo::Model::User* user = CurrentUser();
+    const int32_t own = user != nullptr ? user->Alliance().AllianceID() : 0;
+    const auto relation = game != nullptr
+                              ? game->AllianceDiplomacy().GetDiplomacyTrait(territory.AllianceID())
+                              : Skarvo::Model::AllianceDiplomacyTrait::Neutral;
+    territory.Refresh(TimeHelper::Now(),
+                      AllianceTerritory::GetPrefabPath(territory.AllianceID(), own, relation));
+}
+
+void WorldScene::OnBoundWorldTileData(void* sender) {
+    auto* site = dynamic_cast<AllianceBuildingModel*>(static_cast<TileModel*>(sender));
+    if (site == nullptr) return;
+    // A flag handed to another alliance leaves the old one's territory first.
+    if (auto held = territoryOf.find(sender);
+        held != territoryOf.end() && held->second != site->AllianceID()) {
+        if (AllianceTerritory* old = GetAllianceTerritory(held->second)) {
+            old->Remove(sender);
+            RefreshTerritory(*old);
+        }
+    }
+    auto& territory = territories[site->AllianceID()];
+    if (!territory) territory = std::make_unique<AllianceTerritory>(site->AllianceID());
+    territory->Add(site->ToTerritoryMember());
+    territoryOf[sender] = site->AllianceID();
+    RefreshTerritory(*territory);
+}
+
+void WorldScene::OnEnteredPoolWorldTileModel(void* sender) {
+    auto held = territoryOf.find(sender);
+    if (held == territoryOf.end()) return;
+    if (AllianceTerritory* territory = GetAllianceTerritory(held->second)) {
+        territory->Remove(sender);
+        RefreshTerritory(*territory);
+    }
+    territoryOf.erase(held);
 }
 
 void WorldScene::OnFindAndClick(Coordinate coordinate) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,9 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+class AllianceTerritory;
+class UIBookMarkListPopup;
+class UICoordinateSearchPopup;
 class UIWorldHUD;
 class WorldModel;
 
@@ -53,7 +57,9 @@ public:
     bool OnLoadHUD() override;
     void OnLoadCollector() override {}
     UIBaseHUD* HUD() const override;
-    void OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {}
+    void
+    OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {
+    }
     void OnPutDownAllianceBuildingFlag() override {}
     void OnWorldCameraMove(EventArgs<>& e) override;
     void Exit() override;
@@ -78,6 +84,19 @@ public:
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
+    // The coordinate search (made on first use under the popup layer): its confirm moves the view there.
+    void OpenCoordinateSearch();
+    UICoordinateSearchPopup* CoordinateSearchPopup() const { return coordinateSearchPopup.Get(); }
+    // The bookmark list (made on first use under the popup layer): a row's jump moves the view there.
+    void OpenBookmarkList();
+    UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
+
+    // ---- alliance territories ----
+    // The territory of each alliance whose capital or flags are on the map (made on first use).
+    AllianceTerritory* GetAllianceTerritory(int32_t allianceID) const;
+    const std::map<int32_t, std::unique_ptr<AllianceTerritory>>& AllianceTerritories() const {
+        return territories;
+    }
 
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
@@ -96,9 +115,18 @@ public:
 
 private:
     void InstallPresenterHooks(bool install);
+    // A capital or flag object bound to its tile or returned to its pool: its territory follows.
+    void OnBoundWorldTileData(void* sender);
+    void OnEnteredPoolWorldTileModel(void* sender);
+    void RefreshTerritory(AllianceTerritory& territory);
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
+    Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
+    Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
+    std::map<int32_t, std::unique_ptr<AllianceTerritory>> territories;
+    // The alliance each capital or flag object was last added under.
+    std::map<const void*, int32_t> territoryOf;
     std::unique_ptr<HudSceneFx> sceneFx;
     Coordinate currentLocation;
     int32_t questCount = -1;
