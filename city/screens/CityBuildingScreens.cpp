@@ -6,6 +6,8 @@
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/troops/UITrainPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "hud/HudScreenFactories.h"
@@ -36,6 +38,8 @@ void Register(HudScreenFactories& factories) {
         factories.Register(CityInformation, PopupOf<UICityInformationPopup>());
     if (!factories.Has(Embassy)) factories.Register(Embassy, PopupOf<UIEmbassyPopupmenu>());
     if (!factories.Has(Podium)) factories.Register(Podium, PopupOf<UITroopPodium>());
+    if (!factories.Has(Training)) factories.Register(Training, PopupOf<UITrainPopup>());
+    if (!factories.Has(Academy)) factories.Register(Academy, PopupOf<AcademyPopupMenu>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

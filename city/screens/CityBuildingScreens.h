@@ -1,9 +1,9 @@
 #pragma once
 
 // The city's building screens in the screen factories: the construction, upgrade and information screens,
-// the vault, the clinic, the troop podium, the city information and the embassy are made on the first read of
-// their popup type, under the popup layer of the scene that asks, closed. The city scene wires their
-// callbacks when it takes them. Main thread only.
+// the vault, the clinic, the troop podium, the city information, the embassy, the academy and the training
+// screen are made on the first read of their popup type, under the popup layer of the scene that asks,
+// closed. The city scene wires their callbacks when it takes them. Main thread only.
 
 #include <string_view>
 
@@ -20,6 +20,8 @@ inline constexpr std::string_view Clinic = "UITroopClinic";
 inline constexpr std::string_view CityInformation = "UICityInformationPopup";
 inline constexpr std::string_view Embassy = "UIEmbassyPopupmenu";
 inline constexpr std::string_view Podium = "UITroopPodium";
+inline constexpr std::string_view Academy = "AcademyPopupMenu";
+inline constexpr std::string_view Training = "UITrainPopup";
 
 // Registers the screens' factories (each popup type once).
 void Register(HudScreenFactories& factories);

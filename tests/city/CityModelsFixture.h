@@ -49,8 +49,9 @@ struct ScriptedJob : Client::ICityQueueJob {
     bool queueing = true;
     std::int32_t target = 0;
     std::int32_t count = 0;
+    std::int32_t remain = 0;
     bool IsQueueing() const override { return queueing; }
-    int32_t RemainTime() const override { return 0; }
+    int32_t RemainTime() const override { return remain; }
     int32_t FreeSeconds() const override { return 0; }
     std::int32_t TargetID() const override { return target; }
     std::int32_t Count() const override { return count; }

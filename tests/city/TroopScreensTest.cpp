@@ -13,6 +13,7 @@
 #include "city/screens/common/UIResourceAmountItem.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "city/screens/troops/TroopScreenRules.h"
+#include "city/screens/troops/UITrainPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
@@ -29,6 +30,7 @@
 #include "tests/city/BuildingScreensFixture.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/controls/UIAmountSlider.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -57,7 +59,8 @@ protected:
         for (const char* path :
              {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
               Client::UIResourceAmountItem::AssetPath, Client::UICityInformationPopup::AssetPath,
-              Client::UICityInfoTroopListItem::AssetPath, Client::UITroopPodium::AssetPath})
+              Client::UICityInfoTroopListItem::AssetPath, Client::UITroopPodium::AssetPath,
+              Client::UITrainPopup::AssetPath})
             AddSampleTemplate(path);
     }
     // A queue building for the screens that take one.
@@ -392,6 +395,64 @@ TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideIts
     TapOn(podium->PresetItems[1]);
     EXPECT_EQ(asked, std::vector<std::int32_t>{2});
     EXPECT_EQ(podium->PresetItems[1]->IconIndex, 2) << "the saved icon at once";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNextAndTrainsThroughTheQueues) {
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    Status(Model::ModifierTrait::TrainSoldierCountValue, 10);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron})
+        Player().Inventory().Resource().SetValue(type, 1000000);
+    queues.jobs.clear();
+
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_TRUE(screen->IsOpen);
+    ASSERT_NE(screen->Shown(), nullptr);
+    EXPECT_EQ(screen->Shown()->ID(), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
+    EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
+    EXPECT_TRUE(Shown(screen->LeftPreview()->transform()));
+    EXPECT_TRUE(Shown(screen->RightPreview()->transform()));
+    ASSERT_NE(screen->AmountSlider(), nullptr);
+    const std::int32_t capacity = screen->AmountSlider()->Amount();
+    EXPECT_GE(capacity, 10) << "moved to the training capacity";
+    ASSERT_NE(screen->CostRow(0), nullptr);
+    EXPECT_TRUE(Shown(screen->CostRow(0)));
+    EXPECT_FALSE(Shown(screen->CostRow(3))) << "no mana in the cost";
+    EXPECT_FALSE(Shown(screen->CostRow(4))) << "no spirit in the cost";
+    EXPECT_FALSE(Shown(screen->LockedGroup()->transform()));
+
+    screen->IncreaseTier();
+    EXPECT_EQ(screen->Shown()->Tier(), 4);
+    EXPECT_FALSE(Shown(screen->RightPreview()->transform())) << "the highest tier";
+    EXPECT_TRUE(Shown(screen->LockedGroup()->transform())) << "tier 4 needs level 4";
+    EXPECT_FALSE(Shown(screen->ButtonsGroup()->transform()));
+    screen->IncreaseTier();
+    EXPECT_EQ(screen->Shown()->Tier(), 4) << "nothing above the highest tier";
+    for (int i = 0; i < 5; ++i)
+        screen->DecreaseTier();
+    EXPECT_EQ(screen->Shown()->Tier(), 1);
+    EXPECT_FALSE(Shown(screen->LeftPreview()->transform())) << "the lowest tier";
+
+    screen->IncreaseTier();
+    screen->IncreaseTier();
+    TapOn(screen->transform()->Find("Group_Bottom/Group_Btn_2ea_timer/02_btn"));
+    ASSERT_EQ(queues.starts.size(), 1u);
+    EXPECT_EQ(queues.starts[0].kind, "training");
+    EXPECT_EQ(queues.starts[0].target, 4010103);
+    EXPECT_EQ(queues.starts[0].count, capacity);
+    EXPECT_FALSE(screen->IsOpen) << "the screen closes once the training starts";
 }
 
 } // namespace

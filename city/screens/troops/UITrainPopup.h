@@ -1,0 +1,92 @@
+#pragma once
+
+// The training screen of the barracks, the dragon lair and the castle wall: one troop at a time, chosen by
+// tier (and by class tab in the barracks), with its power, count and abilities, the cost of the amount on
+// the count slider, and a bottom area that follows the building's queue: train (through the city's queues,
+// after the cost and golem-cap checks), the running training with its time and finish-now price, or a lock
+// notice while the building is too low for the troop. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "city/screens/common/BuildingMenuBase.h"
+#include "city/screens/troops/TroopFactor.h"
+#include "core/Subscription.h"
+#include "engine/Ref.h"
+
+class UIAmountSlider;
+
+namespace Tarnwick::Skarvo::Client {
+
+class Button;
+class Label;
+class Toggle;
+class TrainingBuildingModel;
+class UIResourceAmountItem;
+
+class UITrainPopup : public BuildingMenuBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Building/Barracks_Production";
+
+    UITrainPopup() = default;
+    UITrainPopup(const UITrainPopup& other) : BuildingMenuBase(other) {}
+
+    void Awake() override;
+    void OpenPopupMenu() override;
+    void ClosePopupMenu() override;
+    void LateUpdate() override;
+
+    // Shows the highest troop of the category that the building's level unlocks.
+    void ForceUpdateLayout(Model::TroopCategory category);
+    int32_t GetTroopDataMax() const;
+    void IncreaseTier();
+    void DecreaseTier();
+    void UpdateLayout();
+    void OnClickTrain();
+    void OnClickInstant();
+
+    // The troop shown; none while closed.
+    std::shared_ptr<TroopFactor> Shown() const;
+    TrainingBuildingModel* Building() const { return building.Get(); }
+    int32_t CategoryIndex() const { return uiCategoryIndex; }
+    int32_t TierIndex() const { return uiTierIndex; }
+    ::UIAmountSlider* AmountSlider() const { return slider.Get(); }
+    UIResourceAmountItem* CostRow(int i) const { return i >= 0 && i < 5 ? resources[i] : nullptr; }
+    Label* NameLabel() const { return troopName.Get(); }
+    Label* PowerLabel() const { return troopPower.Get(); }
+    Label* CountLabel() const { return troopCount.Get(); }
+    Label* LockedLabel() const { return lockedLabel.Get(); }
+    Label* InstantLabel() const { return instantLabel.Get(); }
+    Motor::GameObject* LockedGroup() const { return bottomLocked.Get(); }
+    Motor::GameObject* QueueingGroup() const { return bottomOnQueueing.Get(); }
+    Motor::GameObject* ButtonsGroup() const { return bottomButtons.Get(); }
+    Motor::GameObject* LeftPreview() const { return decrease.Get(); }
+    Motor::GameObject* RightPreview() const { return increase.Get(); }
+
+private:
+    void UpdateCosts();
+    void UpdateBottom();
+    int32_t TrainingCapacity() const;
+    int32_t UnlockLevel(const TroopFactor& troop) const;
+    int32_t BuildingLevel() const;
+
+    Motor::Ref<TrainingBuildingModel> building;
+    std::shared_ptr<CategorizedTroopFactor> troopFactors;
+    int32_t categoryIndexOffset = 0;
+    int32_t uiCategoryIndex = 0;
+    int32_t uiTierIndex = 0;
+    std::vector<Toggle*> toggles;
+    Motor::Ref<Motor::GameObject> toggleGroup, centerDesc, soldierBg, dragonBg, golemBg;
+    UICache<Label> centerDescText, troopPower, troopCount, troopName;
+    std::vector<Label*> abilityLabels;
+    Motor::Ref<Motor::GameObject> decrease, increase;
+    Motor::Ref<::UIAmountSlider> slider;
+    Motor::Ref<Motor::GameObject> bottomOnQueueing, bottomLocked, bottomButtons;
+    UICache<Label> queueingTroopLabel, queueingTimeLabel, lockedLabel, instantLabel, buttonTimeLabel,
+        productionLabel;
+    UIResourceAmountItem* resources[5] = {};
+    Subscription cancelled, completed;
+};
+
+} // namespace Tarnwick::Skarvo::Client
