@@ -7,6 +7,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "core/TimeSpan.h"
 #include "data/Item.h"
@@ -15,6 +16,7 @@
 #include "data/Modifier.h"
 #include "data/Package.h"
 #include "data/Reward.h"
+#include "data/SpecialDeal.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
@@ -26,13 +28,16 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPaymentComponent.h"
 #include "shop/ItemFactor.h"
+#include "shop/ItemSliderPopups.h"
 #include "shop/ItemSlotIcon.h"
+#include "shop/ShopScreens.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -798,6 +803,302 @@ void UICashShopDetailPopup::OnClickBuy() {
         return;
     }
     hub->Payment().BillingPaymentMembership(factor->ID, close);
+}
+
+// ---- special deals ----
+
+SpecialDealFactor::SpecialDealFactor(int32_t dealID) : data(Model::SpecialDeal::Get(dealID)) {
+    if (data) item = Model::Item::Get(data->ItemID());
+}
+
+int32_t SpecialDealFactor::ID() const {
+    return data ? data->ID() : 0;
+}
+int32_t SpecialDealFactor::ItemID() const {
+    return data ? data->ItemID() : 0;
+}
+int32_t SpecialDealFactor::ItemCount() const {
+    return data ? data->ItemCount() : 0;
+}
+std::string SpecialDealFactor::ItemName() const {
+    return item ? item->Name() : std::string();
+}
+int32_t SpecialDealFactor::BeforeDiscount() const {
+    if (!data || !item) return 0;
+    const int64_t before = static_cast<int64_t>(item->Cash()) * data->ItemCount();
+    return before < 0 ? 0 : (before > INT32_MAX ? INT32_MAX : static_cast<int32_t>(before));
+}
+int32_t SpecialDealFactor::AfterDiscount() const {
+    return data ? Controller::SpecialDealPrice(*data) : 0;
+}
+DateTime SpecialDealFactor::EndTime() const {
+    Model::User* user = Player();
+    if (user == nullptr || !data) return DateTime();
+    const auto deals = user->Payment().SpecialDeals();
+    const DateTime* end = deals.TryGet(data->ID());
+    return end != nullptr ? *end : DateTime();
+}
+bool SpecialDealFactor::Purchasable() const {
+    Model::User* user = Player();
+    return user != nullptr && user->Payment().PurchasbleSpecialDeal(user->Now());
+}
+
+void CashSpecialDealItem::Initialize() {
+    if (Motor::Transform* bg = FindChild("Bg", transform())) {
+        if (Motor::Transform* slot = InstanceOf(FindChild("Slot_Item", bg))) {
+            icon = slot->gameObject()->GetOrAddComponent<CommonIcon>();
+            if (Button* iconButton = icon->GetButton()) iconButton->SetInteractable(true);
+        }
+        if (Motor::Transform* name = FindChild("Text_Name", bg)) nameLabel = FindLabel("Text", name);
+    }
+    button = FindButton("Group_Btn", transform());
+    if (Button* buy = button.Get()) {
+        if (Motor::Transform* cash = buy->transform()->Find("Cash"))
+            if (Motor::Transform* numbers = cash->Find("Group_Num")) {
+                priceBefore = FindLabel("Text2", numbers);
+                price = FindLabel("Text1", numbers);
+            }
+        buy->SetAction([this](void*, EventArgs<>&) {
+            if (Data && Data->Purchase) Data->Purchase(Data->Factor.ID());
+        });
+    }
+}
+
+void CashSpecialDealItem::OnEnter(const CashSpecialDealDataPtr& data) {
+    if (!data) return;
+    const SpecialDealFactor& factor = data->Factor;
+    if (icon != nullptr) icon->BindCashSpecialDealItem(factor.Item(), factor.ItemCount());
+    SetText(nameLabel.Get(), factor.ItemName());
+    SetText(priceBefore.Get(), Comma(factor.BeforeDiscount()));
+    SetText(price.Get(), Comma(factor.AfterDiscount()));
+    Controller::GameController* hub = Hub();
+    const DateTime rotationEnd = hub != nullptr ? hub->Payment().SpecialDealEndTime : DateTime();
+    const bool open = factor.Purchasable() && factor.EndTime() < rotationEnd;
+    if (Button* buy = button.Get()) buy->SetIsGrayScaled(!open);
+}
+
+Motor::Transform* CashSpecialDealItem::GetAnchorTransform() {
+    if (icon != nullptr && icon->GetImage() != nullptr) return icon->GetImage()->transform();
+    return icon != nullptr ? icon->transform() : transform();
+}
+
+int32_t CashSpecialDealItem::GetID() {
+    return Data ? Data->Factor.ItemID() : 0;
+}
+
+// ---- the membership popup ----
+
+void UICashMembershipPopup::Awake() {
+    SemiPopupBase::Awake();
+    Motor::Transform* group = transform()->Find("Group_Content");
+    if (group != nullptr) {
+        membershipGroup = group->gameObject();
+        FindCard(*this, group, parts);
+        if (Motor::Transform* top = FindChild("Group_Top", group))
+            if (Motor::Transform* title = top->Find("Title")) titleLabel = FindLabel("Text", title);
+        if (Motor::Transform* priceText = FindChild("Price_Text", group)) {
+            comment = priceText->gameObject();
+            commentLabel = FindLabel("Text", priceText);
+        }
+        list = FindChild("Group_List", group);
+        if (Button* buy = parts.buyButton.Get())
+            buy->SetAction([this](void*, EventArgs<>&) { OnClickBuy(); });
+        if (Button* more = parts.detailButton.Get())
+            more->SetAction([this](void*, EventArgs<>&) { OnClickMore(); });
+    }
+    // The tabs stay on screen on every tab, so they are looked up wherever the template puts them.
+    if (Motor::Transform* tabs = FindChild("Group_Tab", transform())) {
+        auto* toggleGroup = tabs->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
+        const char* names[] = {"Btn_1", "Btn_2", "Btn_3"};
+        for (int32_t i = 0; i < 3; ++i) {
+            Motor::Transform* node = tabs->Find(names[i]);
+            if (node == nullptr) continue;
+            auto* toggle = node->gameObject()->GetOrAddComponent<Toggle>();
+            toggle->SetMGUIComponent(nullptr);
+            toggle->SetToggleGroup(toggleGroup);
+            const auto trait = static_cast<MembershipUITrait>(i);
+            Subscribe(toggle->OnValueChanged,
+                      [this, trait](void*, EventArgs<bool>& e) { OnToggled(trait, e.Value()); });
+            toggles[i] = toggle;
+        }
+    }
+    if (Motor::Transform* special = transform()->Find("Group_Content02")) {
+        specialGroup = special->gameObject();
+        specialTime = FindLabel("Time", special);
+        if (Motor::Transform* notice = FindChild("Disable", special)) disable = notice->gameObject();
+        if (Motor::Transform* view = FindChild("Scroll View", special)) {
+            auto* scroll = view->gameObject()->GetOrAddComponent<LoopScrollRect<CashSpecialDealDataPtr>>();
+            scroll->SetItemPrefabPath(CashSpecialDealItem::Path);
+            scroll->SetRowType<CashSpecialDealItem>();
+            specialScroll = scroll;
+        }
+    }
+}
+
+Toggle* UICashMembershipPopup::TabToggle(MembershipUITrait trait) const {
+    const auto index = static_cast<int32_t>(trait);
+    return index >= 0 && index < 3 ? toggles[index].Get() : nullptr;
+}
+
+void UICashMembershipPopup::Setup() {
+    OpenPopupMenu();
+}
+
+void UICashMembershipPopup::OpenPopupMenu() {
+    SemiPopupBase::OpenPopupMenu();
+    Select(MembershipUITrait::Weekly);
+}
+
+void UICashMembershipPopup::Select(MembershipUITrait trait) {
+    lastTrait = trait;
+    selecting = true;
+    for (int32_t i = 0; i < 3; ++i)
+        if (Toggle* toggle = toggles[i].Get(); toggle != nullptr && i != static_cast<int32_t>(trait))
+            toggle->SetIsOn(false);
+    if (Toggle* on = TabToggle(trait)) on->SetIsOn(true);
+    selecting = false;
+    UpdateLayout();
+}
+
+void UICashMembershipPopup::OnToggled(MembershipUITrait trait, bool isOn) {
+    if (isOn && !selecting) Select(trait);
+}
+
+void UICashMembershipPopup::UpdateLayout() {
+    if (lastTrait == MembershipUITrait::Special) return UpdateSpecial();
+    const auto kind = lastTrait == MembershipUITrait::Weekly ? Model::MembershipTrait::Weekly
+                                                             : Model::MembershipTrait::Monthly;
+    const auto row = Model::Membership::Get(kind);
+    if (row) {
+        factor.emplace(row->ID());
+    } else {
+        // The table holds no membership of this kind: the tab shows an empty card.
+        factor.reset();
+        LogAssist::Warning("Cash shop: no membership of trait " + std::to_string(static_cast<int32_t>(kind)));
+    }
+    UpdateMembership();
+}
+
+void UICashMembershipPopup::UpdateMembership() {
+    ShowObject(membershipGroup.Get(), true);
+    ShowObject(specialGroup.Get(), false);
+    const bool valid = factor && factor->Valid();
+    SetText(titleLabel.Get(), valid ? factor->Name() : std::string());
+    SetText(parts.description.Get(), valid ? factor->Desc() : std::string());
+    const std::string note = valid ? factor->Comment() : std::string();
+    ShowObject(comment.Get(), !note.empty());
+    SetText(commentLabel.Get(), note);
+    const DateTime end = valid ? factor->EndTime() : DateTime();
+    const DateTime now = PlayerNow();
+    if (valid) {
+        BindPrice(parts, factor->ProductID(), factor->AdvantageRate());
+    } else {
+        SetText(parts.advantage.Get(), "");
+        SetText(parts.priceBefore.Get(), "");
+        SetText(parts.price.Get(), "");
+    }
+    ShowObject(parts.timer.Get(), end > now);
+    if (end > now) BindTimer(parts, end, now);
+    if (Button* buy = parts.buyButton.Get()) buy->SetIsGrayScaled(!valid || end > now);
+    const int32_t paidGold = valid ? factor->FirstPaidGold() : 0;
+    if (parts.gold != nullptr) {
+        parts.gold->gameObject()->SetActive(paidGold > 0);
+        if (paidGold > 0)
+            parts.gold->Bind(CashDescriptionData::CreateNoneItemData(AssetAssist::LoadGoldIcon(),
+                                                                     Translator::Get("$$Gold"),
+                                                                     Comma(paidGold), StringColor::Invalid));
+    }
+    const auto descriptions =
+        valid ? CashDescriptionData::Create(*factor->Data()) : std::vector<CashDescriptionData>();
+    BindRows(list.Get(), rows, descriptions, paidGold >= 1 ? 3 : 4);
+    ShowObject(parts.effect.Get(), valid && factor->EnableButtonEffect());
+    if (Button* more = parts.detailButton.Get())
+        if (Label* label = FindLabel("Text", more->transform()))
+            label->SetLabel(
+                CashAllItemsText(static_cast<int32_t>(descriptions.size()) + (paidGold > 0 ? 1 : 0)));
+}
+
+void UICashMembershipPopup::UpdateSpecial() {
+    ShowObject(membershipGroup.Get(), false);
+    ShowObject(specialGroup.Get(), true);
+    if (Label* time = specialTime.Get()) ShowObject(ObjectAt(time->transform()->parent()), true);
+    ShowObject(disable.Get(), false);
+    auto* scroll = specialScroll.Get();
+    Controller::GameController* hub = Hub();
+    if (scroll == nullptr || hub == nullptr) return;
+    if (scroll->ScrollRect() != nullptr)
+        if (Motor::Transform* content = scroll->ScrollRect()->content())
+            ShowObject(content->gameObject(), true);
+    auto deals = std::make_shared<std::vector<CashSpecialDealDataPtr>>();
+    for (int32_t id : hub->Payment().SpecialDeals()) {
+        SpecialDealFactor deal(id);
+        if (!deal.Valid()) {
+            LogAssist::Warning("Cash shop: special deal " + std::to_string(id) + " is not in the tables");
+            continue;
+        }
+        auto data = std::make_shared<CashSpecialDealData>(CashSpecialDealData{deal, nullptr});
+        data->Purchase = [this](int32_t dealID) { OnClickPurchaseSpecialDeal(dealID); };
+        deals->push_back(std::move(data));
+    }
+    scroll->RefillCells(deals);
+    RelayoutList(scroll);
+}
+
+void UICashMembershipPopup::Update() {
+    SemiPopupBase::Update();
+    const DateTime now = PlayerNow();
+    if (lastTrait == MembershipUITrait::Special) {
+        Controller::GameController* hub = Hub();
+        if (hub == nullptr) return;
+        const int64_t remaining = hub->Payment().SpecialDealEndTime.Ticks() - now.Ticks();
+        SetText(specialTime.Get(),
+                UITextExtension::AsSimpleTime(TimeSpan::FromTicks(remaining > 0 ? remaining : 0)));
+        return;
+    }
+    if (!factor) return;
+    const DateTime end = factor->EndTime();
+    if (end < now)
+        ShowObject(parts.timer.Get(), false);
+    else
+        BindTimer(parts, end, now);
+}
+
+void UICashMembershipPopup::OnClickMore() {
+    if (factor && OpenDetail) OpenDetail(factor->ID());
+}
+
+void UICashMembershipPopup::OnClickBuy() {
+    Controller::GameController* hub = Hub();
+    if (hub == nullptr || !factor || !factor->Valid()) return;
+    if (PlayerNow() < factor->EndTime()) return MembershipRefused(factor->EndTime());
+    Motor::Ref<UICashMembershipPopup> self(this);
+    hub->Payment().BillingPaymentMembership(factor->ID(), [self] {
+        if (UICashMembershipPopup* live = self.Get()) live->UpdateLayout();
+    });
+}
+
+void UICashMembershipPopup::OnClickPurchaseSpecialDeal(int32_t dealID) {
+    Controller::GameController* hub = Hub();
+    Model::User* user = Player();
+    if (hub == nullptr || user == nullptr) return;
+    if (!user->Payment().PurchasbleSpecialDeal(user->Now()))
+        return ShowItemToast(Model::ToastTrait::DeactivateSpecialDeal);
+    if (user->Payment().PurchasedSpecialDeal(dealID, hub->Payment().SpecialDealEndTime))
+        return ShowItemToast(Model::ToastTrait::NoBuySpecialDealItem);
+    const SpecialDealFactor deal(dealID);
+    if (!deal.Valid()) return;
+    if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+    Motor::Ref<UICashMembershipPopup> self(this);
+    ItemPopups::CreateItemSingleBuyPopup(
+        "ItemSingleBuy", deal.ItemID(), deal.ItemCount(), deal.Item()->Desc(), deal.AfterDiscount(),
+        [self, dealID](void*, EventArgs<CommonPopupBase*>&) {
+            Controller::GameController* live = Hub();
+            if (live == nullptr) return;
+            live->Payment().PurchaseSpecialDeal(dealID, [self] {
+                if (UICashMembershipPopup* popup = self.Get()) popup->UpdateLayout();
+            });
+        },
+        nullptr, nullptr);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -24,11 +24,13 @@
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/ITooltipContent.h"
+#include "ui/popups/SemiPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Item;
 class Membership;
 class Package;
+class SpecialDeal;
 } // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
@@ -309,6 +311,128 @@ private:
     UICache<Motor::Transform> list;
     std::vector<UICashDescriptionItem*> rows;
     std::optional<DetailFactor> factor;
+};
+
+// ---- the membership popup and the special deals ----
+
+// The tab of the membership popup.
+enum class MembershipUITrait : int32_t { Weekly = 0, Monthly = 1, Special = 2 };
+
+// One special deal joined with the player's purchases: the item, its count, the undiscounted price and the
+// price the purchase pays (the payment controller's own price function, so the two never differ).
+class SpecialDealFactor {
+public:
+    explicit SpecialDealFactor(int32_t dealID);
+
+    bool Valid() const { return data != nullptr && item != nullptr; }
+    const std::shared_ptr<const Model::SpecialDeal>& Data() const { return data; }
+    const std::shared_ptr<const Model::Item>& Item() const { return item; }
+    int32_t ID() const;
+    int32_t ItemID() const;
+    int32_t ItemCount() const;
+    std::string ItemName() const;
+    int32_t BeforeDiscount() const;
+    int32_t AfterDiscount() const;
+    // The end of the rotation in which the player bought this deal (the zero date-time when never bought).
+    DateTime EndTime() const;
+    // Some membership of the player runs.
+    bool Purchasable() const;
+
+private:
+    std::shared_ptr<const Model::SpecialDeal> data;
+    std::shared_ptr<const Model::Item> item;
+};
+
+struct CashSpecialDealData {
+    SpecialDealFactor Factor;
+    std::function<void(int32_t)> Purchase;
+};
+using CashSpecialDealDataPtr = std::shared_ptr<CashSpecialDealData>;
+
+// A special-deal cell (template "UI_Prefabs/CashShop/SpecialDeal_Item"): the icon from the placeholder
+// "Bg/Slot_Item", the name "Bg/Text_Name/Text" and the button "Group_Btn" with the prices "Text2" (before
+// the discount) and "Text1" (paid) under "Cash/Group_Num". Its item is the tooltip's.
+class CashSpecialDealItem : public ListItem<CashSpecialDealDataPtr>, public ITooltipContent {
+public:
+    static constexpr const char* Path = "UI_Prefabs/CashShop/SpecialDeal_Item";
+    CashSpecialDealItem() = default;
+    CashSpecialDealItem(const CashSpecialDealItem& other) : ListItem(other) {}
+    void Initialize() override;
+    void OnEnter(const CashSpecialDealDataPtr& data) override;
+
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
+    Motor::Transform* GetAnchorTransform() override;
+    int32_t GetID() override;
+
+    CommonIcon* Icon() const { return icon; }
+    Button* BuyButton() const { return button.Get(); }
+    Label* NameLabel() const { return nameLabel.Get(); }
+    Label* PriceBefore() const { return priceBefore.Get(); }
+    Label* Price() const { return price.Get(); }
+
+private:
+    CommonIcon* icon = nullptr;
+    UICache<Label> nameLabel;
+    UICache<Button> button;
+    UICache<Label> priceBefore;
+    UICache<Label> price;
+};
+
+// The membership popup (template "UI_Prefabs/CashShop/Popup_CashShop_Membership"): the weekly and the
+// monthly membership and the special deals of the current rotation in three tabs. Opening it always
+// starts on the weekly tab.
+class UICashMembershipPopup : public SemiPopupBase, public HudScreens::ISetupPopup {
+public:
+    static constexpr const char* Path = "UI_Prefabs/CashShop/Popup_CashShop_Membership";
+    UICashMembershipPopup() = default;
+    UICashMembershipPopup(const UICashMembershipPopup& other) : SemiPopupBase(other) {}
+
+    // Opens the detail popup of a membership (the host scene's shared one).
+    std::function<void(int32_t)> OpenDetail;
+
+    void Awake() override;
+    void Setup() override;
+    void OpenPopupMenu() override;
+    void Select(MembershipUITrait trait);
+    void UpdateLayout();
+    void UpdateMembership();
+    void UpdateSpecial();
+    void OnClickMore();
+    void OnClickBuy();
+    void OnClickPurchaseSpecialDeal(int32_t dealID);
+    void Update() override;
+
+    MembershipUITrait LastTrait() const { return lastTrait; }
+    const std::optional<Controller::MembershipFactor>& Factor() const { return factor; }
+    Toggle* TabToggle(MembershipUITrait trait) const;
+    Motor::GameObject* MembershipGroup() const { return membershipGroup.Get(); }
+    Motor::GameObject* SpecialGroup() const { return specialGroup.Get(); }
+    const CashCardParts& Parts() const { return parts; }
+    const std::vector<UICashDescriptionItem*>& Rows() const { return rows; }
+    Label* TitleLabel() const { return titleLabel.Get(); }
+    Motor::GameObject* Comment() const { return comment.Get(); }
+    Label* SpecialTime() const { return specialTime.Get(); }
+    LoopScrollRect<CashSpecialDealDataPtr>* SpecialScroll() const { return specialScroll.Get(); }
+
+private:
+    void OnToggled(MembershipUITrait trait, bool isOn);
+    MembershipUITrait lastTrait = MembershipUITrait::Weekly;
+    std::optional<Controller::MembershipFactor> factor;
+    UICache<Toggle> toggles[3];
+    UICache<Motor::GameObject> membershipGroup;
+    UICache<Motor::GameObject> specialGroup;
+    CashCardParts parts;
+    UICache<Label> titleLabel;
+    UICache<Motor::GameObject> comment;
+    UICache<Label> commentLabel;
+    UICache<Motor::Transform> list;
+    std::vector<UICashDescriptionItem*> rows;
+    UICache<Label> specialTime;
+    UICache<Motor::GameObject> disable;
+    UICache<LoopScrollRect<CashSpecialDealDataPtr>> specialScroll;
+    bool selecting = false;
 };
 
 // The remaining whole days of a running membership, for the refusal toast.

@@ -13,6 +13,7 @@
 #include "data/Translator.h"
 #include "data/VipLevelData.h"
 #include "engine/GameObject.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
@@ -421,7 +422,8 @@ void UIItemMultiBuySlidePopup::OnValueChanged(int32_t amount) {
 // ---- single buy popup ----
 
 void UIItemSingleBuyPopup::LoadComponents() {
-    if (Motor::Transform* slot = FindChild("Group/Pupup_Bg/02_Item/Content_Item")) icon = FindSlotIcon(slot);
+    if (Motor::Transform* slot = FindChild("Group/Pupup_Bg/02_Item/Content_Item"))
+        icon = FindCommonIcon(slot);
     if (Motor::Transform* body = FindChild("Group/Pupup_Bg/03_Contents")) {
         if (Motor::Transform* t = body->Find("Title")) itemName = FindLabel(t);
         if (Motor::Transform* t = body->Find("Description_Text")) itemDescription = FindLabel(t);
@@ -434,14 +436,14 @@ void UIItemSingleBuyPopup::SetupLayout() {
     const auto* buy = GetFactor<PopupItemBuyFactor>();
     const auto* chip = GetFactor<PopupChipBuyFactor>();
     if (buy != nullptr && buy->Item) {
-        if (icon != nullptr) icon->ShowItem(*buy->Item, buy->Count);
+        if (icon != nullptr) icon->BindBuyItem(buy->Item, buy->Count);
         if (Label* name = itemName.Get()) {
             name->gameObject()->SetActive(true);
             name->SetLabel(buy->Item->Name());
         }
     } else if (chip != nullptr && chip->Item) {
         if (icon != nullptr)
-            icon->ShowItem(*chip->Item, Model::MagicValue::Get("magic.InitValue.ChipPackage"));
+            icon->BindBuyItem(chip->Item, Model::MagicValue::Get("magic.InitValue.ChipPackage"));
         if (Label* name = itemName.Get()) name->gameObject()->SetActive(false);
     }
     const auto* text = GetFactor<PopupTextFactor>();

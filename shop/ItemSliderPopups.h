@@ -27,6 +27,7 @@
 namespace Tarnwick::Skarvo::Client {
 
 class Label;
+class CommonIcon;
 class ItemSlotIcon;
 
 using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
@@ -216,7 +217,7 @@ public:
     static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemBuySingle";
     UIItemSingleBuyPopup() = default;
     UIItemSingleBuyPopup(const UIItemSingleBuyPopup& other) : CommonPopupBase(other) {}
-    ItemSlotIcon* Icon() const { return icon; }
+    CommonIcon* Icon() const { return icon; }
     Label* ItemName() const { return itemName.Get(); }
     Label* ItemDescription() const { return itemDescription.Get(); }
 
@@ -225,7 +226,7 @@ protected:
     void SetupLayout() override;
 
 private:
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
     UICache<Label> itemName;
     UICache<Label> itemDescription;
 };

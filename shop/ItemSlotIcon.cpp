@@ -4,6 +4,7 @@
 #include "data/Item.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "hud/widgets/CommonIcon.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -115,6 +116,14 @@ ItemSlotIcon* FindSlotIcon(Motor::Transform* target) {
     if (auto* placeholder = target->gameObject()->GetComponent<UIPrefabInstantiator>())
         if (Motor::Transform* instance = placeholder->InstanceTransform()) at = instance;
     return at->gameObject()->GetOrAddComponent<ItemSlotIcon>();
+}
+
+CommonIcon* FindCommonIcon(Motor::Transform* target) {
+    if (target == nullptr) return nullptr;
+    Motor::Transform* at = target;
+    if (auto* placeholder = target->gameObject()->GetComponent<UIPrefabInstantiator>())
+        if (Motor::Transform* instance = placeholder->InstanceTransform()) at = instance;
+    return at->gameObject()->GetOrAddComponent<CommonIcon>();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -20,6 +20,7 @@ class Item;
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
+class CommonIcon;
 class Image;
 class Label;
 
@@ -65,6 +66,9 @@ private:
 // The slot icon on a placeholder's instance (made on first use), or on `target` itself when it has no
 // placeholder; null without a target.
 ItemSlotIcon* FindSlotIcon(Motor::Transform* target);
+// The game's common item cell on a placeholder's instance (made on first use), or on `target` itself when
+// it has no placeholder; null without a target.
+CommonIcon* FindCommonIcon(Motor::Transform* target);
 
 // The rows of a list are placed by its content's layout group, which runs when asked: after a list is
 // filled, and after a row changes its height.

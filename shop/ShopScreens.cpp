@@ -82,6 +82,17 @@ void RegisterShopScreens() {
         factories.Register("UICashShopDetailPopup", [](const HudScreenLoad& load) -> Motor::Component* {
             return HudScreenFactories::Load<UICashShopDetailPopup>(load);
         });
+    if (!factories.Has("UICashMembershipPopup"))
+        factories.Register("UICashMembershipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* popup = HudScreenFactories::Load<UICashMembershipPopup>(load);
+            if (popup != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                popup->OpenDetail = [scene](int32_t id) {
+                    if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
+                };
+            }
+            return popup;
+        });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();
     };

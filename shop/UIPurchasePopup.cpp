@@ -14,6 +14,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "hud/HudScene.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "shop/ItemPreview.h"
@@ -77,7 +78,7 @@ void Toast(Model::ToastTrait trait, const std::string& target, int32_t count) {
 // ---- row ----
 
 void PurchaseListItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindSlotIcon(slot);
+    if (Motor::Transform* slot = FindChild("Slot", transform())) icon = FindCommonIcon(slot);
     if (Motor::Transform* t = transform()->Find("Title")) nameLabel = FindLabel(t);
     if (Motor::Transform* t = transform()->Find("Description")) descLabel = FindLabel(t);
     buyButton = FindButton("Btn_Cash", transform());
@@ -100,7 +101,8 @@ void PurchaseListItem::OnEnter(const PurchaseListItemDataPtr& data) {
     if (Label* name = nameLabel.Get()) name->SetLabel(item.Name());
     if (Label* desc = descLabel.Get()) desc->SetLabel(item.Desc());
     const int32_t held = data->Factor ? data->Factor->Count() : 0;
-    if (icon != nullptr) icon->ShowItem(item, held);
+    bool usable = false;
+    if (icon != nullptr) icon->BindPurchaseListItem(data->Item, usable);
     const bool use = held >= 1;
     if (Button* b = useButton.Get()) b->gameObject()->SetActive(use);
     if (Button* b = buyButton.Get()) b->gameObject()->SetActive(!use);
@@ -108,7 +110,7 @@ void PurchaseListItem::OnEnter(const PurchaseListItemDataPtr& data) {
 }
 
 Motor::Transform* PurchaseListItem::GetAnchorTransform() {
-    return icon != nullptr && icon->IconImage() != nullptr ? icon->IconImage()->transform() : transform();
+    return icon != nullptr && icon->GetImage() != nullptr ? icon->GetImage()->transform() : transform();
 }
 
 // ---- base ----

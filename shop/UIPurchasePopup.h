@@ -26,7 +26,7 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Image;
 class Label;
-class ItemSlotIcon;
+class CommonIcon;
 class UITextSliderPopup;
 
 struct PurchaseListItemData {
@@ -58,7 +58,7 @@ public:
     int32_t GetID() override { return Data && Data->Item ? Data->Item->ID() : 0; }
 
 private:
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
     UICache<Label> nameLabel;
     UICache<Label> descLabel;
     UICache<Button> buyButton;

@@ -27,6 +27,7 @@ LOOKS = {
     "Icon_128_ItemFarmUpgrade": ("square", "F"),
     "Icon_128_Skin": ("diamond", "S"),
     "Icon_128_Collect": ("disc", "C"),
+    "Icon_128_Membership": ("diamond", "M"),
     "img_02": ("square", "W"),
     "Blank": ("full", ""),
     "Dot_Gray": ("dot", ""),

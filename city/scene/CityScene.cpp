@@ -480,6 +480,7 @@ void CityScene::SetupSimpleEvents() {
     });
     SimpleEventManager::Instance()->InsertEvent(std::move(wounded));
     SetupMiniGameBubble();
+    SetupMembershipBubble();
 }
 
 // The card game's chip bubble over the alley while the game can be played; a tap opens the card game.
@@ -506,6 +507,32 @@ void CityScene::SetupMiniGameBubble() {
             });
         });
     SimpleEventManager::Instance()->InsertEvent(std::move(chips));
+}
+
+// The membership bubble over the vault while no membership runs; a tap opens the membership popup.
+void CityScene::SetupMembershipBubble() {
+    SlotModels* slots = Slots();
+    if (slots == nullptr) return;
+    SlotModel* vault = nullptr;
+    for (SlotModel* slot : slots->All())
+        if (dynamic_cast<VaultModel*>(slot->GetBuildingModel()) != nullptr) vault = slot;
+    if (vault == nullptr) return;
+    Motor::Ref<CityScene> self(this);
+    Motor::Ref<SlotModel> target(vault);
+    auto membership =
+        std::make_shared<Controller::MembershipRecommendationEvent>([self, target](bool rewardable) {
+            CityScene* scene = self.Get();
+            SlotModel* slot = target.Get();
+            class BubbleIndicator* indicator = scene != nullptr ? scene->Bubbles() : nullptr;
+            if (indicator == nullptr || slot == nullptr) return;
+            if (!rewardable) return indicator->DetachImmediately({slot, BubbleTypes::Functional});
+            if (indicator->Find({slot, BubbleTypes::Functional}) != nullptr) return;
+            indicator->AttachFunctional(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
+                if (CityScene* live = self.Get())
+                    live->OpenCityScreen("UICashMembershipPopup", nullptr, false);
+            });
+        });
+    SimpleEventManager::Instance()->InsertEvent(std::move(membership));
 }
 
 void CityScene::LoadAlliance() {

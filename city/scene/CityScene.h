@@ -202,6 +202,7 @@ public:
     void SetAllBuildingFx();
     void SetupSimpleEvents();
     void SetupMiniGameBubble();
+    void SetupMembershipBubble();
     // The waterfalls' ambient loops, the birds and leaves, and the city's music (the alert music while
     // marches come at the city).
     void SetupSound();

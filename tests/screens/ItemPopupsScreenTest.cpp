@@ -146,7 +146,10 @@ TEST_F(ItemPopupsScreenTest, BuyPopupsPriceTheChosenAmount) {
     EXPECT_EQ(single->OkAmountButton()->ButtonText()->Text().value_or(""), "1000")
         << "no button amount: price 200 × 5";
     EXPECT_EQ(TextOf(single->ItemDescription()), "Five crates");
-    EXPECT_EQ(TextOf(single->Icon()->CountLabel()), "5");
+    ASSERT_NE(single->Icon(), nullptr);
+    Motor::Transform* count = Deep(single->transform(), "Num_Count/Text");
+    ASSERT_NE(count, nullptr) << "the single buy popup's item is a common item cell";
+    EXPECT_EQ(TextOf(count->gameObject()->GetComponent<Client::Label>()), "5");
 }
 
 TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmountThatCoversIt) {
@@ -166,6 +169,9 @@ TEST_F(ItemPopupsScreenTest, ThePurchasePopupShowsTheShortageAndPresetsTheAmount
         if (auto* found = element->gameObject()->GetComponent<Client::PurchaseListItem>())
             if (found->Data && found->Data->Item->ID() == FoodCrate) row = found;
     ASSERT_NE(row, nullptr);
+    Motor::Transform* count = Deep(row->transform(), "Num_Count");
+    ASSERT_NE(count, nullptr) << "the row's item is a common item cell";
+    EXPECT_TRUE(count->gameObject()->activeSelf()) << "the held crate shows its count";
     TapIn(row, "Btn_Use");
     ASSERT_EQ(TopRow(), "ItemUseMulti");
     EXPECT_EQ(Top<Client::UITextSliderPopup>()->Amount(), 2) << "15,000 short with crates of 10,000";
