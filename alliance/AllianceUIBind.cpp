@@ -1,5 +1,6 @@
 #include "alliance/AllianceUIBind.h"
 
+#include "alliance/AllianceApprovalPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
@@ -93,6 +94,7 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     popup->OpenMembers.Add([this](void*, EventArgs<>&) {
         if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
     });
+    popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -132,6 +134,10 @@ AllianceManagePopup* AllianceUIBind::ManagePopup() {
                 if (AllianceListPopup* list = ListPopup()) list->OpenOtherAllianceList(leaflets);
             });
     });
+    popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(false); });
+    popup->OpenApproval.Add([this](void*, EventArgs<>&) {
+        if (AllianceApprovalPopup* approval = ApprovalPopup()) approval->Setup();
+    });
     popup->OnLeaveAlliance.Add([this](void*, EventArgs<>&) {
         if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
             main->ClosePopupMenu();
@@ -163,6 +169,36 @@ UIAllianceLeafletPopup* AllianceUIBind::LeafletPopup() {
     leafletPopup = popup;
     Bind(popup);
     return popup;
+}
+
+AllianceInvitationPopup* AllianceUIBind::InvitationPopup() {
+    if (AllianceInvitationPopup* made = invitationPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<AllianceInvitationPopup>(AllianceInvitationPopup::Path,
+                                                                              uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    invitationPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceApprovalPopup* AllianceUIBind::ApprovalPopup() {
+    if (AllianceApprovalPopup* made = approvalPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceApprovalPopup>(AllianceApprovalPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    approvalPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenInvitation(bool fromMain) {
+    Game().Alliance().GetInvitationUsers(0, [this, fromMain](const AllianceInvitationPopup::UserList& users) {
+        if (AllianceInvitationPopup* invitation = InvitationPopup()) invitation->Setup(users, fromMain);
+    });
 }
 
 void AllianceUIBind::UpdateAllianceMember() {

@@ -25,6 +25,8 @@ class GameController;
 
 namespace Tarnwick::Skarvo::Client {
 
+class AllianceApprovalPopup;
+class AllianceInvitationPopup;
 class AllianceListPopup;
 class AllianceMainPopup;
 class AllianceManagePopup;
@@ -69,6 +71,8 @@ public:
     AllianceManagePopup* ManagePopup();
     AllianceSettingPopup* SettingPopup();
     UIAllianceLeafletPopup* LeafletPopup();
+    AllianceInvitationPopup* InvitationPopup();
+    AllianceApprovalPopup* ApprovalPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -77,6 +81,8 @@ public:
 private:
     Controller::GameController& Game() const;
     void OpenAllianceMainByList();
+    // The candidates of page 0, then the invitation screen.
+    void OpenInvitation(bool fromMain);
 
     PopupUIBinder binder;
     Motor::Transform* uiRoot = nullptr;
@@ -87,6 +93,8 @@ private:
     UICache<AllianceManagePopup> managePopup;
     UICache<AllianceSettingPopup> settingPopup;
     UICache<UIAllianceLeafletPopup> leafletPopup;
+    UICache<AllianceInvitationPopup> invitationPopup;
+    UICache<AllianceApprovalPopup> approvalPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 
