@@ -6,6 +6,7 @@
 #include "alliance/AllianceManagePopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "app/assets/AssetAssist.h"
@@ -138,6 +139,11 @@ AllianceManagePopup* AllianceUIBind::ManagePopup() {
     popup->OpenApproval.Add([this](void*, EventArgs<>&) {
         if (AllianceApprovalPopup* approval = ApprovalPopup()) approval->Setup();
     });
+    popup->OpenDiplomacy.Add([this](void*, EventArgs<>&) {
+        if (UIAllianceDiplomacyPopup* diplomacy = DiplomacyPopup();
+            diplomacy != nullptr && !diplomacy->IsOpen)
+            diplomacy->OpenPopupMenu();
+    });
     popup->OnLeaveAlliance.Add([this](void*, EventArgs<>&) {
         if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
             main->ClosePopupMenu();
@@ -193,6 +199,28 @@ AllianceApprovalPopup* AllianceUIBind::ApprovalPopup() {
     approvalPopup = popup;
     Bind(popup);
     return popup;
+}
+
+UIAllianceDiplomacyPopup* AllianceUIBind::DiplomacyPopup() {
+    if (UIAllianceDiplomacyPopup* made = diplomacyPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceDiplomacyPopup>(UIAllianceDiplomacyPopup::Path,
+                                                                               uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    diplomacyPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OnUpdateUnion() {
+    OnUpdateDiplomacies();
+}
+
+void AllianceUIBind::OnUpdateDiplomacies() {
+    if (!Game().Alliance().Joined()) return;
+    if (UIAllianceDiplomacyPopup* diplomacy = diplomacyPopup.Get(); diplomacy != nullptr && diplomacy->IsOpen)
+        diplomacy->OnUpdateDiplomacies();
 }
 
 void AllianceUIBind::OpenInvitation(bool fromMain) {

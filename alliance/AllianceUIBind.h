@@ -33,6 +33,7 @@ class AllianceManagePopup;
 class AllianceSettingPopup;
 class UIAllianceMemberPopup;
 class UIAllianceLeafletPopup;
+class UIAllianceDiplomacyPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -62,6 +63,9 @@ public:
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
     std::int32_t NotifyCount() const override;
+    // The open diplomacy screen follows a union or diplomacy notice (in an alliance only).
+    void OnUpdateUnion() override;
+    void OnUpdateDiplomacies() override;
 
     // ---- The screens, made on first use ----
     AllianceListPopup* ListPopup();
@@ -73,6 +77,7 @@ public:
     UIAllianceLeafletPopup* LeafletPopup();
     AllianceInvitationPopup* InvitationPopup();
     AllianceApprovalPopup* ApprovalPopup();
+    UIAllianceDiplomacyPopup* DiplomacyPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -95,6 +100,7 @@ private:
     UICache<UIAllianceLeafletPopup> leafletPopup;
     UICache<AllianceInvitationPopup> invitationPopup;
     UICache<AllianceApprovalPopup> approvalPopup;
+    UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 
