@@ -70,6 +70,12 @@ AllianceMemberInfoFactor::AllianceMemberInfoFactor(
 
 void UIAllianceGroup::Awake() {
     UIMonoObject::Awake();
+    FindNodes();
+}
+
+void UIAllianceGroup::FindNodes() {
+    if (found) return;
+    found = true;
     inputName = FindInputField("InputField_Title", transform());
     if (::InputField* input = inputName.Get()) {
         editButton = FindButton("Icon_Write", input->transform());
@@ -94,6 +100,7 @@ std::string UIAllianceGroup::CountText(const AllianceMemberGradeFactor& grade) {
 }
 
 void UIAllianceGroup::Setup(const AllianceMemberFactorPtr& data) {
+    FindNodes();
     factor = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(data);
     if (!factor) return;
     const bool master = factor->Grade == AllianceMemberGrade::Master;
@@ -141,6 +148,12 @@ void UIAllianceGroup::OnClickMemberList() {
 
 void UIAllianceMember::Awake() {
     UIMonoObject::Awake();
+    FindNodes();
+}
+
+void UIAllianceMember::FindNodes() {
+    if (found) return;
+    found = true;
     levelLabel = FindLabel("Text_Level_Name/Text_Lv", transform());
     nameLabel = FindLabel("Text_Level_Name/Text_Name", transform());
     battlePowerLabel = FindLabel("Battle_Point/Text", transform());
@@ -175,6 +188,7 @@ void UIAllianceMember::OnClick() {
 
 void UIAllianceMember::Setup(const std::shared_ptr<AllianceMemberInfoFactor>& data,
                              Controller::GameController& game) {
+    FindNodes();
     this->game = &game;
     if (!data || !data->member) return;
     const auto& member = *data->member;

@@ -79,6 +79,8 @@ public:
     UIAllianceGroup() = default;
     UIAllianceGroup(const UIAllianceGroup& other) : UIMonoObject(other) {}
     void Awake() override;
+    // Looks up the nodes once: a row may set the widget up before it was ever active.
+    void FindNodes();
     void Setup(const AllianceMemberFactorPtr& data);
     void RefreshArrowRotation();
     void OnClickEdit();
@@ -91,6 +93,7 @@ public:
     Button* EditButton() const { return editButton.Get(); }
 
 private:
+    bool found = false;
     std::shared_ptr<AllianceMemberGradeFactor> factor;
     UICache<Label> gradeName, memberCountLabel;
     UICache<::InputField> inputName;
@@ -105,6 +108,7 @@ public:
     UIAllianceMember() = default;
     UIAllianceMember(const UIAllianceMember& other) : UIMonoObject(other) {}
     void Awake() override;
+    void FindNodes();
     void Setup(const std::shared_ptr<AllianceMemberInfoFactor>& data, Controller::GameController& game);
     // The player's own row: the toast SnapOutofIt. Another member: the scene's player information popup for
     // that member; a member of another alliance's list also closes the list.
@@ -114,6 +118,7 @@ public:
     int32_t UserID() const { return userID; }
 
 private:
+    bool found = false;
     UICache<Label> levelLabel, nameLabel, battlePowerLabel, lastLoggedTimeLabel;
     UICache<Button> manageButton;
     UICache<Motor::Transform> userImage;
