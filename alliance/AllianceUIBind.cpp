@@ -9,6 +9,7 @@
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
+#include "alliance/UIAllianceRelationshipPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -16,6 +17,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceMembersParameter.h"
 #include "ui/popups/UIManager.h"
 
@@ -31,6 +33,13 @@ AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameC
 }
 
 void AllianceUIBind::Register(HudScreenFactories& factories) {
+    if (!factories.Has(IAllianceRelationshipPopup::SlotName))
+        factories.Register(IAllianceRelationshipPopup::SlotName,
+                           [](const HudScreenLoad& load) -> Motor::Component* {
+                               auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
+                               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+                               return popup;
+                           });
     if (factories.Has(PopupType)) return;
     factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
         return Load(load.parent, *Controller::GameController::Instance());
@@ -74,7 +83,12 @@ AllianceListPopup* AllianceUIBind::ListPopup() {
                 if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
                     list->Setup(*members);
             },
-            [this] { OpenAllianceMainByList(); }, nullptr);
+            [this] { OpenAllianceMainByList(); },
+            [this](const AllianceListPopup::LeafletPtr& leaflet) {
+                if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
+                    relationship != nullptr && leaflet)
+                    relationship->OpenPopup(leaflet);
+            });
     });
     listPopup = popup;
     Bind(popup);
@@ -208,12 +222,35 @@ UIAllianceDiplomacyPopup* AllianceUIBind::DiplomacyPopup() {
                                                                                uiRoot, true);
     if (popup == nullptr) return nullptr;
     popup->SetGame(Game());
+    popup->OpenRelationshipPopup.Add([this](void*, EventArgs<UIAllianceDiplomacyPopup::LeafletPtr>& args) {
+        if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
+            relationship != nullptr && args.Value())
+            relationship->OpenPopup(args.Value());
+    });
     diplomacyPopup = popup;
     Bind(popup);
     return popup;
 }
 
+UIAllianceRelationshipPopup* AllianceUIBind::RelationshipPopup() {
+    if (UIAllianceRelationshipPopup* made = relationshipPopup.Get()) return made;
+    auto* popup =
+        dynamic_cast<UIAllianceRelationshipPopup*>(CurrentScenePopupAs<IAllianceRelationshipPopup>());
+    if (popup == nullptr && UIManager::Verify())
+        popup = UIManager::Instance()->LoadPopupUI<UIAllianceRelationshipPopup>(
+            UIAllianceRelationshipPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    relationshipPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
 void AllianceUIBind::OnUpdateUnion() {
+    if (!Game().Alliance().Joined()) return;
+    if (UIAllianceRelationshipPopup* relationship = relationshipPopup.Get();
+        relationship != nullptr && relationship->IsOpen)
+        relationship->OnUpdateUnion();
     OnUpdateDiplomacies();
 }
 

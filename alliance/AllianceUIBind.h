@@ -34,6 +34,7 @@ class AllianceSettingPopup;
 class UIAllianceMemberPopup;
 class UIAllianceLeafletPopup;
 class UIAllianceDiplomacyPopup;
+class UIAllianceRelationshipPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -78,6 +79,8 @@ public:
     AllianceInvitationPopup* InvitationPopup();
     AllianceApprovalPopup* ApprovalPopup();
     UIAllianceDiplomacyPopup* DiplomacyPopup();
+    // The scene's relationship popup; without a scene slot, one of the hub's own.
+    UIAllianceRelationshipPopup* RelationshipPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -101,6 +104,7 @@ private:
     UICache<AllianceInvitationPopup> invitationPopup;
     UICache<AllianceApprovalPopup> approvalPopup;
     UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
+    UICache<UIAllianceRelationshipPopup> relationshipPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 
