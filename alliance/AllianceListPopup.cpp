@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "alliance/AllianceCreatePopup.h"
+#include "alliance/AllianceFlagLink.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -137,6 +139,7 @@ void UIAllianceListItem::Initialize() {
     if (Button* info = information.Get())
         info->SetAction([this](void*, EventArgs<>&) { Popup(Game(), "HelpAllianceLanding"); });
     frame = FindButton("Alliance_Bg", transform());
+    flagPreset = AttachFlagPreset(FindChild("Flag_Link", bg));
 }
 
 void UIAllianceListItem::Setup(const std::shared_ptr<Model::AllianceLeaflet>& leaflet) {
@@ -181,6 +184,8 @@ void UIAllianceListItem::UpdateUI() {
     if (Label* l = area.Get())
         l->SetLabel(CultureNumber::Format(static_cast<int64_t>(leaflet.AreaSize), "N0"));
     if (Label* l = language.Get()) l->SetLabel(Localization::ToString(leaflet.LanguageCode));
+    if (UIAllianceFlagPreset* flag = flagPreset.Get())
+        flag->Bind(leaflet.FlagShapeID, leaflet.FlagColorID, leaflet.FlagMarkID);
 
     Button* red = redButton.Get();
     Motor::Transform* group = red != nullptr ? red->transform()->parent() : nullptr;

@@ -30,6 +30,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class AllianceCreatePopup;
 class Button;
+class UIAllianceFlagPreset;
 class Label;
 
 // One row's data: the leaflet and the owner's two actions.
@@ -82,12 +83,14 @@ public:
     Button* BlueButton() const { return blueButton.Get(); }
     Button* GreenButton() const { return greenButton.Get(); }
     Label* Headcount() const { return headcount.Get(); }
+    UIAllianceFlagPreset* FlagPreset() const { return flagPreset.Get(); }
 
 private:
     Controller::GameController& Game() const;
     bool isLoaded = false;
     UICache<Label> targetAlias, targetName, leaderName, headcount, power, area, language;
     UICache<Button> information, redButton, blueButton, greenButton, frame;
+    UICache<UIAllianceFlagPreset> flagPreset;
     Controller::GameController* game = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/AllianceFlagLink.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
@@ -50,12 +51,7 @@ void AllianceManagePopup::Awake() {
     FullPopupBase::Awake();
     title = FindLabel("List/Name/Title", transform());
     contentRoot = FindChild("List/Scroll View/Viewport/Content", transform());
-    if (Motor::Transform* link = FindChild("List/Name/Flag_Link", transform())) {
-        Motor::GameObject* emblem = link->gameObject();
-        if (auto* placeholder = emblem->GetComponent<UIPrefabInstantiator>())
-            if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
-        flagPreset = emblem->GetOrAddComponent<UIAllianceFlagPreset>();
-    }
+    flagPreset = AttachFlagPreset(FindChild("List/Name/Flag_Link", transform()));
 }
 
 void AllianceManagePopup::Setup() {

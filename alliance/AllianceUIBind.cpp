@@ -1,12 +1,15 @@
 #include "alliance/AllianceUIBind.h"
 
+#include "alliance/AllianceApprovalPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceDiplomacyPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
+#include "alliance/UIAllianceRelationshipPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -14,6 +17,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceMembersParameter.h"
 #include "ui/popups/UIManager.h"
 
@@ -29,6 +33,13 @@ AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameC
 }
 
 void AllianceUIBind::Register(HudScreenFactories& factories) {
+    if (!factories.Has(IAllianceRelationshipPopup::SlotName))
+        factories.Register(IAllianceRelationshipPopup::SlotName,
+                           [](const HudScreenLoad& load) -> Motor::Component* {
+                               auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
+                               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+                               return popup;
+                           });
     if (factories.Has(PopupType)) return;
     factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
         return Load(load.parent, *Controller::GameController::Instance());
@@ -72,7 +83,12 @@ AllianceListPopup* AllianceUIBind::ListPopup() {
                 if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
                     list->Setup(*members);
             },
-            [this] { OpenAllianceMainByList(); }, nullptr);
+            [this] { OpenAllianceMainByList(); },
+            [this](const AllianceListPopup::LeafletPtr& leaflet) {
+                if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
+                    relationship != nullptr && leaflet)
+                    relationship->OpenPopup(leaflet);
+            });
     });
     listPopup = popup;
     Bind(popup);
@@ -93,6 +109,7 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     popup->OpenMembers.Add([this](void*, EventArgs<>&) {
         if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
     });
+    popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -132,6 +149,15 @@ AllianceManagePopup* AllianceUIBind::ManagePopup() {
                 if (AllianceListPopup* list = ListPopup()) list->OpenOtherAllianceList(leaflets);
             });
     });
+    popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(false); });
+    popup->OpenApproval.Add([this](void*, EventArgs<>&) {
+        if (AllianceApprovalPopup* approval = ApprovalPopup()) approval->Setup();
+    });
+    popup->OpenDiplomacy.Add([this](void*, EventArgs<>&) {
+        if (UIAllianceDiplomacyPopup* diplomacy = DiplomacyPopup();
+            diplomacy != nullptr && !diplomacy->IsOpen)
+            diplomacy->OpenPopupMenu();
+    });
     popup->OnLeaveAlliance.Add([this](void*, EventArgs<>&) {
         if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
             main->ClosePopupMenu();
@@ -163,6 +189,81 @@ UIAllianceLeafletPopup* AllianceUIBind::LeafletPopup() {
     leafletPopup = popup;
     Bind(popup);
     return popup;
+}
+
+AllianceInvitationPopup* AllianceUIBind::InvitationPopup() {
+    if (AllianceInvitationPopup* made = invitationPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<AllianceInvitationPopup>(AllianceInvitationPopup::Path,
+                                                                              uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    invitationPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceApprovalPopup* AllianceUIBind::ApprovalPopup() {
+    if (AllianceApprovalPopup* made = approvalPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceApprovalPopup>(AllianceApprovalPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    approvalPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+UIAllianceDiplomacyPopup* AllianceUIBind::DiplomacyPopup() {
+    if (UIAllianceDiplomacyPopup* made = diplomacyPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceDiplomacyPopup>(UIAllianceDiplomacyPopup::Path,
+                                                                               uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->OpenRelationshipPopup.Add([this](void*, EventArgs<UIAllianceDiplomacyPopup::LeafletPtr>& args) {
+        if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
+            relationship != nullptr && args.Value())
+            relationship->OpenPopup(args.Value());
+    });
+    diplomacyPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+UIAllianceRelationshipPopup* AllianceUIBind::RelationshipPopup() {
+    if (UIAllianceRelationshipPopup* made = relationshipPopup.Get()) return made;
+    auto* popup =
+        dynamic_cast<UIAllianceRelationshipPopup*>(CurrentScenePopupAs<IAllianceRelationshipPopup>());
+    if (popup == nullptr && UIManager::Verify())
+        popup = UIManager::Instance()->LoadPopupUI<UIAllianceRelationshipPopup>(
+            UIAllianceRelationshipPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    relationshipPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OnUpdateUnion() {
+    if (!Game().Alliance().Joined()) return;
+    if (UIAllianceRelationshipPopup* relationship = relationshipPopup.Get();
+        relationship != nullptr && relationship->IsOpen)
+        relationship->OnUpdateUnion();
+    OnUpdateDiplomacies();
+}
+
+void AllianceUIBind::OnUpdateDiplomacies() {
+    if (!Game().Alliance().Joined()) return;
+    if (UIAllianceDiplomacyPopup* diplomacy = diplomacyPopup.Get(); diplomacy != nullptr && diplomacy->IsOpen)
+        diplomacy->OnUpdateDiplomacies();
+}
+
+void AllianceUIBind::OpenInvitation(bool fromMain) {
+    Game().Alliance().GetInvitationUsers(0, [this, fromMain](const AllianceInvitationPopup::UserList& users) {
+        if (AllianceInvitationPopup* invitation = InvitationPopup()) invitation->Setup(users, fromMain);
+    });
 }
 
 void AllianceUIBind::UpdateAllianceMember() {

@@ -25,12 +25,16 @@ class GameController;
 
 namespace Tarnwick::Skarvo::Client {
 
+class AllianceApprovalPopup;
+class AllianceInvitationPopup;
 class AllianceListPopup;
 class AllianceMainPopup;
 class AllianceManagePopup;
 class AllianceSettingPopup;
 class UIAllianceMemberPopup;
 class UIAllianceLeafletPopup;
+class UIAllianceDiplomacyPopup;
+class UIAllianceRelationshipPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -60,6 +64,9 @@ public:
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
     std::int32_t NotifyCount() const override;
+    // The open diplomacy screen follows a union or diplomacy notice (in an alliance only).
+    void OnUpdateUnion() override;
+    void OnUpdateDiplomacies() override;
 
     // ---- The screens, made on first use ----
     AllianceListPopup* ListPopup();
@@ -69,6 +76,11 @@ public:
     AllianceManagePopup* ManagePopup();
     AllianceSettingPopup* SettingPopup();
     UIAllianceLeafletPopup* LeafletPopup();
+    AllianceInvitationPopup* InvitationPopup();
+    AllianceApprovalPopup* ApprovalPopup();
+    UIAllianceDiplomacyPopup* DiplomacyPopup();
+    // The scene's relationship popup; without a scene slot, one of the hub's own.
+    UIAllianceRelationshipPopup* RelationshipPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -77,6 +89,8 @@ public:
 private:
     Controller::GameController& Game() const;
     void OpenAllianceMainByList();
+    // The candidates of page 0, then the invitation screen.
+    void OpenInvitation(bool fromMain);
 
     PopupUIBinder binder;
     Motor::Transform* uiRoot = nullptr;
@@ -87,6 +101,10 @@ private:
     UICache<AllianceManagePopup> managePopup;
     UICache<AllianceSettingPopup> settingPopup;
     UICache<UIAllianceLeafletPopup> leafletPopup;
+    UICache<AllianceInvitationPopup> invitationPopup;
+    UICache<AllianceApprovalPopup> approvalPopup;
+    UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
+    UICache<UIAllianceRelationshipPopup> relationshipPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/AllianceMemberInformationPopup.h"
+#include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
@@ -11,12 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberGradeParameter.h"
 #include "model/alliance/AllianceMembersParameter.h"
 #include "model/user/User.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/Censor.h"
@@ -67,6 +70,12 @@ AllianceMemberInfoFactor::AllianceMemberInfoFactor(
 
 void UIAllianceGroup::Awake() {
     UIMonoObject::Awake();
+    FindNodes();
+}
+
+void UIAllianceGroup::FindNodes() {
+    if (found) return;
+    found = true;
     inputName = FindInputField("InputField_Title", transform());
     if (::InputField* input = inputName.Get()) {
         editButton = FindButton("Icon_Write", input->transform());
@@ -77,6 +86,11 @@ void UIAllianceGroup::Awake() {
     arrow = FindChild("Arrow", transform());
     showMember = FindButton("Btn", transform());
     if (Button* b = showMember.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickMemberList(); });
+    if (Motor::Transform* icon = FindChild("Player_Icon", transform())) {
+        gradeImage = FindImage("Lv", icon);
+        masterImageTransform = FindChild("Case1_LinkPhoto", icon);
+        gradeImageTransform = FindChild("Case2_IconLevel", icon);
+    }
 }
 
 std::string UIAllianceGroup::CountText(const AllianceMemberGradeFactor& grade) {
@@ -86,8 +100,21 @@ std::string UIAllianceGroup::CountText(const AllianceMemberGradeFactor& grade) {
 }
 
 void UIAllianceGroup::Setup(const AllianceMemberFactorPtr& data) {
+    FindNodes();
     factor = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(data);
     if (!factor) return;
+    const bool master = factor->Grade == AllianceMemberGrade::Master;
+    if (Motor::Transform* photo = masterImageTransform.Get()) photo->gameObject()->SetActive(master);
+    if (Motor::Transform* tier = gradeImageTransform.Get()) tier->gameObject()->SetActive(!master);
+    if (master) {
+        // The Master's header shows the Master's own portrait.
+        if (!factor->Members.empty())
+            if (auto first = std::dynamic_pointer_cast<AllianceMemberInfoFactor>(factor->Members.front());
+                first && first->member)
+                ShowPlayerPortrait(masterImageTransform.Get(), first->member->IconIndex());
+    } else if (Image* icon = gradeImage.Get()) {
+        if (auto sprite = AssetAssist::LoadTierIcon(Rank(factor->Grade))) icon->SetImage(std::move(sprite));
+    }
     const std::string name = factor->Name.empty() ? GradeText(factor->Grade) : factor->Name;
     if (Label* label = gradeName.Get()) label->SetLabel(name);
     const bool renamable = static_cast<bool>(factor->OnChangeGroupName);
@@ -121,17 +148,52 @@ void UIAllianceGroup::OnClickMemberList() {
 
 void UIAllianceMember::Awake() {
     UIMonoObject::Awake();
+    FindNodes();
+}
+
+void UIAllianceMember::FindNodes() {
+    if (found) return;
+    found = true;
     levelLabel = FindLabel("Text_Level_Name/Text_Lv", transform());
     nameLabel = FindLabel("Text_Level_Name/Text_Name", transform());
     battlePowerLabel = FindLabel("Battle_Point/Text", transform());
     lastLoggedTimeLabel = FindLabel("Group_Btn/Text", transform());
     manageButton = FindButton("Group_Btn/Btn", transform());
+    userImage = FindChild("Alliance_Bg/Player_Icon", transform());
+    if (Button* row = FindButton("Btn", transform()))
+        row->SetAction([this](void*, EventArgs<>&) { OnClick(); });
+}
+
+void UIAllianceMember::OnClick() {
+    if (game == nullptr) return;
+    const auto& user = game->CurrentUser();
+    if (user && user->ID() == userID) {
+        if (game->Presenter().ShowToast)
+            game->Presenter().ShowToast(Model::ToastTrait::SnapOutofIt, std::string(), std::string(), 0);
+        return;
+    }
+    if (!UIManager::Verify()) return;
+    auto* info = UIManager::Instance()->GetScenePopup<UIPlayerInfoPopup>();
+    if (info == nullptr) return;
+    info->Open(userID);
+    // Another alliance's list gives way to the player information.
+    const auto& alliance = game->Alliance().Alliance();
+    if (alliance && alliance->Member().Get(userID)) return;
+    for (Motor::Transform* up = transform()->parent(); up != nullptr; up = up->parent())
+        if (auto* list = up->gameObject()->GetComponent<UIAllianceMemberPopup>()) {
+            if (list->IsOpen) list->ClosePopupMenu();
+            break;
+        }
 }
 
 void UIAllianceMember::Setup(const std::shared_ptr<AllianceMemberInfoFactor>& data,
                              Controller::GameController& game) {
+    FindNodes();
+    this->game = &game;
     if (!data || !data->member) return;
     const auto& member = *data->member;
+    userID = member.UserID();
+    ShowPlayerPortrait(userImage.Get(), member.IconIndex());
     if (Label* l = levelLabel.Get()) l->SetLabel("Lv." + std::to_string(member.CastleLevel()));
     if (Label* l = nameLabel.Get()) l->SetLabel(member.UserName().value_or(std::string()));
     if (Label* l = battlePowerLabel.Get())

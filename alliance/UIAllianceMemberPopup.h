@@ -33,6 +33,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class AllianceMemberInformationPopup;
 class Button;
+class Image;
 class Label;
 
 struct AllianceMemberFactor {
@@ -78,6 +79,8 @@ public:
     UIAllianceGroup() = default;
     UIAllianceGroup(const UIAllianceGroup& other) : UIMonoObject(other) {}
     void Awake() override;
+    // Looks up the nodes once: a row may set the widget up before it was ever active.
+    void FindNodes();
     void Setup(const AllianceMemberFactorPtr& data);
     void RefreshArrowRotation();
     void OnClickEdit();
@@ -90,11 +93,13 @@ public:
     Button* EditButton() const { return editButton.Get(); }
 
 private:
+    bool found = false;
     std::shared_ptr<AllianceMemberGradeFactor> factor;
     UICache<Label> gradeName, memberCountLabel;
     UICache<::InputField> inputName;
     UICache<Button> editButton, showMember;
-    UICache<Motor::Transform> arrow;
+    UICache<Motor::Transform> arrow, gradeImageTransform, masterImageTransform;
+    UICache<Image> gradeImage;
 };
 
 // The member widget of a row.
@@ -103,13 +108,22 @@ public:
     UIAllianceMember() = default;
     UIAllianceMember(const UIAllianceMember& other) : UIMonoObject(other) {}
     void Awake() override;
+    void FindNodes();
     void Setup(const std::shared_ptr<AllianceMemberInfoFactor>& data, Controller::GameController& game);
+    // The player's own row: the toast SnapOutofIt. Another member: the scene's player information popup for
+    // that member; a member of another alliance's list also closes the list.
+    void OnClick();
     Label* LastLoggedTime() const { return lastLoggedTimeLabel.Get(); }
     Button* ManageButton() const { return manageButton.Get(); }
+    int32_t UserID() const { return userID; }
 
 private:
+    bool found = false;
     UICache<Label> levelLabel, nameLabel, battlePowerLabel, lastLoggedTimeLabel;
     UICache<Button> manageButton;
+    UICache<Motor::Transform> userImage;
+    int32_t userID = 0;
+    Controller::GameController* game = nullptr;
 };
 
 class AllianceMemberListItem : public ListItem<AllianceMemberFactorPtr> {

@@ -198,6 +198,33 @@ TEST_F(AllianceMemberScreensTest, TheOwnListRunsFromMasterToInternFoldedAndGroup
     EXPECT_TRUE(list->InformationPopup()->IsOpen);
 }
 
+TEST_F(AllianceMemberScreensTest, TappingTheOwnRowToastsAndAnotherMembersRowKeepsTheOwnList) {
+    using Client::AllianceMemberGradeFactor;
+    Join(Grade::Master, Grade::Normal);
+    auto* list = Open<Client::UIAllianceMemberPopup>(Client::UIAllianceMemberPopup::Path);
+    list->SetGame(Hub());
+    list->Setup();
+    for (const auto& row : std::vector<Client::AllianceMemberFactorPtr>(*list->DataList()))
+        if (auto g = std::dynamic_pointer_cast<AllianceMemberGradeFactor>(row)) list->OnClickMemberList(*g);
+    Frame();
+    Client::UIAllianceMember* mine = nullptr;
+    Client::UIAllianceMember* theirs = nullptr;
+    for (auto* member : list->GetComponentsInChildren<Client::UIAllianceMember>(true)) {
+        if (!member->gameObject()->activeSelf()) continue;
+        if (member->UserID() == Hub().CurrentUser()->ID()) mine = member;
+        if (member->UserID() == Target) theirs = member;
+    }
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_NE(mine->LastLoggedTime(), nullptr) << "the widget found its nodes";
+    mine->OnClick();
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::SnapOutofIt);
+    // Without the scene's player card nothing opens, and the own alliance's list stays.
+    theirs->OnClick();
+    EXPECT_TRUE(list->IsOpen);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/ExceptionCode.h"
@@ -23,11 +25,13 @@
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ProtobufDummy.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/AllianceParameterCodecs.h"
+#include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
@@ -70,6 +74,44 @@ std::string Lower(std::string text) {
 }
 
 using AlliancePtr = std::shared_ptr<Model::Alliance>;
+
+// Sets one named field of a record through its field list (records without setters).
+template <class T> struct FieldSetter {
+    std::string_view name;
+    const T& value;
+    template <class Slot> void operator()(std::string_view field, Slot& slot) {
+        if constexpr (std::is_assignable_v<Slot&, const T&>)
+            if (field == name) slot = value;
+    }
+};
+template <class Record, class T> void SetField(Record& record, std::string_view name, const T& value) {
+    FieldSetter<T> setter{name, value};
+    Record::Fields(record, setter);
+}
+
+// A player of the local world who belongs to no alliance: the candidates for invitations.
+struct Wanderer {
+    int32_t userID;
+    const char* name;
+    int32_t castleLevel;
+    int32_t power;
+};
+constexpr Wanderer Wanderers[] = {{91001, "Aldric", 9, 42000},
+                                  {91002, "Brenna", 12, 87000},
+                                  {91003, "Corvin", 6, 15000},
+                                  {91004, "Dagny", 15, 131000},
+                                  {91005, "Eamon", 8, 30500}};
+
+std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
+    auto user = std::make_shared<Model::UserAppearance>();
+    SetField(*user, "userID", wanderer.userID);
+    SetField(*user, "name", std::optional<std::string>(wanderer.name));
+    SetField(*user, "castleLevel", wanderer.castleLevel);
+    SetField(*user, "castleUpgradeFinishTime", Model::UserAppearance::NoUpgrade);
+    SetField(*user, "power", wanderer.power);
+    SetField(*user, "lordIconIndex", 1);
+    return user;
+}
 
 // The player's member record: from his logged-in record, else from his id alone (a client that logged in
 // without this server's login).
@@ -251,6 +293,92 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         if (alliance->Member().Members().Count() != 1) return Refuse(ExceptionCode::AllianceNotEmpty);
         world->alliances.erase(alliance->ID());
         return ServerReply::Value(Body(true));
+    });
+
+    // ---- Invitations and applications ----
+    // The candidates without an alliance whose name holds the text (all for an empty text), one page.
+    const auto candidates = [world](const std::string& text, int32_t page) {
+        std::lock_guard lock(world->mutex);
+        std::vector<std::shared_ptr<Model::UserAppearance>> found;
+        for (const Wanderer& wanderer : Wanderers)
+            if (!world->Of(wanderer.userID) &&
+                (text.empty() || Lower(wanderer.name).find(Lower(text)) != std::string::npos))
+                found.push_back(Appearance(wanderer));
+        const std::size_t first = static_cast<std::size_t>(std::max(page, 0)) * PageSize;
+        if (first >= found.size())
+            found.clear();
+        else
+            found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(first));
+        return ServerReply::Value(Body(found));
+    };
+    server.SetRoute(Routes::Alliance::GetInvitationUsers, [candidates](const ReceivedRequest& request) {
+        return candidates(std::string(), Arg<int32_t>(request, 0).value_or(0));
+    });
+    server.SetRoute(Routes::Alliance::SearchInvitationUsers, [candidates](const ReceivedRequest& request) {
+        return candidates(Arg<std::string>(request, 0).value_or(""), Arg<int32_t>(request, 1).value_or(0));
+    });
+    // The player's alliance when his grade is Elder or above; an error code otherwise.
+    const auto officerOf = [world](int32_t userID, AlliancePtr& found) -> std::optional<ExceptionCode> {
+        found = world->Of(userID);
+        if (!found) return ExceptionCode::AllianceNotMember;
+        const auto me = found->Member().Get(userID);
+        if (!me || static_cast<int32_t>(me->Grade()) < static_cast<int32_t>(AllianceMemberGrade::Elder))
+            return ExceptionCode::AllianceAccessDenied;
+        return std::nullopt;
+    };
+    // Inviting: true for a candidate who has no alliance; false for anyone else.
+    server.SetRoute(Routes::Alliance::Invite, [world, officerOf](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        AlliancePtr own;
+        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        const int32_t target = Arg<int32_t>(request, 0).value_or(0);
+        const bool candidate = std::any_of(std::begin(Wanderers), std::end(Wanderers),
+                                           [target](const Wanderer& w) { return w.userID == target; });
+        return ServerReply::Value(Body(candidate && !world->Of(target)));
+    });
+    // Approving: an applicant of a not-full alliance becomes an intern; he is no one's applicant afterwards.
+    server.SetRoute(Routes::Alliance::Approve, [world, host, officerOf](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        AlliancePtr own;
+        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        const int32_t target = Arg<int32_t>(request, 0).value_or(0);
+        auto& members = own->Member();
+        if (!members.Applicants().ContainsKey(target)) return Refuse(ExceptionCode::AllianceNotApplicant);
+        if (members.Full()) return Refuse(ExceptionCode::AllianceMemberFull);
+        const auto applicant = members.Applicants()[target];
+        if (world->Of(target)) {
+            members.RemoveApplicant(target);
+            return Refuse(ExceptionCode::AllianceAlreadyMember);
+        }
+        if (const auto player = host->Player(target))
+            members.AddMember(std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern));
+        else
+            members.AddMember(std::make_shared<Model::AllianceMember>(
+                target, applicant->UserName(), 1, applicant->CastleLevel(), applicant->Power(),
+                AllianceMemberGrade::Intern, applicant->IconIndex()));
+        for (auto& [id, alliance] : world->alliances)
+            alliance->Member().RemoveApplicant(target);
+        if (host->Player(target))
+            host->PushNoticeTo(target, Notices::Alliance::Joined, {Body(own), Body(false)});
+        return ServerReply::Empty();
+    });
+    server.SetRoute(Routes::Alliance::Refuse, [world, officerOf](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        AlliancePtr own;
+        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        own->Member().RemoveApplicant(Arg<int32_t>(request, 0).value_or(0));
+        return ServerReply::Empty();
+    });
+    server.SetRoute(Routes::Alliance::RefuseAll, [world, officerOf](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        AlliancePtr own;
+        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        std::vector<int32_t> ids;
+        for (const auto& [id, applicant] : own->Member().Applicants())
+            ids.push_back(id);
+        for (int32_t id : ids)
+            own->Member().RemoveApplicant(id);
+        return ServerReply::Empty();
     });
 
     // ---- Relations: the Master's alone ----
