@@ -154,7 +154,8 @@ TEST_F(MiniGameLoopbackTest, ARoundIsDealtAndPaidByTheTables) {
     EXPECT_EQ(hub->CurrentUser()->Inventory().GetItemCount(reward), heldBefore + amount);
     EXPECT_EQ(serverPlayer->Inventory().GetItemCount(reward),
               hub->CurrentUser()->Inventory().GetItemCount(reward));
-    EXPECT_EQ(Chips(*serverPlayer), chips - 3);
+    // The stake is spent; a round may also pay out in chips (they are one of the table's rewards).
+    EXPECT_EQ(Chips(*serverPlayer), chips - 3 + (reward == Chip ? amount : 0));
     EXPECT_EQ(serverPlayer->MiniGame().BetChips(), 0);
     EXPECT_EQ(errors, 0);
 }
