@@ -29,6 +29,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "heroes/forge/CraftQueueProcessors.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -360,6 +361,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
     RegisterMiniGameScreens();
+    RegisterCraftJobs();
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "city/queues/IProcessorAfterInvoker.h"
+#include "data/CraftMaterial.h"
 #include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -53,6 +55,11 @@ public:
                                std::int32_t count) = 0;
     virtual void StartWakeup(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
     virtual void StartSummonEventHero(IProcessorAfterInvoker* invoker, std::int32_t targetID) = 0;
+    // The forge's craft: a target above 0 starts a craft of that recipe with the materials (none: the
+    // player's stored ingredients); 0 adopts the craft the player's state holds. It stops at finished; its
+    // collection completes it.
+    virtual void StartCraft(IProcessorAfterInvoker* invoker, std::int32_t targetID,
+                            const std::vector<Model::CraftMaterial>* materials) = 0;
     // Adopts the running healing (no new troops are sent to the clinic).
     virtual void AdoptTreatment(IProcessorAfterInvoker* invoker) = 0;
     // Collects the finished job of the building key.

@@ -4,6 +4,7 @@
 #include "city/buildings/SlotModel.h"
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "data/EquipmentRecipe.h"
 #include "data/Research.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
@@ -12,6 +13,7 @@
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserResearchComponent.h"
@@ -259,6 +261,34 @@ void SoulstoneModel::SetDeadTrigger() {
 void SoulstoneModel::DestroySelf() {
     gameObject()->SetActive(false);
     Destroyed.Raise(this);
+}
+
+// ---- forge ----
+
+void ForgeModel::InitializeQueue() {
+    ICityQueueAccess* queues = CityQueueAccess::Current();
+    const auto user = CurrentUser();
+    if (queues == nullptr || !user || !user->Equipment().CraftQueue()) return;
+    queues->SetInvoker(this);
+    queues->StartCraft(this, 0, nullptr);
+}
+
+std::string ForgeModel::GetSupportMessage(std::int32_t targetID) const {
+    const auto recipe = Skarvo::Model::EquipmentRecipe::Get(targetID);
+    if (!recipe) return TextKey::Get("UITextAllianceHelpForge");
+    return TextKey::Get("UITextAllianceHelpForge", {recipe->Level(), recipe->Name()});
+}
+
+std::string ForgeModel::GetQueueingName() const {
+    return Translator::Get("$$대장간");
+}
+
+std::string ForgeModel::GetShortenName(std::int32_t, std::int32_t) const {
+    return Translator::Get("$$즉시 완료");
+}
+
+std::string ForgeModel::GetShortenDesc(std::int32_t, std::int32_t) const {
+    return Translator::Get("$$골드를 사용하여 즉시완료 하시겠습니까?");
 }
 
 } // namespace Tarnwick::Skarvo::Client

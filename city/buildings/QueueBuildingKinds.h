@@ -186,13 +186,15 @@ public:
     std::string GetShortenDesc(std::int32_t, std::int32_t) const override { return {}; }
 };
 
-class ForgeModel : public QueueBuildingModel {
+// The forge: the player's one craft at a time. It re-attaches a stored craft when the city is shown (no
+// request: the craft is adopted) and names the craft for the label, the gold speed-up and the alliance help.
+class ForgeModel : public NonDemolishableQueueBuilding {
 public:
-    void InitializeQueue() override {}
-    std::string GetQueueingName() const override { return {}; }
-    std::string GetDemolitionQueueingName() const override { return {}; }
-    std::string GetShortenName(std::int32_t, std::int32_t) const override { return {}; }
-    std::string GetShortenDesc(std::int32_t, std::int32_t) const override { return {}; }
+    void InitializeQueue() override;
+    std::string GetSupportMessage(std::int32_t targetID) const override;
+    std::string GetQueueingName() const override;
+    std::string GetShortenName(std::int32_t, std::int32_t) const override;
+    std::string GetShortenDesc(std::int32_t, std::int32_t) const override;
 };
 
 } // namespace Tarnwick::Skarvo::Client

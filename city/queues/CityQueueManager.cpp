@@ -215,6 +215,26 @@ void CityQueueManager::StartQueue(
         end, false);
 }
 
+void CityQueueManager::StartCraft(IProcessorAfterInvoker* invoker, int32_t targetID,
+                                  const std::vector<Model::CraftMaterial>* materials) {
+    const CityCraftJobs::CraftMaker& maker = CityCraftJobs::Craft();
+    if (!maker) throw InvalidOperationException("No craft job kind is registered.");
+    std::optional<std::vector<Model::CraftMaterial>> ingredients;
+    if (materials != nullptr) ingredients = *materials;
+    StartQueue(
+        invoker,
+        [&](int32_t key) { return std::make_shared<FeatureJobQueueProcessor>(key, maker(key, ingredients)); },
+        targetID, 0, EndStep::FinishQueue);
+}
+
+void CityQueueManager::StartCraftFirstEquipment(IProcessorAfterInvoker* invoker) {
+    const CityCraftJobs::FirstEquipmentMaker& maker = CityCraftJobs::FirstEquipment();
+    if (!maker) throw InvalidOperationException("No craft job kind is registered.");
+    StartQueue(
+        invoker, [&](int32_t key) { return std::make_shared<FeatureJobQueueProcessor>(key, maker(key)); }, 1,
+        0, EndStep::FinishQueue);
+}
+
 std::shared_ptr<CityQueueProcessor> CityQueueManager::GetProcessor(int32_t buildingKey) const {
     const auto found = table.find(buildingKey);
     return found != table.end() ? found->second.Processor : nullptr;

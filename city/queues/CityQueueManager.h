@@ -67,6 +67,11 @@ public:
     // The event hero's summoning on the soulstone: a target above 0 asks the hero controller for it, 0
     // adopts the summoning the player's state holds. It stops at finished; its collection completes it.
     void StartSummonEventHero(IProcessorAfterInvoker* invoker, int32_t targetID) override;
+    // The forge's craft through the registered craft kind (an InvalidOperationException without one).
+    void StartCraft(IProcessorAfterInvoker* invoker, int32_t targetID,
+                    const std::vector<Model::CraftMaterial>* materials) override;
+    // The tutorial's first equipment: always asks the controller, whatever the player's state holds.
+    void StartCraftFirstEquipment(IProcessorAfterInvoker* invoker);
     // A job of a kind defined elsewhere (heroes, crafts): made by `make` with the invoker's building key
     // when the building has no entry, started with Start (targetID, count).
     void StartQueue(IProcessorAfterInvoker* invoker,

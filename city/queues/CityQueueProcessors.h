@@ -5,6 +5,7 @@
 
 #include "city/queues/CityQueueProcessor.h"
 #include "core/SortedDictionary.h"
+#include "hud/CityCraftJobs.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -147,6 +148,42 @@ public:
     void CompleteController() override;
     std::optional<BuildingGaugeIconInfos> TryGetBuildingGaugeIconInfos() const override;
     using CityQueueProcessor::Shorten;
+};
+
+// A job kind defined above the city (the forge's crafts): every step is the registered kind's.
+class FeatureJobQueueProcessor : public CityQueueProcessor {
+public:
+    FeatureJobQueueProcessor(int32_t buildingKey, std::unique_ptr<ICityJobSteps> steps)
+        : CityQueueProcessor(buildingKey), steps(std::move(steps)) {}
+
+    Model::ModifierTrait GetShortenItemModifierTrait() const override {
+        return steps->GetShortenItemModifierTrait();
+    }
+    Controller::ItemModifier GetShortenItemModifier() const override {
+        return steps->GetShortenItemModifier();
+    }
+    std::shared_ptr<Model::CityQueue> GetCityQueue() const override { return steps->GetCityQueue(); }
+    void StartController(int32_t targetID, int32_t count) override {
+        steps->StartController(targetID, count);
+    }
+    void Shorten() override { steps->Shorten(); }
+    void CancelController() override { steps->CancelController(); }
+    void FinishController() override { steps->FinishController(); }
+    void DemolitionController() override { steps->DemolitionController(); }
+    void CompleteController() override { steps->CompleteController(); }
+    Model::AllianceSupportTrait GetAllianceSupportTrait() const override {
+        return steps->GetAllianceSupportTrait();
+    }
+    std::optional<BuildingGaugeIconInfos> TryGetBuildingGaugeIconInfos() const override {
+        const auto icon = steps->GetGaugeIcon();
+        if (!icon) return std::nullopt;
+        return BuildingGaugeIconInfos{*icon, {}};
+    }
+    const ICityJobSteps& Steps() const { return *steps; }
+    using CityQueueProcessor::Shorten;
+
+private:
+    std::unique_ptr<ICityJobSteps> steps;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -96,6 +96,10 @@ public:
     void StartSummonEventHero(Client::IProcessorAfterInvoker* invoker, std::int32_t target) override {
         Started("summon", invoker, target, 0);
     }
+    void StartCraft(Client::IProcessorAfterInvoker* invoker, std::int32_t target,
+                    const std::vector<Model::CraftMaterial>*) override {
+        Started("craft", invoker, target, 0);
+    }
     void CompleteQueue(std::int32_t key) override { completed.push_back(key); }
 
     // A job under the key.

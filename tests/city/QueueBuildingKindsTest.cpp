@@ -6,8 +6,10 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
 #include "core/SkarvoException.h"
+#include "data/Translator.h"
 #include "model/user/CityQueue.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserTreatmentComponent.h"
@@ -26,6 +28,7 @@ constexpr std::int32_t Clinic = 1101100;
 constexpr std::int32_t Wakeup = 1102400;
 constexpr std::int32_t Soulstone = 1102300;
 constexpr std::int32_t CastleWall = 1100600;
+constexpr std::int32_t Forge = 1101400;
 constexpr std::int32_t Infantry1 = 4010101;
 
 class QueueBuildingKindsTest : public CityModelsFixture {
@@ -37,6 +40,7 @@ protected:
         WithLevels(Academy, 3, 0, Wakeup);
         WithLevels(Academy, 3, 0, Soulstone);
         WithLevels(Academy, 3, 0, CastleWall);
+        WithLevels(Academy, 3, 0, Forge);
         Client::CityBuildingFxQueueEmpty::DelaySource() = [] { return 1.0f; };
     }
     void TearDown() override {
@@ -157,6 +161,30 @@ TEST_F(QueueBuildingKindsTest, TheSoulstoneDiesOutOfTheDirectoryAndTheCastleWall
     EXPECT_EQ(parade->calls, 0);
     EXPECT_EQ(wall->TroopTrait(), Model::TroopTrait::Golem);
     EXPECT_EQ(wall->SliderMaxModifier(), Model::ModifierTrait::TrainGolemCountValue);
+}
+
+TEST_F(QueueBuildingKindsTest, TheForgeAdoptsAStoredCraftAndNamesItsJob) {
+    // No craft stored: nothing is started.
+    auto* forge = Standing<Client::ForgeModel>(Forge + 1);
+    ASSERT_NE(forge, nullptr);
+    EXPECT_TRUE(queues.starts.empty());
+    EXPECT_TRUE(gauge.empty());
+    Motor::Object::DestroyImmediate(slots->gameObject());
+
+    Player().Equipment().SetCraft(Queue(2610201), nullptr);
+    forge = Standing<Client::ForgeModel>(Forge + 1);
+    ASSERT_NE(forge, nullptr);
+    ASSERT_EQ(1u, queues.starts.size());
+    EXPECT_EQ("craft", queues.starts[0].kind);
+    EXPECT_EQ(0, queues.starts[0].target) << "adopted, not requested";
+    EXPECT_EQ(1, queues.setInvokers);
+    EXPECT_EQ(std::vector<std::string>{Localization::Translator::Get("$$대장간")}, gauge)
+        << "the crafting label";
+    EXPECT_EQ(Localization::Translator::Get("$$즉시 완료"), forge->GetShortenName(0, 0));
+    EXPECT_EQ(Localization::Translator::Get("$$골드를 사용하여 즉시완료 하시겠습니까?"),
+              forge->GetShortenDesc(0, 0));
+    EXPECT_EQ(ExceptionCode::CityInvalidBuildingKey, CodeOf([&] { forge->GetDemolitionQueueingName(); }));
+    EXPECT_FALSE(forge->GetSupportMessage(2610201).empty());
 }
 
 } // namespace

@@ -35,9 +35,9 @@
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
-#include "model/world/March.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
+#include "model/world/March.h"
 #include "model/world/Throne.h"
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/BattleLogCodecs.h"
@@ -53,6 +53,7 @@
 #include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -685,6 +686,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(free));
     });
     InstallMiniGameRoutes(*this);
+    InstallEquipmentRoutes(*this);
     // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
     // at once and sends them without waiting for an answer; so does the embassy's send-back.
     for (const std::string route :

@@ -1,0 +1,161 @@
+// The forge against the local server over loopback: a craft paid on both sides, finished for gold and
+// collected as the server's item; the item reinforced, equipped and taken off; and the server's refusals.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+#include "controllers/EquipmentController.h"
+#include "controllers/GameController.h"
+#include "core/scene/Scheduler.h"
+#include "data/EquipmentRecipe.h"
+#include "data/ItemCurrencyTrait.h"
+#include "engine/GameObject.h"
+#include "model/records/LoginResult.h"
+#include "model/user/CityQueue.h"
+#include "model/user/EquipmentItem.h"
+#include "model/user/User.h"
+#include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/connection/NetController.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Client::Controller::GameController;
+using Model::CraftMaterial;
+
+// Sample recipe 2610201: 2500 iron, 100 of item 1700001, 3000 seconds.
+constexpr int32_t Recipe = 2610201;
+constexpr int32_t Material = 1700001;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class EquipmentLoopbackTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tools::LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        server = std::make_unique<Tools::LocalGameServer>(options);
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        hub = Motor::GameObject::Create("[S] GameController forge")->AddComponent<GameController>();
+        hub->Initialize();
+        hub->SetTaskScheduler(&scheduler);
+        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            hub->CompleteLogin(result);
+        };
+        // An error answer shows a toast or an error popup.
+        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
+                                            int32_t) { ++errors; };
+        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string&, auto) {
+            ++errors;
+        };
+        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
+            "serial-forge", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        hub->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
+        serverPlayer = server->Player(hub->CurrentUser()->ID());
+        ASSERT_TRUE(serverPlayer);
+        // The same holdings on both sides (the server's player is only touched by its routes).
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            side->Inventory().IncreaseResource(Model::Resource(0, 0, 10'000, 0));
+            side->Inventory().AddItem(Material, 300);
+            side->Inventory().DepositGold(50'000, 0);
+            side->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Zuvirurir, 100'000);
+        }
+        hub->Equipment().PlayEffect = [](std::string_view) {};
+    }
+    void TearDown() override {
+        if (hub) hub->Net().Stop();
+        RunUntil([this] { return !hub || !hub->Connected; });
+        EngineTest::TearDown();
+        server.reset();
+        GameController::Configure({});
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            hub->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+    std::unique_ptr<Tools::LocalGameServer> server;
+    Scheduler scheduler;
+    GameController* hub = nullptr;
+    std::shared_ptr<Model::User> serverPlayer;
+    int errors = 0;
+};
+
+TEST_F(EquipmentLoopbackTest, ACraftIsPaidFinishedCollectedReinforcedAndWornOnBothSides) {
+    auto& forge = hub->Equipment();
+    auto& client = *hub->CurrentUser();
+    const int32_t held = serverPlayer->Inventory().GetItemCount(Material);
+    forge.StartCraft(Recipe, {CraftMaterial(0, 2, Material, 50)});
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    EXPECT_EQ(held - 150, serverPlayer->Inventory().GetItemCount(Material));
+    EXPECT_EQ(client.Inventory().GetItemCount(Material), serverPlayer->Inventory().GetItemCount(Material));
+    EXPECT_EQ(client.Inventory().Resource().Iron(), serverPlayer->Inventory().Resource().Iron());
+
+    forge.Shorten(0);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    EXPECT_LE(serverPlayer->Equipment().CraftQueue()->GetRemainTime(serverPlayer->Time()), 0);
+
+    forge.CompleteCraft(0);
+    ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
+    ASSERT_EQ(1, client.Equipment().Equipments().Count());
+    const auto item = client.Equipment().Equipments().begin()->second;
+    EXPECT_TRUE(serverPlayer->Equipment().Exist(item->ID()));
+    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+    EXPECT_EQ(Recipe, item->Recipe());
+    EXPECT_GE(item->Quality(), 1);
+
+    std::optional<int32_t> reinforced;
+    forge.Reinforce(item->ID(), {}, [&](std::optional<int32_t> id) { reinforced = id; });
+    ASSERT_TRUE(RunUntil([&] { return reinforced.has_value(); }));
+    EXPECT_EQ(item->ID(), *reinforced);
+    EXPECT_EQ(serverPlayer->Equipment().GetEquipmentItem(item->ID())->Quality(),
+              client.Equipment().GetEquipmentItem(item->ID())->Quality());
+    EXPECT_EQ(client.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir),
+              serverPlayer->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir));
+
+    const auto slot = item->GetRecipe()->Slot();
+    forge.Equip(slot, item->ID());
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().WearEquipment(item->ID()); }));
+    forge.UnEquip(slot);
+    ASSERT_TRUE(RunUntil([&] { return !serverPlayer->Equipment().WearEquipment(item->ID()); }));
+    EXPECT_EQ(0, errors);
+}
+
+TEST_F(EquipmentLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
+    hub->Equipment().StartCraft(Recipe, {});
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    // The client's own check passed (its clock moved past the end); the server's did not.
+    auto queue = hub->CurrentUser()->Equipment().CraftQueue();
+    queue->Shorten(queue->GetRemainTime(hub->CurrentUser()->Time()));
+    hub->Equipment().CompleteCraft(0);
+    ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
+    EXPECT_TRUE(serverPlayer->Equipment().CraftQueue());
+    EXPECT_EQ(0, serverPlayer->Equipment().Equipments().Count());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
