@@ -8,10 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,33 +24,16 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
+#include "tests/support/SampleContent.h"
 
 namespace Tarnwick::Skarvo::Testing::SampleCity {
 
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every template of the sample content folder, by its path without the extension.
-inline void AddFolder(const std::string& contentDir, const std::string& folder) {
-    const std::filesystem::path root(contentDir);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-        auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-        Motor::Resources::AddText(path, ReadFile(entry.path()));
-    }
-}
+using SampleContent::AddFolder;
+using SampleContent::ReadFile;
 
 // The templates and the engine scene of the sample city (after the fixture's own set-up).
 inline void Install(const std::string& contentDir) {
-    Motor::Resources::AddText("AssetBundleNames", R"([
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
-    ])");
+    SampleContent::AddTemplateBundles({"UI_Prefabs", "Building_Prefab", "3D_Effect_Prefab"});
     Client::AssetAssist::InstallDataSources();
     AddFolder(contentDir, "Building_Prefab");
     AddFolder(contentDir, "3D_Effect_Prefab");

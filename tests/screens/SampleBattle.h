@@ -17,8 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "model/world/BattleLog.h"
-#include <fstream>
-#include <sstream>
+#include "tests/support/SampleContent.h"
 
 namespace Tarnwick::Skarvo::Testing::SampleBattle {
 
@@ -32,29 +31,11 @@ inline constexpr int32_t CavalryT1 = 4010201;
 inline constexpr int32_t MagesT1 = 4010401;
 inline constexpr int32_t Wolf = 6000001;
 
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every template of a sample content folder, by its path without the extension.
-inline void AddFolder(const std::string& contentDir, const std::string& folder) {
-    const std::filesystem::path root(contentDir);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-        auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-        Motor::Resources::AddText(path, ReadFile(entry.path()));
-    }
-}
+using SampleContent::AddFolder;
+using SampleContent::ReadFile;
 
 inline void Install(const std::string& contentDir) {
-    Motor::Resources::AddText("AssetBundleNames", R"([
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "character_prefab", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
-    ])");
+    SampleContent::AddTemplateBundles({"UI_Prefabs", "character_prefab", "3D_Effect_Prefab"});
     Client::AssetAssist::InstallDataSources();
     // The resource store reads the package table when it starts: started already, it reads it again.
     if (Client::ResourceManager::Verify()) Client::ResourceManager::Instance()->Initialize();

@@ -8,10 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/assets/AssetAssist.h"
@@ -25,34 +23,18 @@
 #include "model/common/UserAppearance.h"
 #include "model/world/Tile.h"
 #include "model/world/UserCityTileDetail.h"
+#include "tests/support/SampleContent.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing::SampleWorld {
 
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void AddFolder(const std::string& contentDir, const std::string& folder) {
-    const std::filesystem::path root(contentDir);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-        auto path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-        Motor::Resources::AddText(path, ReadFile(entry.path()));
-    }
-}
+using SampleContent::AddFolder;
+using SampleContent::ReadFile;
 
 // The templates and the engine scene of the sample world (after the fixture's own set-up).
 inline void Install(const std::string& contentDir) {
-    Motor::Resources::AddText("AssetBundleNames", R"([
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "Building_Prefab", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "character_prefab", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "3D_Effect_Prefab", "FileExtensions": ["prefab"], "IsMulti": true}
-    ])");
+    SampleContent::AddTemplateBundles(
+        {"UI_Prefabs", "Building_Prefab", "character_prefab", "3D_Effect_Prefab"});
     Client::AssetAssist::InstallDataSources();
     Client::CameraTypes::Register();
     AddFolder(contentDir, "Building_Prefab");
