@@ -205,7 +205,11 @@ UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
     for (auto& held : Indicators)
         if (UITroopsOffageIndicator* indicator = held.Get(); indicator != nullptr && indicator->Usable)
             return indicator;
-    UITroopsOffageIndicator* copy = Motor::Object::Instantiate(peek, peek->transform());
+    // The copy goes next to the first figure, not inside it: a copy made under the first would carry every
+    // earlier copy along, so each busy hit would double the figures.
+    Motor::Transform* link = peek->transform()->parent();
+    UITroopsOffageIndicator* copy =
+        Motor::Object::Instantiate(peek, link != nullptr ? link : peek->transform());
     Indicators.emplace_back(copy);
     return copy;
 }

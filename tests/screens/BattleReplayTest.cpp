@@ -324,6 +324,31 @@ TEST_F(BattleReplayTest, AMarkOffTheScreenIsHidden) {
     EXPECT_TRUE(mark->gameObject()->activeSelf());
 }
 
+TEST_F(BattleReplayTest, HitsInQuickSuccessionTakeOneLossFigureEachNextToTheFirst) {
+    BattleReplayScene* scene = Play(Log({}));
+    scene->UpdateParticipants(*Turn({1, {Side(101, "Aldric", true, {Place(InfantryT1, 12000, {5, 8})})}}),
+                              false);
+    Client::UIReplayModelMarker* marker = scene->ModelMarker();
+    ASSERT_NE(marker, nullptr);
+    Client::UIReplayModelMark* mark = nullptr;
+    for (auto& held : marker->Marks.Get(true))
+        if (held.Get() != nullptr && held.Get()->MarkingModel() == scene->Models[0].Get()) mark = held.Get();
+    ASSERT_NE(mark, nullptr);
+    // Every loss figure is still showing when the next hit lands, so each hit needs one more of them.
+    for (int hit = 0; hit < 8; ++hit)
+        scene->Models[0].Get()->Hit(100);
+    const auto figures = mark->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true);
+    EXPECT_EQ(figures.size(), 8u);
+    for (Client::UITroopsOffageIndicator* figure : figures)
+        EXPECT_EQ(figure->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true).size(), 1u)
+            << "a figure holds no copies of the others";
+    // Once they have run out they are taken again, not copied anew.
+    RunGame(2);
+    for (int hit = 0; hit < 8; ++hit)
+        scene->Models[0].Get()->Hit(100);
+    EXPECT_EQ(mark->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true).size(), 8u);
+}
+
 // ---- hero skills ----
 
 TEST_F(BattleReplayTest, AHerosProjectileSkillHitsItsTargetAndAnActionWithoutTargetIsSkipped) {
