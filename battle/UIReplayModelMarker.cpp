@@ -199,6 +199,9 @@ int32_t UIReplayModelMark::GetOffage(const EventArgs<>& e) {
 }
 
 UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
+    // A hidden mark (its model off the screen) shows no loss figure: its figures don't run out while it is
+    // hidden, so every hit there would leave one more behind.
+    if (!gameObject()->activeInHierarchy()) return nullptr;
     UITroopsOffageIndicator* peek = PeekIndicator.Get();
     if (peek == nullptr) return nullptr;
     if (peek->Usable) return peek;
