@@ -199,13 +199,20 @@ int32_t UIReplayModelMark::GetOffage(const EventArgs<>& e) {
 }
 
 UITroopsOffageIndicator* UIReplayModelMark::GetOffageIndicator() {
+    // A hidden mark (its model off the screen) shows no loss figure: its figures don't run out while it is
+    // hidden, so every hit there would leave one more behind.
+    if (!gameObject()->activeInHierarchy()) return nullptr;
     UITroopsOffageIndicator* peek = PeekIndicator.Get();
     if (peek == nullptr) return nullptr;
     if (peek->Usable) return peek;
     for (auto& held : Indicators)
         if (UITroopsOffageIndicator* indicator = held.Get(); indicator != nullptr && indicator->Usable)
             return indicator;
-    UITroopsOffageIndicator* copy = Motor::Object::Instantiate(peek, peek->transform());
+    // The copy goes next to the first figure, not inside it: a copy made under the first would carry every
+    // earlier copy along, so each busy hit would double the figures.
+    Motor::Transform* link = peek->transform()->parent();
+    UITroopsOffageIndicator* copy =
+        Motor::Object::Instantiate(peek, link != nullptr ? link : peek->transform());
     Indicators.emplace_back(copy);
     return copy;
 }

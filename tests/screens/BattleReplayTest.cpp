@@ -324,6 +324,48 @@ TEST_F(BattleReplayTest, AMarkOffTheScreenIsHidden) {
     EXPECT_TRUE(mark->gameObject()->activeSelf());
 }
 
+TEST_F(BattleReplayTest, LossFiguresAreCopiedOncePerBusyHitAndTakenAgainOnceRunOut) {
+    BattleReplayScene* scene = Play(Log({}));
+    scene->UpdateParticipants(*Turn({1, {Side(101, "Aldric", true, {Place(InfantryT1, 12000, {5, 8})})}}),
+                              false);
+    Client::UIReplayModelMarker* marker = scene->ModelMarker();
+    ASSERT_NE(marker, nullptr);
+    marker->ScreenSize = Motor::Vector2(960, 540);
+    Motor::Vector2 point(0, 0);
+    Client::UIModelMark::SetCanvasMapping([&point](Motor::Vector3) { return point; });
+    ReplayModel* model = scene->Models[0].Get();
+    Client::UIReplayModelMark* mark = nullptr;
+    for (auto& held : marker->Marks.Get(true))
+        if (held.Get() != nullptr && held.Get()->MarkingModel() == model) mark = held.Get();
+    ASSERT_NE(mark, nullptr);
+    const auto figureCount = [mark] {
+        return mark->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true).size();
+    };
+    Frame();
+    ASSERT_TRUE(mark->gameObject()->activeInHierarchy());
+    // Every figure is still showing when the next hit lands, so each hit needs one more of them.
+    for (int hit = 0; hit < 8; ++hit)
+        model->Hit(100);
+    EXPECT_EQ(figureCount(), 8u);
+    for (Client::UITroopsOffageIndicator* figure :
+         mark->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true))
+        EXPECT_EQ(figure->GetComponentsInChildren<Client::UITroopsOffageIndicator>(true).size(), 1u)
+            << "a figure holds no copies of the others";
+    // Once they have run out they are taken again, not copied anew.
+    RunGame(2);
+    for (int hit = 0; hit < 8; ++hit)
+        model->Hit(100);
+    EXPECT_EQ(figureCount(), 8u);
+    // Off the screen the mark is hidden and its figures stand still: hits there add none.
+    RunGame(2);
+    point = Motor::Vector2(2000, 0);
+    Frame();
+    ASSERT_FALSE(mark->gameObject()->activeInHierarchy());
+    for (int hit = 0; hit < 8; ++hit)
+        model->Hit(100);
+    EXPECT_EQ(figureCount(), 8u);
+}
+
 // ---- hero skills ----
 
 TEST_F(BattleReplayTest, AHerosProjectileSkillHitsItsTargetAndAnActionWithoutTargetIsSkipped) {
