@@ -22,6 +22,7 @@
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/NetController.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -37,42 +38,12 @@ using Model::CraftMaterial;
 constexpr int32_t Recipe = 2610201;
 constexpr int32_t Material = 1700001;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class EquipmentLoopbackTest : public MotorTest::EngineTest {
+class EquipmentLoopbackTest : public LoopbackLoginFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tools::LocalGameServer::Options options;
-        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
-        server = std::make_unique<Tools::LocalGameServer>(options);
-        GameController::Configure(
-            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
-             "127.0.0.1", 0, "test"});
-        hub = Motor::GameObject::Create("[S] GameController forge")->AddComponent<GameController>();
-        hub->Initialize();
-        hub->SetTaskScheduler(&scheduler);
-        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
-            hub->CompleteLogin(result);
-        };
-        // An error answer shows a toast or an error popup.
-        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
-                                            int32_t) { ++errors; };
-        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string&, auto) {
-            ++errors;
-        };
-        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
-        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
-            "serial-forge", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
-        hub->Net().Start();
-        ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
-        hub->Net().Login();
-        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
-        serverPlayer = server->Player(hub->CurrentUser()->ID());
-        ASSERT_TRUE(serverPlayer);
+        LogIn("serial-forge");
+        if (HasFatalFailure()) return;
         // The same holdings on both sides (the server's player is only touched by its routes).
         for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
             side->Inventory().IncreaseResource(Model::Resource(0, 0, 10'000, 0));
@@ -82,27 +53,6 @@ protected:
         }
         hub->Equipment().PlayEffect = [](std::string_view) {};
     }
-    void TearDown() override {
-        if (hub) hub->Net().Stop();
-        RunUntil([this] { return !hub || !hub->Connected; });
-        EngineTest::TearDown();
-        server.reset();
-        GameController::Configure({});
-    }
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            hub->Update();
-            if (done()) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
-    }
-    std::unique_ptr<Tools::LocalGameServer> server;
-    Scheduler scheduler;
-    GameController* hub = nullptr;
-    std::shared_ptr<Model::User> serverPlayer;
-    int errors = 0;
 };
 
 TEST_F(EquipmentLoopbackTest, ACraftIsPaidFinishedCollectedReinforcedAndWornOnBothSides) {

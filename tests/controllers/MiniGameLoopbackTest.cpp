@@ -26,6 +26,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserMiniGameComponent.h"
 #include "net/connection/NetController.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -40,42 +41,12 @@ using MiniGame::FiveCardDraw::Hand;
 
 constexpr int32_t Chip = 1700003;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class MiniGameLoopbackTest : public MotorTest::EngineTest {
+class MiniGameLoopbackTest : public LoopbackLoginFixture {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tools::LocalGameServer::Options options;
-        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
-        server = std::make_unique<Tools::LocalGameServer>(options);
-        GameController::Configure(
-            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
-             "127.0.0.1", 0, "test"});
-        hub = Motor::GameObject::Create("[S] GameController cards")->AddComponent<GameController>();
-        hub->Initialize();
-        hub->SetTaskScheduler(&scheduler);
-        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
-            hub->CompleteLogin(result);
-        };
-        // An error answer shows a toast or an error popup.
-        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
-                                            int32_t) { ++errors; };
-        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string&, auto) {
-            ++errors;
-        };
-        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
-        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
-            "serial-cards", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
-        hub->Net().Start();
-        ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
-        hub->Net().Login();
-        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
-        serverPlayer = server->Player(hub->CurrentUser()->ID());
-        ASSERT_TRUE(serverPlayer);
+        LogIn("serial-cards");
+        if (HasFatalFailure()) return;
         ASSERT_GT(Chips(*serverPlayer), 0) << "a fresh local player holds chips";
         bool alley = false;
         for (const auto& [key, id] : hub->CurrentUser()->City().Buildings())
@@ -83,34 +54,12 @@ protected:
                 alley = alley || row->Trait() == Model::BuildingTrait::Alleys;
         ASSERT_TRUE(alley) << "a fresh local player has an alley";
     }
-    void TearDown() override {
-        if (hub) hub->Net().Stop();
-        RunUntil([this] { return !hub || !hub->Connected; });
-        EngineTest::TearDown();
-        server.reset();
-        GameController::Configure({});
-    }
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            hub->Update();
-            if (done()) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
-    }
     // The same chips on both sides (the server's player is only touched by its routes, which are idle here).
     void GiveChips(int32_t count) {
         hub->CurrentUser()->Inventory().AddItem(Chip, count);
         serverPlayer->Inventory().AddItem(Chip, count);
     }
     int32_t Chips(Model::User& user) { return user.Inventory().GetItemCount(Chip); }
-
-    std::unique_ptr<Tools::LocalGameServer> server;
-    Scheduler scheduler;
-    GameController* hub = nullptr;
-    std::shared_ptr<Model::User> serverPlayer;
-    int errors = 0;
 };
 
 TEST_F(MiniGameLoopbackTest, ARoundIsDealtAndPaidByTheTables) {

@@ -1,0 +1,94 @@
+#pragma once
+
+// A player logged in over loopback: the local game server in process, the game controller connected to it
+// with its sample key and logged in as a fresh player of the local world, and the server's own copy of
+// that player. Error answers are counted (toast or error popup). Derived fixtures add their holdings after
+// `LogIn` in their own set-up.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "controllers/GameController.h"
+#include "core/scene/Scheduler.h"
+#include "engine/GameObject.h"
+#include "model/records/LoginResult.h"
+#include "model/user/User.h"
+#include "net/connection/NetController.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+
+class LoopbackLoginFixture : public MotorTest::EngineTest {
+protected:
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Starts the server and logs in with the account serial given (one per test file, for its logs).
+    void LogIn(const std::string& serial) {
+        using Client::Controller::GameController;
+        Tools::LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        server = std::make_unique<Tools::LocalGameServer>(options);
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+        hub = Motor::GameObject::Create("[S] GameController " + serial)->AddComponent<GameController>();
+        hub->Initialize();
+        hub->SetTaskScheduler(&scheduler);
+        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            hub->CompleteLogin(result);
+        };
+        hub->Presenter().ShowToast = [this](Model::ToastTrait, const std::string&, const std::string&,
+                                            int32_t) { ++errors; };
+        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string&, auto) {
+            ++errors;
+        };
+        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
+            serial, "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        hub->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
+        serverPlayer = server->Player(hub->CurrentUser()->ID());
+        ASSERT_TRUE(serverPlayer);
+    }
+
+    void TearDown() override {
+        if (hub) hub->Net().Stop();
+        RunUntil([this] { return !hub || !hub->Connected; });
+        EngineTest::TearDown();
+        server.reset();
+        Client::Controller::GameController::Configure({});
+    }
+
+    // Runs the controller's frames until done (true) or five seconds passed (false).
+    bool RunUntil(const std::function<bool()>& done) {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (hub) hub->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    std::unique_ptr<Tools::LocalGameServer> server;
+    Scheduler scheduler;
+    Client::Controller::GameController* hub = nullptr;
+    std::shared_ptr<Model::User> serverPlayer;
+    int errors = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Testing
