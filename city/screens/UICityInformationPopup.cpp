@@ -86,7 +86,7 @@ void UICityInformationPopup::BuildTroopList() {
     for (const auto category : {TroopCategory::Golem, TroopCategory::Dragon, TroopCategory::Infantry,
                                 TroopCategory::Cavalry, TroopCategory::Gunner, TroopCategory::Mages})
         for (const auto& factor : all->GetReverseFactors(category)) {
-            auto view = std::make_shared<CityInfoTroopFactor>(factor->Specification());
+            auto view = std::make_shared<CityInfoTroopFactor>(factor->TroopRow());
             if (view->Count() >= 1)
                 gridDatas.push_back(std::make_shared<CityInfoTroopData>(view, false, false));
         }

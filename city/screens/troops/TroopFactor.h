@@ -48,7 +48,7 @@ public:
     int32_t Speed() const;
     int32_t Range() const;
     int32_t RequiredBuildingLevel() const;
-    const std::shared_ptr<const Model::Troop>& Specification() const { return troopData; }
+    const std::shared_ptr<const Model::Troop>& TroopRow() const { return troopData; }
     // A soldier's icon is its family icon with "_01" for odd tiers and "_02" for even ones; every other
     // trait uses the family icon as it is.
     std::string IconFileName() const;

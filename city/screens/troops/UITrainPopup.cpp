@@ -245,7 +245,7 @@ void UITrainPopup::UpdateLayout() {
     SetShown(decrease.Get(), uiTierIndex >= 1);
     SetShown(increase.Get(), uiTierIndex + 2 <= tiers);
     const auto user = Player();
-    const auto& row = troop->Specification();
+    const auto& row = troop->TroopRow();
     if (Label* l = troopPower.Get())
         l->SetLabel(UITextExtension::AsCommaString(static_cast<int64_t>(troop->Power()) *
                                                    static_cast<int64_t>(troop->TotalCount()) / 10));
@@ -299,10 +299,10 @@ void UITrainPopup::UpdateCosts() {
     TrainingBuildingModel* model = building.Get();
     if (model != nullptr && model->IsQueueing()) return;
     std::shared_ptr<Model::Cost> total;
-    const auto cost = troop->Specification() && amount > 0
-                          ? Controller::TrainingController::CalculateTrainingCost(
-                                *user, *troop->Specification(), amount, total)
-                          : nullptr;
+    const auto cost =
+        troop->TroopRow() && amount > 0
+            ? Controller::TrainingController::CalculateTrainingCost(*user, *troop->TroopRow(), amount, total)
+            : nullptr;
     if (Label* l = buttonTimeLabel.Get()) l->SetLabel(UITextExtension::AsSimpleTime(cost ? cost->Time() : 0));
     if (Label* l = instantLabel.Get())
         l->SetLabel(std::to_string(cost ? cost->GetInstantCash(user->Inventory().Resource(), 0) : 0));
@@ -368,12 +368,12 @@ void UITrainPopup::LateUpdate() {
 void UITrainPopup::OnClickTrain() {
     TrainingBuildingModel* model = building.Get();
     const auto troop = Shown();
-    if (model == nullptr || !troop || !troop->Specification()) return;
+    if (model == nullptr || !troop || !troop->TroopRow()) return;
     if (model->IsQueueing()) return; // the item speed-up belongs to the city's speed-up flow
     ::UIAmountSlider* amountSlider = slider.Get();
     const int32_t amount = amountSlider != nullptr ? amountSlider->Amount() : 0;
     if (amount < 1) return;
-    if (TrainingRules::StartTraining(*model, *troop->Specification(), amount)) {
+    if (TrainingRules::StartTraining(*model, *troop->TroopRow(), amount)) {
         ClosePopupMenu();
         return;
     }
@@ -384,7 +384,7 @@ void UITrainPopup::OnClickInstant() {
     TrainingBuildingModel* model = building.Get();
     const auto troop = Shown();
     const auto user = Player();
-    if (model == nullptr || !troop || !troop->Specification() || !user) return;
+    if (model == nullptr || !troop || !troop->TroopRow() || !user) return;
     const auto job = model->Job();
     if (job && job->IsQueueing()) {
         const int32_t price = Model::Cost::GetShortenCash(job->RemainTime(), 0);
@@ -407,7 +407,7 @@ void UITrainPopup::OnClickInstant() {
     if (amount < 1) return;
     std::shared_ptr<Model::Cost> total;
     const auto cost =
-        Controller::TrainingController::CalculateTrainingCost(*user, *troop->Specification(), amount, total);
+        Controller::TrainingController::CalculateTrainingCost(*user, *troop->TroopRow(), amount, total);
     if (!cost) return;
     if (troop->Category() == Model::TroopCategory::Golem && !TrainingRules::WithinGolemCap(*user, amount)) {
         auto* game = Game();
