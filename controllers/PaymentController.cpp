@@ -310,22 +310,30 @@ void PaymentController::PurchasePackage(int32_t packageID, const std::string& st
         game, request, stampToken, [this](const std::string& token) { EndConfirmation(token); },
         [this, packageID, productID, price,
          callback = std::move(callback)](const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
-            const int32_t code = response ? response->ErrorCode : Model::PaymentPurchaseResponse::NoAnswer;
-            Logger::Info("PaymentPurchaseResponded: {0}", {std::to_string(code)});
-            if (code != 0) {
-                ShowPaymentError(code);
-                return;
-            }
-            if (store.TrackPurchase)
-                store.TrackPurchase(productID, price.Price, price.CurrencyCode.value_or(std::string()));
-            const auto row = Model::Package::Get(packageID);
-            if (!row || !game.CurrentUser()) {
-                Logger::Error("Payment: package {0} was confirmed but has no row",
-                              {std::to_string(packageID)});
-                return;
-            }
-            GrantPackage(*row, response->BuyTime, callback);
+            OnPurchaseAnswered(response, productID, price, [&](DateTime buyTime) {
+                const auto row = Model::Package::Get(packageID);
+                if (!row || !game.CurrentUser()) {
+                    Logger::Error("Payment: package {0} was confirmed but has no row",
+                                  {std::to_string(packageID)});
+                    return;
+                }
+                GrantPackage(*row, buyTime, callback);
+            });
         });
+}
+
+void PaymentController::OnPurchaseAnswered(const std::shared_ptr<Model::PaymentPurchaseResponse>& response,
+                                           const std::string& productID, const PriceInfo& price,
+                                           const std::function<void(DateTime buyTime)>& grant) {
+    const int32_t code = response ? response->ErrorCode : Model::PaymentPurchaseResponse::NoAnswer;
+    Logger::Info("PaymentPurchaseResponded: {0}", {std::to_string(code)});
+    if (code != 0) {
+        ShowPaymentError(code);
+        return;
+    }
+    if (store.TrackPurchase)
+        store.TrackPurchase(productID, price.Price, price.CurrencyCode.value_or(std::string()));
+    grant(response->BuyTime);
 }
 
 void PaymentController::GrantPackage(const Model::Package& package, DateTime buyTime,
@@ -363,21 +371,15 @@ void PaymentController::PurchaseMembership(int32_t membershipID, const std::stri
         game, request, stampToken, [this](const std::string& token) { EndConfirmation(token); },
         [this, membershipID, productID, price,
          callback = std::move(callback)](const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
-            const int32_t code = response ? response->ErrorCode : Model::PaymentPurchaseResponse::NoAnswer;
-            Logger::Info("PaymentPurchaseResponded: {0}", {std::to_string(code)});
-            if (code != 0) {
-                ShowPaymentError(code);
-                return;
-            }
-            if (store.TrackPurchase)
-                store.TrackPurchase(productID, price.Price, price.CurrencyCode.value_or(std::string()));
-            const auto row = Model::Membership::Get(membershipID);
-            if (!row || !game.CurrentUser()) {
-                Logger::Error("Payment: membership {0} was confirmed but has no row",
-                              {std::to_string(membershipID)});
-                return;
-            }
-            GrantMembership(*row, response->BuyTime, callback);
+            OnPurchaseAnswered(response, productID, price, [&](DateTime buyTime) {
+                const auto row = Model::Membership::Get(membershipID);
+                if (!row || !game.CurrentUser()) {
+                    Logger::Error("Payment: membership {0} was confirmed but has no row",
+                                  {std::to_string(membershipID)});
+                    return;
+                }
+                GrantMembership(*row, buyTime, callback);
+            });
         });
 }
 

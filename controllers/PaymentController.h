@@ -154,6 +154,11 @@ private:
     bool BeginConfirmation(const std::string& stampToken);
     void EndConfirmation(const std::string& stampToken);
     void ShowPaymentError(int32_t code);
+    // The server's answer to a store purchase: an error code shows the payment error; a confirmation is
+    // tracked with the store's price and granted by `grant` with the server's purchase time.
+    void OnPurchaseAnswered(const std::shared_ptr<Model::PaymentPurchaseResponse>& response,
+                            const std::string& productID, const PriceInfo& price,
+                            const std::function<void(DateTime buyTime)>& grant);
     void GrantPackage(const Model::Package& package, DateTime buyTime, const Callback& callback);
     void GrantMembership(const Model::Membership& membership, DateTime buyTime, const Callback& callback);
     void ShowReward(const std::shared_ptr<Model::Reward>& reward);
