@@ -36,10 +36,15 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
 namespace {
+
+using RouteValues::Arg;
+using RouteValues::Body;
+using RouteValues::Refused;
 
 namespace Wire = Model::Net;
 using Model::AllianceDiplomacyTrait;
@@ -47,25 +52,6 @@ using Model::AllianceMemberGrade;
 
 constexpr int32_t PageSize = 20;
 constexpr int32_t MemberCapacity = 50;
-
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-ServerReply Refuse(ExceptionCode code) {
-    return ServerReply::Error(static_cast<int32_t>(code));
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -229,18 +215,18 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     // the client pays for.
     server.SetRoute(Routes::Alliance::Create, [world, host](const ReceivedRequest& request) {
         const auto parameter = Arg<std::shared_ptr<Model::AllianceCreateParameter>>(request, 0);
-        if (!parameter || !*parameter || !request.UserID) return Refuse(ExceptionCode::GeneralInvalidUserID);
+        if (!parameter || !*parameter || !request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         try {
             Model::AllianceHelper::Validate(**parameter);
         } catch (const SkarvoException& e) {
             return ServerReply::Error(static_cast<int32_t>(e.Code()));
         }
         std::lock_guard lock(world->mutex);
-        if (world->Of(request.UserID)) return Refuse(ExceptionCode::AllianceAlreadyMember);
+        if (world->Of(request.UserID)) return Refused(ExceptionCode::AllianceAlreadyMember);
         if (world->Taken((*parameter)->Name.value_or(""), false))
-            return Refuse(ExceptionCode::AllianceNameDuplicated);
+            return Refused(ExceptionCode::AllianceNameDuplicated);
         if (world->Taken((*parameter)->ShortName.value_or(""), true))
-            return Refuse(ExceptionCode::AllianceShortNameDuplicated);
+            return Refused(ExceptionCode::AllianceShortNameDuplicated);
         auto alliance =
             world->Found(**parameter, MemberOf(*host, request.UserID, AllianceMemberGrade::Master));
         return ServerReply::Value(Body(alliance));
@@ -253,16 +239,16 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     // Applying: an alliance that wants approval records the applicant and answers nothing; an open one takes
     // the player in as an intern, answers its card and tells the player's client that he joined.
     server.SetRoute(Routes::Alliance::Apply, [world, host](const ReceivedRequest& request) {
-        if (!request.UserID) return Refuse(ExceptionCode::GeneralInvalidUserID);
+        if (!request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto player = host->Player(request.UserID);
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
-        if (!alliance) return Refuse(ExceptionCode::AllianceInvalidID);
-        if (world->Of(request.UserID)) return Refuse(ExceptionCode::AllianceAlreadyMember);
-        if (alliance->Member().Full()) return Refuse(ExceptionCode::AllianceMemberFull);
+        if (!alliance) return Refused(ExceptionCode::AllianceInvalidID);
+        if (world->Of(request.UserID)) return Refused(ExceptionCode::AllianceAlreadyMember);
+        if (alliance->Member().Full()) return Refused(ExceptionCode::AllianceMemberFull);
         if (alliance->General().RequireApproval()) {
             if (alliance->Member().Applicants().ContainsKey(request.UserID))
-                return Refuse(ExceptionCode::AllianceAlreadyApplied);
+                return Refused(ExceptionCode::AllianceAlreadyApplied);
             alliance->Member().AddApplicant(player ? std::make_shared<Model::AllianceApplicant>(*player)
                                                    : std::make_shared<Model::AllianceApplicant>());
             return ServerReply::Empty();
@@ -276,9 +262,9 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Alliance::Leave, [world, host](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
-        if (!alliance) return Refuse(ExceptionCode::AllianceNotMember);
+        if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
         if (alliance->Member().MasterUserID() == request.UserID)
-            return Refuse(ExceptionCode::AllianceAccessDenied);
+            return Refused(ExceptionCode::AllianceAccessDenied);
         alliance->Member().RemoveMember(request.UserID);
         host->PushNoticeTo(request.UserID, Notices::Alliance::Left, {});
         return ServerReply::Value(Body(true));
@@ -287,10 +273,10 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Alliance::Destroy, [world](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
-        if (!alliance) return Refuse(ExceptionCode::AllianceNotMember);
+        if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
         if (alliance->Member().MasterUserID() != request.UserID)
-            return Refuse(ExceptionCode::AllianceAccessDenied);
-        if (alliance->Member().Members().Count() != 1) return Refuse(ExceptionCode::AllianceNotEmpty);
+            return Refused(ExceptionCode::AllianceAccessDenied);
+        if (alliance->Member().Members().Count() != 1) return Refused(ExceptionCode::AllianceNotEmpty);
         world->alliances.erase(alliance->ID());
         return ServerReply::Value(Body(true));
     });
@@ -330,7 +316,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Alliance::Invite, [world, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
-        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
         const bool candidate = std::any_of(std::begin(Wanderers), std::end(Wanderers),
                                            [target](const Wanderer& w) { return w.userID == target; });
@@ -340,15 +326,15 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Alliance::Approve, [world, host, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
-        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
         auto& members = own->Member();
-        if (!members.Applicants().ContainsKey(target)) return Refuse(ExceptionCode::AllianceNotApplicant);
-        if (members.Full()) return Refuse(ExceptionCode::AllianceMemberFull);
+        if (!members.Applicants().ContainsKey(target)) return Refused(ExceptionCode::AllianceNotApplicant);
+        if (members.Full()) return Refused(ExceptionCode::AllianceMemberFull);
         const auto applicant = members.Applicants()[target];
         if (world->Of(target)) {
             members.RemoveApplicant(target);
-            return Refuse(ExceptionCode::AllianceAlreadyMember);
+            return Refused(ExceptionCode::AllianceAlreadyMember);
         }
         if (const auto player = host->Player(target))
             members.AddMember(std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern));
@@ -365,14 +351,14 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Alliance::Refuse, [world, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
-        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         own->Member().RemoveApplicant(Arg<int32_t>(request, 0).value_or(0));
         return ServerReply::Empty();
     });
     server.SetRoute(Routes::Alliance::RefuseAll, [world, officerOf](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         AlliancePtr own;
-        if (const auto code = officerOf(request.UserID, own)) return Refuse(*code);
+        if (const auto code = officerOf(request.UserID, own)) return Refused(*code);
         std::vector<int32_t> ids;
         for (const auto& [id, applicant] : own->Member().Applicants())
             ids.push_back(id);
@@ -398,10 +384,10 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         return [world, sides, trait](const ReceivedRequest& request) {
             std::lock_guard lock(world->mutex);
             Sides found;
-            if (const auto code = sides(request, found)) return Refuse(*code);
+            if (const auto code = sides(request, found)) return Refused(*code);
             auto& diplomacy = found.own->Diplomacy();
             if (!diplomacy.CheckRemainDailyAction())
-                return Refuse(ExceptionCode::AllianceDiplomacyDailyLimit);
+                return Refused(ExceptionCode::AllianceDiplomacyDailyLimit);
             auto response = std::make_shared<Model::AllianceDiplomacyResponse>();
             if (diplomacy.Exist(found.other->ID())) response->RemovedDiplomacy(found.other->ID());
             if (trait != AllianceDiplomacyTrait::Neutral)
@@ -417,7 +403,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::AllianceDiplomacy::RequestUnion, [world, sides](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         Sides found;
-        if (const auto code = sides(request, found)) return Refuse(*code);
+        if (const auto code = sides(request, found)) return Refused(*code);
         using Result = Model::AllianceDiplomacyRequestUnionTrait;
         Result result = Result::Success;
         if (found.own->Diplomacy().IsUnion(found.other->ID()) ||
@@ -434,10 +420,10 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::AllianceDiplomacy::AcceptUnion, [world, sides](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         Sides found;
-        if (const auto code = sides(request, found)) return Refuse(*code);
+        if (const auto code = sides(request, found)) return Refused(*code);
         auto& mine = found.own->Diplomacy();
         if (!mine.RequestedDiplomacies().ContainsKey(found.other->ID()))
-            return Refuse(ExceptionCode::AllianceNotRequestedUnion);
+            return Refused(ExceptionCode::AllianceNotRequestedUnion);
         auto response = std::make_shared<Model::AllianceDiplomacyResponse>();
         using Accept = Model::AllianceDiplomacyAcceptUnionTrait;
         if (mine.GetRemainUnionCount() < 1) {

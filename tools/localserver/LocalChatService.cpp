@@ -19,6 +19,7 @@
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -30,21 +31,8 @@ static_assert(LocalChatService::MaxHistoryBytes + (64u << 10) < Model::Net::Comm
 
 namespace {
 
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-// Argument `index` of a request as T; absent or unreadable: nothing.
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+using RouteValues::Arg;
+using RouteValues::Body;
 
 ServerReply NotLoggedIn() {
     return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralNotAuthorized));
@@ -130,17 +118,16 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
         return ServerReply::None();
     });
     // A scout report goes to the alliance, or to the world for a player without one.
-    server.SetRoute(
-        Routes::Chat::ShareScoutReport,
-        [this, sender, allianceChannel, sharedMail](const ReceivedRequest& request) {
-            const auto user = sender(request);
-            const auto mail = sharedMail(request);
-            if (!user || !mail) return ServerReply::None();
-            const auto name = allianceChannel(request);
-            Publish(name.empty() ? std::string(WorldChannel) : name,
-                    ChatMessage::CreateScoutReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
-            return ServerReply::None();
-        });
+    server.SetRoute(Routes::Chat::ShareScoutReport, [this, sender, allianceChannel,
+                                                     sharedMail](const ReceivedRequest& request) {
+        const auto user = sender(request);
+        const auto mail = sharedMail(request);
+        if (!user || !mail) return ServerReply::None();
+        const auto name = allianceChannel(request);
+        Publish(name.empty() ? std::string(WorldChannel) : name,
+                ChatMessage::CreateScoutReport(*user, TimeHelper::UtcNow(), mail)->Serialize());
+        return ServerReply::None();
+    });
     server.SetRoute(Routes::Chat::ShareTargetCoordinate,
                     [this, sender, allianceChannel](const ReceivedRequest& request) {
                         const auto user = sender(request);

@@ -23,34 +23,20 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
 namespace {
 
+using RouteValues::Arg;
+using RouteValues::Body;
+using RouteValues::Refused;
+
 namespace Wire = Model::Net;
 using Model::CraftMaterial;
 using Model::EquipmentItem;
 using Model::UserComponents::UserEquipmentComponent;
-
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-ServerReply Refused(ExceptionCode code) {
-    return ServerReply::Error(static_cast<int32_t>(code));
-}
 
 // The quality a draw in [0, 1) picks from weights by quality (any scale); 0 when they sum to nothing.
 int32_t Draw(const UserEquipmentComponent::RateMap& rates, double pick) {

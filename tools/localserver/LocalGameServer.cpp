@@ -56,6 +56,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -66,6 +67,9 @@ namespace Wire = Model::Net;
 
 namespace {
 
+using RouteValues::Arg;
+using RouteValues::Body;
+
 int32_t ReadLe32(const uint8_t* p) {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
@@ -74,22 +78,6 @@ int32_t ReadLe32(const uint8_t* p) {
 void PutLe32(std::vector<uint8_t>& out, int32_t value) {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-}
-
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-// Argument `index` of a request as T; absent or unreadable: nothing.
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 // The fixed world tiles as the client reads them: one gzip stream of 4-byte groups ended by a family id of

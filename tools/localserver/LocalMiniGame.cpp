@@ -25,10 +25,15 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
 namespace {
+
+using RouteValues::Arg;
+using RouteValues::Body;
+using RouteValues::Refused;
 
 namespace Wire = Model::Net;
 using MiniGame::FiveCardDraw::Card;
@@ -38,25 +43,6 @@ using MiniGame::FiveCardDraw::Hand;
 constexpr int32_t Stakes[] = {1, 3, 6, 10};
 // The chips a fresh player of the local world starts with: a few rounds at the smallest stakes.
 constexpr int32_t StartingChips = 10;
-
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-ServerReply Refused(ExceptionCode code) {
-    return ServerReply::Error(static_cast<int32_t>(code));
-}
 
 int32_t Chips(Model::User& user) {
     return user.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip);

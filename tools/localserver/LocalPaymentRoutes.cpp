@@ -23,6 +23,7 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -30,20 +31,8 @@ namespace Wire = Model::Net;
 
 namespace {
 
-template <class T> std::vector<uint8_t> Body(const T& value) {
-    Wire::ProtoWriter writer;
-    Wire::TopLevel<T>::Write(value, writer);
-    return writer.ToVector();
-}
-
-template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::size_t index) {
-    if (index >= request.Args.size() || !request.Args[index]) return std::nullopt;
-    try {
-        return Wire::TopLevel<T>::Read(*request.Args[index]);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+using RouteValues::Arg;
+using RouteValues::Body;
 
 ServerReply Ex(ExceptionCode code) {
     return ServerReply::Error(static_cast<int32_t>(code));
