@@ -540,6 +540,10 @@ void WorldController::ProcessBanished(Coordinate coordinate, DateTime eventTime)
     if (game.Presenter().CreateBasicPopup) game.Presenter().CreateBasicPopup("SubDormantUserReturn", {});
 }
 
+void WorldController::ShownBanishedPopup() {
+    Wire::Send(game.Net(), Routes::City::ShownBanishedPopup);
+}
+
 void WorldController::UpdateMarchExtraData(int64_t marchID, std::function<void()> afterProcess) {
     auto request = Wire::Request(game.Net(), Routes::World::GetMarchExtraData, marchID);
     Wire::OnComplete<std::shared_ptr<Model::World::MarchExtraData>>(

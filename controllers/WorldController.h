@@ -136,6 +136,8 @@ public:
     void ApplyBattleResult(const Model::World::BattleResult& result);
     void ProcessWonMonster(int32_t monsterID, int32_t itemID, int32_t itemCount);
     void ProcessBanished(Model::World::Coordinate coordinate, DateTime eventTime);
+    // Tells the server the city showed its banishment notice (no answer is awaited).
+    void ShownBanishedPopup();
     void OnScoutSucceed();
     void AddReinforcement(const MarchPtr& march);
     void UpdateReinforcement(const MarchPtr& march);

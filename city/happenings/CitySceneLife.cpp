@@ -241,6 +241,17 @@ void CityScene::SetupSpecialEffects() {
     StartCoroutine(GuardCastleEffect());
     if (!sceneFx) sceneFx = std::make_unique<HudSceneFx>(*this);
     QueueLevelUpShows();
+    ShowBanishedNotice();
+}
+
+void CityScene::ShowBanishedNotice() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr || user->General().BanishedTime() == DateTime::MinValue) return;
+    // Cleared first so that a later set-up of this session doesn't show it again.
+    user->General().SetBanishedTime(DateTime::MinValue);
+    if (UIManager::Verify()) UIManager::Instance()->CreateBasicPopup("SubDormantUserReturn");
+    if (Controller::GameController::Verify())
+        Controller::GameController::Instance()->World().ShownBanishedPopup();
 }
 
 void CityScene::QueueLevelUpShows() {

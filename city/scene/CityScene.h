@@ -390,6 +390,8 @@ public:
     void SetupSpecialEffects();
     // Queues the lord's level-up show when a reward is due, else the castle's when its shown level lags.
     void QueueLevelUpShows();
+    // A player moved off the map while away is told so once, and the server that it was shown.
+    void ShowBanishedNotice();
     // The happenings' canvas and places, the parade, the forests over the locked production slots and the
     // day light.
     void SetupCityLife();

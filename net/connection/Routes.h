@@ -218,6 +218,10 @@ inline constexpr Route<void(int64_t)> ShareScoutReport{"Chat/ShareScoutReport"};
 inline constexpr Route<void(Model::World::Coordinate)> ShareTargetCoordinate{"Chat/ShareTargetCoordinate"};
 } // namespace Chat
 
+namespace City {
+inline constexpr Route<void()> ShownBanishedPopup{"City/ShownBanishedPopup"};
+} // namespace City
+
 namespace Competition {
 inline constexpr Route<int32_t(int32_t)> GetPhaseRank{"Competition/GetPhaseRank"};
 inline constexpr Route<std::vector<std::string>(int32_t)> GetPrevFinalRankers{
@@ -343,9 +347,11 @@ inline constexpr Route<void(std::vector<int64_t>)> ReadList{"Mail/ReadList"};
 
 namespace Payment {
 inline constexpr Route<Ptr<Model::PaymentParameter>()> GetPackages{"payment/GetPackages"};
-inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string,
+                                                           int64_t)>
     PurchasePackage{"payment/PurchasePackage"};
-inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string,
+                                                           int64_t)>
     PurchaseMembership{"payment/PurchaseMembership"};
 inline constexpr Route<DateTime(int32_t, DateTime)> PurchaseSpecialDeal{"payment/PurchaseSpecialDeal"};
 inline constexpr Route<DateTime()> RewardMembership{"payment/RewardMembership"};

@@ -2,6 +2,7 @@
 // the HUD and the bubble canvas; the building effects of the start; the scene events that reach it once it
 // is ready; a training's collector end to end through the real queue manager; the wounded-troops watcher.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -258,6 +259,27 @@ TEST_F(CitySceneTest, AHidingPopupSwitchesTheMainLayersCanvasesAndTheLordsLevelU
     const std::size_t queued =
         city->SceneFx()->ProcessList().size() + (city->SceneFx()->ProcessingEffect() ? 1 : 0);
     EXPECT_EQ(queued, 1u) << "one lord show, queued once";
+}
+
+TEST_F(CitySceneTest, AReturningBanishedPlayerIsToldOnceAndTheServerThatItWasShown) {
+    AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
+    UI().ResetPopupTable();
+    user->General().SetBanishedTime(now);
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(user->General().BanishedTime(), DateTime::MinValue);
+    Client::CommonPopupBase* top = UI().StackTop();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->Factor() && top->Factor()->popupData);
+    EXPECT_EQ(top->Factor()->popupData->ID(), "SubDormantUserReturn");
+    const auto shown = [this] {
+        const auto routes = Routes();
+        return std::count(routes.begin(), routes.end(), std::string("City/ShownBanishedPopup"));
+    };
+    EXPECT_EQ(shown(), 1);
+    city->ShowBanishedNotice();
+    Frame();
+    EXPECT_EQ(shown(), 1) << "told once per banishment";
 }
 
 TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {

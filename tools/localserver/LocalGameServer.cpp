@@ -498,7 +498,11 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::None();
     });
     SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // Sent, without an answer, by the first login of a player.
+    // The city showed a returning player's banishment notice: the server stops sending its time.
+    SetRoute(Routes::City::ShownBanishedPopup, [this](const ReceivedRequest& request) {
+        if (const auto player = Player(request.UserID)) player->General().SetBanishedTime(DateTime::MinValue);
+        return ServerReply::None();
+    });
     // Sent, without an answer, by the first login of a player: the server's view of the player starts its
     // happenings' clock there.
     SetRoute(Routes::Happening::SetInitialTime, [this](const ReceivedRequest& request) {
