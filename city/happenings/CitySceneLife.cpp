@@ -27,6 +27,7 @@
 #include "core/TimeHelper.h"
 #include "data/CityProperty.h"
 #include "data/ToastTrait.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -421,8 +422,13 @@ Motor::Routine CityScene::RandomDialogProcess() {
     if (dialogue == nullptr) co_return;
     Motor::Transform* speaker =
         resources->GetActor(camera != nullptr ? camera->transform()->position() : Motor::Vector3{});
-    if (speaker == nullptr) co_return;
-    dialogue->Show(speaker, resources->GetDialogue());
+    if (speaker == nullptr) {
+        // No citizen to speak now: try again after another pause rather than ending the loop.
+        StartRandomDialogue();
+        co_return;
+    }
+    // The lines are text keys (a "$$" line is its own text): shown as translated.
+    dialogue->Show(speaker, Localization::Translator::Get(resources->GetDialogue()));
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -18,6 +18,7 @@
 #include "city/buildings/CityQueueAccess.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/queues/CityCollectors.h"
 #include "city/scene/CityScene.h"
 #include "city/scene/NotificationHasWonder.h"
@@ -280,6 +281,40 @@ TEST_F(CitySceneTest, AReturningBanishedPlayerIsToldOnceAndTheServerThatItWasSho
     city->ShowBanishedNotice();
     Frame();
     EXPECT_EQ(shown(), 1) << "told once per banishment";
+}
+
+TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutAfterThePause) {
+    AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    const auto runSeconds = [this](double seconds) {
+        for (int frames = static_cast<int>(seconds * 30.0 + 0.5); frames > 0; --frames)
+            Frame();
+    };
+    const auto showing = [this] {
+        return city->RandomDialogue() != nullptr && city->RandomDialogue()->Showing();
+    };
+    const int interval = Client::UIRandomDialogue::IntervalTime();
+    const int duration = Client::UIRandomDialogue::DurationTime();
+    ASSERT_GT(interval, 1);
+    EventArgs<> none;
+    city->OnMainLayerMinimized(nullptr, none);
+    runSeconds(interval + 1.0);
+    EXPECT_FALSE(showing()) << "not while the HUD is hidden";
+    city->OnMainLayerRestored(nullptr, none);
+    runSeconds(0.1);
+    ASSERT_TRUE(showing()) << "once the HUD is back";
+    const std::string line = city->RandomDialogue()->Text();
+    EXPECT_TRUE(line == "Fine weather for the harvest!" ||
+                line == "Did you see the dragon fly over the walls?" || line == "The market is busy today.")
+        << line;
+
+    runSeconds(duration + 0.2);
+    EXPECT_FALSE(showing()) << "hidden after its duration";
+    runSeconds(interval - 1.0);
+    EXPECT_FALSE(showing()) << "the pause runs from the slide-out";
+    runSeconds(1.5);
+    EXPECT_TRUE(showing()) << "the next one";
 }
 
 TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
