@@ -10,6 +10,7 @@
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceRelationshipPopup.h"
+#include "alliance/UIAllianceSimpleListPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -74,25 +75,47 @@ AllianceListPopup* AllianceUIBind::ListPopup() {
     if (popup == nullptr) return nullptr;
     popup->Setup(Game());
     popup->Created.Add([this](void*, EventArgs<>&) { OpenAllianceMainByList(); });
-    popup->OpenLeaflet.Add([this](void*, EventArgs<AllianceListPopup::LeafletPtr>& args) {
-        UIAllianceLeafletPopup* card = LeafletPopup();
-        if (card == nullptr || !args.Value()) return;
-        card->Setup(
-            args.Value(),
-            [this](const UIAllianceLeafletPopup::MembersPtr& members) {
-                if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
-                    list->Setup(*members);
-            },
-            [this] { OpenAllianceMainByList(); },
-            [this](const AllianceListPopup::LeafletPtr& leaflet) {
-                if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
-                    relationship != nullptr && leaflet)
-                    relationship->OpenPopup(leaflet);
-            });
-    });
+    popup->OpenLeaflet.Add(
+        [this](void*, EventArgs<AllianceListPopup::LeafletPtr>& args) { OpenLeafletPopup(args.Value()); });
     listPopup = popup;
     Bind(popup);
     return popup;
+}
+
+void AllianceUIBind::OpenLeafletPopup(const std::shared_ptr<Model::AllianceLeaflet>& leaflet) {
+    UIAllianceLeafletPopup* card = LeafletPopup();
+    if (card == nullptr || !leaflet) return;
+    card->Setup(
+        leaflet,
+        [this](const UIAllianceLeafletPopup::MembersPtr& members) {
+            if (UIAllianceMemberPopup* list = MemberPopup(); list != nullptr && members)
+                list->Setup(*members);
+        },
+        [this] { OpenAllianceMainByList(); },
+        [this](const AllianceListPopup::LeafletPtr& shown) {
+            if (UIAllianceRelationshipPopup* relationship = RelationshipPopup();
+                relationship != nullptr && shown)
+                relationship->OpenPopup(shown);
+        });
+}
+
+UIAllianceSimpleListPopup* AllianceUIBind::SimpleListPopup() {
+    if (UIAllianceSimpleListPopup* made = simpleListPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceSimpleListPopup>(
+        UIAllianceSimpleListPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetGame(Game());
+    popup->OpenLeaflet.Add([this](void*, EventArgs<UIAllianceSimpleListPopup::LeafletPtr>& args) {
+        OpenLeafletPopup(args.Value());
+    });
+    simpleListPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::RequestAllianceSimpleList(const std::vector<std::int32_t>& allianceIDs) {
+    if (UIAllianceSimpleListPopup* popup = SimpleListPopup()) popup->Setup(allianceIDs);
 }
 
 AllianceMainPopup* AllianceUIBind::MainPopup() {

@@ -9,7 +9,9 @@
 // re-synchronising the alliance ("Alliance/Update") at most once per five minutes of openings.
 
 #include <cstdint>
+#include <memory>
 #include <typeindex>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/scene/MonoObject.h"
@@ -18,6 +20,9 @@
 
 namespace Motor {
 class Transform;
+}
+namespace Tarnwick::Skarvo::Model {
+struct AllianceLeaflet;
 }
 namespace Tarnwick::Skarvo::Client::Controller {
 class GameController;
@@ -33,6 +38,7 @@ class AllianceManagePopup;
 class AllianceSettingPopup;
 class UIAllianceMemberPopup;
 class UIAllianceLeafletPopup;
+class UIAllianceSimpleListPopup;
 class UIAllianceDiplomacyPopup;
 class UIAllianceRelationshipPopup;
 class HudScreenFactories;
@@ -67,6 +73,7 @@ public:
     // The open diplomacy screen follows a union or diplomacy notice (in an alliance only).
     void OnUpdateUnion() override;
     void OnUpdateDiplomacies() override;
+    void RequestAllianceSimpleList(const std::vector<std::int32_t>& allianceIDs) override;
 
     // ---- The screens, made on first use ----
     AllianceListPopup* ListPopup();
@@ -76,6 +83,7 @@ public:
     AllianceManagePopup* ManagePopup();
     AllianceSettingPopup* SettingPopup();
     UIAllianceLeafletPopup* LeafletPopup();
+    UIAllianceSimpleListPopup* SimpleListPopup();
     AllianceInvitationPopup* InvitationPopup();
     AllianceApprovalPopup* ApprovalPopup();
     UIAllianceDiplomacyPopup* DiplomacyPopup();
@@ -89,6 +97,8 @@ public:
 private:
     Controller::GameController& Game() const;
     void OpenAllianceMainByList();
+    // The card of an alliance, its member list, join and relationship links wired.
+    void OpenLeafletPopup(const std::shared_ptr<Model::AllianceLeaflet>& leaflet);
     // The candidates of page 0, then the invitation screen.
     void OpenInvitation(bool fromMain);
 
@@ -101,6 +111,7 @@ private:
     UICache<AllianceManagePopup> managePopup;
     UICache<AllianceSettingPopup> settingPopup;
     UICache<UIAllianceLeafletPopup> leafletPopup;
+    UICache<UIAllianceSimpleListPopup> simpleListPopup;
     UICache<AllianceInvitationPopup> invitationPopup;
     UICache<AllianceApprovalPopup> approvalPopup;
     UICache<UIAllianceDiplomacyPopup> diplomacyPopup;

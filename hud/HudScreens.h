@@ -93,6 +93,8 @@ public:
     virtual void UpdateResearch(std::int32_t researchFamilyID) {}
     virtual void OnUpdateUnion() {}
     virtual void OnUpdateDiplomacies() {}
+    // The short list of the alliances given (the owners of an elite resource's tiles), each tap its card.
+    virtual void RequestAllianceSimpleList(const std::vector<std::int32_t>& allianceIDs) {}
 };
 
 // A popup that redraws its open layout (the cash shop, the city buffs).

@@ -16,7 +16,9 @@
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceEditGroup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
+#include "alliance/UIAllianceSimpleListPopup.h"
 #include "controllers/AllianceController.h"
+#include "controllers/AlliancePreferences.h"
 #include "data/AllianceContent.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
@@ -29,6 +31,7 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AlliancePreferenceData.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -83,7 +86,8 @@ protected:
         for (const char* path :
              {AllianceListPopup::Path, Client::UIAllianceListItem::Path, AllianceCreatePopup::Path,
               Client::AllianceMainPopup::Path, Client::AllianceSettingPopup::Path,
-              Client::UIAllianceLandingPageItem::Path, Client::UIAllianceLeafletPopup::Path})
+              Client::UIAllianceLandingPageItem::Path, Client::UIAllianceLeafletPopup::Path,
+              Client::UIAllianceSimpleListPopup::Path})
             AddSampleTemplate(path);
         Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
         Client::Censor::Instance()->Release();
@@ -432,6 +436,34 @@ TEST_F(AllianceScreensTest, TheBattleBadgeCountsMarchesStillOutAndNotAtAMembersC
     }
     EXPECT_EQ(AllianceUIBindHelper::BattleCount(Hub()), 3);
     EXPECT_EQ(AllianceUIBindHelper::SupportableCount(Hub()), 0);
+}
+
+TEST_F(AllianceScreensTest, TheShortListShowsCachedNamesHidesEmptySlotsAndOpensTheTappedCard) {
+    auto* cache = Client::AlliancePreferences::Instance();
+    cache->Set(5, std::make_shared<Model::AlliancePreferenceData>(5, "Ravens", "RVN", 0));
+    auto* hub = AllianceUIBind::Load(CurrentScene().MainLayer()->transform(), Hub());
+    hub->RequestAllianceSimpleList({5, 9});
+    Frame();
+    Client::UIAllianceSimpleListPopup* list = hub->SimpleListPopup();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsOpen);
+    EXPECT_EQ(list->NameAt(0)->Text().value_or(""), "[RVN]Ravens");
+    EXPECT_EQ(list->NameAt(1)->Text().value_or(""), "[]") << "not cached yet: asked for";
+    EXPECT_FALSE(list->NameAt(2)->gameObject()->activeSelf());
+    EXPECT_FALSE(list->NameAt(3)->gameObject()->activeSelf());
+
+    Requests().Clear();
+    list->OnClick(2);
+    EXPECT_TRUE(Requests().To(Routes::Alliance::GetLeaflet).empty()) << "slot 3 holds no alliance";
+    Tap("GuildName1");
+    const auto asked = Requests().To(Routes::Alliance::GetLeaflet);
+    ASSERT_EQ(asked.size(), 1u);
+    Requests().Reply(asked.back(), Leaflet(5, 10, 50));
+    Frame();
+    ASSERT_NE(hub->LeafletPopup(), nullptr);
+    EXPECT_TRUE(hub->LeafletPopup()->IsOpen) << "the card";
+    EXPECT_TRUE(list->IsOpen) << "the list stays";
+    cache->Release();
 }
 
 } // namespace
