@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "alliance/AllianceConfirmation.h"
 #include "alliance/AllianceFlagLink.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
@@ -35,8 +36,11 @@ constexpr const char* LimitedDailyRequests = "Limited DailyRequests.";
 void Toast(Controller::GameController& game, ToastTrait kind, const std::string& target = std::string()) {
     if (game.Presenter().ShowToast) game.Presenter().ShowToast(kind, target, std::string(), 0);
 }
-void Confirm(Controller::GameController& game, const std::string& id, std::function<void()> ok) {
-    if (game.Presenter().CreateBasicPopup) game.Presenter().CreateBasicPopup(id, std::move(ok));
+// The question about another alliance, its name in the message.
+void Confirm(const std::string& id, const std::string& allianceName, std::function<void()> ok) {
+    AllianceConfirmation::Ask(id, allianceName, [ok](void*, EventArgs<CommonPopupBase*>&) {
+        if (ok) ok();
+    });
 }
 void PlainToast(const std::string& text) {
     if (UIManager::Verify()) UIManager::Instance()->Show(text);
@@ -228,7 +232,8 @@ void UIAllianceDiplomacyItem::Bind(const AllianceDiplomacyListItemDataPtr& data,
 void UIAllianceDiplomacyItem::OnRemoveButtonAction() {
     if (!cacheData || !cacheData->Diplomacy || game == nullptr) return;
     const int32_t id = cacheData->Diplomacy->AllianceID();
-    Confirm(*game, "DiplomacyTerminate", [this, id] {
+    const std::string name = cacheData->Diplomacy->AllianceName().value_or(std::string());
+    Confirm("DiplomacyTerminate", name, [this, id] {
         Model::AllianceComponents::AllianceDiplomacyComponent* component = DiplomacyOf(*game);
         if (component == nullptr) return;
         if (!component->CheckRemainDailyAction()) {
@@ -256,7 +261,7 @@ void UIAllianceDiplomacyItem::OnAcceptButtonAction() {
     }
     const int32_t id = cacheData->Diplomacy->AllianceID();
     const std::string name = cacheData->Diplomacy->AllianceName().value_or(std::string());
-    Confirm(*game, "UnionAccept", [this, id, name] {
+    Confirm("UnionAccept", name, [this, id, name] {
         game->AllianceDiplomacy().AcceptUnion(id, [this, name](const auto& response) {
             const auto result =
                 response ? response->AcceptUnionTrait() : Model::AllianceDiplomacyAcceptUnionTrait::None;

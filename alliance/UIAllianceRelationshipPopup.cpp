@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/AllianceConfirmation.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
@@ -135,16 +136,15 @@ void UIAllianceRelationshipPopup::ChangedSelection() {
         selectedOrderIndex != 0) {
         const int chosen = selectedOrderIndex;
         // Declining (no yes before the popup goes) selects Union again.
-        if (!UIManager::Verify() || UIManager::Instance()->CreateBasicPopup(
-                                        "UnionTerminate", std::nullopt, std::nullopt, 0, nullptr,
-                                        [this, chosen](void*, EventArgs<CommonPopupBase*>&) {
-                                            QuestionBreakUnion = false;
-                                            Select(chosen);
-                                        },
-                                        nullptr,
-                                        [this] {
-                                            if (QuestionBreakUnion) Select(0);
-                                        }) == nullptr) {
+        if (AllianceConfirmation::Ask(
+                "UnionTerminate", OtherAllianceName(),
+                [this, chosen](void*, EventArgs<CommonPopupBase*>&) {
+                    QuestionBreakUnion = false;
+                    Select(chosen);
+                },
+                [this] {
+                    if (QuestionBreakUnion) Select(0);
+                }) == nullptr) {
             // Without the confirmation the union stays chosen.
             Select(0);
         }
@@ -217,15 +217,20 @@ void UIAllianceRelationshipPopup::OnConfirmButtonClicked() {
     }
 }
 
+std::string UIAllianceRelationshipPopup::OtherAllianceName() const {
+    return TargetAllianceLeaflet ? TargetAllianceLeaflet->AllianceName.value_or(std::string())
+                                 : std::string();
+}
+
 void UIAllianceRelationshipPopup::TrySetEnemy() {
     if (!TargetAllianceLeaflet) return;
     const int32_t id = TargetAllianceLeaflet->AllianceID;
-    auto& presenter = Game().Presenter();
-    if (!presenter.CreateBasicPopup) return;
-    presenter.CreateBasicPopup("EnemyDeclare", [this, id] {
-        Game().AllianceDiplomacy().SetEnemy(
-            id, [this](const auto&) { AfterChange(AllianceDiplomacyTrait::Enemy); });
-    });
+    AllianceConfirmation::Ask("EnemyDeclare", OtherAllianceName(),
+                              [this, id](void*, EventArgs<CommonPopupBase*>&) {
+                                  Game().AllianceDiplomacy().SetEnemy(id, [this](const auto&) {
+                                      AfterChange(AllianceDiplomacyTrait::Enemy);
+                                  });
+                              });
 }
 
 void UIAllianceRelationshipPopup::OnChangedRelationshipToast(AllianceDiplomacyTrait relation) {

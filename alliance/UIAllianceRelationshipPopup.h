@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceDiplomacyTrait.h"
@@ -65,6 +66,7 @@ private:
     Controller::GameController& Game() const;
     void Select(int index);
     void AfterChange(Model::AllianceDiplomacyTrait relation);
+    std::string OtherAllianceName() const;
     UICache<Label> relationLabel, descriptionLabel;
     std::array<UICache<Toggle>, 4> toggles;
     std::array<UICache<Label>, 4> toggleLabels;

@@ -45,7 +45,8 @@ protected:
         if (HasFatalFailure()) return;
         for (const char* path :
              {UIAllianceDiplomacyPopup::Path, Client::AllianceDiplomacyListItem::Path,
-              Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path})
+              Client::AllianceManagePopup::Path, Client::UIAllianceManageGridElement::Path,
+              "UI_Prefabs/Common/Popup_Basic"})
             AddSampleTemplate(path);
         alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                            Localization::LanguageCode::None);
@@ -150,10 +151,21 @@ TEST_F(AllianceDiplomacyScreenTest, AcceptingWithoutAUnionPlaceAndRemovingAllReq
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(request->RemoveButton()->gameObject()->activeSelf()) << "a request has no remove button";
     EXPECT_TRUE(request->AcceptButton()->gameObject()->activeSelf());
+    const std::size_t asked = UI().StackCount();
     request->OnAcceptButtonAction();
     ASSERT_FALSE(Presented().toasts.empty());
     EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::UnionFull);
-    EXPECT_TRUE(Presented().popups.empty()) << "no confirmation without a union place";
+    EXPECT_EQ(UI().StackCount(), asked) << "no confirmation without a union place";
+
+    // With a place, the question names the requesting alliance.
+    diplomacy.RemoveDiplomacy(300);
+    request->OnAcceptButtonAction();
+    ASSERT_EQ(UI().StackCount(), asked + 1);
+    const auto* question = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
+    ASSERT_TRUE(question && question->Message);
+    EXPECT_EQ(*question->Message, "Accept the union with " + Leaflet(201).AllianceName.value_or("") + "?");
+    UI().StackTop()->Close();
+    Frame();
 
     // A refusal of "remove all" keeps the requests listed.
     Requests().Clear();

@@ -89,6 +89,12 @@ TEST_F(AllianceRelationshipScreenTest, WithoutARelationNeutralIsChosenAndConfirm
     EXPECT_TRUE(Requests().Calls().empty());
 }
 
+// The message a common popup shows.
+std::string Message(Client::CommonPopupBase& popup) {
+    const auto* text = popup.GetFactor<Client::PopupTextFactor>();
+    return text != nullptr && text->Message ? *text->Message : std::string();
+}
+
 TEST_F(AllianceRelationshipScreenTest, BreakingAUnionAsksAndDecliningChoosesUnionAgain) {
     Model::AllianceLeaflet leaflet = *other;
     alliance->Diplomacy().AddDiplomacy(leaflet, Trait::Union);
@@ -97,6 +103,7 @@ TEST_F(AllianceRelationshipScreenTest, BreakingAUnionAsksAndDecliningChoosesUnio
     popup->ToggleAt(2)->SetIsOn(true); // Enemy
     auto* question = UI().StackTop();
     ASSERT_NE(question, nullptr) << "UnionTerminate asked";
+    EXPECT_EQ(Message(*question), "Break the union with Owls?");
     question->Close();
     EXPECT_EQ(popup->Selected(), Trait::Union);
     EXPECT_TRUE(popup->ToggleAt(0)->IsOn());
@@ -110,10 +117,11 @@ TEST_F(AllianceRelationshipScreenTest, BreakingAUnionAsksAndDecliningChoosesUnio
     EXPECT_EQ(popup->Selected(), Trait::Enemy);
     Requests().Clear();
     popup->OnConfirmButtonClicked();
-    ASSERT_FALSE(Presented().popups.empty());
-    EXPECT_EQ(Presented().popups.back(), "EnemyDeclare");
+    question = UI().StackTop();
+    ASSERT_NE(question, nullptr) << "EnemyDeclare asked";
+    EXPECT_EQ(Message(*question), "Declare Owls an enemy?");
     EXPECT_TRUE(Requests().Calls().empty()) << "nothing before the declaration is confirmed";
-    Presented().popupOks.back()();
+    question->InvokeOkCallback();
     EXPECT_EQ(Requests().To(Routes::AllianceDiplomacy::SetEnemy).size(), 1u);
 }
 
