@@ -64,9 +64,9 @@ using Client::CityScene;
 using Model::FunctionType;
 using Model::ToastTrait;
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
-constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
+constexpr std::int32_t Barrack = 1110100;
 constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
 constexpr std::int32_t Farm = 1120100;
 constexpr std::int32_t Sawmill = 1120200;

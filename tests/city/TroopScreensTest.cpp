@@ -41,7 +41,7 @@ using Client::UITroopOrganizationFactor;
 using Model::TroopCategory;
 using Model::TroopTrait;
 
-constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t Barrack = 1110100;
 constexpr std::int32_t BarrackModelFamily = 1110100; // the family the city makes a BarrackModel of
 
 // Infantry 4 tiers (unlocked at barracks levels 1 to 4), Cavalry 2, one dragon family of 2, one golem.
