@@ -22,6 +22,8 @@ inline constexpr std::string_view Embassy = "UIEmbassyPopupmenu";
 inline constexpr std::string_view Podium = "UITroopPodium";
 inline constexpr std::string_view Academy = "AcademyPopupMenu";
 inline constexpr std::string_view Training = "UITrainPopup";
+inline constexpr std::string_view AcademyTree = "AcademySkillTreePopupMenu";
+inline constexpr std::string_view AcademyUpgrade = "UIPopupAcademyUpgrade";
 
 // Registers the screens' factories (each popup type once).
 void Register(HudScreenFactories& factories);
