@@ -5,6 +5,7 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/UIEmbassyPopupmenu.h"
+#include "city/screens/common/UIResourcePopup.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademySkillPopups.h"
@@ -43,6 +44,7 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Training)) factories.Register(Training, PopupOf<UITrainPopup>());
     if (!factories.Has(Academy)) factories.Register(Academy, PopupOf<AcademyPopupMenu>());
     if (!factories.Has(AcademyTree)) factories.Register(AcademyTree, PopupOf<AcademySkillTreePopupMenu>());
+    if (!factories.Has(Resources)) factories.Register(Resources, PopupOf<UIResourcePopup>());
     if (!factories.Has(AcademyUpgrade)) factories.Register(AcademyUpgrade, PopupOf<UIPopupAcademyUpgrade>());
 }
 
