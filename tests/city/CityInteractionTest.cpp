@@ -26,6 +26,7 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/common/UIResourcePopup.h"
 #include "city/screens/common/UIShortenPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademySkillPopups.h"
@@ -711,6 +712,22 @@ TEST_F(CityInteractionTest, TheAcademysCategoryOpensTheTreeOnItAndTheTreesUpgrad
     EXPECT_TRUE(static_cast<bool>(upgrade->NavigateModel));
     tree->ClosePopupMenu();
     EXPECT_TRUE(main->IsOpen) << "the main screen stays, refreshed";
+}
+
+TEST_F(CityInteractionTest, ACastleUpgradeReachesTheOpenResourcePopup) {
+    for (const char* path : {Client::UIResourcePopup::AssetPath, Client::PurchaseListItem::Path})
+        AddSampleTemplate(path);
+    StartCity();
+    city->CallResourceUI(Model::ResourceType::Wood);
+    auto* resources = city->ResourcePopup ? city->ResourcePopup->ValueAs<Client::UIResourcePopup>() : nullptr;
+    ASSERT_NE(resources, nullptr);
+    ASSERT_TRUE(resources->IsOpen);
+    EXPECT_EQ(resources->CurrentTab(), 1);
+    EXPECT_FALSE(resources->Available(3));
+    Place(1, 501, Castle + 5);
+    city->Complete(501, true);
+    EXPECT_TRUE(resources->Available(3)) << "castle 5 unlocks mana";
+    EXPECT_EQ(resources->CurrentTab(), 0) << "back on the food tab";
 }
 
 } // namespace
