@@ -178,8 +178,8 @@ TEST_F(UserStatisticsComponentTest, StartedMaximaPerClass) {
     statistics.StartResearch(101100, 3);
     EXPECT_EQ(4, statistics.Get(100000 + 1011));
 
-    statistics.StartConstruction(1110100, 5); // class (family / 100) mod 1000 = 102
-    EXPECT_EQ(5, statistics.Get(4102));
+    statistics.StartConstruction(1110100, 5); // class (family / 100) mod 1000 = 101
+    EXPECT_EQ(5, statistics.Get(4101));
     statistics.StartRankUpHeroID(1401001, 3); // class id mod 10000 = 1001
     EXPECT_EQ(3, statistics.Get(11001));
 

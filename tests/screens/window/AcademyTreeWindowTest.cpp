@@ -2,6 +2,7 @@
 // tier on the active frame, a tier the category's points have not reached on the inactive one.
 
 #include "app/assets/AssetAssist.h"
+#include "city/screens/common/ConstructBase.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/ResearchFactor.h"
 #include "data/ResearchCategoryTrait.h"
@@ -25,7 +26,8 @@ protected:
         if (HasFatalFailure()) return;
         Client::AssetAssist::InstallDataSources();
         for (const char* path :
-             {Client::UIAcademyTierListItem::AssetPath, Client::AcademyResearchItem::AssetPath})
+             {Client::UIAcademyTierListItem::AssetPath, Client::AcademyResearchItem::AssetPath,
+              "UI_Prefabs/Academy/Academy_SkillTree"})
             AddSampleTemplate(path);
         LoadSampleAtlas("spriteatlas.ui_city4");
     }
@@ -42,18 +44,22 @@ TEST_F(AcademyTreeWindowTest, AnOpenTierIsDrawnOnTheActiveFrameAndALockedOneOnTh
     const auto resource = categories[Model::ResearchCategoryTrait::Resource];
     ASSERT_NE(resource, nullptr);
     ASSERT_GE(resource->TierFactors.size(), 2u);
-    Motor::Transform* layer = CurrentScene().PopupLayer()->transform();
+    // The tree's frame (its canvas and list), with two tier rows in its list.
+    Motor::GameObject* frame = Load("UI_Prefabs/Academy/Academy_SkillTree");
+    ASSERT_NE(frame, nullptr);
+    Motor::Transform* content = frame->transform()->Find("Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
     std::vector<Client::UIAcademyTierListItem*> rows;
     for (std::size_t i = 0; i < 2; ++i) {
         auto* row =
-            UI().LoadUI<Client::UIAcademyTierListItem>(Client::UIAcademyTierListItem::AssetPath, layer);
+            UI().LoadUI<Client::UIAcademyTierListItem>(Client::UIAcademyTierListItem::AssetPath, content);
         ASSERT_NE(row, nullptr);
-        auto* rect = static_cast<Motor::RectTransform*>(row->transform());
-        rect->SetAnchoredPosition({40.0f, -200.0f - 300.0f * static_cast<float>(i)});
+        Client::AddListRow(content, row->transform());
         row->Bind(std::make_shared<Client::AcademyTierListData>(resource->TierFactors[i], nullptr, resource,
                                                                 nullptr));
         rows.push_back(row);
     }
+    Client::LayOutList(content);
     Frame();
     Frame();
     EXPECT_FALSE(rows[0]->Locked());
