@@ -15,96 +15,13 @@
 
 #include "data/ItemCurrencyTrait.h"
 #include "data/ResourceType.h"
-#include "shop/ItemFactor.h"
-#include "ui/lists/ListItem.h"
-#include "ui/lists/LoopScrollRect.h"
-#include "ui/popups/FullPopupBase.h"
-#include "ui/popups/ITooltipContent.h"
+#include "hud/widgets/ItemListPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
 
-class Button;
 class Image;
 class Label;
-class CommonIcon;
 class UITextSliderPopup;
-
-struct PurchaseListItemData {
-    PurchaseListItemData(std::shared_ptr<const Model::Item> item, ItemFactorPtr factor,
-                         std::function<void(const ItemFactorPtr&)> onBuy,
-                         std::function<void(const ItemFactorPtr&)> onUse)
-        : Item(std::move(item)), Factor(std::move(factor)), OnBuy(std::move(onBuy)), OnUse(std::move(onUse)) {
-    }
-    std::shared_ptr<const Model::Item> Item;
-    ItemFactorPtr Factor;
-    std::function<void(const ItemFactorPtr&)> OnBuy;
-    std::function<void(const ItemFactorPtr&)> OnUse;
-};
-using PurchaseListItemDataPtr = std::shared_ptr<PurchaseListItemData>;
-
-class PurchaseListItem : public ListItem<PurchaseListItemDataPtr>, public ITooltipContent {
-public:
-    static constexpr const char* Path = "UI_Prefabs/Building/City_Buff_Item_02";
-    PurchaseListItem() = default;
-    PurchaseListItem(const PurchaseListItem& other) : ListItem(other) {}
-
-    void Initialize() override;
-    void OnEnter(const PurchaseListItemDataPtr& data) override;
-
-    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
-        return {};
-    }
-    Motor::Transform* GetAnchorTransform() override;
-    int32_t GetID() override { return Data && Data->Item ? Data->Item->ID() : 0; }
-
-private:
-    CommonIcon* icon = nullptr;
-    UICache<Label> nameLabel;
-    UICache<Label> descLabel;
-    UICache<Button> buyButton;
-    UICache<Label> priceLabel;
-    UICache<Button> useButton;
-};
-
-class ItemListPopupBase : public FullPopupBase {
-public:
-    using Scroll = LoopScrollRect<PurchaseListItemDataPtr>;
-
-    ItemListPopupBase() = default;
-    ItemListPopupBase(const ItemListPopupBase& other) : FullPopupBase(other) {}
-
-    void Awake() override;
-
-    int64_t TargetID = 0;
-    Model::User* CurrentUser() const { return ItemScreensUser(); }
-
-    virtual void RefreshTop();
-    void OnUpdatedResource() { RefreshTop(); }
-    // The rows' buttons.
-    void OnBuy(const ItemFactorPtr& factor);
-    void OnUse(const ItemFactorPtr& factor);
-    // Buys and uses one unit on the target.
-    void OnCompleteItemBuy(const std::shared_ptr<const Model::Item>& item, int64_t targetID);
-    // Called right after the amount picker of a multi-use row opened.
-    virtual void OpenedUseSlidePopup(UITextSliderPopup* popup, const ItemFactorPtr& factor);
-    virtual void OnCompleteItemUse(const std::shared_ptr<const Model::Item>& item, int32_t count);
-
-    Button* SoulStoneButton() const { return soulStoneButton.Get(); }
-    Label* SoulStoneLabel() const { return soulStoneLabel.Get(); }
-    Motor::Transform* ResourceTabPanel() const { return resourceTabPanel.Get(); }
-    Motor::Transform* PurchaseInfoPanel() const { return purchaseInfoPanel.Get(); }
-    Scroll* List() const { return scroll.Get(); }
-
-protected:
-    void SetRows(std::vector<PurchaseListItemDataPtr> rows);
-
-private:
-    UICache<Button> soulStoneButton;
-    UICache<Label> soulStoneLabel;
-    UICache<Motor::Transform> resourceTabPanel;
-    UICache<Motor::Transform> purchaseInfoPanel;
-    UICache<Scroll> scroll;
-};
 
 class UIPurchasePopup : public ItemListPopupBase {
 public:

@@ -82,6 +82,12 @@ LOOKS = {
     "Item_Rename_Free": ("diamond", ""),
     "Item_Execution": ("square", ""),
     "Item_ReportSeal": ("square", ""),
+    # The research tree's tier frames and number plates, and the requirement tick.
+    "box_frame_Academy_01": ("full", ""),
+    "box_frame_Academy_02": ("full", ""),
+    "button_number_01": ("full", ""),
+    "button_number_02": ("full", ""),
+    "Icon_Check": ("square", ""),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).

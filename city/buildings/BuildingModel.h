@@ -223,7 +223,7 @@ public:
 
     // The job filed under the building key, or null.
     std::shared_ptr<ICityQueueJob> Job() const;
-    bool IsQueueing() const;
+    bool IsQueueing() const override;
     // Collects the finished job.
     virtual void CompleteQueue();
     // The alliance-help text; empty in the base.

@@ -12,6 +12,7 @@
 
 #include "city/queues/IProcessorAfterInvoker.h"
 #include "data/CraftMaterial.h"
+#include "hud/widgets/CityQueueHelper.h"
 #include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -19,13 +20,6 @@ class CityQueue;
 }
 
 namespace Tarnwick::Skarvo::Client {
-
-// A building that re-attaches the job running for it when the city is shown.
-class ICityQueueHelper {
-public:
-    virtual ~ICityQueueHelper() = default;
-    virtual void InitializeQueue() = 0;
-};
 
 // The running job of one building as its views read it.
 class ICityQueueJob : public ICityQueueProcessor {

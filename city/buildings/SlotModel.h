@@ -83,7 +83,7 @@ public:
     std::string GetQueueingShortenDesc() const override;
 
     std::shared_ptr<ICityQueueJob> Job() const;
-    bool IsQueueing() const;
+    bool IsQueueing() const override;
     // "Lv.<level + 1> <name>": the job raises the building one level.
     std::string GetQueueingName() const;
     std::string GetDemolitionQueueingName() const;

@@ -21,6 +21,9 @@
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "city/screens/common/BuildingMenuBase.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
 #include "controllers/ItemController.h"
@@ -412,10 +415,46 @@ UIBuildingSkin* CityScene::SkinScreen() {
     return screen;
 }
 
+void CityScene::WireAcademyScreens() {
+    auto* main = AcademyPopup ? AcademyPopup->ValueAs<AcademyPopupMenu>() : nullptr;
+    Motor::Ref<CityScene> self(this);
+    if (main != nullptr && !IsWired(main))
+        main->DetailPopupOpen = [self](const std::shared_ptr<ResearchCategoryFactor>& category) {
+            CityScene* scene = self.Get();
+            auto* menu = scene != nullptr && scene->AcademyPopup
+                             ? scene->AcademyPopup->ValueAs<AcademyPopupMenu>()
+                             : nullptr;
+            auto* tree = scene != nullptr && scene->AcademySkillTreePopup
+                             ? scene->AcademySkillTreePopup->ValueAs<AcademySkillTreePopupMenu>()
+                             : nullptr;
+            if (menu == nullptr || tree == nullptr) return;
+            tree->InstallPopupMenu(menu->Academy());
+            tree->SelectTab(category);
+        };
+    auto* tree =
+        AcademySkillTreePopup ? AcademySkillTreePopup->ValueAs<AcademySkillTreePopupMenu>() : nullptr;
+    if (tree != nullptr && !IsWired(tree))
+        tree->MainPopupOpen = [self](AcademyModel*) {
+            CityScene* scene = self.Get();
+            auto* menu = scene != nullptr && scene->AcademyPopup
+                             ? scene->AcademyPopup->ValueAs<AcademyPopupMenu>()
+                             : nullptr;
+            if (menu != nullptr && menu->IsOpen) menu->UpdateLayout();
+        };
+    auto* upgrade =
+        UIManager::Verify() ? UIManager::Instance()->GetScenePopup<UIPopupAcademyUpgrade>() : nullptr;
+    if (upgrade != nullptr && !IsWired(upgrade))
+        upgrade->NavigateModel = [self](BuildingModel* model,
+                                        std::shared_ptr<const Model::Building> building) {
+            if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
+        };
+}
+
 Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model* model, bool track) {
     if (popupType == "UIBuildingInfo") InfoScreen();
     if (popupType == "UIBuildingUpgrade") UpgradeScreen();
     if (popupType == "UIBuildingConstruct") ConstructScreen();
+    if (popupType == "AcademyPopupMenu") WireAcademyScreens();
     std::shared_ptr<LazyPopup> holder = CityPopupOf(popupType);
     Motor::Component* screen = holder ? holder->Value() : nullptr;
     if (screen == nullptr) {

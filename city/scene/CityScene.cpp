@@ -29,6 +29,7 @@
 #include "city/scene/NotificationHasWonder.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/common/UIResourcePopup.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "controllers/MiniGameChipsEvent.h"
@@ -732,6 +733,11 @@ void CityScene::CompletedWakeup() {
 
 void CityScene::Complete(std::int32_t buildingKey, bool isCastle) {
     if (hooks) hooks->Complete(buildingKey, isCastle);
+    // An open resource popup shows the tabs the new castle level unlocks.
+    if (isCastle && ResourcePopup)
+        if (auto* resources = dynamic_cast<UIResourcePopup*>(ResourcePopup->CreatedValue());
+            resources != nullptr && resources->IsOpen)
+            resources->CompletedUpgrade();
 }
 
 void CityScene::QueueStart(std::int32_t buildingKey) {

@@ -328,6 +328,8 @@ public:
     UIBuildingUpgrade* UpgradeScreen();
     UIBuildingInfo* InfoScreen();
     UIBuildingSkin* SkinScreen();
+    // The academy's main screen, research tree and research upgrade popup wired together (once each).
+    void WireAcademyScreens();
 
     // ---- construction, upgrade, cancel and demolition ----
     void OnStartConstruction(int32_t slotID, int32_t familyID);

@@ -5,8 +5,11 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/UIEmbassyPopupmenu.h"
+#include "city/screens/common/UIResourcePopup.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
 #include "city/screens/troops/UITrainPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopPodium.h"
@@ -40,6 +43,9 @@ void Register(HudScreenFactories& factories) {
     if (!factories.Has(Podium)) factories.Register(Podium, PopupOf<UITroopPodium>());
     if (!factories.Has(Training)) factories.Register(Training, PopupOf<UITrainPopup>());
     if (!factories.Has(Academy)) factories.Register(Academy, PopupOf<AcademyPopupMenu>());
+    if (!factories.Has(AcademyTree)) factories.Register(AcademyTree, PopupOf<AcademySkillTreePopupMenu>());
+    if (!factories.Has(Resources)) factories.Register(Resources, PopupOf<UIResourcePopup>());
+    if (!factories.Has(AcademyUpgrade)) factories.Register(AcademyUpgrade, PopupOf<UIPopupAcademyUpgrade>());
 }
 
 } // namespace Tarnwick::Skarvo::Client::CityBuildingScreens

@@ -1,7 +1,8 @@
 #pragma once
 
-// The city building whose queue an action needs, as the shared widgets see it: whether its queue is busy
-// and the running job (its remaining time). The city scene's queue buildings implement it.
+// A city building (or slot) with a job queue, as the city queue manager and the shared widgets see it: it
+// re-attaches the job running for it when the city is shown, tells whether its queue is busy and hands out
+// the running job (its remaining time). The city's queue buildings and slots implement it.
 
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace Tarnwick::Skarvo::Client {
 class ICityQueueHelper {
 public:
     virtual ~ICityQueueHelper() = default;
+    // Re-attaches the job that runs for this building, if any.
+    virtual void InitializeQueue() = 0;
     virtual bool IsQueueing() const = 0;
     // The running job; none while the queue is idle.
     virtual std::shared_ptr<ICityQueueProcessor> GetQueueProcessor() const = 0;

@@ -1,6 +1,5 @@
 // The research upgrade popup's state over the sample research tables: a job running elsewhere in the
-// academy, the instant price of the reduced time, and the colours of the tree's nodes. (The HUD's queue
-// helper is not the city buildings' one, so this stays apart from the city fixture.)
+// academy, the instant price of the reduced time, and the colours of the tree's nodes.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +30,14 @@ protected:
 
 // The academy busy with another family.
 struct BusyAcademy : Client::ICityQueueHelper {
+    void InitializeQueue() override {}
     bool IsQueueing() const override { return true; }
     std::shared_ptr<Client::ICityQueueProcessor> GetQueueProcessor() const override { return nullptr; }
 };
 
 TEST_F(AcademyUpgradeStateTest, AnotherRunningResearchComesFirstAndGreysBothButtonsButNotTheNode) {
-    Place(1, 501, 1000103); // the castle
-    Place(2, 502, 1010103); // the academy at level 3
+    Place(1, 501, 1100103); // the castle
+    Place(2, 502, 1101303); // the academy at level 3
     for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron,
                             Model::ResourceType::Mana})
         Player().Inventory().Resource().SetValue(type, 1000000);

@@ -31,7 +31,7 @@ namespace {
 using Client::UICityBuildingModelContextMenu;
 using Model::FunctionType;
 
-constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t Farm = 1120100;
 constexpr std::int32_t FarmBoostItem = 1620603;
 

@@ -30,8 +30,8 @@ using Client::SlotModel;
 using Client::SlotModels;
 using Fx = Client::BuildingModel::FxTypes;
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t TradingPort = 1010300;
 constexpr std::int32_t Barrack = 1110100; // the barracks' family id makes a BarrackModel
 constexpr std::int32_t SkinFamily = 8800100;

@@ -25,9 +25,9 @@ namespace Tarnwick::Skarvo::Testing {
 
 class BuildingScreensFixture : public CityModelsFixture {
 protected:
-    static constexpr std::int32_t Castle = 1000100;
-    static constexpr std::int32_t Academy = 1010100;
-    static constexpr std::int32_t Infirmary = 1110100; // the City slots' one family
+    static constexpr std::int32_t Castle = 1100100;
+    static constexpr std::int32_t Academy = 1101300;
+    static constexpr std::int32_t Infirmary = 1101100; // the City slots' one family
     static constexpr std::int32_t Farm = 1120100;
     static constexpr std::int32_t Sawmill = 1120200;
     static constexpr std::int32_t CastleKey = 501;

@@ -21,7 +21,7 @@ namespace {
 
 using Client::UIBuildingSkin;
 
-constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t FirstFamily = 8800100;
 constexpr std::int32_t SecondFamily = 8800200;
 

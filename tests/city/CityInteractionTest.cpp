@@ -26,7 +26,13 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/common/UIResourcePopup.h"
 #include "city/screens/common/UIShortenPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/research/UIRequirementListItem.h"
 #include "core/SkarvoException.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
@@ -64,9 +70,9 @@ using Client::CityScene;
 using Model::FunctionType;
 using Model::ToastTrait;
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
-constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
+constexpr std::int32_t Barrack = 1110100;
 constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
 constexpr std::int32_t Farm = 1120100;
 constexpr std::int32_t Sawmill = 1120200;
@@ -670,6 +676,58 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
     EXPECT_EQ(farm->Amount(), 0);
     EXPECT_NE(farm->CollectEffect(), nullptr) << "the harvest effect plays";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheAcademysCategoryOpensTheTreeOnItAndTheTreesUpgradePopupCanMoveTheView) {
+    for (const char* path :
+         {Client::AcademyPopupMenu::AssetPath, Client::UIAcademyCategoryListItem::AssetPath,
+          Client::ResearchCompleteAnimation::AssetPath, Client::AcademySkillTreePopupMenu::AssetPath,
+          Client::UIAcademyCategoryTabItem::AssetPath, Client::UIAcademyTierListItem::AssetPath,
+          Client::AcademyResearchItem::AssetPath, Client::UIPopupAcademyUpgrade::AssetPath,
+          Client::UIPopupAcademyTimer::AssetPath, Client::UIPopupAcademyComplete::AssetPath,
+          Client::UIRequirementListItem::AssetPath})
+        AddSampleTemplate(path);
+    StartCity();
+    auto* academy = dynamic_cast<Client::AcademyModel*>(ModelOn(2));
+    ASSERT_NE(academy, nullptr) << "the sample academy is the city's academy";
+    auto* main = dynamic_cast<Client::AcademyPopupMenu*>(city->OpenCityScreen("AcademyPopupMenu", academy));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->IsOpen);
+    ASSERT_FALSE(main->Rows().empty());
+    main->Rows().back()->OnClick();
+    auto* tree = city->AcademySkillTreePopup->ValueAs<Client::AcademySkillTreePopupMenu>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->IsOpen);
+    EXPECT_EQ(tree->Academy(), academy);
+    ASSERT_NE(tree->SelectedCategory(), nullptr);
+    EXPECT_EQ(tree->SelectedCategory()->ID(), main->Rows().back()->Data()->CategoryFactor->ID());
+    auto* upgrade = UI().GetScenePopup<Client::UIPopupAcademyUpgrade>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(static_cast<bool>(upgrade->NavigateModel));
+    tree->ClosePopupMenu();
+    EXPECT_TRUE(main->IsOpen) << "the main screen stays, refreshed";
+}
+
+TEST_F(CityInteractionTest, ACastleUpgradeReachesTheOpenResourcePopup) {
+    for (const char* path : {Client::UIResourcePopup::AssetPath, Client::PurchaseListItem::Path})
+        AddSampleTemplate(path);
+    StartCity();
+    city->CallResourceUI(Model::ResourceType::Wood);
+    auto* resources = city->ResourcePopup ? city->ResourcePopup->ValueAs<Client::UIResourcePopup>() : nullptr;
+    ASSERT_NE(resources, nullptr);
+    ASSERT_TRUE(resources->IsOpen);
+    EXPECT_EQ(resources->CurrentTab(), 1);
+    EXPECT_FALSE(resources->Available(3));
+    Place(1, 501, Castle + 5);
+    city->Complete(501, true);
+    EXPECT_TRUE(resources->Available(3)) << "castle 5 unlocks mana";
+    EXPECT_EQ(resources->CurrentTab(), 0) << "back on the food tab";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 using Client::BubbleTypes;
 using Client::CityScene;
 
-constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t Alley = 1010500; // the sample alley, on a City slot
 constexpr std::int32_t Chip = 1700003;
 

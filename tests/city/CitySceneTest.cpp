@@ -56,8 +56,8 @@ using Client::BuildingModel;
 using Client::CityScene;
 using Fx = Client::BuildingModel::FxTypes;
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t TradingPort = 1010300;
 constexpr std::int32_t Barrack = 1110100; // the sample barracks, on a City slot
 constexpr std::int32_t Farm = 1120100;

@@ -23,11 +23,11 @@ using Client::BuildingModel;
 using Client::SlotModel;
 using Client::SlotModels;
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t TradingPort = 1010300;
 constexpr std::int32_t Watchtower = 1010400;
-constexpr std::int32_t Infirmary = 1110100; // a City-slot family
+constexpr std::int32_t Infirmary = 1101100; // a City-slot family
 constexpr std::int32_t Farm = 1120100;
 
 class CitySlotsTest : public CityModelsFixture {
@@ -251,7 +251,7 @@ TEST_F(CitySlotsTest, TheSampleCityHasAnObjectForEverySlotAndEveryBuildingStands
     Motor::GameObject* root = scene->Instantiate();
     // One building of every sample family.
     const std::vector<std::pair<std::int32_t, std::int32_t>> standing = {
-        {1, Castle + 2},     {2, Academy + 1},    {3, 1010201},   {4, TradingPort + 1},
+        {1, Castle + 2},     {2, Academy + 1},    {3, 1110101},   {4, TradingPort + 1},
         {5, Watchtower + 1}, {11, Infirmary + 1}, {21, Farm + 1}, {22, 1120201}};
     std::int32_t key = 300;
     for (const auto& [slotID, id] : standing)

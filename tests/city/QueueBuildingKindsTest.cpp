@@ -23,7 +23,7 @@ using Client::SlotModels;
 using Fx = Client::BuildingModel::FxTypes;
 
 // Sample families standing in for the kinds the factory makes by family id.
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t Clinic = 1101100;
 constexpr std::int32_t Wakeup = 1102400;
 constexpr std::int32_t Soulstone = 1102300;

@@ -39,7 +39,7 @@ protected:
             city.SetSlot(1, 501);
             key = 501;
         }
-        city.SetBuilding(key, 1000100 + level);
+        city.SetBuilding(key, 1100100 + level);
     }
     std::string TextOf(Client::UIResourceButton* button) {
         return button != nullptr ? button->Text().value_or("<none>") : "<no button>";

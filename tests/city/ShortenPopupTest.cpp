@@ -24,7 +24,7 @@ namespace {
 
 using Client::UIShortenPopup;
 
-constexpr std::int32_t Castle = 1000100;
+constexpr std::int32_t Castle = 1100100;
 constexpr std::int32_t CastleKey = 501;
 constexpr std::int32_t AllFiveMinutes = 1500001; // ShortenAllValue, 300 s
 constexpr std::int32_t AllHour = 1500002;        // ShortenAllValue, 3600 s

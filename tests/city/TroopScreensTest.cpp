@@ -23,15 +23,19 @@
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
+#include "engine/ui/PointerEventData.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/BuildingScreensFixture.h"
+#include "ui/controls/LabelSlider.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/UIAmountSlider.h"
+#include "ui/controls/UISwiper.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UITextSliderPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -41,7 +45,7 @@ using Client::UITroopOrganizationFactor;
 using Model::TroopCategory;
 using Model::TroopTrait;
 
-constexpr std::int32_t Barrack = 1010200;
+constexpr std::int32_t Barrack = 1110100;
 constexpr std::int32_t BarrackModelFamily = 1110100; // the family the city makes a BarrackModel of
 
 // Infantry 4 tiers (unlocked at barracks levels 1 to 4), Cavalry 2, one dragon family of 2, one golem.
@@ -60,7 +64,7 @@ protected:
              {Client::UITroopClinic::AssetPath, Client::UITroopOrganizationItem::AssetPath,
               Client::UIResourceAmountItem::AssetPath, Client::UICityInformationPopup::AssetPath,
               Client::UICityInfoTroopListItem::AssetPath, Client::UITroopPodium::AssetPath,
-              Client::UITrainPopup::AssetPath})
+              Client::UITroopStatusItem::AssetPath, Client::UITrainPopup::AssetPath})
             AddSampleTemplate(path);
     }
     // A queue building for the screens that take one.
@@ -265,6 +269,30 @@ TEST_F(TroopScreensTest, ThePodiumCountsItsArmyWithoutGolemsAndIgnoresFormations
     EXPECT_EQ(icons[2], 7);
 }
 
+TEST_F(TroopScreensTest, ThePodiumListsOneRowPerTroopTypeHighestTierFirstAndReusesItsRows) {
+    Player().Army().AddTroops(4010101, 10);
+    Player().Army().AddTroops(4010202, 4);
+    Player().Army().AddTroops(4060101, 3);
+    auto* podium = Screen<Client::UITroopPodium>(Client::UITroopPodium::AssetPath);
+    ASSERT_NE(podium, nullptr);
+    podium->OpenPopupMenu();
+    ASSERT_EQ(podium->Rows().size(), 2u) << "golems are never listed";
+    const auto first = Model::Troop::Get(4010202);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Text(podium->Rows()[0]->Name()), Client::PlayerTroopFactor(first).Name()) << "tier 2 first";
+    ASSERT_NE(podium->Rows()[1]->Amount(), nullptr);
+    EXPECT_EQ(podium->Rows()[1]->Amount()->Text(), std::optional<std::string>("10/10"));
+    EXPECT_EQ(Text(podium->Total()), "14");
+
+    // Reopened with one type fewer: the same row objects, the extra one hidden.
+    podium->ClosePopupMenu();
+    Player().Army().RemoveTroops(4010101, 10);
+    podium->OpenPopupMenu();
+    ASSERT_EQ(podium->Rows().size(), 2u);
+    EXPECT_TRUE(Shown(podium->Rows()[0]));
+    EXPECT_FALSE(Shown(podium->Rows()[1]));
+}
+
 TEST(CityInfoNumbers, ArmyPowerRoundsHalvesToEvenAndRoughCountsShowTheNextStep) {
     EXPECT_EQ(Client::CityInfoNumbers::ArmyPower(12345 + 10), 1236);
     EXPECT_EQ(Client::CityInfoNumbers::ArmyPower(12345), 1234);
@@ -396,7 +424,6 @@ TEST_F(TroopScreensTest, ThePodiumShowsItsTotalsAndAFormationConfirmedOutsideIts
     EXPECT_EQ(asked, std::vector<std::int32_t>{2});
     EXPECT_EQ(podium->PresetItems[1]->IconIndex, 2) << "the saved icon at once";
 }
-
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
@@ -453,6 +480,108 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     EXPECT_EQ(queues.starts[0].target, 4010103);
     EXPECT_EQ(queues.starts[0].count, capacity);
     EXPECT_FALSE(screen->IsOpen) << "the screen closes once the training starts";
+}
+
+TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipesBetweenTiers) {
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    queues.jobs.clear();
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_TRUE(screen->IsOpen);
+    ASSERT_NE(screen->CompleteGroup(), nullptr);
+    EXPECT_FALSE(Shown(screen->CompleteGroup()->transform()));
+
+    // A drag of more than 300 pixels leftwards shows the next tier, rightwards the previous; one step a drag.
+    auto* swiper =
+        screen->transform()->Find("Soldier_Info/Img_Soldier")->gameObject()->GetComponent<Client::UISwiper>();
+    ASSERT_NE(swiper, nullptr);
+    const auto drag = [&](float dx) {
+        Motor::PointerEventData press;
+        press.position = {600, 900};
+        swiper->OnPointerDown(press);
+        for (const float step : {dx / 2, dx}) {
+            Motor::PointerEventData moved;
+            moved.position = {600 + step, 900};
+            swiper->OnDrag(moved);
+        }
+    };
+    ASSERT_EQ(screen->Shown()->Tier(), 3);
+    drag(-301);
+    EXPECT_EQ(screen->Shown()->Tier(), 4);
+    drag(400);
+    EXPECT_EQ(screen->Shown()->Tier(), 3) << "one step per drag";
+    drag(-250);
+    EXPECT_EQ(screen->Shown()->Tier(), 3) << "too short";
+
+    // The training ends while the screen is open: the finished notice, then its collection.
+    auto& job = queues.Job(31, 4010103, 12);
+    job.queueing = false;
+    int taken = 0;
+    screen->TakeTroopAction = [&] {
+        ++taken;
+        queues.jobs.clear();
+    };
+    barrack->ProcessAfterFinish();
+    EXPECT_TRUE(Shown(screen->CompleteGroup()->transform()));
+    EXPECT_FALSE(Shown(screen->ButtonsGroup()->transform()));
+    EXPECT_FALSE(Shown(screen->AmountSlider()));
+    const auto troop = Model::Troop::Get(4010103);
+    EXPECT_EQ(Text(screen->CompleteLabel()),
+              Localization::Translator::Get("$$모집완료 - {0}개 {1}", {std::string("12"), troop->Name()}));
+    TapOn(screen->transform()->Find("Group_Bottom/Group_Complete/btn"));
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(Shown(screen->CompleteGroup()->transform()));
+    EXPECT_TRUE(Shown(screen->ButtonsGroup()->transform())) << "trainable again";
+}
+
+TEST_F(TroopScreensTest, DismissalNeedsTroopsAtHomeAndTheSpeedUpNeedsAnItem) {
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    queues.jobs.clear();
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_TRUE(screen->IsOpen);
+
+    AddSampleTemplate(Client::UITextSliderPopup::AssetPath);
+    screen->OnClickRemoveTroop();
+    ASSERT_EQ(Presented().toasts.size(), 1u);
+    EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoTroop);
+    Player().Army().AddTroops(4010103, 5);
+    screen->OnClickRemoveTroop();
+    EXPECT_EQ(Presented().toasts.size(), 1u);
+    ASSERT_NE(UI().StackTop(), nullptr) << "the amount picker";
+    UI().StackTop()->ClosePopupMenu();
+
+    // While training runs the train button is the item speed-up: without an item, the toast.
+    queues.Job(31, 4010103, 3).remain = 600;
+    screen->UpdateLayout();
+    screen->OnClickTrain();
+    ASSERT_EQ(Presented().toasts.size(), 2u);
+    EXPECT_EQ(Presented().toasts[1].first, Model::ToastTrait::NoItem);
+    EXPECT_TRUE(queues.starts.empty());
+
+    // The barracks' tooltip shows on a press and hides itself three seconds later.
+    ASSERT_NE(screen->TooltipGroup(), nullptr);
+    screen->OnClickTooltip();
+    EXPECT_TRUE(Shown(screen->TooltipGroup()->transform()));
+    EXPECT_NE(Text(screen->TooltipLine(0)), "<none>");
+    for (int frame = 0; frame < 80; ++frame) // 2.7 seconds
+        Frame();
+    EXPECT_TRUE(Shown(screen->TooltipGroup()->transform()));
+    for (int frame = 0; frame < 20; ++frame)
+        Frame();
+    EXPECT_FALSE(Shown(screen->TooltipGroup()->transform()));
 }
 
 } // namespace

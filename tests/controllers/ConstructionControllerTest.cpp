@@ -41,15 +41,15 @@ using Client::LocalPushNotificationManager;
 using Client::Controller::ConstructionController;
 using Model::CityQueue;
 
-// Sample city: default slots 1 (castle 1000100), 2 (academy 1010100, level 2 needs castle 2), 3 (1010200),
-// 5 (watchtower 1010400, two levels); city slot 11 (1110100, needs castle 2); resource slots 21 and 22 (farm
+// Sample city: default slots 1 (castle 1100100), 2 (academy 1101300, level 2 needs castle 2), 3 (1110100),
+// 5 (watchtower 1010400, two levels); city slot 11 (1101100, needs castle 2); resource slots 21 and 22 (farm
 // 1120100: 300 wood, 120 s; its level 2 600 wood; castle level 2 needs the farm).
-constexpr int32_t Castle = 1000100;
-constexpr int32_t Academy = 1010100;
-constexpr int32_t Barracks = 1010200;
+constexpr int32_t Castle = 1100100;
+constexpr int32_t Academy = 1101300;
+constexpr int32_t Barracks = 1110100;
 constexpr int32_t Farm = 1120100;
 constexpr int32_t Sawmill = 1120200;
-constexpr int32_t Market = 1110100;
+constexpr int32_t Market = 1101100;
 constexpr int32_t CastleSkinFamily = 8800100;
 
 std::shared_ptr<Model::PushNotification> PushRow(int32_t order, std::string key) {

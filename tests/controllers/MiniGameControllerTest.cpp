@@ -141,7 +141,7 @@ TEST_F(MiniGameControllerTest, AnErrorAnswerLeavesTheStateAsItWas) {
 TEST_F(MiniGameControllerTest, TheChipsEventFollowsTheChipsAndTheAlleysUnlockLevel) {
     std::vector<bool> changes;
     // Level 1 unlocks the castle's own building; the trading port needs castle level 2.
-    auto open = Model::Building::GetFirstLevel(1000100);
+    auto open = Model::Building::GetFirstLevel(1100100);
     auto locked = Model::Building::GetFirstLevel(1010300);
     ASSERT_TRUE(open && locked);
     ASSERT_EQ(locked->UnlockCityLevel(), 2);

@@ -55,7 +55,7 @@ std::shared_ptr<Model::Reward> Gold(int32_t gold) {
 // trades" (10 gold). The sample chapters: chapter 1 gives 50 gold.
 constexpr int32_t MainQuest = 3000001;
 constexpr int32_t DailyGold = 8700001;
-constexpr int32_t Trades = 1000101;
+constexpr int32_t Trades = 1100101;
 
 std::shared_ptr<Model::Quest> MainRow() {
     auto row = std::make_shared<Model::Quest>();

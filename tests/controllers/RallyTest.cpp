@@ -48,7 +48,7 @@ public:
     ObeliskTables() {
         auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
         const auto source = *std::find_if(families.begin(), families.end(),
-                                          [](const auto& family) { return family->ID() == 1010200; });
+                                          [](const auto& family) { return family->ID() == 1110100; });
         auto obelisk = std::make_shared<Model::BuildingFamily>(*source);
         FieldOf<int32_t>(*obelisk, "ID") = HolyObeliskFamily;
         FieldOf<Model::BuildingTrait>(*obelisk, "Trait") = Model::BuildingTrait::HolyObelisk;

@@ -98,7 +98,7 @@ TEST_F(AllianceBuildingTest, EveryFieldRoundTripsInStoredOrder) {
     auto level = Level(CapitalID, 1);
     level->servings = 10;
     level->pointMedalReward = 5;
-    level->prerequisite = std::make_shared<Prerequisite>(std::vector<int32_t>{1000101});
+    level->prerequisite = std::make_shared<Prerequisite>(std::vector<int32_t>{1100101});
     level->cost = std::make_shared<Cost>(3600, 100, 200, 300, 400);
     level->modelName = "Alliance_Capital_1";
     level->modifier01 = static_cast<ModifierTrait>(12);

@@ -36,7 +36,7 @@ std::shared_ptr<BarterItem> Offer(int32_t id, int32_t minLevel, int32_t maxLevel
 // A castle family of ten levels: port levels 0 to 10.
 std::shared_ptr<BuildingFamily> Castle(int32_t levels) {
     auto family = std::make_shared<BuildingFamily>();
-    family->id = 1000100;
+    family->id = 1100100;
     family->trait = BuildingTrait::Castle;
     family->slotCategory = BuildingSlotCategory::Default;
     std::vector<std::shared_ptr<const Building>> list;

@@ -34,8 +34,8 @@ std::shared_ptr<BuildingFamily> Family(int32_t id, BuildingSlotCategory category
 class BuildingSlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        loader->PutRows<BuildingFamily>("Building", {Family(1000100, BuildingSlotCategory::Default),
-                                                     Family(1010100, BuildingSlotCategory::City),
+        loader->PutRows<BuildingFamily>("Building", {Family(1100100, BuildingSlotCategory::Default),
+                                                     Family(1101300, BuildingSlotCategory::City),
                                                      Family(1120100, BuildingSlotCategory::Resource)});
         Building::LoadData("Building");
     }
@@ -50,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(BuildingSlotTest, LookupsByIdCategoryAndFixedFamily) {
-    Load({Slot(1, BuildingSlotCategory::Default, 1000100), Slot(2, BuildingSlotCategory::City),
+    Load({Slot(1, BuildingSlotCategory::Default, 1100100), Slot(2, BuildingSlotCategory::City),
           Slot(3, BuildingSlotCategory::City), Slot(4, BuildingSlotCategory::Default, 1030100)});
     EXPECT_FLOAT_EQ(BuildingSlot::Get(2)->Angle(), 12.5f);
     EXPECT_FALSE(BuildingSlot::Get(9));
@@ -59,11 +59,11 @@ TEST_F(BuildingSlotTest, LookupsByIdCategoryAndFixedFamily) {
     ASSERT_EQ(BuildingSlot::DefaultSlots().size(), 2u);
     EXPECT_EQ(BuildingSlot::DefaultSlots()[1]->ID(), 4);
     // Any level of the family finds its fixed slot.
-    EXPECT_EQ(BuildingSlot::FindByBuildingID(1000107)->ID(), 1);
-    EXPECT_FALSE(BuildingSlot::FindByBuildingID(1010101));
+    EXPECT_EQ(BuildingSlot::FindByBuildingID(1100107)->ID(), 1);
+    EXPECT_FALSE(BuildingSlot::FindByBuildingID(1101301));
 
-    const auto castle = Building::Get(1000101);
-    const auto academy = Building::Get(1010101);
+    const auto castle = Building::Get(1100101);
+    const auto academy = Building::Get(1101301);
     const auto farm = Building::Get(1120100);
     EXPECT_TRUE(BuildingSlot::Get(1)->Constructible(*castle));
     EXPECT_FALSE(BuildingSlot::Get(4)->Constructible(*castle));
@@ -73,14 +73,14 @@ TEST_F(BuildingSlotTest, LookupsByIdCategoryAndFixedFamily) {
 }
 
 TEST_F(BuildingSlotTest, TwoSlotsForOneFamilyFailAsADuplicate) {
-    Load({Slot(1, BuildingSlotCategory::Default, 1000100)});
+    Load({Slot(1, BuildingSlotCategory::Default, 1100100)});
     try {
-        Load({Slot(1, BuildingSlotCategory::Default, 1000100),
-              Slot(2, BuildingSlotCategory::Default, 1000100)});
+        Load({Slot(1, BuildingSlotCategory::Default, 1100100),
+              Slot(2, BuildingSlotCategory::Default, 1100100)});
         ADD_FAILURE() << "two slots for one family";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Data id 1000100 in type BuildingSlot duplicated!");
+        EXPECT_STREQ(error.what(), "Data id 1100100 in type BuildingSlot duplicated!");
     }
     EXPECT_FALSE(BuildingSlot::Get(2)); // the previous table stays
-    EXPECT_EQ(BuildingSlot::FindByBuildingID(1000100)->ID(), 1);
+    EXPECT_EQ(BuildingSlot::FindByBuildingID(1100100)->ID(), 1);
 }

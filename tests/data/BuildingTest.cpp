@@ -27,9 +27,9 @@ namespace {
 
 using Levels = std::vector<std::shared_ptr<const Building>>;
 
-constexpr int32_t CastleID = 1000100;
+constexpr int32_t CastleID = 1100100;
 constexpr int32_t FarmID = 1120100;
-constexpr int32_t AcademyID = 1010100;
+constexpr int32_t AcademyID = 1101300;
 constexpr int32_t StatueID = 1020100; // a family without a level list
 
 std::shared_ptr<Building> Level(int32_t familyID, int32_t level) {
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(BuildingTest, LoadAddsLevelZeroRowsAndLinksTheLevels) {
     auto text = std::make_shared<LocalComponent>();
-    text->key = "building.name.1010100";
+    text->key = "building.name.1101300";
     text->en = "Academy";
     loader->PutRows<LocalComponent>("Localization_en", {text});
     Translator::LoadTable(Localization::LanguageCode::English);
@@ -135,7 +135,7 @@ TEST_F(BuildingTest, LoadAddsLevelZeroRowsAndLinksTheLevels) {
 
     // Levels read through their family; the family's list holds the very rows of the index.
     const auto second = Building::Get(AcademyID + 2);
-    EXPECT_EQ(second->PrefabName(), "Prefab_1010100");
+    EXPECT_EQ(second->PrefabName(), "Prefab_1101300");
     EXPECT_EQ(second->FamilyID(), AcademyID);
     EXPECT_EQ(second->Cost()->Time(), 120);
     EXPECT_EQ(second->LevelInfo()->at(1), second);
@@ -207,7 +207,7 @@ TEST_F(BuildingTest, FamilyLookupsByTraitCategoryAndId) {
         int32_t level;
         int32_t classify;
     };
-    for (const Case& c : {Case{1120105, 1120100, 5, 201}, Case{1000100, 1000100, 0, 1}, Case{305, 300, 5, 3},
+    for (const Case& c : {Case{1120105, 1120100, 5, 201}, Case{1100100, 1100100, 0, 1}, Case{305, 300, 5, 3},
                           Case{0, 0, 0, 0}}) {
         EXPECT_EQ(Building::GetFamilyID(c.id), c.family) << c.id;
         EXPECT_EQ(Building::GetLevel(c.id), c.level) << c.id;
@@ -293,12 +293,12 @@ TEST_F(BuildingTest, BrokenFilesFailAndKeepThePreviousTable) {
 
     auto absentLevel = Sample();
     absentLevel[1]->levelInfo->at(1) = nullptr;
-    expectRefused(absentLevel, "Building table: family 1010100 holds an absent level (entry 1).");
+    expectRefused(absentLevel, "Building table: family 1101300 holds an absent level (entry 1).");
 
     auto repeatedLevel = Sample();
     auto copy = std::make_shared<Building>(*repeatedLevel[1]->levelInfo->at(0));
     repeatedLevel[1]->levelInfo->push_back(copy);
-    expectRefused(repeatedLevel, "Data id 1010101 in type Building duplicated!");
+    expectRefused(repeatedLevel, "Data id 1101301 in type Building duplicated!");
 
     auto repeatedFamily = Sample();
     repeatedFamily.push_back(Family(FarmID, BuildingSlotCategory::Resource, BuildingTrait::Farm, 1));

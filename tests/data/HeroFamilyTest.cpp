@@ -31,7 +31,7 @@ TEST(HeroFamilyTest, RowsCarryTheirRanksAndSkills) {
     row->skill03 = 1503;
     row->skill05 = 1505;
     row->startingRank = 2;
-    row->prerequisite = std::make_shared<Prerequisite>(std::vector<int32_t>{1010103});
+    row->prerequisite = std::make_shared<Prerequisite>(std::vector<int32_t>{1101303});
     HeroFamily::RankList ranks;
     for (int32_t rank = 1; rank <= 5; ++rank) {
         auto data = std::make_shared<HeroRankData>();
@@ -50,7 +50,7 @@ TEST(HeroFamilyTest, RowsCarryTheirRanksAndSkills) {
     EXPECT_EQ(family->Skills(), (std::array<int32_t, 5>{1501, 0, 1503, 0, 1505}));
     // Element k is rank k + 1; a summon costs the starting rank's cost.
     EXPECT_EQ((*family->RankData())[family->StartingRank() - 1]->Cost()->Resource()->Food(), 2000);
-    EXPECT_EQ(family->Prerequisite()->Buildings(), std::vector<int32_t>{1010103});
+    EXPECT_EQ(family->Prerequisite()->Buildings(), std::vector<int32_t>{1101303});
     EXPECT_FALSE(family->ReviveData());
     EXPECT_EQ(HeroFamily::Classify(1401007), 1007);
     EXPECT_FALSE(HeroFamily::Get(1401008));

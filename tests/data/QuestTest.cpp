@@ -18,7 +18,7 @@ std::shared_ptr<Quest> Row(int32_t id, int32_t showOrder, std::shared_ptr<const 
     row->id = id;
     row->showOrder = showOrder;
     row->goalTrait = GoalTrait::UpgradeBuilding;
-    row->key = 1000100;
+    row->key = 1100100;
     row->value = 2;
     row->reward = std::move(reward);
     row->desc = TranslatedText::Of("quest.desc." + std::to_string(id), std::nullopt);

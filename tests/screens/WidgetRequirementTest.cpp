@@ -22,10 +22,11 @@ using Client::RequirementQueueData;
 constexpr int32_t SpeedUp5m = 1500001; // purchasable
 constexpr int32_t Execution = 1600001; // not purchasable
 constexpr int32_t TorchItem = 1700005; // a torch: told by the not-enough toast
-constexpr int32_t CastleLv2 = 1000102;
+constexpr int32_t CastleLv2 = 1100102;
 
 class BusyQueue : public Client::ICityQueueHelper {
 public:
+    void InitializeQueue() override {}
     bool IsQueueing() const override { return busy; }
     std::shared_ptr<Client::ICityQueueProcessor> GetQueueProcessor() const override { return nullptr; }
     bool busy = true;

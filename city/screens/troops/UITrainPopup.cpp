@@ -4,8 +4,10 @@
 
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/queues/CityQueueManager.h"
+#include "city/queues/CityQueueProcessor.h"
 #include "city/screens/common/ConstructBase.h"
 #include "city/screens/common/UIResourceAmountItem.h"
+#include "city/screens/common/UIShortenPopup.h"
 #include "city/screens/troops/TroopScreenRules.h"
 #include "controllers/GameController.h"
 #include "controllers/TrainingController.h"
@@ -13,22 +15,28 @@
 #include "core/MathHelper.h"
 #include "data/Building.h"
 #include "data/Cost.h"
+#include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/UIAmountSlider.h"
+#include "ui/controls/UISwiper.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
+#include "ui/popups/UISliderPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -56,6 +64,19 @@ Motor::GameObject* ObjectOf(Motor::Transform* node) {
     return node != nullptr ? node->gameObject() : nullptr;
 }
 
+// The training grounds, whose count and level the barracks' tooltip tells.
+constexpr int32_t TrainingGroundFamilyID = 1120500;
+constexpr float TooltipSeconds = 3.0f;
+
+// Whether the player holds a speed-up item of the kind (with a positive value).
+bool HoldsSpeedUp(const Model::User& user, Model::ModifierTrait trait) {
+    const auto items = Model::Item::Get(trait);
+    if (!items) return false;
+    for (const auto& item : *items)
+        if (item && item->ModifierValue() > 0 && user.Inventory().GetItemCount(item->ID()) > 0) return true;
+    return false;
+}
+
 constexpr Model::ResourceType CostTypes[4] = {Model::ResourceType::Food, Model::ResourceType::Wood,
                                               Model::ResourceType::Iron, Model::ResourceType::Mana};
 
@@ -81,6 +102,13 @@ void UITrainPopup::Awake() {
     dragonBg = ObjectOf(FindChild("Dragon_Bg", transform()));
     golemBg = ObjectOf(FindChild("Golem_Bg", transform()));
     if (Motor::Transform* info = FindChild("Soldier_Info", transform())) {
+        // A drag of more than 300 pixels to the left shows the next tier, to the right the previous one.
+        if (Motor::Transform* figure = FindChild("Img_Soldier", info))
+            figure->gameObject()->GetOrAddComponent<UISwiper>()->Init(
+                SwiperSensitive::Middle, [this] { IncreaseTier(); }, [this] { DecreaseTier(); }, nullptr,
+                nullptr);
+        if (Button* remove = FindButton("Group_MilitaryText/MilitaryFigure/Btn", info))
+            remove->SetAction([this](void*, EventArgs<>&) { OnClickRemoveTroop(); });
         troopPower = FindLabel("Group_MilitaryText/MilitaryPower/Text_Bg/Text", info);
         troopCount = FindLabel("Group_MilitaryText/MilitaryFigure/Text_Bg/Text", info);
         if (Motor::Transform* slots = FindChild("Group_Capability/Group_Slot", info))
@@ -142,6 +170,24 @@ void UITrainPopup::Awake() {
                 train->SetAction([this](void*, EventArgs<>&) { OnClickTrain(); });
             }
         }
+        // A layout without the finished notice works without it.
+        if (Motor::Transform* complete = FindChild("Group_Complete", bottom)) {
+            completeGroup = complete->gameObject();
+            completeLabel = FindLabel("Text", complete);
+            if (Button* take = FindButton("btn", complete))
+                take->SetAction([this](void*, EventArgs<>&) { OnClickTakeTroop(); });
+            completeGroup->SetActive(false);
+        }
+        if (Button* question = FindButton("Btn_Question", bottom)) {
+            tooltipButton = question->gameObject();
+            question->SetAction([this](void*, EventArgs<>&) { OnClickTooltip(); });
+        }
+        if (Motor::Transform* tip = FindChild("Tooltip", bottom)) {
+            tooltip = tip->gameObject();
+            tooltipText1 = FindLabel("Bg/Group_Text/Text_Contents1", tip);
+            tooltipText2 = FindLabel("Bg/Group_Text/Text_Contents2", tip);
+            tooltip->SetActive(false);
+        }
     }
 }
 
@@ -160,6 +206,7 @@ void UITrainPopup::OpenPopupMenu() {
     categoryIndexOffset = uiCategoryIndex = std::max(0, opening.categoryIndexOffset);
     const bool soldier = trait == Model::TroopTrait::Soldier;
     SetShown(toggleGroup.Get(), soldier);
+    SetShown(tooltipButton.Get(), soldier);
     SetShown(soldierBg.Get(), soldier);
     SetShown(centerDesc.Get(), !soldier);
     if (Label* l = centerDescText.Get()) l->SetLabel(model->PopupDescription());
@@ -174,12 +221,16 @@ void UITrainPopup::OpenPopupMenu() {
     ForceUpdateLayout(category);
     cancelled = model->Cancel.Subscribe([this](::Model*) { UpdateLayout(); });
     completed = model->Complete.Subscribe([this](::Model*) { UpdateLayout(); });
+    finished = model->Finish.Subscribe([this](::Model*) { CompleteTraning(TakeTroopAction); });
 }
 
 void UITrainPopup::ClosePopupMenu() {
     cancelled = Subscription();
     completed = Subscription();
+    finished = Subscription();
     building.Reset();
+    SetShown(tooltip.Get(), false);
+    tooltipRemain = 0.0f;
     BuildingMenuBase::ClosePopupMenu();
 }
 
@@ -328,6 +379,7 @@ void UITrainPopup::UpdateBottom() {
         }
         if (amountSlider != nullptr) amountSlider->gameObject()->SetActive(false);
         SetShown(bottomLocked.Get(), false);
+        SetShown(completeGroup.Get(), false);
         return;
     }
     if (BuildingLevel() < UnlockLevel(*troop)) {
@@ -339,8 +391,23 @@ void UITrainPopup::UpdateBottom() {
         if (amountSlider != nullptr) amountSlider->gameObject()->SetActive(false);
         SetShown(bottomOnQueueing.Get(), false);
         SetShown(bottomButtons.Get(), false);
+        SetShown(completeGroup.Get(), false);
         return;
     }
+    if (job) {
+        // Trained and not yet collected.
+        if (amountSlider != nullptr) amountSlider->gameObject()->SetActive(false);
+        SetShown(bottomOnQueueing.Get(), false);
+        SetShown(bottomLocked.Get(), false);
+        SetShown(bottomButtons.Get(), false);
+        SetShown(completeGroup.Get(), true);
+        const auto trained = Model::Troop::Get(job->TargetID());
+        if (Label* l = completeLabel.Get())
+            l->SetLabel(Localization::Translator::Get(
+                "$$모집완료 - {0}개 {1}", {std::to_string(job->Count()), trained ? trained->Name() : ""}));
+        return;
+    }
+    SetShown(completeGroup.Get(), false);
     if (amountSlider != nullptr) {
         amountSlider->gameObject()->SetActive(true);
         amountSlider->SetMax(TrainingCapacity());
@@ -356,6 +423,13 @@ void UITrainPopup::UpdateBottom() {
 
 void UITrainPopup::LateUpdate() {
     BuildingMenuBase::LateUpdate();
+    if (tooltipRemain > 0.0f) {
+        tooltipRemain -= Motor::Time::deltaTime();
+        if (tooltipRemain <= 0.0f) {
+            tooltipRemain = 0.0f;
+            SetShown(tooltip.Get(), false);
+        }
+    }
     TrainingBuildingModel* model = building.Get();
     if (!IsOpen || model == nullptr) return;
     const auto job = model->Job();
@@ -369,7 +443,32 @@ void UITrainPopup::OnClickTrain() {
     TrainingBuildingModel* model = building.Get();
     const auto troop = Shown();
     if (model == nullptr || !troop || !troop->TroopRow()) return;
-    if (model->IsQueueing()) return; // the item speed-up belongs to the city's speed-up flow
+    const auto user = Player();
+    if (model->IsQueueing()) {
+        // The speed-up by items.
+        const auto job = model->Job();
+        auto* processor = dynamic_cast<CityQueueProcessor*>(job.get());
+        const Model::ModifierTrait own = processor != nullptr ? processor->GetShortenItemModifierTrait()
+                                                              : Model::ModifierTrait::ShortenTrainValue;
+        if (!user ||
+            (!HoldsSpeedUp(*user, Model::ModifierTrait::ShortenAllValue) && !HoldsSpeedUp(*user, own))) {
+            Toast(Model::ToastTrait::NoItem);
+            return;
+        }
+        if (!UIManager::Verify()) return;
+        const int32_t key = model->BuildingKey();
+        UIShortenPopup::CreateItemShortenPopup(*UIManager::Instance(), "Accelbuilding", 0, model,
+                                               [key](void* sender, EventArgs<CommonPopupBase*>& e) {
+                                                   auto* popup = dynamic_cast<UIShortenPopup*>(e.Value());
+                                                   if (popup == nullptr)
+                                                       popup = static_cast<UIShortenPopup*>(sender);
+                                                   if (popup == nullptr || popup->TargetID() == 0) return;
+                                                   if (auto* manager = CityQueueManager::Instance())
+                                                       manager->ShortenQueue(key, popup->TargetID(),
+                                                                             popup->Amount());
+                                               });
+        return;
+    }
     ::UIAmountSlider* amountSlider = slider.Get();
     const int32_t amount = amountSlider != nullptr ? amountSlider->Amount() : 0;
     if (amount < 1) return;
@@ -431,6 +530,69 @@ void UITrainPopup::OnClickInstant() {
             UpdateLayout();
         },
         nullptr, nullptr);
+}
+
+void UITrainPopup::CompleteTraning(std::function<void()> takeAction) {
+    TakeTroopAction = std::move(takeAction);
+    UpdateLayout();
+}
+
+void UITrainPopup::OnClickTakeTroop() {
+    SetShown(completeGroup.Get(), false);
+    if (TakeTroopAction)
+        TakeTroopAction();
+    else if (TrainingBuildingModel* model = building.Get())
+        model->CompleteQueue();
+    UpdateLayout();
+}
+
+void UITrainPopup::OnClickRemoveTroop() {
+    const auto troop = Shown();
+    if (building.Get() == nullptr || !troop) return;
+    const int32_t count = troop->Count();
+    if (count < 1) {
+        Toast(Model::ToastTrait::NoTroop);
+        return;
+    }
+    if (!UIManager::Verify()) return;
+    const int32_t troopID = troop->ID();
+    Motor::Ref<UITrainPopup> self(this);
+    UIManager::Instance()->CreateTextSliderPopup(
+        "DeleteTroop", 1, count, Localization::Translator::Get("$$해고"),
+        Localization::Translator::Get("$${0}을 정말 해고하시겠습니까?",
+                                      {UITextExtension::AsPaintedString(troop->Name(), StringColor::Yellow)}),
+        1, 0, true, nullptr, 0, nullptr, 0,
+        [self, troopID](void*, EventArgs<CommonPopupBase*>& e) {
+            auto* picker = dynamic_cast<UISliderPopupBase*>(e.Value());
+            const int32_t amount = picker != nullptr ? picker->Amount() : 0;
+            if (amount < 1) return;
+            if (auto* game = Game()) game->Training().Retire(troopID, amount);
+            if (UITrainPopup* popup = self.Get()) popup->UpdateLayout();
+        },
+        nullptr, nullptr);
+}
+
+void UITrainPopup::OnClickTooltip() {
+    Motor::GameObject* tip = tooltip.Get();
+    const auto user = Player();
+    if (tip == nullptr || !user) return;
+    const bool show = !tip->activeSelf();
+    tip->SetActive(show);
+    tooltipRemain = TooltipSeconds;
+    if (!show) return;
+    const int32_t count = user->City().GetTotalCount(TrainingGroundFamilyID);
+    const int32_t level = user->City().GetCurrentLevel(TrainingGroundFamilyID);
+    const auto row = level > 0 ? Model::Building::Get(TrainingGroundFamilyID + level) : nullptr;
+    const int32_t rise = row ? row->Modifier01Value() : 0;
+    const auto green = [](int32_t value) {
+        return UITextExtension::AsPaintedString(UITextExtension::AsOmittedString(value), StringColor::Green);
+    };
+    if (Label* l = tooltipText1.Get())
+        l->SetLabel(Localization::Translator::Get(
+            "{0} : {1}", {Localization::Translator::Get("$$보유 훈련장"), green(count)}));
+    if (Label* l = tooltipText2.Get())
+        l->SetLabel(Localization::Translator::Get(
+            "{0} : {1}", {Localization::Translator::Get("$$훈련소 레벨당 훈련 병력 증가량"), green(rise)}));
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -1,12 +1,15 @@
 #pragma once
 
 // The training screen of the barracks, the dragon lair and the castle wall: one troop at a time, chosen by
-// tier (and by class tab in the barracks), with its power, count and abilities, the cost of the amount on
-// the count slider, and a bottom area that follows the building's queue: train (through the city's queues,
-// after the cost and golem-cap checks), the running training with its time and finish-now price, or a lock
-// notice while the building is too low for the troop. Main thread only.
+// tier (by the arrows, the tier dots or a swipe on the figure, and by class tab in the barracks), with its
+// power, count and abilities, the cost of the amount on the count slider, and a bottom area that follows
+// the building's queue: train (through the city's queues, after the cost and golem-cap checks), the running
+// training with its time, its finish-now price and its item speed-up, the finished troops waiting to be
+// collected, or a lock notice while the building is too low for the troop. Troops at home can be dismissed;
+// the barracks show a tooltip of the training grounds. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +48,18 @@ public:
     void UpdateLayout();
     void OnClickTrain();
     void OnClickInstant();
+    // The city tells the open popup that its building's training finished: the finished notice, whose
+    // button runs `takeAction` (the building's collection when none is given).
+    void CompleteTraning(std::function<void()> takeAction);
+    // The finished notice's button: hides it, collects and refreshes.
+    void OnClickTakeTroop();
+    // Dismisses troops of the shown type at home, after the amount picker.
+    void OnClickRemoveTroop();
+    // Shows or hides the training-ground tooltip (it hides itself 3 seconds after a press).
+    void OnClickTooltip();
+
+    // Collects the finished troops (set by the city).
+    std::function<void()> TakeTroopAction;
 
     // The troop shown; none while closed.
     std::shared_ptr<TroopFactor> Shown() const;
@@ -63,6 +78,10 @@ public:
     Motor::GameObject* ButtonsGroup() const { return bottomButtons.Get(); }
     Motor::GameObject* LeftPreview() const { return decrease.Get(); }
     Motor::GameObject* RightPreview() const { return increase.Get(); }
+    Motor::GameObject* CompleteGroup() const { return completeGroup.Get(); }
+    Label* CompleteLabel() const { return completeLabel.Get(); }
+    Motor::GameObject* TooltipGroup() const { return tooltip.Get(); }
+    Label* TooltipLine(int i) const { return i == 0 ? tooltipText1.Get() : tooltipText2.Get(); }
 
 private:
     void UpdateCosts();
@@ -86,7 +105,10 @@ private:
     UICache<Label> queueingTroopLabel, queueingTimeLabel, lockedLabel, instantLabel, buttonTimeLabel,
         productionLabel;
     UIResourceAmountItem* resources[5] = {};
-    Subscription cancelled, completed;
+    Subscription cancelled, completed, finished;
+    Motor::Ref<Motor::GameObject> completeGroup, tooltip, tooltipButton;
+    UICache<Label> completeLabel, tooltipText1, tooltipText2;
+    float tooltipRemain = 0.0f; // seconds until the tooltip hides itself
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -1,6 +1,7 @@
 #include "city/screens/troops/UITroopPodium.h"
 
 #include "app/assets/AssetAssist.h"
+#include "city/screens/common/ConstructBase.h"
 #include "city/screens/troops/TroopScreenRules.h"
 #include "controllers/GameController.h"
 #include "data/TeamIconData.h"
@@ -12,7 +13,9 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelSlider.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -59,6 +62,28 @@ void UITroopFormationIcon::SetTeamIcon(int32_t iconID) {
     IconIndex = iconID;
 }
 
+// ---- a troop row ----
+
+void UITroopStatusItem::Awake() {
+    UIMonoObject::Awake();
+    name = FindLabel("Text_Name", transform());
+    grade = FindImage("Grade/Icon_Grade", transform());
+    icon = FindImage("Icon", transform());
+    slider = FindSlider<LabelSlider>("Slider", transform());
+}
+
+void UITroopStatusItem::OnEnter(const std::shared_ptr<PlayerTroopFactor>& factor) {
+    if (!factor) return;
+    if (Image* i = grade.Get()) i->SetImage(factor->TierIcon());
+    if (Image* i = icon.Get()) i->SetImage(factor->Icon());
+    if (Label* l = name.Get()) l->SetLabel(factor->Name());
+    if (LabelSlider* s = slider.Get()) {
+        s->SetMaxValue(static_cast<float>(factor->TotalCount()));
+        s->SetValue(static_cast<float>(factor->Count()));
+        s->UpdateAmountText();
+    }
+}
+
 // ---- the podium ----
 
 void UITroopPodium::Awake() {
@@ -69,6 +94,8 @@ void UITroopPodium::Awake() {
         marchesCount = FindLabel("Group_Text1/Group3/Num", description);
         remaining = FindLabel("Group_Text2/Text", description);
     }
+    if (Motor::Transform* content = FindChild("Scroll View/Viewport/Content", transform()))
+        listContent = content;
     if (Motor::Transform* team = FindChild("Group_Bottom/Group_Team", transform()))
         for (int i = 0; i < team->childCount(); ++i) {
             auto* icon = team->GetChild(i)->gameObject()->GetOrAddComponent<UITroopFormationIcon>();
@@ -99,6 +126,24 @@ void UITroopPodium::UpdateInformation() {
     if (Label* l = woundedCount.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.wounded));
     if (Label* l = marchesCount.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.marching));
     if (Label* l = remaining.Get()) l->SetLabel(UITextExtension::AsCommaString(overview.home()));
+    BindRows();
+}
+
+void UITroopPodium::BindRows() {
+    Motor::Transform* content = listContent.Get();
+    if (content == nullptr) return;
+    // Row objects are made as needed and reused; every opening rebinds them.
+    while (rows.size() < ScrollItems.size() && UIManager::Verify()) {
+        auto* row = UIManager::Instance()->LoadUI<UITroopStatusItem>(UITroopStatusItem::AssetPath, content);
+        if (row == nullptr) break;
+        AddListRow(content, row->transform());
+        rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->gameObject()->SetActive(i < ScrollItems.size());
+        if (i < ScrollItems.size()) rows[i]->OnEnter(ScrollItems[i]);
+    }
+    LayOutList(content);
 }
 
 void UITroopPodium::UpdateFormation() {

@@ -17,6 +17,27 @@ namespace Tarnwick::Skarvo::Client {
 
 class Image;
 class Label;
+class LabelSlider;
+
+// One row of the podium's list: a troop type's name, tier, icon and its troops at home over all of them.
+class UITroopStatusItem : public UIMonoObject {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_Item";
+
+    UITroopStatusItem() = default;
+    UITroopStatusItem(const UITroopStatusItem& other) : UIMonoObject(other) {}
+
+    void Awake() override;
+    void OnEnter(const std::shared_ptr<PlayerTroopFactor>& factor);
+
+    Label* Name() const { return name.Get(); }
+    LabelSlider* Amount() const { return slider.Get(); }
+
+private:
+    UICache<Label> name;
+    UICache<Image> grade, icon;
+    UICache<LabelSlider> slider;
+};
 
 // The slot icon of one saved formation.
 class UITroopFormationIcon : public UIMonoObject {
@@ -70,9 +91,15 @@ public:
     Label* Wounded() const { return woundedCount.Get(); }
     Label* Marches() const { return marchesCount.Get(); }
     Label* Home() const { return remaining.Get(); }
+    // The shown rows, one per entry of ScrollItems (the rows beyond are hidden).
+    const std::vector<UITroopStatusItem*>& Rows() const { return rows; }
 
 private:
+    void BindRows();
+
     UICache<Label> totalCount, woundedCount, marchesCount, remaining;
+    Motor::Ref<Motor::Transform> listContent;
+    std::vector<UITroopStatusItem*> rows;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -45,8 +45,8 @@ TEST(AllianceSupportComponentTest, RequestIdsAndTheRequestRecord) {
 
     auto user = Testing::UserBuilder().WithID(12).Build();
     user->Status().UpdateValue(ModifierTrait::MaxHelpValue, 1, 6);
-    const CityQueue queue(3, 1000102, 86400, nullptr, 0);
-    const AllianceSupportParameter input(queue, 1000102, AllianceSupportTrait::Construction);
+    const CityQueue queue(3, 1100102, 86400, nullptr, 0);
+    const AllianceSupportParameter input(queue, 1100102, AllianceSupportTrait::Construction);
     EXPECT_EQ(input.QueueID, 3);
     EXPECT_EQ(input.StartTime, TimeHelper::ToDateTime(86400));
     const auto request = std::make_shared<AllianceSupport>(support.ReserveSupportID(), *user, input);

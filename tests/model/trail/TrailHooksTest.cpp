@@ -169,7 +169,7 @@ TEST(TrailHooksTest, APurchaseTokenNeverEntersTheRecord) {
 
 TEST(TrailHooksTest, UnitAdjustLevelsAndHeroVariants) {
     auto user = Testing::UserBuilder().Build();
-    const auto building = Building::GetFirstLevel(1000100);
+    const auto building = Building::GetFirstLevel(1100100);
     ASSERT_TRUE(building);
     // Switched off: nothing is logged, but a missing row still fails for the caller.
     EXPECT_NO_THROW(C::UnitAdjustInstantComplete(*user, UnitAdjustUnitTypes::Building, 0, building->ID()));

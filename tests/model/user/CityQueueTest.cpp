@@ -22,13 +22,13 @@ std::shared_ptr<const Cost> Work(int32_t seconds) {
 
 // The queue of the worked examples: an hour of work from second 1000.
 CityQueue Hour(int32_t speedBoost = 0) {
-    return CityQueue(5, 1000101, 1000, Work(3600), speedBoost);
+    return CityQueue(5, 1100101, 1000, Work(3600), speedBoost);
 }
 
 TEST(CityQueueTest, ConstructorsStartWithNoProgressAtTheStartTime) {
     const CityQueue single = Hour(250);
     EXPECT_EQ(5, single.QueueID());
-    EXPECT_EQ(1000101, single.TargetID());
+    EXPECT_EQ(1100101, single.TargetID());
     EXPECT_EQ(1, single.Count());
     EXPECT_EQ(1000, single.StartTime());
     EXPECT_EQ(1000, single.UpdateTime());

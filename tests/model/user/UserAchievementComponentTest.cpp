@@ -42,8 +42,8 @@ class UserAchievementComponentTest : public ::testing::Test {
 protected:
     Testing::ScopedTables tables; // the sample tables back for the other tests of the process
     void SetUp() override {
-        tables.Replace<Achievement>("Achievement", {Step(1000101, GoalTrait::SucceedTrading, 2, false, 10),
-                                                    Step(1000102, GoalTrait::SucceedTrading, 3, false, 20),
+        tables.Replace<Achievement>("Achievement", {Step(1100101, GoalTrait::SucceedTrading, 2, false, 10),
+                                                    Step(1100102, GoalTrait::SucceedTrading, 3, false, 20),
                                                     Step(1000201, GoalTrait::SucceedBidding, 2, false, 30),
                                                     Step(1000202, GoalTrait::SucceedBidding, 3, true, 40)});
         user = Testing::UserBuilder().Build();
@@ -66,7 +66,7 @@ protected:
 TEST_F(UserAchievementComponentTest, ANewPlayerHasNothingToClaim) {
     EXPECT_EQ(Achievements().GetRewardableCount(), 0);
     EXPECT_EQ(Achievements().GetProgress(Trades), 0);
-    ExpectCode(ExceptionCode::QuestNotCompleted, [&] { Achievements().Complete(1000101); });
+    ExpectCode(ExceptionCode::QuestNotCompleted, [&] { Achievements().Complete(1100101); });
     EXPECT_EQ(Achievements().Completed().Count(), 0);
     EXPECT_EQ(user->Inventory().Gold(), 0);
 }
@@ -77,13 +77,13 @@ TEST_F(UserAchievementComponentTest, AContinuingStepCountsFromTheCounter) {
     EXPECT_EQ(Achievements().GetProgress(Trades), 2);
     EXPECT_EQ(Achievements().GetRewardableCount(), 1);
 
-    Achievements().Complete(1000101);
+    Achievements().Complete(1100101);
     EXPECT_EQ(Achievements().Completed()[Trades], 1);
     EXPECT_EQ(Achievements().StartingPoint()[Trades], 0);
     EXPECT_EQ(user->Inventory().Gold(), 10);
     EXPECT_EQ(Achievements().GetProgress(Trades), 3);
 
-    Achievements().Complete(1000102);
+    Achievements().Complete(1100102);
     EXPECT_EQ(Achievements().Completed()[Trades], 2);
     EXPECT_EQ(user->Inventory().Gold(), 30);
     // Every step done: the family counts no more and has no progress to ask for.
@@ -111,10 +111,10 @@ TEST_F(UserAchievementComponentTest, AResettingStepCountsFromTheClaim) {
 TEST_F(UserAchievementComponentTest, OnlyTheCurrentStepCanBeClaimed) {
     Count(GameStatistics::SucceedTrading, 5);
     // The later step's goal is reached, but the first is still open.
-    ExpectCode(ExceptionCode::QuestNotCompleted, [&] { Achievements().Complete(1000102); });
-    Achievements().Complete(1000101);
+    ExpectCode(ExceptionCode::QuestNotCompleted, [&] { Achievements().Complete(1100102); });
+    Achievements().Complete(1100101);
     // Claiming the first again would skip the second and pay the first twice.
-    ExpectCode(ExceptionCode::QuestAlreadyCompleted, [&] { Achievements().Complete(1000101); });
+    ExpectCode(ExceptionCode::QuestAlreadyCompleted, [&] { Achievements().Complete(1100101); });
     EXPECT_EQ(Achievements().Completed()[Trades], 1);
     EXPECT_EQ(user->Inventory().Gold(), 10);
 }

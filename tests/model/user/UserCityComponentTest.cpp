@@ -16,8 +16,8 @@ namespace Tarnwick::Skarvo::Model::UserComponents {
 namespace {
 
 // Sample content: the castle family and its default slot, two resource families and their slots.
-constexpr int32_t CastleFamily = 1000100;
-constexpr int32_t AcademyFamily = 1010100;
+constexpr int32_t CastleFamily = 1100100;
+constexpr int32_t AcademyFamily = 1101300;
 constexpr int32_t FarmFamily = 1120100;    // Resource, ProductionFoodValue / ProductionFoodRate
 constexpr int32_t SawmillFamily = 1120200; // Resource
 constexpr int32_t CastleSlot = 1;
@@ -56,7 +56,7 @@ TEST_F(UserCityComponentTest, SetupPlacesTheDefaultBuildingsOnceAndPushesTheirMo
     // Slots 1-5 are the Default slots: each gets a new key and its family's first level.
     const auto slots = City().Slots();
     ASSERT_EQ(slots.Count(), 5);
-    const int32_t expected[] = {1000101, 1010101, 1010201, 1010301, 1010401};
+    const int32_t expected[] = {1100101, 1101301, 1110101, 1010301, 1010401};
     for (int32_t slotID = 1; slotID <= 5; ++slotID)
         EXPECT_EQ(City().Buildings()[slots[slotID]], expected[slotID - 1]);
     EXPECT_EQ(City().CastleLevel(), 1);
@@ -141,14 +141,14 @@ TEST(UserCityCastleTest, EmptyCastleSlotReadsLevelOneAndAFoundKeyIsCached) {
 
     // An empty slot is not cached, so the castle is found once it stands.
     city.SetSlot(CastleSlot, 50);
-    city.SetBuilding(50, 1000103);
+    city.SetBuilding(50, 1100103);
     EXPECT_EQ(city.CastleBuildingKey(), 50);
     EXPECT_EQ(city.CastleLevel(), 3);
 
     // Found once, the key is not looked up again.
     city.ClearSlot(CastleSlot);
     city.SetSlot(CastleSlot, 60);
-    city.SetBuilding(60, 1000105);
+    city.SetBuilding(60, 1100105);
     EXPECT_EQ(city.CastleBuildingKey(), 50);
     EXPECT_EQ(city.CastleLevel(), 3);
 }
@@ -233,7 +233,7 @@ TEST_F(UserCityComponentTest, UpgradeMovesALevelAndItsModifiers) {
     RaiseCastleTo(5);
     const int32_t before = user->ClientObjectID();
     EXPECT_EQ(CodeOf([&] { City().Upgrade(castle); }), ExceptionCode::CityBuildingMaxLevel);
-    EXPECT_EQ(City().Buildings()[castle], 1000105);
+    EXPECT_EQ(City().Buildings()[castle], 1100105);
     EXPECT_EQ(user->ClientObjectID(), before);
     EXPECT_EQ(CodeOf([&] { City().Upgrade(9999); }), ExceptionCode::CityInvalidBuildingKey);
 }
@@ -311,7 +311,7 @@ TEST_F(UserCityComponentTest, LevelQuestionsOverAFamily) {
     // A Default family reads its fixed slot.
     EXPECT_EQ(City().GetCurrentLevel(CastleFamily), 2);
     EXPECT_EQ(City().GetCurrentLevel(BuildingTrait::Castle), 2);
-    EXPECT_EQ(City().GetCurrentLevel(1010103), 1);
+    EXPECT_EQ(City().GetCurrentLevel(1101303), 1);
     City().ClearSlot(2);
     EXPECT_EQ(City().GetCurrentLevel(AcademyFamily), 0);
 }
@@ -319,8 +319,8 @@ TEST_F(UserCityComponentTest, LevelQuestionsOverAFamily) {
 TEST_F(UserCityComponentTest, PrerequisitesAndUnlocks) {
     EXPECT_TRUE(City().IsSatisfied(nullptr));
     EXPECT_TRUE(City().IsSatisfied(std::make_shared<Prerequisite>()));
-    EXPECT_TRUE(City().IsSatisfied(std::make_shared<Prerequisite>(std::vector<int32_t>{1000101, 1010101})));
-    const auto needsCastle2AndFarm = std::make_shared<Prerequisite>(std::vector<int32_t>{1000102, 1120101});
+    EXPECT_TRUE(City().IsSatisfied(std::make_shared<Prerequisite>(std::vector<int32_t>{1100101, 1101301})));
+    const auto needsCastle2AndFarm = std::make_shared<Prerequisite>(std::vector<int32_t>{1100102, 1120101});
     EXPECT_FALSE(City().IsSatisfied(needsCastle2AndFarm));
     RaiseCastleTo(2);
     EXPECT_FALSE(City().IsSatisfied(needsCastle2AndFarm));
@@ -363,7 +363,7 @@ TEST_F(UserCityComponentTest, ResourceSlotsFollowTheCastle) {
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
     EXPECT_TRUE(City().ConstructibleProductionBuilding());
     // Level 5 is the last City row; a castle above it finds none.
-    City().SetBuilding(City().CastleBuildingKey(), 1000106);
+    City().SetBuilding(City().CastleBuildingKey(), 1100106);
     EXPECT_EQ(CodeOf([&] { City().OpenProductionBuildingSlots(6); }), ExceptionCode::CityInvalidProperty);
     EXPECT_EQ(City().OpenedProductionBuildingSlotsCount(), 4);
 }

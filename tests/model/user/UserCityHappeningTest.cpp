@@ -188,7 +188,7 @@ TEST_F(UserCityHappeningRowsTest, PeriodZeroReturnsThirtySecondsAfterEachComplet
     EXPECT_TRUE(City().IsHappeningActive(7));
 
     // Steps at castle levels 1, 5 and 10: a level-7 castle takes the level-5 step.
-    City().SetBuilding(City().CastleBuildingKey(), 1000107);
+    City().SetBuilding(City().CastleBuildingKey(), 1100107);
     ASSERT_EQ(City().CastleLevel(), 7);
     EXPECT_EQ(City().GetHappeningReward(8)->Gold(), 50);
 }

@@ -19,7 +19,7 @@ namespace {
 // ProductionFoodRate 20·n and trait 90 5·n.
 constexpr int32_t FamilyA = 8800100;
 constexpr int32_t FamilyB = 8800200;
-constexpr int32_t CastleFamily = 1000100;
+constexpr int32_t CastleFamily = 1100100;
 constexpr int32_t CastleKey = 50;
 constexpr int32_t CastleSlot = 1;
 

@@ -123,15 +123,15 @@ TEST_F(UserStatisticsComponentTest, ConversionsByKind) {
                  ArgumentException);
 
     ASSERT_FALSE(Research::All().empty());
-    EXPECT_EQ(151, UserStatisticsComponent::Convert(GameStatistics::MaxPower, 1000101));
+    EXPECT_EQ(151, UserStatisticsComponent::Convert(GameStatistics::MaxPower, 1100101));
     EXPECT_EQ(152, UserStatisticsComponent::Convert(GameStatistics::MaxPower, Research::All().front()->ID()));
     EXPECT_EQ(153, UserStatisticsComponent::Convert(GameStatistics::MaxPower, 4010101));
     EXPECT_EQ(0, UserStatisticsComponent::Convert(GameStatistics::MaxPower, 12345));
 }
 
 TEST_F(UserStatisticsComponentTest, PowerByKind) {
-    ASSERT_TRUE(Building::Get(1000101));
-    statistics.IncreasePower(1000101, 7);
+    ASSERT_TRUE(Building::Get(1100101));
+    statistics.IncreasePower(1100101, 7);
     statistics.IncreasePower(4010101, 5);
     statistics.IncreasePower(12345, 2); // no kind: only the total
     EXPECT_EQ(14, statistics.Get(GameStatistics::IncreasedPower));
@@ -142,7 +142,7 @@ TEST_F(UserStatisticsComponentTest, PowerByKind) {
 
 TEST_F(UserStatisticsComponentTest, SetMaxPowerRaisesTheTotalMaximumEvenWhenTheKindStays) {
     statistics.SetMax(GameStatistics::MaxBuildingPower, 1000);
-    statistics.SetMaxPower(1000101, 10);
+    statistics.SetMaxPower(1100101, 10);
     EXPECT_EQ(1000, statistics.Get(GameStatistics::MaxBuildingPower));
     EXPECT_EQ(user->TotalPower(), statistics.Get(GameStatistics::MaxPower));
 }
@@ -178,8 +178,8 @@ TEST_F(UserStatisticsComponentTest, StartedMaximaPerClass) {
     statistics.StartResearch(101100, 3);
     EXPECT_EQ(4, statistics.Get(100000 + 1011));
 
-    statistics.StartConstruction(1010200, 5); // class (family / 100) mod 1000 = 102
-    EXPECT_EQ(5, statistics.Get(4102));
+    statistics.StartConstruction(1110100, 5); // class (family / 100) mod 1000 = 101
+    EXPECT_EQ(5, statistics.Get(4101));
     statistics.StartRankUpHeroID(1401001, 3); // class id mod 10000 = 1001
     EXPECT_EQ(3, statistics.Get(11001));
 

@@ -62,7 +62,7 @@ constexpr auto Attack = static_cast<ModifierTrait>(79); // Rate
 constexpr int32_t AttackMaterial = 1720001;             // equipment materials of traits 79 and 14, which the
 constexpr int32_t VipValueMaterial = 1720004;           // sample equipment values cover
 constexpr int32_t SkinFamily = 8800100; // sample: at castle level 3, FoodRate 60 and trait 90 15
-constexpr int32_t CastleFamily = 1000100;
+constexpr int32_t CastleFamily = 1100100;
 constexpr int32_t CastleKey = 50;
 
 std::shared_ptr<Modifier> ValueModifier(ModifierTrait trait, ModifierTrait rate) {

@@ -74,7 +74,7 @@ TEST_F(BuildingConstructWindowTest, TheFarmsViewShowsItsFramedIconItsRowsAndTheI
     auto& city = Hub().CurrentUser()->City();
     if (city.Slots().TryGet(1) != nullptr) city.ClearSlot(1);
     city.SetSlot(1, 501);
-    city.SetBuilding(501, 1000101); // the castle, level 1
+    city.SetBuilding(501, 1100101); // the castle, level 1
     // The sample city's slots: the castle's and one resource slot.
     auto* root = Motor::GameObject::Create("slot");
     for (const char* id : {"1", "21"})

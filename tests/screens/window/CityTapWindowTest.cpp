@@ -20,8 +20,8 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
 
 // A finger on the window over a building of the sample city: the touch camera picks the building and the
 // city opens its ring of functions there.

@@ -14,8 +14,8 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-constexpr std::int32_t Castle = 1000100;
-constexpr std::int32_t Academy = 1010100;
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t Farm = 1120100;
 
 // The sample city started in a window: the portrait design's 1080 x 1920 screen scaled into it.

@@ -1,4 +1,4 @@
-#include "shop/ItemFactor.h"
+#include "hud/widgets/ItemFactor.h"
 
 #include <string>
 
