@@ -61,9 +61,11 @@ int32_t Clamp32(int64_t value) {
 
 DivinePowerController::DivinePowerController(GameController& game) : game(game) {
     skillHandler.SetController(this);
-    Wire::Register(game.Net(), Notices::DivinePower::Used, [this](int32_t skillID) { skillHandler.Used(skillID); });
-    Wire::Register(game.Net(), Notices::DivinePower::KilledMonsters,
-                   [this](const std::shared_ptr<Model::DivinePowerPurgeResult>& result) { OnPurgeResult(result); });
+    Wire::Register(game.Net(), Notices::DivinePower::Used,
+                   [this](int32_t skillID) { skillHandler.Used(skillID); });
+    Wire::Register(
+        game.Net(), Notices::DivinePower::KilledMonsters,
+        [this](const std::shared_ptr<Model::DivinePowerPurgeResult>& result) { OnPurgeResult(result); });
 }
 
 void DivinePowerController::Apply() {
@@ -150,12 +152,11 @@ void DivinePowerController::RequestMaxLevelSubSkill(int32_t subSkillID, Callback
 void DivinePowerController::RequestEquipSkill(int32_t tableIndex, int32_t slotIndex, int32_t skillID,
                                               Callback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::EquipSkill, tableIndex, slotIndex, skillID);
-    Wire::OnComplete<bool>(request,
-                           [this, tableIndex, slotIndex, skillID, callback = std::move(callback)](bool accepted) {
-                               if (accepted)
-                                   game.LoggedInUser().DivinePower().EquipSkill(tableIndex, slotIndex, skillID);
-                               if (callback) callback(accepted);
-                           });
+    Wire::OnComplete<bool>(
+        request, [this, tableIndex, slotIndex, skillID, callback = std::move(callback)](bool accepted) {
+            if (accepted) game.LoggedInUser().DivinePower().EquipSkill(tableIndex, slotIndex, skillID);
+            if (callback) callback(accepted);
+        });
 }
 
 void DivinePowerController::RequestUseSkill(int32_t skillID, UseCallback callback) {
@@ -281,7 +282,8 @@ void DivinePowerController::UseSummonTroops(int32_t skillID) {
     auto chosen = [unlocked](Model::TroopCategory category) {
         std::shared_ptr<const Model::Troop> best;
         for (const auto& troop : Model::Troop::All()) {
-            if (!troop || troop->Trait() != Model::TroopTrait::Soldier || troop->Category() != category) continue;
+            if (!troop || troop->Trait() != Model::TroopTrait::Soldier || troop->Category() != category)
+                continue;
             if (troop->Tier() > unlocked) continue;
             if (!best || troop->Tier() >= best->Tier()) best = troop;
         }
@@ -329,9 +331,9 @@ void DivinePowerController::OnPurgeResult(const std::shared_ptr<Model::DivinePow
     user.General().AddExp(result->LordExp);
     if (result->DecreasedStamina < 1) {
         if (game.Presenter().ShowToast)
-            game.Presenter().ShowToast(Model::ToastTrait::ComingSoon,
-                                       Localization::Translator::Get("$$스테미너가 부족하여 얻은 리워드 없음."),
-                                       std::string(), 0);
+            game.Presenter().ShowToast(
+                Model::ToastTrait::ComingSoon,
+                Localization::Translator::Get("$$스테미너가 부족하여 얻은 리워드 없음."), std::string(), 0);
     } else {
         auto reward = std::make_shared<Model::Reward>(items);
         reward->SetLordXP(result->LordExp);

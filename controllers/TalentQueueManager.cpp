@@ -46,16 +46,16 @@ int32_t TalentQueueProcessor::RemainTime() const {
 }
 
 TalentBuffQueueProcessor::TalentBuffQueueProcessor(int32_t talentID)
-    : TalentQueueProcessor(talentID, RequireQueue(Game().LoggedInUser().Talent().BuffQueues(), talentID, "buff")) {
-}
+    : TalentQueueProcessor(talentID,
+                           RequireQueue(Game().LoggedInUser().Talent().BuffQueues(), talentID, "buff")) {}
 
 void TalentBuffQueueProcessor::ProcessSubFinish() {
     Game().Lord().FinishBuff(TalentID());
 }
 
 TalentCooltimeQueueProcessor::TalentCooltimeQueueProcessor(int32_t talentID)
-    : TalentQueueProcessor(talentID,
-                           RequireQueue(Game().LoggedInUser().Talent().CooltimeQueues(), talentID, "cool-down")) {}
+    : TalentQueueProcessor(
+          talentID, RequireQueue(Game().LoggedInUser().Talent().CooltimeQueues(), talentID, "cool-down")) {}
 
 void TalentCooltimeQueueProcessor::ProcessSubFinish() {
     Game().Lord().FinishCooltime(TalentID());
@@ -81,7 +81,8 @@ void TalentQueueManager::StartCooltime(int32_t talentID) {
     StartTimer(talentID, std::make_shared<TalentCooltimeQueueProcessor>(talentID), false);
 }
 
-void TalentQueueManager::StartTimer(int32_t talentID, std::shared_ptr<TalentQueueProcessor> processor, bool buff) {
+void TalentQueueManager::StartTimer(int32_t talentID, std::shared_ptr<TalentQueueProcessor> processor,
+                                    bool buff) {
     auto& scheduler = Game().TaskScheduler();
     if (const auto old = table.find(talentID); old != table.end()) {
         scheduler.Remove(old->second.TaskKey);
@@ -115,7 +116,9 @@ void TalentQueueManager::ClearBuffs() {
 
 void TalentQueueManager::FinishBuffQueue(int32_t talentID) {
     const auto found = table.find(talentID);
-    if (found == table.end()) return;
+    // A late task of an earlier timer never ends the talent's cool-down.
+    if (found == table.end() || !dynamic_cast<TalentBuffQueueProcessor*>(found->second.Processor.get()))
+        return;
     const auto processor = found->second.Processor;
     table.erase(found);
     // A failed report must not leave the talent without its cool-down: the model's queue still runs.
@@ -135,7 +138,8 @@ void TalentQueueManager::FinishBuffQueue(int32_t talentID) {
 
 void TalentQueueManager::FinishCooltimeQueue(int32_t talentID) {
     const auto found = table.find(talentID);
-    if (found == table.end()) return;
+    if (found == table.end() || !dynamic_cast<TalentCooltimeQueueProcessor*>(found->second.Processor.get()))
+        return;
     const auto processor = found->second.Processor;
     table.erase(found);
     try {

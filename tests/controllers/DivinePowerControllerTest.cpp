@@ -38,9 +38,9 @@ using Client::Controller::DivinePowerController;
 using Model::DivinePowerSkillTrait;
 using Model::ModifierTrait;
 
-constexpr int32_t TimeSkill = 9000101;    // time control: constructions 600 s, its sub-skill trainings
+constexpr int32_t TimeSkill = 9000101;     // time control: constructions 600 s, its sub-skill trainings
 constexpr int32_t TeleportSkill = 9000102; // instant, 2 charges, 600 s
-constexpr int32_t WindsSkill = 9000103;   // not instant, 1 charge
+constexpr int32_t WindsSkill = 9000103;    // not instant, 1 charge
 constexpr int32_t TrainSub = 9010101;      // ShortenTrainValue 600 per level
 constexpr int32_t ChanceSub = 9010201;     // +1 charge per level, 5 levels
 constexpr int32_t CooltimeSub = 9010202;   // 400 s shorter per level
@@ -54,9 +54,9 @@ std::shared_ptr<Model::DivinePowerSubSkill> Sub(int32_t id, ModifierTrait trait,
     return row;
 }
 
-std::shared_ptr<Model::DivinePowerSkill> Skill(int32_t id, int32_t order, DivinePowerSkillTrait trait,
-                                               ModifierTrait ability, int32_t value, int32_t chance,
-                                               std::vector<std::shared_ptr<const Model::DivinePowerSubSkill>> subs) {
+std::shared_ptr<Model::DivinePowerSkill>
+Skill(int32_t id, int32_t order, DivinePowerSkillTrait trait, ModifierTrait ability, int32_t value,
+      int32_t chance, std::vector<std::shared_ptr<const Model::DivinePowerSubSkill>> subs) {
     auto tier = std::make_shared<Model::DivinePowerSkillTier>();
     tier->id = id * 10 + 1;
     tier->tier = 1;
@@ -91,8 +91,8 @@ protected:
         auto power = std::make_shared<Model::DivinePower>();
         power->trait = Model::DivinePowerTrait::Development;
         power->skills = std::vector<std::shared_ptr<const Model::DivinePowerSkill>>{
-            Skill(TimeSkill, 1, DivinePowerSkillTrait::TimeControl, ModifierTrait::ShortenConstructionValue, 600, 1,
-                  {Sub(TrainSub, ModifierTrait::ShortenTrainValue, 600)}),
+            Skill(TimeSkill, 1, DivinePowerSkillTrait::TimeControl, ModifierTrait::ShortenConstructionValue,
+                  600, 1, {Sub(TrainSub, ModifierTrait::ShortenTrainValue, 600)}),
             Skill(TeleportSkill, 2, DivinePowerSkillTrait::MassTeleport, ModifierTrait::None, 0, 2,
                   {Sub(ChanceSub, ModifierTrait::IncreaseDivinePowerChanceValue, 1),
                    Sub(CooltimeSub, ModifierTrait::ShortenDivinePowerCooltimeValue, 400)}),
@@ -141,17 +141,24 @@ TEST_F(DivinePowerControllerTest, RequestsSendTheirArgumentsAndChangeTheModelOnl
     };
     Powers().LearnSkill(WindsSkill);
     const std::vector<Case> cases = {
-        {"DivinePower/LearnSkill", [&](auto cb) { Divine().RequestLearnSkill(TimeSkill, cb); }, {TimeSkill},
+        {"DivinePower/LearnSkill",
+         [&](auto cb) { Divine().RequestLearnSkill(TimeSkill, cb); },
+         {TimeSkill},
          [&] { return Powers().Skills().ContainsKey(TimeSkill); }},
-        {"DivinePower/LearnSubSkill", [&](auto cb) { Divine().RequestLearnSubSkill(TrainSub, cb); }, {TrainSub},
+        {"DivinePower/LearnSubSkill",
+         [&](auto cb) { Divine().RequestLearnSubSkill(TrainSub, cb); },
+         {TrainSub},
          [&] { return Powers().SubSkills().ContainsKey(TrainSub); }},
-        {"DivinePower/EquipSkill", [&](auto cb) { Divine().RequestEquipSkill(1, 2, WindsSkill, cb); },
+        {"DivinePower/EquipSkill",
+         [&](auto cb) { Divine().RequestEquipSkill(1, 2, WindsSkill, cb); },
          {1, 2, WindsSkill},
          [&] {
              int32_t id = 0;
              return Powers().TryGetEquippedSkillID(1, 2, id) && id == WindsSkill;
          }},
-        {"DivinePower/ResetAll", [&](auto cb) { Divine().RequestResetAll(cb); }, {},
+        {"DivinePower/ResetAll",
+         [&](auto cb) { Divine().RequestResetAll(cb); },
+         {},
          [&] { return Powers().Skills().Count() == 0; }},
     };
     for (const auto& c : cases) {
@@ -227,7 +234,7 @@ TEST_F(DivinePowerControllerTest, TimeControlShortensConstructionsAndTrainingsBu
     Powers().LearnSubSkill(TrainSub);
     Use(TimeSkill);
     const std::vector<std::pair<Model::CityQueue*, int32_t>> expected = {{construction.get(), 600},
-                                                                          {training.get(), 600}};
+                                                                         {training.get(), 600}};
     EXPECT_EQ(shortened, expected);
     // Its one charge went at once: nothing to follow.
     EXPECT_EQ(Charges(TimeSkill), 0);
@@ -285,7 +292,8 @@ TEST_F(DivinePowerControllerTest, UsedNoticeSpendsAChargeAndTheCheckEndsTheSkill
 
 TEST_F(DivinePowerControllerTest, PurgeResultAddsItsRewardsAndTellsTheScene) {
     std::vector<std::string> rewards;
-    game->Presenter().CreateRewardPopup = [&](const std::string& id, const std::shared_ptr<const Model::Reward>& reward,
+    game->Presenter().CreateRewardPopup = [&](const std::string& id,
+                                              const std::shared_ptr<const Model::Reward>& reward,
                                               const std::string&, int32_t) {
         rewards.push_back(id + " xp " + std::to_string(reward->LordXP()) + " items " +
                           std::to_string(reward->Items().Count()));

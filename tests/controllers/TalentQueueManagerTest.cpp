@@ -13,6 +13,7 @@
 #include "data/TalentCategory.h"
 #include "data/TalentTier.h"
 #include "model/user/SimpleQueue.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserTalentComponent.h"
 #include "tests/controllers/ControllerFixture.h"
 #include "tests/support/ModelTesting.h"
@@ -26,9 +27,9 @@ using Client::Controller::TalentCooltimeQueueProcessor;
 using Client::Controller::TalentQueueManager;
 using Model::ModifierTrait;
 
-constexpr int32_t GatherBuff = 100101;   // buff 60 s, cool-down 300 s
+constexpr int32_t GatherBuff = 100101;    // buff 60 s, cool-down 300 s
 constexpr int32_t StaminaTalent = 100102; // cool-down only, 600 s
-constexpr int32_t MarchBuff = 100103;    // buff 60 s, cool-down 300 s
+constexpr int32_t MarchBuff = 100103;     // buff 60 s, cool-down 300 s
 
 class TalentQueueManagerTest : public ControllerTest {
 protected:
@@ -65,7 +66,8 @@ protected:
     std::vector<std::string> Reports() {
         std::vector<std::string> routes;
         for (const auto& call : front->Calls())
-            if (call.route != "lord/Exhibit") routes.push_back(call.route + " " + std::to_string(call.Arg<int32_t>(0)));
+            if (call.route != "lord/Exhibit")
+                routes.push_back(call.route + " " + std::to_string(call.Arg<int32_t>(0)));
         return routes;
     }
     template <class P> bool Runs(int32_t talentID) {
@@ -93,7 +95,7 @@ TEST_F(TalentQueueManagerTest, BuffHandsOverToItsCooltime) {
     ASSERT_TRUE(Runs<TalentCooltimeQueueProcessor>(GatherBuff));
     Run(299.7);
     EXPECT_EQ(Reports().size(), 1u);
-    Run(0.2);
+    Run(0.3);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"lord/FinishBuff 100101", "lord/FinishCooltime 100101"}));
     EXPECT_EQ(Manager().GetProcessor(GatherBuff), nullptr);
     EXPECT_EQ(user->Talent().CooltimeQueues().Count(), 0);
@@ -146,7 +148,9 @@ TEST_F(TalentQueueManagerTest, AFailedBuffReportStillStartsTheCooltime) {
 TEST_F(TalentQueueManagerTest, LoginRestoresRunningTimersFromTheModel) {
     game->Lord().Exhibit(GatherBuff);
     game->Lord().Exhibit(MarchBuff);
+    // A new login: the scheduler drops its tasks and the manager its timers.
     Manager().Clear();
+    scheduler.SetUserAndStart(user);
     // Past the buffs' ends, before their cool-downs' ends; the second talent's cool-down is over too.
     Advance(100);
     user->SetNow(now);

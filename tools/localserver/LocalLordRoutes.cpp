@@ -98,13 +98,16 @@ void InstallLordRoutes(LocalGameServer& server) {
     // ---- Divine powers ----
     server.SetRoute(Routes::DivinePower::ResetAll, guarded([](Model::User& player, const ReceivedRequest&) {
                         auto& powers = player.DivinePower();
-                        const int32_t price = Model::UserComponents::UserDivinePowerComponent::ResetCashPrice();
-                        if (powers.TotalUsedPoint() < 1 || player.Inventory().Gold() < price) return Answer(false);
+                        const int32_t price =
+                            Model::UserComponents::UserDivinePowerComponent::ResetCashPrice();
+                        if (powers.TotalUsedPoint() < 1 || player.Inventory().Gold() < price)
+                            return Answer(false);
                         player.Inventory().PayGold(price, false, true);
                         powers.Reset();
                         return Answer(true);
                     }));
-    server.SetRoute(Routes::DivinePower::LearnSkill, guarded([](Model::User& player, const ReceivedRequest& request) {
+    server.SetRoute(Routes::DivinePower::LearnSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
                         auto& powers = player.DivinePower();
                         const int32_t id = Arg<int32_t>(request, 0).value_or(0);
                         if (powers.RemainPoint() < 1 ||
@@ -163,25 +166,28 @@ void InstallLordRoutes(LocalGameServer& server) {
                             return Answer(false);
                         return Answer(powers.EquipSkill(table, slot, id));
                     }));
-    server.SetRoute(Routes::DivinePower::UseSkill, guarded([](Model::User& player, const ReceivedRequest& request) {
-                        auto& powers = player.DivinePower();
-                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
-                        const auto skill = Model::DivinePower::GetSkill(id);
-                        double remain = 0;
-                        if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
-                            return Answer(false);
-                        int32_t chance = 0, cooltime = 0;
-                        Factors(player, *skill, chance, cooltime);
-                        powers.UseSkill(id, chance, cooltime);
-                        return Answer(true);
-                    }));
+    server.SetRoute(
+        Routes::DivinePower::UseSkill, guarded([](Model::User& player, const ReceivedRequest& request) {
+            auto& powers = player.DivinePower();
+            const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+            const auto skill = Model::DivinePower::GetSkill(id);
+            double remain = 0;
+            if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
+                return Answer(false);
+            int32_t chance = 0, cooltime = 0;
+            Factors(player, *skill, chance, cooltime);
+            powers.UseSkill(id, chance, cooltime);
+            return Answer(true);
+        }));
 
     // ---- The lord ----
-    server.SetRoute(Routes::Lord::ChangeIconIndex, guarded([](Model::User& player, const ReceivedRequest& request) {
+    server.SetRoute(Routes::Lord::ChangeIconIndex,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
                         player.General().SetIconIndex(Arg<int32_t>(request, 0).value_or(0));
                         return ServerReply::None();
                     }));
-    server.SetRoute(Routes::Lord::ChangeName, guarded([](Model::User& player, const ReceivedRequest& request) {
+    server.SetRoute(Routes::Lord::ChangeName,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
                         const std::string name = Arg<std::string>(request, 0).value_or(std::string());
                         if (name.empty()) return Answer(false);
                         const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
@@ -207,7 +213,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         if (talents.GetTotalCount(Model::Talent::GetCategoryID(id)) <
                             (prerequisite ? prerequisite->Count() : 0))
                             return Refused(ExceptionCode::TalentPrerequisiteCountInvalid);
-                        if (talents.UsableTalentPoint() < levels) return Refused(ExceptionCode::TalentUsablePointInvalid);
+                        if (talents.UsableTalentPoint() < levels)
+                            return Refused(ExceptionCode::TalentUsablePointInvalid);
                         const int32_t current = talents.GetTalentLevel(id);
                         if (levels <= 0 || int64_t{current} + levels > talent->TalentMaxPoint())
                             return Refused(ExceptionCode::TalentLevelInvalid);
@@ -220,7 +227,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         const int32_t id = Arg<int32_t>(request, 0).value_or(0);
                         const auto talent = Model::Talent::Get(id);
                         if (!talent) return Refused(ExceptionCode::TalentInvalidID);
-                        if (!talents.Talents().ContainsKey(id)) return Refused(ExceptionCode::TalentDoNotLearningYet);
+                        if (!talents.Talents().ContainsKey(id))
+                            return Refused(ExceptionCode::TalentDoNotLearningYet);
                         if (!talent->Active()) return Refused(ExceptionCode::TalentInvalidActiveType);
                         if (Running(talents.CooltimeQueues(), id, player.Now()))
                             return Refused(ExceptionCode::TalentCooltimeQueueInvalid);
@@ -229,16 +237,19 @@ void InstallLordRoutes(LocalGameServer& server) {
                             talents.SetSlaughterActivate(true);
                             return ServerReply::None();
                         }
-                        if (trait == Model::ModifierTrait::GatherAllRate || trait == Model::ModifierTrait::CapacityMarchRate)
+                        if (trait == Model::ModifierTrait::GatherAllRate ||
+                            trait == Model::ModifierTrait::CapacityMarchRate)
                             talents.StartBuff(*talent);
                         talents.StartCooltime(*talent);
                         return ServerReply::None();
                     }));
-    server.SetRoute(Routes::Lord::FinishBuff, guarded([](Model::User& player, const ReceivedRequest& request) {
+    server.SetRoute(Routes::Lord::FinishBuff,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
                         player.Talent().RemoveBuffQueue(Arg<int32_t>(request, 0).value_or(0));
                         return ServerReply::None();
                     }));
-    server.SetRoute(Routes::Lord::FinishCooltime, guarded([](Model::User& player, const ReceivedRequest& request) {
+    server.SetRoute(Routes::Lord::FinishCooltime,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
                         player.Talent().RemoveCooltimeQueue(Arg<int32_t>(request, 0).value_or(0));
                         return ServerReply::None();
                     }));
@@ -247,7 +258,8 @@ void InstallLordRoutes(LocalGameServer& server) {
                         const auto item = items && !items->empty() ? items->front() : nullptr;
                         if (!item) return Refused(ExceptionCode::ItemInvalidData);
                         auto& inventory = player.Inventory();
-                        if (inventory.Gold() < item->Cash()) return Refused(ExceptionCode::TalentUnlearnCashInvalid);
+                        if (inventory.Gold() < item->Cash())
+                            return Refused(ExceptionCode::TalentUnlearnCashInvalid);
                         if (inventory.GetItemCount(item->ID()) > 0)
                             inventory.RemoveItem(item->ID(), 1);
                         else
@@ -260,15 +272,16 @@ void InstallLordRoutes(LocalGameServer& server) {
                         talents.SetUsableTalentPoint(row ? row->DivinePowerPoint() : 0);
                         return ServerReply::None();
                     }));
-    server.SetRoute(Routes::Lord::RecoverHP, guarded([](Model::User& player, const ReceivedRequest&) {
-                        PayGold(player, Model::MagicValue::Get("magic.InitValue.CostOfRecoveryLordHP"));
-                        auto& general = player.General();
-                        const int64_t hp =
-                            int64_t{general.CurrentHP()} + Model::MagicValue::Get("magic.InitValue.RecoveryLordHPValue");
-                        general.SetLastUpdatedHP(static_cast<int32_t>(std::min<int64_t>(hp, general.MaxHP())));
-                        general.SetHPUpdateTime(player.Now());
-                        return ServerReply::None();
-                    }));
+    server.SetRoute(
+        Routes::Lord::RecoverHP, guarded([](Model::User& player, const ReceivedRequest&) {
+            PayGold(player, Model::MagicValue::Get("magic.InitValue.CostOfRecoveryLordHP"));
+            auto& general = player.General();
+            const int64_t hp =
+                int64_t{general.CurrentHP()} + Model::MagicValue::Get("magic.InitValue.RecoveryLordHPValue");
+            general.SetLastUpdatedHP(static_cast<int32_t>(std::min<int64_t>(hp, general.MaxHP())));
+            general.SetHPUpdateTime(player.Now());
+            return ServerReply::None();
+        }));
     server.SetRoute(Routes::Lord::Stitch, guarded([](Model::User& player, const ReceivedRequest&) {
                         PayGold(player, Model::MagicValue::Get("magic.InitValue.CostOfPreventBleeding"));
                         auto& general = player.General();
