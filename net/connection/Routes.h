@@ -354,11 +354,9 @@ inline constexpr Route<void(std::vector<int64_t>)> ReadList{"Mail/ReadList"};
 
 namespace Payment {
 inline constexpr Route<Ptr<Model::PaymentParameter>()> GetPackages{"payment/GetPackages"};
-inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string,
-                                                           int64_t)>
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
     PurchasePackage{"payment/PurchasePackage"};
-inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string,
-                                                           int64_t)>
+inline constexpr Route<Ptr<Model::PaymentPurchaseResponse>(int32_t, DateTime, std::string, std::string, int64_t)>
     PurchaseMembership{"payment/PurchaseMembership"};
 inline constexpr Route<DateTime(int32_t, DateTime)> PurchaseSpecialDeal{"payment/PurchaseSpecialDeal"};
 inline constexpr Route<DateTime()> RewardMembership{"payment/RewardMembership"};
