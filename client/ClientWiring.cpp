@@ -32,6 +32,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
@@ -370,6 +371,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterShopScreens();
     RegisterMiniGameScreens();
     RegisterCraftJobs();
+    RegisterLordScreens(HudScreenFactories::Current());
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/StandardExceptions.h"
 #include "core/scene/Scheduler.h"
+#include "engine/Ref.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserTalentComponent.h"
@@ -17,8 +18,16 @@
 namespace Tarnwick::Skarvo::Client::Controller {
 
 namespace {
+// The hub whose lord controller the manager serves (set by Install); a weak handle, so a released hub is
+// never reached.
+Motor::Ref<GameController>& Installed() {
+    static Motor::Ref<GameController> hub;
+    return hub;
+}
+
 GameController& Game() {
-    return *GameController::Instance();
+    GameController* hub = Installed().Get();
+    return hub ? *hub : *GameController::Instance();
 }
 
 std::shared_ptr<Model::SimpleQueue>
@@ -62,6 +71,7 @@ void TalentCooltimeQueueProcessor::ProcessSubFinish() {
 }
 
 void TalentQueueManager::Install(LordController& lord) {
+    Installed() = &lord.Game();
     auto& hooks = lord.TalentQueue();
     hooks.StartBuff = [](int32_t talentID) { Instance()->StartBuff(talentID); };
     hooks.StartCooltime = [](int32_t talentID) { Instance()->StartCooltime(talentID); };

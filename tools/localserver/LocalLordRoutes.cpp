@@ -290,10 +290,9 @@ void InstallLordRoutes(LocalGameServer& server) {
                         general.SetBleedingEndTime(player.Now());
                         return ServerReply::None();
                     }));
-    // The local world grants no items for a level.
-    server.SetRoute(Routes::Lord::RewardLevelup, guarded([](Model::User&, const ReceivedRequest&) {
-                        return ServerReply::Value(Body(std::vector<std::pair<int32_t, int32_t>>{}));
-                    }));
+    // The local world grants no items for a level: an empty answer reads as an empty list.
+    server.SetRoute(Routes::Lord::RewardLevelup,
+                    guarded([](Model::User&, const ReceivedRequest&) { return ServerReply::Empty(); }));
 }
 
 } // namespace Tarnwick::Skarvo::Tools
