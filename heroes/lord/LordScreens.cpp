@@ -11,6 +11,7 @@
 #include "data/TextKey.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordSettingScreens.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
@@ -249,6 +250,8 @@ void LordUIBind::RequestNoticePopup() {
 }
 
 void RegisterLordScreens(HudScreenFactories& factories) {
+    if (!factories.Has("UIDivinePowerLearnSkillPopup"))
+        factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
     if (factories.Has("LordUIBind")) return;
     factories.Register("LordUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
         return LordUIBind::Load(load.parent);

@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sound/SoundManager.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/DivinePower.h"
+#include "data/Reward.h"
 #include "data/SettingGroupTrait.h"
+#include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
+#include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "tests/support/ModelTesting.h"
@@ -148,6 +155,88 @@ TEST_F(LordScreensTest, TheStaminaCountdownShowsMinutesAndSecondsOfThePoint) {
     EXPECT_EQ(info->StaminaCountdown(), "");
     tables.reset();
     Model::UserComponents::UserGeneralComponent::ReloadConstants();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The sample Development tree: 4000101 first, 4000102 after five points in it.
+constexpr int32_t FirstSkill = 4000101;
+constexpr int32_t SecondSkill = 4000102;
+
+class DivinePowerSkillPopupTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+        popup = Open<Client::UIDivinePowerLearnSkillPopup>(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+        Powers().AddPoint(-Powers().RemainPoint());
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    // Opens the popup for `skill` in `use` or learn mode and taps its button.
+    void TapButtonFor(int32_t skill, bool use) {
+        shown.toasts.clear();
+        Requests().Clear();
+        answers.clear();
+        auto done = [this](bool accepted, std::shared_ptr<const Model::Reward>) {
+            answers.push_back(accepted);
+        };
+        if (use)
+            popup->OpenUsePopup(Model::DivinePower::GetSkill(skill), done);
+        else
+            popup->OpenLearnPopup(Model::DivinePower::GetSkill(skill), done);
+        Frame();
+        Tap("Content/Btn");
+        Frame();
+    }
+    std::vector<Model::ToastTrait> Toasts() {
+        std::vector<Model::ToastTrait> traits;
+        for (const auto& [trait, target] : shown.toasts)
+            traits.push_back(trait);
+        return traits;
+    }
+
+    Client::UIDivinePowerLearnSkillPopup* popup = nullptr;
+    std::vector<bool> answers;
+};
+
+TEST_F(DivinePowerSkillPopupTest, LocalRulesShowTheirToastAndSendNothing) {
+    using T = Model::ToastTrait;
+    TapButtonFor(FirstSkill, false);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::NoPointDivinePower}) << "no free point";
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup closes all the same";
+    Powers().AddPoint(1);
+    TapButtonFor(SecondSkill, false);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::NoConditionDivinePower});
+    TapButtonFor(FirstSkill, true);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::LockedDivinePower}) << "not learned";
+    Powers().LearnSkill(FirstSkill);
+    Powers().UseSkill(FirstSkill, 1, 600);
+    TapButtonFor(FirstSkill, true);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::CooltimeDivinePower});
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(DivinePowerSkillPopupTest, LearningSendsTheRequestAndReportsTheAnswer) {
+    Powers().AddPoint(1);
+    TapButtonFor(FirstSkill, false);
+    ASSERT_EQ(Requests().To(Routes::DivinePower::LearnSkill).size(), 1u);
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(Powers().Skills().ContainsKey(FirstSkill));
+    // Learned: the button only closes.
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    EXPECT_EQ(popup->Trait(), Client::UIDivinePowerLearnSkillPopup::ButtonTrait::Ok);
+    Requests().Clear();
+    popup->OnClickButton();
+    EXPECT_TRUE(Requests().Calls().empty());
 }
 
 } // namespace
