@@ -326,7 +326,7 @@ void LordNoticePopup::Awake() {
     if (third != nullptr)
         if (Motor::Transform* slide = FindChild("Slide_List/Group_Slide", third)) {
             battleNumber = FindSlider("Slider", slide);
-            battleNumberText = FindInputField<InputField>("InputField", slide);
+            battleNumberText = FindInputField<::InputField>("InputField", slide);
         }
     if (Slider* slider = battleNumber.Get()) {
         slider->SetMinValue(static_cast<float>(Model::MagicValue::Get("magic.InitValue.FilterMinPower")));
@@ -361,11 +361,11 @@ void LordNoticePopup::OnOffEntireNotice(bool isOn) {
 }
 
 void LordNoticePopup::OnValueChange(float value) {
-    if (InputField* field = battleNumberText.Get()) field->SetText(std::to_string(Whole(value)));
+    if (::InputField* field = battleNumberText.Get()) field->SetText(std::to_string(Whole(value)));
 }
 
 std::string LordNoticePopup::BattleNumberText() const {
-    InputField* field = battleNumberText.Get();
+    ::InputField* field = battleNumberText.Get();
     return field != nullptr ? field->Text().value_or(std::string()) : std::string();
 }
 

@@ -13,9 +13,10 @@
 #include "core/EventHandler.h"
 #include "ui/popups/FullPopupBase.h"
 
+class InputField;
+
 namespace Tarnwick::Skarvo::Client {
 
-class InputField;
 class Label;
 class Slider;
 class Toggle;
@@ -143,7 +144,7 @@ private:
     UICache<Toggle> battleNumberToggle;
     std::array<UICache<Toggle>, GroupCount> toggles;
     UICache<Slider> battleNumber;
-    UICache<InputField> battleNumberText;
+    UICache<::InputField> battleNumberText;
 };
 
 } // namespace Tarnwick::Skarvo::Client
