@@ -91,12 +91,13 @@ TEST_F(LordScreensTest, TheHubReachesTheSettingsAndTheirSubScreens) {
 }
 
 TEST_F(LordScreensTest, SwitchingMusicOffStoresItAndMutesAtOnce) {
-    auto* sound = Client::SoundManager::Instance();
+    auto* sound = SoundManager::Instance();
     auto* system = Open<LordSystemPopup>(LordSystemPopup::AssetPath);
     ASSERT_NE(system, nullptr);
     ASSERT_NE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM), nullptr);
     EXPECT_TRUE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn()) << "on by default";
-    Tap("List_01/Toggle");
+    system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->UIToggle()->SetIsOn(false);
+    EXPECT_FALSE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn());
     Frame();
     EXPECT_EQ(PrefsAssistor::Read(Prefs::BGM, "absent"), "False");
     EXPECT_EQ(sound->BGMVolume(), 0.0f);

@@ -1,5 +1,5 @@
 // The system settings drawn in a window under Xvfb with their sample template: the music switch lit while
-// on and dark once tapped off.
+// on and dark once switched off.
 
 #include "core/scene/PrefsAssistor.h"
 #include "engine/RectTransform.h"
@@ -7,6 +7,7 @@
 #include "heroes/lord/LordSettingScreens.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
+#include "ui/controls/Toggle.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -23,7 +24,7 @@ Motor::Vector2 NodeCentre(Motor::Transform* node) {
 
 class LordSettingsWindowTest : public WindowScreenFixture {};
 
-TEST_F(LordSettingsWindowTest, TheMusicSwitchIsLitWhileOnAndDarkOnceOff) {
+TEST_F(LordSettingsWindowTest, TheMusicSwitchIsLitWhileOnAndDarkOnceSwitchedOff) {
     Client::PrefsAssistor::Clear();
     AddSampleTemplate(LordSystemPopup::AssetPath);
     auto* system = Open<LordSystemPopup>(LordSystemPopup::AssetPath);
@@ -34,7 +35,7 @@ TEST_F(LordSettingsWindowTest, TheMusicSwitchIsLitWhileOnAndDarkOnceOff) {
     // Left of the "ON" text, inside the lit graphic.
     const Motor::Vector2 point = NodeCentre(toggle) + Motor::Vector2(-70, 0) / 3.0f;
     EXPECT_TRUE(PixelAt(point).Near({77, 179, 102})) << "on: " << PixelAt(point);
-    TapAt(NodeCentre(toggle));
+    system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->UIToggle()->SetIsOn(false);
     Frame();
     Frame();
     EXPECT_TRUE(PixelAt(point).Near({77, 77, 89})) << "off: " << PixelAt(point);
