@@ -17,6 +17,8 @@
 #include "data/SettingGroupTrait.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
@@ -60,6 +62,20 @@ protected:
         ScreenFixture::TearDown();
     }
     Model::User& User() { return *Hub().CurrentUser(); }
+    // A full-screen page opens over the main layer (which it hides), as the hub opens it.
+    template <class T> T* OpenPage(const char* path) {
+        T* page = UI().LoadPopupUI<T>(path, CurrentScene().PopupLayer()->transform(), true);
+        if (page == nullptr) return nullptr;
+        page->Setup();
+        Frame();
+        return page;
+    }
+    void TapIn(Motor::Component* screen, std::string_view path) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(screen->transform()->Find(path));
+        ASSERT_NE(rect, nullptr) << path;
+        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+        Frame();
+    }
     bool Active(Motor::Component* screen) {
         return screen != nullptr && screen->gameObject()->activeInHierarchy();
     }
@@ -111,13 +127,13 @@ TEST_F(LordScreensTest, SwitchingMusicOffStoresItAndMutesAtOnce) {
 
 TEST_F(LordScreensTest, NotificationSwitchesSendAtOnceAndTheThresholdOnClosing) {
     User().Preference().SetEntirePush(true);
-    auto* notice = Open<LordNoticePopup>(LordNoticePopup::AssetPath);
+    auto* notice = OpenPage<LordNoticePopup>(LordNoticePopup::AssetPath);
     ASSERT_NE(notice, nullptr);
     for (int i = 0; i < LordNoticePopup::GroupCount; ++i)
         ASSERT_NE(notice->GroupSwitch(i), nullptr) << i;
     ASSERT_NE(notice->BattleNumberSwitch(), nullptr);
     Requests().Clear();
-    notice->GroupSwitch(0)->SetIsOn(!notice->GroupSwitch(0)->IsOn());
+    TapIn(notice, "Content/Group_02/List_01/Toggle");
     const auto groups = Requests().To(Routes::Preference::SetGroupPush);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].Arg<int32_t>(0), static_cast<int32_t>(Model::SettingGroupTrait::Building));
