@@ -20,9 +20,11 @@
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
+#include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/PackagesManager.h"
 #include "controllers/PaymentController.h"
+#include "controllers/TalentQueueManager.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "engine/Resources.h"
@@ -30,6 +32,8 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/lord/LordScreens.h"
+#include "heroes/lord/UserModelPreferences.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -195,6 +199,10 @@ void WireGame(GameController& game) {
     };
     Controller::GameHooks& hooks = game.Hooks();
     hooks.Restart = [] { Restart(); };
+    // A time-control skill shortens the city's running jobs through the city's queue manager.
+    game.DivinePower().ShortenQueue = [](const std::shared_ptr<Model::CityQueue>& queue, int32_t seconds) {
+        CityQueueManager::Instance()->ShortenQueue(queue, seconds);
+    };
     hooks.Restarting = [] {
         App* app = App::Instance();
         return app != nullptr && app->Restarting();
@@ -315,6 +323,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     startup.ReleaseQueueSingletons = [] {
         if (CityQueueManager::Verify()) CityQueueManager::Instance()->Release();
+        if (Controller::TalentQueueManager::Verify()) Controller::TalentQueueManager::Instance()->Release();
     };
     startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
                                            const std::string& okText, const std::string& cancelText,
@@ -362,6 +371,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterShopScreens();
     RegisterMiniGameScreens();
     RegisterCraftJobs();
+    RegisterLordScreens(HudScreenFactories::Current());
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
@@ -374,6 +384,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    // The city's lord figure wears the model the player chose on this device.
+    CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -428,6 +440,7 @@ void ClientWiring::Uninstall() {
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
+    CityScene::LordModelPreference() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

@@ -32,6 +32,7 @@
 #include "controllers/SearchController.h"
 #include "controllers/SkinController.h"
 #include "controllers/StudyController.h"
+#include "controllers/TalentQueueManager.h"
 #include "controllers/ThroneController.h"
 #include "controllers/TrainingController.h"
 #include "controllers/TreatmentController.h"
@@ -118,6 +119,7 @@ void GameController::Initialize() {
 #define SKARVO_HUB_CONTROLLER_MAKE(Type, member, Accessor) Make(member, #Accessor);
     SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_MAKE)
 #undef SKARVO_HUB_CONTROLLER_MAKE
+    TalentQueueManager::Install(*lord);
     // The notice carries the code as its number.
     Wire::Register(*net, Notices::Server::Exception,
                    [this](int32_t code) { ProcessServerException(static_cast<ExceptionCode>(code)); });
@@ -135,6 +137,9 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     auto user = result->User;
     user->Setup();
     currentUser = std::move(user);
+    // The talent timers of an earlier login went with the scheduler's tasks; the login's queue step
+    // restores them from the model.
+    if (TalentQueueManager::Verify()) TalentQueueManager::Instance()->Clear();
     alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
     chat->PusherConfig = result->PusherConfig;
@@ -147,6 +152,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     currentUser->Status().UpdateThroneTitle(result->ThroneTitleID);
     happening->SetInitialTimeToNow();
     warOfThrone->RegistPreparation();
+    divinePower->Apply();
     world->GetFixedWorldTiles(gameStates && gameStates->UniqueIdentifier() ? *gameStates->UniqueIdentifier()
                                                                            : std::string());
 }

@@ -29,6 +29,13 @@ LOOKS = {
     "Icon_128_Collect": ("disc", "C"),
     "Icon_128_Membership": ("diamond", "M"),
     "img_02": ("square", "W"),
+    # The lord's settings entries.
+    "Icon_Account": ("disc", "I"),
+    "Icon_System": ("square", "S"),
+    "Icon_Notice": ("diamond", "1"),
+    "Icon_Board": ("square", ""),
+    "Icon_Block": ("disc", ""),
+    "Icon_Help": ("diamond", "C"),
     "Blank": ("full", ""),
     "Dot_Gray": ("dot", ""),
     "Roman_01": ("square", "I"),

@@ -42,6 +42,7 @@ struct BailListItemInfo;
 struct BookMarkData;
 class Captive;
 class CraftMaterial;
+class DivinePowerPurgeResult;
 class EquipmentItem;
 struct GachaParameter;
 class Hero;
@@ -248,6 +249,16 @@ inline constexpr Route<bool()> UpdateEffectCastleLevel{"construction/UpdateEffec
 inline constexpr Route<void(int32_t)> Upgrade{"construction/Upgrade"};
 inline constexpr Route<bool(int32_t)> UpgradeableForFree{"construction/UpgradeableForFree"};
 } // namespace Construction
+
+namespace DivinePower {
+inline constexpr Route<bool()> ResetAll{"DivinePower/ResetAll"};
+inline constexpr Route<bool(int32_t)> LearnSkill{"DivinePower/LearnSkill"};
+inline constexpr Route<bool(int32_t)> LearnSubSkill{"DivinePower/LearnSubSkill"};
+inline constexpr Route<bool(int32_t)> MaxLevelSubSkill{"DivinePower/MaxLevelSubSkill"};
+// Table index, slot index, skill id.
+inline constexpr Route<bool(int32_t, int32_t, int32_t)> EquipSkill{"DivinePower/EquipSkill"};
+inline constexpr Route<bool(int32_t)> UseSkill{"DivinePower/UseSkill"};
+} // namespace DivinePower
 
 namespace Equipment {
 inline constexpr Route<Ptr<Model::EquipmentItem>()> CompleteCraft{"equipment/CompleteCraft"};
@@ -529,6 +540,12 @@ namespace Auction {
 inline constexpr Notice<DateTime, Ptr<Model::AuctionStatus>, int32_t> ReturnBid{"Auction/ReturnBid"};
 inline constexpr Notice<Ptr<Model::AuctionStatus>> Win{"Auction/Win"};
 } // namespace Auction
+
+namespace DivinePower {
+// A charge of a running skill spent by the server (the skill id).
+inline constexpr Notice<int32_t> Used{"DivinePower/Used"};
+inline constexpr Notice<Ptr<Model::DivinePowerPurgeResult>> KilledMonsters{"DivinePower/KilledMonsters"};
+} // namespace DivinePower
 
 namespace Buff {
 inline constexpr Notice<int32_t> RemoveBuff{"buff/RemoveBuff"};

@@ -1,0 +1,261 @@
+#include "heroes/lord/LordScreens.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/assets/AssetAssist.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "core/TimeSpan.h"
+#include "data/TextKey.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/LordSettingScreens.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/LordProgress.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/user/User.h"
+#include "model/user/UserDivinePowerComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+Model::User* CurrentUser() {
+    Controller::GameController* game = Game();
+    return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
+}
+
+template <class T> T* LoadScreen(const char* path, Motor::Transform* root) {
+    return UIManager::Verify() ? UIManager::Instance()->LoadPopupUI<T>(path, root, true) : nullptr;
+}
+} // namespace
+
+// ---- lord information ----
+
+void LordInfoPopupMenu::Awake() {
+    FullPopupBase::Awake();
+    if (Motor::Transform* top = FindChild("Group_Top"))
+        if (Button* button = FindButton("Btn_Setting", top))
+            button->SetAction([this](void*, EventArgs<>&) {
+                if (!OpenSettingPopup) return;
+                EventArgs<> args;
+                OpenSettingPopup.Invoke(this, args);
+            });
+    if (Motor::Transform* bottom = FindChild("Group_Bottom")) {
+        if (Motor::Transform* exp = FindChild("Exp_Gauge", bottom)) {
+            expSlider = FindSlider("Slider", exp);
+            expSliderLabel = FindLabel("Text_Exp", exp);
+        }
+        if (Motor::Transform* stamina = FindChild("Stam_Gauge", bottom)) {
+            staminaSlider = FindSlider("Slider", stamina);
+            staminaSliderLabel = FindLabel("Text_Stam", stamina);
+            staminaTimeTitle = FindLabel("Text_Time", stamina);
+            staminaTimeText = FindLabel("Text_Time/Num_Time", stamina);
+            if (Label* title = staminaTimeTitle.Get()) title->SetLabel(TextKey::Get("RechargeStamina"));
+        }
+        if (Button* button = FindButton("Btn1", bottom))
+            button->SetAction([this](void*, EventArgs<>&) {
+                if (!OpenDivinePowerPopup) return;
+                EventArgs<std::function<void()>> args([this] { UpdateDivinePowerInfos(); });
+                OpenDivinePowerPopup.Invoke(this, args);
+            });
+        if (Motor::Transform* count = FindChild("Num_Count", bottom)) {
+            divinePowerPointPanel = count->gameObject();
+            divinePowerPointLabel = FindLabel("Text", count);
+        }
+    }
+    if (Motor::Transform* profile = FindChild("Group_Button/Load_Lv_Name")) {
+        levelLabel = FindLabel("Load_Lv", profile);
+        allianceLabel = FindLabel("Load_Alliance", profile);
+        accountLabel = FindLabel("Load_Name", profile);
+        if (Label* alliance = allianceLabel.Get()) alliance->gameObject()->SetActive(false);
+    }
+}
+
+void LordInfoPopupMenu::OpenPopupMenu() {
+    FullPopupBase::OpenPopupMenu();
+    UpdateLayout();
+    StartStaminaLoop();
+}
+
+void LordInfoPopupMenu::UpdateLayout() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const PlayerFactor factor;
+    if (Slider* slider = expSlider.Get()) {
+        slider->SetMaxValue(static_cast<float>(factor.CurrentMaxExp()));
+        slider->SetValue(static_cast<float>(factor.CurrentExp()));
+    }
+    if (Label* label = expSliderLabel.Get()) {
+        const bool shown = factor.CurrentMaxExp() > 0;
+        label->gameObject()->SetActive(shown);
+        if (shown)
+            label->SetLabel(UITextExtension::AsOmittedString(factor.CurrentExp()) + "/" +
+                            UITextExtension::AsOmittedString(factor.CurrentMaxExp()));
+    }
+    UpdateDivinePowerInfos();
+    UpdateStamina();
+    auto& general = user->General();
+    if (Label* level = levelLabel.Get())
+        level->SetLabel("Lv." + UITextExtension::AsCommaString(general.Level()));
+    if (Label* alliance = allianceLabel.Get()) {
+        Controller::GameController* game = Game();
+        const auto& joined = game != nullptr ? game->Alliance().Alliance() : nullptr;
+        alliance->gameObject()->SetActive(joined != nullptr);
+        if (joined) alliance->SetLabel("[" + joined->General().ShortName().value_or(std::string()) + "]");
+    }
+    if (Label* name = accountLabel.Get()) name->SetLabel(general.Name().value_or(std::string()));
+}
+
+void LordInfoPopupMenu::UpdateDivinePowerInfos() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const int32_t points = user->DivinePower().RemainPoint();
+    if (Motor::GameObject* panel = divinePowerPointPanel.Get()) panel->SetActive(points >= 1);
+    if (Label* label = divinePowerPointLabel.Get(); label != nullptr && points >= 1)
+        label->SetLabel(UITextExtension::AsCommaString(points));
+}
+
+void LordInfoPopupMenu::StartStaminaLoop() {
+    loopStarted = false;
+    UpdateStamina();
+}
+
+std::string LordInfoPopupMenu::StaminaCountdown() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return {};
+    auto& general = user->General();
+    if (!loopStarted) {
+        loopStarted = true;
+        nextRecovery = user->Now().AddTicks(static_cast<int64_t>(
+            std::llround(static_cast<double>(general.GetNextRecoverySeconds()) * TimeSpan::TicksPerSecond)));
+        recoverySeconds = general.GetOneStaminaRecoverySeconds();
+    }
+    if (general.GetTotalRecoveryTime() <= 0) return {};
+    if (nextRecovery <= user->Now()) {
+        // The point came: the loop starts afresh on the next point.
+        loopStarted = false;
+        return StaminaCountdown();
+    }
+    TimeSpan remaining = nextRecovery - user->Now();
+    const int64_t period = static_cast<int64_t>(recoverySeconds);
+    if (remaining.TotalSeconds() >= static_cast<double>(period))
+        remaining = TimeSpan((period - 1) * TimeSpan::TicksPerSecond);
+    const int64_t seconds = remaining.Ticks() / TimeSpan::TicksPerSecond;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+void LordInfoPopupMenu::UpdateStamina() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const PlayerFactor factor;
+    if (Slider* slider = staminaSlider.Get()) {
+        slider->SetMaxValue(static_cast<float>(factor.MaxStamina()));
+        slider->SetValue(static_cast<float>(factor.Stamina()));
+    }
+    if (Label* label = staminaSliderLabel.Get())
+        label->SetLabel(UITextExtension::AsCommaString(factor.Stamina()) + "/" +
+                        UITextExtension::AsCommaString(factor.MaxStamina()));
+    const std::string countdown = StaminaCountdown();
+    const bool shown = !countdown.empty();
+    if (Label* title = staminaTimeTitle.Get()) title->gameObject()->SetActive(shown);
+    if (Label* time = staminaTimeText.Get(); time != nullptr && shown) time->SetLabel(countdown);
+}
+
+void LordInfoPopupMenu::Update() {
+    if (gameObject()->activeInHierarchy()) UpdateStamina();
+}
+
+// ---- the hub ----
+
+LordUIBind* LordUIBind::Load(Motor::Transform* uiRoot) {
+    auto* object = Motor::GameObject::Create("LordUIBind");
+    if (uiRoot != nullptr) object->transform()->SetParent(uiRoot, false);
+    auto* hub = object->AddComponent<LordUIBind>();
+    hub->uiRoot = uiRoot;
+    return hub;
+}
+
+LordInfoPopupMenu* LordUIBind::LordInfoPopup() {
+    if (info.Get() == nullptr) {
+        LordInfoPopupMenu* made = LoadScreen<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath, uiRoot);
+        info = made;
+        if (made != nullptr) {
+            Subscribe(made->OpenSettingPopup, [this](void*, EventArgs<>&) { RequestSettingPopup(); });
+            Subscribe(made->OpenDivinePowerPopup, [this](void*, EventArgs<std::function<void()>>& args) {
+                OpenDivinePowerPopup(args.Value());
+            });
+        }
+    }
+    return info.Get();
+}
+
+LordSettingPopup* LordUIBind::LordSetting() {
+    if (setting.Get() == nullptr) {
+        LordSettingPopup* made = LoadScreen<LordSettingPopup>(LordSettingPopup::AssetPath, uiRoot);
+        setting = made;
+        if (made != nullptr) {
+            Subscribe(made->OpenSystem, [this](void*, EventArgs<>&) { RequestSystemPopup(); });
+            Subscribe(made->OpenNotice, [this](void*, EventArgs<>&) { RequestNoticePopup(); });
+        }
+    }
+    return setting.Get();
+}
+
+LordSystemPopup* LordUIBind::LordSystem() {
+    if (system.Get() == nullptr) system = LoadScreen<LordSystemPopup>(LordSystemPopup::AssetPath, uiRoot);
+    return system.Get();
+}
+
+LordNoticePopup* LordUIBind::LordNotice() {
+    if (notice.Get() == nullptr) notice = LoadScreen<LordNoticePopup>(LordNoticePopup::AssetPath, uiRoot);
+    return notice.Get();
+}
+
+void LordUIBind::RequestUI() {
+    if (LordInfoPopupMenu* screen = LordInfoPopup()) screen->OpenPopupMenu();
+}
+
+void LordUIBind::OpenDivinePowerPopup(std::function<void()> onClose) {
+    // No skill tree screen yet: closing it at once hands back to the caller.
+    if (onClose) onClose();
+}
+
+void LordUIBind::RequestSettingPopup() {
+    if (LordSettingPopup* screen = LordSetting()) screen->Setup();
+}
+
+void LordUIBind::RequestSystemPopup() {
+    if (LordSystemPopup* screen = LordSystem()) screen->Setup();
+}
+
+void LordUIBind::RequestNoticePopup() {
+    if (LordNoticePopup* screen = LordNotice()) screen->Setup();
+}
+
+void RegisterLordScreens(HudScreenFactories& factories) {
+    if (!factories.Has("UIDivinePowerLearnSkillPopup"))
+        factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
+    if (factories.Has("LordUIBind")) return;
+    factories.Register("LordUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
+        return LordUIBind::Load(load.parent);
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,98 @@
+#pragma once
+
+// The lord information screen and the hub through which the HUD reaches every lord screen. The hub makes
+// each screen on first use under the UI root it was given, keeps it for its own life, and joins the
+// screens' requests to one another.
+
+#include <functional>
+#include <memory>
+
+#include "core/EventHandler.h"
+#include "hud/HudScreens.h"
+#include "ui/popups/FullPopupBase.h"
+
+namespace Motor {
+class Transform;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+class HudScreenFactories;
+class Label;
+class LordNoticePopup;
+class LordSettingPopup;
+class LordSystemPopup;
+class Slider;
+
+class LordInfoPopupMenu : public FullPopupBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Lord/Lord_Info";
+
+    LordInfoPopupMenu() = default;
+    LordInfoPopupMenu(const LordInfoPopupMenu& other) : FullPopupBase(other) {}
+    void Awake() override;
+    void Update() override;
+    void OpenPopupMenu() override;
+
+    void UpdateLayout();
+    void UpdateDivinePowerInfos();
+    // The countdown to the next stamina point: "mm:ss" of what is left (hours are not shown); empty while
+    // stamina needs no recovery.
+    std::string StaminaCountdown();
+
+    EventHandler<EventArgs<>> OpenSettingPopup;
+    EventHandler<EventArgs<std::function<void()>>> OpenDivinePowerPopup;
+
+private:
+    void StartStaminaLoop();
+    void UpdateStamina();
+
+    UICache<Slider> expSlider;
+    UICache<Label> expSliderLabel;
+    UICache<Slider> staminaSlider;
+    UICache<Label> staminaSliderLabel;
+    UICache<Label> staminaTimeTitle;
+    UICache<Label> staminaTimeText;
+    UICache<Motor::GameObject> divinePowerPointPanel;
+    UICache<Label> divinePowerPointLabel;
+    UICache<Label> levelLabel;
+    UICache<Label> allianceLabel;
+    UICache<Label> accountLabel;
+    bool loopStarted = false;
+    DateTime nextRecovery;
+    float recoverySeconds = 0;
+};
+
+// The hub (the HUD's "LordUIBind" slot).
+class LordUIBind : public UIMonoObject, public HudScreens::ILordUIBind {
+public:
+    LordUIBind() = default;
+    LordUIBind(const LordUIBind& other) : UIMonoObject(other) {}
+
+    // A hub whose screens are parented under `uiRoot`; no screen is made yet.
+    static LordUIBind* Load(Motor::Transform* uiRoot);
+
+    void RequestUI() override;
+    // The skill tree comes with its own screen; until then the request only runs nothing.
+    void OpenDivinePowerPopup(std::function<void()> onClose) override;
+    void RequestSettingPopup();
+    void RequestSystemPopup();
+    void RequestNoticePopup();
+
+    LordInfoPopupMenu* LordInfoPopup();
+    LordSettingPopup* LordSetting();
+    LordSystemPopup* LordSystem();
+    LordNoticePopup* LordNotice();
+
+private:
+    Motor::Transform* uiRoot = nullptr;
+    UICache<LordInfoPopupMenu> info;
+    UICache<LordSettingPopup> setting;
+    UICache<LordSystemPopup> system;
+    UICache<LordNoticePopup> notice;
+};
+
+// Registers the hub's factory for the HUD's "LordUIBind" slot.
+void RegisterLordScreens(HudScreenFactories& factories);
+
+} // namespace Tarnwick::Skarvo::Client

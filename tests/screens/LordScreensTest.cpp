@@ -1,0 +1,260 @@
+// The lord's screens on the screen fixture with their sample templates: the hub from the HUD's request to
+// the lord information screen, its settings and their sub-screens; the system switches stored and applied
+// at once; the notification switches, their master switch and the power threshold sent on closing; the
+// stamina countdown of the lord information screen.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sound/SoundManager.h"
+#include "core/scene/PrefsAssistor.h"
+#include "data/DivinePower.h"
+#include "data/Reward.h"
+#include "data/SettingGroupTrait.h"
+#include "data/ToastTrait.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/LordScreens.h"
+#include "heroes/lord/LordSettingScreens.h"
+#include "model/user/UserDivinePowerComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/Toggle.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+using Client::LordInfoPopupMenu;
+using Client::LordNoticePopup;
+using Client::LordSettingPopup;
+using Client::LordSystemPopup;
+using Client::LordUIBind;
+using Client::Prefs;
+using Client::PrefsAssistor;
+
+class LordScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {LordInfoPopupMenu::AssetPath, LordSettingPopup::AssetPath, LordSettingPopup::ItemPath,
+              LordSystemPopup::AssetPath, LordNoticePopup::AssetPath})
+            AddSampleTemplate(path);
+        PrefsAssistor::Clear();
+        TaskScheduler().SetUserAndStart(Hub().CurrentUser());
+    }
+    void TearDown() override {
+        PrefsAssistor::Clear();
+        ScreenFixture::TearDown();
+    }
+    Model::User& User() { return *Hub().CurrentUser(); }
+    // A full-screen page opens over the main layer (which it hides), as the hub opens it.
+    template <class T> T* OpenPage(const char* path) {
+        T* page = UI().LoadPopupUI<T>(path, CurrentScene().PopupLayer()->transform(), true);
+        if (page == nullptr) return nullptr;
+        page->Setup();
+        Frame();
+        return page;
+    }
+    void TapIn(Motor::Component* screen, std::string_view path) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(screen->transform()->Find(path));
+        ASSERT_NE(rect, nullptr) << path;
+        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+        Frame();
+    }
+    bool Active(Motor::Component* screen) {
+        return screen != nullptr && screen->gameObject()->activeInHierarchy();
+    }
+};
+
+TEST_F(LordScreensTest, TheHubReachesTheSettingsAndTheirSubScreens) {
+    LordUIBind* hub = LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(hub, nullptr);
+    hub->RequestUI();
+    LordInfoPopupMenu* info = hub->LordInfoPopup();
+    ASSERT_TRUE(Active(info));
+    hub->RequestUI();
+    EXPECT_EQ(hub->LordInfoPopup(), info) << "made once";
+    Frame();
+    Tap("Group_Top/Btn_Setting");
+    Frame();
+    LordSettingPopup* settings = hub->LordSetting();
+    ASSERT_TRUE(Active(settings));
+    // The grid: account, system, notifications first; no developer cell in this build.
+    ASSERT_GE(settings->Items().size(), 3u);
+    for (auto* item : settings->Items())
+        EXPECT_NE(item->Title(), ":)");
+    settings->OnClickSettingItem({Client::LordSettingTrait::SystemSetting, "", "", 0});
+    EXPECT_TRUE(Active(hub->LordSystem()));
+    settings->OnClickSettingItem({Client::LordSettingTrait::NotificationsSetting, "", "", 0});
+    EXPECT_TRUE(Active(hub->LordNotice()));
+    // An entry without a screen here does nothing.
+    EXPECT_NO_THROW(settings->OnClickSettingItem({Client::LordSettingTrait::RedeemGift, "", "", 0}));
+}
+
+TEST_F(LordScreensTest, SwitchingMusicOffStoresItAndMutesAtOnce) {
+    auto* sound = SoundManager::Instance();
+    auto* system = Open<LordSystemPopup>(LordSystemPopup::AssetPath);
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM), nullptr);
+    EXPECT_TRUE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn()) << "on by default";
+    system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->UIToggle()->SetIsOn(false);
+    EXPECT_FALSE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn());
+    Frame();
+    EXPECT_EQ(PrefsAssistor::Read(Prefs::BGM, "absent"), "False");
+    EXPECT_EQ(sound->BGMVolume(), 0.0f);
+    // The other switches keep their state; reopening shows the stored one.
+    EXPECT_EQ(PrefsAssistor::Read(Prefs::SoundEffect, "absent"), "absent");
+    system->ClosePopupMenu();
+    system->Setup();
+    EXPECT_FALSE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::BGM)->IsOn());
+    EXPECT_TRUE(system->SwitchOf(LordSystemPopup::UserPreferenceTrait::SoundEffect)->IsOn());
+}
+
+TEST_F(LordScreensTest, NotificationSwitchesSendAtOnceAndTheThresholdOnClosing) {
+    User().Preference().SetEntirePush(true);
+    auto* notice = OpenPage<LordNoticePopup>(LordNoticePopup::AssetPath);
+    ASSERT_NE(notice, nullptr);
+    for (int i = 0; i < LordNoticePopup::GroupCount; ++i)
+        ASSERT_NE(notice->GroupSwitch(i), nullptr) << i;
+    ASSERT_NE(notice->BattleNumberSwitch(), nullptr);
+    Requests().Clear();
+    TapIn(notice, "Content/Group_02/List_01/Toggle");
+    const auto groups = Requests().To(Routes::Preference::SetGroupPush);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].Arg<int32_t>(0), static_cast<int32_t>(Model::SettingGroupTrait::Building));
+
+    notice->BattleNumber()->SetMaxValue(100'000);
+    notice->BattleNumber()->SetValue(12345.8f);
+    EXPECT_EQ(notice->BattleNumberText(), "12345");
+    // The master switch off: the group switches cannot be changed.
+    notice->EntireSwitch()->SetIsOn(false);
+    EXPECT_FALSE(notice->GroupSwitch(3)->Interactable());
+    Requests().Clear();
+    notice->ClosePopupMenu();
+    const auto entire = Requests().To(Routes::Preference::SetEntirePush);
+    const auto number = Requests().To(Routes::Preference::SetBattleNumberValue);
+    ASSERT_EQ(entire.size(), 1u);
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_FALSE(entire[0].Arg<bool>(0));
+    EXPECT_EQ(number[0].Arg<int32_t>(0), 12345);
+}
+
+TEST_F(LordScreensTest, TheStaminaCountdownShowsMinutesAndSecondsOfThePoint) {
+    // A stamina point every 90 s, for this test only.
+    auto tables = std::make_unique<ScopedTables>();
+    tables->Constants({{"magic.InitValue.RecoveryLordStamina", 90}});
+    Model::UserComponents::UserGeneralComponent::ReloadConstants();
+    User().General().SetLastUpdatedStamina(50);
+    User().General().SetStaminaUpdateTime(User().Now());
+    auto* info = Open<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath);
+    ASSERT_NE(info, nullptr);
+    info->OpenPopupMenu();
+    EXPECT_EQ(info->StaminaCountdown(), "01:29");
+    Advance(60);
+    EXPECT_EQ(info->StaminaCountdown(), "00:30");
+    // Full stamina: no countdown.
+    User().General().SetLastUpdatedStamina(100);
+    EXPECT_EQ(info->StaminaCountdown(), "");
+    tables.reset();
+    Model::UserComponents::UserGeneralComponent::ReloadConstants();
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The sample Development tree: 4000101 first, 4000102 after five points in it.
+constexpr int32_t FirstSkill = 4000101;
+constexpr int32_t SecondSkill = 4000102;
+
+class DivinePowerSkillPopupTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+        popup = Open<Client::UIDivinePowerLearnSkillPopup>(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+        Powers().AddPoint(-Powers().RemainPoint());
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    // Opens the popup for `skill` in `use` or learn mode and taps its button.
+    void TapButtonFor(int32_t skill, bool use) {
+        shown.toasts.clear();
+        Requests().Clear();
+        answers.clear();
+        auto done = [this](bool accepted, std::shared_ptr<const Model::Reward>) {
+            answers.push_back(accepted);
+        };
+        if (use)
+            popup->OpenUsePopup(Model::DivinePower::GetSkill(skill), done);
+        else
+            popup->OpenLearnPopup(Model::DivinePower::GetSkill(skill), done);
+        Frame();
+        Tap("Content/Btn");
+        Frame();
+    }
+    std::vector<Model::ToastTrait> Toasts() {
+        std::vector<Model::ToastTrait> traits;
+        for (const auto& [trait, target] : shown.toasts)
+            traits.push_back(trait);
+        return traits;
+    }
+
+    Client::UIDivinePowerLearnSkillPopup* popup = nullptr;
+    std::vector<bool> answers;
+};
+
+TEST_F(DivinePowerSkillPopupTest, LocalRulesShowTheirToastAndSendNothing) {
+    using T = Model::ToastTrait;
+    TapButtonFor(FirstSkill, false);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::NoPointDivinePower}) << "no free point";
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup closes all the same";
+    Powers().AddPoint(1);
+    TapButtonFor(SecondSkill, false);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::NoConditionDivinePower});
+    TapButtonFor(FirstSkill, true);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::LockedDivinePower}) << "not learned";
+    Powers().LearnSkill(FirstSkill);
+    Powers().UseSkill(FirstSkill, 1, 600);
+    TapButtonFor(FirstSkill, true);
+    EXPECT_EQ(Toasts(), std::vector<T>{T::CooltimeDivinePower});
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(DivinePowerSkillPopupTest, LearningSendsTheRequestAndReportsTheAnswer) {
+    Powers().AddPoint(1);
+    TapButtonFor(FirstSkill, false);
+    ASSERT_EQ(Requests().To(Routes::DivinePower::LearnSkill).size(), 1u);
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(Powers().Skills().ContainsKey(FirstSkill));
+    // Learned: the button only closes.
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    EXPECT_EQ(popup->Trait(), Client::UIDivinePowerLearnSkillPopup::ButtonTrait::Ok);
+    Requests().Clear();
+    popup->OnClickButton();
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,298 @@
+#include "tools/localserver/LocalLordRoutes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "data/DivinePower.h"
+#include "data/DivinePowerSkill.h"
+#include "data/DivinePowerSubSkill.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/ModifierTrait.h"
+#include "data/Player.h"
+#include "data/Prerequisite.h"
+#include "data/Talent.h"
+#include "model/user/User.h"
+#include "model/user/UserDivinePowerComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserTalentComponent.h"
+#include "net/connection/Routes.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using Model::UserComponents::DivinePowerLearnSkillStatus;
+using Model::UserComponents::DivinePowerUseSkillState;
+using RouteValues::Arg;
+using RouteValues::Body;
+using RouteValues::Refused;
+
+using Handler = std::function<ServerReply(Model::User&, const ReceivedRequest&)>;
+// The shortcut bar's tables.
+constexpr int32_t EquipTableCount = 3;
+
+ServerReply Answer(bool accepted) {
+    return ServerReply::Value(Body(accepted));
+}
+
+// The charges and cool-down of a use, as the client computes them.
+void Factors(const Model::User& player, const Model::DivinePowerSkill& skill, int32_t& chance,
+             int32_t& cooltime) {
+    int64_t charges = skill.ActiveChance();
+    int64_t seconds = skill.ActiveCooltime();
+    for (const auto& sub : Model::DivinePower::GetSubSkillList(skill.ID())) {
+        const int32_t* level = sub ? player.DivinePower().SubSkills().TryGet(sub->ID()) : nullptr;
+        if (!level) continue;
+        if (sub->ModifierTrait() == Model::ModifierTrait::IncreaseDivinePowerChanceValue)
+            charges += int64_t{sub->ModifierInterval()} * *level;
+        else if (sub->ModifierTrait() == Model::ModifierTrait::ShortenDivinePowerCooltimeValue)
+            seconds -= int64_t{sub->ModifierInterval()} * *level;
+    }
+    chance = static_cast<int32_t>(std::clamp<int64_t>(charges, 0, INT32_MAX));
+    cooltime = static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::max(0, skill.ActiveCooltime())));
+}
+
+bool Running(const ReadOnlySortedDictionary<int32_t, std::shared_ptr<Model::SimpleQueue>>& queues,
+             int32_t talentID, DateTime now) {
+    const auto* queue = queues.TryGet(talentID);
+    return queue && *queue && !(*queue)->IsFinished(now);
+}
+
+void PayGold(Model::User& player, int32_t price) {
+    if (player.Inventory().Gold() < price) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
+    player.Inventory().PayGold(price, false, true);
+}
+
+} // namespace
+
+void InstallLordRoutes(LocalGameServer& server) {
+    LocalGameServer* self = &server;
+    // Every route runs on the player's copy at the server's clock; the rules' refusals become their codes.
+    const auto guarded = [self](Handler handler) {
+        return [self, handler = std::move(handler)](const ReceivedRequest& request) {
+            const auto player = self->Player(request.UserID);
+            if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+            player->SetNow(TimeHelper::UtcNow());
+            try {
+                return handler(*player, request);
+            } catch (const SkarvoException& e) {
+                return Refused(e.Code());
+            } catch (const std::exception&) {
+                return Refused(ExceptionCode::General);
+            }
+        };
+    };
+
+    // ---- Divine powers ----
+    server.SetRoute(Routes::DivinePower::ResetAll, guarded([](Model::User& player, const ReceivedRequest&) {
+                        auto& powers = player.DivinePower();
+                        const int32_t price =
+                            Model::UserComponents::UserDivinePowerComponent::ResetCashPrice();
+                        if (powers.TotalUsedPoint() < 1 || player.Inventory().Gold() < price)
+                            return Answer(false);
+                        player.Inventory().PayGold(price, false, true);
+                        powers.Reset();
+                        return Answer(true);
+                    }));
+    server.SetRoute(Routes::DivinePower::LearnSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& powers = player.DivinePower();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        if (powers.RemainPoint() < 1 ||
+                            powers.GetLearnSkillStatus(id) != DivinePowerLearnSkillStatus::Learnable)
+                            return Answer(false);
+                        powers.LearnSkill(id);
+                        return Answer(true);
+                    }));
+    server.SetRoute(Routes::DivinePower::LearnSubSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& powers = player.DivinePower();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        if (powers.RemainPoint() < 1) return Answer(false);
+                        switch (powers.GetLearnSubSkillStatus(id)) {
+                        case DivinePowerLearnSkillStatus::Learnable:
+                            powers.LearnSubSkill(id);
+                            return Answer(true);
+                        case DivinePowerLearnSkillStatus::Enhanceable:
+                            powers.EnhanceSubSkill(id, 1);
+                            return Answer(true);
+                        default:
+                            return Answer(false);
+                        }
+                    }));
+    server.SetRoute(Routes::DivinePower::MaxLevelSubSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& powers = player.DivinePower();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        const auto sub = Model::DivinePower::GetSubSkill(id);
+                        if (!sub || powers.RemainPoint() < 1) return Answer(false);
+                        int32_t levels = 0;
+                        switch (powers.GetLearnSubSkillStatus(id)) {
+                        case DivinePowerLearnSkillStatus::Learnable:
+                            levels = sub->MaxPoint();
+                            break;
+                        case DivinePowerLearnSkillStatus::Enhanceable: {
+                            const int32_t* level = powers.SubSkills().TryGet(id);
+                            levels = sub->MaxPoint() - (level ? *level : 0);
+                            break;
+                        }
+                        default:
+                            return Answer(false);
+                        }
+                        powers.MaxLevelSubSkill(id, std::min(powers.RemainPoint(), levels));
+                        return Answer(true);
+                    }));
+    server.SetRoute(Routes::DivinePower::EquipSkill,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& powers = player.DivinePower();
+                        const int32_t table = Arg<int32_t>(request, 0).value_or(-1);
+                        const int32_t slot = Arg<int32_t>(request, 1).value_or(-1);
+                        const int32_t id = Arg<int32_t>(request, 2).value_or(0);
+                        if (table < 0 || table >= EquipTableCount || slot < 0 ||
+                            slot >= Model::UserComponents::UserDivinePowerComponent::EquipSlotCount ||
+                            !powers.Skills().ContainsKey(id))
+                            return Answer(false);
+                        return Answer(powers.EquipSkill(table, slot, id));
+                    }));
+    server.SetRoute(
+        Routes::DivinePower::UseSkill, guarded([](Model::User& player, const ReceivedRequest& request) {
+            auto& powers = player.DivinePower();
+            const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+            const auto skill = Model::DivinePower::GetSkill(id);
+            double remain = 0;
+            if (!skill || powers.GetUseSkillStatus(id, remain) != DivinePowerUseSkillState::Usable)
+                return Answer(false);
+            int32_t chance = 0, cooltime = 0;
+            Factors(player, *skill, chance, cooltime);
+            powers.UseSkill(id, chance, cooltime);
+            return Answer(true);
+        }));
+
+    // ---- The lord ----
+    server.SetRoute(Routes::Lord::ChangeIconIndex,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        player.General().SetIconIndex(Arg<int32_t>(request, 0).value_or(0));
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(Routes::Lord::ChangeName,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        const std::string name = Arg<std::string>(request, 0).value_or(std::string());
+                        if (name.empty()) return Answer(false);
+                        const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
+                        const auto item = items && !items->empty() ? items->front() : nullptr;
+                        if (!item) return Answer(false);
+                        auto& inventory = player.Inventory();
+                        if (inventory.GetItemCount(item->ID()) > 0)
+                            inventory.RemoveItem(item->ID(), 1);
+                        else if (inventory.Gold() >= item->Cash())
+                            inventory.PayGold(item->Cash(), false, true);
+                        else
+                            return Answer(false);
+                        player.General().SetName(name);
+                        return Answer(true);
+                    }));
+    server.SetRoute(Routes::Lord::Learn, guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& talents = player.Talent();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        const int32_t levels = Arg<int32_t>(request, 1).value_or(0);
+                        const auto talent = Model::Talent::Get(id);
+                        if (!talent) return Refused(ExceptionCode::TalentInvalidID);
+                        const auto prerequisite = talent->Prerequisite();
+                        if (talents.GetTotalCount(Model::Talent::GetCategoryID(id)) <
+                            (prerequisite ? prerequisite->Count() : 0))
+                            return Refused(ExceptionCode::TalentPrerequisiteCountInvalid);
+                        if (talents.UsableTalentPoint() < levels)
+                            return Refused(ExceptionCode::TalentUsablePointInvalid);
+                        const int32_t current = talents.GetTalentLevel(id);
+                        if (levels <= 0 || int64_t{current} + levels > talent->TalentMaxPoint())
+                            return Refused(ExceptionCode::TalentLevelInvalid);
+                        talents.SetUsableTalentPoint(talents.UsableTalentPoint() - levels);
+                        talents.AddTalent(id, current + levels);
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(Routes::Lord::Exhibit, guarded([](Model::User& player, const ReceivedRequest& request) {
+                        auto& talents = player.Talent();
+                        const int32_t id = Arg<int32_t>(request, 0).value_or(0);
+                        const auto talent = Model::Talent::Get(id);
+                        if (!talent) return Refused(ExceptionCode::TalentInvalidID);
+                        if (!talents.Talents().ContainsKey(id))
+                            return Refused(ExceptionCode::TalentDoNotLearningYet);
+                        if (!talent->Active()) return Refused(ExceptionCode::TalentInvalidActiveType);
+                        if (Running(talents.CooltimeQueues(), id, player.Now()))
+                            return Refused(ExceptionCode::TalentCooltimeQueueInvalid);
+                        const auto trait = talent->ModifierTrait();
+                        if (trait == Model::ModifierTrait::TalentActiveSlaughter) {
+                            talents.SetSlaughterActivate(true);
+                            return ServerReply::None();
+                        }
+                        if (trait == Model::ModifierTrait::GatherAllRate ||
+                            trait == Model::ModifierTrait::CapacityMarchRate)
+                            talents.StartBuff(*talent);
+                        talents.StartCooltime(*talent);
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(Routes::Lord::FinishBuff,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        player.Talent().RemoveBuffQueue(Arg<int32_t>(request, 0).value_or(0));
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(Routes::Lord::FinishCooltime,
+                    guarded([](Model::User& player, const ReceivedRequest& request) {
+                        player.Talent().RemoveCooltimeQueue(Arg<int32_t>(request, 0).value_or(0));
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(Routes::Lord::Unlearn, guarded([](Model::User& player, const ReceivedRequest&) {
+                        const auto items = Model::Item::Get(Model::ModifierTrait::ResetTalent);
+                        const auto item = items && !items->empty() ? items->front() : nullptr;
+                        if (!item) return Refused(ExceptionCode::ItemInvalidData);
+                        auto& inventory = player.Inventory();
+                        if (inventory.Gold() < item->Cash())
+                            return Refused(ExceptionCode::TalentUnlearnCashInvalid);
+                        if (inventory.GetItemCount(item->ID()) > 0)
+                            inventory.RemoveItem(item->ID(), 1);
+                        else
+                            inventory.PayGold(item->Cash(), false, true);
+                        auto& talents = player.Talent();
+                        talents.ClearTalents();
+                        talents.ClearBuffQueues();
+                        talents.SetSlaughterActivate(false);
+                        const auto row = Model::Player::Get(player.General().Level());
+                        talents.SetUsableTalentPoint(row ? row->DivinePowerPoint() : 0);
+                        return ServerReply::None();
+                    }));
+    server.SetRoute(
+        Routes::Lord::RecoverHP, guarded([](Model::User& player, const ReceivedRequest&) {
+            PayGold(player, Model::MagicValue::Get("magic.InitValue.CostOfRecoveryLordHP"));
+            auto& general = player.General();
+            const int64_t hp =
+                int64_t{general.CurrentHP()} + Model::MagicValue::Get("magic.InitValue.RecoveryLordHPValue");
+            general.SetLastUpdatedHP(static_cast<int32_t>(std::min<int64_t>(hp, general.MaxHP())));
+            general.SetHPUpdateTime(player.Now());
+            return ServerReply::None();
+        }));
+    server.SetRoute(Routes::Lord::Stitch, guarded([](Model::User& player, const ReceivedRequest&) {
+                        PayGold(player, Model::MagicValue::Get("magic.InitValue.CostOfPreventBleeding"));
+                        auto& general = player.General();
+                        general.SetLastUpdatedHP(general.CurrentHP());
+                        general.SetHPUpdateTime(player.Now());
+                        general.SetBleedingEndTime(player.Now());
+                        return ServerReply::None();
+                    }));
+    // The local world grants no items for a level: an empty answer reads as an empty list.
+    server.SetRoute(Routes::Lord::RewardLevelup,
+                    guarded([](Model::User&, const ReceivedRequest&) { return ServerReply::Empty(); }));
+}
+
+} // namespace Tarnwick::Skarvo::Tools
