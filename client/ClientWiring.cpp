@@ -15,6 +15,8 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "battle/UIBattleReplay.h"
+#include "battle/UIParticipants.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -30,6 +32,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/hall/HeroScreens.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -362,6 +365,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterShopScreens();
     RegisterMiniGameScreens();
     RegisterCraftJobs();
+    RegisterHeroScreens();
+    // The battle replay's hero portraits and skill tooltip are the hero screens'.
+    UIHero::ThumbnailBinder() = &BindHeroThumbnail;
+    UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
+    UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
