@@ -300,6 +300,7 @@ void UIGemInventoryPopup::InitScroll() {
             rows.emplace_back(row);
             row->OnEnter(rowData);
         }
+    HeroUI::Relayout(content.Get());
 }
 
 void UIGemInventoryPopup::OnClickGemStrength(std::int32_t itemID) {
@@ -433,7 +434,7 @@ void GemStrengthPopup::OnClickConfirm() {
 void GemRestorePopup::Awake() {
     SemiPopupBase::Awake();
     if (Label* title = FindLabel("01_Title/Text", transform())) title->SetLabel(TextKey::Get("JewelRestore"));
-    list = FindChild("Scroll View/Viewport/Content", transform());
+    list = FindChild("04_Contents/Scroll View/Viewport/Content", transform());
     restoreGemSlot = FindChild("Slot_Gem_Restore", transform());
     effect = FindChild("effect_Restore", transform());
     contents = FindChild("04_Contents", transform());

@@ -51,7 +51,10 @@ const Motor::Color GemSlot::DamagedGemColor{150 / 255.0f, 150 / 255.0f, 150 / 25
 void GemSlot::Awake() {
     UIMonoObject::Awake();
     button = FindButton(transform());
-    if (!button) button = FindButton("Btn", transform());
+    if (!button) {
+        const auto buttons = FindButtons(transform());
+        if (!buttons.empty()) button = buttons.front();
+    }
     gemImage = FindImage("Image_Gem", transform());
     lockObject = FindChild("Lock", transform());
     plusIcon = FindChild("Add", transform());

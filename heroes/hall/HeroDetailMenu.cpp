@@ -250,6 +250,7 @@ void HeroDetailMenu::InitializeScroll() {
         for (std::size_t i = 0; i < dataList.size(); ++i)
             if (auto* row = UIManager::Instance()->LoadUI<HeroDetailListItem>(RowPath, content.Get()))
                 rows.emplace_back(row);
+    HeroUI::Relayout(content.Get());
     RefreshRows();
 }
 

@@ -289,7 +289,7 @@ bool SelectNominationHeroListItem::IsSelected() const {
 
 void SelectNominationHeroPopup::Awake() {
     SemiPopupBase::Awake();
-    content = FindChild("Scroll View/Viewport/Content", transform());
+    content = FindChild("02_Contents/Scroll View/Viewport/Content", transform());
     notice = FindChild("02_Contents/Text", transform());
     Motor::Ref<SelectNominationHeroPopup> self(this);
     const auto destroy = [self] {
@@ -350,6 +350,7 @@ void SelectNominationHeroPopup::Init(std::int32_t index,
                 rows.emplace_back(row);
                 row->OnEnter(data);
             }
+    HeroUI::Relayout(content.Get());
     HeroUI::Show(notice.Get(), candidates.empty());
 }
 

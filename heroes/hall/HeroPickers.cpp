@@ -318,6 +318,7 @@ void UIPopupTroopHero::UpdateScroll() {
                 rows.emplace_back(row);
                 row->OnEnter(item);
             }
+    HeroUI::Relayout(content.Get());
 }
 
 void UIPopupTroopHero::Redraw() {
@@ -460,6 +461,7 @@ void UIDungeonHeroListPopup::LoadRows() {
         for (std::size_t i = 0; i < heroLists.size(); ++i)
             if (auto* row = UIManager::Instance()->LoadUI<DungeonHeroListItem>(RowPath, scrollContent.Get()))
                 rows.emplace_back(row);
+    HeroUI::Relayout(scrollContent.Get());
     Redraw();
 }
 

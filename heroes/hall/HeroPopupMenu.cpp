@@ -532,6 +532,7 @@ void HeroPopupMenu::InitializeScroll() {
     for (std::size_t i = 0; i < dataList.size(); ++i)
         if (auto* row = UIManager::Instance()->LoadUI<HallOfHeroListItem>(RowPath, content.Get()))
             rows.emplace_back(row);
+    HeroUI::Relayout(content.Get());
 }
 
 void HeroPopupMenu::InitializeButton() {

@@ -3,6 +3,8 @@
 #include "controllers/GameController.h"
 #include "controllers/GamePresenter.h"
 #include "controllers/HeroController.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
@@ -78,5 +80,12 @@ void OnClick(Button* button, std::function<void()> action) {
     button->SetAction([action = std::move(action)](void*, EventArgs<>&) {
         if (action) action();
     });
+}
+} // namespace Tarnwick::Skarvo::Client::HeroUI
+
+namespace Tarnwick::Skarvo::Client::HeroUI {
+void Relayout(Motor::Transform* content) {
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 } // namespace Tarnwick::Skarvo::Client::HeroUI

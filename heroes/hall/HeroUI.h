@@ -75,3 +75,8 @@ namespace HeroUI {
 void OnClick(Button* button, std::function<void()> action);
 } // namespace HeroUI
 } // namespace Tarnwick::Skarvo::Client
+
+namespace Tarnwick::Skarvo::Client::HeroUI {
+// Lays out a filled list node (its layout group, once).
+void Relayout(Motor::Transform* content);
+} // namespace Tarnwick::Skarvo::Client::HeroUI
