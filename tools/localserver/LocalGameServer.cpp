@@ -54,6 +54,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
+#include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -675,6 +676,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallMiniGameRoutes(*this);
     InstallEquipmentRoutes(*this);
+    InstallHeroRoutes(*this);
     // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
     // at once and sends them without waiting for an answer; so does the embassy's send-back.
     for (const std::string route :
