@@ -285,6 +285,8 @@ void HeroSkillTooltip::Awake() {
 void HeroSkillTooltip::InitWithAttach(std::int32_t heroFamilyID,
                                       std::shared_ptr<const Model::SkillData> skill,
                                       Motor::Transform* anchor) {
+    // The template starts hidden: its parts are found once it is shown.
+    gameObject()->SetActive(true);
     if (skill)
         if (Label* title = titleLabel.Get()) title->SetLabel(skill->Name());
     HeroUI::Show(downTail.Get(), true);

@@ -112,7 +112,7 @@ TEST_F(HeroHallJobsTest, AStoredJobIsAdoptedWithoutARequestAndTheKindDecidesItsS
     // The gold finish pays, ends the job now and the next scheduler run finishes it.
     const int32_t gold = user->Inventory().Gold();
     manager->ShortenQueue(Hall);
-    Frame();
+    Pass(1);
     EXPECT_LT(user->Inventory().Gold(), gold);
     EXPECT_FALSE(processor->IsQueueing());
     front->Clear();

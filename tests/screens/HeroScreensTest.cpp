@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneServices.h"
 #include "controllers/HeroController.h"
 #include "core/TriggerManager.h"
 #include "data/Cost.h"
@@ -112,7 +113,11 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        tables.Extend<Model::Item>("Item", {Gem(HuntGem, 5), Gem(HuntGemTop, 12)});
+        tables.Extend<Model::Item>("Item", {Gem(HuntGem, 5), Gem(HuntGemTop, 12)})
+            .Extend<Model::Modifier>(
+                "Modifier",
+                {ModifierRow(Model::ModifierTrait::UnlockCouncilSlotValue, Model::CalculateUnit::Value),
+                 ModifierRow(Model::ModifierTrait::CapacityMarchHeroValue, Model::CalculateUnit::Value)});
         for (const char* path :
              {"UI_Prefabs/Hero/Hero_List", "UI_Prefabs/Hero/Hero_ListItem", "UI_Prefabs/Hero/Hero_Info",
               "UI_Prefabs/Hero/Hero_Item", "UI_Prefabs/Hero/Popup_Hero_Skill",
@@ -205,7 +210,7 @@ TEST_F(HeroScreensTest, TheHallOrderPutsTheSummonedFamilyFirstAndOwnedHeroesBySt
 }
 
 TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenThePriceIsHeld) {
-    auto* screen = Open<Client::HeroPopupMenu>(Client::HeroPopupMenu::AssetPath);
+    auto* screen = OpenPopup<Client::HeroPopupMenu>(Client::HeroPopupMenu::AssetPath);
     ASSERT_NE(screen, nullptr);
     screen->InitializeLayout();
     screen->OpenPopup();
@@ -215,11 +220,11 @@ TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenT
     ASSERT_EQ(screen->Rows().size(), 3u);
     EXPECT_EQ(screen->Rows()[0]->Data()->HeroID, Aldric);
 
-    QueueFor(Brenna, 3600);
+    QueueFor(Aldric, 3600);
     screen->UpdateUI();
     Frame();
     EXPECT_TRUE(screen->QueueBarShown());
-    EXPECT_EQ(screen->DataList().front()->HeroID, Brenna) << "the summoned family first";
+    EXPECT_EQ(screen->DataList().front()->HeroID, Aldric) << "the summoned family first";
     EXPECT_EQ(screen->Rows()[0]->State(), "Summoning");
     const int32_t price = Model::Cost::GetShortenCash(3600, 0);
     EXPECT_EQ(screen->QueueCash(), std::to_string(price));
@@ -244,13 +249,22 @@ TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenT
 }
 
 TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {
-    auto* detail = Open<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
     ASSERT_NE(detail, nullptr);
-    Own(Aldric, HeroStatus::Normal, 40, 5);
+    // Not owned: summon; a family whose building is short: its lock.
     detail->OpenPopup(Aldric);
     ASSERT_TRUE(detail->CurrentData());
+    EXPECT_TRUE(detail->Shows("Btn_Summon"));
+    EXPECT_EQ(detail->ActionText(), TextKey::Get("UITextBtnHeroSummon"));
+    detail->SelectItem(Corvin);
     EXPECT_TRUE(detail->Shows("Group_Lock"));
-    EXPECT_EQ(detail->LockText(), Model::TextKey::Get("NoMoreHeroTrain"));
+    EXPECT_FALSE(detail->Shows("Btn_Summon"));
+
+    Own(Aldric, HeroStatus::Normal, 40, 5);
+    detail->SelectItem(Aldric);
+    detail->UpdateUI();
+    EXPECT_TRUE(detail->Shows("Group_Lock"));
+    EXPECT_EQ(detail->LockText(), TextKey::Get("NoMoreHeroTrain"));
     EXPECT_FALSE(detail->Shows("Btn_Summon"));
 
     // Marching below the next rank's level: no action button.
@@ -258,11 +272,6 @@ TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {
     detail->SelectItem(Brenna);
     EXPECT_FALSE(detail->Shows("Btn_Summon"));
     EXPECT_FALSE(detail->Shows("Group_Lock"));
-
-    // Not owned: summon.
-    detail->SelectItem(Corvin);
-    EXPECT_TRUE(detail->Shows("Btn_Summon"));
-    EXPECT_EQ(detail->ActionText(), Model::TextKey::Get("UITextBtnHeroSummon"));
 
     // Another family's job: the jump button, which selects the job's family.
     QueueFor(Corvin, 600);
@@ -277,7 +286,7 @@ TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {
 }
 
 TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {
-    auto* detail = Open<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
     ASSERT_NE(detail, nullptr);
     Own(Aldric, HeroStatus::Normal, 10, 2);
     detail->OpenPopup(Aldric);
@@ -291,7 +300,7 @@ TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {
     EXPECT_FALSE(detail->Skill(2)->TooltipEnabled());
     detail->HeroDetailMenu_OnClicked(Model::SkillData::Get(skills[2]));
     EXPECT_TRUE(popup->IsOpen);
-    EXPECT_EQ(popup->UnlockText(), Model::TextKey::Get("HeroSkillLockRank3"));
+    EXPECT_EQ(popup->UnlockText(), TextKey::Get("HeroSkillLockRank3"));
     EXPECT_EQ(popup->TitleText(), Model::SkillData::Get(skills[2])->Name());
     EXPECT_EQ(detail->Skill(0)->LevelText(), "Lv.10");
 }
@@ -380,10 +389,10 @@ TEST_F(HeroScreensTest, TheCouncilSeatsOpenBelowTheUnlockValueAndTheLevelWalkEnd
     }
     EXPECT_TRUE(seats[0]->PlusShown());
     EXPECT_FALSE(seats[0]->LockShown());
-    EXPECT_EQ(seats[0]->NoticeText(), Model::TextKey::Get("UITextHeroNominateSlotlock"));
+    EXPECT_EQ(seats[0]->NoticeText(), TextKey::Get("UITextHeroNominateSlotlock"));
     for (int k : {1, 4, 5})
         EXPECT_TRUE(seats[k]->LockShown()) << "seat " << k;
-    EXPECT_EQ(seats[5]->NoticeText(), Model::TextKey::Get("UITextHeroNominateSlotUnlockVIP"));
+    EXPECT_EQ(seats[5]->NoticeText(), TextKey::Get("UITextHeroNominateSlotUnlockVIP"));
     // No hall level opens seat 3: the walk ends (at the hall's last level) without a level.
     EXPECT_EQ(Client::HeroNominationItem::UnlockLevel(3), 0);
 
@@ -468,7 +477,7 @@ TEST_F(HeroScreensTest, TheDungeonChoiceMovesWhenTheChosenHeroIsCaptured) {
 }
 
 TEST_F(HeroScreensTest, ARankThreeHeroUsesGemSlotsZeroToTwo) {
-    auto* detail = Open<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
     ASSERT_NE(detail, nullptr);
     auto hero = Own(Aldric, HeroStatus::Normal, 20, 3);
     hero->AddGem(HuntGem, 1);
@@ -552,7 +561,7 @@ TEST_F(HeroScreensTest, TheJewelBoxShowsNineGemsInSevenRows) {
     EXPECT_EQ(filled(rows[3]), 0);
 
     // Folding: the same cell twice folds, another cell of the row moves the pointer, one row unfolded.
-    auto* box = Open<Client::UIGemInventoryPopup>(Client::UIGemInventoryPopup::AssetPath);
+    auto* box = OpenPopup<Client::UIGemInventoryPopup>(Client::UIGemInventoryPopup::AssetPath);
     ASSERT_NE(box, nullptr);
     box->OpenPopupMenu();
     ASSERT_EQ(box->Rows().size(), 7u);
