@@ -127,7 +127,7 @@ protected:
               "UI_Prefabs/Hero/JewelBox", "UI_Prefabs/Inventory/InventoryList_ContentItem",
               "UI_Prefabs/Academy/Academy_SkillContent_Group", "UI_Prefabs/Troop/Popup_TroopHero",
               "UI_Prefabs/Troop/Troop_HeroSelect", "UI_Prefabs/Dungeon/Dungeon_HeroList",
-              "UI_Prefabs/Common/Popup_Basic"})
+              "UI_Prefabs/Common/Popup_Basic", "UI_Prefabs/Academy/Popup_Academy_Skill_GetNow"})
             AddSampleTemplate(path);
         Client::RegisterHeroScreens();
         Client::HudScreenFactories::ConnectSceneServices();
@@ -544,11 +544,11 @@ TEST_F(HeroScreensTest, StrengtheningTakesFiveGemsPerGemOrFourBesideAnEquippedOn
 TEST_F(HeroScreensTest, TheJewelBoxShowsNineGemsInSevenRows) {
     std::vector<std::shared_ptr<Model::Item>> gems = {Gem(HuntGem, 5), Gem(HuntGemTop, 12)};
     for (int i = 0; i < 9; ++i)
-        gems.push_back(Gem(FirstBoxGem + i * 10, 5));
+        gems.push_back(Gem(FirstBoxGem + i, 5));
     ScopedTables more;
     more.Extend<Model::Item>("Item", gems);
     for (int i = 0; i < 9; ++i)
-        User().Inventory().AddItem(FirstBoxGem + i * 10, 1);
+        User().Inventory().AddItem(FirstBoxGem + i, 1);
     const auto rows = Client::UIGemInventoryPopup::GetData(nullptr, nullptr);
     ASSERT_EQ(rows.size(), 7u);
     const auto filled = [](const auto& row) {
