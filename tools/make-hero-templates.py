@@ -85,11 +85,12 @@ def scroll(name, r, vertical=True, spacing=8):
 
 
 def thumbnail(name="Hero_Thumbnail", r=None):
+    # The frames are drawn first: the sample art's frames are filled shapes behind the face.
     return node(name, r or rect((140, 140)), None, [
-        node("Hero_Face", FILL, None, [pic("Bg", "UI_Hero/HeroFace_bg01", FILL),
-                                       pic("Face_Img", "UI_Hero/Hero_Aldric", rect((120, 120)))]),
         pic("Frame_Normal", "UI_Hero/Frame_Normal", FILL),
         pic("Frame_Rare", "UI_Hero/Frame_Rare", FILL, active=False),
+        node("Hero_Face", rect((124, 124)), None, [pic("Bg", "UI_Hero/HeroFace_bg01", FILL),
+                                                  pic("Face_Img", "UI_Hero/Hero_Aldric", rect((110, 110)))]),
         pic("Img_Prisoner", "UI_Hero/Icon_Prisoner", rect((50, 50), (40, 40)), active=False),
         pic("Img_Reinforce", "UI_Hero/Icon_RankUp", rect((50, 50), (40, 40)), active=False),
         pic("Img_Lock", "UI_Hero/Icon_Lock", rect((60, 60)), active=False),

@@ -584,6 +584,8 @@ void HeroPopupMenu::UpdateUI() {
     SortHallOrder(dataList);
     RefreshRows();
     RefreshHeroCount();
+    // Laid out once shown: the rows may have been made while the screen was closed.
+    HeroUI::Relayout(content.Get());
 }
 
 void HeroPopupMenu::RefreshRows() {

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/hall/HeroThumbnail.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
@@ -26,6 +28,9 @@ TEST_F(HeroHallWindowTest, TheFirstRowShowsItsHerosPortrait) {
     for (const char* path : {Client::HeroPopupMenu::AssetPath, Client::HeroPopupMenu::RowPath})
         AddSampleTemplate(path);
     LoadSampleAtlas("spriteatlas.ui_hero");
+    // What the first family's summon costs, so that its row is summonable (not greyed).
+    Hub().LoggedInUser().Inventory().IncreaseResource(Model::Resource(10'000, 10'000, 10'000, 10'000));
+    Hub().LoggedInUser().Inventory().AddItem(1700002, 50);
     auto* screen = UI().LoadPopupUI<Client::HeroPopupMenu>(Client::HeroPopupMenu::AssetPath,
                                                            CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(screen, nullptr);
