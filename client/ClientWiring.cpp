@@ -15,6 +15,8 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "battle/UIBattleReplay.h"
+#include "battle/UIParticipants.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -34,6 +36,7 @@
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
+#include "heroes/hall/HeroScreens.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -372,6 +375,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterMiniGameScreens();
     RegisterCraftJobs();
     RegisterLordScreens(HudScreenFactories::Current());
+    RegisterHeroScreens();
+    // The battle replay's hero portraits and skill tooltip are the hero screens'.
+    UIHero::ThumbnailBinder() = &BindHeroThumbnail;
+    UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
+    UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();

@@ -58,6 +58,12 @@ public:
     virtual void AdoptTreatment(IProcessorAfterInvoker* invoker) = 0;
     // Collects the finished job of the building key.
     virtual void CompleteQueue(std::int32_t buildingKey) = 0;
+    // The hall of heroes' jobs (HeroJobKind: summon 0, rank-up 1, revive 2) through the kinds the hero
+    // screens register; a target of 0 adopts the player's hero queue. Nothing where no manager runs them.
+    virtual void StartHeroJob(IProcessorAfterInvoker* invoker, std::int32_t kind, std::int32_t targetID) {}
+    // The running job of the building key ended for gold, or cancelled.
+    virtual void ShortenQueue(std::int32_t buildingKey) {}
+    virtual void CancelQueue(std::int32_t buildingKey) {}
 };
 
 // The installed manager.

@@ -7,6 +7,7 @@
 // ends (a troop parade, the wake-up cycle, the soulstone's death). Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/animation/AnimationAssist.h"
@@ -177,13 +178,20 @@ private:
 };
 
 // The hero hall and the forge: queue buildings whose jobs the hero and forge screens start and follow.
+// The hall's one job is the player's hero queue (a summon, a rank-up or a revive of the queue's target
+// family); its kinds are the hero screens' (CityHeroJobs). The hall has no demolition job.
 class HallOfHeroModel : public QueueBuildingModel {
 public:
-    void InitializeQueue() override {}
-    std::string GetQueueingName() const override { return {}; }
-    std::string GetDemolitionQueueingName() const override { return {}; }
-    std::string GetShortenName(std::int32_t, std::int32_t) const override { return {}; }
-    std::string GetShortenDesc(std::int32_t, std::int32_t) const override { return {}; }
+    // Re-attaches the stored hero job: a summon while its family is not owned, a revive of a dead hero,
+    // else a rank-up; no request is sent.
+    void InitializeQueue() override;
+    std::string GetQueueingName() const override;
+    // Throws CityInvalidBuildingKey.
+    std::string GetDemolitionQueueingName() const override;
+    std::string GetShortenName(std::int32_t, std::int32_t) const override;
+    std::string GetShortenDesc(std::int32_t, std::int32_t) const override;
+    // The handle the hero screens read the hall through (stored with the hero controller).
+    std::shared_ptr<void> HeroHallHandle();
 };
 
 // The forge: the player's one craft at a time. It re-attaches a stored craft when the city is shown (no

@@ -163,7 +163,8 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
             if (scene == nullptr) return;
             if (Controller::GameController* game = Hub()) {
                 auto* hall = dynamic_cast<HallOfHeroModel*>(model);
-                game->Hero().SetHeroModel(nullptr, hall != nullptr ? hall->BuildingKey() : 0);
+                game->Hero().SetHeroModel(hall != nullptr ? hall->HeroHallHandle() : nullptr,
+                                          hall != nullptr ? hall->BuildingKey() : 0);
             }
             scene->OpenCityScreen(screen, model, false);
         };

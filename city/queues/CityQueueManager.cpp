@@ -9,6 +9,7 @@
 #include "core/scene/Scheduler.h"
 #include "data/Item.h"
 #include "engine/Ref.h"
+#include "hud/HeroHall.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
@@ -224,6 +225,18 @@ void CityQueueManager::StartCraft(IProcessorAfterInvoker* invoker, int32_t targe
     StartQueue(
         invoker,
         [&](int32_t key) { return std::make_shared<FeatureJobQueueProcessor>(key, maker(key, ingredients)); },
+        targetID, 0, EndStep::FinishQueue);
+}
+
+void CityQueueManager::StartHeroJob(IProcessorAfterInvoker* invoker, int32_t kind, int32_t targetID) {
+    const CityHeroJobs::Maker& maker = CityHeroJobs::Make();
+    if (!maker) throw InvalidOperationException("No hero job kind is registered.");
+    StartQueue(
+        invoker,
+        [&](int32_t key) {
+            return std::make_shared<FeatureJobQueueProcessor>(key,
+                                                              maker(static_cast<HeroJobKind>(kind), key));
+        },
         targetID, 0, EndStep::FinishQueue);
 }
 

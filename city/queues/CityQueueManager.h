@@ -88,13 +88,16 @@ public:
     void ShortenQueue(int32_t buildingKey, int32_t itemID, int32_t count);
     // For gold: the task moves by the remaining time read before the payment and fires at the
     // scheduler's next run.
-    void ShortenQueue(int32_t buildingKey);
+    void ShortenQueue(int32_t buildingKey) override;
     // A registered job (matched by queue id) shortened by a number of seconds; nothing when none holds it.
     void ShortenQueue(const std::shared_ptr<Model::CityQueue>& cityQueue, int32_t reduceTime);
     // Alliance help: each held job named in queueIDs is shortened once.
     void SupportQueueAll(const std::vector<int32_t>& queueIDs, int32_t shortenTime,
                          const std::string& supporterName);
-    void CancelQueue(int32_t buildingKey);
+    void CancelQueue(int32_t buildingKey) override;
+    // The hero job kinds registered with CityHeroJobs (an InvalidOperationException without them); each
+    // stops at finished and waits for its hero's collection.
+    void StartHeroJob(IProcessorAfterInvoker* invoker, int32_t kind, int32_t targetID) override;
     void FinishQueue(int32_t buildingKey);
     void DemolitionQueue(int32_t buildingKey);
     void FinishAndComplete(int32_t buildingKey);

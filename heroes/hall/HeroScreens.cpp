@@ -1,0 +1,102 @@
+#include "heroes/hall/HeroScreens.h"
+
+#include "controllers/GameController.h"
+#include "controllers/HeroController.h"
+#include "engine/Ref.h"
+#include "heroes/forge/HeroGemSlot.h"
+#include "heroes/hall/HeroCollectorEffectUI.h"
+#include "heroes/hall/HeroDetailMenu.h"
+#include "heroes/hall/HeroNomination.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "heroes/hall/HeroQueueProcessors.h"
+#include "heroes/hall/HeroSkillSetter.h"
+#include "heroes/hall/HeroThumbnail.h"
+#include "hud/HudScreenFactories.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+Motor::Ref<HeroSkillTooltip>& ReplayTooltip() {
+    static Motor::Ref<HeroSkillTooltip> tooltip;
+    return tooltip;
+}
+
+void OpenCollectorEffect(Controller::HeroEffectType type, std::int32_t heroID) {
+    if (!UIManager::Verify()) return;
+    if (auto* effect = UIManager::Instance()->LoadUI<HeroCollectorEffectUI>(HeroCollectorEffectUI::AssetPath))
+        effect->Initialize(static_cast<HeroCollectorEffectUI::EffectType>(type), heroID);
+}
+
+// The tooltip type and the hero-gained effect, once the UI manager and the hub exist.
+void Install() {
+    static Motor::Ref<UIManager> installedOn;
+    if (UIManager::Verify() && installedOn.Get() != UIManager::Instance()) {
+        installedOn = UIManager::Instance();
+        UIManager::Instance()->SetHeroSkillTooltipType<UIHeroSkillTooltip>();
+    }
+    if (Controller::GameController::Verify()) {
+        auto& heroes = Controller::GameController::Instance()->Hero();
+        if (!heroes.LoadCollectorEffect) heroes.LoadCollectorEffect = &OpenCollectorEffect;
+    }
+}
+
+template <class T> Motor::Component* Made(const HudScreenLoad& load) {
+    Install();
+    return HudScreenFactories::Load<T>(load);
+}
+
+} // namespace
+
+void RegisterHeroScreens() {
+    RegisterHeroJobs();
+    HudScreenFactories& factories = HudScreenFactories::Current();
+    if (!factories.Has("HeroPopupMenu"))
+        factories.Register("HeroPopupMenu", [](const HudScreenLoad& load) -> Motor::Component* {
+            Install();
+            HeroPopupMenu* screen = HudScreenFactories::Load<HeroPopupMenu>(load);
+            if (screen != nullptr) screen->InitializeLayout();
+            return screen;
+        });
+    if (!factories.Has("HeroDetailMenu")) factories.Register("HeroDetailMenu", &Made<HeroDetailMenu>);
+    if (!factories.Has("HeroNominationPopup"))
+        factories.Register("HeroNominationPopup", &Made<HeroNominationPopup>);
+    if (!factories.Has("HeroEquipGemPopup"))
+        factories.Register("HeroEquipGemPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            // Made once for the scene and kept closed until a slot opens it.
+            Install();
+            HudScreenLoad closed = load;
+            closed.kind = HudScreenLoadKind::Popup;
+            return HudScreenFactories::Load<HeroEquipGemPopup>(closed);
+        });
+    if (!factories.Has("UIHeroLockedSkillPopup"))
+        factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
+    Install();
+}
+
+void BindHeroThumbnail(Motor::Transform* node, std::int32_t familyID, std::int32_t level, std::int32_t rank) {
+    if (node == nullptr) return;
+    HeroThumbnail* thumbnail = node->GetComponent<HeroThumbnail>();
+    if (thumbnail == nullptr) thumbnail = node->gameObject()->AddComponent<HeroThumbnail>();
+    thumbnail->SetData(familyID);
+    thumbnail->SetLevel(level);
+    thumbnail->SetRank(rank);
+}
+
+void OpenHeroSkillTooltip(std::int32_t familyID, const std::shared_ptr<const Model::SkillData>& skill,
+                          Motor::Transform* at) {
+    if (!UIManager::Verify()) return;
+    HeroSkillTooltip* tooltip = ReplayTooltip().Get();
+    if (tooltip == nullptr) {
+        tooltip = UIManager::Instance()->LoadUI<HeroSkillTooltip>(HeroSkillTooltip::AssetPath);
+        ReplayTooltip() = tooltip;
+    }
+    if (tooltip != nullptr) tooltip->InitWithAttach(familyID, skill, at);
+}
+
+void CloseHeroSkillTooltip() {
+    if (HeroSkillTooltip* tooltip = ReplayTooltip().Get()) tooltip->ClosePopupMenu();
+}
+
+} // namespace Tarnwick::Skarvo::Client

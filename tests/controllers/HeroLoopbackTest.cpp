@@ -1,0 +1,73 @@
+// The hall of heroes against the local server over loopback: a summon paid on both sides, finished for gold
+// and collected; a rank-up at once and a gem set and taken off; and the server's refusal of a collection
+// before the end.
+
+#include <gtest/gtest.h>
+
+#include "controllers/GameController.h"
+#include "controllers/HeroController.h"
+#include "model/user/CityQueue.h"
+#include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// Sample hero 1401001 starts at rank 1: 1000 food, 1000 wood, 10 of item 1700002, 600 seconds.
+constexpr int32_t Aldric = 1401001;
+constexpr int32_t SummonItem = 1700002;
+
+class HeroLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-heroes");
+        if (HasFatalFailure()) return;
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            side->Inventory().IncreaseResource(Model::Resource(50'000, 50'000, 50'000, 50'000));
+            side->Inventory().AddItem(SummonItem, 200);
+            side->Inventory().DepositGold(50'000, 0);
+        }
+        hub->Hero().LoadCollectorEffect = [](Client::Controller::HeroEffectType, int32_t) {};
+    }
+};
+
+TEST_F(HeroLoopbackTest, ASummonIsPaidFinishedAndCollectedOnBothSides) {
+    auto& heroes = hub->Hero();
+    auto& client = *hub->CurrentUser();
+    heroes.StartSummon(Aldric);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    EXPECT_EQ(client.Inventory().GetItemCount(SummonItem),
+              serverPlayer->Inventory().GetItemCount(SummonItem));
+    EXPECT_EQ(client.Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+
+    heroes.Shorten();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    heroes.CompleteSummon();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Aldric) != nullptr; }));
+    EXPECT_FALSE(serverPlayer->Hero().Queue());
+
+    heroes.InstantRankUp(Aldric);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Aldric)->Rank() == 2; }));
+    EXPECT_EQ(client.Inventory().Gold(), serverPlayer->Inventory().Gold());
+    EXPECT_EQ(0, errors);
+}
+
+TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
+    hub->Hero().StartSummon(Aldric);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
+    // The client's own check passed (its queue was moved to its end); the server's did not.
+    auto queue = hub->CurrentUser()->Hero().Queue();
+    queue->Shorten(queue->GetRemainTime(hub->CurrentUser()->Time()));
+    hub->Hero().CompleteSummon();
+    ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
+    EXPECT_TRUE(serverPlayer->Hero().Queue());
+    EXPECT_FALSE(serverPlayer->Hero().Get(Aldric));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,16 @@
+#pragma once
+
+// The hero routes of the local world ("hero/..." and "item/StrengthenGem"), by the game's own rules on the
+// server's copy of the player: a summon, rank-up or revive pays its cost and runs as the player's one hero
+// queue, gold finishes it, a cancel refunds half, its completion after the end gains, ranks up or revives
+// the hero; the instant forms pay items and gold (a revive only its items) and apply at once; experience
+// items, gems on a hero, gem strengthening and the council change the copy as the client does. A request
+// the rules refuse is answered with the game's error code and changes nothing. Server thread only.
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalGameServer;
+
+void InstallHeroRoutes(LocalGameServer& server);
+
+} // namespace Tarnwick::Skarvo::Tools
