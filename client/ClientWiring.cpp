@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "alliance/AllianceUIBind.h"
-#include "battle/BattleReplayScene.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
@@ -16,6 +15,7 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "battle/BattleReplayScene.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"

@@ -28,8 +28,7 @@ void AbstractMailUI::LoadComponent() {
         button->SetAction([this](void*, EventArgs<>&) { OnDeleteMail(); });
     }
     // The back button keeps the mail box as it is and plays no cancel sound.
-    if (Button* back = BackButton())
-        back->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(false); });
+    if (Button* back = BackButton()) back->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(false); });
 }
 
 void AbstractMailUI::Show(const MailPtr& shown, std::any content) {

@@ -36,7 +36,8 @@ void MailBoxPopupMenu::Bind() {
             } else {
                 auto* item = child->gameObject()->GetOrAddComponent<UIMailCategoryListItem>();
                 item->SetGame(game);
-                item->Initialize(static_cast<MailCategory>(i), [this](MailCategory category) { ShowMailList(category); });
+                item->Initialize(static_cast<MailCategory>(i),
+                                 [this](MailCategory category) { ShowMailList(category); });
                 mailCategoryItems.emplace_back(item);
             }
         }
@@ -56,7 +57,8 @@ void MailBoxPopupMenu::Bind() {
         }
         if (Motor::Transform* bottom = FindChild("Bottom", panel)) {
             bottom->gameObject()->SetActive(true);
-            if (Button* all = FindButton("Btn_1", bottom)) all->SetAction([this](void*, EventArgs<>&) { OnOpenAll(); });
+            if (Button* all = FindButton("Btn_1", bottom))
+                all->SetAction([this](void*, EventArgs<>&) { OnOpenAll(); });
             if (Button* all = FindButton("Btn_2", bottom))
                 all->SetAction([this](void*, EventArgs<>&) { OnDeleteAll(); });
         }
@@ -128,16 +130,18 @@ void MailBoxPopupMenu::UpdateMailList(MailList mailList) {
     if (!mailList.empty()) {
         if (category == MailCategory::Unread || category == MailCategory::Scout) {
             for (auto& [scouter, ids] : controller.Mail().ScoutedMailIDList()) {
-                auto entry = std::make_shared<UIMailItemFactor>(std::make_shared<std::vector<int64_t>>(ids), click,
-                                                                reload);
+                auto entry = std::make_shared<UIMailItemFactor>(std::make_shared<std::vector<int64_t>>(ids),
+                                                                click, reload);
                 const auto first = entry->Mail(controller);
-                if (category == MailCategory::Unread && (!first || first->ReceiverStatus() == MailStatus::Read))
+                if (category == MailCategory::Unread &&
+                    (!first || first->ReceiverStatus() == MailStatus::Read))
                     continue;
                 mailDataList->push_back(std::move(entry));
             }
-            mailList.erase(std::remove_if(mailList.begin(), mailList.end(),
-                                          [](const MailPtr& mail) { return mail->ScoutedReport() != nullptr; }),
-                           mailList.end());
+            mailList.erase(
+                std::remove_if(mailList.begin(), mailList.end(),
+                               [](const MailPtr& mail) { return mail->ScoutedReport() != nullptr; }),
+                mailList.end());
         }
         for (const auto& mail : mailList)
             mailDataList->push_back(std::make_shared<UIMailItemFactor>(mail->ID(), click, reload));
@@ -193,7 +197,8 @@ void MailBoxPopupMenu::OnSwipingStart(const UIMailItemFactorPtr& data) {
 std::vector<int64_t> MailBoxPopupMenu::AllMailIDs() const {
     std::vector<int64_t> ids;
     for (const auto& entry : *mailDataList)
-        if (entry && entry->MailIDList) ids.insert(ids.end(), entry->MailIDList->begin(), entry->MailIDList->end());
+        if (entry && entry->MailIDList)
+            ids.insert(ids.end(), entry->MailIDList->begin(), entry->MailIDList->end());
     return ids;
 }
 

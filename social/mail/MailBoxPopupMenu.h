@@ -52,12 +52,16 @@ public:
     MailCategory CurrentCategory = MailCategory::Unread;
     std::function<void()> OpenOldMailCleanPopupAction;
     std::function<void(const MailPtr& mail)> OnClickMail;
-    void SetClikcMailEvent(std::function<void(const MailPtr& mail)> handler) { OnClickMail = std::move(handler); }
+    void SetClikcMailEvent(std::function<void(const MailPtr& mail)> handler) {
+        OnClickMail = std::move(handler);
+    }
 
     MailBoxOpenDepth OpenDepth() const { return openDepth; }
     const std::shared_ptr<std::vector<UIMailItemFactorPtr>>& MailDataList() const { return mailDataList; }
     UIMailList* MailScrollRect() const { return mailScrollRect.Get(); }
-    const std::vector<Motor::Ref<UIMailCategroyListBaseItem>>& CategoryItems() const { return mailCategoryItems; }
+    const std::vector<Motor::Ref<UIMailCategroyListBaseItem>>& CategoryItems() const {
+        return mailCategoryItems;
+    }
 
 private:
     Controller::GameController& Game() const;

@@ -79,7 +79,9 @@ UIPVPBattleReportPopupMenu* MailBoxUIBind::PvpPopup() {
     if (UIPVPBattleReportPopupMenu* made = pvpPopup.Get()) return made;
     UIPVPBattleReportPopupMenu* popup = Made(pvpPopup, UIPVPBattleReportPopupMenu::AssetPath, true);
     if (popup != nullptr)
-        popup->DetailOpen = [this](const MailPtr& mail, const GroupPtr& group) { OnOpenBattleDetail(mail, group); };
+        popup->DetailOpen = [this](const MailPtr& mail, const GroupPtr& group) {
+            OnOpenBattleDetail(mail, group);
+        };
     return popup;
 }
 
@@ -87,7 +89,9 @@ UIHellGateReportPopup* MailBoxUIBind::HellGatePopup() {
     if (UIHellGateReportPopup* made = hellGatePopup.Get()) return made;
     UIHellGateReportPopup* popup = Made(hellGatePopup, UIHellGateReportPopup::AssetPath, true);
     if (popup != nullptr) {
-        popup->DetailOpen = [this](const MailPtr& mail, const GroupPtr& group) { OnOpenBattleDetail(mail, group); };
+        popup->DetailOpen = [this](const MailPtr& mail, const GroupPtr& group) {
+            OnOpenBattleDetail(mail, group);
+        };
         popup->HellGateDetailOpen = [this](const MailPtr& mail) { OnOpenHellGateDetail(mail); };
     }
     return popup;
@@ -176,7 +180,8 @@ void MailBoxUIBind::OnDetailMailView(const MailPtr& mail) {
         if (mail->CaptiveReturnedNotice())
             if (auto* popup = CaptiveReturnedMessagePopup()) popup->Show(mail);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -54,7 +54,7 @@ public:
     static void Register(HudScreenFactories& factories);
 
     void RequestUI() override;
-    void InitGatherReportPopup();
+    void InitGatherReportPopup() override;
     // The popup of a mail of the player's own box, by its category and content.
     void OnDetailMailView(const MailPtr& mail);
     // A report shared in a chat message: scout and battle reports only.

@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/MailController.h"
 #include "controllers/WorldController.h"
+#include "data/HeroFamily.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
@@ -16,7 +17,6 @@
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
-#include "data/HeroFamily.h"
 #include "model/records/Mail.h"
 #include "model/user/GatheringReport.h"
 #include "model/user/User.h"
@@ -64,7 +64,8 @@ DateTime ModelNow(Controller::GameController& game) {
 void MailRewardListItem::OnEnter(const std::shared_ptr<RewardScrollData>& data) {
     Data = data;
     if (!data) return;
-    if (Image* icon = FindImage("Icon", transform()); icon != nullptr && data->Icon) icon->SetImage(data->Icon);
+    if (Image* icon = FindImage("Icon", transform()); icon != nullptr && data->Icon)
+        icon->SetImage(data->Icon);
     SetText(FindLabel("Name", transform()), data->Name);
     SetText(FindLabel("Num", transform()), UITextExtension::AsCommaString(data->Count));
 }
@@ -92,7 +93,8 @@ void SystemMessagePopup::LoadComponent() {
     sentTimeLabel = FindLabel("Date", transform());
     if (Motor::Transform* body = FindChild("TextBody_Scroll View/Viewport/Content", transform()))
         contentLabel = FindLabel("Text", body);
-    if (Motor::Transform* group = FindChild("Group", transform())) confirmButtonLabel = FindLabel("Text", group);
+    if (Motor::Transform* group = FindChild("Group", transform()))
+        confirmButtonLabel = FindLabel("Text", group);
     portrait = FindChild("UserProfileImage", transform());
     SetTitle(Localization::Translator::Get("Message"));
 }
@@ -193,8 +195,9 @@ void CaptiveReturnedMessagePopupMenu::UpdateUI(const MailPtr& shown) {
     const std::string sender = shown->SenderName().value_or(std::string());
     const bool executed = message->Type() == Model::Mails::CaptiveReturnedMessage::MailType::Executed;
     SetTitle(TextKey::Get(executed ? "UITextReportTitleHeroExecution" : "UITextReportTitleHeroDischarge"));
-    SetSubTitle(TextKey::Get(executed ? "UITextReportMessageHeroExecution" : "UITextReportMessageHeroDischarge",
-                             {heroName, sender}));
+    SetSubTitle(
+        TextKey::Get(executed ? "UITextReportMessageHeroExecution" : "UITextReportMessageHeroDischarge",
+                     {heroName, sender}));
     SetContent(message->Message().value_or(std::string()));
     SetSenderName(sender);
     ShowPlayerPortrait(portrait.Get(), shown->IconIndex());
@@ -210,8 +213,10 @@ void AllianceInvitationMailPopup::LoadComponent() {
         allianceShortNameLabel = FindLabel("Text1", title);
     allianceNameLabel = FindLabel("Text 2", transform());
     if (Motor::Transform* node = FindChild("Military_01", transform())) powerLabel = FindLabel("Text", node);
-    if (Motor::Transform* node = FindChild("Military_02", transform())) memberCountLabel = FindLabel("Text", node);
-    if (Motor::Transform* node = FindChild("Military_03", transform())) languageLabel = FindLabel("Text", node);
+    if (Motor::Transform* node = FindChild("Military_02", transform()))
+        memberCountLabel = FindLabel("Text", node);
+    if (Motor::Transform* node = FindChild("Military_03", transform()))
+        languageLabel = FindLabel("Text", node);
     timeLabel = FindLabel("Time_Text", transform());
     contentLabel = FindLabel("Invite_Text", transform());
     flagLink = FindChild("Box3/Guild_Content/Flag_Link", transform());
@@ -236,7 +241,8 @@ void AllianceInvitationMailPopup::UpdateUI(const MailPtr& shown) {
     SetText(masterLevelLabel.Get(), "Lv." + std::to_string(notice->MasterLevel()));
     SetText(languageLabel.Get(), Localization::ToString(notice->LanguageCode()));
     SetText(timeLabel.Get(), UITextExtension::AsTimeText(ModelNow(Game()) - shown->SendTime()));
-    SetText(contentLabel.Get(), TextKey::Get("AllianceInviteMailBody", {notice->Name().value_or(std::string())}));
+    SetText(contentLabel.Get(),
+            TextKey::Get("AllianceInviteMailBody", {notice->Name().value_or(std::string())}));
     ShowPlayerPortrait(portrait.Get(), notice->MasterModelNumber());
     if (Motor::Transform* link = flagLink.Get())
         if (auto* flag = FindChild<UIAllianceFlagPreset>(link); flag != nullptr && notice->Flag())
@@ -250,8 +256,8 @@ void AllianceInvitationMailPopup::OnClickReject() {
     auto& game = Game();
     game.Alliance().RefuseInvitation(notice.AllianceID(), shown->ID());
     if (game.Presenter().ShowToast)
-        game.Presenter().ShowToast(Model::ToastTrait::AllianceInviteRefuse, notice.Name().value_or(std::string()),
-                                   std::string(), 0);
+        game.Presenter().ShowToast(Model::ToastTrait::AllianceInviteRefuse,
+                                   notice.Name().value_or(std::string()), std::string(), 0);
     ClosePopupMenu(true);
 }
 
@@ -296,11 +302,12 @@ void UIGatherReportListItem::OnEnter(const GatherReportDataPtr& data) {
     Data = data;
     if (!data) return;
     SetText(nameLabel.Get(), data->Title);
-    SetText(locationLabel.Get(), "(" + std::to_string(data->Coordinate.X) + ", " +
-                                     std::to_string(data->Coordinate.Y) + ")");
+    SetText(locationLabel.Get(),
+            "(" + std::to_string(data->Coordinate.X) + ", " + std::to_string(data->Coordinate.Y) + ")");
     const bool gold = data->Type == Model::ResourceType::Invalid;
-    SetText(amountLabel.Get(), Localization::Translator::Get(
-                                   "$$채집 획득 : {0}", {UITextExtension::AsCommaString(gold ? data->Gold : data->Amount)}));
+    SetText(amountLabel.Get(),
+            Localization::Translator::Get(
+                "$$채집 획득 : {0}", {UITextExtension::AsCommaString(gold ? data->Gold : data->Amount)}));
     if (Image* image = icon.Get())
         image->SetImage(gold ? AssetAssist::LoadGoldIcon() : AssetAssist::LoadResourceIcon(data->Type));
     SetText(timeLabel.Get(), TimeText(data->CompleteTime));
@@ -348,8 +355,8 @@ void UIPopupGatherReport::Init() {
         const int64_t seconds = std::max<int64_t>(0, (now - report->SendTime()) / 1000);
         rows->push_back(std::make_shared<GatherReportData>(
             tile ? tile->Name() : std::string("???"), report->Coordinate().X, report->Coordinate().Y,
-            report->Amount(), static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)), report->ResourceType(),
-            report->Gold()));
+            report->Amount(), static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)),
+            report->ResourceType(), report->Gold()));
     }
     if (rows->empty()) return;
     if (auto* list = scroll.Get()) list->InitData(rows);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/TimeSpan.h"
-#include "model/world/Coordinate.h"
 #include "data/ResourceType.h"
+#include "model/world/Coordinate.h"
 #include "social/mail/AbstractMailUI.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -154,7 +154,8 @@ private:
     void Bind();
     bool bound = false;
     UICache<LoopScrollRect<GatherReportDataPtr>> scroll;
-    std::shared_ptr<std::vector<GatherReportDataPtr>> rows = std::make_shared<std::vector<GatherReportDataPtr>>();
+    std::shared_ptr<std::vector<GatherReportDataPtr>> rows =
+        std::make_shared<std::vector<GatherReportDataPtr>>();
     Controller::GameController* game = nullptr;
 };
 

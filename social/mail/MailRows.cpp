@@ -174,9 +174,9 @@ MailListItem::Look MailListItem::LookOf(const Mail& mail, int32_t userID) {
                                                  : "UITextReportSubTitleDefenseSucceeded");
                 look.Icon = won ? "Icon_Mail_Defeat" : "Icon_Mail_Win";
             } else {
-                look.SubTitle =
-                    TextKey::Get(won ? "UITextReportSubTitleAttackSucceeded" : "UITextReportSubTitleAttackFailed",
-                                 {TargetName(*report, won)});
+                look.SubTitle = TextKey::Get(won ? "UITextReportSubTitleAttackSucceeded"
+                                                 : "UITextReportSubTitleAttackFailed",
+                                             {TargetName(*report, won)});
                 look.Icon = won ? "Icon_Mail_Win" : "Icon_Mail_Defeat";
             }
         }
@@ -208,7 +208,8 @@ MailListItem::Look MailListItem::LookOf(const Mail& mail, int32_t userID) {
             const std::string name = monster ? monster->Name() : std::string("???");
             const bool won = hunt->BattleResult()->Won();
             look = {TextKey::Get("UITextReportTitleBattlePvE"),
-                    TextKey::Get(won ? "UITextReportSubTitleHuntingSucceeded" : "UITextReportSubTitleHuntingFailed",
+                    TextKey::Get(won ? "UITextReportSubTitleHuntingSucceeded"
+                                     : "UITextReportSubTitleHuntingFailed",
                                  {name}),
                     won ? "Icon_Mail_Win" : "Icon_Mail_Defeat"};
         }
@@ -217,14 +218,16 @@ MailListItem::Look MailListItem::LookOf(const Mail& mail, int32_t userID) {
         if (const auto& dungeon = mail.DungeonReport()) {
             const auto row = Model::Dungeon::Get(dungeon->DungeonID());
             look = {TextKey::Get("UITextReportTitleDungeon"),
-                    TextKey::Get("UITextReportSubTitleDungeon", {row ? row->Level() : 0}), "Icon_Mail_GiftBox"};
+                    TextKey::Get("UITextReportSubTitleDungeon", {row ? row->Level() : 0}),
+                    "Icon_Mail_GiftBox"};
         }
         break;
     case MailCategory::Alliance:
         if (mail.GetContentTrait() == MailContentTrait::AllianceStatus) {
             if (const auto& notice = mail.AllianceStatusMessage())
                 look = {TextKey::Get(Text(notice->Title())),
-                        NoticeText(notice->ContentKey(), notice->ContentArgumentList()), "Icon_Mail_Alliance_Flag"};
+                        NoticeText(notice->ContentKey(), notice->ContentArgumentList()),
+                        "Icon_Mail_Alliance_Flag"};
         } else if (mail.GetContentTrait() == MailContentTrait::AllianceInvitation) {
             look = {TextKey::Get("UITextReportTitleAllianceInvitation"),
                     TextKey::Get("UITextReportDescAllianceInvitation"), "Icon_Mail_Alliance_Invite"};
@@ -237,10 +240,18 @@ MailListItem::Look MailListItem::LookOf(const Mail& mail, int32_t userID) {
             look.SubTitle = NoticeText(notice->ContentKey(), notice->ContentArgumentList());
         }
         switch (mail.GetContentTrait()) {
-        case MailContentTrait::ThroneGift: look.Icon = "Icon_Mail_DungeonReport"; break;
-        case MailContentTrait::ThroneTitle: look.Icon = "Icon_Mail_System2"; break;
-        case MailContentTrait::Auction: look.Icon = "Icon_Mail_Auction"; break;
-        default: look.Icon = "Icon_Mail_System"; break;
+        case MailContentTrait::ThroneGift:
+            look.Icon = "Icon_Mail_DungeonReport";
+            break;
+        case MailContentTrait::ThroneTitle:
+            look.Icon = "Icon_Mail_System2";
+            break;
+        case MailContentTrait::Auction:
+            look.Icon = "Icon_Mail_Auction";
+            break;
+        default:
+            look.Icon = "Icon_Mail_System";
+            break;
         }
         break;
     case MailCategory::Message:
@@ -248,11 +259,13 @@ MailListItem::Look MailListItem::LookOf(const Mail& mail, int32_t userID) {
             const auto hero = Model::HeroFamily::Get(captive->HeroFamilyID());
             const std::string name = hero ? hero->Name() : std::string("???");
             const bool executed = captive->Type() == Model::Mails::CaptiveReturnedMessage::MailType::Executed;
-            look = {TextKey::Get(executed ? "UITextReportTitleHeroExecution" : "UITextReportTitleHeroDischarge"),
-                    TextKey::Get(executed ? "HeroExecuted" : "HeroReleased", {name}), ""};
+            look = {
+                TextKey::Get(executed ? "UITextReportTitleHeroExecution" : "UITextReportTitleHeroDischarge"),
+                TextKey::Get(executed ? "HeroExecuted" : "HeroReleased", {name}), ""};
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return look;
 }
@@ -324,7 +337,8 @@ void MailListItem::Read() {
     if (Data)
         if (const auto mail = Data->Mail(Game())) mail->SetReceiverStatus(MailStatus::Read);
     ShowPart(unreadIcon.Get(), false);
-    if (UISwipingToSlideImage* swiping = swipingImage.Get()) swiping->SetMaxOpenSize(showDeleteButtonOnlyXPosition);
+    if (UISwipingToSlideImage* swiping = swipingImage.Get())
+        swiping->SetMaxOpenSize(showDeleteButtonOnlyXPosition);
 }
 
 void MailListItem::OnClickReadButton() {
@@ -340,7 +354,8 @@ void MailListItem::OnClickDeleteButton() {
     const auto mail = entry->Mail(Game());
     if (mail && mail->Reward() && !mail->IsRewardReceived()) {
         if (Game().Presenter().ShowToast)
-            Game().Presenter().ShowToast(Model::ToastTrait::NoDeleteMailWithItem, std::string(), std::string(), 0);
+            Game().Presenter().ShowToast(Model::ToastTrait::NoDeleteMailWithItem, std::string(),
+                                         std::string(), 0);
         return;
     }
     Game().Mail().Delete(entry->MailID());

@@ -36,12 +36,12 @@ PVPBattleInformationFactor::PVPBattleInformationFactor(
       AliveTroopCount(aliveTroopCount), LostPower(Negated(lostPower)), FlagShapeID(flagShapeID),
       FlagColorID(flagColorID), FlagMarkID(flagMarkID) {}
 
-std::shared_ptr<PVPBattleInformationFactor> PVPBattleInformationFactor::ThroneDefender(bool won, int32_t monsterID) {
+std::shared_ptr<PVPBattleInformationFactor> PVPBattleInformationFactor::ThroneDefender(bool won,
+                                                                                       int32_t monsterID) {
     const auto monster = Model::Monster::Get(monsterID);
     if (!monster) return nullptr;
-    auto factor = std::make_shared<PVPBattleInformationFactor>(monster->Name(), 0, 0, 0,
-                                                               Model::World::Coordinate(598, 598), 1, 0, 1, 0, 0,
-                                                               1, 0, 0, 0, 0);
+    auto factor = std::make_shared<PVPBattleInformationFactor>(
+        monster->Name(), 0, 0, 0, Model::World::Coordinate(598, 598), 1, 0, 1, 0, 0, 1, 0, 0, 0, 0);
     factor->ThroneDefenderIconName = "Profile_Bahamut";
     if (!won) {
         factor->LostPower = Negated(monster->BattlePower());
@@ -74,7 +74,8 @@ void UIPVPBattleReportInformation::Bind() {
         Motor::Transform* node = FindChild(group, transform());
         return node != nullptr ? FindLabel("Num", node) : nullptr;
     };
-    if (Motor::Transform* loss = FindChild("Group_Loss", transform())) lostBattlePower = FindLabel("Text", loss);
+    if (Motor::Transform* loss = FindChild("Group_Loss", transform()))
+        lostBattlePower = FindLabel("Text", loss);
     participantCount = numberUnder("Group_1");
     heroCount = numberUnder("Group_2");
     totalTroopCount = numberUnder("Group_3");
@@ -99,7 +100,8 @@ void UIPVPBattleReportInformation::SetInformation(const std::shared_ptr<PVPBattl
     Bind();
     factor = shown;
     if (!factor) return;
-    const std::string level = Localization::Translator::Get("$$Lv.{0} {1}", {factor->BuildingLevel, factor->Name});
+    const std::string level =
+        Localization::Translator::Get("$$Lv.{0} {1}", {factor->BuildingLevel, factor->Name});
     if (!factor->ThroneDefenderIconName.empty())
         SetText(levelAndName.Get(), factor->Name);
     else

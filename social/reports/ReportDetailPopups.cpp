@@ -44,11 +44,12 @@ std::string Number(int32_t value) {
 }
 
 // A count of a troop table, 0 (logged) when the table lacks the troop.
-int32_t CountIn(const std::shared_ptr<Model::Mails::BattleUser::TroopMap>& table, int32_t troopID, const char* what) {
+int32_t CountIn(const std::shared_ptr<Model::Mails::BattleUser::TroopMap>& table, int32_t troopID,
+                const char* what) {
     int32_t count = 0;
     if (table && table->TryGetValue(troopID, count)) return count;
-    LogAssist::Error(std::string("====== Error - UIPVPDetailBattleReportPopupMenu - (no ") + what + " count of troop " +
-                     std::to_string(troopID) + ")");
+    LogAssist::Error(std::string("====== Error - UIPVPDetailBattleReportPopupMenu - (no ") + what +
+                     " count of troop " + std::to_string(troopID) + ")");
     return 0;
 }
 
@@ -103,7 +104,8 @@ void AbstractReportDetailPopupMenu::LoadComponent() {
     }
     if (Motor::Transform* player = playerInfo.Get()) {
         lostPowerTransform = FindChild("Group_Loss", player);
-        if (Motor::Transform* loss = lostPowerTransform.Get()) lostPowerLabel = FindLabel("Text_Location", loss);
+        if (Motor::Transform* loss = lostPowerTransform.Get())
+            lostPowerLabel = FindLabel("Text_Location", loss);
     }
     if (Motor::Transform* strip = userList.Get()) {
         auto* scroll = FindChild<ReportPopupUserScroll>(strip);
@@ -174,8 +176,9 @@ void AbstractReportDetailPopupMenu::SetPlayerCoordinate(Model::World::Coordinate
     if (Button* search = FindButton("Group_Search", player)) {
         SetText(FindLabel("Text_Location", search->transform()),
                 std::to_string(coordinate.X) + "." + std::to_string(coordinate.Y));
-        search->SetAction(
-            [coordinate](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(coordinate); });
+        search->SetAction([coordinate](void*, EventArgs<>&) {
+            SceneHelper::Content::MoveToWorldWithCoordinate(coordinate);
+        });
     }
 }
 
@@ -193,7 +196,8 @@ void AbstractReportDetailPopupMenu::RedrawUserRows() {
 void ScoutPopupMenu::LoadComponent() {
     AbstractReportDetailPopupMenu::LoadComponent();
     if (Motor::Transform* bar = allianceShareTransform.Get())
-        if (Button* share = FindButton("Btn_2", bar)) share->SetAction([this](void*, EventArgs<>&) { OnShareReport(); });
+        if (Button* share = FindButton("Btn_2", bar))
+            share->SetAction([this](void*, EventArgs<>&) { OnShareReport(); });
 }
 
 void ScoutPopupMenu::SetupVisible() {
@@ -219,8 +223,9 @@ bool ScoutPopupMenu::CanShowReinforcements() const {
 std::vector<std::shared_ptr<Model::Mails::ScoutedUser>> ScoutPopupMenu::GetScoutedUsers() const {
     std::vector<std::shared_ptr<Model::Mails::ScoutedUser>> users;
     if (!report) return users;
-    const auto& list = IsCityReport() ? (report->ScoutedCity() ? report->ScoutedCity()->Reinforcements() : nullptr)
-                                      : report->ScoutedUsers();
+    const auto& list = IsCityReport()
+                           ? (report->ScoutedCity() ? report->ScoutedCity()->Reinforcements() : nullptr)
+                           : report->ScoutedUsers();
     if (list)
         for (const auto& user : *list)
             if (user) users.push_back(user);
@@ -325,8 +330,8 @@ void ScoutPopupMenu::SelectUser(const DetailReportUserDataPtr& data) {
 
 void ScoutPopupMenu::UpdateUserInfo() {
     const bool any = selectedCity || selectedUser;
-    for (Motor::Transform* section : {playerInfo.Get(), resourceInfo.Get(), militaryInfo.Get(), heroList.Get(),
-                                      buffList.Get()})
+    for (Motor::Transform* section :
+         {playerInfo.Get(), resourceInfo.Get(), militaryInfo.Get(), heroList.Get(), buffList.Get()})
         ShowSection(section, any);
     if (!any) return;
     const bool owner = IsSelectedCityOwner();
@@ -402,7 +407,8 @@ void ScoutPopupMenu::UpdateUserInfo() {
         }
     }
     // Heroes.
-    const bool showHeroes = CheckStatus(target ? WatchableLevel::ShowTargetHero : WatchableLevel::ShowReinforcementHero);
+    const bool showHeroes =
+        CheckStatus(target ? WatchableLevel::ShowTargetHero : WatchableLevel::ShowReinforcementHero);
     ClearContents(heroList.Get());
     if (!showHeroes) {
         SetHeroUnidentified();
@@ -424,7 +430,8 @@ void ScoutPopupMenu::OnShareReport() {
     const auto& user = Game().CurrentUser();
     if (!user || user->Alliance().AllianceID() == 0) {
         if (Game().Presenter().ShowToast)
-            Game().Presenter().ShowToast(Model::ToastTrait::NoJoinAllianceChat, std::string(), std::string(), 0);
+            Game().Presenter().ShowToast(Model::ToastTrait::NoJoinAllianceChat, std::string(), std::string(),
+                                         0);
         return;
     }
     if (Mail()) Game().Chat().SendShareSoutReport(Mail()->ID());
@@ -435,7 +442,7 @@ void ScoutPopupMenu::OnShareReport() {
 void UIPVPDetailBattleReportPopupMenu::LoadComponent() {
     AbstractReportDetailPopupMenu::LoadComponent();
     if (Motor::Transform* block = totalTroopInfo.Get())
-        if (Motor::Transform* contents = FindChild("Text_Bg/Contents", block)) {
+        if (Motor::Transform* contents = block->Find("Contents/Text_Bg/Contents")) {
             auto number = [this, contents](const char* group) -> Label* {
                 Motor::Transform* node = contents->Find(group);
                 return node != nullptr ? FindLabel("Num", node) : nullptr;
@@ -447,7 +454,8 @@ void UIPVPDetailBattleReportPopupMenu::LoadComponent() {
         }
     if (Motor::Transform* survived = FindChild("Group_5", transform()))
         survivedTroopCountLabel = FindLabel("Num", survived);
-    if (Motor::Transform* list = eachTroopInfoTransform.Get()) eachTroopListTransform = list->Find("Contents");
+    if (Motor::Transform* list = eachTroopInfoTransform.Get())
+        eachTroopListTransform = list->Find("Contents");
 }
 
 void UIPVPDetailBattleReportPopupMenu::SetupVisible() {
@@ -467,7 +475,8 @@ void UIPVPDetailBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
         if (const auto& gate = shown->HellGateReport())
             Select(*gate);
         else
-            LogAssist::Error("====== Error - UIPVPDetailBattleReportPopupMenu - (no side and no hell gate report)");
+            LogAssist::Error(
+                "====== Error - UIPVPDetailBattleReportPopupMenu - (no side and no hell gate report)");
         return;
     }
     std::vector<std::shared_ptr<Model::Mails::BattleUser>> users;
@@ -515,7 +524,8 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
     SetPlayerCoordinate(user.Coordinate());
     ShowPlayerPortrait(playerInfo.Get(), user.IconIndex());
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(user.LostPower()));
-    SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(), user.KilledCount());
+    SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(),
+                             user.KilledCount());
     ClearContents(heroList.Get());
     SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
     ClearEachTroopInfoList();
@@ -523,7 +533,8 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
         std::vector<std::pair<int32_t, int32_t>> troops(totals->begin(), totals->end());
         auto key = [](int32_t troopID) {
             const auto troop = Model::Troop::Get(troopID);
-            return std::make_pair(troop ? -troop->Tier() : 0, troop ? static_cast<int32_t>(troop->Category()) : 0);
+            return std::make_pair(troop ? -troop->Tier() : 0,
+                                  troop ? static_cast<int32_t>(troop->Category()) : 0);
         };
         std::stable_sort(troops.begin(), troops.end(),
                          [&](const auto& a, const auto& b) { return key(a.first) < key(b.first); });
@@ -575,8 +586,8 @@ void UIPVPDetailBattleReportPopupMenu::ClearEachTroopInfoList() {
     }
 }
 
-void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t total, int32_t wounded, int32_t dead,
-                                                    int32_t killed) {
+void UIPVPDetailBattleReportPopupMenu::AddTroopInfo(int32_t troopID, int32_t total, int32_t wounded,
+                                                    int32_t dead, int32_t killed) {
     Motor::Transform* list = eachTroopListTransform.Get();
     if (list == nullptr) return;
     Motor::Transform* row = AssetAssist::Instantiate(TroopRowPath, list);

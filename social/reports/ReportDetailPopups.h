@@ -43,7 +43,8 @@ struct DetailReportUserData {
 };
 using DetailReportUserDataPtr = std::shared_ptr<DetailReportUserData>;
 
-class DetailReportUserListItem : public ListItem<DetailReportUserDataPtr>, public Motor::IPointerClickHandler {
+class DetailReportUserListItem : public ListItem<DetailReportUserDataPtr>,
+                                 public Motor::IPointerClickHandler {
 public:
     static constexpr const char* Path = "UI_Prefabs/Mail/Player_Item";
     DetailReportUserListItem() = default;

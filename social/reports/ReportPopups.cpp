@@ -92,11 +92,13 @@ void ReportRewardListItem::OnEnter(const ReportRewardRowPtr& data) {
 
 // ---- A hunt ----
 
-PVEBattleReportFactor::PVEBattleReportFactor(int32_t monsterID, int32_t surviveTroopCount, int32_t dieTroopCount,
-                                             int32_t woundTroopCount, int32_t lossBattlePowerCount,
-                                             std::string territoryName, int32_t rewardExp)
-    : Monster(Model::Monster::Get(monsterID)), rewardLordExp(rewardExp), TerritoryName(std::move(territoryName)),
-      SurviveTroopCount(surviveTroopCount), DieTroopCount(dieTroopCount), WoundTroopCount(woundTroopCount),
+PVEBattleReportFactor::PVEBattleReportFactor(int32_t monsterID, int32_t surviveTroopCount,
+                                             int32_t dieTroopCount, int32_t woundTroopCount,
+                                             int32_t lossBattlePowerCount, std::string territoryName,
+                                             int32_t rewardExp)
+    : Monster(Model::Monster::Get(monsterID)), rewardLordExp(rewardExp),
+      TerritoryName(std::move(territoryName)), SurviveTroopCount(surviveTroopCount),
+      DieTroopCount(dieTroopCount), WoundTroopCount(woundTroopCount),
       LossBattlePowerCount(lossBattlePowerCount) {}
 
 int32_t PVEBattleReportFactor::RewardLordExp(const Controller::GameController& game) const {
@@ -109,7 +111,8 @@ int32_t PVEBattleReportFactor::RewardLordExp(const Controller::GameController& g
 
 void UIPVEBattleReportPopupMenu::LoadComponent() {
     AbstractMailUI::LoadComponent();
-    if (Motor::Transform* image = FindChild("Img_Monster", transform())) image->gameObject()->SetActive(false);
+    if (Motor::Transform* image = FindChild("Img_Monster", transform()))
+        image->gameObject()->SetActive(false);
     if (Motor::Transform* group = FindChild("Group", transform())) {
         if (Motor::Transform* title = FindChild("Group_Title", group)) titleLabel = FindLabel("Text", title);
         if (Motor::Transform* top = FindChild("Group_Top", group)) {
@@ -125,7 +128,8 @@ void UIPVEBattleReportPopupMenu::LoadComponent() {
             woundTroopCount = FindLabel("Injury_Num", mid);
         }
         if (Motor::Transform* content = FindChild("Group_Content", group)) {
-            if (auto* list = ListOn<ReportRewardList>(*this, content, "UI_Prefabs/Monster/Monster_Info_Item")) {
+            if (auto* list =
+                    ListOn<ReportRewardList>(*this, content, "UI_Prefabs/Monster/Monster_Info_Item")) {
                 list->SetRowType<ReportRewardListItem>();
                 rewardList = list;
             }
@@ -137,7 +141,8 @@ void UIPVEBattleReportPopupMenu::LoadComponent() {
     if (Button* location = FindButton("Location", transform())) {
         if (Motor::Transform* icon = FindChild("Icon", location->transform()))
             coordinateLabel = FindLabel("Text_Location", icon);
-        location->SetAction([this](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(coordinate); });
+        location->SetAction(
+            [this](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(coordinate); });
     }
     if (Motor::Transform* buttons = FindChild("Btn_Set/Text_Bg", transform())) {
         if (Button* replay = FindButton("Btn_Replay", buttons)) {
@@ -160,7 +165,8 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     }
     const auto& result = *hunt->BattleResult();
     PVEBattleReportFactor factor(result.OpponentID(), result.RemainingCount(), result.DeadCount(),
-                                 result.WoundedCount(), result.LostPower(), result.TerritoryName(), hunt->RewardExp());
+                                 result.WoundedCount(), result.LostPower(), result.TerritoryName(),
+                                 hunt->RewardExp());
     coordinate = hunt->Coordinate();
     SetText(coordinateLabel.Get(), Location(coordinate, ","));
     if (!factor.Monster) {
@@ -170,7 +176,8 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     ShowPart(victory, result.Won());
     ShowPart(defeat, !result.Won());
     const auto& user = Game().CurrentUser();
-    SetText(time.Get(), UITextExtension::AsTimeText((user ? user->Now() : shown->SendTime()) - shown->SendTime()));
+    SetText(time.Get(),
+            UITextExtension::AsTimeText((user ? user->Now() : shown->SendTime()) - shown->SendTime()));
     SetText(titleLabel.Get(), factor.Monster->Name());
     SetText(territoryName.Get(), factor.TerritoryName);
     SetText(battlePower.Get(), UITextExtension::AsCommaString(factor.Monster->BattlePower()));
@@ -196,7 +203,8 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
             auto row = std::make_shared<ReportRewardRow>();
             row->ItemID = itemID;
             row->Count = count;
-            row->FirstKill = std::find(firstKillIDs.begin(), firstKillIDs.end(), itemID) != firstKillIDs.end();
+            row->FirstKill =
+                std::find(firstKillIDs.begin(), firstKillIDs.end(), itemID) != firstKillIDs.end();
             if (row->FirstKill)
                 rewardItems->insert(rewardItems->begin() + static_cast<std::ptrdiff_t>(front++), row);
             else
@@ -244,7 +252,8 @@ void UIHellGateReportPopup::LoadComponent() {
     if (Motor::Transform* buttons = FindChild("Btn_Set/Text_Bg", transform())) {
         if (Button* replay = FindButton("Btn_Replay", buttons))
             replay->SetAction([this](void*, EventArgs<>&) { OnClickReplayButton(); });
-        if (Button* healing = FindButton("Btn_Healing", buttons)) healing->SetAction([](void*, EventArgs<>&) {});
+        if (Button* healing = FindButton("Btn_Healing", buttons))
+            healing->SetAction([](void*, EventArgs<>&) {});
     }
     if (auto* list = ListOn<ReportRewardList>(*this, transform(), "UI_Prefabs/Monster/Monster_Info_Item")) {
         list->SetRowType<ReportRewardListItem>();
@@ -270,14 +279,15 @@ void UIHellGateReportPopup::ShowBattleReport(const HellGateReport& report) {
         if (ally) {
             const auto& leader = ally->RepresentativeUser();
             factor = std::make_shared<PVPBattleInformationFactor>(
-                leader ? leader->Name().value_or(std::string()) : std::string("???"), leader ? leader->AllianceID() : 0,
-                leader ? leader->IconIndex() : 0, leader ? leader->CastleLevel() : 0,
+                leader ? leader->Name().value_or(std::string()) : std::string("???"),
+                leader ? leader->AllianceID() : 0, leader ? leader->IconIndex() : 0,
+                leader ? leader->CastleLevel() : 0,
                 leader ? leader->Coordinate() : Model::World::Coordinate(),
                 ally->Users() ? ally->Users()->Count() : 0, ally->HeroCount(), ally->TotalTroopCount(),
                 ally->DeadCount(), ally->WounedCount(), ally->RemainCount(), ally->LostPower(), 0, 0, 0);
         } else {
-            factor = std::make_shared<PVPBattleInformationFactor>("???", 0, 0, 0, Model::World::Coordinate(), -1, -1,
-                                                                  -1, -1, -1, -1, -1, 0, 0, 0);
+            factor = std::make_shared<PVPBattleInformationFactor>("???", 0, 0, 0, Model::World::Coordinate(),
+                                                                  -1, -1, -1, -1, -1, -1, -1, 0, 0, 0);
         }
         panel->SetInformation(factor);
     }
@@ -285,9 +295,9 @@ void UIHellGateReportPopup::ShowBattleReport(const HellGateReport& report) {
     if (UIPVPBattleReportInformation* panel = opponentInformation.Get()) {
         panel->SetOffense(false);
         panel->SetInformation(std::make_shared<PVPBattleInformationFactor>(
-            gate ? gate->Name() : std::string("???"), 0, 0, gate ? gate->Level() : 0, report.HellGateCoordinate(), 1,
-            0, report.HellGateTotalTroopCount(), report.HellGateDeadCount(), 0, report.HellGateRemainCount(),
-            report.HellGateLostPower(), 0, 0, 0));
+            gate ? gate->Name() : std::string("???"), 0, 0, gate ? gate->Level() : 0,
+            report.HellGateCoordinate(), 1, 0, report.HellGateTotalTroopCount(), report.HellGateDeadCount(),
+            0, report.HellGateRemainCount(), report.HellGateLostPower(), 0, 0, 0));
     }
     if (user) {
         ShowPart(spiritDescription, user->SpiritMaximum());
@@ -306,7 +316,8 @@ void UIHellGateReportPopup::ShowBattleReport(const HellGateReport& report) {
             }
         };
         const auto& first = report.FirstKillUserIDs();
-        if (first && std::find(first->begin(), first->end(), me) != first->end()) add(gate->FirstKillReward(), true);
+        if (first && std::find(first->begin(), first->end(), me) != first->end())
+            add(gate->FirstKillReward(), true);
         add(gate->BaseReward(), false);
     }
     if (ReportRewardList* list = rewardScroll.Get()) list->InitData(rewards);
@@ -344,8 +355,8 @@ void DungeonReportMenu::LoadComponent() {
     if (Motor::Transform* box = FindChild("Group_Box", content)) {
         if (Motor::Transform* users = FindChild("Group2_UserList", box)) {
             groupUserList = users;
-            if (auto* list =
-                    ListOn<LoopScrollRect<DungeonBattlePlayerPtr>>(*this, users, "UI_Prefabs/Mail/DungeonPlayerList_Item")) {
+            if (auto* list = ListOn<LoopScrollRect<DungeonBattlePlayerPtr>>(
+                    *this, users, "UI_Prefabs/Mail/DungeonPlayerList_Item")) {
                 list->SetRowType<UIBattlePlayerListItem>();
                 battlePlayerScroll = list;
             }
@@ -365,7 +376,8 @@ void DungeonReportMenu::LoadComponent() {
         if (Motor::Transform* bg = FindChild("Text_Bg", defeated)) {
             userPanel = FindChild("User_Link", bg);
             monsterPanel = FindChild("Monster_Profile", bg);
-            if (Motor::Transform* monster = monsterPanel.Get()) bossMonsterTag = FindChild("Boss_Text", monster);
+            if (Motor::Transform* monster = monsterPanel.Get())
+                bossMonsterTag = FindChild("Boss_Text", monster);
             defeatedName = FindLabel("Name", bg);
         }
     }
@@ -494,9 +506,11 @@ void ScoutedListItem::OnEnter(const ScoutedListDataPtr& data) {
     if (group != nullptr) {
         SetText(FindLabel("Time", group), mail->SendTime().ToString());
         if (Button* location = FindButton("Group_Location", group)) {
-            SetText(FindLabel("Text_Location", location->transform()), Location(report.ScoutUserCoordinate(), "."));
+            SetText(FindLabel("Text_Location", location->transform()),
+                    Location(report.ScoutUserCoordinate(), "."));
             const auto at = report.ScoutUserCoordinate();
-            location->SetAction([at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
+            location->SetAction(
+                [at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
         }
     }
     if (scouted != nullptr) {
@@ -505,7 +519,8 @@ void ScoutedListItem::OnEnter(const ScoutedListDataPtr& data) {
             SetText(FindLabel("Text_Location", location->transform()),
                     Location(report.ScoutedUserCoordinate(), "."));
             const auto at = report.ScoutedUserCoordinate();
-            location->SetAction([at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
+            location->SetAction(
+                [at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
         }
     }
 }
@@ -522,8 +537,8 @@ void ScoutedPopup::Awake() {
 void ScoutedPopup::Bind() {
     if (bound) return;
     bound = true;
-    if (auto* list = ListOn<LoopScrollRect<ScoutedListDataPtr>>(*this, transform(),
-                                                               "UI_Prefabs/Mail/Battle_Report_Scout_UserItem")) {
+    if (auto* list = ListOn<LoopScrollRect<ScoutedListDataPtr>>(
+            *this, transform(), "UI_Prefabs/Mail/Battle_Report_Scout_UserItem")) {
         list->SetRowType<ScoutedListItem>();
         scroll = list;
     }

@@ -81,11 +81,12 @@ private:
     int64_t battleID = 0;
     bool battleSuccess = false;
     Model::World::Coordinate coordinate;
-    UICache<Label> titleLabel, territoryName, battlePower, experiencePoint, time, coordinateLabel, totalTroopCount,
-        dieTroopCount, surviveTroopCount, lossBattlePowerCount, woundTroopCount;
+    UICache<Label> titleLabel, territoryName, battlePower, experiencePoint, time, coordinateLabel,
+        totalTroopCount, dieTroopCount, surviveTroopCount, lossBattlePowerCount, woundTroopCount;
     UICache<Motor::Transform> firstKill, victory, defeat;
     UICache<ReportRewardList> rewardList;
-    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewardItems = std::make_shared<std::vector<ReportRewardRowPtr>>();
+    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewardItems =
+        std::make_shared<std::vector<ReportRewardRowPtr>>();
 };
 
 // ---- A hell gate ----
@@ -113,7 +114,8 @@ private:
     UICache<Label> spiritCount;
     UICache<UIPVPBattleReportInformation> allyInformation, opponentInformation;
     UICache<ReportRewardList> rewardScroll;
-    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewards = std::make_shared<std::vector<ReportRewardRowPtr>>();
+    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewards =
+        std::make_shared<std::vector<ReportRewardRowPtr>>();
 };
 
 // ---- A dungeon march ----
@@ -157,7 +159,8 @@ private:
     UICache<ReportRewardList> rewardScroll;
     std::shared_ptr<std::vector<DungeonBattlePlayerPtr>> players =
         std::make_shared<std::vector<DungeonBattlePlayerPtr>>();
-    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewards = std::make_shared<std::vector<ReportRewardRowPtr>>();
+    std::shared_ptr<std::vector<ReportRewardRowPtr>> rewards =
+        std::make_shared<std::vector<ReportRewardRowPtr>>();
 };
 
 // ---- Scouted by ----
@@ -197,7 +200,8 @@ private:
     void Bind();
     bool bound = false;
     UICache<LoopScrollRect<ScoutedListDataPtr>> scroll;
-    std::shared_ptr<std::vector<ScoutedListDataPtr>> rows = std::make_shared<std::vector<ScoutedListDataPtr>>();
+    std::shared_ptr<std::vector<ScoutedListDataPtr>> rows =
+        std::make_shared<std::vector<ScoutedListDataPtr>>();
     Controller::GameController* game = nullptr;
 };
 

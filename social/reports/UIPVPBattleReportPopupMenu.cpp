@@ -55,11 +55,12 @@ std::shared_ptr<PVPBattleInformationFactor> PlayerPanel(const BattleUserGroup& g
 
 // The side's panel when its group is missing: every count unknown.
 std::shared_ptr<PVPBattleInformationFactor> UnknownPanel() {
-    return std::make_shared<PVPBattleInformationFactor>("???", 0, 0, 0, Model::World::Coordinate(), -1, -1, -1,
-                                                        -1, -1, -1, -1, 0, 0, 0);
+    return std::make_shared<PVPBattleInformationFactor>("???", 0, 0, 0, Model::World::Coordinate(), -1, -1,
+                                                        -1, -1, -1, -1, -1, 0, 0, 0);
 }
 
-std::shared_ptr<PVPBattleInformationFactor> PanelOf(const UIPVPBattleReportPopupMenu::GroupPtr& group, bool known) {
+std::shared_ptr<PVPBattleInformationFactor> PanelOf(const UIPVPBattleReportPopupMenu::GroupPtr& group,
+                                                    bool known) {
     if (!group) {
         LogAssist::Error("====== Error - UIPVPBattleReportPopupMenu - (a side of the report is missing)");
         return UnknownPanel();
@@ -67,14 +68,16 @@ std::shared_ptr<PVPBattleInformationFactor> PanelOf(const UIPVPBattleReportPopup
     return PlayerPanel(*group, known);
 }
 
-std::shared_ptr<PVPBattleInformationFactor> BuildingPanel(const BattleReport& report, const Model::AllianceBuilding& building,
-                                                          const UIPVPBattleReportPopupMenu::GroupPtr& counts) {
+std::shared_ptr<PVPBattleInformationFactor>
+BuildingPanel(const BattleReport& report, const Model::AllianceBuilding& building,
+              const UIPVPBattleReportPopupMenu::GroupPtr& counts) {
     const int32_t users = counts && counts->Users() ? static_cast<int32_t>(counts->Users()->Count()) : 0;
     return std::make_shared<PVPBattleInformationFactor>(
         building.Name(), report.DefeatAllianceID(), 0, building.Level(), report.AllianceBuildingCoordinate(),
         counts ? users : 0, counts ? counts->HeroCount() : 0, counts ? counts->TotalTroopCount() : 0,
-        counts ? counts->DeadCount() : 0, counts ? counts->WounedCount() : 0, counts ? counts->RemainCount() : 0,
-        counts ? counts->LostPower() : 0, report.FlagShapeID(), report.FlagColorID(), report.FlagMarkID());
+        counts ? counts->DeadCount() : 0, counts ? counts->WounedCount() : 0,
+        counts ? counts->RemainCount() : 0, counts ? counts->LostPower() : 0, report.FlagShapeID(),
+        report.FlagColorID(), report.FlagMarkID());
 }
 
 } // namespace
@@ -222,7 +225,8 @@ void UIPVPBattleReportPopupMenu::ShowBattleReport(const BattleReport& report) {
     const bool detailsKnown = throne || !isOffense || !gap;
 
     const bool plainTile = report.TileFamilyID() == 0;
-    if (Motor::GameObject* node = Node(resourceInformationTransform)) node->SetActive(detailsKnown && plainTile);
+    if (Motor::GameObject* node = Node(resourceInformationTransform))
+        node->SetActive(detailsKnown && plainTile);
     if (detailsKnown && plainTile) {
         const Model::Resource mine = ally ? ally->Resource() : Model::Resource();
         const Model::Resource total = report.Winner() ? report.Winner()->Resource() : Model::Resource();
@@ -253,7 +257,8 @@ void UIPVPBattleReportPopupMenu::ShowBattleReport(const BattleReport& report) {
     } else if (building) {
         if (isOffense) {
             SetAllyInformation(PanelOf(ally, true), true);
-            SetOpponentInformation(BuildingPanel(report, *building, report.Loser() ? opponent : nullptr), false);
+            SetOpponentInformation(BuildingPanel(report, *building, report.Loser() ? opponent : nullptr),
+                                   false);
             SetButtons(true);
             if (!report.Loser()) HideRightButton();
         } else {
@@ -282,9 +287,11 @@ void UIPVPBattleReportPopupMenu::ShowBattleReport(const BattleReport& report) {
     if (detailsKnown && plainTile && report.Captives() && captivesTransform.Get() != nullptr)
         for (const auto& captive : *report.Captives()) {
             if (!captive) continue;
-            Motor::Transform* item = AssetAssist::Instantiate("UI_Prefabs/Hero/Hero_Item", captivesTransform.Get());
+            Motor::Transform* item =
+                AssetAssist::Instantiate("UI_Prefabs/Hero/Hero_Item", captivesTransform.Get());
             if (item == nullptr) break;
-            if (Label* level = FindLabel("Level", item)) level->SetLabel("Lv." + std::to_string(captive->Level()));
+            if (Label* level = FindLabel("Level", item))
+                level->SetLabel("Lv." + std::to_string(captive->Level()));
         }
 
     if (const auto user = report.GetUser(owner)) {
@@ -336,7 +343,8 @@ void UIPVPBattleReportPopupMenu::SetOpponentInformation(
     }
 }
 
-void UIPVPBattleReportPopupMenu::SetMineTakeResourceCount(int32_t food, int32_t iron, int32_t wood, int32_t mana) {
+void UIPVPBattleReportPopupMenu::SetMineTakeResourceCount(int32_t food, int32_t iron, int32_t wood,
+                                                          int32_t mana) {
     if (auto* row = takeFoodInformation.Get()) row->SetMine(food);
     if (auto* row = takeIronInformation.Get()) row->SetMine(iron);
     if (auto* row = takeWoodInformation.Get()) row->SetMine(wood);
@@ -400,7 +408,8 @@ void UIPVPBattleReportPopupMenu::OnShareAlliance() {
     const auto& user = Game().CurrentUser();
     if (!user || user->Alliance().AllianceID() == 0) {
         if (Game().Presenter().ShowToast)
-            Game().Presenter().ShowToast(Model::ToastTrait::NoJoinAllianceChat, std::string(), std::string(), 0);
+            Game().Presenter().ShowToast(Model::ToastTrait::NoJoinAllianceChat, std::string(), std::string(),
+                                         0);
         return;
     }
     if (Mail()) Game().Chat().SendShareBattleReport(Mail()->ID(), true);

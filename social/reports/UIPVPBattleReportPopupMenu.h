@@ -63,7 +63,8 @@ private:
         captivesParentTransform, captivesTransform, targetHPTransform, lordBleedingHPTransform, replayButton,
         groupText;
     UICache<UIPVPBattleReportInformation> allyInformation, opponentInformation;
-    UICache<UIPVPTakeResorce> takeFoodInformation, takeWoodInformation, takeIronInformation, takeManaInformation;
+    UICache<UIPVPTakeResorce> takeFoodInformation, takeWoodInformation, takeIronInformation,
+        takeManaInformation;
     UICache<Label> spiritCountLabel, targetHPTitleLabel, targetHPLabel, lordBleedingHPLabel;
     GroupPtr ally, opponent;
     int64_t battleID = 0;

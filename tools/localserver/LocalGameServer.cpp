@@ -55,6 +55,7 @@
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
+#include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -430,6 +431,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
             SetUpMiniGamePlayer(*result->User);
+            SetUpMailPlayer(*result->User);
             players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
@@ -711,6 +713,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallPaymentRoutes(*this);
     InstallAllianceRoutes(*this);
+    InstallMailRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
