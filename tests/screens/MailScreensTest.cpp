@@ -77,7 +77,7 @@ protected:
         game->Presenter().CreateRewardPopup = [this](const std::string&,
                                                      const std::shared_ptr<const Model::Reward>& r,
                                                      const std::string&, int32_t) { rewards.push_back(r); };
-        bind = MailBoxUIBind::Load(CurrentScene().MainLayer()->transform(), Hub());
+        bind = MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
         ASSERT_NE(bind, nullptr);
     }
     void TearDown() override {
@@ -334,12 +334,15 @@ TEST_F(MailScreensTest, TheNoticeGrantsItsRewardOnceOnTheAnswerAndDeletingKeepsI
 }
 
 TEST_F(MailScreensTest, TheNoticeTimeFollowsTheClockWhileOpen) {
+    // The scheduler moves the player's model clock, as in the client.
+    TaskScheduler().SetUserAndStart(Hub().CurrentUser());
     auto mail = Stored(1, MailCategory::Event, true, 0, 50.0 / 60.0);
     auto* popup = bind->SystemMessage();
     popup->Show(mail);
     Frame();
     EXPECT_EQ(TextOf(popup, "Header/Date"), TextKey::Get("translateTimeBySec"));
     Advance(10);
+    Frame(); // the popup reads the clock the scheduler set in the frame before
     EXPECT_EQ(TextOf(popup, "Header/Date"), TextKey::Get("translateTimeByMin", {1}));
 }
 
