@@ -16,6 +16,7 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
+using Client::Controller::MailController;
 using Model::Mails::MailCategory;
 
 class MailLoopbackTest : public LoopbackLoginFixture {
