@@ -602,10 +602,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
-    SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
-        return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));
-    });
+    // The mail routes (the HUD asks for the unread counts when it opens) are the mail box's: InstallMailRoutes.
     // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
     // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
     // hold nothing, so the answer is an empty reward.
