@@ -54,8 +54,8 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
-#include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalMailRoutes.h"
+#include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -602,7 +602,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // The mail routes (the HUD asks for the unread counts when it opens) are the mail box's: InstallMailRoutes.
+    // The mail routes, the unread counts the HUD asks for included, are InstallMailRoutes's.
+
     // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
     // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
     // hold nothing, so the answer is an empty reward.
