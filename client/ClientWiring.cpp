@@ -17,6 +17,7 @@
 #include "app/startup/WebRequest.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
+#include "battle/BattleReplayScene.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -39,6 +40,7 @@
 #include "heroes/hall/HeroScreens.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/widgets/WidgetScreens.h"
 #include "minigame/MiniGameScreens.h"
 #include "model/records/LoginParameter.h"
@@ -52,6 +54,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
 #include "shop/ShopScreens.h"
+#include "social/SocialScreens.h"
+#include "social/reports/ReportReplay.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
@@ -243,6 +247,7 @@ void WireGame(GameController& game) {
     hooks.OpenSpinner = [] {
         if (LoadingSpinner* spinner = Spinner()) spinner->Open();
     };
+    SocialScreens::InstallHooks(game);
 
     Controller::GamePresenter& presenter = game.Presenter();
     // The error popup of an unhandled code; closing it tries to reconnect.
@@ -286,6 +291,23 @@ void WireGame(GameController& game) {
     presenter.ClearSpinner = [] {
         if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
     };
+}
+
+// The screens one feature opens for another, by name.
+ScreenOpeners& Openers() {
+    static ScreenOpeners openers;
+    return openers;
+}
+
+// The battle replay, as the report popups ask for it.
+void RegisterBattleReplay() {
+    if (Openers().Has(ReportReplay::ScreenName)) return;
+    Openers().Register(ReportReplay::ScreenName, [](const std::string& argument) {
+        const auto request = ReportReplay::Parse(argument);
+        GameController* game = LiveGame();
+        if (!request || game == nullptr) return;
+        BattleReplayScene::FetchAndEnter(*game, request->BattleID, request->Success, request->SceneName);
+    });
 }
 
 } // namespace
@@ -381,6 +403,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
     UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
     AllianceUIBind::Register(HudScreenFactories::Current());
+    SocialScreens::Register(HudScreenFactories::Current(), Openers());
+    RegisterBattleReplay();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

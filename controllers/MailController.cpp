@@ -121,13 +121,42 @@ void MailController::Read(int64_t id) {
 }
 
 void MailController::ReadList(const std::vector<int64_t>& ids) {
-    Wire::Send(game.Net(), Routes::Mail::ReadList, ids);
-    std::shared_ptr<Model::Reward> total;
+    std::vector<MailPtr> rewarded;
     for (const int64_t id : ids) {
         const auto mail = Find(id);
         if (!mail) continue;
         ReadMail(*mail);
-        if (!HasUntakenReward(*mail)) continue;
+        if (HasUntakenReward(*mail)) rewarded.push_back(mail);
+    }
+    // The rewards are the server's to hand out: they are granted on its answer, once.
+    auto request = Wire::Request<bool>(game.Net(), Routes::Mail::ReadList.Name, ids);
+    Wire::OnComplete<bool>(request, [this, rewarded = std::move(rewarded)](bool) { GrantRewards(rewarded); });
+}
+
+void MailController::AcquireReward(int64_t id, std::function<void(bool granted)> done) {
+    const auto mail = Find(id);
+    if (mail && !HasUntakenReward(*mail)) {
+        // Nothing left to take: no second grant, nothing asked.
+        if (done) done(false);
+        return;
+    }
+    auto request = Wire::Request<bool>(game.Net(), Routes::Mail::AcquireReward.Name, id);
+    Wire::OnComplete<bool>(request, [this, id, done = std::move(done)](bool) {
+        const auto taken = Find(id);
+        const bool granted = taken && HasUntakenReward(*taken);
+        if (granted) {
+            if (const auto& user = User()) user->Inventory().Reward(taken->Reward());
+            taken->SetIsRewardReceived(true);
+        }
+        if (done) done(granted);
+    });
+}
+
+void MailController::GrantRewards(const std::vector<MailPtr>& rewarded) {
+    std::shared_ptr<Model::Reward> total;
+    for (const auto& mail : rewarded) {
+        // A mail whose reward was taken while the answer was on its way is not paid twice.
+        if (!mail || !HasUntakenReward(*mail)) continue;
         if (!total) total = std::make_shared<Model::Reward>();
         total = *total + *mail->Reward();
         mail->SetIsRewardReceived(true);
@@ -136,14 +165,6 @@ void MailController::ReadList(const std::vector<int64_t>& ids) {
     if (game.Presenter().CreateRewardPopup)
         game.Presenter().CreateRewardPopup("Reward", total, std::string(), 0);
     if (const auto& user = User()) user->Inventory().Reward(*total);
-}
-
-void MailController::AcquireReward(int64_t id) {
-    Wire::Send(game.Net(), Routes::Mail::AcquireReward, id);
-    const auto mail = Find(id);
-    if (!mail) return;
-    if (const auto& user = User()) user->Inventory().Reward(mail->Reward());
-    mail->SetIsRewardReceived(true);
 }
 
 void MailController::Delete(int64_t id) {

@@ -60,8 +60,12 @@ public:
 
     // Sends: the store changes at once; ids that are not in the store still go out.
     void Read(int64_t id);
+    // Marks the mails read at once; the rewards not yet taken are granted on the server's answer, added
+    // into one reward popup.
     void ReadList(const std::vector<int64_t>& ids);
-    void AcquireReward(int64_t id);
+    // Asks for a mail's reward and grants it on the answer (`done` then learns whether it was granted). A
+    // mail whose reward was already taken asks nothing and grants nothing.
+    void AcquireReward(int64_t id, std::function<void(bool granted)> done = {});
     void Delete(int64_t id);
     void DeleteList(const std::vector<int64_t>& mailIds);
     // A negative week count fails with ArgumentOutOfRangeException before anything is sent.
@@ -90,6 +94,7 @@ public:
 
 private:
     bool HasRewardToTake(int64_t id) const;
+    void GrantRewards(const std::vector<MailPtr>& rewarded);
 
     GameController& game;
     std::map<MailCategory, MailDictionary> mails;

@@ -74,6 +74,8 @@ class IMailBoxUIBind {
 public:
     virtual ~IMailBoxUIBind() = default;
     virtual void RequestUI() = 0;
+    // The gathering reports waiting (the city's podium bubble): shown once, then cleared.
+    virtual void InitGatherReportPopup() {}
 };
 
 class IAllianceUIBind {

@@ -851,7 +851,9 @@ bool CityScene::HasCureCompleteTroops() {
     return clinic != nullptr && clinic->HasCureCompleteTroops;
 }
 
-void CityScene::OpenGatherReport() {}
+void CityScene::OpenGatherReport() {
+    if (auto* mail = ScreenOf<HudScreens::IMailBoxUIBind>(MailUI)) mail->InitGatherReportPopup();
+}
 
 void CityScene::OpenMainQuest() {
     CallQuestUI();

@@ -169,7 +169,7 @@ TEST_F(LoopbackEndToEndTest, TheUnreadMailCountsTheHudAsksForAreAnswered) {
     bool answered = false;
     game->Mail().UpdateCategroyUnreadCount([&] { answered = true; });
     ASSERT_TRUE(RunUntil([&] { return answered; }));
-    EXPECT_EQ(game->Mail().GetUnreadCounts(), 0);
+    EXPECT_GT(game->Mail().GetUnreadCounts(), 0) << "a new player has the sample box";
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(toasts.empty());
 }

@@ -96,11 +96,11 @@ TEST_F(MailTest, EachOperationSendsItsRouteWithItsArguments) {
          [](MailController& c) {
              c.ReadList({5, 6});
          },
-         false,
+         true,
          [](const RecordingFront::Call& call) {
              EXPECT_EQ(call.Arg<std::vector<int64_t>>(0), (std::vector<int64_t>{5, 6}));
          }},
-        {"mail/AcquireReward", [](MailController& c) { c.AcquireReward(5); }, false, id5},
+        {"mail/AcquireReward", [](MailController& c) { c.AcquireReward(5); }, true, id5},
         {"mail/delete", [](MailController& c) { c.Delete(5); }, false, id5},
         {"Mail/DeleteList", [](MailController& c) { c.DeleteList({5}); }, false,
          [](const RecordingFront::Call& call) {
@@ -302,23 +302,38 @@ TEST_F(MailTest, ReadingAListTakesTheSummedRewardsOnce) {
     taken->SetIsRewardReceived(true);
     Stored(4, MailCategory::Battle);
     Controller().ReadList({1, 2, 3, 4});
+    EXPECT_TRUE(popups.empty()) << "nothing is granted before the server answers";
+    EXPECT_EQ(RewardItems(), before);
+    EXPECT_EQ(a->ReceiverStatus(), MailStatus::Read) << "read at once";
+    const auto first = front->Last();
+    // A second open-all before the answer: both answers together grant each reward once.
+    Controller().ReadList({1, 2});
+    const auto second = front->Last();
+    front->Reply(first, std::any(true));
+    front->Reply(second, std::any(true));
+    Frame();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->Items()[RewardItem], 5);
     EXPECT_EQ(RewardItems(), before + 5);
     EXPECT_TRUE(a->IsRewardReceived());
     EXPECT_TRUE(b->IsRewardReceived());
-    // Again, or over mails without rewards: no popup, nothing added.
-    Controller().ReadList({1, 2, 4});
-    EXPECT_EQ(popups.size(), 1u);
-    EXPECT_EQ(RewardItems(), before + 5);
 
-    // Taking one mail's reward.
+    // Taking one mail's reward: granted on the answer, once.
     Stored(5, MailCategory::System, false, 4);
-    Controller().AcquireReward(5);
+    std::vector<bool> granted;
+    Controller().AcquireReward(5, [&](bool g) { granted.push_back(g); });
+    EXPECT_EQ(RewardItems(), before + 5);
+    front->Reply(front->Last(), std::any(true));
+    Frame();
     EXPECT_EQ(RewardItems(), before + 9);
     EXPECT_TRUE(Controller().Find(5)->IsRewardReceived());
+    front->Clear();
+    Controller().AcquireReward(5, [&](bool g) { granted.push_back(g); });
+    EXPECT_TRUE(front->Calls().empty()) << "a taken reward asks nothing";
+    EXPECT_EQ(granted, (std::vector<bool>{true, false}));
+    EXPECT_EQ(RewardItems(), before + 9);
     Controller().AcquireReward(42);
-    EXPECT_EQ(front->To(Routes::Mail::AcquireReward).size(), 2u) << "an unknown id still goes out";
+    EXPECT_EQ(front->To(Routes::Mail::AcquireReward).size(), 1u) << "an unknown id still goes out";
 }
 
 TEST_F(MailTest, TheUnreadViewAndTheScoutGroupsSpanTheStore) {

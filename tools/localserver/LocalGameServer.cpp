@@ -56,6 +56,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -432,6 +433,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             result->User = Model::User::Create(random);
             result->User->SetID(++nextUserId);
             SetUpMiniGamePlayer(*result->User);
+            SetUpMailPlayer(*result->User);
             players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
@@ -606,10 +608,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
-    SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
-        return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));
-    });
+    // The mail routes, the unread counts the HUD asks for included, are InstallMailRoutes's.
+
     // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
     // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
     // hold nothing, so the answer is an empty reward.
@@ -719,6 +719,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallPaymentRoutes(*this);
     InstallAllianceRoutes(*this);
+    InstallMailRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

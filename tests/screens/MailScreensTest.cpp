@@ -1,0 +1,682 @@
+// The mail box and the mail and report popups headless on the screen fixture with their sample templates:
+// the lists and their collapsed scout groups, deleting and opening all, the clean-up by age, the routing of
+// each kind of mail, the notice's reward, the battle report's sides, replay and shares, the hell gate,
+// detail and scout reports, the gathering reports, and the player's own scout records.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controllers/MailController.h"
+#include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/TextKey.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "hud/ScreenOpeners.h"
+#include "model/records/BattleReport.h"
+#include "model/records/BattleUser.h"
+#include "model/records/BattleUserGroup.h"
+#include "model/records/Mail.h"
+#include "model/records/MailNotices.h"
+#include "model/records/ScoutReport.h"
+#include "model/user/GatheringReport.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "net/connection/Routes.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailBoxUIBind.h"
+#include "social/mail/MailPopups.h"
+#include "social/reports/BattleReportInformation.h"
+#include "social/reports/ReportDetailPopups.h"
+#include "social/reports/ReportPopups.h"
+#include "social/reports/ReportReplay.h"
+#include "social/reports/ScoutReportPreferences.h"
+#include "social/reports/UIPVPBattleReportPopupMenu.h"
+#include "tests/screens/WidgetFixture.h"
+#include "tests/support/ModelTesting.h"
+#include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+#include <filesystem>
+#include <unistd.h>
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::MailBoxPopupMenu;
+using Client::MailBoxUIBind;
+using Model::Mails::Mail;
+using Model::Mails::MailCategory;
+using Model::Mails::MailStatus;
+using MailPtr = std::shared_ptr<Mail>;
+
+constexpr int32_t RewardItem = 1500001;
+
+class MailScreensTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item", "UI_Prefabs/Mail/Mail_SystemMessage",
+              "UI_Prefabs/Mail/Mail_SystemMessage_Item", "UI_Prefabs/Mail/Popup_MailOrdering",
+              "UI_Prefabs/Mail/Battle_Report", "UI_Prefabs/Mail/Battle_HellGateReport",
+              "UI_Prefabs/Mail/Battle_Report_CommonDetail", "UI_Prefabs/Mail/Player_Item",
+              "UI_Prefabs/Mail/Battle_Report_Military_Item", "UI_Prefabs/Mail/Recon_Report_Troop_Item",
+              "UI_Prefabs/Mail/Popup_GatherReport", "UI_Prefabs/Mail/Popup_GatherReport_Item",
+              "UI_Prefabs/Monster/Monster_Info_Item", "UI_Prefabs/Mail/Battle_Report_Scout",
+              "UI_Prefabs/Mail/Battle_Report_Scout_UserItem", "UI_Prefabs/Common/Popup_Basic"})
+            AddSampleTemplate(path);
+        UI().ResetPopupTable();
+        game->Presenter().CreateRewardPopup = [this](const std::string&,
+                                                     const std::shared_ptr<const Model::Reward>& r,
+                                                     const std::string&, int32_t) { rewards.push_back(r); };
+        bind = MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+        ASSERT_NE(bind, nullptr);
+    }
+    void TearDown() override {
+        Client::ReportReplay::Openers() = nullptr;
+        UI().ResetPopupTable();
+        WidgetFixture::TearDown();
+    }
+    int32_t Me() { return Hub().CurrentUser()->ID(); }
+    MailPtr Stored(int64_t id, MailCategory category, bool unread = true, int32_t rewardItems = 0,
+                   double minutesAgo = 1) {
+        auto mail = std::make_shared<Mail>();
+        mail->id = id;
+        mail->category = category;
+        mail->receiverID = Me();
+        mail->receiverStatus = unread ? MailStatus::None : MailStatus::Read;
+        mail->sendTime = DateTime(Clock().Ticks() - static_cast<int64_t>(minutesAgo * 60 * 10'000'000));
+        if (rewardItems > 0)
+            mail->reward = std::make_shared<Model::Reward>(0, 0, std::make_shared<Model::Resource>(),
+                                                           RewardItem, rewardItems);
+        if (category == MailCategory::System || category == MailCategory::Event)
+            mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+                std::string("Notice " + std::to_string(id)), std::string("Body"), std::nullopt, std::nullopt);
+        Hub().Mail().Mails()[category][id] = mail;
+        return mail;
+    }
+    MailPtr Scouted(int64_t id, const char* scouter, bool unread) {
+        auto mail = Stored(id, MailCategory::Scout, unread);
+        auto report = std::make_shared<Model::Mails::ScoutedReport>();
+        report->scoutUserName = std::string(scouter);
+        mail->content->scoutedReport = report;
+        return mail;
+    }
+    // Answers the newest list request with the store's mails of its category (as the server would).
+    void AnswerList(MailCategory category) {
+        const auto& call = Requests().Last();
+        Requests().Reply(call, std::any(Hub().Mail().GetCategoryMails(category)));
+        Frame();
+    }
+    MailBoxPopupMenu* OpenBox() {
+        bind->RequestUI();
+        Frame();
+        return bind->MailBox();
+    }
+    std::vector<std::vector<int64_t>> Entries(MailBoxPopupMenu& box) {
+        std::vector<std::vector<int64_t>> ids;
+        for (const auto& entry : *box.MailDataList())
+            ids.push_back(*entry->MailIDList);
+        return ids;
+    }
+
+    MailBoxUIBind* bind = nullptr;
+    std::vector<std::shared_ptr<const Model::Reward>> rewards;
+};
+
+// ---- The mail box ----
+
+TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMailIsRead) {
+    Scouted(1, "Marten", true);
+    Scouted(2, "Marten", true);
+    Scouted(3, "Marten", true);
+    Scouted(4, "Wren", false); // first of its group, read
+    Scouted(5, "Wren", true);
+    Stored(6, MailCategory::Scout, true); // own scouting: never collapsed
+    Stored(7, MailCategory::System, true, 0, 0.5);
+    auto* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    box->ShowMailList(MailCategory::Unread);
+    AnswerList(MailCategory::Unread);
+    EXPECT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::Contents);
+    // Newest first: 7 (30 s), then the rest sent a minute ago.
+    auto entries = Entries(*box);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (std::vector<int64_t>{7}));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), std::vector<int64_t>{1, 2, 3}), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), std::vector<int64_t>{6}), entries.end());
+
+    box->ShowMailList(MailCategory::Scout);
+    AnswerList(MailCategory::Scout);
+    EXPECT_EQ(Entries(*box).size(), 3u) << "the scout view lists every group";
+    EXPECT_FALSE(ShownAt(box, "Group_2Depth/NoMail_Text"));
+
+    // An empty answer: no rows, the no-mail text.
+    box->ShowMailList(MailCategory::Hunt);
+    AnswerList(MailCategory::Hunt);
+    EXPECT_TRUE(box->MailDataList()->empty());
+    EXPECT_TRUE(ShownAt(box, "Group_2Depth/NoMail_Text"));
+    // Back goes to the categories, then closes.
+    box->ClosePopupMenu();
+    EXPECT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
+    EXPECT_TRUE(box->IsOpen);
+    box->ClosePopupMenu();
+    EXPECT_FALSE(box->IsOpen);
+}
+
+TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {
+    struct Badge {
+        int32_t count;
+        const char* text;
+    };
+    for (const Badge& b : {Badge{0, ""}, Badge{99, "99"}, Badge{100, "99+"}})
+        EXPECT_EQ(Client::UIMailCategroyListBaseItem::BadgeText(b.count), b.text) << b.count;
+    struct Span {
+        int64_t seconds;
+        std::string text;
+    };
+    const Span spans[] = {
+        {59, TextKey::Get("UITextGatherReportTime01")},
+        {60, TextKey::Get("UITextGatherReportTime02", {1})},
+        {119, TextKey::Get("UITextGatherReportTime02", {1})},
+        {120, TextKey::Get("UITextGatherReportTime03", {2})},
+        {3600 + 59 * 60, TextKey::Get("UITextGatherReportTime04", {1})},
+        {86400 + 23 * 3600, TextKey::Get("UITextGatherReportTime05", {1})},
+        {-30, TextKey::Get("UITextGatherReportTime01")},
+    };
+    for (const Span& s : spans)
+        EXPECT_EQ(Client::MailListItem::GetTimeText(TimeSpan::FromSeconds(s.seconds)), s.text) << s.seconds;
+}
+
+TEST_F(MailScreensTest, DeletingAllKeepsTheRewardMailWithOneToastAndReturnsToTheCategories) {
+    Stored(1, MailCategory::System, true, 2);
+    Stored(2, MailCategory::System, true);
+    Stored(3, MailCategory::System, false);
+    auto* box = OpenBox();
+    box->ShowMailList(MailCategory::System);
+    AnswerList(MailCategory::System);
+    Requests().Clear();
+    box->OnDeleteAll();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoDeleteMailWithItem);
+    const auto sent = Requests().To(Routes::Mail::DeleteList);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<std::vector<int64_t>>(0), (std::vector<int64_t>{2, 3}));
+    EXPECT_NE(Hub().Mail().Find(1), nullptr);
+    EXPECT_EQ(Hub().Mail().Find(2), nullptr);
+    EXPECT_EQ(box->OpenDepth(), Client::MailBoxOpenDepth::List);
+}
+
+TEST_F(MailScreensTest, OpeningAllShowsOneRewardPopupWithTheSumOnTheAnswer) {
+    Stored(1, MailCategory::Event, true, 2);
+    Stored(2, MailCategory::Event, true, 3);
+    Stored(3, MailCategory::Event, true);
+    const int32_t before = Hub().CurrentUser()->Inventory().GetItemCount(RewardItem);
+    auto* box = OpenBox();
+    box->ShowMailList(MailCategory::Event);
+    AnswerList(MailCategory::Event);
+    box->OnOpenAll();
+    EXPECT_TRUE(rewards.empty());
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->Items()[RewardItem], 5);
+    EXPECT_EQ(Hub().CurrentUser()->Inventory().GetItemCount(RewardItem), before + 5);
+    for (auto* row : box->MailScrollRect()->Rows())
+        EXPECT_FALSE(row->UnreadIcon()->activeSelf()) << "every row read";
+}
+
+TEST_F(MailScreensTest, CleaningOldMailByTheFirstOptionOnKeepsRewardMail) {
+    Stored(1, MailCategory::Battle, false, 0, 15 * 24 * 60);
+    Stored(2, MailCategory::System, false, 4, 15 * 24 * 60);
+    Stored(3, MailCategory::Battle, false, 0, 13 * 24 * 60);
+    auto* clean = bind->OldMailClean();
+    ASSERT_NE(clean, nullptr);
+    clean->OpenPopupMenu();
+    Requests().Clear();
+    clean->OnClickConfirm();
+    EXPECT_TRUE(Requests().Calls().empty()) << "no option on: nothing";
+    EXPECT_TRUE(clean->IsOpen);
+    clean->Option(1)->SetIsOn(true);
+    clean->Option(2)->SetIsOn(true);
+    clean->OnClickConfirm();
+    const auto sent = Requests().To(Routes::Mail::DeleteByWeek);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int32_t>(0), 2) << "the lowest option on wins";
+    EXPECT_EQ(Hub().Mail().Find(1), nullptr);
+    EXPECT_NE(Hub().Mail().Find(2), nullptr) << "reward mail stays";
+    EXPECT_NE(Hub().Mail().Find(3), nullptr) << "13 days old stays";
+    EXPECT_FALSE(clean->IsOpen);
+}
+
+// ---- Routing and the popup base ----
+
+TEST_F(MailScreensTest, EachKindOfMailOpensItsPopupAndTheOthersOpenNothing) {
+    auto battle = Stored(1, MailCategory::Battle);
+    battle->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+        5, Clock(), true,
+        std::make_shared<Model::Mails::BattleUserGroup>(std::make_shared<Model::Mails::BattleUser>(), true),
+        nullptr, 0, 0, 0);
+    battle->content->battleReport->winner->representativeUserID = 0;
+    bind->OnDetailMailView(battle);
+    ASSERT_NE(bind->PvpPopup(), nullptr);
+    EXPECT_TRUE(bind->PvpPopup()->IsOpen);
+    EXPECT_TRUE(bind->PvpPopup()->DeleteButton()->gameObject()->activeSelf());
+    bind->PvpPopup()->ClosePopupMenu(false);
+    // Shared from chat: no delete button; opened again from the box: back.
+    bind->OnDetailMailViewInChat(battle);
+    EXPECT_TRUE(bind->PvpPopup()->Shared());
+    EXPECT_FALSE(bind->PvpPopup()->DeleteButton()->gameObject()->activeSelf());
+    bind->PvpPopup()->ClosePopupMenu(false);
+    bind->OnDetailMailView(battle);
+    EXPECT_FALSE(bind->PvpPopup()->Shared());
+    EXPECT_TRUE(bind->PvpPopup()->DeleteButton()->gameObject()->activeSelf());
+    bind->PvpPopup()->ClosePopupMenu(false);
+
+    // An alliance status mail shows its status message, not its system notice.
+    auto status = Stored(2, MailCategory::Alliance);
+    status->content->allianceStatusMessage = std::make_shared<Model::Mails::SystemNotice>(
+        std::string("Alliance news"), std::string("Body"), std::nullopt, std::nullopt);
+    bind->OnDetailMailView(status);
+    ASSERT_TRUE(bind->SystemMessage()->IsOpen);
+    EXPECT_EQ(bind->SystemMessage()->Notice(), status->AllianceStatusMessage());
+    EXPECT_EQ(TextOf(bind->SystemMessage(), "Header/SubTitle"), "Alliance news");
+    EXPECT_FALSE(ShownAt(bind->SystemMessage(), "Group/01_btn")) << "no reward: no confirm button";
+    bind->SystemMessage()->ClosePopupMenu(false);
+
+    // Nothing for these.
+    auto dungeon = Stored(3, MailCategory::Dungeon);
+    auto message = Stored(4, MailCategory::Message);
+    auto hunt = Stored(5, MailCategory::Hunt);
+    bind->OnDetailMailView(dungeon);
+    bind->OnDetailMailView(message);
+    bind->OnDetailMailViewInChat(hunt);
+    EXPECT_FALSE(bind->PvpPopup()->IsOpen);
+    EXPECT_FALSE(bind->SystemMessage()->IsOpen);
+}
+
+TEST_F(MailScreensTest, TheNoticeGrantsItsRewardOnceOnTheAnswerAndDeletingKeepsItUntilTaken) {
+    auto mail = Stored(1, MailCategory::System, true, 3);
+    auto* popup = bind->SystemMessage();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(mail);
+    Frame();
+    EXPECT_EQ(TextOf(popup, "Group/Text"), TextKey::Get("UITextBtnGetReward"));
+    // Deleting before the reward is taken: toast 124, nothing sent, still open.
+    Requests().Clear();
+    popup->OnDeleteMail();
+    EXPECT_EQ(shown.toasts.back().first, Model::ToastTrait::NoDeleteMailWithItem);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_TRUE(popup->IsOpen);
+    // Claiming twice before the answer asks once; the answer grants once.
+    popup->OnClickConfirm();
+    popup->OnClickConfirm();
+    ASSERT_EQ(Requests().To(Routes::Mail::AcquireReward).size(), 1u);
+    EXPECT_TRUE(rewards.empty());
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(TextOf(popup, "Group/Text"), TextKey::Get("UITextBtnClose"));
+    popup->OnClickConfirm();
+    EXPECT_EQ(Requests().To(Routes::Mail::AcquireReward).size(), 1u);
+    // Now it deletes and closes.
+    popup->OnDeleteMail();
+    EXPECT_EQ(Requests().To(Routes::Mail::Delete).size(), 1u);
+    EXPECT_FALSE(popup->IsOpen);
+}
+
+TEST_F(MailScreensTest, TheNoticeTimeFollowsTheClockWhileOpen) {
+    // The scheduler moves the player's model clock, as in the client.
+    TaskScheduler().SetUserAndStart(Hub().CurrentUser());
+    auto mail = Stored(1, MailCategory::Event, true, 0, 50.0 / 60.0);
+    auto* popup = bind->SystemMessage();
+    popup->Show(mail);
+    Frame();
+    EXPECT_EQ(TextOf(popup, "Header/Date"), TextKey::Get("translateTimeBySec"));
+    Advance(10);
+    Frame(); // the popup reads the clock the scheduler set in the frame before
+    EXPECT_EQ(TextOf(popup, "Header/Date"), TextKey::Get("translateTimeByMin", {1}));
+}
+
+// ---- The battle report ----
+
+std::shared_ptr<Model::Mails::BattleUserGroup> Side(int32_t userID, int32_t troops, int32_t dead,
+                                                    bool attacker) {
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = userID;
+    user->name = "user" + std::to_string(userID);
+    user->totalTroops->Set(4010102, troops);
+    user->dead->Set(4010102, dead);
+    return std::make_shared<Model::Mails::BattleUserGroup>(user, attacker);
+}
+
+TEST_F(MailScreensTest, ThePowerGapHoldsWhenOneSideIsAtMostTheOtherOverTheRatio) {
+    using Popup = Client::UIPVPBattleReportPopupMenu;
+    EXPECT_TRUE(Popup::HasPowerGap(100, 1000, 10));
+    EXPECT_FALSE(Popup::HasPowerGap(101, 1000, 10));
+    EXPECT_TRUE(Popup::HasPowerGap(1000, 100, 10));
+    EXPECT_FALSE(Popup::HasPowerGap(100, 1000, 0)) << "no ratio: no gap";
+}
+
+TEST_F(MailScreensTest, AnAttackWithAGapHidesTheDefendersCountsAndTheReplay) {
+    // Power 3 per troop: 10 troops (30) against 1,000 troops (3,000) with r = 10.
+    auto mail = Stored(1, MailCategory::Battle);
+    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+        7, Clock(), true, Side(Me(), 10, 0, true), Side(9, 1000, 5, false), 0, 0, 0);
+    auto* popup = bind->PvpPopup();
+    popup->Show(mail);
+    Frame();
+    EXPECT_TRUE(ShownAt(popup, "Victory_Icon"));
+    EXPECT_TRUE(ShownAt(popup, "Scroll View/Viewport/Content/GroupText"));
+    EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Btn_3"));
+    EXPECT_EQ(TextOf(popup, "Scroll View/Viewport/Content/Opposite/Group_3/Num"), "???");
+    EXPECT_EQ(TextOf(popup, "Scroll View/Viewport/Content/Opposite/Group_Loss/Text"), "???");
+    EXPECT_EQ(TextOf(popup, "Scroll View/Viewport/Content/Me/Group_3/Num"), "10");
+    EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Buttons/02_Btn/Btn1"));
+    EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Buttons/02_Btn/Btn2"));
+    EXPECT_FALSE(ShownAt(popup, "Scroll View/Viewport/Content/Resource"));
+}
+
+TEST_F(MailScreensTest, AReportWithoutAnOpponentShowsUnknownCountsInsteadOfReadingIt) {
+    auto mail = Stored(1, MailCategory::Battle);
+    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+        7, Clock(), false, nullptr, Side(Me(), 10, 0, false), 0, 0, 0);
+    auto* popup = bind->PvpPopup();
+    popup->Show(mail);
+    Frame();
+    EXPECT_TRUE(ShownAt(popup, "Victory_Icon")) << "the attacker lost: the defender won";
+    EXPECT_EQ(TextOf(popup, "Scroll View/Viewport/Content/Opposite/Group_3/Num"), "???");
+}
+
+TEST_F(MailScreensTest, AReplayIsAllowedAtTheLimitAndRefusedASecondLater) {
+    Client::ScreenOpeners openers;
+    std::vector<std::string> asked;
+    openers.Register(Client::ReportReplay::ScreenName, [&](const std::string& a) { asked.push_back(a); });
+    Client::ReportReplay::Openers() = &openers;
+    const int32_t limit = Model::MagicValue::Get("magic.InitValue.ReplayExpirationDate");
+    ASSERT_GT(limit, 0);
+    const DateTime sent = TimeHelper::Now() - TimeSpan::FromSeconds(limit);
+    Client::ReportReplay::Open(sent, 7, true, "Battle_Replay");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Client::ReportReplay::Parse(asked[0])->BattleID, 7);
+    EXPECT_EQ(CodeOf([&] {
+                  Client::ReportReplay::Open(sent - TimeSpan::FromSeconds(1), 7, true, "Battle_Replay");
+              }),
+              ExceptionCode::BattleReplayExpired);
+    EXPECT_EQ(asked.size(), 1u) << "nothing asked";
+    EXPECT_FALSE(Client::ReportReplay::Parse("7|2|x"));
+    EXPECT_FALSE(Client::ReportReplay::Parse("x|1|Battle_Replay"));
+}
+
+TEST_F(MailScreensTest, SharingToTheWorldAsksWithTheGoldPriceAndSpendsTheItemWhenHeld) {
+    auto mail = Stored(1, MailCategory::Battle);
+    mail->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+        7, Clock(), true, Side(Me(), 10, 0, true), Side(9, 12, 0, false), 0, 0, 0);
+    auto* popup = bind->PvpPopup();
+    popup->Show(mail);
+    Frame();
+    const int32_t item = Model::Mails::BattleReport::ShareBattleReportItemID();
+    auto& inventory = Hub().CurrentUser()->Inventory();
+    inventory.AddItem(item, 1);
+    const int64_t gold = inventory.Gold();
+    popup->TryWorldSharing();
+    Frame();
+    auto* confirm = UI().StackTop();
+    ASSERT_NE(confirm, nullptr) << "the confirmation opens even with the item held";
+    EXPECT_NE(TextOf(confirm, "02_Contents/Text").find(std::to_string(Model::Item::Get(item)->Cash())),
+              std::string::npos);
+    Requests().Clear();
+    TapOn(confirm, "02_Confirm");
+    EXPECT_EQ(Requests().To(Routes::Chat::ShareBattleReport).size(), 1u);
+    EXPECT_EQ(inventory.GetItemCount(item), 0);
+    EXPECT_EQ(inventory.Gold(), gold);
+    // The alliance share without an alliance: toast 129, nothing sent.
+    Requests().Clear();
+    popup->OnShareAlliance();
+    EXPECT_EQ(shown.toasts.back().first, Model::ToastTrait::NoJoinAllianceChat);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(MailScreensTest, TheSidePanelAndResourceRowsWriteTheirNumbers) {
+    using Factor = Client::PVPBattleInformationFactor;
+    struct Loss {
+        int32_t given;
+        std::string shown;
+    };
+    auto* popup = bind->PvpPopup();
+    auto* panel = popup->FindChild<Client::UIPVPBattleReportInformation>(popup->transform());
+    ASSERT_NE(panel, nullptr);
+    for (const Loss& l : {Loss{1234, "-1,234"}, Loss{-1, "???"}, Loss{0, "0"}}) {
+        panel->SetInformation(std::make_shared<Factor>("A", 0, 0, 1, Model::World::Coordinate(512, 87), 1, 2,
+                                                       1234, -1, 0, 0, l.given, 0, 0, 0));
+        EXPECT_EQ(TextOf(panel, "Group_Loss/Text"), l.shown) << l.given;
+    }
+    EXPECT_EQ(TextOf(panel, "Group_3/Num"), "1,234");
+    EXPECT_EQ(TextOf(panel, "Group_4/Num"), "???");
+    EXPECT_EQ(TextOf(panel, "Group_Search/Text_Location"), "512,87");
+    auto* row = popup->FindChild<Client::UIPVPTakeResorce>(popup->transform());
+    ASSERT_NE(row, nullptr);
+    struct Amount {
+        int32_t value;
+        const char* text;
+    };
+    for (const Amount& a : {Amount{9999, "9,999"}, Amount{12345, "12.3K"}, Amount{1234567, "1.2M"}}) {
+        row->SetMine(a.value);
+        row->SetTotal(a.value);
+        EXPECT_EQ(TextOf(row, "Num"), a.text);
+        EXPECT_EQ(TextOf(row, "Num_2"), std::string("/") + a.text);
+    }
+}
+
+TEST_F(MailScreensTest, TheHellGatePanelShowsTheGatesLostPowerRoundedAndNoRewardsAfterADefeat) {
+    auto mail = Stored(1, MailCategory::Battle);
+    auto report = std::make_shared<Model::Mails::HellGateReport>();
+    report->tileFamilyID = 6600201;
+    report->challenger = Side(Me(), 10, 0, true);
+    report->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+    report->dead->Set(4010102, 5); // power 3
+    report->dead->Set(4010101, 2); // power 1
+    report->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, Me());
+    mail->content->hellGateReport = report;
+    auto* popup = bind->HellGatePopup();
+    popup->Show(mail);
+    Frame();
+    EXPECT_EQ(TextOf(popup, "Content/Opposite/Group_Loss/Text"), "-2");
+    EXPECT_EQ(TextOf(popup, "Content/Opposite/Group_1/Num"), "1");
+    EXPECT_TRUE(ShownAt(popup, "Defeat_Icon"));
+    EXPECT_TRUE(popup->Rewards()->empty()) << "a defeat lists nothing, first killer or not";
+    report->attackerWon = true;
+    popup->Show(mail);
+    ASSERT_FALSE(popup->Rewards()->empty());
+    EXPECT_TRUE(popup->Rewards()->front()->FirstKill) << "the first-kill rows come first";
+    EXPECT_FALSE(popup->Rewards()->back()->FirstKill);
+}
+
+// ---- The detail and scout reports ----
+
+TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissingCountReadsZero) {
+    auto mail = Stored(1, MailCategory::Battle);
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = Me();
+    user->totalTroops->Set(4010101, 100);
+    user->wounded->Set(4010101, 20);
+    user->dead->Set(4010101, 30);
+    user->totalTroops->Set(4010102, 40); // no wounded or dead entry
+    auto* detail = bind->PVPDetailPopup();
+    detail->UserGroup = std::make_shared<Model::Mails::BattleUserGroup>(user, true);
+    detail->Show(mail);
+    Frame();
+    EXPECT_FALSE(ShownAt(detail, "Group_Contents/Scroll View/Viewport/Contents/0_Player_List"))
+        << "one user: no strip";
+    auto* list = detail->EachTroopInfo()->Find("Contents");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    std::vector<std::string> survived;
+    for (int i = 0; i < 2; ++i)
+        survived.push_back(TextOf(list->GetChild(i), "Text4/Num"));
+    EXPECT_NE(std::find(survived.begin(), survived.end(), "50"), survived.end());
+    EXPECT_NE(std::find(survived.begin(), survived.end(), "40"), survived.end());
+    EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
+}
+
+TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
+    auto mail = Stored(1, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    city->troops->Set(4010101, 800);
+    for (int i = 0; i < 2; ++i) {
+        auto ally = std::make_shared<Model::Mails::ScoutedUser>();
+        ally->name = std::string("ally");
+        ally->level = 3;
+        city->reinforcements->push_back(ally);
+    }
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    mail->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    const std::string troopRow = "Group_Contents/Scroll View/Viewport/Contents/2_Military_List/Contents";
+    struct Level {
+        int32_t level;
+        std::size_t rows;
+        std::string count;
+    };
+    const std::string rough = "<" + Client::UITextExtension::AsOmittedString(1000);
+    for (const Level& l : {Level{3, 0, ""}, Level{4, 3, ""}, Level{7, 3, rough}, Level{8, 3, "800"}}) {
+        SCOPED_TRACE(l.level);
+        report->watchableLevel = l.level;
+        scout->Show(mail);
+        Frame();
+        EXPECT_EQ(scout->UserRows()->size(), l.rows);
+        if (l.rows == 0)
+            EXPECT_TRUE(
+                ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/0_Player_List/Text_non"));
+        if (!l.count.empty()) {
+            Motor::Transform* rows = scout->transform()->Find(troopRow);
+            ASSERT_NE(rows, nullptr);
+            ASSERT_GE(rows->childCount(), 1);
+            EXPECT_EQ(TextOf(rows->GetChild(rows->childCount() - 1), "Num"), l.count);
+        }
+        scout->ClosePopupMenu(false);
+    }
+    // At level 4 a reinforcement's name is hidden and it shows no resources.
+    report->watchableLevel = 4;
+    scout->Show(mail);
+    scout->SelectUser(scout->UserRows()->at(1));
+    EXPECT_EQ(
+        TextOf(scout,
+               "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/Name"),
+        "???");
+    EXPECT_FALSE(ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/2_Resource"));
+    EXPECT_EQ(Client::ScoutPopupMenu::TroopCountText(150000, true),
+              ">" + Client::UITextExtension::AsOmittedString(100000));
+}
+
+// ---- Gathering reports ----
+
+TEST_F(MailScreensTest, GatheringReportsOpenOnceAndClearWhileNoneOpensNothing) {
+    auto* popup = bind->GatherReportPopup();
+    ASSERT_NE(popup, nullptr);
+    Requests().Clear();
+    popup->Init();
+    EXPECT_FALSE(popup->IsOpen);
+    EXPECT_TRUE(Requests().Calls().empty());
+    auto& world = Hub().CurrentUser()->World();
+    const int64_t now = Hub().CurrentUser()->DetailTime();
+    world.gatheringReports->Set(
+        0, std::make_shared<Model::GatheringReport>(6600001, Model::World::Coordinate(3, 4), now - 9000,
+                                                    std::make_shared<Model::Resource>(1234567, 0, 0, 0), 0));
+    popup->Init();
+    EXPECT_TRUE(popup->IsOpen);
+    EXPECT_EQ(Requests().To(Routes::World::ClearGatherReports).size(), 1u);
+    EXPECT_EQ(world.GatherReports().Count(), 0);
+    ASSERT_EQ(popup->Rows()->size(), 1u);
+    EXPECT_EQ(popup->Rows()->front()->CompleteTime, 9);
+    struct Time {
+        int32_t seconds;
+        std::string text;
+    };
+    for (const Time& t : {Time{9, TextKey::Get("UITextGatherReportTime01", {9})},
+                          Time{10, TextKey::Get("UITextGatherReportTime02", {1})},
+                          Time{3599, TextKey::Get("UITextGatherReportTime03", {59})},
+                          Time{86400, TextKey::Get("UITextGatherReportTime05", {1})}})
+        EXPECT_EQ(Client::UIGatherReportListItem::TimeText(t.seconds), t.text) << t.seconds;
+}
+
+// ---- The player's own scout records ----
+
+class ScoutRecordsTest : public ControllerTest {
+protected:
+    static Client::ScoutReportPreferences& Make() {
+        return *Motor::GameObject::Create("records")->AddComponent<Client::ScoutReportPreferences>();
+    }
+    void SetUp() override {
+        ControllerTest::SetUp();
+        folder =
+            std::filesystem::temp_directory_path() / ("skarvo-scout-records-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        Motor::PlayerPrefs::SetStorageFolder(folder);
+        Motor::PlayerPrefs::DeleteAll();
+        made = &Make();
+    }
+    void TearDown() override {
+        Motor::PlayerPrefs::DeleteAll();
+        std::filesystem::remove_all(folder);
+        ControllerTest::TearDown();
+    }
+    std::filesystem::path folder;
+    Client::ScoutReportPreferences* made = nullptr;
+    Client::ScoutReportPreferences& records() { return *made; }
+};
+
+TEST_F(ScoutRecordsTest, ANewNoticeForATileReplacesItsRecordInPlaceAndReadsBackAfterALoad) {
+    records().Load(5);
+    const Model::World::Coordinate tile(512, 87);
+    EXPECT_EQ(records().GetMailID(tile), -1);
+    EXPECT_EQ(records().GetSendTime(tile), DateTime::MinValue);
+    EXPECT_EQ(records().GetRecentEndTime(tile), DateTime::MinValue + TimeSpan::FromHours(1));
+    const DateTime sent(638'000'000'000'000'000);
+    records().UpdateScoutMail(tile, 7, 41, sent);
+    records().UpdateScoutMail(tile, 8, 42, sent + TimeSpan::FromSeconds(1));
+    records().UpdateScoutMail(Model::World::Coordinate(1, 2), 9, 43, sent);
+    EXPECT_EQ(records().Records().size(), 2u);
+    EXPECT_EQ(records().Records().at(tile).Index, 0);
+    EXPECT_EQ(Motor::PlayerPrefs::GetString("ScoutReportPreferences_5_Count"), "2");
+    EXPECT_EQ(Motor::PlayerPrefs::GetString("AlliancePreferences_5_0"),
+              "512|87|8|42|" + std::to_string((sent + TimeSpan::FromSeconds(1)).Ticks()));
+    auto& again = Make();
+    again.Load(5);
+    EXPECT_EQ(again.GetMailID(tile), 42);
+    EXPECT_EQ(again.GetSendTime(tile), sent + TimeSpan::FromSeconds(1));
+    auto& other = Make();
+    other.Load(6);
+    EXPECT_TRUE(other.Records().empty()) << "another account's records stay apart";
+}
+
+TEST_F(ScoutRecordsTest, UnreadableSlotsAreSkippedAndNeverTakenByANewRecord) {
+    Motor::PlayerPrefs::SetString("ScoutReportPreferences_5_Count", "3");
+    Motor::PlayerPrefs::SetString("AlliancePreferences_5_0", "1|2|3|4");        // four parts
+    Motor::PlayerPrefs::SetString("AlliancePreferences_5_1", "1|x|3|4|5");      // not a number
+    Motor::PlayerPrefs::SetString("AlliancePreferences_5_2", "10|20|3|99|500"); // readable
+    records().Load(5);
+    ASSERT_EQ(records().Records().size(), 1u);
+    EXPECT_EQ(records().GetMailID(Model::World::Coordinate(10, 20)), 99);
+    records().UpdateScoutMail(Model::World::Coordinate(30, 40), 1, 100, DateTime(600));
+    EXPECT_EQ(records().Records().at(Model::World::Coordinate(30, 40)).Index, 3);
+    EXPECT_EQ(Motor::PlayerPrefs::GetString("AlliancePreferences_5_2"), "10|20|3|99|500");
+    auto& again = Make();
+    again.Load(5);
+    EXPECT_EQ(again.Records().size(), 2u);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,60 @@
+// The mail box's unread list drawn in a window under Xvfb with the sample templates and art.
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "controllers/MailController.h"
+#include "engine/RectTransform.h"
+#include "model/records/Mail.h"
+#include "model/records/MailNotices.h"
+#include "model/user/User.h"
+#include "social/mail/MailBoxPopupMenu.h"
+#include "social/mail/MailBoxUIBind.h"
+#include "tests/screens/WidgetFixture.h"
+#include "tests/support/WindowScreenFixture.h"
+
+// Runs under a private X server without a screen (scripts/with-xvfb.sh).
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class MailBoxWindowTest : public WidgetFixtureOn<WindowScreenFixture> {
+protected:
+    std::pair<int, int> DesignSize() const override { return {1080, 1920}; }
+};
+
+TEST_F(MailBoxWindowTest, TheUnreadListDrawsItsRowWithTheNoticeIconAndTheRedDot) {
+    for (const char* path : {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item"})
+        AddSampleTemplate(path);
+    auto mail = std::make_shared<Model::Mails::Mail>();
+    mail->id = 1;
+    mail->category = Model::Mails::MailCategory::System;
+    mail->sendTime = Clock();
+    mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+        std::string("Welcome"), std::string("Body"), std::nullopt, std::nullopt);
+    Hub().Mail().Mails()[mail->category][1] = mail;
+    auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+    ASSERT_NE(bind, nullptr);
+    bind->RequestUI();
+    auto* box = bind->MailBox();
+    ASSERT_NE(box, nullptr);
+    box->ShowMailList(Model::Mails::MailCategory::Unread);
+    Requests().Reply(Requests().Last(),
+                     std::any(Hub().Mail().GetCategoryMails(Model::Mails::MailCategory::Unread)));
+    Frame();
+    Frame();
+    Frame();
+    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
+    auto* row = box->MailScrollRect()->Rows().front();
+    // The notice icon is the sample art's disc in its colour; the row's front panel beside it.
+    const Rgb icon = PixelAt(CentreAt(row, "Group/Icon"));
+    EXPECT_TRUE(icon.Near({160, 160, 170}, 12)) << "icon: " << icon;
+    const Rgb dot = PixelAt(CentreAt(row, "Group/RedDot"));
+    EXPECT_TRUE(dot.Near({230, 40, 40}, 12)) << "red dot: " << dot;
+    const Rgb front = PixelAt(CentreAt(row, "Group/Title") + Motor::Vector2(0, -20));
+    EXPECT_TRUE(front.Near({41, 46, 64}, 10)) << "row: " << front;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

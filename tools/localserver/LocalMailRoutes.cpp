@@ -1,0 +1,386 @@
+#include "tools/localserver/LocalMailRoutes.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "core/ExceptionCode.h"
+#include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
+#include "data/Reward.h"
+#include "model/records/BattleReport.h"
+#include "model/records/BattleUser.h"
+#include "model/records/BattleUserGroup.h"
+#include "model/records/Mail.h"
+#include "model/records/MailNotices.h"
+#include "model/records/ScoutReport.h"
+#include "model/user/GatheringReport.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/BattleResult.h"
+#include "model/world/DungeonEncounterLog.h"
+#include "net/codec/MailCodecs.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tools/localserver/LocalBattleLogs.h"
+#include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using Model::Mails::Mail;
+using Model::Mails::MailCategory;
+using Model::Mails::MailStatus;
+using RouteValues::Arg;
+using RouteValues::Body;
+using MailPtr = std::shared_ptr<Mail>;
+using MailList = std::vector<MailPtr>;
+
+std::shared_ptr<Model::Mails::BattleUser> Fighter(int32_t id, const char* name, int32_t level, int32_t troops,
+                                                  int32_t dead, int32_t wounded, int32_t food) {
+    auto user = std::make_shared<Model::Mails::BattleUser>();
+    user->userID = id;
+    user->name = name;
+    user->castleLevel = level;
+    user->iconIndex = 1;
+    user->coordinate = Model::World::Coordinate(100 + id % 50, 120 + id % 40);
+    user->totalTroops->Set(4010101, troops);
+    user->dead->Set(4010101, dead);
+    user->wounded->Set(4010101, wounded);
+    user->resource = std::make_shared<Model::Resource>(food, food / 2, food / 10, 0);
+    user->spirit = 1200;
+    return user;
+}
+
+// One player's box: every mail by id.
+struct Box {
+    std::map<int64_t, MailPtr> mails;
+};
+
+class MailStore {
+public:
+    explicit MailStore(LocalGameServer& server) : server(server) {}
+
+    template <class F> auto With(int32_t userID, F action) {
+        std::lock_guard lock(mutex);
+        return action(BoxOf(userID));
+    }
+
+private:
+    Box& BoxOf(int32_t userID) {
+        auto found = boxes.find(userID);
+        if (found != boxes.end()) return found->second;
+        Box& box = boxes[userID];
+        Fill(box, userID);
+        return box;
+    }
+
+    MailPtr Make(Box& box, MailCategory category, int32_t receiver, TimeSpan age,
+                 std::shared_ptr<const Model::Reward> reward = nullptr) {
+        auto mail = std::make_shared<Mail>(category, receiver, TimeHelper::UtcNow() - age, std::move(reward));
+        mail->id = nextID++;
+        mail->senderName = std::string("Skarvo");
+        box.mails[mail->id] = mail;
+        if (LocalChatService* chat = server.Chat()) chat->AddMail(mail);
+        return mail;
+    }
+
+    void Fill(Box& box, int32_t me) {
+        // A system notice with a reward, an event notice.
+        auto reward = std::make_shared<Model::Reward>(
+            50, 100, std::make_shared<Model::Resource>(5000, 5000, 0, 0), 1400001, 2);
+        auto welcome = Make(box, MailCategory::System, me, TimeSpan::FromMinutes(5), reward);
+        welcome->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Mail_Welcome_Title"), std::string("Mail_Welcome_Body"), std::nullopt,
+            std::vector<std::string>{"lord"});
+        auto festival =
+            Make(box, MailCategory::Event, me, TimeSpan::FromHours(3),
+                 std::make_shared<Model::Reward>(0, 20, std::make_shared<Model::Resource>(), 0, 0));
+        festival->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
+        // A battle the player won as attacker.
+        auto attacker = std::make_shared<Model::Mails::BattleUserGroup>(
+            Fighter(me, "You", 8, 1200, 100, 150, 12345), true);
+        auto defender = std::make_shared<Model::Mails::BattleUserGroup>(
+            Fighter(9001, "Rook", 7, 900, 400, 200, 0), false);
+        auto battle = Make(box, MailCategory::Battle, me, TimeSpan::FromMinutes(30));
+        battle->content->battleReport = std::make_shared<Model::Mails::BattleReport>(
+            SampleBattleID, TimeHelper::UtcNow(), true, attacker, defender, 0, 5000, 3200);
+        battle->content->battleReport->defenderBleedingEndTime =
+            TimeHelper::UtcNow() + TimeSpan::FromMinutes(20);
+        // A hell gate cleared.
+        auto gate = Make(box, MailCategory::Battle, me, TimeSpan::FromHours(2));
+        auto hell = std::make_shared<Model::Mails::HellGateReport>();
+        hell->battleID = SampleBattleID;
+        hell->attackerWon = true;
+        hell->tileFamilyID = 6600201;
+        hell->hellGateCoordinate = Model::World::Coordinate(210, 190);
+        hell->challenger =
+            std::make_shared<Model::Mails::BattleUserGroup>(Fighter(me, "You", 8, 800, 50, 60, 0), true);
+        hell->dead = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+        hell->dead->Set(4010101, 500);
+        hell->dead->Set(4010301, 120);
+        hell->killed = std::make_shared<Model::Mails::HellGateReport::TroopMap>();
+        hell->firstKillUserIDs = std::make_shared<std::vector<int32_t>>(1, me);
+        gate->content->hellGateReport = hell;
+        // A hunt won, first kill.
+        auto hunt = Make(box, MailCategory::Hunt, me, TimeSpan::FromMinutes(12));
+        auto result =
+            std::make_shared<Model::World::BattleResult>(me, 6000001, 0, Model::World::BattleTargetTrait{},
+                                                         true, true, false, false, std::string("Greenwood"));
+        result->SetFirstKill(true);
+        result->totalTroops->Set(4010101, 300);
+        result->dead->Set(4010101, 12);
+        result->wounded->Set(4010101, 20);
+        result->items = std::make_shared<Model::World::BattleResult::CountMap>();
+        result->items->Set(1700001, 12);
+        result->items->Set(1400001, 1);
+        auto hunting = std::make_shared<Model::Mails::HuntingReport>();
+        hunting->battleID = SampleBattleID;
+        hunting->battleResult = result;
+        hunting->coordinate = Model::World::Coordinate(140, 133);
+        hunt->content->huntingReport = hunting;
+        // A dungeon march: two fights, two monsters, a boss drop last.
+        auto dungeon = Make(box, MailCategory::Dungeon, me, TimeSpan::FromHours(5));
+        auto logs = std::make_shared<Model::Mails::DungeonReport::LogList>();
+        logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>(std::string("ABC"),
+                                                                            std::string("Rook"), true));
+        logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>(6600001, 1400001, 2));
+        logs->push_back(
+            std::make_shared<Model::World::DungeonEncounterLog>(std::string(""), std::string("Wren"), false));
+        logs->push_back(std::make_shared<Model::World::DungeonEncounterLog>(6610001, 1400002, 1));
+        dungeon->content->dungeonReport =
+            std::make_shared<Model::Mails::DungeonReport>(6500001, Model::World::Coordinate(300, 310), logs);
+        // A scout of a city at reveal level 8 with a reinforcement, and two scouted-by notices of one lord.
+        auto scout = Make(box, MailCategory::Scout, me, TimeSpan::FromMinutes(40));
+        auto city = std::make_shared<Model::Mails::ScoutedCity>();
+        city->name = std::string("Rook");
+        city->level = 7;
+        city->iconIndex = 1;
+        city->hp = 800;
+        city->resource = std::make_shared<Model::Resource>(20000, 15000, 3000, 200);
+        city->troops->Set(4010101, 1200);
+        city->troops->Set(4010301, 300);
+        city->availableHeroCount = 3;
+        auto ally = std::make_shared<Model::Mails::ScoutedUser>();
+        ally->name = std::string("Wren");
+        ally->level = 5;
+        ally->troops->Set(4010101, 400);
+        city->reinforcements->push_back(ally);
+        auto report = std::make_shared<Model::Mails::ScoutReport>();
+        report->watchableLevel = 8;
+        report->coordinate = Model::World::Coordinate(150, 160);
+        report->scoutedCity = city;
+        report->scoutType = Model::Mails::ScoutMailType::UserCity;
+        scout->content->scoutReport = report;
+        for (int i = 0; i < 2; ++i) {
+            auto scouted = Make(box, MailCategory::Scout, me, TimeSpan::FromMinutes(7 + 50 * i));
+            auto by = std::make_shared<Model::Mails::ScoutedReport>();
+            by->scoutUserName = std::string("Marten");
+            by->scoutUserLevel = 9;
+            by->scoutUserWatchTowerLv = 4;
+            by->scoutUserCoordinate = Model::World::Coordinate(170, 171);
+            by->scoutedUserName = std::string("You");
+            by->scoutedUserCoordinate = Model::World::Coordinate(150, 150);
+            scouted->content->scoutedReport = by;
+        }
+        // An alliance's news and an alliance's invitation.
+        auto news = Make(box, MailCategory::Alliance, me, TimeSpan::FromDays(1));
+        news->content->allianceStatusMessage = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Mail_AllianceStatus_Title"), std::string("Mail_AllianceStatus_Body"), std::nullopt,
+            std::vector<std::string>{"Wren"});
+        auto invite = Make(box, MailCategory::Alliance, me, TimeSpan::FromHours(9));
+        auto notice = std::make_shared<Model::Mails::AllianceInvitationNotice>();
+        notice->allianceID = 77;
+        notice->allianceName = std::string("Iron Wolves");
+        notice->allianceShortName = std::string("IWF");
+        notice->power = 123456;
+        notice->memberCount = 12;
+        notice->maxMemberCount = 30;
+        notice->masterName = std::string("Marten");
+        notice->masterLevel = 9;
+        invite->content->allianceInvitationNotice = notice;
+        // An old notice, past the clean-up's one-week mark.
+        auto old = Make(box, MailCategory::System, me, TimeSpan::FromDays(9));
+        old->receiverStatus = MailStatus::Read;
+        old->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
+    }
+
+    LocalGameServer& server;
+    std::mutex mutex;
+    std::map<int32_t, Box> boxes;
+    int64_t nextID = 1001;
+};
+
+bool RewardWaiting(const Mail& mail) {
+    return mail.Reward() && !mail.IsRewardReceived();
+}
+
+MailList Listed(const Box& box, std::optional<MailCategory> category, bool unreadOnly) {
+    MailList list;
+    for (const auto& [id, mail] : box.mails) {
+        if (category && mail->Category() != *category) continue;
+        if (unreadOnly && mail->ReceiverStatus() != MailStatus::None) continue;
+        list.push_back(mail);
+    }
+    return list;
+}
+
+} // namespace
+
+void SetUpMailPlayer(Model::User& user) {
+    auto& reports = *user.World().gatheringReports;
+    const int64_t now = user.DetailTime();
+    const struct {
+        int32_t tile;
+        Model::World::Coordinate at;
+        int64_t ago;
+        Model::Resource haul;
+        int32_t gold;
+    } hauls[] = {
+        {6600001, Model::World::Coordinate(120, 131), 3 * 3600 * 1000, Model::Resource(12345, 0, 0, 0), 0},
+        {6600002, Model::World::Coordinate(124, 128), 25 * 60 * 1000, Model::Resource(0, 0, 0, 0), 40},
+        {6600001, Model::World::Coordinate(118, 140), 8 * 1000, Model::Resource(0, 0, 0, 0), 0},
+    };
+    int32_t number = user.World().reportCounter;
+    for (const auto& haul : hauls) {
+        auto resource = std::make_shared<Model::Resource>(haul.haul);
+        if (haul.gold == 0 && haul.haul.Food() == 0)
+            resource = std::make_shared<Model::Resource>(0, 4000, 0, 0);
+        reports.Set(number++, std::make_shared<Model::GatheringReport>(haul.tile, haul.at, now - haul.ago,
+                                                                       resource, haul.gold));
+    }
+    user.World().reportCounter = number;
+}
+
+void InstallMailRoutes(LocalGameServer& server) {
+    auto store = std::make_shared<MailStore>(server);
+    namespace Mails = Routes::Mail;
+    server.SetRoute(Mails::GetCategoryUnreadCounts, [store](const ReceivedRequest& request) {
+        return store->With(request.UserID, [](Box& box) {
+            std::map<MailCategory, int32_t> counts;
+            for (const auto& [id, mail] : box.mails)
+                if (mail->ReceiverStatus() == MailStatus::None) ++counts[mail->Category()];
+            std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>> rows;
+            for (const auto& [category, count] : counts) {
+                auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
+                row->MailCategory = category;
+                row->Count = count;
+                rows.push_back(row);
+            }
+            return ServerReply::Value(Body(rows));
+        });
+    });
+    server.SetRoute(Mails::GetList, [store](const ReceivedRequest& request) {
+        const auto category = Arg<int32_t>(request, 0);
+        if (!category || *category <= 0 || *category > static_cast<int32_t>(MailCategory::System))
+            return ServerReply::Value(Body(MailList()));
+        return store->With(request.UserID, [&](Box& box) {
+            return ServerReply::Value(Body(Listed(box, static_cast<MailCategory>(*category), false)));
+        });
+    });
+    server.SetRoute(Mails::GetUnreadList, [store](const ReceivedRequest& request) {
+        return store->With(request.UserID, [](Box& box) {
+            return ServerReply::Value(Body(Listed(box, std::nullopt, true)));
+        });
+    });
+    server.SetRoute(Mails::Read, [store](const ReceivedRequest& request) {
+        const auto id = Arg<int64_t>(request, 0);
+        return store->With(request.UserID, [&](Box& box) {
+            const auto found = id ? box.mails.find(*id) : box.mails.end();
+            if (found == box.mails.end()) return ServerReply::Value(Body(MailPtr()));
+            found->second->receiverStatus = MailStatus::Read;
+            return ServerReply::Value(Body(found->second));
+        });
+    });
+    // Reads every listed mail; the rewards still to be taken are the player's.
+    server.SetRoute(Mails::ReadList, [store, &server](const ReceivedRequest& request) {
+        const auto ids = Arg<std::vector<int64_t>>(request, 0).value_or(std::vector<int64_t>());
+        const auto player = server.Player(request.UserID);
+        return store->With(request.UserID, [&](Box& box) {
+            for (const int64_t id : ids) {
+                const auto found = box.mails.find(id);
+                if (found == box.mails.end()) continue;
+                Mail& mail = *found->second;
+                mail.receiverStatus = MailStatus::Read;
+                if (!RewardWaiting(mail)) continue;
+                mail.isRewardReceived = true;
+                if (player) player->Inventory().Reward(mail.Reward());
+            }
+            return ServerReply::Value(Body(true));
+        });
+    });
+    // One reward, once: a taken one is refused.
+    server.SetRoute(Mails::AcquireReward, [store, &server](const ReceivedRequest& request) {
+        const auto id = Arg<int64_t>(request, 0);
+        const auto player = server.Player(request.UserID);
+        return store->With(request.UserID, [&](Box& box) {
+            const auto found = id ? box.mails.find(*id) : box.mails.end();
+            if (found == box.mails.end() || !found->second->Reward())
+                return RouteValues::Refused(ExceptionCode::MailTriedToAcquireEmptyReward);
+            Mail& mail = *found->second;
+            if (mail.IsRewardReceived())
+                return RouteValues::Refused(ExceptionCode::MailAlreadyReceivedReward);
+            mail.isRewardReceived = true;
+            mail.receiverStatus = MailStatus::Read;
+            if (player) player->Inventory().Reward(mail.Reward());
+            return ServerReply::Value(Body(true));
+        });
+    });
+    auto remove = [](Box& box, int64_t id) {
+        const auto found = box.mails.find(id);
+        if (found != box.mails.end() && !RewardWaiting(*found->second)) box.mails.erase(found);
+    };
+    server.SetRoute(Mails::Delete, [store, remove](const ReceivedRequest& request) {
+        const auto id = Arg<int64_t>(request, 0);
+        if (id) store->With(request.UserID, [&](Box& box) { remove(box, *id); });
+        return ServerReply::None();
+    });
+    server.SetRoute(Mails::DeleteList, [store, remove](const ReceivedRequest& request) {
+        const auto ids = Arg<std::vector<int64_t>>(request, 0).value_or(std::vector<int64_t>());
+        store->With(request.UserID, [&](Box& box) {
+            for (const int64_t id : ids)
+                remove(box, id);
+        });
+        return ServerReply::None();
+    });
+    server.SetRoute(Mails::DeleteByWeek, [store](const ReceivedRequest& request) {
+        const auto week = Arg<int32_t>(request, 0);
+        if (!week || *week < 0 || *week > 520) return ServerReply::None();
+        const DateTime cutOff = TimeHelper::UtcNow() - TimeSpan::FromDays(7 * static_cast<int64_t>(*week));
+        store->With(request.UserID, [&](Box& box) {
+            for (auto it = box.mails.begin(); it != box.mails.end();)
+                if (it->second->SendTime() < cutOff && !RewardWaiting(*it->second))
+                    it = box.mails.erase(it);
+                else
+                    ++it;
+        });
+        return ServerReply::None();
+    });
+    // An invitation answered, either way, is gone from the box.
+    auto answerInvitation = [store](const ReceivedRequest& request) {
+        const auto mailID = Arg<int64_t>(request, 1);
+        if (mailID)
+            store->With(request.UserID, [&](Box& box) {
+                const auto found = box.mails.find(*mailID);
+                if (found != box.mails.end() && found->second->AllianceInvitationNotice())
+                    box.mails.erase(found);
+            });
+        return ServerReply::None();
+    };
+    server.SetRoute(Routes::Alliance::ApproveInvitation, answerInvitation);
+    server.SetRoute(Routes::Alliance::RefuseInvitation, answerInvitation);
+    server.SetRoute(Routes::World::ClearGatherReports, [&server](const ReceivedRequest& request) {
+        if (const auto player = server.Player(request.UserID)) player->World().ClearGatherReports();
+        return ServerReply::None();
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Tools
