@@ -30,6 +30,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/forge/UIForgeHub.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -362,6 +363,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterShopScreens();
     RegisterMiniGameScreens();
     RegisterCraftJobs();
+    RegisterForgeScreens();
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();

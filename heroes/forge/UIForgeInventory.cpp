@@ -44,62 +44,6 @@ template <class T> int IndexOf(const std::vector<T*>& cells, const void* cell) {
 
 } // namespace
 
-// ---- ForgeRowList ----
-
-template <class TRow, class TData>
-void ForgeRowList<TRow, TData>::Setup(Motor::Transform* listRoot, const char* templatePath) {
-    root = listRoot;
-    path = templatePath;
-    content = nullptr;
-    if (root != nullptr) {
-        content = root->Find("Viewport/Content");
-        if (content == nullptr) content = root->Find("Content");
-        if (content == nullptr) content = root;
-    }
-}
-
-template <class TRow, class TData>
-void ForgeRowList<TRow, TData>::Fill(std::vector<std::shared_ptr<TData>> rows) {
-    data = std::move(rows);
-    while (views.size() < data.size() && content != nullptr) {
-        Motor::Transform* made = AssetAssist::Instantiate(path, content);
-        if (made == nullptr) break;
-        views.push_back(made->gameObject()->GetOrAddComponent<TRow>());
-    }
-    Redraw();
-}
-
-template <class TRow, class TData> void ForgeRowList<TRow, TData>::Redraw() {
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        const bool used = i < data.size();
-        Show(views[i]->gameObject(), used);
-        if (used) views[i]->OnEnter(data[i]);
-    }
-    Layout();
-}
-
-template <class TRow, class TData> void ForgeRowList<TRow, TData>::Layout() {
-    if (content == nullptr) return;
-    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content)) {
-        if (auto* group = content->gameObject()->GetComponent<Motor::VerticalLayoutGroup>()) {
-            Motor::Vector2 size = rect->sizeDelta();
-            size.y = group->preferredHeight();
-            rect->SetSizeDelta(size);
-        }
-        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
-}
-
-template <class TRow, class TData> std::vector<TRow*> ForgeRowList<TRow, TData>::ActiveRows() const {
-    std::vector<TRow*> rows;
-    for (std::size_t i = 0; i < views.size() && i < data.size(); ++i)
-        rows.push_back(views[i]);
-    return rows;
-}
-
-template class ForgeRowList<ForgeInventoryItem, ForgeInventoryItemData>;
-template class ForgeRowList<UIForgeInventoryMaterialItem, UIForgeInventoryMaterialItemData>;
-
 // ---- the equipment row ----
 
 ForgeInventoryItemData::ForgeInventoryItemData(std::vector<EquipItem> cells) {
