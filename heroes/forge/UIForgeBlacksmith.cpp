@@ -189,7 +189,7 @@ void UIMaterialSelectorPopup::Awake() {
     nameLabel = FindLabel("Name", material);
     iconImage = FindImage("Material/Icon", material);
     ownedCountLabel = FindLabel("Num", material);
-    Motor::Transform* radios = FindChild("03_Material_Select/Group_MaterialSelect");
+    Motor::Transform* radios = FindChild("Group_MaterialSelect", FindChild("03_Material_Select"));
     Motor::ToggleGroup* group =
         radios != nullptr ? radios->gameObject()->GetOrAddComponent<Motor::ToggleGroup>() : nullptr;
     selectors.assign(Qualities, nullptr);
@@ -207,9 +207,9 @@ void UIMaterialSelectorPopup::Awake() {
         if (Toggle* t = selector->RadioToggle(); t != nullptr && group != nullptr) t->SetToggleGroup(group);
         selectors[static_cast<std::size_t>(q - 1)] = selector;
     }
-    if (Button* b = FindButton("04_Btn/Group_Btn/01_Cancel"))
+    if (Button* b = FindButton("01_Cancel", FindChild("04_Btn")))
         b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });
-    if (Button* b = FindButton("04_Btn/Group_Btn/02_Confirm"))
+    if (Button* b = FindButton("02_Confirm", FindChild("04_Btn")))
         b->SetAction([this](void*, EventArgs<>&) { OnConfirm(); });
     if (Button* b = FindButton("btn_Close", bg))
         b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });

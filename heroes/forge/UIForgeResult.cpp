@@ -88,7 +88,7 @@ void UICraftResultPopup::Awake() {
     if (UIEquipItem* cell = targetEquipment.Get()) cell->SetLevel(false);
     nameLabel = FindLabel("Text", item);
     qualityRates.clear();
-    if (Motor::Transform* bars = FindChild("03_Contents/Group_Bar"))
+    if (Motor::Transform* bars = FindChild("Group_Bar", FindChild("03_Contents")))
         for (int i = 1; i <= bars->childCount(); ++i) {
             Motor::Transform* bar = FindChild("Bar" + std::to_string(i), bars);
             if (bar == nullptr) break;
