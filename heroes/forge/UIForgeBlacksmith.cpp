@@ -278,6 +278,7 @@ void Craftshop::Awake() {
             Toggle* toggle = tab != nullptr ? FindToggle(tab) : nullptr;
             if (toggle == nullptr) break;
             toggles.push_back(toggle);
+            toggle->SetToggleGroup(tabs->gameObject()->GetOrAddComponent<Motor::ToggleGroup>());
             redDots.push_back(FindChild("RedDot", tab));
             Subscribe(toggle->OnValueChanged, [this, i](void*, EventArgs<bool>& e) {
                 if (e.Value()) OnTabChanged(i);

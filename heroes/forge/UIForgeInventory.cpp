@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ToggleGroup.h"
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -285,6 +286,8 @@ void UIForgeInventory::Initialize() {
             Toggle* toggle = FindToggle("Btn_" + std::to_string(i + 1), tabs);
             if (toggle == nullptr || i >= static_cast<int>(EquipmentSlotOrder.size())) break;
             equipmentSlotToggles.push_back(toggle);
+            // One tab on at a time.
+            toggle->SetToggleGroup(tabs->gameObject()->GetOrAddComponent<Motor::ToggleGroup>());
             Subscribe(toggle->OnValueChanged, [this, i](void*, EventArgs<bool>& e) {
                 if (e.Value()) SetEquipmentSlot(EquipmentSlotOrder[static_cast<std::size_t>(i)]);
             });
@@ -313,10 +316,12 @@ void UIEquipmentInventory::Initialize() {
     categoryToggles[0] = group != nullptr ? FindToggle("Equipment", group) : nullptr;
     categoryToggles[1] = group != nullptr ? FindToggle("Material", group) : nullptr;
     for (int i = 0; i < 2; ++i)
-        if (Toggle* toggle = categoryToggles[static_cast<std::size_t>(i)])
+        if (Toggle* toggle = categoryToggles[static_cast<std::size_t>(i)]) {
+            toggle->SetToggleGroup(group->gameObject()->GetOrAddComponent<Motor::ToggleGroup>());
             Subscribe(toggle->OnValueChanged, [this, i](void*, EventArgs<bool>& e) {
                 if (e.Value()) SetCategory(static_cast<UICategories>(i), false);
             });
+        }
     materialScroll.Setup(FindChild("Material_Scroll View"), UIForgeInventoryMaterialItem::AssetPath);
 }
 

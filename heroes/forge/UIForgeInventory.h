@@ -294,14 +294,8 @@ template <class TRow, class TData> inline void ForgeRowList<TRow, TData>::Redraw
 
 template <class TRow, class TData> inline void ForgeRowList<TRow, TData>::Layout() {
     if (content == nullptr) return;
-    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content)) {
-        if (auto* group = content->gameObject()->GetComponent<Motor::VerticalLayoutGroup>()) {
-            Motor::Vector2 size = rect->sizeDelta();
-            size.y = group->preferredHeight();
-            rect->SetSizeDelta(size);
-        }
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
 }
 
 template <class TRow, class TData> inline std::vector<TRow*> ForgeRowList<TRow, TData>::ActiveRows() const {

@@ -56,17 +56,6 @@ Motor::Transform* PlaceholderInstance(Motor::Transform* node) {
     return node;
 }
 
-template <class T> T* OnPlaceholder(Motor::Transform* node) {
-    Motor::Transform* made = PlaceholderInstance(node);
-    return made != nullptr ? made->gameObject()->GetOrAddComponent<T>() : nullptr;
-}
-
-template UIEquipItem* OnPlaceholder<UIEquipItem>(Motor::Transform*);
-template UIEquipmentMaterial* OnPlaceholder<UIEquipmentMaterial>(Motor::Transform*);
-template UIItemDetail* OnPlaceholder<UIItemDetail>(Motor::Transform*);
-template UIMaterialSlot* OnPlaceholder<UIMaterialSlot>(Motor::Transform*);
-template UICraftTooltip* OnPlaceholder<UICraftTooltip>(Motor::Transform*);
-
 namespace {
 std::shared_ptr<const Model::EquipmentInfo> InfoOf(const Model::EquipmentItem& item) {
     auto recipe = Model::EquipmentRecipe::Get(item.Recipe());
@@ -544,7 +533,9 @@ void UIMaterialSlot::SetLock(std::int32_t level) {
     Show(lockGroup.Get(), true);
     Show(addIcon.Get(), false);
     Show(closeIcon.Get(), true);
-    if (Label* l = unLockLevel.Get()) l->SetLabel("Lv. " + std::to_string(level));
+    // No recipe opens the slot: the lock shows no level.
+    if (Label* l = unLockLevel.Get())
+        l->SetLabel(level > 0 ? "Lv. " + std::to_string(level) : std::string("Lv. -"));
 }
 
 void UIMaterialSlot::SetMaterialItem(const std::shared_ptr<const Model::Item>& item, std::int32_t quality) {

@@ -23,12 +23,9 @@
 #include "data/EquipmentSlot.h"
 #include "data/ItemTrait.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "model/user/EquipmentItem.h"
-
-namespace Motor {
-class GameObject;
-class Transform;
-} // namespace Motor
 
 namespace Tarnwick::Skarvo::Model {
 class Item;
@@ -52,8 +49,11 @@ Model::User* CurrentUser();
 // "1,234".
 std::string Grouped(std::int64_t value);
 // The component T on the instance a placeholder node made (or on the node itself), added when missing.
-template <class T> T* OnPlaceholder(Motor::Transform* node);
 Motor::Transform* PlaceholderInstance(Motor::Transform* node);
+template <class T> T* OnPlaceholder(Motor::Transform* node) {
+    Motor::Transform* made = PlaceholderInstance(node);
+    return made != nullptr ? made->gameObject()->GetOrAddComponent<T>() : nullptr;
+}
 // The equipment icon sprite of an item: its variant's icon in its recipe.
 std::string EquipmentIconOf(const Model::EquipmentItem& item);
 // "Lv.{0} {1}" of an item: its recipe's level and its variant's name.
