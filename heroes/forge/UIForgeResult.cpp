@@ -70,6 +70,8 @@ void UICraftResultPopup::Register() {
     factories.Register("UICraftResultPopup", [](const HudScreenLoad& load) -> Motor::Component* {
         HudScreenLoad own = load;
         own.path = AssetPath;
+        // Made closed: a first result that names no owned item leaves nothing on screen.
+        own.kind = HudScreenLoadKind::Popup;
         auto* popup = HudScreenFactories::Load<UICraftResultPopup>(own);
         if (popup != nullptr && load.scene != nullptr) {
             Motor::Ref<HudScene> scene(load.scene);
