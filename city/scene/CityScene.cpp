@@ -1,7 +1,5 @@
 #include "city/scene/CityScene.h"
 
-#include "hud/ForgeSite.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -49,6 +47,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/ForgeSite.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"

@@ -25,6 +25,7 @@
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -51,6 +52,7 @@ protected:
               "Equip_Complete_Text_Item"})
             AddSampleTemplate(std::string("UI_Prefabs/Forge/") + name);
         AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
+        AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
         Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
         Client::RegisterForgeScreens();
         if (!Client::CityCraftJobs::Registered()) Client::RegisterCraftJobs();
@@ -101,8 +103,16 @@ TEST_F(ForgeCityScreensTest, TheBlacksmithFunctionOpensTheCraftingScreenForTheFo
     city->FunctionHandler(FunctionType::Forge)(Forge());
     ASSERT_TRUE(screen->IsOpen);
     EXPECT_EQ(screen->State, Client::UIBlacksmithPopup::States::Crafting);
-    Pass(user->Equipment().CraftQueue()->GetRemainTime(user->Time()) + 1);
     Frame();
+    // Finished now for gold through the "GetNow" popup: the queue manager pays and moves the end task.
+    user->Inventory().DepositGold(100'000, 0);
+    screen->Shop()->OnClickInstantly();
+    Client::CommonPopupBase* getNow = UI().StackTop();
+    ASSERT_NE(getNow, nullptr);
+    getNow->InvokeOkCallback();
+    EXPECT_EQ(front->To(Routes::Equipment::Shorten).size(), 1u);
+    EXPECT_FALSE(screen->Shop()->CraftingShown());
+    Pass(1);
     ASSERT_TRUE(screen->TakeResultAction) << "the city gave the open screen the ready bubble's collection";
     screen->TakeItem();
     EXPECT_EQ(front->To(Routes::Equipment::CompleteCraft).size(), 1u);
