@@ -804,6 +804,14 @@ void UIBlacksmithPopup::ClosePopupMenu() {
     site.reset();
 }
 
+void UIBlacksmithPopup::Update() {
+    FullPopupBase::Update();
+    if (IsOpen && site && !site->Alive()) {
+        if (MaterialSelector* selector = materialSelector.Get()) selector->IsOpen = false;
+        ClosePopupMenu();
+    }
+}
+
 void UIBlacksmithPopup::ShowRecipeDesc(const std::string& desc) {
     if (Label* l = descriptionLabel.Get()) l->SetLabel(desc);
 }

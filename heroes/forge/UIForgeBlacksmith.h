@@ -273,6 +273,8 @@ public:
     void Install(std::shared_ptr<IForgeSite> site) override;
     void SetCompleteCraftState(std::function<void()> take) override;
     bool IsOpenScreen() const override { return IsOpen; }
+    // An open screen whose forge building went away (the city was rebuilt) closes.
+    void Update() override;
     void OpenPopupMenu() override;
     void ClosePopupMenu() override;
 

@@ -45,7 +45,7 @@ constexpr int32_t HelmetL5 = 2610201;
 // The forge building the crafting screen is opened for.
 class StandInForge : public IForgeSite {
 public:
-    bool Alive() const override { return true; }
+    bool Alive() const override { return alive; }
     std::int32_t BuildingKey() const override { return 77; }
     std::int32_t Level() const override { return level; }
     std::string Title() const override { return "Forge"; }
@@ -55,6 +55,7 @@ public:
     void ShortenWithGold() override { ++shortens; }
     const ICityQueueDescriptor* Descriptor() const override { return nullptr; }
 
+    bool alive = true;
     std::int32_t level = 10;
     std::vector<std::pair<std::int32_t, std::vector<Model::CraftMaterial>>> crafts;
     int shortens = 0;
@@ -626,6 +627,10 @@ TEST_F(ForgeBlacksmithTest, ATabChangeKeepsTheRecipePositionWithinTheNewSlot) {
     Shop().Tabs()[0]->SetIsOn(true);
     EXPECT_EQ(Shop().RecipeIndex(), 0);
     EXPECT_EQ(Shop().CurrentRecipe()->ID(), WeaponL1);
+    // The forge building goes away under the open screen: it closes.
+    forge->alive = false;
+    Frame();
+    EXPECT_FALSE(screen->IsOpen);
 }
 
 TEST_F(ForgeBlacksmithTest, ARunningCraftCountsDownAndTheFinishedOneIsTaken) {
