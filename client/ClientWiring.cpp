@@ -38,6 +38,7 @@
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "heroes/hall/HeroScreens.h"
+#include "heroes/forge/UIForgeHub.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
@@ -402,6 +403,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIHero::ThumbnailBinder() = &BindHeroThumbnail;
     UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
     UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
+    RegisterForgeScreens();
     AllianceUIBind::Register(HudScreenFactories::Current());
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();

@@ -533,6 +533,10 @@ void HudScene::OnOpenForgeEquipmentPopup(void* sender, Model::EquipmentSlot slot
     if (auto* forge = ScreenOf<HudScreens::IForgeUIBind>(ForgeUI)) forge->OpenEquipmentPopup(sender, slot);
 }
 
+void HudScene::OpenForgeInventory() {
+    if (auto* forge = ScreenOf<HudScreens::IForgeUIBind>(ForgeUI)) forge->OpenPopupMenu();
+}
+
 void HudScene::OnEquipCraftedEquipment(Model::EquipmentSlot slot, std::int32_t equipmentID) {
     if (auto* forge = ScreenOf<HudScreens::IForgeUIBind>(ForgeUI)) forge->OnEquipInventory(slot, equipmentID);
 }

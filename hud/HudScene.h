@@ -203,6 +203,8 @@ public:
     void OnRequestDivinePowerUI();
     void OnOpenForgeEquipmentPopup(void* sender, Model::EquipmentSlot slot);
     void OnEquipCraftedEquipment(Model::EquipmentSlot slot, std::int32_t equipmentID);
+    // The forge's equipment inventory in its plain mode.
+    void OpenForgeInventory();
     void PutDownAllianceBuildingCapital(void* sender, EventArgs<>& e);
     void PutDownAllianceBuildingFlag() { OnPutDownAllianceBuildingFlag(); }
     void WorldCameraMove(void* sender, EventArgs<>& e) { OnWorldCameraMove(e); }

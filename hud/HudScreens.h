@@ -48,6 +48,8 @@ public:
 class IForgeUIBind {
 public:
     virtual ~IForgeUIBind() = default;
+    // The forge's equipment inventory in its plain mode (the forge building's equipment function).
+    virtual void OpenPopupMenu() {}
     virtual void OpenEquipmentPopup(void* sender, Model::EquipmentSlot slot) = 0;
     virtual void OnEquipInventory(Model::EquipmentSlot slot, std::int32_t equipmentID) = 0;
     virtual void OnResultRefreshItemList(const EquipmentResult& result) = 0;

@@ -13,6 +13,7 @@
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
+#include "city/interaction/CityForgeSite.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
@@ -40,6 +41,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "hud/ForgeSite.h"
 #include "hud/HudScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -197,7 +199,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         return open("UIMiniGamePopup");
     case FunctionType::Equipments:
         return [self](::Model*) {
-            if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->ForgeUI);
+            if (CityScene* scene = self.Get()) scene->OpenForgeInventory();
         };
     case FunctionType::Trading:
         return open("UIBarter");
@@ -462,7 +464,10 @@ Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model*
         LogAssist::Info("City: no screen " + std::string(popupType) + " to open");
         return nullptr;
     }
-    if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {
+    if (auto* blacksmith = dynamic_cast<HudScreens::IBlacksmithScreen*>(screen)) {
+        if (auto* forge = dynamic_cast<ForgeModel*>(model))
+            blacksmith->Install(std::make_shared<CityForgeSite>(forge));
+    } else if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {
         menu->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
         if (track && menu->IsOpen &&
             std::none_of(openedPopupMenue.begin(), openedPopupMenue.end(),

@@ -48,6 +48,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/ForgeSite.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -585,6 +586,16 @@ void CityScene::CheckJailCollector() {
 
 void CityScene::AttachItemCraft() {
     if (collectors) collectors->AttachItemCraft();
+    // An open crafting screen takes the ready bubble's collection as its take button.
+    auto* screen = BlackSmithPopup
+                       ? dynamic_cast<HudScreens::IBlacksmithScreen*>(BlackSmithPopup->CreatedValue())
+                       : nullptr;
+    const int32_t key = FindBuildingKey(CityBuildingKind::Forge);
+    if (screen == nullptr || !screen->IsOpenScreen() || key == 0) return;
+    Motor::Ref<CityScene> self(this);
+    screen->SetCompleteCraftState([self, key] {
+        if (CityScene* scene = self.Get()) scene->CompleteQueue(key);
+    });
 }
 
 void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate) {

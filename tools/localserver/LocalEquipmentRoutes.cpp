@@ -9,12 +9,17 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
 #include "data/Cost.h"
 #include "data/EquipmentRecipe.h"
+#include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
+#include "data/ItemTrait.h"
 #include "model/user/CityQueue.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
@@ -212,6 +217,32 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
                         player.Equipment().SetPreset(*preset);
                         return ServerReply::None();
                     }));
+}
+
+void SetUpForgePlayer(Model::User& user) {
+    constexpr int32_t ForgeFamilyID = 1101400;
+    constexpr int32_t ForgeLevel = 10;
+    constexpr int32_t StartingMaterials = 300;
+    constexpr int32_t StartingZuvirurir = 2000;
+    if (Model::Building::Get(ForgeFamilyID + ForgeLevel)) {
+        auto& city = user.City();
+        for (const auto& slot : Model::BuildingSlot::All()) {
+            if (slot->Category() != Model::BuildingSlotCategory::City || city.Slots().ContainsKey(slot->ID()))
+                continue;
+            const int32_t key = user.ReserveClientObjectID();
+            city.SetSlot(slot->ID(), key);
+            city.SetBuilding(key, ForgeFamilyID + ForgeLevel);
+            break;
+        }
+    }
+    for (const auto& item : Model::Item::All()) {
+        const auto trait = static_cast<int32_t>(item->Trait());
+        if (trait >= static_cast<int32_t>(Model::ItemTrait::MaterialWeapon) &&
+            trait <= static_cast<int32_t>(Model::ItemTrait::MaterialTome))
+            user.Inventory().AddItem(item->ID(), StartingMaterials);
+    }
+    if (const auto zuvirurir = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir))
+        user.Inventory().AddItem(zuvirurir->ID(), StartingZuvirurir);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

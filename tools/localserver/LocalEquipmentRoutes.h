@@ -11,11 +11,19 @@
 #include <cstdint>
 #include <functional>
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 // `random` draws in [0, 1); the server's generator by default.
 void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> random = nullptr);
+
+// A new player of the local world: a forge in the first free city slot (at the level that allows every
+// sample recipe), some of each forge material and Zuvirurir to craft with.
+void SetUpForgePlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

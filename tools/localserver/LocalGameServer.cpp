@@ -434,6 +434,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             result->User->SetID(++nextUserId);
             SetUpMiniGamePlayer(*result->User);
             SetUpMailPlayer(*result->User);
+            SetUpForgePlayer(*result->User);
             players[session] = result->User;
         }
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
