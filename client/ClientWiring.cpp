@@ -29,6 +29,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
@@ -361,6 +362,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
     RegisterMiniGameScreens();
+    RegisterEventScreens();
     RegisterCraftJobs();
     AllianceUIBind::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();

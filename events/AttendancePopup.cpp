@@ -120,9 +120,7 @@ AttendancePopupItem* AttendancePopup::MakeRow(bool large) {
 }
 
 void AttendancePopup::InitItems() {
-    if (Motor::Transform* list = listTransform.Get())
-        for (int i = list->childCount() - 1; i >= 0; --i)
-            Motor::Object::Destroy(list->GetChild(i)->gameObject());
+    EventUi::ClearChildren(listTransform.Get());
     const Model::User* user = QuestUser();
     if (user == nullptr) return;
     const auto event = Model::AttendanceEvent::Get(user->Attendance().CurrentID());
@@ -131,9 +129,9 @@ void AttendancePopup::InitItems() {
     for (std::int32_t turn = 1; turn <= n; ++turn)
         if (AttendancePopupItem* row = MakeRow(turn == n)) row->SetReward(*event, turn, false);
     // An event without a next one shows its own turns only.
-    const auto next = Model::AttendanceEvent::Get(event->NextEvent());
-    if (!next) return;
-    if (AttendancePopupItem* row = MakeRow(true)) row->SetReward(*next, next->TurnCount(), true);
+    if (const auto next = Model::AttendanceEvent::Get(event->NextEvent()))
+        if (AttendancePopupItem* row = MakeRow(true)) row->SetReward(*next, next->TurnCount(), true);
+    EventUi::Relayout(listTransform.Get());
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -335,7 +335,7 @@ void CompetitionPopup::Setup(CompetitionStatusPtr newStatus, std::function<void(
 
 void CompetitionPopup::BuildPhaseRows() {
     for (auto& item : phaseItems)
-        if (CompetitionPhaseListItem* live = item.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(item.Get());
     phaseItems.clear();
     const auto row = status ? status->Competition() : nullptr;
     if (!row) return;
@@ -373,6 +373,7 @@ void CompetitionPopup::BuildPhaseRows() {
         };
         item->Setup(std::move(data));
     }
+    EventUi::Relayout(content);
 }
 
 // ---- score rule row ----
@@ -441,7 +442,7 @@ void CompetitionPhasePopup::Setup(CompetitionStatusPtr status, std::int32_t inde
         });
     }
     for (auto& rule : ruleItems)
-        if (CompetitionPhaseScoreRuleItem* live = rule.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(rule.Get());
     ruleItems.clear();
     const auto phase = PhaseAt(*competition, index);
     CompetitionDescriptionSetter* block = descriptionSetter.Get();
@@ -574,7 +575,7 @@ void CompetitionRewardPopup::SetupPhase(const std::shared_ptr<const Model::Compe
 void CompetitionRewardPopup::Setup(const std::shared_ptr<const Model::Competition>& row) {
     if (row) competition = row;
     for (auto& old : rows)
-        if (CompetitionRewardListItem* live = old.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(old.Get());
     rows.clear();
     const std::int32_t last = competition ? competition->MaxRankingEntry() + 1 : 1;
     for (std::size_t i = 0; i < rewardList.size(); ++i) {
@@ -589,6 +590,7 @@ void CompetitionRewardPopup::Setup(const std::shared_ptr<const Model::Competitio
         row->Bind(data);
         rows.emplace_back(row);
     }
+    EventUi::Relayout(listContent.Get());
 }
 
 // ---- previous rankers ----

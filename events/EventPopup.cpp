@@ -271,7 +271,7 @@ void MissionPopup::Setup(const MissionStatusPtr& status) {
     Model::User* user = User();
     SetText(pointLabel.Get(), std::to_string(user != nullptr ? user->Mission().GetProgress(*status) : 0));
     for (auto& row : rows)
-        if (MissionPopupListItem* live = row.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(row.Get());
     rows.clear();
     for (const auto& step : mission->Reward()) {
         if (!step) continue;
@@ -284,6 +284,7 @@ void MissionPopup::Setup(const MissionStatusPtr& status) {
         row->Bind(data);
         rows.emplace_back(row);
     }
+    EventUi::Relayout(listContent.Get());
 }
 
 // ---- event screen ----
@@ -322,9 +323,7 @@ void EventPopup::ClosePopupMenu() {
 
 void EventPopup::Initialize() {
     Motor::Transform* content = scrollContent.Get();
-    if (content != nullptr)
-        for (int i = content->childCount() - 1; i >= 0; --i)
-            Motor::Object::Destroy(content->GetChild(i)->gameObject());
+    EventUi::ClearChildren(content);
     competitionItems.clear();
     missionItems.clear();
     Controller::GameController* game = EventUi::Game();
@@ -355,6 +354,7 @@ void EventPopup::Initialize() {
             if (EventPopup* popup = self.Get()) popup->OpenMissionPopup(status);
         });
     }
+    EventUi::Relayout(content);
 }
 
 void EventPopup::OpenCompetitionPopup(const CompetitionStatusPtr& status) {

@@ -6,7 +6,9 @@
 #include "data/Translator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
@@ -49,6 +51,26 @@ RewardItems(const std::shared_ptr<const Model::Reward>& reward) {
     for (const auto& [id, count] : reward->Items())
         items.emplace_back(id, count);
     return items;
+}
+
+void ClearChildren(Motor::Transform* content) {
+    if (content == nullptr) return;
+    for (int i = content->childCount() - 1; i >= 0; --i) {
+        Motor::GameObject* child = content->GetChild(i)->gameObject();
+        child->SetActive(false);
+        Motor::Object::Destroy(child);
+    }
+}
+
+void DestroyRow(Motor::Component* row) {
+    if (row == nullptr) return;
+    row->gameObject()->SetActive(false);
+    Motor::Object::Destroy(row->gameObject());
+}
+
+void Relayout(Motor::Transform* content) {
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 Controller::GameController* Game() {

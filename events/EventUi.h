@@ -45,6 +45,13 @@ std::string SimpleTime(TimeSpan remaining);
 // The reward's items as (item id, count), in the reward's order; none for a null reward.
 std::vector<std::pair<std::int32_t, std::int32_t>>
 RewardItems(const std::shared_ptr<const Model::Reward>& reward);
+// Destroys every child of `content` (hidden at once, so that a layout run before the frame ends skips
+// them).
+void ClearChildren(Motor::Transform* content);
+// Destroys one row object the same way.
+void DestroyRow(Motor::Component* row);
+// Lays the list under `content` out again (layout groups do not run by themselves).
+void Relayout(Motor::Transform* content);
 // The game controller when it exists.
 Controller::GameController* Game();
 

@@ -78,11 +78,7 @@ CommonIcon* FindRowIcon(UIMonoObject& row, std::string_view name) {
     return icon;
 }
 
-void ClearChildren(Motor::Transform* content) {
-    if (content == nullptr) return;
-    for (int i = content->childCount() - 1; i >= 0; --i)
-        Motor::Object::Destroy(content->GetChild(i)->gameObject());
-}
+using EventUi::ClearChildren;
 
 Motor::Transform* ListContent(Motor::Transform* list) {
     if (list == nullptr) return nullptr;
@@ -268,6 +264,7 @@ void UIQuestPopup::ShowList(bool quests) {
                     AssetAssist::Instantiate<AchievementListItem>(AchievementListItem::AssetPath, content))
                 row->Bind(data);
     }
+    EventUi::Relayout(content);
 }
 
 void UIQuestPopup::OnCompleteMain(const std::shared_ptr<QuestFactor>& factor) {
@@ -405,7 +402,7 @@ void UIDailyQuestPopup::Setup() {
 
 void UIDailyQuestPopup::BuildBoxes() {
     for (auto& box : rewardBoxes)
-        if (UIRewardBox* live = box.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(box.Get());
     rewardBoxes.clear();
     const Model::User* user = QuestUser();
     if (user == nullptr) return;
@@ -484,6 +481,7 @@ void UIDailyQuestPopup::BuildGrid() {
                                                                        gridContent.Get()))
             row->Bind(data);
     }
+    EventUi::Relayout(gridContent.Get());
     if (Button* all = receiveAllButton.Get()) all->SetIsGrayScaled(!user->Quest().IsDailyRewardableAll());
 }
 
@@ -553,7 +551,7 @@ void UIDailyQuestPopup::LateUpdate() {
 void UIDailyQuestPopup::ClosePopupMenu() {
     FullPopupBase::ClosePopupMenu();
     for (auto& box : rewardBoxes)
-        if (UIRewardBox* live = box.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(box.Get());
     rewardBoxes.clear();
 }
 
@@ -689,7 +687,7 @@ void UIChapterQuestPopup::Setup() {
 void UIChapterQuestPopup::UpdateComponents() {
     questData.clear();
     for (auto& row : rows)
-        if (ChapterQuestListItem* live = row.Get()) Motor::Object::Destroy(live->gameObject());
+        EventUi::DestroyRow(row.Get());
     rows.clear();
     const Model::User* user = QuestUser();
     if (user == nullptr) return;
@@ -717,6 +715,7 @@ void UIChapterQuestPopup::UpdateComponents() {
         }
         if (data->Factor->IsCompleted()) ++completed;
     }
+    EventUi::Relayout(contents.Get());
     const bool all = completed >= chapter->Quest().size();
     Show(rewardButtonPanel.Get(), all);
     if (UIChapterRewardIconSet* set = icons.Get()) set->Setup(*RewardOrEmpty(chapter->Reward()), all);

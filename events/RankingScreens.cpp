@@ -62,9 +62,7 @@ std::string Replace0(std::string text, const std::string& with) {
 }
 
 void ClearRows(Motor::Transform* content) {
-    if (content == nullptr) return;
-    for (int i = content->childCount() - 1; i >= 0; --i)
-        Motor::Object::Destroy(content->GetChild(i)->gameObject());
+    EventUi::ClearChildren(content);
 }
 
 } // namespace
@@ -393,6 +391,7 @@ void UIRankingDetailsMenu::SetElement(const TopList& top, std::int32_t myRanking
         item->Bind(row);
         rows.emplace_back(item);
     }
+    EventUi::Relayout(listContent.Get());
 }
 
 // ---- ranking screen ----
@@ -472,6 +471,7 @@ void UIRankingPopupMenu::SetElement(bool personal) {
         item->Bind(row);
         rows.emplace_back(item);
     }
+    EventUi::Relayout(listContent.Get());
 }
 
 void UIRankingPopupMenu::OpenDetailsMenu(RankingTrait trait) {
