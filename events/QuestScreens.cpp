@@ -19,6 +19,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ToggleGroup.h"
 #include "events/EventUi.h"
 #include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/UIRewardWidgets.h"
@@ -152,6 +153,10 @@ void UIQuestPopup::Awake() {
     if (Motor::Transform* group = FindChild("Group_Tab/Group_Btn")) {
         questToggle = FindToggle<OnOffToggle>("Btn_1", group);
         achievementToggle = FindToggle<OnOffToggle>("Btn_2", group);
+        // The two tabs switch each other off.
+        auto* tabs = group->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
+        for (OnOffToggle* toggle : {questToggle.Get(), achievementToggle.Get()})
+            if (toggle != nullptr) toggle->SetToggleGroup(tabs);
     }
     auto badge = [this](OnOffToggle* toggle) -> Label* {
         return toggle != nullptr ? FindLabel("Num_Count/Text", toggle->transform()) : nullptr;
@@ -328,7 +333,7 @@ void UIDailyQuestGridItem::OnEnter(const std::shared_ptr<DailyQuestGridData>& da
 
 void UIDailyDetailPopup::Awake() {
     SemiPopupBase::Awake();
-    titleLabel = FindLabel("Normal/Text", nullptr);
+    if (Motor::Transform* normal = FindChild("Normal")) titleLabel = FindLabel("Text", normal);
     if (Motor::Transform* head = FindChild("02_Description")) {
         icon = FindImage("Item_Icon", head);
         comment = FindLabel("Text_Description", head);

@@ -12,6 +12,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ToggleGroup.h"
 #include "events/EventUi.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
@@ -401,6 +402,10 @@ void UIRankingPopupMenu::Awake() {
     if (Motor::Transform* group = FindChild("Group_Tab/Group_Btn")) {
         personalToggle = FindToggle<OnOffToggle>("Btn_1", group);
         allianceToggle = FindToggle<OnOffToggle>("Btn_2", group);
+        // The two tabs switch each other off.
+        auto* tabs = group->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
+        for (OnOffToggle* toggle : {personalToggle.Get(), allianceToggle.Get()})
+            if (toggle != nullptr) toggle->SetToggleGroup(tabs);
     }
     Motor::Transform* content = FindChild("Scroll/Viewport/Content");
     listContent = content != nullptr ? content : transform();
