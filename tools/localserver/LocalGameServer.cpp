@@ -54,6 +54,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
+#include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -134,6 +135,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::map<std::string, Route> routes;
     HandshakeFault handshakeFault = HandshakeFault::None;
     std::vector<ReceivedRequest> requests;
+    // The competitions, missions, quests and rankings of the local world
+    // (tools/localserver/LocalEventRoutes.h).
+    std::shared_ptr<LocalEvents> events;
     std::vector<uint8_t> lastKeyBlob;
     std::vector<uint8_t> lastLoginResult;
     std::size_t sessionCount = 0;
@@ -432,6 +436,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpMiniGamePlayer(*result->User);
             players[session] = result->User;
         }
+        if (events) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
@@ -674,6 +679,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(free));
     });
     InstallMiniGameRoutes(*this);
+    impl->events = InstallEventRoutes(*this);
     InstallEquipmentRoutes(*this);
     // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
     // at once and sends them without waiting for an answer; so does the embassy's send-back.
