@@ -276,5 +276,36 @@ TEST_F(QuestScreensTest, AttendanceListsTheEventsTurnsAndTheNextEventsFinalRewar
     EXPECT_EQ(Text(list->GetChild(7), "Bg/Group_Tag/Text"), TextKey::Get("NextFinalReward"));
 }
 
+TEST_F(QuestScreensTest, DescriptionParametersFollowTheGoal) {
+    auto row = [](GoalTrait goal, int32_t key, int32_t value) {
+        Model::Quest quest;
+        quest.goalTrait = goal;
+        quest.key = key;
+        quest.value = value;
+        quest.desc = Model::TranslatedText::FromKey("{0}|{1}");
+        return Client::QuestText::Translate(quest);
+    };
+    EXPECT_EQ(row(GoalTrait::TrainTroop, 0, 50), "All|50");
+    EXPECT_EQ(row(GoalTrait::TrainTroop, 7, 50), "Soldier|50");
+    EXPECT_EQ(row(GoalTrait::TrainTroop, 8, 50), "|50");
+    EXPECT_EQ(row(GoalTrait::UseGold, 0, 500), "|");
+    EXPECT_EQ(row(GoalTrait::HuntDungeonBoss, 0, 3), "3|");
+}
+
+TEST_F(QuestScreensTest, TheClaimableWatcherReportsOnlyChangesAndBothAsOne) {
+    std::vector<Client::QuestRewardableTrait> reports;
+    Client::QuestRewardableEvent watcher(
+        [&](Client::QuestRewardableTrait trait) { reports.push_back(trait); });
+    ASSERT_EQ(reports, std::vector<Client::QuestRewardableTrait>{Client::QuestRewardableTrait::All});
+    EXPECT_FALSE(watcher.UpdateExpire());
+    EXPECT_EQ(reports.size(), 1u);
+    Spend(15); // three main quests and the daily quest become claimable together
+    EXPECT_TRUE(watcher.UpdateExpire());
+    EXPECT_EQ(reports.back(), Client::QuestRewardableTrait::All);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(watcher.MainRewardableCount, 3);
+    EXPECT_TRUE(watcher.DailyRewardable);
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
