@@ -24,6 +24,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserCompetitionComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserMissionComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/connection/Routes.h"
@@ -36,7 +37,6 @@ namespace {
 using namespace RouteValues;
 
 constexpr int32_t RegularCompetitionID = 9100001;
-constexpr int32_t OneOffCompetitionID = 9100002;
 constexpr int32_t CastleLevelUnit = 10'000'000;
 
 // The sample rankers of the local world: an id, a name and their points in every competition.
@@ -70,30 +70,28 @@ public:
         Prepare();
         result.Competitions.clear();
         for (const auto& status : statuses) {
-            // Each login gets its own copy: the client drives its phases itself.
+            // Each login gets its own copy at the phase running now: the client drives its phases on.
             auto copy = std::make_shared<Model::CompetitionStatus>(status->ID(), status->CompetitionID(),
                                                                    status->StartTime());
+            copy->SetCurrentPhaseIndex(status->CurrentPhaseIndex());
             result.Competitions.push_back(std::move(copy));
         }
         result.MissionStatuses = missions;
-        if (result.User) result.User->Competition().Prepare(statuses);
     }
 
     void Install();
 
 private:
     // The running statuses, made on first use: the regular competition started a day and an hour ago (in
-    // its second phase when its first is a day long), the one-off announced for two hours from now, and
-    // the two missions running for two days.
+    // its second phase when its first is a day long) and the two missions running for two days.
     void Prepare() {
         if (!statuses.empty()) return;
-        const DateTime now = TimeHelper::UtcNow();
+        // Whole seconds: the times travel in the message at that precision.
+        const DateTime exact = TimeHelper::UtcNow();
+        const DateTime now(exact.Ticks() - exact.Ticks() % TimeSpan::TicksPerSecond);
         if (Model::Competition::Get(RegularCompetitionID))
             statuses.push_back(std::make_shared<Model::CompetitionStatus>(
                 1, RegularCompetitionID, now - TimeSpan::FromSeconds(90'000)));
-        if (Model::Competition::Get(OneOffCompetitionID))
-            statuses.push_back(std::make_shared<Model::CompetitionStatus>(
-                2, OneOffCompetitionID, now + TimeSpan::FromSeconds(7'200)));
         for (const auto& status : statuses)
             Advance(*status, now);
         int32_t id = 0;
