@@ -82,8 +82,8 @@ public:
     void Install();
 
 private:
-    // The running statuses, made on first use: the regular competition started a day and an hour ago (in
-    // its second phase when its first is a day long) and the two missions running for two days.
+    // The running statuses, made on first use: the regular competition started two days and two hours
+    // ago (in its second phase, the first lasting two days) and the two missions running for two days.
     void Prepare() {
         if (!statuses.empty()) return;
         // Whole seconds: the times travel in the message at that precision.
@@ -91,7 +91,7 @@ private:
         const DateTime now(exact.Ticks() - exact.Ticks() % TimeSpan::TicksPerSecond);
         if (Model::Competition::Get(RegularCompetitionID))
             statuses.push_back(std::make_shared<Model::CompetitionStatus>(
-                1, RegularCompetitionID, now - TimeSpan::FromSeconds(90'000)));
+                1, RegularCompetitionID, now - TimeSpan::FromSeconds(180'000)));
         for (const auto& status : statuses)
             Advance(*status, now);
         int32_t id = 0;
