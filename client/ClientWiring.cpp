@@ -34,6 +34,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
@@ -396,6 +397,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
     RegisterMiniGameScreens();
+    RegisterEventScreens();
     RegisterCraftJobs();
     RegisterLordScreens(HudScreenFactories::Current());
     RegisterHeroScreens();

@@ -305,8 +305,13 @@ void HudScene::CheckAllianceReceivedInitialReward() {
 }
 
 void HudScene::OnStartGuidance(void* sender, std::int32_t goal, std::int32_t questKey) {
-    if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+    if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance())) {
         processor->StartGuidance(sender, goal, questKey, 0);
+        return;
+    }
+    // The processor is the tutorial's: without it the request is only logged.
+    LogAssist::Info("Guidance not started (goal " + std::to_string(goal) + ", key " +
+                    std::to_string(questKey) + "): no guidance processor");
 }
 
 void HudScene::OnTouchUp(Motor::Component* lastTouched) {

@@ -59,6 +59,7 @@
 #include "model/user/UserQuestComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "platform/LumoManager.h"
+#include "ui/controls/Button.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -364,6 +365,11 @@ bool CityScene::OnLoadHUD() {
     hud->UpdateAlert();
     UpdateTip();
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToWorld(); });
+    // The event button opens the event screen (the competitions and missions).
+    if (Button* events = hud->FindButton("Btn_Event"))
+        events->SetAction([self](void*, EventArgs<>&) {
+            if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->EventPopup);
+        });
     return true;
 }
 

@@ -33,11 +33,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Starts the server and logs in with the account serial given (one per test file, for its logs).
-    void LogIn(const std::string& serial) {
+    // Starts the server and logs in with the account serial given (one per test file, for its logs); with
+    // `sampleEvents` the server runs its sample competitions and missions.
+    void LogIn(const std::string& serial, bool sampleEvents = false) {
         using Client::Controller::GameController;
         Tools::LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.SampleEvents = sampleEvents;
         server = std::make_unique<Tools::LocalGameServer>(options);
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },

@@ -57,6 +57,7 @@
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
+#include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -137,6 +138,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::map<std::string, Route> routes;
     HandshakeFault handshakeFault = HandshakeFault::None;
     std::vector<ReceivedRequest> requests;
+    // The competitions, missions, quests and rankings of the local world
+    // (tools/localserver/LocalEventRoutes.h).
+    std::shared_ptr<LocalEvents> events;
     std::vector<uint8_t> lastKeyBlob;
     std::vector<uint8_t> lastLoginResult;
     std::size_t sessionCount = 0;
@@ -437,6 +441,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpForgePlayer(*result->User);
             players[session] = result->User;
         }
+        if (events && options.SampleEvents) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         result->Created = true;
@@ -681,6 +686,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(free));
     });
     InstallMiniGameRoutes(*this);
+    impl->events = InstallEventRoutes(*this);
     InstallEquipmentRoutes(*this);
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);

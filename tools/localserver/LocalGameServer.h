@@ -74,6 +74,8 @@ public:
         // between frames may stay quiet for as long as it likes (the client has no heartbeat); one whose
         // peer has vanished is closed by the TCP keep-alive probes.
         std::chrono::milliseconds StallTimeout{15000};
+        // Fresh logins get the sample competitions and missions (tools/localserver/LocalEventRoutes.h).
+        bool SampleEvents = false;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
             out << channel.CertificatePem();
             if (!out) throw std::runtime_error("Cannot write " + channelCertificate);
         }
-        Tools::LocalGameServer server({static_cast<uint16_t>(port), 0, 0, ReadFile(key), &channel});
+        Tools::LocalGameServer::Options gameOptions{static_cast<uint16_t>(port), 0, 0, ReadFile(key),
+                                                    &channel};
+        gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
+        Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),
                                             static_cast<uint16_t>(distributorPort));

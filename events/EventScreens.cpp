@@ -1,0 +1,62 @@
+#include "events/EventScreens.h"
+
+#include <string>
+
+#include "core/LogAssist.h"
+#include "events/AttendancePopup.h"
+#include "events/EventPopup.h"
+#include "events/QuestFactors.h"
+#include "events/QuestScreens.h"
+#include "events/RankingScreens.h"
+#include "hud/HudScene.h"
+#include "hud/HudScreenFactories.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+// A screen made closed under the slot's parent, whatever kind the slot names.
+template <class T> Motor::Component* LoadClosed(const HudScreenLoad& load) {
+    if (!UIManager::Verify()) return nullptr;
+    return UIManager::Instance()->LoadPopupUI<T>(load.path, load.parent, true);
+}
+
+// Guidance requests of a screen go to the scene's start-guidance handler.
+void RouteGuidance(GuidanceEvent& event, HudScene* scene) {
+    if (scene == nullptr) return;
+    Motor::Ref<HudScene> target(scene);
+    event.Add([target](void* sender, GuidanceArgs& args) {
+        if (HudScene* live = target.Get())
+            live->OnStartGuidance(sender, static_cast<std::int32_t>(args.First()), args.Second());
+    });
+}
+
+} // namespace
+
+void RegisterEventScreens() {
+    HudScreenFactories& factories = HudScreenFactories::Current();
+    if (!factories.Has("EventPopup")) factories.Register("EventPopup", LoadClosed<EventPopup>);
+    if (!factories.Has("AttendancePopup")) factories.Register("AttendancePopup", LoadClosed<AttendancePopup>);
+    if (!factories.Has("UIRankingPopupMenu")) factories.Register<UIRankingPopupMenu>("UIRankingPopupMenu");
+    if (!factories.Has("QuestUIBind"))
+        factories.Register("QuestUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
+            QuestUIBind* bind = QuestUIBind::Load(load.parent);
+            RouteGuidance(bind->StartGuidance, load.scene);
+            return bind;
+        });
+    if (!factories.Has("UIChapterQuestPopup"))
+        factories.Register("UIChapterQuestPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* popup = HudScreenFactories::Load<UIChapterQuestPopup>(load);
+            if (popup == nullptr) return nullptr;
+            RouteGuidance(popup->StartGuidance, load.scene);
+            // The dialogues come with the tutorial; until then a chapter's closing dialogue is logged.
+            popup->OpenDialogue = [](std::int32_t dialogueID) {
+                LogAssist::Info("Chapter dialogue " + std::to_string(dialogueID) + ": no dialogue screen");
+            };
+            return popup;
+        });
+    QuestText::Install();
+}
+
+} // namespace Tarnwick::Skarvo::Client

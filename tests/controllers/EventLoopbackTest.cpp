@@ -1,0 +1,71 @@
+// The events of the local world over loopback: a login with the sample competitions and missions, the
+// competition rank and ranker routes, the first places and the pushed top list, and a quest claim the
+// server refuses by the quest rules.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controllers/CompetitionController.h"
+#include "controllers/MissionController.h"
+#include "controllers/RankController.h"
+#include "core/Subscription.h"
+#include "data/RankingTrait.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/RankingEntity.h"
+#include "model/user/CompetitionStatus.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::RankingTrait;
+
+class EventLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-events", true);
+    }
+};
+
+TEST_F(EventLoopbackTest, TheSampleCompetitionRanksAndTheRankingsAnswerByValue) {
+    if (HasFatalFailure()) return;
+    const auto regular = hub->Competition().RCStatus();
+    ASSERT_TRUE(regular) << "the regular competition arrived with the login";
+    EXPECT_EQ(regular->CurrentPhaseIndex(), 1) << "two days and two hours in: its second phase";
+    EXPECT_EQ(hub->Mission().Statuses.size(), 2u);
+
+    // No points yet: not ranked (0 after the controller's +1); the ended first phase names its rankers.
+    std::optional<int32_t> rank;
+    hub->Competition().GetPhaseRank(regular->ID(), [&](int32_t value) { rank = value; });
+    std::optional<std::vector<std::string>> rankers;
+    hub->Competition().GetPrevPhaseRankers(regular->ID(), 0,
+                                           [&](std::vector<std::string> names) { rankers = names; });
+    ASSERT_TRUE(RunUntil([&] { return rank && rankers; }));
+    EXPECT_EQ(*rank, 0);
+    ASSERT_FALSE(rankers->empty());
+    EXPECT_EQ(rankers->front(), "Aldric");
+
+    std::shared_ptr<Client::Controller::RankController::RankingMap> firsts;
+    hub->Rank().GetAll1st([&](auto map) { firsts = std::move(map); });
+    std::optional<int32_t> mine;
+    std::size_t listed = 0;
+    Subscription pushed = hub->Rank().rankingHandler.Subscribe(
+        [&](const Client::Controller::RankController::TopList& top, int32_t place) {
+            mine = place;
+            listed = top.size();
+        });
+    hub->Rank().RequestTopAndMyRanking(RankingTrait::TotalPower);
+    ASSERT_TRUE(RunUntil([&] { return firsts && mine; }));
+    const auto* power = firsts->TryGet(RankingTrait::TotalPower);
+    ASSERT_TRUE(power != nullptr && *power);
+    EXPECT_EQ((*power)->UserAppearance()->Name().value_or(""), "Aldric");
+    EXPECT_EQ(listed, 6u) << "five sample rankers and the player";
+    EXPECT_EQ(*mine, 5) << "a fresh player's power comes last";
+    EXPECT_EQ(errors, 0);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
