@@ -54,6 +54,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
+#include "tools/localserver/LocalMarchRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -711,6 +712,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallPaymentRoutes(*this);
     InstallAllianceRoutes(*this);
+    InstallMarchRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
