@@ -45,7 +45,8 @@ void InstallMarchRoutes(LocalGameServer& server) {
         const auto destination = Arg<Model::World::Coordinate>(request, 0);
         const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
         const auto player = host->Player(request.UserID);
-        if (!player || !destination || !parameter || !*parameter) return Refused(ExceptionCode::MarchInvalidID);
+        if (!player || !destination || !parameter || !*parameter)
+            return Refused(ExceptionCode::MarchInvalidID);
         try {
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
@@ -68,7 +69,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
         try {
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareRally(NoAlliance, *destination, **parameter,
-                                                           durations[static_cast<std::size_t>(*index)]);
+                                                          durations[static_cast<std::size_t>(*index)]);
             return ServerReply::Value(Body(march));
         } catch (const SkarvoException& refused) {
             return ServerReply::Error(static_cast<int32_t>(refused.Code()));
@@ -76,9 +77,8 @@ void InstallMarchRoutes(LocalGameServer& server) {
     });
 
     // Joining a rally needs the rally: the local server keeps no other players' rallies.
-    server.SetRoute(Routes::World::JoinRally, [](const ReceivedRequest&) {
-        return Refused(ExceptionCode::AllianceRallyInvalidID);
-    });
+    server.SetRoute(Routes::World::JoinRally,
+                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
 
     // The troops of one of the player's marches (others' marches are not kept here).
     server.SetRoute(Routes::World::GetMarchTroopInfo, [host](const ReceivedRequest& request) {
@@ -86,7 +86,8 @@ void InstallMarchRoutes(LocalGameServer& server) {
         const auto player = host->Player(request.UserID);
         const MarchPtr march = player && marchID ? player->World().GetMarch(*marchID) : nullptr;
         if (!march || !march->UserAppearance()) return ServerReply::Empty();
-        return ServerReply::Value(Body(std::make_shared<Model::World::MarchTroopInfo>(*march, std::string())));
+        return ServerReply::Value(
+            Body(std::make_shared<Model::World::MarchTroopInfo>(*march, std::string())));
     });
 
     // An item used on a target: a speed-up on one of the player's marches shortens it by the item's rate and
@@ -102,7 +103,8 @@ void InstallMarchRoutes(LocalGameServer& server) {
         if (!march) return Refused(ExceptionCode::MarchInvalidID);
         if (player->Inventory().GetItemCount(*itemID) > 0) player->Inventory().RemoveItem(*itemID, 1);
         march->Shorten(item->ModifierValue(), player->Now());
-        host->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateMarch.Name), {Body(march)});
+        host->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateMarch.Name),
+                                  {Body(march)});
         return ServerReply::None();
     });
 }
