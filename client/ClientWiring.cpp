@@ -374,6 +374,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    // Until the map's tile menus send marches, the M key opens the march composer on the view's tile.
+    WorldScene::DeveloperMarchKey() = true;
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -428,6 +430,7 @@ void ClientWiring::Uninstall() {
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
+    WorldScene::DeveloperMarchKey() = false;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();
