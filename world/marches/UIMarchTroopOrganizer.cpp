@@ -82,7 +82,7 @@ bool Shown(const Motor::GameObject* object) {
 
 std::shared_ptr<Model::Alliance> CurrentAlliance() {
     Controller::GameController* game = Game();
-    return game != nullptr ? game->Alliance().Alliance() : nullptr;
+    return game != nullptr ? game->CurrentAlliance() : nullptr;
 }
 
 std::shared_ptr<Model::Hero> OwnedHero(int32_t familyID) {
@@ -416,11 +416,9 @@ void UIMarchTroopOrganizer::OpenRally(const std::string& targetName, Model::Worl
                                       int32_t tileFamilyID, MarchTrait trait) {
     Model::User* user = MarchUser();
     hostRallyMarchTroopCount = user != nullptr ? user->Status()[ModifierTrait::MaxRallyTroopValue] : 0;
-    Controller::GameController* game = Game();
-    if (game != nullptr && game->Alliance().Joined())
-        if (auto alliance = CurrentAlliance())
-            hostRallyMarchTroopCount =
-                alliance->Status().GetFinalValue(ModifierTrait::MaxRallyTroopValue, hostRallyMarchTroopCount);
+    if (auto alliance = CurrentAlliance())
+        hostRallyMarchTroopCount =
+            alliance->Status().GetFinalValue(ModifierTrait::MaxRallyTroopValue, hostRallyMarchTroopCount);
     InitMarching(targetName, destination, trait, tileFamilyID);
     isRally = true;
     Show(rallyTimeBar.Get(), true);
