@@ -20,6 +20,7 @@
 #include "world/marches/MarchLineIndicator.h"
 
 using namespace Tarnwick::Skarvo;
+namespace W = Tarnwick::Skarvo::Model::World;
 
 namespace {
 
@@ -45,12 +46,12 @@ struct MarchField {
             return Client::MarchAppearanceModel::Viewer{1, 1, 600, 600};
         });
         for (int i = 0; i < Views; ++i) {
-            auto a = std::make_shared<Model::World::MarchAppearance>();
+            auto a = std::make_shared<W::MarchAppearance>();
             a->ID = (static_cast<int64_t>(2 + i % 7) << 32) | i;
-            a->Trait = Model::World::MarchTrait::AttackMonster;
-            a->Status = Model::World::MarchStatus::Marching;
-            a->Origin = Model::World::Coordinate(560 + i % 80, 560 + i / 50);
-            a->Destination = Model::World::Coordinate(600 - i % 40, 640 - i % 60);
+            a->Trait = W::MarchTrait::AttackMonster;
+            a->Status = W::MarchStatus::Marching;
+            a->Origin = W::Coordinate(560 + i % 80, 560 + i / 50);
+            a->Destination = W::Coordinate(600 - i % 40, 640 - i % 60);
             a->UpdateTime = DateTime(1000 * Second);
             a->EndTime = DateTime(1600 * Second);
             a->EvenInfantryCount = 500;               // one row of four figures

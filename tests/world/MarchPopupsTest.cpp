@@ -6,6 +6,9 @@
 #include "data/ModifierTrait.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -114,6 +117,19 @@ TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     popup->Setup(Model::ModifierTrait::ShortenMarchRate, *late);
     popup->Step(now);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(MarchPopupsTest, TheAllianceCheckPassesForTheAlliancesMarches) {
+    EXPECT_FALSE(UIMarchBuffPopup::VerifyAllianceMarch(42));
+    auto alliance = std::make_shared<Model::Alliance>();
+    Hub().SetCurrentAlliance(alliance);
+    auto info = std::make_shared<Model::AllianceMarchInfo>();
+    info->MarchID = 42;
+    alliance->World().UpdateMemberMarch(info);
+    EXPECT_TRUE(UIMarchBuffPopup::VerifyAllianceMarch(42));
+    EXPECT_FALSE(UIMarchBuffPopup::VerifyMyMarch(42));
+    EXPECT_FALSE(UIMarchBuffPopup::VerifyAllianceMarch(43));
+    Hub().SetCurrentAlliance(nullptr);
 }
 
 TEST_F(MarchPopupsTest, ScoutShowsARecentReportUntilItsHourEnds) {

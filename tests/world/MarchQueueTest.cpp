@@ -119,10 +119,14 @@ TEST_F(MarchQueueTest, OnlyAFinishedWithdrawalOrAnInstantReturnRetiresARow) {
     EXPECT_EQ(list->Factors().size(), 1u);
     EXPECT_FALSE(rows[1]->gameObject()->activeSelf());
 
-    // A retired row is reused by the next march.
+    // A retired row is reused by the next march; a collapsed list's rows are not.
+    list->ToggleList();
+    ASSERT_FALSE(list->ListParent()->activeSelf());
     auto next = Mine(4, MarchTrait::AttackMonster, MarchStatus::Marching, 30);
     list->UpdateMarch(next->ID());
     EXPECT_EQ(list->Rows().size(), 3u);
+    EXPECT_EQ(rows[2]->MarchID(), staying->ID()); // the live row kept its march
+    EXPECT_EQ(rows[0]->MarchID(), next->ID());
 }
 
 TEST_F(MarchQueueTest, TimeShowsTheNextWholeSecondAndAnUnknownTargetSaysSo) {

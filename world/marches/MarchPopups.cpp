@@ -19,6 +19,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
@@ -28,6 +30,8 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchTroopInfo.h"
+#include "model/world/WarRally.h"
+#include "model/world/WarRallyParticipant.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -224,11 +228,34 @@ void UIMarchBuffPopup::Awake() {
 
 void UIMarchBuffPopup::OnEnable() {
     SemiPopupBase::OnEnable();
-    if (Controller::GameController* game = Game())
-        Subscribe(game->World().UpdateMarchHandler,
-                  [this](const std::shared_ptr<Model::World::March>& march) {
-                      if (march) Refresh(march->ID(), march->Status(), march->EndTime());
-                  });
+    Controller::GameController* game = Game();
+    if (game == nullptr) return;
+    Subscribe(game->World().UpdateMarchHandler, [this](const std::shared_ptr<Model::World::March>& march) {
+        if (march) Refresh(march->ID(), march->Status(), march->EndTime());
+    });
+    Subscribe(game->Alliance().UpdateMemberMarchHandler,
+              [this](const std::shared_ptr<Model::AllianceMarchInfo>& info) {
+                  if (info) Refresh(info->MarchID, info->Status, info->EndTime);
+              });
+    // A rally participation never closes the popup for a status change: it keeps the popup's own.
+    Subscribe(game->Alliance().UpdateJoinRallyHandler,
+              [this](int64_t, const std::shared_ptr<Model::World::WarRallyParticipant>& participant) {
+                  if (participant) Refresh(participant->MarchID(), marchStatus, participant->ArrivalTime());
+              });
+}
+
+bool UIMarchBuffPopup::VerifyAllianceMarch(int64_t targetMarchID) {
+    if (VerifyMyMarch(targetMarchID)) return true;
+    Controller::GameController* game = Game();
+    const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
+    if (!alliance) return false;
+    if (alliance->World().CurrentMarches().ContainsKey(targetMarchID)) return true;
+    for (const auto& [id, rally] : alliance->World().CurrentRallies()) {
+        if (!rally) continue;
+        for (const auto& [user, participant] : rally->Participants())
+            if (participant && participant->MarchID() == targetMarchID) return true;
+    }
+    return false;
 }
 
 void UIMarchBuffPopup::OnDisable() {

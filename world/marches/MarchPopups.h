@@ -132,6 +132,8 @@ public:
     void Setup(Model::ModifierTrait itemModifierTrait, int64_t marchID, DateTime endTime,
                Model::World::MarchStatus marchStatus);
     static bool VerifyMyMarch(int64_t targetMarchID);
+    // Also a march of the player's alliance or one of its rallies' participants.
+    static bool VerifyAllianceMarch(int64_t targetMarchID);
     void Refresh(int64_t marchID, Model::World::MarchStatus status, DateTime endTime);
     void OnBuyAndUse(const Model::Item& item);
     // The countdown step at the model clock.

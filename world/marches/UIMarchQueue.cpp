@@ -386,11 +386,10 @@ UIMarchQueue* UIMarchQueueList::InsertQueue(MarchQueueFactorPtr factor) {
     Motor::Transform* content = contents.Get();
     if (content == nullptr) return nullptr;
     UIMarchQueue* row = nullptr;
+    // A retired row is hidden by itself; rows of a collapsed list are hidden only by the list, and stay.
     for (int i = 0; i < content->childCount(); ++i) {
         Motor::Transform* child = content->GetChild(i);
-        if (child->gameObject()->activeInHierarchy() || !child->gameObject()->activeSelf()) {
-            if (child->gameObject()->activeSelf()) continue;
-        }
+        if (child->gameObject()->activeSelf()) continue;
         row = child->gameObject()->GetComponent<UIMarchQueue>();
         break;
     }

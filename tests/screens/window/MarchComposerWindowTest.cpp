@@ -24,7 +24,8 @@ using Client::Marches::UIMarchTroopOrganizer;
 class MarchComposerWindowTest : public WindowScreenFixture {
 protected:
     static Motor::Vector2 CentreOf(const Motor::Transform* node) {
-        return Motor::RectTransformUtility::WorldRect(*static_cast<const Motor::RectTransform*>(node)).center();
+        return Motor::RectTransformUtility::WorldRect(*static_cast<const Motor::RectTransform*>(node))
+            .center();
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(MarchComposerWindowTest, TheComposerShowsItsHeroesSummaryAndConfirm) {
     auto* composer = UI().LoadUI<UIMarchTroopOrganizer>(UIMarchTroopOrganizer::AssetPath,
                                                         CurrentScene().PopupLayer()->transform());
     ASSERT_NE(composer, nullptr);
-    composer->InitMarching("Wolves", Model::World::Coordinate(110, 100), Model::World::MarchTrait::AttackMonster, 0);
+    composer->InitMarching("Wolves", Model::World::Coordinate(110, 100),
+                           Model::World::MarchTrait::AttackMonster, 0);
     Frame();
     Frame();
     ASSERT_EQ(composer->HerosAttendant().GetHeroIDs().size(), 1u);
