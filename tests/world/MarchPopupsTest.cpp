@@ -31,7 +31,7 @@ using Model::World::Coordinate;
 using Model::World::MarchStatus;
 
 constexpr int64_t Second = 10'000'000;
-constexpr int32_t SpeedUp = 1630001, OwnedOnlySpeedUp = 1630002;
+constexpr int32_t OwnedOnlySpeedUp = 1630002; // the sample's other speed-up, 1630001, is neither
 
 class MarchPopupsTest : public ScreenFixture {
 protected:
@@ -86,10 +86,10 @@ TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     ASSERT_NE(popup, nullptr);
     auto march = Mine(1, 90);
     popup->Setup(Model::ModifierTrait::ShortenMarchRate, *march);
-    ASSERT_EQ(popup->Rows().size(), 1u); // the one it cannot buy and does not own is not offered
+    EXPECT_TRUE(popup->Rows().empty()); // items it cannot buy and does not own are not offered
     User().Inventory().AddItem(OwnedOnlySpeedUp, 1);
     popup->Setup(Model::ModifierTrait::ShortenMarchRate, *march);
-    EXPECT_EQ(popup->Rows().size(), 2u);
+    ASSERT_EQ(popup->Rows().size(), 1u); // owned though not for sale: offered with its use button
     EXPECT_EQ(popup->TimeLabel()->Text().value_or(""), "00:01:30");
 
     popup->Refresh(march->ID() + 1, MarchStatus::Marching, At(10)); // another march: nothing
@@ -97,7 +97,7 @@ TEST_F(MarchPopupsTest, SpeedUpListsUsableItemsCountsDownAndFollowsTheMarch) {
     popup->Refresh(march->ID(), MarchStatus::Marching, At(30)); // sped up: at once
     EXPECT_EQ(popup->TimeLabel()->Text().value_or(""), "00:00:30");
 
-    popup->OnBuyAndUse(*popup->Rows()[1]->Item); // the owned one
+    popup->OnBuyAndUse(*popup->Rows()[0]->Item);
     EXPECT_EQ(Requests().To(Routes::Item::BuyAndUse).size(), 1u);
     popup->Refresh(march->ID(), MarchStatus::Battle, At(30)); // arrived: closes
     EXPECT_FALSE(popup->gameObject()->activeSelf());
