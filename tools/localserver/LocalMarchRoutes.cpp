@@ -4,6 +4,7 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "model/user/User.h"
@@ -30,6 +31,12 @@ using RouteValues::Body;
 using RouteValues::Refused;
 using MarchPtr = std::shared_ptr<Model::World::March>;
 
+// The server's copy of the player keeps the clock of its login: routes that time a march bring it to now.
+void Tick(Model::User& player) {
+    const DateTime now = TimeHelper::UtcNow();
+    if (player.Now() < now) player.SetNow(now);
+}
+
 // Alliance rates are the client's: the local player stands alone.
 int32_t NoAlliance(Model::ModifierTrait) {
     return 0;
@@ -48,6 +55,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
         if (!player || !destination || !parameter || !*parameter)
             return Refused(ExceptionCode::MarchInvalidID);
         try {
+            Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
             return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
@@ -67,6 +75,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
             *index >= static_cast<int32_t>(durations.size()))
             return Refused(ExceptionCode::MarchInvalidID);
         try {
+            Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareRally(NoAlliance, *destination, **parameter,
                                                           durations[static_cast<std::size_t>(*index)]);
@@ -102,6 +111,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
         const MarchPtr march = player->World().GetMarch(*target);
         if (!march) return Refused(ExceptionCode::MarchInvalidID);
         if (player->Inventory().GetItemCount(*itemID) > 0) player->Inventory().RemoveItem(*itemID, 1);
+        Tick(*player);
         march->Shorten(item->ModifierValue(), player->Now());
         host->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateMarch.Name),
                                   {Body(march)});
