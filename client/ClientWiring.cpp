@@ -422,6 +422,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     // The city's lord figure wears the model the player chose on this device.
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
+    // Until the map's tile menus send marches, the M key opens the march composer on the view's tile.
+    WorldScene::DeveloperMarchKey() = true;
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -477,6 +479,7 @@ void ClientWiring::Uninstall() {
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
+    WorldScene::DeveloperMarchKey() = false;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

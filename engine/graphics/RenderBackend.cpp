@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Screen.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/ui/CanvasRendering.h"
 
 namespace Motor {
@@ -31,6 +32,7 @@ void RenderBackend::Render() {
     frame.screenWidth = Screen::width();
     frame.screenHeight = Screen::height();
     CanvasRendering::Build(frame);
+    LineRenderer::AppendLines(frame);
     backend->Present(frame);
 }
 

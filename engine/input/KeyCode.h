@@ -3,6 +3,6 @@
 namespace Motor {
 
 // The keys the game reads.
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab };
+enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Q, M };
 
 } // namespace Motor

@@ -66,6 +66,10 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
         return KeyCode::Backspace;
     case SDLK_TAB:
         return KeyCode::Tab;
+    case SDLK_q:
+        return KeyCode::Q;
+    case SDLK_m:
+        return KeyCode::M;
     default:
         return std::nullopt;
     }
@@ -83,6 +87,10 @@ SDL_Keycode UnmapKey(int key) {
         return SDLK_BACKSPACE;
     case KeyCode::Tab:
         return SDLK_TAB;
+    case KeyCode::Q:
+        return SDLK_q;
+    case KeyCode::M:
+        return SDLK_m;
     default:
         return SDLK_UNKNOWN;
     }

@@ -15,7 +15,7 @@
 #include "model/world/WorldMap.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
-#include "world/model/MarchAppearanceModel.h"
+#include "world/marches/MarchAppearanceModel.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"

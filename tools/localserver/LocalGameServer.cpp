@@ -58,6 +58,7 @@
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
+#include "tools/localserver/LocalMarchRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -727,6 +728,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallPaymentRoutes(*this);
     InstallAllianceRoutes(*this);
     InstallMailRoutes(*this);
+    InstallMarchRoutes(*this);
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

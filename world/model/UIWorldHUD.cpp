@@ -8,6 +8,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
+#include "world/marches/UIMarchQueue.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -67,6 +68,18 @@ void UIWorldHUD::InitializeWorldControls() {
     if (Motor::Transform* node = FindChild("Btn_WorldMap", marches))
         if (Button* map = FindButton(node))
             map->SetAction([this](void* s, EventArgs<>& a) { Call(ClickMinimap, s, a); });
+    if (Motor::Transform* node = FindChild("MarchQueue", marches)) {
+        UIMarchQueueList* list = node->gameObject()->GetOrAddComponent<UIMarchQueueList>();
+        list->SetClickMarchQueueEvent([this](UIMarchQueue* row) {
+            EventArgs<> args;
+            Call(ClickMarchQueue, row, args);
+        });
+        list->SetMarchShortcutClick([this](UIMarchQueue* row) {
+            EventArgs<> args;
+            Call(MarchShortcutClick, row, args);
+        });
+        marchQueueList = list;
+    }
 }
 
 void UIWorldHUD::SetActiveLocation(bool isActive) {
@@ -100,10 +113,12 @@ void UIWorldHUD::SetOwnerCastelDistance(int32_t distance) {
     if (Label* label = cityDistanceText.Get()) label->SetLabel(UITextExtension::AsCommaString(distance));
 }
 
-void UIWorldHUD::InstantReturnMarch(int64_t) {
-    // The march queue list comes with the march screens; without "Group_World" there is nothing to call.
+void UIWorldHUD::InstantReturnMarch(int64_t marchID) {
+    if (UIMarchQueueList* list = marchQueueList.Get()) list->ForceFinishQueue(marchID);
 }
 
-void UIWorldHUD::UpdateMarch(int64_t) {}
+void UIWorldHUD::UpdateMarch(int64_t marchID) {
+    if (UIMarchQueueList* list = marchQueueList.Get()) list->UpdateMarch(marchID);
+}
 
 } // namespace Tarnwick::Skarvo::Client

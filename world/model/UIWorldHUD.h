@@ -17,6 +17,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class Button;
 class Label;
+class UIMarchQueueList;
 
 class UIWorldHUD : public UIBaseHUD {
 public:
@@ -50,7 +51,8 @@ public:
     // The march list's calls: nothing while the HUD has no march list ("Group_World" missing).
     void InstantReturnMarch(int64_t marchID);
     void UpdateMarch(int64_t marchID);
-    bool HasMarchQueueList() const { return marchGroup.Get() != nullptr; }
+    bool HasMarchQueueList() const { return marchQueueList.Get() != nullptr; }
+    UIMarchQueueList* MarchQueueList() const { return marchQueueList.Get(); }
 
     Motor::Transform* LocationParent() const { return locationParent.Get(); }
     Label* LocationLabel() const { return locationText.Get(); }
@@ -77,6 +79,7 @@ private:
     Motor::Ref<Motor::Transform> compassObject;
     Motor::Ref<Button> compassButton;
     Motor::Ref<Motor::Transform> marchGroup;
+    Motor::Ref<UIMarchQueueList> marchQueueList;
 };
 
 } // namespace Tarnwick::Skarvo::Client

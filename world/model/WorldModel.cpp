@@ -21,7 +21,7 @@
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
-#include "world/model/MarchAppearanceModel.h"
+#include "world/marches/MarchAppearanceModel.h"
 #include "world/model/PutDownModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"

@@ -15,6 +15,7 @@
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "model/user/User.h"
@@ -158,6 +159,10 @@ bool WorldScene::OnLoadHUD() {
     hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
     hud->SetCoordinateSearch([this](void*, EventArgs<>&) { OpenCoordinateSearch(); });
     hud->SetBookMarkList([this](void*, EventArgs<>&) { OpenBookmarkList(); });
+    hud->SetClickMarchQueueEvent(
+        [this](void* sender, EventArgs<>&) { OnClickMarchQueue(static_cast<UIMarchQueue*>(sender)); });
+    hud->SetMarchShortcutClick(
+        [this](void* sender, EventArgs<>&) { OnClickMarchShortcut(static_cast<UIMarchQueue*>(sender)); });
     hud->ClickMinimap = [](void*, EventArgs<>&) {
         LogAssist::Info("World: the minimap is not part of this client yet");
     };
@@ -181,6 +186,10 @@ void WorldScene::LateUpdate() {
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
     }
     if (sceneFx) sceneFx->Update();
+    if (DeveloperMarchKey() && Motor::Input::GetKeyUp(Motor::KeyCode::M))
+        OpenMarchComposer("X:" + std::to_string(currentLocation.X) +
+                              " Y:" + std::to_string(currentLocation.Y),
+                          currentLocation, Skarvo::Model::World::MarchTrait::AttackUser);
 }
 
 float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {

@@ -23,6 +23,7 @@
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 #include "model/world/Coordinate.h"
+#include "model/world/MarchTrait.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -30,6 +31,11 @@ class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
 class UIWorldHUD;
+class UIMarchBuffPopup;
+class UIMarchQueue;
+namespace Marches {
+class UIMarchTroopOrganizer;
+}
 class WorldModel;
 
 class WorldScene : public HudScene {
@@ -91,6 +97,19 @@ public:
     void OpenBookmarkList();
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
 
+    // ---- marches ----
+    // The march composer for a target (made on first use under the popup layer); its set-out sends the
+    // march through the world controller.
+    void OpenMarchComposer(const std::string& targetName, Coordinate target,
+                           Skarvo::Model::World::MarchTrait trait);
+    Marches::UIMarchTroopOrganizer* MarchComposer();
+    UIMarchBuffPopup* MarchBuffPopup();
+    // The march list's taps: a row moves the view to its march; an action button speeds up or returns.
+    void OnClickMarchQueue(UIMarchQueue* row);
+    void OnClickMarchShortcut(UIMarchQueue* row);
+    // The developer's way to the composer (no tile menus yet): M opens it for the tile at the view centre.
+    static bool& DeveloperMarchKey();
+
     // ---- alliance territories ----
     // The territory of each alliance whose capital or flags are on the map (made on first use).
     AllianceTerritory* GetAllianceTerritory(int32_t allianceID) const;
@@ -124,6 +143,8 @@ private:
     Motor::Ref<UIWorldHUD> worldHUD;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
+    Motor::Ref<Marches::UIMarchTroopOrganizer> marchComposer;
+    Motor::Ref<UIMarchBuffPopup> marchBuffPopup;
     std::map<int32_t, std::unique_ptr<AllianceTerritory>> territories;
     // The alliance each capital or flag object was last added under.
     std::map<const void*, int32_t> territoryOf;

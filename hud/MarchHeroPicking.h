@@ -1,0 +1,42 @@
+#pragma once
+
+// The march hero picker as the march composer sees it: the hero screens register the picker, the world's
+// composer opens it for one slot and takes the chosen hero back through the request's callback. Features
+// never include each other; this is their meeting point. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Client {
+
+struct MarchHeroPickRequest {
+    // Heroes already placed (the one being changed included): not offered.
+    std::vector<int32_t> ExcludedHeroIDs;
+    // Whether heroes that cannot march now are offered as selectable.
+    bool ShowMarchingHero = false;
+    // Called once with the chosen hero's family id; the picker then closes.
+    std::function<void(int32_t heroFamilyID)> Confirm;
+};
+
+class MarchHeroPicking {
+public:
+    using Picker = std::function<void(MarchHeroPickRequest)>;
+    // Installs the picker; null removes it.
+    static void Register(Picker picker) { Installed() = std::move(picker); }
+    static bool HasPicker() { return static_cast<bool>(Installed()); }
+    // False (nothing opened) without a picker.
+    static bool Open(MarchHeroPickRequest request) {
+        if (!Installed()) return false;
+        Installed()(std::move(request));
+        return true;
+    }
+
+private:
+    static Picker& Installed() {
+        static Picker picker;
+        return picker;
+    }
+};
+
+} // namespace Tarnwick::Skarvo::Client

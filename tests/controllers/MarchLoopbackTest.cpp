@@ -1,0 +1,74 @@
+// Marches against the local server over loopback: a march sent by the model's rules on both sides, a
+// refused one answered with its code, and a speed-up item that shortens the march as a march update.
+
+#include <chrono>
+
+#include "controllers/ItemController.h"
+#include "controllers/WorldController.h"
+#include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/MarchParameter.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+constexpr int32_t Infantry = 4010101;
+constexpr int32_t SpeedUp = 1630002; // a sample speed-up: 2,500 thousandths
+
+class MarchLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-marches");
+        if (HasFatalFailure()) return;
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            side->Army().AddTroops(Infantry, 100);
+            side->World().SetCityLocation(Model::World::Coordinate(100, 100));
+            side->Inventory().AddItem(SpeedUp, 2);
+        }
+    }
+    std::shared_ptr<Model::World::MarchParameter> Attack(int32_t troops) {
+        auto map = std::make_shared<Model::World::MarchParameter::TroopMap>();
+        map->Set(Infantry, troops);
+        return std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::AttackMonster, map,
+                                                              nullptr);
+    }
+};
+
+TEST_F(MarchLoopbackTest, AMarchIsSentOnBothSidesAndSpedUp) {
+    auto& client = *hub->CurrentUser();
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
+                            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    EXPECT_EQ(serverPlayer->Army().GetTroopCount(Infantry), 60);
+    EXPECT_EQ(client.Army().GetTroopCount(Infantry), 60);
+    ASSERT_NE(serverPlayer->World().GetMarch(sent->ID()), nullptr);
+
+    const DateTime before = sent->EndTime();
+    hub->Item().BuyAndUse(SpeedUp, 1, sent->ID(), Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto mine = client.World().GetMarch(sent->ID());
+        return mine && mine->EndTime() < before;
+    }));
+}
+
+TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCode) {
+    // More troops than the server's player has at home: refused there, nothing sent back.
+    serverPlayer->Army().RemoveTroops(Infantry, 100);
+    bool answered = false;
+    hub->World().BeginMarch(Model::World::Coordinate(110, 100), Attack(40),
+                            [&](std::shared_ptr<Model::World::March>) { answered = true; });
+    EXPECT_TRUE(RunUntil([&] { return errors > 0; }));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

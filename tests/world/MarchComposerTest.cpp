@@ -1,0 +1,372 @@
+// The march composer over its sample template: the troop panel's filling, cutting and totals, the hero
+// panel's automatic choice and capacity, and the composer's confirm, rally cap, number field and saved
+// formations. Only a rally declaration reaches the server; every other march is handed to the opener.
+#include <memory>
+#include <optional>
+
+#include "controllers/GameController.h"
+#include "data/ModifierTrait.h"
+#include "data/Troop.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "hud/MarchHeroPicking.h"
+#include "model/user/Hero.h"
+#include "model/user/TroopFormation.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/MarchParameter.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/Toggle.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Marches::TroopRowPtr;
+using Client::Marches::UIMarchTroopOrganizer;
+using Client::Marches::UITroopMarchSetOutEventArgs;
+using Client::Marches::UITroopOrganizationFactor;
+using Client::Marches::UITroopsOrganizationAttendant;
+using Model::ModifierTrait;
+using Model::World::Coordinate;
+using Model::World::MarchTrait;
+
+constexpr int32_t InfantryT1 = 4010101, InfantryT2 = 4010102, CavalryT1 = 4010201, GunnerT2 = 4010302;
+constexpr int32_t Aldric = 1401001, Brenna = 1401002, Cedric = 1401003, Dagna = 1401007;
+constexpr int32_t Source = 9001;
+
+std::shared_ptr<Model::Troop> LoadTroop(int32_t id, int32_t load, int32_t count = 0) {
+    auto troop = std::make_shared<Model::Troop>(*Model::Troop::Get(id));
+    troop->load = load;
+    (void)count;
+    return troop;
+}
+
+TroopRowPtr Row(std::shared_ptr<const Model::Troop> troop, int32_t count) {
+    auto row = std::make_shared<UITroopOrganizationFactor>(std::move(troop));
+    row->Count = count;
+    return row;
+}
+
+class MarchComposerTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(UIMarchTroopOrganizer::AssetPath);
+        AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        Model::User& user = Hub().LoggedInUser();
+        user.World().SetCityLocation(Coordinate(100, 100));
+        // Under the popup layer, as the HUD scene makes it (a full popup hides the main layer).
+        composer = UI().LoadUI<UIMarchTroopOrganizer>(UIMarchTroopOrganizer::AssetPath,
+                                                      CurrentScene().PopupLayer()->transform());
+        ASSERT_NE(composer, nullptr);
+        composer->gameObject()->SetActive(false);
+        composer->SetConfirmEvent([this](void*, const UITroopMarchSetOutEventArgs& args) {
+            setOuts.push_back(args.Parameter);
+            autoHunt.push_back(dynamic_cast<const Client::Marches::UIAutoHuntingMarchSet*>(&args) != nullptr);
+        });
+    }
+    void TearDown() override {
+        Client::MarchHeroPicking::Register(nullptr);
+        ScreenFixture::TearDown();
+    }
+    Model::User& User() { return Hub().LoggedInUser(); }
+    std::shared_ptr<Model::Hero> AddHero(int32_t family, int32_t level, int32_t rank,
+                                         Model::HeroStatus status = Model::HeroStatus::Normal) {
+        auto hero = std::make_shared<Model::Hero>(family, level, rank, 0, &User());
+        hero->SetStatus(status);
+        User().Hero().Add(hero);
+        return hero;
+    }
+    void SetStatus(ModifierTrait trait, int32_t value) { User().Status().UpdateValue(trait, Source, value); }
+    // Opens a march and lets its first frame fill heroes and troops.
+    void OpenMarch(MarchTrait trait = MarchTrait::AttackUser) {
+        composer->InitMarching("Target", Coordinate(110, 100), trait, 0);
+        Frame();
+    }
+    int32_t ChosenTotal() const {
+        const auto troops = composer->TroopsAttendant().GetMarchTroops();
+        int32_t total = 0;
+        if (troops)
+            for (const auto& [id, n] : *troops)
+                total += n;
+        return total;
+    }
+
+    UIMarchTroopOrganizer* composer = nullptr;
+    std::vector<std::shared_ptr<Model::World::MarchParameter>> setOuts;
+    std::vector<bool> autoHunt;
+};
+
+TEST_F(MarchComposerTest, FillByRateRoundsHalvesToEvenAndStopsAtTheCapacity) {
+    UITroopsOrganizationAttendant panel(nullptr);
+    panel.SetRows({Row(Model::Troop::Get(InfantryT1), 5), Row(Model::Troop::Get(CavalryT1), 7)});
+    panel.SetTroopCapacity(1000);
+    panel.SetAutoTroops(0.5f);
+    EXPECT_EQ(panel.Factors()[0]->OrganizationalCount, 2);
+    EXPECT_EQ(panel.Factors()[1]->OrganizationalCount, 4);
+
+    panel.SetRows({Row(Model::Troop::Get(InfantryT1), 50), Row(Model::Troop::Get(CavalryT1), 70),
+                   Row(Model::Troop::Get(GunnerT2), 30)});
+    panel.Factors()[2]->Exclude = true;
+    panel.SetTroopCapacity(80);
+    panel.SetAutoTroops(1.0f);
+    EXPECT_EQ(panel.Factors()[0]->OrganizationalCount, 50);
+    EXPECT_EQ(panel.Factors()[1]->OrganizationalCount, 30); // cut at the capacity
+    EXPECT_EQ(panel.Factors()[1]->HoldCount(), 30);
+    EXPECT_EQ(panel.Factors()[2]->OrganizationalCount, 0); // excluded: kept
+    panel.UpdateTotalTroopInfo();
+    EXPECT_EQ(panel.TotalTroopCount(), 80);
+    EXPECT_EQ(panel.TotalPower, (50 * 1 + 30 * 1) / 10);
+    const auto troops = panel.GetMarchTroops();
+    ASSERT_TRUE(troops);
+    EXPECT_EQ(troops->size(), 2u);
+
+    panel.SetAutoTroops(0.0f);
+    panel.UpdateTotalTroopInfo();
+    EXPECT_FALSE(panel.GetMarchTroops());
+    EXPECT_EQ(panel.CurrentMarchSpeed, std::numeric_limits<float>::max());
+}
+
+TEST_F(MarchComposerTest, FillByLoadTakesJustEnoughForTheSite) {
+    UITroopsOrganizationAttendant panel(nullptr);
+    panel.SetRows({Row(LoadTroop(InfantryT1, 30), 100), Row(LoadTroop(CavalryT1, 15), 100)});
+    panel.TargetResourceWeight = 2;
+    panel.TargetResourceAmount = 1000;
+    panel.SetTroopCapacity(10000);
+    panel.SetAutoTroopsOrgerByLoad();
+    EXPECT_EQ(panel.Factors()[0]->OrganizationalCount, 67); // ceil(2000 / 30)
+    EXPECT_EQ(panel.Factors()[1]->OrganizationalCount, 0);  // filling stopped
+    panel.UpdateTotalTroopInfo();
+    EXPECT_EQ(panel.TotalTransportVolume, 67 * 30 / 2);
+}
+
+TEST_F(MarchComposerTest, CuttingToACapacityTakesFromTheLastRows) {
+    UITroopsOrganizationAttendant panel(nullptr);
+    panel.SetRows({Row(Model::Troop::Get(InfantryT1), 50), Row(Model::Troop::Get(CavalryT1), 50),
+                   Row(Model::Troop::Get(GunnerT2), 50)});
+    for (auto& row : panel.Factors())
+        row->OrganizationalCount = 40;
+    panel.UpdateTotalTroopInfo();
+    panel.FitTroopData(70);
+    EXPECT_EQ(panel.Factors()[0]->OrganizationalCount, 40);
+    EXPECT_EQ(panel.Factors()[1]->OrganizationalCount, 30);
+    EXPECT_EQ(panel.Factors()[2]->OrganizationalCount, 0);
+    EXPECT_EQ(panel.TotalTroopCount(), 70);
+
+    // A dragged row takes its room from the rows after it, never from those before.
+    panel.UpdateTotalTroopInfo();
+    auto& first = *panel.Factors()[0];
+    panel.Factors()[0]->OrganizationalCount = 40;
+    EXPECT_EQ(panel.GetHolderCount(first, 50), 50);
+    EXPECT_EQ(panel.Factors()[1]->OrganizationalCount, 20);
+    auto& second = *panel.Factors()[1];
+    panel.UpdateTotalTroopInfo();
+    EXPECT_EQ(panel.GetHolderCount(second, 50), 30); // nothing after it gives: it keeps what fits
+    EXPECT_FALSE(panel.SetOrganizeCount(InfantryT1, 80));
+    EXPECT_EQ(panel.Factors()[0]->OrganizationalCount, 50);
+    EXPECT_FALSE(panel.SetOrganizeCount(999, 1));
+}
+
+TEST_F(MarchComposerTest, AutomaticHeroesFollowTheOpenSlotsAndLeadership) {
+    User().Army().AddTroops(InfantryT1, 500);
+    AddHero(Aldric, 1, 1);                             // leadership 100
+    AddHero(Brenna, 3, 3);                             // 90 + ...
+    AddHero(Cedric, 1, 2);                             // 120
+    AddHero(Dagna, 1, 2, Model::HeroStatus::Marching); // never placed
+    OpenMarch();
+    auto ids = composer->HerosAttendant().GetHeroIDs();
+    ASSERT_EQ(ids.size(), 1u); // CapacityMarchHeroValue 0: one slot
+    const int32_t best = ids[0];
+
+    SetStatus(ModifierTrait::CapacityMarchHeroValue, 2);
+    composer->OnClickQuick();
+    ids = composer->HerosAttendant().GetHeroIDs();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], best);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Dagna), 0);
+    EXPECT_EQ(composer->TroopsAttendant().TotalTroopCapacity(),
+              composer->GetCapacityCount(composer->HerosAttendant().TroopMarchCapacity()));
+}
+
+TEST_F(MarchComposerTest, ConfirmWithoutTroopsStaysOpenAndADungeonMarchGoesWithOneHero) {
+    AddHero(Aldric, 1, 1);
+    OpenMarch();
+    composer->OnClickConfirm(nullptr);
+    ASSERT_EQ(Presented().toasts.size(), 1u);
+    EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoTroop);
+    EXPECT_TRUE(composer->gameObject()->activeSelf());
+    EXPECT_TRUE(setOuts.empty());
+
+    OpenMarch(MarchTrait::Dungeon);
+    composer->OnClickConfirm(nullptr);
+    ASSERT_EQ(setOuts.size(), 1u);
+    EXPECT_EQ(setOuts[0]->Trait(), MarchTrait::Dungeon);
+    EXPECT_EQ(setOuts[0]->Troops().Count(), 0);
+    EXPECT_EQ(setOuts[0]->HeroIds().Count(), 1);
+    EXPECT_FALSE(composer->gameObject()->activeSelf());
+    EXPECT_TRUE(Requests().Calls().empty()); // the opener sends it, not the composer
+}
+
+TEST_F(MarchComposerTest, AHuntWithoutAutoHuntIsAPlainSetOut) {
+    User().Army().AddTroops(InfantryT1, 100);
+    AddHero(Aldric, 1, 1);
+    composer->InitHuntingMarching("Wolves", Coordinate(105, 100), 0, false);
+    Frame();
+    composer->OnClickConfirm(nullptr);
+    ASSERT_EQ(autoHunt.size(), 1u);
+    EXPECT_FALSE(autoHunt[0]);
+    composer->InitHuntingMarching("Wolves", Coordinate(105, 100), 0, true);
+    Frame();
+    composer->OnClickConfirm(nullptr);
+    ASSERT_EQ(autoHunt.size(), 2u);
+    EXPECT_TRUE(autoHunt[1]);
+}
+
+TEST_F(MarchComposerTest, RallyCapsTheCapacityOnlyForThatOpening) {
+    User().Army().AddTroops(InfantryT1, 5000);
+    AddHero(Aldric, 1, 1);
+    SetStatus(ModifierTrait::MaxRallyTroopValue, 40);
+    composer->OpenRally("Keep", Coordinate(120, 100), 0, MarchTrait::AttackUser);
+    Frame();
+    const int32_t own = composer->TroopsAttendant().TotalTroopCapacity();
+    EXPECT_TRUE(composer->IsRally());
+    EXPECT_EQ(own, std::min(40, User().World().GetMaxMarchTroopCount(
+                                    composer->HerosAttendant().TroopMarchCapacity() +
+                                    User().Status().GetFinalValue(ModifierTrait::CapacityMarchValue))));
+    EXPECT_TRUE(composer->RallyTimeBar()->activeSelf());
+
+    // All waiting-time toggles off: closes without declaring.
+    for (int i = 0; i < 4; ++i)
+        composer->RallyTimeToggle(i)->SetIsOn(false);
+    composer->OnClickConfirm(nullptr);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_TRUE(setOuts.empty());
+
+    OpenMarch();
+    EXPECT_FALSE(composer->IsRally());
+    EXPECT_GT(composer->TroopsAttendant().TotalTroopCapacity(), 40);
+    EXPECT_FALSE(composer->RallyTimeBar()->activeSelf());
+}
+
+TEST_F(MarchComposerTest, TheNumberFieldDrivesTheSlider) {
+    User().Army().AddTroops(InfantryT1, 100);
+    AddHero(Aldric, 1, 1);
+    OpenMarch();
+    struct Case {
+        const char* text;
+        float slider;
+    } cases[] = {{"abc", 0}, {"250", 100}, {"40", 40}, {"-5", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        composer->OnTextChanged(c.text);
+        EXPECT_EQ(composer->QuickSlider()->Value(), c.slider) << c.text;
+    }
+    composer->OnTextChanged("50");
+    EXPECT_EQ(ChosenTotal(), 50);
+    const std::string timer = composer->TimerLabel()->Text().value_or("");
+    composer->OnTextChanged("0"); // nothing chosen: the timer keeps its text
+    EXPECT_EQ(composer->TimerLabel()->Text().value_or(""), timer);
+    EXPECT_NE(timer, "00:00:00");
+}
+
+TEST_F(MarchComposerTest, OverCapacityPaintsTheAvailableTroops) {
+    User().Army().AddTroops(InfantryT1, 1000);
+    AddHero(Aldric, 1, 1);
+    OpenMarch();
+    const int32_t capacity = composer->TroopsAttendant().TotalTroopCapacity();
+    ASSERT_GT(capacity, 0);
+    composer->TroopsAttendant().Factors()[0]->OrganizationalCount = capacity + 1;
+    composer->TroopsAttendant().UpdateTotalTroopInfo();
+    EXPECT_NE(composer->AvailableTroopLabel()->Text().value_or("").find("#f31005ff"), std::string::npos);
+}
+
+TEST_F(MarchComposerTest, SavedFormationsLoadWithinTheCapacityAndSaveWithTheDefaultIcon) {
+    User().Army().AddTroops(InfantryT1, 5000);
+    User().Army().AddTroops(InfantryT2, 5000);
+    AddHero(Aldric, 1, 1);
+    auto away = AddHero(Brenna, 1, 1, Model::HeroStatus::Marching);
+    std::map<int32_t, int32_t> troops{{InfantryT1, 4000}, {InfantryT2, 4000}};
+    User().Formation().SetFormation(
+        1, std::make_shared<Model::TroopFormation>(2, troops, std::vector<int32_t>{Brenna, Aldric}));
+    OpenMarch();
+    composer->ClickFormationLoading(1);
+    const auto ids = composer->HerosAttendant().GetHeroIDs();
+    ASSERT_EQ(ids.size(), 1u); // the marching hero is skipped
+    EXPECT_EQ(ids[0], Aldric);
+    const int32_t capacity = composer->GetCapacityCount(composer->HerosAttendant().TroopMarchCapacity());
+    ASSERT_LT(capacity, 4000);
+    // Battle order puts tier 2 first: the excess leaves tier 1, the row sorted last.
+    const auto chosen = composer->TroopsAttendant().GetMarchTroops();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->at(InfantryT2), std::min(4000, capacity));
+    EXPECT_EQ(chosen->count(InfantryT1), capacity >= 4000 ? 1u : 0u);
+
+    // Formation mode on an empty slot: nothing chosen, save refused.
+    composer->OpenFormationOrganizer(2);
+    EXPECT_TRUE(composer->IsFormationMode());
+    EXPECT_TRUE(composer->HerosAttendant().GetHeroIDs().empty());
+    EXPECT_TRUE(composer->SaveFormations(2) == false);
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoTroop);
+    composer->OnTextChanged("10");
+    EXPECT_TRUE(composer->SaveFormations(2));
+    const auto* saved = User().Formation().Formations().TryGet(2);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ((*saved)->IconID(), 2); // the icon table's first row
+    EXPECT_EQ(Requests().Calls().size(), 1u);
+}
+
+TEST_F(MarchComposerTest, BackingOutOfTheEmptySlotEditorRestoresTheMarch) {
+    User().Army().AddTroops(InfantryT1, 300);
+    AddHero(Aldric, 1, 1);
+    SetStatus(ModifierTrait::CapacityMarchHeroValue, 2);
+    AddHero(Brenna, 1, 1);
+    OpenMarch();
+    composer->OnTextChanged("50");
+    const auto heroes = composer->HerosAttendant().GetHeroIDs();
+    const int32_t total = ChosenTotal();
+    composer->ClickEmptyFormationOrganizing(3);
+    EXPECT_TRUE(composer->IsFormationMode());
+    composer->ReturnFromFormationEditor();
+    EXPECT_EQ(composer->HerosAttendant().GetHeroIDs(), heroes);
+    EXPECT_EQ(ChosenTotal(), total);
+    EXPECT_EQ(composer->TroopsAttendant().TotalTroopCount(), total);
+}
+
+TEST_F(MarchComposerTest, AnEmptySlotOpensTheRegisteredPickerAndTakesItsHero) {
+    User().Army().AddTroops(InfantryT1, 300);
+    AddHero(Aldric, 1, 1);
+    auto other = AddHero(Cedric, 1, 2);
+    SetStatus(ModifierTrait::CapacityMarchHeroValue, 2);
+    OpenMarch();
+    composer->HerosAttendant().RemoveAllHero();
+    std::vector<int32_t> excluded;
+    Client::MarchHeroPicking::Register([&](Client::MarchHeroPickRequest request) {
+        excluded = request.ExcludedHeroIDs;
+        request.Confirm(Cedric);
+    });
+    composer->HerosAttendant().SetHero(0, User().Hero().Heroes().begin()->second);
+    auto* slot = composer->HerosAttendant().TroopHeroItems[1].Get();
+    ASSERT_NE(slot, nullptr);
+    slot->Tap();
+    EXPECT_EQ(excluded.size(), 1u);
+    EXPECT_EQ(slot->Hero(), other);
+    // Removing a hero lowers the capacity; the troops above it leave.
+    composer->OnTextChanged("100");
+    const int32_t before = composer->TroopsAttendant().TotalTroopCount();
+    slot->Tap(); // a filled slot: released
+    EXPECT_EQ(slot->Hero(), nullptr);
+    EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(), before);
+    EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(),
+              composer->TroopsAttendant().TotalTroopCapacity());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
