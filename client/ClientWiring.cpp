@@ -23,6 +23,9 @@
 #include "controllers/GameController.h"
 #include "controllers/PackagesManager.h"
 #include "controllers/PaymentController.h"
+#if SKARVO_DEVELOPER_BUILD
+#include "devpanel/DoodleUI.h"
+#endif
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "engine/Resources.h"
@@ -30,6 +33,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -326,6 +330,13 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
     };
     startup.LoadShopPackages = [] { return LoadShopPackages(); };
+#if SKARVO_DEVELOPER_BUILD
+    // The developer test panel, when the configuration or the launch arguments ask for it.
+    startup.CreateDoodleUI = [](Motor::Transform* parent) -> Motor::Transform* {
+        DevPanel::DoodleUI* panel = DevPanel::DoodleUI::Create(parent);
+        return panel != nullptr ? panel->transform() : nullptr;
+    };
+#endif
 
     UIHooks& ui = UIHooks::Current();
     ui = UIHooks{};
@@ -424,6 +435,9 @@ void ClientWiring::Uninstall() {
     GameController::Configure({});
     if (UIManager::Verify()) UIManager::Instance()->Release();
     StartupHooks::Current() = StartupHooks{};
+#if SKARVO_DEVELOPER_BUILD
+    DeveloperPanel::Install({});
+#endif
     UIHooks::Current() = UIHooks{};
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;

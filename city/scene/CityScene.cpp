@@ -47,6 +47,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/DeveloperPanel.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -304,6 +305,10 @@ Motor::Routine CityScene::StartSequence() {
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
     SetupSpecialEffects();
     UpdatedVIP();
+    // The developer panel's city pages (nothing without the panel).
+    DeveloperPanel::Add(DeveloperPage::Building);
+    DeveloperPanel::Add(DeveloperPage::Item);
+    DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
 void CityScene::LoadCamera() {
@@ -424,6 +429,8 @@ void CityScene::LateUpdate() {
 }
 
 void CityScene::Exit() {
+    DeveloperPanel::Remove(DeveloperPage::Building);
+    DeveloperPanel::Remove(DeveloperPage::Alliance);
     nameTags.reset();
     collectors.reset();
     hooks.reset();

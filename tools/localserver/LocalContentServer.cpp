@@ -197,11 +197,13 @@ std::uint64_t LocalContentServer::EndlessBytesSent() const {
 
 std::string LocalContentServer::ConfigJson() const {
     uint16_t distributor;
+    bool doodle;
     {
         std::lock_guard lock(impl->mutex);
         distributor = impl->options.DistributorPort;
+        doodle = impl->options.NeedDoodleUI;
     }
-    nlohmann::ordered_json config = {{"NeedDoodleUI", false},
+    nlohmann::ordered_json config = {{"NeedDoodleUI", doodle},
                                      {"DistributorAddr", "127.0.0.1"},
                                      {"DistributorPort", distributor},
                                      {"LogEnabled", true},

@@ -27,6 +27,9 @@ public:
         std::string MinimumVersion = "0.1.0";
         // One line per request on standard error.
         bool LogRequests = false;
+        // The configuration's switch of the developer test panel (only developer builds of the client have
+        // one).
+        bool NeedDoodleUI = false;
     };
     // Another answer for a file (the last segment of its address), for `times` requests (-1: always).
     // With `Endless` the body never ends: filler bytes follow `Body` until the client goes (a hostile

@@ -56,6 +56,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
@@ -711,6 +712,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallPaymentRoutes(*this);
     InstallAllianceRoutes(*this);
+#if SKARVO_DEVELOPER_BUILD
+    InstallQaRoutes(*this);
+#endif
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
