@@ -28,7 +28,6 @@ namespace Tarnwick::Skarvo::Client {
 
 class Label;
 class CommonIcon;
-class ItemSlotIcon;
 
 using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
 
@@ -85,16 +84,16 @@ using SliderItemListDataPtr = std::shared_ptr<SliderItemListData>;
 
 class UISliderListItem : public ListItem<SliderItemListDataPtr> {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Common/Item_Slot_160";
+    static constexpr const char* Path = CommonIcon::Asset160Path;
     UISliderListItem() = default;
     UISliderListItem(const UISliderListItem& other) : ListItem(other) {}
     void Initialize() override;
     void OnEnter(const SliderItemListDataPtr& data) override;
     void Choose();
-    ItemSlotIcon* Icon() const { return icon; }
+    CommonIcon* Icon() const { return icon; }
 
 private:
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
 };
 
 // The gauge previews of the item slider popup.

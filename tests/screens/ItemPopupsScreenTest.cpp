@@ -24,9 +24,9 @@
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
+#include "shop/ItemCells.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
-#include "shop/ItemSlotIcon.h"
 #include "shop/RewardItems.h"
 #include "shop/ShopScreens.h"
 #include "shop/UIInventoryPopup.h"
@@ -293,9 +293,9 @@ TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
     offer->amount = 12'000;
     offer->discountRate = 250;
     tables.Extend<Model::BarterItem>("TradingPort", {offer});
-    const std::string slot =
-        ItemScreens::At("Icon_Link", 0.3f, 0.5f, 160, 160, 0, 0, R"({"type": "Image"}, {"type": "Button"})",
-                        ItemScreens::At("Icon", 0.5f, 0.5f, 120, 120, 0, 0, R"({"type": "Image"})"));
+    const std::string slot = ItemScreens::At(
+        "Icon_Link", 0.3f, 0.5f, 160, 160, 0, 0,
+        R"({"type": "UIPrefabInstantiator", "fields": {"PrefabPath": "UI_Prefabs/Common/Slot_Item_160"}})");
     auto cash = [](const std::string& name, float x) {
         return ItemScreens::At(name, 0.5f, 0.5f, 300, 80, x, 0, "",
                                ItemScreens::TextAt("Num", 0) + "," +
