@@ -84,7 +84,8 @@ using SliderItemListDataPtr = std::shared_ptr<SliderItemListData>;
 
 class UISliderListItem : public ListItem<SliderItemListDataPtr> {
 public:
-    static constexpr const char* Path = CommonIcon::Asset160Path;
+    // The common item cell's template (CommonIcon::Asset160Path).
+    static constexpr const char* Path = "UI_Prefabs/Common/Slot_Item_160";
     UISliderListItem() = default;
     UISliderListItem(const UISliderListItem& other) : ListItem(other) {}
     void Initialize() override;

@@ -120,7 +120,7 @@ protected:
             AddSampleTemplate(path);
         std::vector<std::shared_ptr<Model::Popup>> rows;
         for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail",
-                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina"})
+                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina", "CastleSkinUse"})
             rows.push_back(PopupRow(id));
         for (const char* id : {"ItemBuyOneUse", "CastleSkinBuy", "ItemSingleBuy"})
             rows.push_back(PopupRow(id, Model::PopupOkType::Amount));
