@@ -67,7 +67,7 @@ PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data,
 // ---- strip rows ----
 
 void UISliderListItem::Initialize() {
-    icon = FindCommonIcon(transform());
+    icon = Client::FindCommonIcon(transform());
     if (icon != nullptr)
         if (Button* button = icon->GetButton()) button->SetAction([this](void*, EventArgs<>&) { Choose(); });
 }

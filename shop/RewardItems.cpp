@@ -33,7 +33,7 @@ void RewardItem::AddItem(int32_t count) {
 // ---- icon cell ----
 
 void UIRewardItem::Initialize() {
-    commonIcon = FindCommonIcon(transform());
+    commonIcon = Client::FindCommonIcon(transform());
 }
 
 void UIRewardItem::OnEnter(const RewardItemPtr& data) {
@@ -65,7 +65,7 @@ int32_t UIRewardItem::GetID() {
 
 void UIRewardListItem::Initialize() {
     if (Motor::Transform* link = FindChild("Icon_Link", transform())) {
-        commonIcon = FindCommonIcon(link);
+        commonIcon = Client::FindCommonIcon(link);
         if (commonIcon != nullptr)
             if (Button* button = CellButton(commonIcon)) button->SetInteractable(true);
     }
@@ -95,7 +95,7 @@ void UIDailyGoods::Awake() {
     UIMonoObject::Awake();
     if (Motor::Transform* bg = FindChild("Text_Bg1", transform())) {
         if (Motor::Transform* link = bg->Find("Icon_Link")) {
-            commonIcon = FindCommonIcon(link);
+            commonIcon = Client::FindCommonIcon(link);
             if (commonIcon != nullptr)
                 if (Button* button = CellButton(commonIcon)) button->SetInteractable(true);
         }

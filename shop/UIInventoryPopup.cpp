@@ -70,7 +70,7 @@ void UIInventoryItem::Awake() {
 void UIInventoryItem::Init() {
     if (isInit) return;
     isInit = true;
-    icon = FindCommonIcon(transform());
+    icon = Client::FindCommonIcon(transform());
     if (icon != nullptr)
         if (Button* button = icon->GetButton())
             button->SetAction([this](void*, EventArgs<>&) { OnClicked(); });
@@ -269,7 +269,7 @@ void InventoryListItem::BindDetail(const ItemFactorPtr& factor) {
 // ---- shop row ----
 
 void ShopListItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("ItemSlot", transform())) icon = FindCommonIcon(slot);
+    if (Motor::Transform* slot = FindChild("ItemSlot", transform())) icon = Client::FindCommonIcon(slot);
     buyButton = FindButton("Btn", transform());
     if (Button* buy = buyButton.Get()) {
         buy->SetAction([this](void*, EventArgs<>&) { OnBuyButton(); });

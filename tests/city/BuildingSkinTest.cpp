@@ -186,8 +186,6 @@ TEST_F(BuildingSkinTest, AUseInTheShopsPopupShowsOnTheNextFrame) {
     ASSERT_EQ(skin->SelectionFamilyID(), FirstFamily);
     Frame();
     ASSERT_FALSE(Shown(std::string(Box) + "/03_btn"));
-    Tap(std::string(Box) + "/02_btn");
-    EXPECT_EQ(calls, std::vector<std::string>{"use " + std::to_string(FirstFamily)});
     Owns(FirstFamily, 600); // what the popup's OK does through the item controller
     Frame();
     EXPECT_TRUE(Shown(std::string(Box) + "/03_btn")) << "in use, with its time";

@@ -101,7 +101,7 @@ TEST(DeveloperPanelRelease, NoTestRouteIsCompiledIn) {
     std::istringstream list(SKARVO_RELEASE_LIBRARIES);
     std::string path;
     int read = 0;
-    while (std::getline(list, path, ';')) {
+    while (std::getline(list, path, ',')) {
         if (path.empty()) continue;
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
