@@ -164,6 +164,11 @@ void LocalContentServer::SetDistributorPort(uint16_t port) {
     impl->options.DistributorPort = port;
 }
 
+void LocalContentServer::SetNeedDoodleUI(bool on) {
+    std::lock_guard lock(impl->mutex);
+    impl->options.NeedDoodleUI = on;
+}
+
 void LocalContentServer::SetVersions(std::string latest, std::string minimum) {
     std::lock_guard lock(impl->mutex);
     impl->options.LatestVersion = std::move(latest);

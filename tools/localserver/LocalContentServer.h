@@ -51,6 +51,8 @@ public:
     // "http://127.0.0.1:<port>".
     std::string Origin() const;
     void SetDistributorPort(uint16_t port);
+    // The configuration's switch of the developer test panel from now on.
+    void SetNeedDoodleUI(bool on);
     void SetVersions(std::string latest, std::string minimum);
     void SetFault(const std::string& file, Fault fault);
     void ClearFaults();

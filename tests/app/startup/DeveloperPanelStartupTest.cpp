@@ -33,13 +33,9 @@ class DeveloperPanelStartup : public StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The same local world, its configuration asking for the panel.
-        Tools::LocalContentServer::Options content;
-        content.BundlesFolder = SKARVO_SAMPLE_BUNDLES_DIR;
-        content.DistributorPort = distributor->Port();
-        content.NeedDoodleUI = true;
-        contentServer = std::make_unique<Tools::LocalContentServer>(content);
-        ASSERT_TRUE(Client::AppParams::SetContentOrigin(contentServer->Origin()));
+        contentServer->SetNeedDoodleUI(true);
     }
     bool InCity() {
         return RunUntil([] {
