@@ -28,6 +28,9 @@
 #include "controllers/PackagesManager.h"
 #include "controllers/PaymentController.h"
 #include "controllers/TalentQueueManager.h"
+#if SKARVO_DEVELOPER_BUILD
+#include "devpanel/DoodleUI.h"
+#endif
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "engine/Resources.h"
@@ -40,6 +43,7 @@
 #include "heroes/lord/UserModelPreferences.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/forge/UIForgeHub.h"
+#include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
@@ -295,10 +299,9 @@ void WireGame(GameController& game) {
     };
 }
 
-// The screens one feature opens for another, by name.
+// The screens one feature opens for another, by name: the one registry every feature reaches.
 ScreenOpeners& Openers() {
-    static ScreenOpeners openers;
-    return openers;
+    return ScreenOpeners::Current();
 }
 
 // The battle replay, as the report popups ask for it.
@@ -362,6 +365,13 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         if (LoadingSpinner* spinner = Spinner()) spinner->ClearRequestCount();
     };
     startup.LoadShopPackages = [] { return LoadShopPackages(); };
+#if SKARVO_DEVELOPER_BUILD
+    // The developer test panel, when the configuration or the launch arguments ask for it.
+    startup.CreateDoodleUI = [](Motor::Transform* parent) -> Motor::Transform* {
+        DevPanel::DoodleUI* panel = DevPanel::DoodleUI::Create(parent);
+        return panel != nullptr ? panel->transform() : nullptr;
+    };
+#endif
 
     UIHooks& ui = UIHooks::Current();
     ui = UIHooks{};
@@ -474,6 +484,9 @@ void ClientWiring::Uninstall() {
     GameController::Configure({});
     if (UIManager::Verify()) UIManager::Instance()->Release();
     StartupHooks::Current() = StartupHooks{};
+#if SKARVO_DEVELOPER_BUILD
+    DeveloperPanel::Install({});
+#endif
     UIHooks::Current() = UIHooks{};
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;

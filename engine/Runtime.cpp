@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GUI.h"
 #include "engine/Gizmos.h"
 #include "engine/Input.h"
 #include "engine/NativeMessages.h"
@@ -382,6 +383,8 @@ void Runtime::Tick(float deltaTime) {
 
     st.phase = FramePhase::LateUpdate;
     Engine::RunUpdates(&Behaviour::LateUpdate);
+    // The immediate-mode GUI's pass, after the frame's updates.
+    GUI::RunPass();
 
     st.phase = FramePhase::EndOfFrame;
     Engine::ResumeRoutines(true);
@@ -411,6 +414,7 @@ void Runtime::Reset() {
     Input::Reset();
     RenderSettings::Reset();
     Gizmos::Reset();
+    GUI::Reset();
     NativeMessages::Clear();
     Application::isPlaying = true;
     Application::platform = RuntimePlatform::LinuxPlayer;

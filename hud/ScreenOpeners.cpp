@@ -37,4 +37,9 @@ bool ScreenOpeners::Open(std::string_view screen, const std::string& argument) c
     return true;
 }
 
+ScreenOpeners& ScreenOpeners::Current() {
+    static ScreenOpeners openers;
+    return openers;
+}
+
 } // namespace Tarnwick::Skarvo::Client

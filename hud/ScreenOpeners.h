@@ -12,6 +12,11 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+// Screens opened by name across features: the castle skin items' buy and use popups of the shop (the argument
+// is the selected skin family's id).
+inline constexpr std::string_view CastleSkinBuyScreen = "CastleSkinBuy";
+inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
+
 class ScreenOpeners {
 public:
     // Opens the screen; the argument is the screen's own (an id, a tab name), "" for none.
@@ -24,6 +29,9 @@ public:
     bool Has(std::string_view screen) const;
     // Opens the screen; false when no feature registered it (nothing is opened).
     bool Open(std::string_view screen, const std::string& argument = {}) const;
+
+    // The client's one set, which the features register their openers in.
+    static ScreenOpeners& Current();
 
 private:
     std::map<std::string, Opener, std::less<>> openers_;

@@ -10,10 +10,21 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh run
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "${SKARVO_JOBS:-$(nproc)}"
+# SKARVO_DEVELOPER=1: a developer build (its own build folder) whose configuration switches the developer test
+# panel on (the ":)" entry of the lord settings brings it back once minimised).
+if [ "${SKARVO_DEVELOPER:-0}" = 1 ]; then
+  build=build/release-developer
+  cmake --preset release -B "$build" -DSKARVO_DEVELOPER_BUILD=ON >/dev/null
+  cmake --build "$build" -j "${SKARVO_JOBS:-$(nproc)}" \
+    --target skarvo skarvo-localserver skarvo_local_keys skarvo_sample_bundles
+  doodle=on
+else
+  build=build/release
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "${SKARVO_JOBS:-$(nproc)}"
+  doodle=off
+fi
 
-build=build/release
 run="$build/run"
 rm -rf "$run"
 mkdir -p "$run"
@@ -21,6 +32,7 @@ cp -r assets/Resources "$run/Resources"
 
 "$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
   --channel-certificate "$run/channel-certificate.pem" --product-catalogue "$run/product-catalogue.json" \
+  --doodle-ui "$doodle" \
   >"$run/localserver.out" 2>"$run/localserver.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT

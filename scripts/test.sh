@@ -2,7 +2,8 @@
 # The test command. One build tree (the test preset: clang with the address and undefined-behaviour
 # sanitizers) holds the tests, the libFuzzer targets and the benchmarks, so every library is built once. In
 # order:
-#   1. builds that tree and runs every test;
+#   1. builds that tree and runs every test, then does the same in the developer configuration (its own tree,
+#      build/developer: SKARVO_DEVELOPER_BUILD on, so the developer branches and the test panel's tests run);
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
@@ -30,6 +31,16 @@ tests_status=0
 ctest --preset test -j "$jobs" 2>&1 | tee "$test_log" || tests_status=$?
 test_summary=$(grep -E '^[0-9]+% tests passed' "$test_log" | tail -n 1 || true)
 [ -n "$test_summary" ] || test_summary="no test summary (ctest exited with $tests_status)"
+
+# 1b. The developer configuration: the same tests with the developer-only parts compiled in.
+dev_build=build/developer
+cmake --preset developer >/dev/null
+dev_log=$dev_build/ctest.log
+dev_status=0
+{ cmake --build --preset developer -j "$jobs" && ctest --preset developer -j "$jobs"; } 2>&1 | tee "$dev_log" ||
+  dev_status=$?
+dev_summary=$(grep -E '^[0-9]+% tests passed' "$dev_log" | tail -n 1 || true)
+[ -n "$dev_summary" ] || dev_summary="no test summary (exit $dev_status)"
 
 # Copies the seeds of one fuzz target into its corpus: the lines "<first byte> <files>" of fuzz/<target>.seeds
 # (each file prefixed with that byte; "-" for none), the files of fuzz/seeds/<target>/, and, for a target with
@@ -117,6 +128,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "${bench_runner[@]}" 
 echo
 echo "Fuzzing: $fuzz_summary"
 if [ "$bench_status" -ne 0 ]; then echo "Benchmarks: FAILED (exit $bench_status)"; fi
+echo "Developer configuration: $dev_summary"
 echo "$test_summary"
 # The closing line in the plain form: "Tests: N passed, N failed".
 if [[ $test_summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
@@ -124,6 +136,6 @@ if [[ $test_summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
 else
   echo "Tests: $test_summary"
 fi
-if [ "$tests_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ] || [ "$bench_status" -ne 0 ]; then
+if [ "$tests_status" -ne 0 ] || [ "$dev_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ] || [ "$bench_status" -ne 0 ]; then
   exit 1
 fi

@@ -21,7 +21,7 @@
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserVipComponent.h"
-#include "shop/ItemSlotIcon.h"
+#include "shop/ItemCells.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelIconButton.h"
@@ -67,16 +67,16 @@ PopupItemBuyFactor::PopupItemBuyFactor(std::shared_ptr<const Model::Popup> data,
 // ---- strip rows ----
 
 void UISliderListItem::Initialize() {
-    icon = FindSlotIcon(transform());
+    icon = Client::FindCommonIcon(transform());
     if (icon != nullptr)
-        if (Button* button = icon->IconButton()) button->SetAction([this](void*, EventArgs<>&) { Choose(); });
+        if (Button* button = icon->GetButton()) button->SetAction([this](void*, EventArgs<>&) { Choose(); });
 }
 
 void UISliderListItem::OnEnter(const SliderItemListDataPtr& data) {
     if (!data || !data->Factor || !data->Factor->ItemData || icon == nullptr) return;
     const int32_t held = data->Factor->Count();
-    icon->ShowItem(*data->Factor->ItemData, held, true, UITextExtension::AsOmittedString(held));
-    icon->SetSelected(data->CheckTarget && data->CheckTarget(data->TargetIndex));
+    icon->BindSliderItem(data->Factor->ItemData, held);
+    ShowCellTag(icon->SelectedTag(), data->CheckTarget && data->CheckTarget(data->TargetIndex));
 }
 
 void UISliderListItem::Choose() {

@@ -28,7 +28,6 @@ namespace Tarnwick::Skarvo::Client {
 
 class Label;
 class CommonIcon;
-class ItemSlotIcon;
 
 using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
 
@@ -85,16 +84,17 @@ using SliderItemListDataPtr = std::shared_ptr<SliderItemListData>;
 
 class UISliderListItem : public ListItem<SliderItemListDataPtr> {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Common/Item_Slot_160";
+    // The common item cell's template (CommonIcon::Asset160Path).
+    static constexpr const char* Path = "UI_Prefabs/Common/Slot_Item_160";
     UISliderListItem() = default;
     UISliderListItem(const UISliderListItem& other) : ListItem(other) {}
     void Initialize() override;
     void OnEnter(const SliderItemListDataPtr& data) override;
     void Choose();
-    ItemSlotIcon* Icon() const { return icon; }
+    CommonIcon* Icon() const { return icon; }
 
 private:
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
 };
 
 // The gauge previews of the item slider popup.

@@ -7,7 +7,7 @@
 #include "data/BarterItem.h"
 #include "data/Item.h"
 #include "engine/GameObject.h"
-#include "shop/ItemSlotIcon.h"
+#include "shop/ItemCells.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -16,8 +16,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-Motor::Transform* AnchorOf(ItemSlotIcon* icon, Motor::Transform* fallback) {
-    return icon != nullptr && icon->IconImage() != nullptr ? icon->IconImage()->transform() : fallback;
+Motor::Transform* AnchorOf(CommonIcon* icon, Motor::Transform* fallback) {
+    return CellAnchor(icon, fallback);
 }
 } // namespace
 
@@ -33,24 +33,24 @@ void RewardItem::AddItem(int32_t count) {
 // ---- icon cell ----
 
 void UIRewardItem::Initialize() {
-    commonIcon = FindSlotIcon(transform());
+    commonIcon = Client::FindCommonIcon(transform());
 }
 
 void UIRewardItem::OnEnter(const RewardItemPtr& data) {
     if (commonIcon == nullptr) Initialize();
     cache = data ? data->Item() : nullptr;
     if (!cache) {
-        if (commonIcon != nullptr) commonIcon->ShowEmpty();
+        SetCellEmpty(commonIcon);
         return;
     }
-    if (commonIcon != nullptr) commonIcon->ShowItem(*cache, data->ItemCount(), true);
+    BindRewardCell(commonIcon, cache, data->ItemCount());
 }
 
 void UIRewardItem::SetRewardItem(std::shared_ptr<const Model::Item> item, int32_t itemCount) {
     if (commonIcon == nullptr) Initialize();
     cache = std::move(item);
     if (!cache || commonIcon == nullptr) return;
-    commonIcon->ShowItem(*cache, itemCount);
+    BindBoughtCell(commonIcon, cache, itemCount);
 }
 
 Motor::Transform* UIRewardItem::GetAnchorTransform() {
@@ -65,9 +65,9 @@ int32_t UIRewardItem::GetID() {
 
 void UIRewardListItem::Initialize() {
     if (Motor::Transform* link = FindChild("Icon_Link", transform())) {
-        commonIcon = FindSlotIcon(link);
+        commonIcon = Client::FindCommonIcon(link);
         if (commonIcon != nullptr)
-            if (Button* button = commonIcon->IconButton()) button->SetInteractable(true);
+            if (Button* button = CellButton(commonIcon)) button->SetInteractable(true);
     }
     if (Motor::Transform* t = FindChild("Text1", transform())) targetName = FindLabel(t);
     if (Motor::Transform* t = FindChild("Text2", transform())) count = FindLabel(t);
@@ -77,9 +77,9 @@ void UIRewardListItem::OnEnter(const std::shared_ptr<RewardScrollData>& data) {
     if (!data) return;
     if (commonIcon != nullptr) {
         if (const auto item = Model::Item::Get(data->ItemID))
-            commonIcon->ShowItem(*item, data->Count, true);
+            BindRewardCell(commonIcon, item, data->Count);
         else
-            commonIcon->ShowSprite(data->Icon);
+            BindSpriteCell(commonIcon, data->Icon);
     }
     if (Label* name = targetName.Get()) name->SetLabel(data->Name);
     if (Label* c = count.Get()) c->SetLabel(UITextExtension::AsCommaString(data->Count));
@@ -95,9 +95,9 @@ void UIDailyGoods::Awake() {
     UIMonoObject::Awake();
     if (Motor::Transform* bg = FindChild("Text_Bg1", transform())) {
         if (Motor::Transform* link = bg->Find("Icon_Link")) {
-            commonIcon = FindSlotIcon(link);
+            commonIcon = Client::FindCommonIcon(link);
             if (commonIcon != nullptr)
-                if (Button* button = commonIcon->IconButton()) button->SetInteractable(true);
+                if (Button* button = CellButton(commonIcon)) button->SetInteractable(true);
         }
         if (Motor::Transform* t = bg->Find("Text")) nameLabel = FindLabel(t);
     }
@@ -116,7 +116,7 @@ void UIDailyGoods::UpdateGoods(int32_t index) {
     const auto item = Model::Item::Get(offer->ItemID());
     shownItemID = offer->ItemID();
     if (item) {
-        if (commonIcon != nullptr) commonIcon->ShowItem(*item, offer->ItemCount());
+        if (commonIcon != nullptr) BindBoughtCell(commonIcon, item, offer->ItemCount());
         if (Label* name = nameLabel.Get()) name->SetLabel(item->Name());
     }
     if (Label* l = originalCash.Get()) l->SetLabel(UITextExtension::AsCommaString(offer->Amount()));

@@ -24,7 +24,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class Image;
 class Label;
-class ItemSlotIcon;
+class CommonIcon;
 
 class RewardItem {
 public:
@@ -51,7 +51,7 @@ public:
     // As a bought item: picture, grade, amount and the count, no name or marks.
     void SetRewardItem(std::shared_ptr<const Model::Item> item, int32_t count);
     void ClickAction() {}
-    ItemSlotIcon* Icon() const { return commonIcon; }
+    CommonIcon* Icon() const { return commonIcon; }
 
     std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
         return {};
@@ -60,7 +60,7 @@ public:
     int32_t GetID() override;
 
 private:
-    ItemSlotIcon* commonIcon = nullptr;
+    CommonIcon* commonIcon = nullptr;
     std::shared_ptr<const Model::Item> cache;
 };
 
@@ -74,7 +74,7 @@ public:
 
     void Initialize() override;
     void OnEnter(const std::shared_ptr<RewardScrollData>& data) override;
-    ItemSlotIcon* Icon() const { return commonIcon; }
+    CommonIcon* Icon() const { return commonIcon; }
     Label* NameLabel() const { return targetName.Get(); }
     Label* CountLabel() const { return count.Get(); }
 
@@ -85,7 +85,7 @@ public:
     int32_t GetID() override { return Data ? Data->ItemID : 0; }
 
 private:
-    ItemSlotIcon* commonIcon = nullptr;
+    CommonIcon* commonIcon = nullptr;
     UICache<Label> targetName;
     UICache<Label> count;
 };
@@ -112,7 +112,7 @@ public:
     int32_t GetID() override { return shownItemID; }
 
 private:
-    ItemSlotIcon* commonIcon = nullptr;
+    CommonIcon* commonIcon = nullptr;
     UICache<Label> nameLabel;
     UICache<Label> originalCash;
     UICache<Label> discountCash;

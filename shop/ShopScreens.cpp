@@ -1,8 +1,25 @@
 #include "shop/ShopScreens.h"
 
+#include <climits>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controllers/GameController.h"
+#include "controllers/ItemController.h"
+#include "core/LogAssist.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "shop/ItemFactor.h"
+
 #include "app/scenes/SceneServices.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/ChipPurchasePopup.h"
 #include "shop/CashShop.h"
@@ -16,6 +33,69 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 Motor::Ref<UIManager> installedOn;
+
+// The castle skin items of a family (its id is their modifier value): the purchasable ones, or the ones the
+// player holds.
+std::vector<std::shared_ptr<const Model::Item>> SkinItems(int32_t familyID, bool heldOnly) {
+    std::vector<std::shared_ptr<const Model::Item>> items;
+    const auto all = Model::Item::Get(Model::ModifierTrait::ActivateCastleSkin);
+    if (!all) return items;
+    const auto& user = ItemScreensGame().CurrentUser();
+    for (const auto& item : *all) {
+        if (!item || item->ModifierValue() != familyID) continue;
+        if (heldOnly ? (user && user->Inventory().GetItemCount(item->ID()) > 0) : item->Purchasable())
+            items.push_back(item);
+    }
+    return items;
+}
+
+std::optional<int32_t> FamilyOf(const std::string& argument) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(argument, &used);
+        if (used == argument.size() && value > 0) return value;
+    } catch (const std::exception&) {
+    }
+    LogAssist::Info("Shop: no castle skin family in \"" + argument + "\"");
+    return std::nullopt;
+}
+
+// "CastleSkinBuy": the family's purchasable skin items on the multi-buy slider; OK buys the chosen one.
+void OpenCastleSkinBuy(int32_t familyID) {
+    if (!UIManager::Verify()) return;
+    InstallShopPopups(*UIManager::Instance());
+    ItemPopups::CreateItemBuySliderPopup(
+        CastleSkinBuyScreen, std::nullopt, 1, INT32_MAX, Model::ModifierTrait::ActivateCastleSkin,
+        [](void*, EventArgs<CommonPopupBase*>& e) {
+            auto* popup = dynamic_cast<UIItemMultiBuySlidePopup*>(e.Value());
+            if (popup == nullptr || popup->ItemID() == 0 || popup->Amount() <= 0) return;
+            ItemScreensGame().Item().BuyItem(popup->ItemID(), popup->Amount());
+        },
+        nullptr, nullptr, [familyID] { return SkinItems(familyID, false); });
+}
+
+// "CastleSkinUse": the family's skin items on the item slider, at most what the player holds of the chosen
+// one; OK uses it (the skin screen follows the new end time).
+void OpenCastleSkinUse(int32_t familyID) {
+    if (!UIManager::Verify()) return;
+    const auto held = SkinItems(familyID, true);
+    if (held.empty()) {
+        UIManager::Instance()->ShowToast(Model::ToastTrait::NoSkinItem, "", "", 0);
+        return;
+    }
+    InstallShopPopups(*UIManager::Instance());
+    ItemPopups::CreateItemSliderPopup(
+        CastleSkinUseScreen, std::nullopt, 1, static_cast<int32_t>(held.size()),
+        Model::ModifierTrait::ActivateCastleSkin,
+        [](void*, EventArgs<CommonPopupBase*>& e) {
+            auto* popup = dynamic_cast<UIItemSliderPopup*>(e.Value());
+            if (popup == nullptr || popup->TargetID() == 0 || popup->Amount() <= 0) return;
+            ItemScreensGame().Item().UseItem(popup->TargetID(), popup->Amount(), 0,
+                                             Controller::ItemModifier::Invalid);
+        },
+        nullptr, nullptr, ItemSliderTrait::None, 0, [familyID] { return SkinItems(familyID, false); },
+        [](const ItemFactor& factor) { return factor.Count(); });
+}
 } // namespace
 
 void InstallShopPopups(UIManager& ui) {
@@ -92,6 +172,15 @@ void RegisterShopScreens() {
                 };
             }
             return popup;
+        });
+    ScreenOpeners& openers = ScreenOpeners::Current();
+    if (!openers.Has(CastleSkinBuyScreen))
+        openers.Register(CastleSkinBuyScreen, [](const std::string& argument) {
+            if (const auto family = FamilyOf(argument)) OpenCastleSkinBuy(*family);
+        });
+    if (!openers.Has(CastleSkinUseScreen))
+        openers.Register(CastleSkinUseScreen, [](const std::string& argument) {
+            if (const auto family = FamilyOf(argument)) OpenCastleSkinUse(*family);
         });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();

@@ -14,10 +14,11 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "shop/ItemCells.h"
 #include "shop/ItemPreview.h"
-#include "shop/ItemSlotIcon.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
@@ -69,9 +70,9 @@ void UIInventoryItem::Awake() {
 void UIInventoryItem::Init() {
     if (isInit) return;
     isInit = true;
-    icon = FindSlotIcon(transform());
+    icon = Client::FindCommonIcon(transform());
     if (icon != nullptr)
-        if (Button* button = icon->IconButton())
+        if (Button* button = icon->GetButton())
             button->SetAction([this](void*, EventArgs<>&) { OnClicked(); });
     SetEmptySlot();
 }
@@ -83,7 +84,7 @@ void UIInventoryItem::OnClicked() {
 void UIInventoryItem::SetEmptySlot() {
     Init();
     cacheItemID = -1;
-    if (icon != nullptr) icon->ShowEmpty();
+    if (icon != nullptr) icon->SetEmpty();
 }
 
 void UIInventoryItem::Bind(const ItemFactorPtr& factor) {
@@ -94,17 +95,19 @@ void UIInventoryItem::Bind(const ItemFactorPtr& factor) {
     }
     cacheItemID = factor->ID();
     if (icon == nullptr) return;
-    icon->ShowItem(*factor->ItemData, factor->Count());
-    icon->SetNew(ItemScreensGame().Item().IsNewItem(cacheItemID));
+    icon->BindInventoryItem(factor->ItemData, factor->Count());
+    // The new mark follows the read marks.
+    ShowCellTag(icon->NewTag(), ItemScreensGame().Item().IsNewItem(cacheItemID));
+    ShowCellTag(icon->SelectedTag(), false);
 }
 
 void UIInventoryItem::SetSelection(bool selected) {
     Init();
-    if (icon != nullptr) icon->SetSelected(selected);
+    if (icon != nullptr) ShowCellTag(icon->SelectedTag(), selected);
 }
 
 Motor::Transform* UIInventoryItem::GetAnchorTransform() {
-    return icon != nullptr && icon->IconImage() != nullptr ? icon->IconImage()->transform() : transform();
+    return CellAnchor(icon, transform());
 }
 
 // ---- detail panel ----
@@ -266,7 +269,7 @@ void InventoryListItem::BindDetail(const ItemFactorPtr& factor) {
 // ---- shop row ----
 
 void ShopListItem::Initialize() {
-    if (Motor::Transform* slot = FindChild("ItemSlot", transform())) icon = FindSlotIcon(slot);
+    if (Motor::Transform* slot = FindChild("ItemSlot", transform())) icon = Client::FindCommonIcon(slot);
     buyButton = FindButton("Btn", transform());
     if (Button* buy = buyButton.Get()) {
         buy->SetAction([this](void*, EventArgs<>&) { OnBuyButton(); });
@@ -280,7 +283,7 @@ void ShopListItem::Initialize() {
 void ShopListItem::OnEnter(const ShopListItemDataPtr& data) {
     if (!data || !data->Factor || !data->Factor->ItemData) return;
     const auto& item = *data->Factor->ItemData;
-    if (icon != nullptr) icon->ShowItem(item, 0);
+    if (icon != nullptr) icon->BindInventoryShopListItem(data->Factor->ItemData);
     if (Label* name = nameLabel.Get()) name->SetLabel(item.Name());
     if (Label* price = priceLabel.Get()) price->SetLabel(UITextExtension::AsCommaString(item.Cash()));
 }
@@ -290,7 +293,7 @@ void ShopListItem::OnBuyButton() {
 }
 
 Motor::Transform* ShopListItem::GetAnchorTransform() {
-    return icon != nullptr && icon->IconImage() != nullptr ? icon->IconImage()->transform() : transform();
+    return CellAnchor(icon, transform());
 }
 
 // ---- badge toggles ----

@@ -25,7 +25,7 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Label;
 class Toggle;
-class ItemSlotIcon;
+class CommonIcon;
 class InventoryListItem;
 class UIInventoryDetail;
 
@@ -73,7 +73,7 @@ public:
     bool EnableTooltip() const { return enableTooltip; }
     void SetEnableTooltip(bool enable) { enableTooltip = enable; }
     int32_t CachedItemID() const { return cacheItemID; }
-    ItemSlotIcon* Icon() const { return icon; }
+    CommonIcon* Icon() const { return icon; }
 
     std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
         return {};
@@ -87,7 +87,7 @@ private:
     bool isInit = false;
     bool enableTooltip = true;
     int32_t cacheItemID = -1;
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
     std::function<void(int32_t)> clickedAction;
 };
 
@@ -163,7 +163,7 @@ public:
     int32_t GetID() override { return Data && Data->Factor ? Data->Factor->ID() : 0; }
 
 private:
-    ItemSlotIcon* icon = nullptr;
+    CommonIcon* icon = nullptr;
     UICache<Button> buyButton;
     UICache<Label> priceLabel;
     UICache<Label> nameLabel;

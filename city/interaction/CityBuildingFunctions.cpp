@@ -43,6 +43,7 @@
 #include "engine/ui/Canvas.h"
 #include "hud/ForgeSite.h"
 #include "hud/HudScreens.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
@@ -414,6 +415,15 @@ UIBuildingSkin* CityScene::SkinScreen() {
     };
     screen->DeactivateCastle = [] {
         if (Controller::GameController* game = Hub()) game->Skin().DeactivateCastle();
+    };
+    // The skin items' buy and use popups are the shop's: opened by name with the selected family.
+    screen->BuyItems = [](int32_t familyID, std::vector<std::shared_ptr<const Skarvo::Model::Item>>) {
+        if (!ScreenOpeners::Current().Open(CastleSkinBuyScreen, std::to_string(familyID)))
+            LogAssist::Info("City: no castle skin buy popup to open");
+    };
+    screen->UseItems = [](int32_t familyID, std::vector<std::shared_ptr<const Skarvo::Model::Item>>) {
+        if (!ScreenOpeners::Current().Open(CastleSkinUseScreen, std::to_string(familyID)))
+            LogAssist::Info("City: no castle skin use popup to open");
     };
     return screen;
 }

@@ -49,6 +49,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "hud/ForgeSite.h"
+#include "hud/DeveloperPanel.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -307,6 +308,10 @@ Motor::Routine CityScene::StartSequence() {
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
     SetupSpecialEffects();
     UpdatedVIP();
+    // The developer panel's city pages (nothing without the panel).
+    DeveloperPanel::Add(DeveloperPage::Building);
+    DeveloperPanel::Add(DeveloperPage::Item);
+    DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
 void CityScene::LoadCamera() {
@@ -432,6 +437,8 @@ void CityScene::LateUpdate() {
 }
 
 void CityScene::Exit() {
+    DeveloperPanel::Remove(DeveloperPage::Building);
+    DeveloperPanel::Remove(DeveloperPage::Alliance);
     nameTags.reset();
     collectors.reset();
     hooks.reset();

@@ -353,6 +353,18 @@ void UIBuildingSkin::LateUpdate() {
     }
     UpdateTimer(green.Get());
     UpdateTimer(blue.Get());
+    // A use of skin items (the shop's popup) moves the selected family's end: the buttons follow.
+    if (Skarvo::Model::User* user = UIBaseHUD::CurrentUser()) {
+        const int32_t family = SelectionFamilyID();
+        const DateTime* end = user->Skin().CastleSkins().TryGet(family);
+        const DateTime now = end != nullptr ? *end : DateTime();
+        if (family != shownSkinFamily || now != shownSkinEnd) {
+            const bool changed = family == shownSkinFamily;
+            shownSkinFamily = family;
+            shownSkinEnd = now;
+            if (changed && family != 0) OnUpdate(family);
+        }
+    }
 }
 
 std::vector<std::shared_ptr<const Skarvo::Model::Item>> UIBuildingSkin::SkinItems(int32_t familyID,

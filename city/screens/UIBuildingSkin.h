@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "city/screens/common/BuildingMenuBase.h"
+#include "core/DateTime.h"
 #include "engine/Ref.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
@@ -137,6 +138,9 @@ private:
     SkinFactorList factors;
     std::optional<SkinFactorNode> CurrentNode;
     int32_t showingLevel = 1;
+    // The selected family and its end time as last seen, so that a use elsewhere refreshes the buttons.
+    int32_t shownSkinFamily = 0;
+    DateTime shownSkinEnd;
     std::map<std::string, Motor::Ref<Motor::GameObject>> previewCache;
     Motor::Ref<Motor::GameObject> previewModel;
     Motor::Ref<Motor::GameObject> skinItemsBuffer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GUI.h"
 #include "engine/Screen.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/ui/CanvasRendering.h"
@@ -33,6 +34,9 @@ void RenderBackend::Render() {
     frame.screenHeight = Screen::height();
     CanvasRendering::Build(frame);
     LineRenderer::AppendLines(frame);
+    // The immediate-mode GUI draws above every canvas.
+    const auto& gui = GUI::Commands();
+    frame.commands.insert(frame.commands.end(), gui.begin(), gui.end());
     backend->Present(frame);
 }
 

@@ -41,6 +41,7 @@ class AuctionStatus;
 struct BailListItemInfo;
 struct BookMarkData;
 class Captive;
+class Cost;
 class CraftMaterial;
 class DivinePowerPurgeResult;
 class EquipmentItem;
@@ -498,6 +499,26 @@ inline constexpr Route<void(Model::World::Coordinate)> MoveCityOnAllianceTerrito
     "World/MoveCityOnAllianceTerritory"};
 inline constexpr Route<void(int64_t)> SendBack{"world/SendBack"};
 } // namespace World
+
+#if SKARVO_DEVELOPER_BUILD
+// The developer test panel's requests: the server changes the player's stored state. A currency travels as
+// its ItemCurrencyTrait's value, a resource as its ResourceType's. Only developer builds have them.
+namespace Qa {
+inline constexpr Route<void(int32_t)> AddCash{"qa/AddCash"};
+inline constexpr Route<void(int32_t, int32_t)> AddCurrency{"qa/AddCurrency"};
+inline constexpr Route<void(int32_t, int32_t)> AddItem{"qa/AddItem"};
+inline constexpr Route<void(int32_t, int32_t)> AddResource{"qa/AddResource"};
+inline constexpr Route<void(int32_t, Ptr<Model::Cost>)> AllianceFullPreparedCost{
+    "qa/AllianceFullPreparedCost"};
+inline constexpr Route<void()> QuestResetDailyResetTime{"qa/QuestResetDailyResetTime"};
+inline constexpr Route<void()> RemoveAllBuffs{"qa/RemoveAllBuffs"};
+inline constexpr Route<void()> RemoveShield{"qa/RemoveShield"};
+inline constexpr Route<void()> ResetCash{"qa/ResetCash"};
+inline constexpr Route<void(int32_t, int32_t)> ResetCurrency{"qa/ResetCurrency"};
+inline constexpr Route<void(int32_t)> ResetResource{"qa/ResetResource"};
+inline constexpr Route<void(int32_t)> UpgradeBuilding{"qa/UpgradeBuilding"};
+} // namespace Qa
+#endif
 } // namespace Tarnwick::Skarvo::Routes
 
 namespace Tarnwick::Skarvo::Notices {

@@ -179,6 +179,19 @@ TEST_F(BuildingSkinTest, TheButtonsFollowTheSkinState) {
     EXPECT_EQ(calls.back(), "buy " + std::to_string(SecondFamily));
 }
 
+// The shop's use popup changes the family's time while the screen stays open: the next frame shows it.
+TEST_F(BuildingSkinTest, AUseInTheShopsPopupShowsOnTheNextFrame) {
+    skin->InstallPopupMenu(castle);
+    skin->ClickLeftPreview();
+    ASSERT_EQ(skin->SelectionFamilyID(), FirstFamily);
+    Frame();
+    ASSERT_FALSE(Shown(std::string(Box) + "/03_btn"));
+    Owns(FirstFamily, 600); // what the popup's OK does through the item controller
+    Frame();
+    EXPECT_TRUE(Shown(std::string(Box) + "/03_btn")) << "in use, with its time";
+    EXPECT_FALSE(Shown(std::string(Box) + "/02_btn"));
+}
+
 TEST_F(BuildingSkinTest, AnExpiredActiveSkinOpensOnTheClassicCastleWhichPutsItOff) {
     Owns(FirstFamily, 5);
     Clock() = DateTime(Clock().Ticks() + 10 * TimeSpan::TicksPerSecond);

@@ -12,13 +12,14 @@
 #include "core/TimeSpan.h"
 #include "data/ToastTrait.h"
 #include "engine/PlayerPrefs.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
-#include "shop/ItemSlotIcon.h"
+#include "shop/ItemCells.h"
 #include "shop/UIInventoryPopup.h"
 #include "tests/screens/ItemScreens.h"
 #include "tests/support/LogCapture.h"
@@ -117,7 +118,7 @@ TEST_F(InventoryScreenTest, TappingASlotOpensItsDetailAndTheUseButtonConfirmsAnd
     TapIn(row, "ItemGroup/Item1");
     ASSERT_TRUE(row->Data->Foldout());
     EXPECT_EQ(row->Data->TailIndex, 0);
-    EXPECT_TRUE(row->Slots()[0]->Icon()->IsSelectedShown());
+    EXPECT_TRUE(Client::IsCellTagShown(row->Slots()[0]->Icon()->SelectedTag()));
     EXPECT_FLOAT_EQ(row->RectTransform()->sizeDelta().y, InventoryListItem::OpenHeight);
     ASSERT_NE(row->Detail(), nullptr);
     EXPECT_TRUE(row->Detail()->gameObject()->activeSelf());

@@ -19,14 +19,15 @@
 #include "engine/AssetBundle.h"
 #include "engine/ui/Image.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/ScreenOpeners.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
+#include "shop/ItemCells.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
-#include "shop/ItemSlotIcon.h"
 #include "shop/RewardItems.h"
 #include "shop/ShopScreens.h"
 #include "shop/UIInventoryPopup.h"
@@ -293,9 +294,9 @@ TEST_F(ItemPopupsScreenTest, TheDailyPickShowsTheOfferInItsCurrency) {
     offer->amount = 12'000;
     offer->discountRate = 250;
     tables.Extend<Model::BarterItem>("TradingPort", {offer});
-    const std::string slot =
-        ItemScreens::At("Icon_Link", 0.3f, 0.5f, 160, 160, 0, 0, R"({"type": "Image"}, {"type": "Button"})",
-                        ItemScreens::At("Icon", 0.5f, 0.5f, 120, 120, 0, 0, R"({"type": "Image"})"));
+    const std::string slot = ItemScreens::At(
+        "Icon_Link", 0.3f, 0.5f, 160, 160, 0, 0,
+        R"({"type": "UIPrefabInstantiator", "fields": {"PrefabPath": "UI_Prefabs/Common/Slot_Item_160"}})");
     auto cash = [](const std::string& name, float x) {
         return ItemScreens::At(name, 0.5f, 0.5f, 300, 80, x, 0, "",
                                ItemScreens::TextAt("Num", 0) + "," +
@@ -348,6 +349,36 @@ TEST_F(ItemPopupsScreenTest, TheItemTooltipNamesTheItemOrFallsBackToTheContentsO
     tooltip->ContentType = Client::TooltipContentTypes::HeroSkill;
     EXPECT_FALSE(tooltip->BindContent());
     tooltip->Content = nullptr;
+}
+
+// The castle skin screen (the city) opens these by name with the selected family (the sample skin item's
+// family is 1); OK buys or uses the chosen item through the item controller.
+TEST_F(ItemPopupsScreenTest, TheCastleSkinPopupsOpenByNameAndBuyOrUseTheFamilysItem) {
+    Client::RegisterShopScreens();
+    auto& openers = Client::ScreenOpeners::Current();
+    ASSERT_TRUE(openers.Open(Client::CastleSkinBuyScreen, "not a family"));
+    EXPECT_EQ(UI().StackTop(), nullptr) << "nothing opens without a family";
+
+    Inv().DepositGold(1'000, 0);
+    ASSERT_TRUE(openers.Open(Client::CastleSkinBuyScreen, "1"));
+    auto* buy = dynamic_cast<Client::UIItemMultiBuySlidePopup*>(UI().StackTop());
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->ItemID(), Skin);
+    buy->SetAmount(2);
+    PressAmountOk();
+    const auto bought = Requests().To(Routes::Item::BuyItem);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].Arg<int32_t>(0), Skin);
+    EXPECT_EQ(bought[0].Arg<int32_t>(1), 2);
+    EXPECT_EQ(Inv().GetItemCount(Skin), 2);
+
+    Requests().Clear();
+    ASSERT_TRUE(openers.Open(Client::CastleSkinUseScreen, "1"));
+    auto* use = dynamic_cast<Client::UIItemSliderPopup*>(UI().StackTop());
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->TargetID(), Skin);
+    PressOk();
+    EXPECT_EQ(Requests().To(Routes::Item::UseItem).size(), 1u);
 }
 
 TEST_F(ItemPopupsScreenTest, TheRegisteredFactoriesMakeTheInventoryAndThePurchasePopup) {

@@ -114,14 +114,13 @@ protected:
                     {"name": "PlusTime", "ui": true, "components": [{"type": "Text"}]}]}]})"));
         for (const char* path :
              {"UI_Prefabs/Inventory/Inventory", "UI_Prefabs/Inventory/InventoryList_ContentItem",
-              "UI_Prefabs/Inventory/ShopList_ContentItem", "UI_Prefabs/Inventory/Item_Slot",
-              "UI_Prefabs/Common/Resource_Gain", "UI_Prefabs/Building/City_Buff_Item_02",
-              "UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/Item_Slot_160",
+              "UI_Prefabs/Inventory/ShopList_ContentItem", "UI_Prefabs/Common/Resource_Gain",
+              "UI_Prefabs/Building/City_Buff_Item_02", "UI_Prefabs/Common/Popup_ItemMultiSlide",
               "UI_Prefabs/Common/Popup_ItemBuySingle", "UI_Prefabs/Common/Slot_Item_160"})
             AddSampleTemplate(path);
         std::vector<std::shared_ptr<Model::Popup>> rows;
         for (const char* id : {"ItemUseOne", "ItemUseMulti", "ItemBuyMulti", "ItemBuyFail",
-                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina"})
+                               "ShieldHeroPrisoner", "LordExpUp", "RechargeStamina", "CastleSkinUse"})
             rows.push_back(PopupRow(id));
         for (const char* id : {"ItemBuyOneUse", "CastleSkinBuy", "ItemSingleBuy"})
             rows.push_back(PopupRow(id, Model::PopupOkType::Amount));

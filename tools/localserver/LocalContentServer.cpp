@@ -164,6 +164,11 @@ void LocalContentServer::SetDistributorPort(uint16_t port) {
     impl->options.DistributorPort = port;
 }
 
+void LocalContentServer::SetNeedDoodleUI(bool on) {
+    std::lock_guard lock(impl->mutex);
+    impl->options.NeedDoodleUI = on;
+}
+
 void LocalContentServer::SetVersions(std::string latest, std::string minimum) {
     std::lock_guard lock(impl->mutex);
     impl->options.LatestVersion = std::move(latest);
@@ -197,11 +202,13 @@ std::uint64_t LocalContentServer::EndlessBytesSent() const {
 
 std::string LocalContentServer::ConfigJson() const {
     uint16_t distributor;
+    bool doodle;
     {
         std::lock_guard lock(impl->mutex);
         distributor = impl->options.DistributorPort;
+        doodle = impl->options.NeedDoodleUI;
     }
-    nlohmann::ordered_json config = {{"NeedDoodleUI", false},
+    nlohmann::ordered_json config = {{"NeedDoodleUI", doodle},
                                      {"DistributorAddr", "127.0.0.1"},
                                      {"DistributorPort", distributor},
                                      {"LogEnabled", true},

@@ -27,6 +27,9 @@ public:
         std::string MinimumVersion = "0.1.0";
         // One line per request on standard error.
         bool LogRequests = false;
+        // The configuration's switch of the developer test panel (only developer builds of the client have
+        // one).
+        bool NeedDoodleUI = false;
     };
     // Another answer for a file (the last segment of its address), for `times` requests (-1: always).
     // With `Endless` the body never ends: filler bytes follow `Body` until the client goes (a hostile
@@ -48,6 +51,8 @@ public:
     // "http://127.0.0.1:<port>".
     std::string Origin() const;
     void SetDistributorPort(uint16_t port);
+    // The configuration's switch of the developer test panel from now on.
+    void SetNeedDoodleUI(bool on);
     void SetVersions(std::string latest, std::string minimum);
     void SetFault(const std::string& file, Fault fault);
     void ClearFaults();

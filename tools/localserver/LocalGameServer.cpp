@@ -61,6 +61,7 @@
 #include "tools/localserver/LocalMarchRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
@@ -729,6 +730,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallAllianceRoutes(*this);
     InstallMailRoutes(*this);
     InstallMarchRoutes(*this);
+#if SKARVO_DEVELOPER_BUILD
+    InstallQaRoutes(*this);
+#endif
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();

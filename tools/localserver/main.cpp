@@ -3,6 +3,7 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
+//                      [--doodle-ui on|off]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in.
@@ -62,6 +63,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 int main(int argc, char** argv) {
     std::string assets, key, routes, channelCertificate, productCatalogue;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
+    bool doodleUI = false; // the configuration's switch of a developer client's test panel
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--assets")
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
             channelCertificate = argv[i + 1];
         else if (option == "--product-catalogue")
             productCatalogue = argv[i + 1];
+        else if (option == "--doodle-ui" &&
+                 (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
+            doodleUI = std::string(argv[i + 1]) == "on";
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
         channelPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
-                     "[--channel-certificate <file>] [--product-catalogue <file>]\n";
+                     "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off]\n";
         return 2;
     }
     try {
@@ -124,6 +129,7 @@ int main(int argc, char** argv) {
         contentOptions.BundlesFolder = std::filesystem::path(assets) / "bundles";
         contentOptions.DistributorPort = distributor.Port();
         contentOptions.LogRequests = true;
+        contentOptions.NeedDoodleUI = doodleUI;
         Tools::LocalContentServer content(contentOptions);
         std::cout << "game server 127.0.0.1:" << server.Port()
                   << "\ndistributor 127.0.0.1:" << distributor.Port()

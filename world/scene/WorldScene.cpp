@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "hud/DeveloperPanel.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserAllianceComponent.h"
@@ -77,6 +78,7 @@ void WorldScene::Awake() {
     Subscribe(worldModel->EnteredPool,
               [this](void* sender, EventArgs<>&) { OnEnteredPoolWorldTileModel(sender); });
     sceneFx = std::make_unique<HudSceneFx>(*this);
+    DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
 Motor::Routine WorldScene::StartSequence() {
@@ -437,6 +439,7 @@ void WorldScene::Restore() {
 }
 
 void WorldScene::Exit() {
+    DeveloperPanel::Remove(DeveloperPage::Alliance);
     InstallPresenterHooks(false);
     HudScene::Exit();
     if (Controller::GameController* game = Game()) game->World().StopSynchronize();

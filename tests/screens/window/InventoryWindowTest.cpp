@@ -12,6 +12,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "shop/UIInventoryPopup.h"
@@ -19,6 +20,7 @@
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
+#include "ui/controls/Image.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -36,8 +38,8 @@ Motor::Vector2 NodeCentre(Motor::Transform* node) {
 class InventoryWindowTest : public WindowScreenFixture {};
 
 TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelectedSlotsDetail) {
-    for (const char* path :
-         {UIInventoryPopup::Path, Client::InventoryListItem::Path, Client::ShopListItem::Path})
+    for (const char* path : {UIInventoryPopup::Path, Client::InventoryListItem::Path,
+                             Client::ShopListItem::Path, Client::CommonIcon::Asset160Path})
         AddSampleTemplate(path);
     LoadSampleAtlas("spriteatlas.ui_icon");
     LoadSampleAtlas("spriteatlas.ui_item");
@@ -59,15 +61,20 @@ TEST_F(InventoryWindowTest, TheGridShowsTheHeldBoxesWithTheirPicturesAndTheSelec
             if (row->Data == (*popup->InventoryScroll()->DataAll())[0]) first = row;
     ASSERT_NE(first, nullptr);
     // The food box's picture (a green square) in the first slot, the wood box's (brown) in the second, right
-    // of the letter in their middles; the empty third slot shows its dark frame.
-    const Motor::Vector2 food =
-        NodeCentre(first->transform()->Find("ItemGroup/Item1/Icon")) + Motor::Vector2(12, 0);
-    const Motor::Vector2 wood =
-        NodeCentre(first->transform()->Find("ItemGroup/Item2/Icon")) + Motor::Vector2(12, 0);
+    // of the letter in their middles; the empty third slot shows the common cell's empty frame.
+    // Each slot draws on the common item cell made from its placeholder.
+    const auto picture = [&](std::size_t slot) {
+        Client::CommonIcon* icon = first->Slots()[slot]->Icon();
+        return icon != nullptr && icon->GetImage() != nullptr ? icon->GetImage()->transform() : nullptr;
+    };
+    ASSERT_NE(picture(0), nullptr);
+    ASSERT_NE(picture(1), nullptr);
+    const Motor::Vector2 food = NodeCentre(picture(0)) + Motor::Vector2(12, 0);
+    const Motor::Vector2 wood = NodeCentre(picture(1)) + Motor::Vector2(12, 0);
     const Motor::Vector2 empty = NodeCentre(first->transform()->Find("ItemGroup/Item3"));
     EXPECT_TRUE(PixelAt(food).Near({120, 200, 80})) << "the food box: " << PixelAt(food);
     EXPECT_TRUE(PixelAt(wood).Near({150, 100, 50})) << "the wood box: " << PixelAt(wood);
-    EXPECT_TRUE(PixelAt(empty).Near({46, 48, 61})) << "an empty slot: " << PixelAt(empty);
+    EXPECT_TRUE(PixelAt(empty).Near({56, 51, 46})) << "an empty slot: " << PixelAt(empty);
 
     // A tap on the food box opens the detail panel under the row.
     TapAt(NodeCentre(first->transform()->Find("ItemGroup/Item1")));

@@ -1,0 +1,310 @@
+// The developer test panel over the controller hub's recording front: layout, pages, rows and the "qa/"
+// requests they send. Developer builds only.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controllers/AllianceController.h"
+#include "data/AllianceBuilding.h"
+#include "data/Building.h"
+#include "data/ItemCurrencyTrait.h"
+#include "data/ResourceType.h"
+#include "data/Translator.h"
+#include "devpanel/DoodlePages.h"
+#include "devpanel/DoodleUI.h"
+#include "engine/GUI.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "hud/DeveloperPanel.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceStatusComponent.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "tests/controllers/ControllerFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::DevPanel::DoodleUI;
+using Trait = DoodleUI::ContentTrait;
+using Grade = Model::AllianceMemberGrade;
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+
+class DoodleUITest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        Motor::Screen::SetResolution(1080, 1920);
+        panel = DoodleUI::Create(nullptr);
+    }
+    void TearDown() override {
+        Client::DeveloperPanel::Install({});
+        ControllerTest::TearDown();
+    }
+
+    // Draws the shown page once.
+    void Pass() { Motor::GUI::RunPass(); }
+    std::vector<std::string> Captions() {
+        Pass();
+        std::vector<std::string> found;
+        for (const auto& control : Motor::GUI::Controls())
+            if (control.kind == Motor::GUI::Control::Kind::Label ||
+                control.kind == Motor::GUI::Control::Kind::Button)
+                found.push_back(control.text);
+        return found;
+    }
+    bool Shows(const std::string& caption) {
+        const auto captions = Captions();
+        return std::find(captions.begin(), captions.end(), caption) != captions.end();
+    }
+    // Clicks the drawn button captioned `caption` (its first with that caption); false when none is drawn.
+    bool Press(const std::string& caption) {
+        Pass();
+        for (const auto& control : Motor::GUI::Controls()) {
+            if (control.kind != Motor::GUI::Control::Kind::Button || control.text != caption ||
+                !control.visible)
+                continue;
+            const float x = control.rect.x + control.rect.width * 0.5f;
+            const float y = control.rect.y + control.rect.height * 0.5f;
+            Motor::Input::mousePosition = Motor::Vector3(x, 1920.0f - y, 0.0f);
+            Motor::Input::mouseUp[0] = true;
+            Pass();
+            Motor::Input::mouseUp[0] = false;
+            return true;
+        }
+        return false;
+    }
+    // Shows the panel on the page of `trait`.
+    void Open(Trait trait) {
+        panel->Add(trait);
+        panel->Show();
+        for (std::size_t i = 0; i < panel->Contents().size(); ++i)
+            if (panel->Contents()[i]->Trait == trait) {
+                // Its toolbar cell.
+                Pass();
+                for (const auto& control : Motor::GUI::Controls())
+                    if (control.kind == Motor::GUI::Control::Kind::ToolbarCell &&
+                        control.text == std::to_string(i)) {
+                        Motor::Input::mousePosition =
+                            Motor::Vector3(control.rect.x + 1.0f, 1920.0f - control.rect.y - 1.0f, 0.0f);
+                        Motor::Input::mouseUp[0] = true;
+                        Pass();
+                        Motor::Input::mouseUp[0] = false;
+                    }
+            }
+        ASSERT_EQ(panel->Contents()[static_cast<std::size_t>(panel->TabIndex())]->Trait, trait);
+    }
+
+    DoodleUI* panel = nullptr;
+};
+
+TEST_F(DoodleUITest, LayoutOfAFullHdPortraitScreen) {
+    panel->Show();
+    EXPECT_FLOAT_EQ(54.0f, panel->UnitWidth());
+    EXPECT_FLOAT_EQ(96.0f, panel->LineHeight());
+    EXPECT_FLOAT_EQ(1344.0f, panel->UiSize().height);
+    EXPECT_FLOAT_EQ(288.0f, panel->UiSize().y);
+    EXPECT_FLOAT_EQ(1080.0f, panel->UiSize().width);
+    const Motor::Rect icon = panel->IconSize();
+    EXPECT_FLOAT_EQ(972.0f, icon.x);
+    EXPECT_FLOAT_EQ(288.0f, icon.y);
+    EXPECT_FLOAT_EQ(108.0f, icon.width);
+    EXPECT_FLOAT_EQ(96.0f, icon.height);
+    EXPECT_FLOAT_EQ(972.0f, panel->ToolbarSize().width);
+    EXPECT_FLOAT_EQ(1248.0f, panel->ContentSize().height);
+    // The rows' font is 0.7 of the unit, whole pixels; the minimise button is magenta.
+    Login();
+    Pass();
+    bool minimise = false;
+    for (const auto& control : Motor::GUI::Controls()) {
+        if (control.kind == Motor::GUI::Control::Kind::Label) EXPECT_EQ(37, control.fontSize);
+        if (control.text == ":(") minimise = control.color.r == 1.0f && control.color.g == 0.0f;
+    }
+    EXPECT_TRUE(minimise);
+}
+
+TEST_F(DoodleUITest, PagesComeOnceAndRemovingOneShowsTheFirst) {
+    ASSERT_EQ(3u, panel->Contents().size()); // Cash, Resource, Buff from the start-up
+    // The city adds the alliance page, then the world adds it again: one page.
+    Client::DeveloperPanel::Add(Client::DeveloperPage::Alliance);
+    Client::DeveloperPanel::Add(Client::DeveloperPage::Alliance);
+    ASSERT_EQ(4u, panel->Contents().size());
+    EXPECT_EQ(Trait::Alliance, panel->Contents().back()->Trait);
+    Login();
+    Open(Trait::Alliance);
+    Client::DeveloperPanel::Remove(Client::DeveloperPage::Alliance);
+    EXPECT_EQ(3u, panel->Contents().size());
+    EXPECT_EQ(0, panel->TabIndex());
+    EXPECT_TRUE(Shows(" - Gold"));
+}
+
+TEST_F(DoodleUITest, MinimisedDrawsNothingAndTheSettingsCellBringsItBack) {
+    Login();
+    EXPECT_TRUE(panel->Minimized());
+    Pass();
+    EXPECT_TRUE(Motor::GUI::Controls().empty());
+    ASSERT_EQ(std::optional<std::string>(":)"), Client::DeveloperPanel::SettingsCellCaption());
+    Client::DeveloperPanel::PressSettingsCell();
+    EXPECT_FALSE(panel->Minimized());
+    EXPECT_TRUE(Press(":("));
+    EXPECT_TRUE(panel->Minimized());
+}
+
+TEST_F(DoodleUITest, WithoutAPlayerCaptionsAreShortAndButtonsDoNothing) {
+    panel->Show();
+    const auto captions = Captions();
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Gold(+ 100.0M )"), captions.end())
+        << ::testing::PrintToString(captions);
+    EXPECT_TRUE(Press("Gold(+ 100.0M )"));
+    EXPECT_TRUE(Press("Reset"));
+    EXPECT_TRUE(front->Calls().empty());
+}
+
+// Each add is skipped, unsent, when the amount held is within the amount to add of 2,147,483,647.
+TEST_F(DoodleUITest, AddsStopShortOfTheThirtyTwoBitLimit) {
+    auto user = Login();
+    auto& inventory = user->Inventory();
+    panel->Show();
+
+    inventory.DepositGold(Max - 100'000'000, 0);
+    const std::string atLimit = "Gold( 2,047,483,647+ 100.0M )";
+    ASSERT_TRUE(Shows(atLimit)) << ::testing::PrintToString(Captions());
+    ASSERT_TRUE(Press(atLimit));
+    EXPECT_TRUE(front->Calls().empty());
+    EXPECT_EQ(Max - 100'000'000, inventory.Gold());
+
+    inventory.PayGold(1, false, false);
+    ASSERT_TRUE(Press("Gold( 2,047,483,646+ 100.0M )"));
+    ASSERT_EQ(1u, front->To(Routes::Qa::AddCash).size());
+    EXPECT_EQ(100'000'000, front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(Max - 1, inventory.Gold());
+
+    front->Clear();
+    ASSERT_TRUE(Press("Reset"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::ResetCash).size());
+    EXPECT_EQ(0, inventory.Gold());
+
+    // A currency and a resource the same way.
+    panel->Minimize();
+    front->Clear();
+    inventory.AddSubCurrency(Model::ItemCurrencyTrait::Medal, Max - 100'000'000);
+    panel->Show();
+    ASSERT_TRUE(Press("Medal( 2,047,483,647+ 100.0M )"));
+    EXPECT_TRUE(front->Calls().empty());
+
+    Open(Trait::Resource);
+    ASSERT_TRUE(Press("Food( 0+ 10.0M )"));
+    ASSERT_EQ(1u, front->To(Routes::Qa::AddResource).size());
+    EXPECT_EQ(static_cast<int32_t>(Model::ResourceType::Food), front->Last().Arg<int32_t>(0));
+    EXPECT_EQ(10'000'000, inventory.Resource().GetValue(Model::ResourceType::Food));
+    ASSERT_TRUE(Press("Reset"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::ResetResource).size());
+    EXPECT_EQ(0, inventory.Resource().GetValue(Model::ResourceType::Food));
+}
+
+TEST_F(DoodleUITest, RemoveShieldOnlyWhileAShieldRuns) {
+    auto user = UserBuilder().Build();
+    Login(user);
+    Open(Trait::Buff);
+    ASSERT_LE(user->Buff().GetShieldTime(), now);
+    ASSERT_TRUE(Press("Remove Shield"));
+    EXPECT_TRUE(front->Calls().empty());
+    EXPECT_EQ(0, shown.restarts);
+
+    user->Buff().SetStartingValues();
+    ASSERT_GT(user->Buff().GetShieldTime(), now);
+    ASSERT_TRUE(Press("Remove Shield"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::RemoveShield).size());
+    EXPECT_EQ(1, shown.restarts);
+    EXPECT_TRUE(panel->Minimized()); // the restart releases the panel's input block first
+
+    panel->Show();
+    Open(Trait::Buff);
+    ASSERT_TRUE(Press("Remove All Buffs"));
+    EXPECT_EQ(1u, front->To(Routes::Qa::RemoveAllBuffs).size());
+    EXPECT_EQ(2, shown.restarts);
+}
+
+TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
+    if (!Model::Building::GetFamily(Client::DevPanel::BuildingDoodleContent::castleID))
+        GTEST_SKIP() << "the sample table has no castle of family 1100100";
+    auto user = UserBuilder().Build();
+    Login(user);
+    // Every upgradable building of the player's city has a row; the castle is at level 5.
+    auto& city = user->City();
+    int32_t castleKey = 0;
+    for (const auto& [key, id] : city.Buildings()) {
+        const auto row = Model::Building::Get(id);
+        if (row && row->FamilyID() == Client::DevPanel::BuildingDoodleContent::castleID) castleKey = key;
+    }
+    ASSERT_NE(0, castleKey);
+    while (city.GetBuilding(castleKey)->Level() < 5)
+        city.Upgrade(castleKey);
+    std::vector<std::pair<int32_t, int32_t>> before; // key, level of every other listed building
+    Open(Trait::Building);
+    const auto* page = dynamic_cast<const Client::DevPanel::BuildingDoodleContent*>(
+        panel->Contents()[panel->TabIndex()].get());
+    ASSERT_NE(nullptr, page);
+    for (int32_t key : page->BuildingKeys())
+        if (key != castleKey) before.emplace_back(key, city.GetBuilding(key)->Level());
+    const auto castle = city.GetBuilding(castleKey);
+    ASSERT_TRUE(Press(castle->Name() + " Lv.5"));
+    EXPECT_EQ(6, city.GetBuilding(castleKey)->Level());
+    std::size_t raised = 1;
+    for (const auto& [key, level] : before) {
+        const int32_t expected = level <= 5 ? level + 1 : level;
+        EXPECT_EQ(expected, city.GetBuilding(key)->Level()) << key;
+        if (level <= 5) ++raised;
+    }
+    EXPECT_EQ(raised, front->To(Routes::Qa::UpgradeBuilding).size());
+}
+
+TEST_F(DoodleUITest, TheAlliancePageIsTheMastersOnly) {
+    auto user = Login();
+    const auto join = [&](Grade grade) {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, 30);
+        alliance->Member().AddMember(
+            std::make_shared<Model::AllianceMember>(user->ID(), "me", 5, 5, 1000, grade, 0));
+        if (grade == Grade::Master) FieldOf<int32_t>(alliance->Member(), "masterUserID") = user->ID();
+        game->Alliance().SetAlliance(alliance);
+        user->Alliance().SetAllianceID(77);
+    };
+    Open(Trait::Alliance);
+    EXPECT_TRUE(Shows("Join or Create Alliance"));
+
+    join(Grade::Manager);
+    Open(Trait::Alliance); // selecting the tab rebuilds the rows
+    EXPECT_TRUE(Shows("Access Denied. (Master only)"));
+
+    // The master of an alliance with nothing built: one capital row of level 1, no add-on rows.
+    join(Grade::Master);
+    panel->Minimize();
+    panel->Remove(Trait::Alliance);
+    Open(Trait::Alliance);
+    const auto& rows = panel->Contents()[panel->TabIndex()]->ContentItems;
+    ASSERT_EQ(1u, rows.size());
+    const std::string caption = Localization::Translator::Get("$$Capital Lv.{0}(Full Cost)", {FormatArg(1)});
+    ASSERT_TRUE(Press(caption));
+    const auto fills = front->To(Routes::Qa::AllianceFullPreparedCost);
+    ASSERT_EQ(1u, fills.size());
+    EXPECT_EQ(Model::AllianceBuilding::CapitalFamilyID(), fills[0].Arg<int32_t>(0));
+    EXPECT_EQ(1u, panel->Contents()[panel->TabIndex()]->ContentItems.size()); // rebuilt, unchanged territory
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,109 @@
+// The immediate-mode GUI: clicks, groups, scroll views and its pass in the frame.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/GUI.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "tests/support/MotorTest.h"
+
+namespace Motor {
+namespace {
+
+class GUITest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(400, 800);
+    }
+    // A release of the left button at a point given with the origin at the top left.
+    static void ClickAt(float x, float y) {
+        Input::mousePosition = Vector3(x, 800.0f - y, 0.0f);
+        Input::mouseUp[0] = true;
+    }
+};
+
+TEST_F(GUITest, OneClickGoesToTheFirstControlUnderIt) {
+    std::vector<std::string> pressed;
+    auto pass = GUI::AddPass([&] {
+        if (GUI::Button(Rect(10, 10, 100, 40), "first")) pressed.push_back("first");
+        // Overlaps the first: the click is used up already.
+        if (GUI::Button(Rect(50, 20, 100, 40), "second")) pressed.push_back("second");
+        if (GUI::Button(Rect(10, 100, 100, 40), "third")) pressed.push_back("third");
+    });
+    GUI::RunPass();
+    EXPECT_TRUE(pressed.empty());
+    ClickAt(60, 30);
+    GUI::RunPass();
+    EXPECT_EQ(std::vector<std::string>{"first"}, pressed);
+    // The frame's edges are cleared by the input frame; a pass between frames sees no new click.
+    Input::EndFrame();
+    GUI::RunPass();
+    EXPECT_EQ(1u, pressed.size());
+    // The pass runs in the frame, after the updates.
+    ClickAt(20, 120);
+    Runtime::Tick(0.02f);
+    EXPECT_EQ((std::vector<std::string>{"first", "third"}), pressed);
+}
+
+TEST_F(GUITest, GroupsOffsetAndClipAndAScrollViewHidesWhatIsScrolledAway) {
+    Vector2 scroll{};
+    int hits = 0;
+    auto pass = GUI::AddPass([&] {
+        GUI::BeginGroup(Rect(100, 100, 200, 200));
+        scroll = GUI::BeginScrollView(Rect(0, 0, 200, 200), scroll, Rect(0, 0, 180, 1000));
+        if (GUI::Button(Rect(0, 0, 180, 50), "top")) ++hits;
+        GUI::Button(Rect(0, 900, 180, 50), "bottom");
+        GUI::EndScrollView();
+        GUI::EndGroup();
+    });
+    GUI::RunPass();
+    const auto find = [](const std::string& text) {
+        for (const auto& control : GUI::Controls())
+            if (control.text == text) return control;
+        return GUI::Control{};
+    };
+    EXPECT_FLOAT_EQ(100.0f, find("top").rect.x);
+    EXPECT_FLOAT_EQ(100.0f, find("top").rect.y);
+    EXPECT_TRUE(find("top").visible);
+    EXPECT_FALSE(find("bottom").visible);
+    // Outside the group nothing inside it is hit.
+    ClickAt(50, 110);
+    GUI::RunPass();
+    EXPECT_EQ(0, hits);
+
+    // The wheel over the view scrolls it, never past the content's end.
+    Input::mouseUp[0] = false;
+    Input::mousePosition = Vector3(150, 800.0f - 150, 0);
+    Input::mouseScrollDelta = Vector2(0, -100);
+    GUI::RunPass();
+    EXPECT_FLOAT_EQ(800.0f, scroll.y);
+    Input::mouseScrollDelta = Vector2(0, 0);
+    GUI::RunPass();
+    EXPECT_TRUE(find("bottom").visible);
+    EXPECT_FALSE(find("top").visible);
+    ClickAt(150, 110); // where "top" was: scrolled away, not pressed
+    GUI::RunPass();
+    EXPECT_EQ(0, hits);
+}
+
+TEST_F(GUITest, ADrawerGoesWithItsHandleAndAFailingOneIsLogged) {
+    int draws = 0;
+    {
+        auto pass = GUI::AddPass([&] { ++draws; });
+        auto failing = GUI::AddPass([] { throw std::runtime_error("broken drawer"); });
+        GUI::RunPass();
+        EXPECT_EQ(1, draws);
+    }
+    GUI::RunPass();
+    EXPECT_EQ(1, draws);
+    EXPECT_TRUE(GUI::Commands().empty());
+}
+
+} // namespace
+} // namespace Motor
