@@ -2,8 +2,9 @@
 # The test command. One build tree (the test preset: clang with the address and undefined-behaviour
 # sanitizers) holds the tests, the libFuzzer targets and the benchmarks, so every library is built once. In
 # order:
-#   1. builds that tree and runs every test, then does the same in the developer configuration (its own tree,
-#      build/developer: SKARVO_DEVELOPER_BUILD on, so the developer branches and the test panel's tests run);
+#   1. builds that tree and runs every test, then, in the developer configuration (its own tree,
+#      build/developer: SKARVO_DEVELOPER_BUILD on), builds and runs the suites whose code differs there: the
+#      connection, the start-up, the test panel and the screens;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
@@ -32,15 +33,27 @@ ctest --preset test -j "$jobs" 2>&1 | tee "$test_log" || tests_status=$?
 test_summary=$(grep -E '^[0-9]+% tests passed' "$test_log" | tail -n 1 || true)
 [ -n "$test_summary" ] || test_summary="no test summary (ctest exited with $tests_status)"
 
-# 1b. The developer configuration: the same tests with the developer-only parts compiled in.
+# 1b. The developer configuration: the suites whose code has developer-only parts, built in their own tree
+# (building every suite twice would double the run for code that is the same in both).
 dev_build=build/developer
+dev_suites=(skarvo_net_connection_tests skarvo_app_startup_tests skarvo_devpanel_tests skarvo_screen_tests)
 cmake --preset developer >/dev/null
-dev_log=$dev_build/ctest.log
+dev_log=$dev_build/tests.log
 dev_status=0
-{ cmake --build --preset developer -j "$jobs" && ctest --preset developer -j "$jobs"; } 2>&1 | tee "$dev_log" ||
-  dev_status=$?
-dev_summary=$(grep -E '^[0-9]+% tests passed' "$dev_log" | tail -n 1 || true)
-[ -n "$dev_summary" ] || dev_summary="no test summary (exit $dev_status)"
+dev_failed=()
+if cmake --build --preset developer -j "$jobs" --target "${dev_suites[@]}" 2>&1 | tee "$dev_log"; then
+  for suite in "${dev_suites[@]}"; do
+    "$dev_build/tests/$suite" --gtest_brief=1 2>&1 | tee -a "$dev_log" || dev_failed+=("$suite")
+  done
+else
+  dev_failed+=(build)
+fi
+if [ "${#dev_failed[@]}" -eq 0 ]; then
+  dev_summary="${dev_suites[*]} passed"
+else
+  dev_status=1
+  dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
+fi
 
 # Copies the seeds of one fuzz target into its corpus: the lines "<first byte> <files>" of fuzz/<target>.seeds
 # (each file prefixed with that byte; "-" for none), the files of fuzz/seeds/<target>/, and, for a target with

@@ -441,6 +441,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpMiniGamePlayer(*result->User);
             SetUpMailPlayer(*result->User);
             SetUpForgePlayer(*result->User);
+            SetUpHeroHallPlayer(*result->User);
             players[session] = result->User;
         }
         if (events && options.SampleEvents) events->FillLogin(*result);

@@ -5,6 +5,8 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
 #include "data/Cost.h"
 #include "data/GemRestoreCost.h"
 #include "data/HeroFamily.h"
@@ -14,6 +16,7 @@
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
@@ -314,6 +317,22 @@ void InstallHeroRoutes(LocalGameServer& server) {
                         player.Inventory().RemoveItem(itemID, static_cast<int32_t>(needed));
                         player.Inventory().AddItem(itemID + 1, count);
                     }));
+}
+
+void SetUpHeroHallPlayer(Model::User& user) {
+    constexpr int32_t HallFamily = 1101700;
+    const auto first = Model::Building::GetFirstLevel(HallFamily);
+    if (!first) return;
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
+            city.Slots().ContainsKey(slot->ID()))
+            continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, first->ID());
+        return;
+    }
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -7,10 +7,17 @@
 // items, gems on a hero, gem strengthening and the council change the copy as the client does. A request
 // the rules refuse is answered with the game's error code and changes nothing. Server thread only.
 
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallHeroRoutes(LocalGameServer& server);
+// A new player's city gets the hall of heroes at level 1 on its first free city slot (none when the sample
+// tables have no hall or every city slot is taken).
+void SetUpHeroHallPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools
