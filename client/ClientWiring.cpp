@@ -15,9 +15,9 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "battle/BattleReplayScene.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
-#include "battle/BattleReplayScene.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -39,13 +39,14 @@
 #include "engine/ui/Canvas.h"
 #include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/forge/UIForgeHub.h"
+#include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
-#include "heroes/hall/HeroScreens.h"
-#include "heroes/forge/UIForgeHub.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchHeroPicking.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/WidgetScreens.h"
 #include "minigame/MiniGameScreens.h"
@@ -493,6 +494,7 @@ void ClientWiring::Uninstall() {
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
     WorldScene::DeveloperMarchKey() = false;
+    MarchHeroPicking::Register(nullptr);
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

@@ -3,8 +3,9 @@
 # sanitizers) holds the tests, the libFuzzer targets and the benchmarks, so every library is built once. In
 # order:
 #   1. builds that tree and runs every test, then, in the developer configuration (its own tree,
-#      build/developer: SKARVO_DEVELOPER_BUILD on), builds and runs the suites whose code differs there: the
-#      connection, the start-up, the test panel and the screens;
+#      build/developer: SKARVO_DEVELOPER_BUILD on, unoptimised and without sanitizers so that it builds
+#      quickly), builds and runs the suites whose code differs there: the connection, the start-up, the test
+#      panel and the screens;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build

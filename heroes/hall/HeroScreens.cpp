@@ -7,11 +7,14 @@
 #include "heroes/hall/HeroCollectorEffectUI.h"
 #include "heroes/hall/HeroDetailMenu.h"
 #include "heroes/hall/HeroNomination.h"
+#include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/hall/HeroQueueProcessors.h"
 #include "heroes/hall/HeroSkillSetter.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchHeroPicking.h"
+#include "model/user/Hero.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -47,6 +50,25 @@ template <class T> Motor::Component* Made(const HudScreenLoad& load) {
     return HudScreenFactories::Load<T>(load);
 }
 
+// The march composer's hero picker: one picker, made on first use and reused while it lives.
+void OpenMarchHeroPicker(MarchHeroPickRequest request) {
+    static Motor::Ref<UIPopupTroopHero> made;
+    UIPopupTroopHero* picker = made.Get();
+    if (picker == nullptr) {
+        if (!UIManager::Verify()) return;
+        picker = UIManager::Instance()->LoadUI<UIPopupTroopHero>(UIPopupTroopHero::AssetPath);
+        if (picker == nullptr) return;
+        made = picker;
+    }
+    auto confirm = std::move(request.Confirm);
+    picker->Init(
+        [confirm](std::shared_ptr<Model::Hero> hero) {
+            if (hero && confirm) confirm(hero->FamilyID());
+        },
+        std::move(request.ExcludedHeroIDs), request.ShowMarchingHero);
+    picker->OpenPopupMenu();
+}
+
 } // namespace
 
 void RegisterHeroScreens() {
@@ -72,6 +94,7 @@ void RegisterHeroScreens() {
         });
     if (!factories.Has("UIHeroLockedSkillPopup"))
         factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
+    MarchHeroPicking::Register(&OpenMarchHeroPicker);
     Install();
 }
 

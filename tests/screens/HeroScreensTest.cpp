@@ -31,6 +31,7 @@
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/HeroHall.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchHeroPicking.h"
 #include "model/user/CityQueue.h"
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
@@ -435,6 +436,22 @@ TEST_F(HeroScreensTest, TheMarchSeatsOpenByCapacityAndThePickerSortsAndNeedsACho
 
     picker->Init([](std::shared_ptr<Model::Hero>) {}, {Aldric, Brenna}, false);
     EXPECT_TRUE(picker->EmptyShown());
+
+    // The march composer reaches the same picker through the HUD's meeting point.
+    Client::RegisterHeroScreens();
+    std::vector<int32_t> picked;
+    ASSERT_TRUE(
+        Client::MarchHeroPicking::Open({{Brenna}, false, [&](int32_t family) { picked.push_back(family); }}));
+    Frame();
+    Client::UIPopupTroopHero* marchPicker = nullptr;
+    for (auto* each : Motor::Object::FindObjectsOfType<Client::UIPopupTroopHero>())
+        if (each != picker && each->IsOpen) marchPicker = each;
+    ASSERT_NE(marchPicker, nullptr);
+    ASSERT_EQ(marchPicker->Items().size(), 1u);
+    marchPicker->Select(marchPicker->Items()[0]);
+    marchPicker->OnClickConfirm();
+    EXPECT_EQ(picked, std::vector<int32_t>{Aldric});
+    Client::MarchHeroPicking::Register(nullptr);
 }
 
 TEST_F(HeroScreensTest, TheDungeonChoiceMovesWhenTheChosenHeroIsCaptured) {
