@@ -6,6 +6,7 @@
 #include "core/StringFormat.h"
 #include "data/HeroFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -208,8 +209,11 @@ void UIParticipants::LateUpdate() {
     content->SetLocalPosition(
         Motor::Vector3::Lerp(here, target, static_cast<float>(LerpSpeed) * Motor::Time::deltaTime()));
     if (Motor::Vector3::Distance(content->localPosition(), target) < minimumDistanceListDirection) {
-        // The strip is stepped by NextParticipant and PreviousParticipat; the engine's input knows no letter
-        // keys, so there is no keyboard stepping.
+        // Settled: Z steps the strip on, X back.
+        if (Motor::Input::GetKeyUp(Motor::KeyCode::Z))
+            NextParticipant();
+        else if (Motor::Input::GetKeyUp(Motor::KeyCode::X))
+            PreviousParticipat();
         content->SetLocalPosition(target);
     }
 }

@@ -3,6 +3,6 @@
 namespace Motor {
 
 // The keys the game reads.
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Q, M };
+enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Q, M, X, Z };
 
 } // namespace Motor

@@ -70,6 +70,10 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
         return KeyCode::Q;
     case SDLK_m:
         return KeyCode::M;
+    case SDLK_x:
+        return KeyCode::X;
+    case SDLK_z:
+        return KeyCode::Z;
     default:
         return std::nullopt;
     }
@@ -91,6 +95,10 @@ SDL_Keycode UnmapKey(int key) {
         return SDLK_q;
     case KeyCode::M:
         return SDLK_m;
+    case KeyCode::X:
+        return SDLK_x;
+    case KeyCode::Z:
+        return SDLK_z;
     default:
         return SDLK_UNKNOWN;
     }

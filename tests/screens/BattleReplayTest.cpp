@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "app/assets/AssetAssist.h"
 #include "battle/BattleReplayPreferences.h"
 #include "battle/BattleReplayScene.h"
 #include "battle/ReplayModels.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIBattleStateToastMessage.h"
+#include "battle/UIParticipants.h"
 #include "battle/UIReplayModelMarker.h"
 #include "battle/UISituationBoard.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -401,6 +404,36 @@ TEST_F(BattleReplayTest, TheSampleBattlePlaysToTheEndBannerAtFourTimesSpeed) {
     EXPECT_EQ(HudText(*scene, "Group_Top/VS_Gauge/UserName2/UserName"), "Brenna");
     // Every attack landed: the defending infantry lost 700 a turn for six turns.
     EXPECT_EQ(scene->Models[2].Get()->TroopsCount, 9000 - 6 * 700 - 6 * 300);
+}
+
+TEST_F(BattleReplayTest, ZAndXStepTheSettledParticipantStripOnAndBack) {
+    AddSampleTemplate(std::string(Client::UIParticipant::ItemPath));
+    AddSampleTemplate(std::string(Client::UIHero::ItemPath));
+    Play(Sample());
+    RunGame(1);
+    auto strips = Motor::Object::FindObjectsOfType<Client::UIParticipants>();
+    ASSERT_EQ(strips.size(), 1u);
+    Client::UIParticipants& strip = *strips.front();
+    // Two groups on the strip, whatever the sample's heroes.
+    strip.items.clear();
+    for (int i = 0; i < 2; ++i)
+        strip.items.emplace_back(Client::AssetAssist::Instantiate<Client::UIParticipant>(
+            Client::UIParticipant::ItemPath, strip.Content.Get() ? strip.Content.Get() : strip.transform()));
+    ASSERT_TRUE(strip.items[0].Get() && strip.items[1].Get());
+    const auto release = [this](Motor::KeyCode key) {
+        Motor::Input::keysUp = {key};
+        Frame();
+        Motor::Input::EndFrame();
+    };
+    release(Motor::KeyCode::X);
+    EXPECT_EQ(strip.CurrentTurn, 0) << "nothing before the first";
+    release(Motor::KeyCode::Z);
+    EXPECT_EQ(strip.CurrentTurn, 1);
+    release(Motor::KeyCode::Z);
+    EXPECT_EQ(strip.CurrentTurn, 1) << "still moving: the key waits for the strip to settle";
+    RunGame(2);
+    release(Motor::KeyCode::X);
+    EXPECT_EQ(strip.CurrentTurn, 0);
 }
 
 TEST_F(BattleReplayTest, AnAnswerWithoutTurnsShowsAToastAndStaysOut) {
