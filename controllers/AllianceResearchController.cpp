@@ -1,5 +1,6 @@
 #include "controllers/AllianceResearchController.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -139,7 +140,9 @@ void AllianceResearchController::Recharge() {
     auto& member = user.Alliance();
     if (member.ResearchPoint() >= Model::UserComponents::UserAllianceComponent::MaxResearchPoint())
         Fail(ExceptionCode::AllianceResearchAlreadyFull);
-    const int32_t price = member.RemainResearchPoint() * Model::MagicValue::Get(ResearchPointPriceKey);
+    // A missing price constant (-1) never pays the player.
+    const int32_t price =
+        std::max(0, member.RemainResearchPoint() * Model::MagicValue::Get(ResearchPointPriceKey));
     if (user.Inventory().Gold() < price) Fail(ExceptionCode::GeneralInsufficientCash);
 
     auto request = Wire::Request(game.Net(), Routes::AllianceResearch::Recharge);
@@ -150,7 +153,8 @@ void AllianceResearchController::Recharge() {
         auto& alliance = current->Alliance();
         const int32_t missing = alliance.RemainResearchPoint();
         if (missing <= 0) return;
-        current->Inventory().PayGold(missing * Model::MagicValue::Get(ResearchPointPriceKey), false, true);
+        current->Inventory().PayGold(std::max(0, missing * Model::MagicValue::Get(ResearchPointPriceKey)),
+                                     false, true);
         alliance.SetResearchPoint(Model::UserComponents::UserAllianceComponent::MaxResearchPoint());
         SceneHelper::Content::UpdateResource();
     });
