@@ -11,9 +11,11 @@
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceRelationshipPopup.h"
 #include "alliance/UIAllianceSimpleListPopup.h"
+#include "alliance/UIAllianceSupportPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
@@ -133,6 +135,7 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
         if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
     });
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
+    popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -325,6 +328,51 @@ void AllianceUIBind::RequestUI() {
         return;
     }
     openMain();
+}
+
+// ---- Alliance help ----
+
+UIAllianceSupportPopup* AllianceUIBind::SupportPopup() {
+    if (UIAllianceSupportPopup* made = supportPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceSupportPopup>(UIAllianceSupportPopup::Path,
+                                                                             uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetHelpAllHandler([this](void*, EventArgs<>&) { SupportAll(); });
+    popup->Closed.Add([this](void*, EventArgs<>&) {
+        SceneHelper::AllianceSupport::UpdateEmpassyCollect();
+        RefreshMainIfCreated();
+    });
+    supportPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenAllianceSupport() {
+    if (!Game().Alliance().Joined()) return;
+    Motor::Ref<AllianceUIBind> self(this);
+    Game().AllianceSupport().UpdateSupport([self] {
+        AllianceUIBind* hub = self.Get();
+        if (hub == nullptr || !hub->Game().Alliance().Joined()) return;
+        if (UIAllianceSupportPopup* popup = hub->SupportPopup()) {
+            if (!popup->IsOpen) popup->OpenPopupMenu();
+            hub->UpdateAllianceSupportList();
+        }
+    });
+}
+
+void AllianceUIBind::UpdateAllianceSupportList() {
+    UIAllianceSupportPopup* popup = supportPopup.Get();
+    if (popup == nullptr || !popup->IsOpen) return;
+    std::vector<std::shared_ptr<AllianceSupportScrollListData>> rows;
+    for (const auto& request : AllianceSupportData::UIList())
+        rows.push_back(AllianceSupportScrollListData::Get(*request));
+    popup->UpdateList(rows);
+}
+
+void AllianceUIBind::SupportAll() {
+    if (!Game().Alliance().Joined()) return;
+    Game().AllianceSupport().Support([] {});
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -41,6 +41,7 @@ class UIAllianceLeafletPopup;
 class UIAllianceSimpleListPopup;
 class UIAllianceDiplomacyPopup;
 class UIAllianceRelationshipPopup;
+class UIAllianceSupportPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -66,7 +67,12 @@ public:
     void UpdateTerritory() override {}
     // The open member list of the player's own alliance is rebuilt.
     void UpdateAllianceMember() override;
-    void UpdateAllianceSupportList() override {}
+    // The open help list is filled again from the alliance's current requests.
+    void UpdateAllianceSupportList() override;
+    // Helps every request the player can help (in an alliance only).
+    void SupportAll() override;
+    // Refreshes the requests from the server, then opens the help list and fills it (in an alliance only).
+    void OpenAllianceSupport();
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
     std::int32_t NotifyCount() const override;
@@ -89,6 +95,7 @@ public:
     UIAllianceDiplomacyPopup* DiplomacyPopup();
     // The scene's relationship popup; without a scene slot, one of the hub's own.
     UIAllianceRelationshipPopup* RelationshipPopup();
+    UIAllianceSupportPopup* SupportPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -116,6 +123,7 @@ private:
     UICache<AllianceApprovalPopup> approvalPopup;
     UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
     UICache<UIAllianceRelationshipPopup> relationshipPopup;
+    UICache<UIAllianceSupportPopup> supportPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 
