@@ -19,6 +19,7 @@
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "controllers/PackagesManager.h"
@@ -55,6 +56,7 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
+using Controller::AllianceSupportController;
 using Controller::DistributorController;
 using Controller::GameController;
 using Controller::NetController;
@@ -374,6 +376,12 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    // Alliance help another member gave shortens the city's queues.
+    AllianceSupportController::SupportQueues() = [](const std::vector<int32_t>& queueIDs, int32_t seconds,
+                                                    const std::string& name) {
+        if (CityQueueManager::Verify())
+            CityQueueManager::Instance()->SupportQueueAll(queueIDs, seconds, name);
+    };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -428,6 +436,7 @@ void ClientWiring::Uninstall() {
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
+    AllianceSupportController::SupportQueues() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();
