@@ -255,7 +255,9 @@ public:
     void FocusOnBuilding(std::int32_t buildingKey) override;
     void FocusOnSlot(std::int32_t slotID) override;
     void UpdateAllianceSupportList() override;
-    void UpdateEmpassyCollect() override {}
+    // The embassy's help-all bubble while the player can answer a help request of the alliance.
+    void UpdateEmpassyCollect() override;
+    void OnClickEmbassyCollect();
     void ReceiveGift(std::int32_t key) override;
     void UpdateGift() override;
     void UpdatePopup() override {}
