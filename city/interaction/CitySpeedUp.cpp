@@ -316,7 +316,8 @@ void CityScene::ShowBuildingGage(SlotModel* slot, const std::string& description
     }
     if (gauges != nullptr) gauges->Show(slot, description, queue);
     if (processor != nullptr && processor->GetAllianceSupportTrait() != Model::AllianceSupportTrait::Invalid)
-        AttachHelpCollector(building != nullptr ? static_cast<::Model*>(building) : slot, processor);
+        AttachHelpCollector(building != nullptr ? static_cast<::Model*>(building->OwnSlotModel()) : slot,
+                            processor);
 }
 
 // ---- alliance help ----
