@@ -55,6 +55,7 @@
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -747,17 +748,15 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     ASSERT_NE(bubbles, nullptr);
     Client::SlotModel* farm = (*city->Slots())[21];
     ::Model* target = ModelOn(21)->OwnSlotModel();
-    const auto build = [&](int32_t seconds) {
-        bubbles->DetachImmediately({target, Client::BubbleTypes::Help});
-        user->City().RemoveQueue(521);
-        Constructing(521, seconds);
-        auto queue = *user->City().Constructions().TryGet(521);
-        manager->StartConstruction(queue, farm);
+    Constructing(521, free + 600);
+    auto queue = *user->City().Constructions().TryGet(521);
+    manager->StartConstruction(queue, farm);
+    const auto shown = [&] {
+        bubbles->DestroyBubble({target, Client::BubbleTypes::Help});
         city->ShowBuildingGage(farm, "farm");
-        return queue;
+        return bubbles->Find({target, Client::BubbleTypes::Help});
     };
-    build(free + 600);
-    EXPECT_EQ(bubbles->Find({target, Client::BubbleTypes::Help}), nullptr) << "without an alliance";
+    EXPECT_EQ(shown(), nullptr) << "without an alliance";
 
     auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                             Localization::LanguageCode::None);
@@ -766,8 +765,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
         user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
     Hub().Alliance().SetAlliance(alliance);
     user->Alliance().SetAllianceID(77);
-    auto queue = build(free + 600);
-    Client::UIBubble* help = bubbles->Find({target, Client::BubbleTypes::Help});
+    Client::UIBubble* help = shown();
     ASSERT_NE(help, nullptr);
     front->Clear();
     bubbles->InvokeCallback(help);
@@ -783,11 +781,10 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     open->userID = user->ID();
     open->queueID = queue->QueueID();
     alliance->Support().Request(open);
-    city->ShowBuildingGage(farm, "again");
-    EXPECT_EQ(bubbles->Find({target, Client::BubbleTypes::Help}), nullptr) << "already asked";
+    EXPECT_EQ(shown(), nullptr) << "already asked";
     alliance->Support().Remove(1);
-    build(free);
-    EXPECT_EQ(bubbles->Find({target, Client::BubbleTypes::Help}), nullptr) << "within the free time";
+    Pass(601);
+    EXPECT_EQ(shown(), nullptr) << "within the free time";
 }
 
 } // namespace
