@@ -1,6 +1,7 @@
 #include "alliance/AllianceUIBind.h"
 
 #include "alliance/AllianceApprovalPopup.h"
+#include "alliance/AllianceGiftPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
@@ -136,6 +137,10 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     });
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
+    popup->OpenGift.Add([this](void*, EventArgs<>&) {
+        if (AllianceGiftPopup* gifts = GiftPopup(); gifts != nullptr && !gifts->IsOpen)
+            gifts->OpenPopupMenu();
+    });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -373,6 +378,31 @@ void AllianceUIBind::UpdateAllianceSupportList() {
 void AllianceUIBind::SupportAll() {
     if (!Game().Alliance().Joined()) return;
     Game().AllianceSupport().Support([] {});
+}
+
+// ---- Alliance gifts ----
+
+AllianceGiftPopup* AllianceUIBind::GiftPopup() {
+    if (AllianceGiftPopup* made = giftPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceGiftPopup>(AllianceGiftPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->Closed.Add([this](void*, EventArgs<>&) {
+        RefreshMainIfCreated();
+        SceneHelper::AllianceGift::UpdateGift();
+    });
+    giftPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenGift(std::int32_t key) {
+    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->OpenItem(key);
+}
+
+void AllianceUIBind::ReceiveGift(std::int32_t key) {
+    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->Receive(key);
 }
 
 } // namespace Tarnwick::Skarvo::Client

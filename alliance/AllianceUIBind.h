@@ -42,6 +42,7 @@ class UIAllianceSimpleListPopup;
 class UIAllianceDiplomacyPopup;
 class UIAllianceRelationshipPopup;
 class UIAllianceSupportPopup;
+class AllianceGiftPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -62,8 +63,9 @@ public:
 
     // ---- What the scenes call ----
     void RequestUI() override;
-    void OpenGift(std::int32_t) override {}
-    void ReceiveGift(std::int32_t) override {}
+    // The open gift screen shows the opened gift's items, or lists a received gift.
+    void OpenGift(std::int32_t key) override;
+    void ReceiveGift(std::int32_t key) override;
     void UpdateTerritory() override {}
     // The open member list of the player's own alliance is rebuilt.
     void UpdateAllianceMember() override;
@@ -96,6 +98,7 @@ public:
     // The scene's relationship popup; without a scene slot, one of the hub's own.
     UIAllianceRelationshipPopup* RelationshipPopup();
     UIAllianceSupportPopup* SupportPopup();
+    AllianceGiftPopup* GiftPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -124,6 +127,7 @@ private:
     UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
     UICache<UIAllianceRelationshipPopup> relationshipPopup;
     UICache<UIAllianceSupportPopup> supportPopup;
+    UICache<AllianceGiftPopup> giftPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 
