@@ -1,6 +1,7 @@
 #include "alliance/AllianceUIBind.h"
 
 #include "alliance/AllianceApprovalPopup.h"
+#include "alliance/AllianceGiftPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
@@ -11,9 +12,11 @@
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceRelationshipPopup.h"
 #include "alliance/UIAllianceSimpleListPopup.h"
+#include "alliance/UIAllianceSupportPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
@@ -133,6 +136,11 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
         if (UIAllianceMemberPopup* members = MemberPopup()) members->Setup();
     });
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
+    popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
+    popup->OpenGift.Add([this](void*, EventArgs<>&) {
+        if (AllianceGiftPopup* gifts = GiftPopup(); gifts != nullptr && !gifts->IsOpen)
+            gifts->OpenPopupMenu();
+    });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -325,6 +333,76 @@ void AllianceUIBind::RequestUI() {
         return;
     }
     openMain();
+}
+
+// ---- Alliance help ----
+
+UIAllianceSupportPopup* AllianceUIBind::SupportPopup() {
+    if (UIAllianceSupportPopup* made = supportPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<UIAllianceSupportPopup>(UIAllianceSupportPopup::Path,
+                                                                             uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->SetHelpAllHandler([this](void*, EventArgs<>&) { SupportAll(); });
+    popup->Closed.Add([this](void*, EventArgs<>&) {
+        SceneHelper::AllianceSupport::UpdateEmpassyCollect();
+        RefreshMainIfCreated();
+    });
+    supportPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenAllianceSupport() {
+    if (!Game().Alliance().Joined()) return;
+    Motor::Ref<AllianceUIBind> self(this);
+    Game().AllianceSupport().UpdateSupport([self] {
+        AllianceUIBind* hub = self.Get();
+        if (hub == nullptr || !hub->Game().Alliance().Joined()) return;
+        if (UIAllianceSupportPopup* popup = hub->SupportPopup()) {
+            if (!popup->IsOpen) popup->OpenPopupMenu();
+            hub->UpdateAllianceSupportList();
+        }
+    });
+}
+
+void AllianceUIBind::UpdateAllianceSupportList() {
+    UIAllianceSupportPopup* popup = supportPopup.Get();
+    if (popup == nullptr || !popup->IsOpen) return;
+    std::vector<std::shared_ptr<AllianceSupportScrollListData>> rows;
+    for (const auto& request : AllianceSupportData::UIList())
+        rows.push_back(AllianceSupportScrollListData::Get(*request));
+    popup->UpdateList(rows);
+}
+
+void AllianceUIBind::SupportAll() {
+    if (!Game().Alliance().Joined()) return;
+    Game().AllianceSupport().Support([] {});
+}
+
+// ---- Alliance gifts ----
+
+AllianceGiftPopup* AllianceUIBind::GiftPopup() {
+    if (AllianceGiftPopup* made = giftPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceGiftPopup>(AllianceGiftPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->Closed.Add([this](void*, EventArgs<>&) {
+        RefreshMainIfCreated();
+        SceneHelper::AllianceGift::UpdateGift();
+    });
+    giftPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenGift(std::int32_t key) {
+    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->OpenItem(key);
+}
+
+void AllianceUIBind::ReceiveGift(std::int32_t key) {
+    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->Receive(key);
 }
 
 } // namespace Tarnwick::Skarvo::Client

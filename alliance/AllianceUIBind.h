@@ -41,6 +41,8 @@ class UIAllianceLeafletPopup;
 class UIAllianceSimpleListPopup;
 class UIAllianceDiplomacyPopup;
 class UIAllianceRelationshipPopup;
+class UIAllianceSupportPopup;
+class AllianceGiftPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -61,12 +63,18 @@ public:
 
     // ---- What the scenes call ----
     void RequestUI() override;
-    void OpenGift(std::int32_t) override {}
-    void ReceiveGift(std::int32_t) override {}
+    // The open gift screen shows the opened gift's items, or lists a received gift.
+    void OpenGift(std::int32_t key) override;
+    void ReceiveGift(std::int32_t key) override;
     void UpdateTerritory() override {}
     // The open member list of the player's own alliance is rebuilt.
     void UpdateAllianceMember() override;
-    void UpdateAllianceSupportList() override {}
+    // The open help list is filled again from the alliance's current requests.
+    void UpdateAllianceSupportList() override;
+    // Helps every request the player can help (in an alliance only).
+    void SupportAll() override;
+    // Refreshes the requests from the server, then opens the help list and fills it (in an alliance only).
+    void OpenAllianceSupport();
     bool IsOpenAllianceUI() const override;
     void CloseWhenOpen() override;
     std::int32_t NotifyCount() const override;
@@ -89,6 +97,8 @@ public:
     UIAllianceDiplomacyPopup* DiplomacyPopup();
     // The scene's relationship popup; without a scene slot, one of the hub's own.
     UIAllianceRelationshipPopup* RelationshipPopup();
+    UIAllianceSupportPopup* SupportPopup();
+    AllianceGiftPopup* GiftPopup();
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -116,6 +126,8 @@ private:
     UICache<AllianceApprovalPopup> approvalPopup;
     UICache<UIAllianceDiplomacyPopup> diplomacyPopup;
     UICache<UIAllianceRelationshipPopup> relationshipPopup;
+    UICache<UIAllianceSupportPopup> supportPopup;
+    UICache<AllianceGiftPopup> giftPopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

@@ -1,6 +1,7 @@
 #include "alliance/AllianceUIBindHelper.h"
 
 #include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
 #include "model/alliance/Alliance.h"
@@ -14,8 +15,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 int32_t AllianceUIBindHelper::SupportableCount(Controller::GameController& game) {
-    (void)game;
-    return 0;
+    if (!game.Alliance().Joined()) return 0;
+    return static_cast<int32_t>(AllianceSupportData::SupportableList().size());
 }
 
 int32_t AllianceUIBindHelper::BattleCount(Controller::GameController& game) {

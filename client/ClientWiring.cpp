@@ -22,6 +22,7 @@
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/ChatController.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
@@ -73,6 +74,7 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
+using Controller::AllianceSupportController;
 using Controller::DistributorController;
 using Controller::GameController;
 using Controller::NetController;
@@ -435,6 +437,12 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
     // Until the map's tile menus send marches, the M key opens the march composer on the view's tile.
     WorldScene::DeveloperMarchKey() = true;
+    // Alliance help another member gave shortens the city's queues.
+    AllianceSupportController::SupportQueues() = [](const std::vector<int32_t>& queueIDs, int32_t seconds,
+                                                    const std::string& name) {
+        if (CityQueueManager::Verify())
+            CityQueueManager::Instance()->SupportQueueAll(queueIDs, seconds, name);
+    };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -495,6 +503,7 @@ void ClientWiring::Uninstall() {
     CityScene::LordModelPreference() = nullptr;
     WorldScene::DeveloperMarchKey() = false;
     MarchHeroPicking::Register(nullptr);
+    AllianceSupportController::SupportQueues() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

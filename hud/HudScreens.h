@@ -89,6 +89,8 @@ public:
     virtual void UpdateTerritory() = 0;
     virtual void UpdateAllianceMember() = 0;
     virtual void UpdateAllianceSupportList() = 0;
+    // Helps every request of the alliance the player can help (the embassy's help bubble).
+    virtual void SupportAll() {}
     virtual bool IsOpenAllianceUI() const = 0;
     virtual void CloseWhenOpen() = 0;
     // What the alliance button's badge shows (hidden at 0).

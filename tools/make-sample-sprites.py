@@ -95,6 +95,9 @@ LOOKS = {
     "button_number_01": ("full", ""),
     "button_number_02": ("full", ""),
     "Icon_Check": ("square", ""),
+    # The alliance help list's gauge and help-all button.
+    "Gauge_Help": ("full", ""),
+    "Btn_Help": ("full", ""),
 }
 
 # A 3 x 5 pixel font: rows from the top, three bits a row (left bit first).

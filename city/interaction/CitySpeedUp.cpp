@@ -19,10 +19,13 @@
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityHUD.h"
 #include "city/screens/common/UIShortenPopup.h"
+#include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "controllers/QuestController.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
+#include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
 #include "data/Building.h"
 #include "data/Item.h"
@@ -32,6 +35,12 @@
 #include "data/Translator.h"
 #include "hud/HudScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceSupport.h"
+#include "model/alliance/AllianceSupportComponent.h"
+#include "model/alliance/AllianceSupportParameter.h"
 #include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
@@ -306,6 +315,45 @@ void CityScene::ShowBuildingGage(SlotModel* slot, const std::string& description
         if (processor != nullptr) queue = processor->Queue();
     }
     if (gauges != nullptr) gauges->Show(slot, description, queue);
+    if (processor != nullptr && processor->GetAllianceSupportTrait() != Model::AllianceSupportTrait::Invalid)
+        AttachHelpCollector(building != nullptr ? static_cast<::Model*>(building->OwnSlotModel()) : slot,
+                            processor);
+}
+
+// ---- alliance help ----
+
+void CityScene::AttachHelpCollector(::Model* model, const std::shared_ptr<CityQueueProcessor>& processor) {
+    Controller::GameController* game =
+        Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+    class BubbleIndicator* bubbles = Bubbles();
+    Model::User* user = CurrentUser();
+    if (game == nullptr || bubbles == nullptr || user == nullptr || model == nullptr || processor == nullptr)
+        return;
+    const auto& alliance = game->Alliance().Alliance();
+    const std::shared_ptr<Model::CityQueue> queue = processor->Queue();
+    if (!alliance || !queue) return;
+    // Help is asked only for jobs started inside the current alliance.
+    const auto own = alliance->Member().Get(user->ID());
+    if (own && TimeHelper::ToDateTime(queue->StartTime()) < own->JoinedTime()) return;
+    for (const auto& [id, request] : alliance->Support().Requests())
+        if (request && request->UserID() == user->ID() && request->QueueID() == queue->QueueID()) return;
+    const Model::AllianceSupportTrait trait = processor->GetAllianceSupportTrait();
+    if (trait == Model::AllianceSupportTrait::Construction &&
+        processor->RemainTime() <= user->City().GetFreeConstructionSecond())
+        return;
+    const Model::AllianceSupportParameter parameter(*queue, processor->GetTargetID(), trait);
+    bubbles->AttachHelp(
+        AssetAssist::LoadIcon("Icon_Alliance_Help"), model,
+        [parameter] {
+            if (!Controller::GameController::Verify()) return;
+            Controller::GameController* hub = Controller::GameController::Instance();
+            if (!hub->Alliance().Joined()) return;
+            hub->AllianceSupport().RequestSupport(parameter, [] {
+                if (UIManager::Verify())
+                    UIManager::Instance()->ShowToast(Model::ToastTrait::AllianceHelpRequested, "", "", 0);
+            });
+        },
+        queue);
 }
 
 // ---- shortcuts ----

@@ -30,6 +30,8 @@
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "city/screens/common/UIResourcePopup.h"
+#include "controllers/AllianceController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "controllers/MiniGameChipsEvent.h"
@@ -748,7 +750,37 @@ void CityScene::FocusOnSlot(std::int32_t slotID) {
 }
 
 void CityScene::UpdateAllianceSupportList() {
+    UpdateEmpassyCollect();
     HudScene::UpdateAllianceSupportList();
+}
+
+void CityScene::UpdateEmpassyCollect() {
+    SlotModels* slots = Slots();
+    class BubbleIndicator* bubbles = Bubbles();
+    if (slots == nullptr || bubbles == nullptr) return;
+    SlotModel* embassy = slots->FindSlotModel<EmbassyModel>();
+    BuildingModel* building = embassy != nullptr ? embassy->GetBuildingModel() : nullptr;
+    ::Model* target = building != nullptr ? building->OwnSlotModel() : nullptr;
+    if (target == nullptr) return;
+    // The embassy offers to help all while another member's request waits for the player.
+    if (AllianceSupportData::SupportableList().empty()) {
+        bubbles->DetachImmediately({target, BubbleTypes::Functional});
+        return;
+    }
+    Motor::Ref<CityScene> self(this);
+    bubbles->AttachFunctional(AssetAssist::LoadAllianceSprite("Icon_Alliance_Help_Request"), target, [self] {
+        if (CityScene* scene = self.Get()) scene->OnClickEmbassyCollect();
+    });
+}
+
+void CityScene::OnClickEmbassyCollect() {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) {
+        alliance->SupportAll();
+        return;
+    }
+    // Before the alliance screens were ever made, the help goes straight to the controller.
+    Controller::GameController* game = Game();
+    if (game != nullptr && game->Alliance().Joined()) game->AllianceSupport().Support([] {});
 }
 
 void CityScene::CompletedWakeup() {

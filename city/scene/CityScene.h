@@ -47,6 +47,7 @@ namespace Tarnwick::Skarvo::Client {
 class BubbleIndicator;
 class BuildingMenuBase;
 class BuildingModel;
+class CityQueueProcessor;
 class EmptyBuildingModel;
 class NameTagSystem;
 class PopupMenuBase;
@@ -254,7 +255,9 @@ public:
     void FocusOnBuilding(std::int32_t buildingKey) override;
     void FocusOnSlot(std::int32_t slotID) override;
     void UpdateAllianceSupportList() override;
-    void UpdateEmpassyCollect() override {}
+    // The embassy's help-all bubble while the player can answer a help request of the alliance.
+    void UpdateEmpassyCollect() override;
+    void OnClickEmbassyCollect();
     void ReceiveGift(std::int32_t key) override;
     void UpdateGift() override;
     void UpdatePopup() override {}
@@ -362,6 +365,10 @@ public:
     void OnValidationCheckSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
     void OnSpeedUpItemUse(int32_t buildingKey, UIShortenPopup* popup);
     void ShowFreeConstuction(std::shared_ptr<Skarvo::Model::CityQueue> queue);
+    // The alliance help bubble over a job whose kind allows help: in an alliance, for a job started inside
+    // it, without an open request of the player for it, and for a construction only while it outlasts the
+    // free construction time. Its tap asks the alliance for help.
+    void AttachHelpCollector(::Model* model, const std::shared_ptr<CityQueueProcessor>& processor);
     void OnClickFreeConstruction(int32_t buildingKey);
     void CityHud_ConstructionQueueClick(void* sender, std::shared_ptr<Skarvo::Model::CityQueue> queue);
 

@@ -9,6 +9,9 @@ template struct RecordCodec<Model::AllianceConfigParameter>;
 template struct RecordCodec<Model::AllianceLeaflet>;
 template struct RecordCodec<Model::AllianceDiplomacyParameter>;
 template struct RecordCodec<Model::AllianceDiplomacyResponse>;
+template struct RecordCodec<Model::AllianceSupportParameter>;
+template struct RecordCodec<Model::AllianceSupportComponentParameter>;
+template struct RecordCodec<Model::AllianceSupportReceiveParameter>;
 
 namespace SkarvoSerializer {
 

@@ -12,6 +12,9 @@ struct AllianceConfigParameter;
 struct AllianceLeaflet;
 struct AllianceDiplomacyParameter;
 class AllianceDiplomacyResponse;
+struct AllianceSupportParameter;
+struct AllianceSupportComponentParameter;
+struct AllianceSupportReceiveParameter;
 } // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Net {
@@ -21,6 +24,9 @@ extern template struct RecordCodec<Model::AllianceConfigParameter>;
 extern template struct RecordCodec<Model::AllianceLeaflet>;
 extern template struct RecordCodec<Model::AllianceDiplomacyParameter>;
 extern template struct RecordCodec<Model::AllianceDiplomacyResponse>;
+extern template struct RecordCodec<Model::AllianceSupportParameter>;
+extern template struct RecordCodec<Model::AllianceSupportComponentParameter>;
+extern template struct RecordCodec<Model::AllianceSupportReceiveParameter>;
 
 namespace SkarvoSerializer {
 

@@ -7,9 +7,15 @@
 #include "model/alliance/AllianceDiplomacyParameter.h"
 #include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceSupportComponentParameter.h"
+#include "model/alliance/AllianceSupportParameter.h"
+#include "model/alliance/AllianceSupportReceiveParameter.h"
+#include "net/codec/AllianceCodecs.h"
+#include "net/codec/AllianceMemberCodecs.h"
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/ContractCodec.h"
 #include "net/codec/EnumerationWire.h"
+#include "net/codec/SharedMessageCodecs.h"
 
 namespace Tarnwick::Skarvo::Net {
 
@@ -78,6 +84,33 @@ template <> struct Contract<Model::AllianceDiplomacyResponse> {
         v(F<2>{}, self.addedDiplomacies);
         v(F<3>{}, self.removedRequests);
         v(F<4>{}, self.acceptUnionTrait);
+    }
+};
+
+template <> struct Contract<Model::AllianceSupportParameter> {
+    static constexpr const char* Name = "AllianceSupportParameter";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.QueueID);
+        v(F<2>{}, self.StartTime);
+        v(F<3>{}, self.TargetID);
+        v(F<4>{}, self.TargetTrait);
+    }
+};
+
+template <> struct Contract<Model::AllianceSupportComponentParameter> {
+    static constexpr const char* Name = "AllianceSupportComponentParameter";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.Requests);
+        v(F<2>{}, self.TotalSupportCount);
+    }
+};
+
+template <> struct Contract<Model::AllianceSupportReceiveParameter> {
+    static constexpr const char* Name = "AllianceSupportReceiveParameter";
+    template <class Self, class V> static void Fields(Self& self, V& v) {
+        v(F<1>{}, self.QueueIDs);
+        v(F<2>{}, self.SupporterName);
+        v(F<3>{}, self.ShortenTime);
     }
 };
 

@@ -30,6 +30,10 @@ class AllianceApplicant;
 class AllianceBattleLog;
 struct AllianceConfigParameter;
 class AllianceDiplomacyResponse;
+struct AllianceResearchProgress;
+struct AllianceSupportComponentParameter;
+struct AllianceSupportParameter;
+struct AllianceSupportReceiveParameter;
 struct AllianceCreateParameter;
 struct AllianceLeaflet;
 class AllianceMarchInfo;
@@ -187,6 +191,26 @@ inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> SetFriend
 inline constexpr Route<Ptr<Model::AllianceDiplomacyResponse>(int32_t)> SetNeutral{
     "AllianceDiplomacy/SetNeutral"};
 } // namespace AllianceDiplomacy
+
+// The alliance research: a donation answers the family's progress; a recharge and a goal change answer true
+// once the server has taken them.
+namespace AllianceResearch {
+inline constexpr Route<Model::AllianceResearchProgress(int32_t)> Contribute{"AllianceResearch/Contribute"};
+inline constexpr Route<Model::AllianceResearchProgress(int32_t)> ContributeCash{
+    "AllianceResearch/ContributeCash"};
+inline constexpr Route<bool()> Recharge{"AllianceResearch/Recharge"};
+inline constexpr Route<bool(int32_t)> SetGoal{"AllianceResearch/SetGoal"};
+} // namespace AllianceResearch
+
+// The alliance help requests: each answers the alliance's open requests (and, to a help-all, how many
+// helps it gave).
+namespace AllianceSupport {
+inline constexpr Route<Ptr<Model::AllianceSupportComponentParameter>(Ptr<Model::AllianceSupportParameter>)>
+    RequestSupport{"AllianceSupport/RequestSupport"};
+inline constexpr Route<Ptr<Model::AllianceSupportComponentParameter>()> Support{"AllianceSupport/Support"};
+inline constexpr Route<Ptr<Model::AllianceSupportComponentParameter>()> UpdateSupport{
+    "AllianceSupport/UpdateSupport"};
+} // namespace AllianceSupport
 
 namespace Attendance {
 inline constexpr Route<void()> Check{"Attendance/Check"};
@@ -556,6 +580,18 @@ namespace AllianceDiplomacy {
 inline constexpr Notice<Ptr<Model::AllianceLeaflet>> RequestedUnion{"allianceDiplomacy/requestedUnion"};
 inline constexpr Notice<Ptr<Model::AllianceDiplomacyResponse>> UpdateUnion{"allianceDiplomacy/updateUnion"};
 } // namespace AllianceDiplomacy
+
+namespace AllianceResearch {
+inline constexpr Notice<Model::AllianceResearchProgress> LevelUpResearch{"AllianceResearch/LevelUpResearch"};
+inline constexpr Notice<int32_t> UpdateGoal{"AllianceResearch/UpdateGoal"};
+} // namespace AllianceResearch
+
+namespace AllianceSupport {
+inline constexpr Notice<Ptr<Model::AllianceSupportReceiveParameter>> ApplySupport{
+    "AllianceSupport/ApplySupport"};
+inline constexpr Notice<Ptr<Model::AllianceSupportComponentParameter>> NotifySupportRequest{
+    "AllianceSupport/NotifySupportRequest"};
+} // namespace AllianceSupport
 
 namespace Auction {
 inline constexpr Notice<DateTime, Ptr<Model::AuctionStatus>, int32_t> ReturnBid{"Auction/ReturnBid"};

@@ -33,6 +33,7 @@
 #include "city/screens/research/AcademySkillTreePopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/UIRequirementListItem.h"
+#include "controllers/AllianceController.h"
 #include "core/SkarvoException.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
@@ -43,10 +44,18 @@
 #include "data/ToastTrait.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceSupport.h"
+#include "model/alliance/AllianceSupportComponent.h"
+#include "model/alliance/AllianceSupportParameter.h"
 #include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
 #include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -728,6 +737,54 @@ TEST_F(CityInteractionTest, ACastleUpgradeReachesTheOpenResourcePopup) {
     city->Complete(501, true);
     EXPECT_TRUE(resources->Available(3)) << "castle 5 unlocks mana";
     EXPECT_EQ(resources->CurrentTab(), 0) << "back on the food tab";
+}
+
+// ---- alliance help ----
+
+TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAndOncePerQueue) {
+    StartCity();
+    const int32_t free = user->City().GetFreeConstructionSecond();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    Client::SlotModel* farm = (*city->Slots())[21];
+    ::Model* target = ModelOn(21)->OwnSlotModel();
+    Constructing(521, free + 600);
+    auto queue = *user->City().Constructions().TryGet(521);
+    manager->StartConstruction(queue, farm);
+    const auto shown = [&] {
+        bubbles->DestroyBubble({target, Client::BubbleTypes::Help});
+        city->ShowBuildingGage(farm, "farm");
+        return bubbles->Find({target, Client::BubbleTypes::Help});
+    };
+    EXPECT_EQ(shown(), nullptr) << "without an alliance";
+
+    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                            Localization::LanguageCode::None);
+    alliance->SetID(77);
+    alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(
+        user->ID(), "me", 5, 5, 1000, Model::AllianceMemberGrade::Normal, 0));
+    Hub().Alliance().SetAlliance(alliance);
+    user->Alliance().SetAllianceID(77);
+    Client::UIBubble* help = shown();
+    ASSERT_NE(help, nullptr);
+    front->Clear();
+    bubbles->InvokeCallback(help);
+    const auto sent = Requests().To(Routes::AllianceSupport::RequestSupport);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto parameter = sent.front().Arg<std::shared_ptr<Model::AllianceSupportParameter>>(0);
+    EXPECT_EQ(parameter->QueueID, queue->QueueID());
+    EXPECT_EQ(parameter->TargetTrait, Model::AllianceSupportTrait::Construction);
+
+    // An open request of the player for the queue, or a job within the free time: no bubble.
+    auto open = std::make_shared<Model::AllianceSupport>();
+    open->supportID = 1;
+    open->userID = user->ID();
+    open->queueID = queue->QueueID();
+    alliance->Support().Request(open);
+    EXPECT_EQ(shown(), nullptr) << "already asked";
+    alliance->Support().Remove(1);
+    Pass(601);
+    EXPECT_EQ(shown(), nullptr) << "within the free time";
 }
 
 } // namespace

@@ -13,13 +13,18 @@
 
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
+#include "controllers/AllianceResearchController.h"
+#include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "data/AllianceResearch.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceDiplomacyResponse.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceSupport.h"
+#include "model/alliance/AllianceSupportParameter.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
@@ -28,6 +33,7 @@
 #include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -156,6 +162,40 @@ TEST_F(AllianceLoopbackTest, JoiningAnOpenAllianceAnswersItsCardAndInstallsIt) {
     EXPECT_EQ(card->AllianceID, open->AllianceID);
     EXPECT_EQ(game->Alliance().Alliance()->ID(), open->AllianceID);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AllianceLoopbackTest, AHelpRequestTravelsToTheServerAndComesBackInTheAlliancesRequests) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    ASSERT_TRUE(game->Alliance().Joined());
+
+    Model::AllianceSupportParameter parameter;
+    parameter.QueueID = 40;
+    parameter.TargetID = 1100101;
+    parameter.TargetTrait = Model::AllianceSupportTrait::Construction;
+    bool asked = false;
+    game->AllianceSupport().RequestSupport(parameter, [&] { asked = true; });
+    ASSERT_TRUE(RunUntil([&] { return asked; }));
+    const auto mine = Client::AllianceSupportData::myList();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine.front()->QueueID(), 40);
+    EXPECT_EQ(mine.front()->TargetTrait(), Model::AllianceSupportTrait::Construction);
+    EXPECT_TRUE(Client::AllianceSupportData::SupportableList().empty()) << "never one's own";
+
+    // The same queue again is refused; a help-all finds nothing to help.
+    game->AllianceSupport().RequestSupport(parameter, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    bool helped = false;
+    game->AllianceSupport().Support([&] { helped = true; });
+    ASSERT_TRUE(RunUntil([&] { return helped; }));
+    EXPECT_EQ(Client::AllianceSupportData::all().size(), 1u);
+
+    // A new alliance's capital is not built: its research is refused before anything is sent.
+    EXPECT_EQ(
+        CodeOf([&] { game->AllianceResearch().SetGoal(Model::AllianceResearch::Defaults().front()->ID()); }),
+        ExceptionCode::AllianceResearchUnsatisfiedPrerequisite);
 }
 
 } // namespace

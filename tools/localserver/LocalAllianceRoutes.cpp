@@ -13,6 +13,11 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "data/AllianceBuilding.h"
+#include "data/AllianceResearch.h"
+#include "data/Cost.h"
+#include "data/ItemCurrencyTrait.h"
+#include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
@@ -25,10 +30,21 @@
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceResearchComponent.h"
+#include "model/alliance/AllianceResearchProgress.h"
+#include "model/alliance/AllianceSupport.h"
+#include "model/alliance/AllianceSupportComponent.h"
+#include "model/alliance/AllianceSupportComponentParameter.h"
+#include "model/alliance/AllianceSupportParameter.h"
+#include "model/alliance/AllianceSupportReceiveParameter.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ProtobufDummy.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
@@ -161,6 +177,181 @@ struct AllianceWorld {
                 found.begin() + static_cast<std::ptrdiff_t>(std::min(found.size(), first + PageSize))};
     }
 };
+
+// ---- Research and help ----
+
+// The seconds one help takes off a queue in the local world.
+constexpr int32_t HelpSeconds = 60;
+
+// Every member of the alliance but one.
+template <class Push> void ToOtherMembers(const Model::Alliance& alliance, int32_t except, const Push& push) {
+    for (const auto& [userID, member] : alliance.Member().Members())
+        if (userID != except) push(userID);
+}
+
+bool BuildingReached(const Model::Alliance& alliance, int32_t buildingID) {
+    return alliance.Territory().GetLevel(buildingID) >= Model::AllianceBuilding::GetLevel(buildingID);
+}
+
+// The rules of a research row's gates: the capital and the category's building, then the building and the
+// category count that `gated` needs. 0 when they hold.
+ExceptionCode ResearchGate(const Model::Alliance& alliance, const Model::AllianceResearch& row,
+                           const Model::AllianceResearch& gated) {
+    if (!alliance.Territory().CapitalFinishedConstruction() ||
+        !BuildingReached(alliance, row.CategoryPrerequisiteBuildingID()))
+        return ExceptionCode::AllianceResearchUnsatisfiedPrerequisite;
+    const auto& prerequisite = gated.Prerequisite();
+    if (prerequisite && !BuildingReached(alliance, prerequisite->AllianceBuildingID()))
+        return ExceptionCode::AllianceResearchUnsatisfiedPrerequisite;
+    if (prerequisite && alliance.Research().GetTotalCount(gated.CategoryTrait()) < prerequisite->Count())
+        return ExceptionCode::AllianceResearchInvalidCategoryCount;
+    return ExceptionCode{};
+}
+
+std::shared_ptr<Model::AllianceSupportComponentParameter> SupportTable(const Model::Alliance& alliance,
+                                                                       int32_t total) {
+    Model::AllianceSupportComponentParameter::RequestMap map;
+    for (const auto& [id, request] : alliance.Support().Requests())
+        map.Add(id, request);
+    return std::make_shared<Model::AllianceSupportComponentParameter>(map, total);
+}
+
+void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
+    LocalGameServer* host = &server;
+    // A donation answers the family's progress before it; the donor's client adds the donation's points
+    // itself, and the other members hear of a level reached.
+    const auto donate = [world, host](bool cash) {
+        return [world, host, cash](const ReceivedRequest& request) {
+            const int32_t researchID = Arg<int32_t>(request, 0).value_or(0);
+            const auto row = Model::AllianceResearch::Get(researchID);
+            const auto next = row ? row->NextResearch() : nullptr;
+            if (!next) return Refused(ExceptionCode::AllianceResearchInvalidID);
+            const auto player = host->Player(request.UserID);
+            std::lock_guard lock(world->mutex);
+            const auto alliance = world->Of(request.UserID);
+            if (!alliance || !player) return Refused(ExceptionCode::AllianceNotMember);
+            if (const auto gate = ResearchGate(*alliance, *row, *next); gate != ExceptionCode{})
+                return Refused(gate);
+            auto& inventory = player->Inventory();
+            const auto& cost = next->Cost();
+            if (cash) {
+                if (inventory.Gold() < next->Gold()) return Refused(ExceptionCode::GeneralInsufficientCash);
+                inventory.PayGold(next->Gold(), false, true);
+                inventory.AddSubCurrency(Model::ItemCurrencyTrait::Medal, next->GoldMedalReward());
+            } else {
+                if (cost && cost->Resource() && !inventory.Available(cost->Resource()))
+                    return Refused(ExceptionCode::GeneralInsufficientResource);
+                auto& member = player->Alliance();
+                if (member.ResearchPoint() <= 0)
+                    return Refused(ExceptionCode::AllianceResearchInsufficientPoint);
+                member.SetResearchPoint(member.ResearchPoint() - 1);
+                if (cost && cost->Resource()) inventory.DecreaseResource(cost->Resource());
+                inventory.AddSubCurrency(Model::ItemCurrencyTrait::Medal, next->PointMedalReward());
+            }
+            auto& research = alliance->Research();
+            const int32_t familyID = row->FamilyID();
+            const Model::AllianceResearchProgress before = research[familyID].researchID != 0
+                                                               ? research[familyID]
+                                                               : Model::AllianceResearchProgress(familyID, 0);
+            research.AddProgress(research.GetResearchID(familyID),
+                                 cash ? next->GoldContribution() : next->PointContribution());
+            const auto after = research[familyID];
+            if (after.researchID != before.researchID)
+                ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+                    host->PushNoticeTo(userID, Notices::AllianceResearch::LevelUpResearch, {Body(after)});
+                });
+            return ServerReply::Value(Body(before));
+        };
+    };
+    server.SetRoute(Routes::AllianceResearch::Contribute, donate(false));
+    server.SetRoute(Routes::AllianceResearch::ContributeCash, donate(true));
+    server.SetRoute(Routes::AllianceResearch::Recharge, [world, host](const ReceivedRequest& request) {
+        const auto player = host->Player(request.UserID);
+        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        auto& member = player->Alliance();
+        const int32_t max = Model::UserComponents::UserAllianceComponent::MaxResearchPoint();
+        if (member.ResearchPoint() >= max) return Refused(ExceptionCode::AllianceResearchAlreadyFull);
+        const int32_t price =
+            std::max(0, member.RemainResearchPoint() * Model::MagicValue::Get("magic.Cost.ResearchPoint"));
+        if (player->Inventory().Gold() < price) return Refused(ExceptionCode::GeneralInsufficientCash);
+        player->Inventory().PayGold(price, false, true);
+        member.SetResearchPoint(max);
+        return ServerReply::Value(Body(true));
+    });
+    // A Manager's or the Master's goal; the same goal again clears it. The other members hear of it.
+    server.SetRoute(Routes::AllianceResearch::SetGoal, [world, host](const ReceivedRequest& request) {
+        const int32_t researchID = Arg<int32_t>(request, 0).value_or(0);
+        const auto row = Model::AllianceResearch::Get(researchID);
+        if (!row) return Refused(ExceptionCode::AllianceResearchInvalidID);
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
+        const auto own = alliance->Member().Get(request.UserID);
+        if (!own ||
+            (own->Grade() != AllianceMemberGrade::Manager && own->Grade() != AllianceMemberGrade::Master))
+            return Refused(ExceptionCode::AllianceAccessDenied);
+        if (const auto gate = ResearchGate(*alliance, *row, *row); gate != ExceptionCode{})
+            return Refused(gate);
+        auto& research = alliance->Research();
+        research.SetGoal(research.GoalResearchID() == researchID ? 0 : researchID);
+        const int32_t goal = research.GoalResearchID();
+        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+            host->PushNoticeTo(userID, Notices::AllianceResearch::UpdateGoal, {Body(goal)});
+        });
+        return ServerReply::Value(Body(true));
+    });
+
+    server.SetRoute(Routes::AllianceSupport::UpdateSupport, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
+        return ServerReply::Value(Body(SupportTable(*alliance, 0)));
+    });
+    // A request for one of the player's queues: one open request per queue.
+    server.SetRoute(Routes::AllianceSupport::RequestSupport, [world, host](const ReceivedRequest& request) {
+        const auto parameter = Arg<std::shared_ptr<Model::AllianceSupportParameter>>(request, 0);
+        if (!parameter || !*parameter) return Refused(ExceptionCode::AllianceInvalidSupportQueueID);
+        const auto player = host->Player(request.UserID);
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance || !player) return Refused(ExceptionCode::AllianceNotMember);
+        auto& support = alliance->Support();
+        for (const auto& [id, open] : support.Requests())
+            if (open && open->UserID() == request.UserID && open->QueueID() == (*parameter)->QueueID)
+                return Refused(ExceptionCode::AllianceInvalidSupportQueueID);
+        support.Request(
+            std::make_shared<Model::AllianceSupport>(support.ReserveSupportID(), *player, **parameter));
+        const auto table = SupportTable(*alliance, 0);
+        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+            host->PushNoticeTo(userID, Notices::AllianceSupport::NotifySupportRequest, {Body(table)});
+        });
+        return ServerReply::Value(Body(table));
+    });
+    // Help all: every request the helper may answer; each asker hears which queues were shortened.
+    server.SetRoute(Routes::AllianceSupport::Support, [world, host](const ReceivedRequest& request) {
+        const auto player = host->Player(request.UserID);
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
+        const auto received = alliance->Support().Support(request.UserID);
+        int32_t total = 0;
+        const std::string name =
+            player ? player->General().Name().value_or("Player" + std::to_string(request.UserID))
+                   : std::string();
+        for (const auto& [askerID, help] : received) {
+            total += static_cast<int32_t>(help->QueueIDs->Count());
+            help->SupporterName = name;
+            help->ShortenTime = HelpSeconds;
+            host->PushNoticeTo(askerID, Notices::AllianceSupport::ApplySupport, {Body(help)});
+        }
+        const auto table = SupportTable(*alliance, total);
+        const auto shared = SupportTable(*alliance, 0);
+        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+            host->PushNoticeTo(userID, Notices::AllianceSupport::NotifySupportRequest, {Body(shared)});
+        });
+        return ServerReply::Value(Body(table));
+    });
+}
 
 } // namespace
 
@@ -462,6 +653,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
                                  std::make_shared<List<std::shared_ptr<Model::World::AllianceSite>>>());
         return ServerReply::Value(Body(reply));
     });
+    InstallResearchAndHelpRoutes(server, world);
 }
 
 } // namespace Tarnwick::Skarvo::Tools
