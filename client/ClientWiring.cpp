@@ -52,6 +52,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
 #include "shop/ShopScreens.h"
+#include "tutorial/GuidanceProcessor.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
@@ -381,6 +382,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
     UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
     AllianceUIBind::Register(HudScreenFactories::Current());
+    GuidanceProcessor::Register(HudScreenFactories::Current());
+    GuidanceTracker::Register();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

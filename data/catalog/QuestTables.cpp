@@ -4,6 +4,7 @@
 #include "data/ChapterQuest.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
+#include "data/Guidance.h"
 #include "data/Mission.h"
 #include "data/Quest.h"
 #include "data/TableTypes.h"
@@ -18,6 +19,7 @@ void RegisterQuestTables(TableRegistry& registry) {
     registry.Register(MakeRecordType<DailyQuestFamily>());
     RegisterTable<ChapterQuest>(registry);
     RegisterTable<Mission>(registry);
+    RegisterTable<Guidance>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog
