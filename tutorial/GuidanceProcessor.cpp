@@ -6,6 +6,7 @@
 #include "app/scenes/SceneManager.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "engine/GameObject.h"
@@ -116,8 +117,8 @@ const Model::User* GuidanceProcessor::User() const {
 }
 
 DateTime GuidanceProcessor::Now() const {
-    const Model::User* user = User();
-    return user != nullptr ? user->Now() : DateTime();
+    // The game clock the scheduler copies into the player's model each frame, read at its source.
+    return TimeHelper::Now();
 }
 
 bool GuidanceProcessor::InScene(const char* typeName) const {

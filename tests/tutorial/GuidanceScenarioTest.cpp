@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Guidance.h"
+#include "model/user/UserCityComponent.h"
 #include "tests/support/UserBuilder.h"
 #include "tutorial/GuidanceHint.h"
 #include "tutorial/GuidanceProcessor.h"
