@@ -52,6 +52,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
 #include "shop/ShopScreens.h"
+#include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
@@ -384,6 +385,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     AllianceUIBind::Register(HudScreenFactories::Current());
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
+    DialogueUI::Register(HudScreenFactories::Current());
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

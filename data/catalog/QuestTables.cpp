@@ -4,6 +4,7 @@
 #include "data/ChapterQuest.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
+#include "data/Dialogue.h"
 #include "data/Guidance.h"
 #include "data/Mission.h"
 #include "data/Quest.h"
@@ -20,6 +21,7 @@ void RegisterQuestTables(TableRegistry& registry) {
     RegisterTable<ChapterQuest>(registry);
     RegisterTable<Mission>(registry);
     RegisterTable<Guidance>(registry);
+    RegisterTable<Dialogue>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog
