@@ -52,6 +52,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
 #include "shop/ShopScreens.h"
+#include "tutorial/ContentGuideUI.h"
 #include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -386,6 +387,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
+    ContentGuideUI::ConnectUIHooks();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

@@ -2,6 +2,7 @@
 
 #include "data/Achievement.h"
 #include "data/ChapterQuest.h"
+#include "data/ContentGuideData.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
 #include "data/Dialogue.h"
@@ -22,6 +23,7 @@ void RegisterQuestTables(TableRegistry& registry) {
     RegisterTable<Mission>(registry);
     RegisterTable<Guidance>(registry);
     RegisterTable<Dialogue>(registry);
+    RegisterTable<ContentGuideData>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog
