@@ -55,6 +55,7 @@
 #include "tutorial/ContentGuideUI.h"
 #include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceProcessor.h"
+#include "tutorial/IntroPreferences.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
@@ -388,6 +389,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
     ContentGuideUI::ConnectUIHooks();
+    IntroPreferences::ConnectUserReset();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
