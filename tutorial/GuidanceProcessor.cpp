@@ -194,14 +194,18 @@ Motor::Routine GuidanceProcessor::FindTargetAndAttach() {
             if (tracker->TargetName != name) continue;
             lastAttachTime = Now();
             if (GuidanceFinger* f = finger.Get()) f->Attach(tracker);
+            // The action may outlive the processor (a tracker on a shared popup): it checks first.
             const std::uint64_t current = generation;
+            Motor::Ref<GuidanceProcessor> self(this);
             if (static_cast<std::size_t>(currentStep) + 1 < scenario->size())
-                tracker->SetAfterProcess([this, current] {
-                    if (current == generation) Next(currentStep + 1);
+                tracker->SetAfterProcess([self, current] {
+                    GuidanceProcessor* live = self.Get();
+                    if (live != nullptr && current == live->generation) live->Next(live->currentStep + 1);
                 });
             else
-                tracker->SetAfterProcess([this, current] {
-                    if (current == generation) Clear();
+                tracker->SetAfterProcess([self, current] {
+                    GuidanceProcessor* live = self.Get();
+                    if (live != nullptr && current == live->generation) live->Clear();
                 });
             co_return;
         }

@@ -6,6 +6,7 @@
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "net/codec/SharedMessageContracts.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
