@@ -33,10 +33,11 @@ TEST_F(ContentGuideWindowTest, TheMaskDarkensTheScreenAroundTheTextBox) {
         Frame();
     ASSERT_NE(popup->TextBox(), nullptr);
     const Motor::Vector2 box = Motor::RectTransformUtility::WorldRect(*popup->TextBox()).center();
-    // The box's paper colour, 0.96 0.93 0.82; off to its side, the darkened background.
-    const Motor::Vector2 side = box + Motor::Vector2(0, 180);
-    EXPECT_TRUE(PixelAt(box + Motor::Vector2(300, 0)).Near({245, 237, 209}, 16))
-        << PixelAt(box + Motor::Vector2(300, 0));
+    // The box's paper colour, 0.96 0.93 0.82; above it, the darkened background (the window draws the
+    // design at a third of its size).
+    const Motor::Vector2 inside = box + Motor::Vector2(300, 0) / 3.0f;
+    const Motor::Vector2 side = box + Motor::Vector2(0, 180) / 3.0f;
+    EXPECT_TRUE(PixelAt(inside).Near({245, 237, 209}, 16)) << "the text box: " << PixelAt(inside);
     EXPECT_LT(static_cast<int>(PixelAt(side).r), 120) << "the mask: " << PixelAt(side);
     Model::ContentGuideData::LoadData(std::vector<std::shared_ptr<Model::ContentGuideData>>{});
 }
