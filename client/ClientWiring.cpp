@@ -64,6 +64,10 @@
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/reports/ReportReplay.h"
+#include "tutorial/ContentGuideUI.h"
+#include "tutorial/DialogueUI.h"
+#include "tutorial/GuidanceProcessor.h"
+#include "tutorial/IntroPreferences.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
@@ -422,6 +426,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     AllianceUIBind::Register(HudScreenFactories::Current());
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();
+    GuidanceProcessor::Register(HudScreenFactories::Current());
+    GuidanceTracker::Register();
+    DialogueUI::Register(HudScreenFactories::Current());
+    ContentGuideUI::ConnectUIHooks();
+    IntroPreferences::ConnectUserReset();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();

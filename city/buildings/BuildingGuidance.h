@@ -1,12 +1,13 @@
 #pragma once
 
 // The marker by which the guidance finds what it points at: a node carries a tracker named by a target
-// kind and a value ("Building" and a building key, "Slot" and a slot id). Main thread only.
+// kind and a value ("Building" and a building key, "Slot" and a slot id). The tracker is the HUD's one
+// (hud/GuidanceTracker.h), the type the guidance processor looks for. Main thread only.
 
 #include <cstdint>
 #include <string>
 
-#include "core/scene/MonoObject.h"
+#include "hud/GuidanceTracker.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -18,13 +19,6 @@ struct GuidanceTarget {
         return std::string(trait == GuidanceTargetTrait::Building ? "Building" : "Slot") +
                std::to_string(value);
     }
-};
-
-class GuidanceTracker : public MonoObject {
-public:
-    std::string TargetName;
-    // True on UI nodes, false on 3D models.
-    bool IsUI = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

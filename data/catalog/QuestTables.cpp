@@ -2,8 +2,11 @@
 
 #include "data/Achievement.h"
 #include "data/ChapterQuest.h"
+#include "data/ContentGuideData.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"
+#include "data/Dialogue.h"
+#include "data/Guidance.h"
 #include "data/Mission.h"
 #include "data/Quest.h"
 #include "data/TableTypes.h"
@@ -18,6 +21,9 @@ void RegisterQuestTables(TableRegistry& registry) {
     registry.Register(MakeRecordType<DailyQuestFamily>());
     RegisterTable<ChapterQuest>(registry);
     RegisterTable<Mission>(registry);
+    RegisterTable<Guidance>(registry);
+    RegisterTable<Dialogue>(registry);
+    RegisterTable<ContentGuideData>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

@@ -55,6 +55,7 @@
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalLordRoutes.h"
+#include "tools/localserver/LocalTutorialRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
@@ -693,6 +694,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallEquipmentRoutes(*this);
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);
+    InstallTutorialRoutes(*this);
     // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
     // at once and sends them without waiting for an answer; so does the embassy's send-back.
     for (const std::string route :
