@@ -22,6 +22,7 @@
 #include "city/screens/CityBuildingScreens.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/ChatController.h"
+#include "controllers/CityBuffQueueManager.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/PackagesManager.h"
@@ -34,9 +35,9 @@
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
+#include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
-#include "heroes/hall/HeroScreens.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -327,6 +328,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     startup.ReleaseQueueSingletons = [] {
         if (CityQueueManager::Verify()) CityQueueManager::Instance()->Release();
         if (Controller::TalentQueueManager::Verify()) Controller::TalentQueueManager::Instance()->Release();
+        if (Controller::CityBuffQueueManager::Verify())
+            Controller::CityBuffQueueManager::Instance()->Release();
     };
     startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
                                            const std::string& okText, const std::string& cancelText,
