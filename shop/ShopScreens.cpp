@@ -11,6 +11,7 @@
 #include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
+#include "shop/UIVipPopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -111,6 +112,11 @@ void RegisterShopScreens() {
         factories.Register("CityBuffDetailPopupMenu", [](const HudScreenLoad& load) -> Motor::Component* {
             if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
             return HudScreenFactories::Load<CityBuffDetailPopupMenu>(load);
+        });
+    if (!factories.Has("UIVipPopup"))
+        factories.Register("UIVipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+            return HudScreenFactories::Load<UIVipPopup>(load);
         });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();

@@ -9,9 +9,15 @@
 
 #include "data/VipLevelData.h"
 #include "data/VipModifier.h"
+#include "model/user/UserVipComponent.h"
+#include "shop/ShopScreens.h"
+#include "shop/UIVipPopup.h"
 #include "shop/VipComparison.h"
+#include "tests/screens/ItemScreens.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +120,87 @@ TEST_F(VipComparisonTest, NewBenefitsComeFirstAndTheOthersPairByShowOrder) {
     ASSERT_EQ(top.size(), 3u);
     for (const auto& row : top)
         EXPECT_FALSE(row.grayscale);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class VipScreenTest : public ItemScreens::ItemScreenTest {
+protected:
+    void SetUp() override {
+        ItemScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        Client::InstallShopPopups(UI());
+        for (const char* path : {Client::UIVipPopup::AssetPath, Client::UIVipListItem::Path})
+            AddSampleTemplate(path);
+        {
+            ScopedMemoryLoader memory;
+            memory->PutRows(
+                "Popup", std::vector<std::shared_ptr<Model::Popup>>{ItemScreens::PopupRow("NoItemVipPoint")});
+            UI().ResetPopupTable();
+            UI().PopupTable();
+        }
+        tables.Replace<Model::VipLevelData>(
+            "VipLevel", {Level(1, 0, {Benefit(Food, 50, 1)}), Level(2, 100, {Benefit(Food, 100, 1)}),
+                         Level(3, 300, {Benefit(Food, 200, 1), Benefit(Wood, 50, 2)})});
+        // No VIP item held: the sample player holds none of either kind.
+        for (auto trait : {ModifierTrait::ActivateVip, ModifierTrait::AddVIPPointValue})
+            if (auto items = Model::Item::Get(trait))
+                for (const auto& item : *items)
+                    Inv().RemoveItem(item->ID(), Inv().GetItemCount(item->ID()));
+        popup = UI().LoadPopupUI<Client::UIVipPopup>(Client::UIVipPopup::AssetPath,
+                                                     CurrentScene().PopupLayer()->transform(), true);
+        ASSERT_NE(popup, nullptr);
+    }
+    void Open(int32_t level, int32_t exp) {
+        auto& vip = Hub().LoggedInUser().Vip();
+        vip.SetLevel(level);
+        vip.SetExp(exp);
+        popup->SetUp([this] { ++buffDetailOpens; });
+        Frame();
+    }
+    std::string Text(std::string_view path) {
+        Motor::Transform* node = Deep(popup->transform(), "Group_Select")->Find(path);
+        auto* label = node != nullptr ? node->gameObject()->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : "<none>";
+    }
+
+    Client::UIVipPopup* popup = nullptr;
+    int buffDetailOpens = 0;
+};
+
+TEST_F(VipScreenTest, LevelZeroComparesZeroAndOneAndPagingStopsAtTheEnds) {
+    Open(0, 0);
+    EXPECT_EQ(popup->CurrentTapNum(), 0);
+    EXPECT_EQ(Text("Vip/Current/Text/Text"), "VIP 0");
+    EXPECT_EQ(Text("Vip/Next/Text/Text"), "VIP 1");
+    ASSERT_EQ(popup->Rows().size(), 1u);
+    EXPECT_TRUE(popup->Rows()[0]->grayscale);
+    EXPECT_FLOAT_EQ(popup->ExpSlider()->Value(), 0.001f) << "the bar never shows less";
+    popup->OnClickLeftBtn();
+    EXPECT_EQ(popup->CurrentTapNum(), 0);
+    for (int i = 0; i < 5; ++i)
+        popup->OnClickRightBtn();
+    EXPECT_EQ(popup->CurrentTapNum(), 2) << "the last pair is levels 2 and 3";
+    EXPECT_EQ(popup->Rows().size(), 2u);
+}
+
+TEST_F(VipScreenTest, AtTheTopTheComparisonStartsBelowIt) {
+    Open(3, 400);
+    EXPECT_EQ(popup->CurrentTapNum(), 2);
+    EXPECT_EQ(Text("Vip/Current/Text/Text"), "VIP 2");
+}
+
+TEST_F(VipScreenTest, WithoutItemsTheButtonsOpenTheBuffDetailOrAskToBuy) {
+    Open(1, 50);
+    popup->OnClickVip();
+    EXPECT_EQ(buffDetailOpens, 1);
+    popup->OnClickPointBtn();
+    EXPECT_EQ(TopRow(), "NoItemVipPoint");
+    EXPECT_TRUE(Requests().Calls().empty());
 }
 
 } // namespace
