@@ -18,10 +18,12 @@
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "hud/UIUserProfile.h"
 #include "hud/widgets/ItemFactor.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "shop/ItemSliderPopups.h"
@@ -118,6 +120,8 @@ void UIVipListItem::OnEnter(const UIVipListDataPtr& data) {
 void UIVipPopup::Awake() {
     FullPopupBase::Awake();
     if (Motor::Transform* info = FindChild("Info_Group", transform())) {
+        if (Motor::Transform* portrait = info->Find("Profile"))
+            profile = portrait->gameObject()->GetOrAddComponent<UserProfileImage>();
         if (Motor::Transform* s = info->Find("Slider")) {
             expSlider = s->gameObject()->GetOrAddComponent<Slider>();
             expLabel = FindLabel("Text_Point", s);
@@ -175,6 +179,7 @@ void UIVipPopup::Bind() {
     Model::User* user = ItemScreensUser();
     if (user == nullptr) return;
     currentTapNum = currentUIvipLv = user->Vip().Level();
+    if (UserProfileImage* portrait = profile.Get()) portrait->Setup(user->General().IconIndex());
     SetSliderLabel();
     SetUserVipOnOff(IsVip());
     SetElement();

@@ -24,6 +24,7 @@ class Button;
 class Image;
 class Label;
 class Slider;
+class UserProfileImage;
 
 using UIVipListDataPtr = std::shared_ptr<UIVipListData>;
 
@@ -73,6 +74,7 @@ public:
     int32_t CurrentTapNum() const { return currentTapNum; }
     const std::vector<UIVipListDataPtr>& Rows() const { return *vipScrollData; }
     Slider* ExpSlider() const { return expSlider.Get(); }
+    Scroll* List() const { return vipScroll.Get(); }
 
 private:
     void Captions();
@@ -91,6 +93,7 @@ private:
     UICache<Motor::Transform> vipActivatePanel, vipDeactivatePanel;
     UICache<Button> vipDeactivatedButton, vipActivatedButton;
     UICache<Label> vipActiveText, vipDeactiveText, remainTimeText;
+    UICache<UserProfileImage> profile;
     int32_t currentTapNum = 0;
     int32_t currentUIvipLv = 0;
     Subscription receiveVip;

@@ -606,6 +606,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     // Map bookmarks: the client keeps its own copy and awaits no answer.
     SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // A removed city buff: the client drops its own record and awaits no answer.
+    SetRoute(Routes::Preference::RemoveBuff, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Asked for by the HUD when it opens: the local world keeps no mail, so no category has unread mail.
     SetRoute(Routes::Mail::GetCategoryUnreadCounts, [](const ReceivedRequest&) {
         return ServerReply::Value(Body(std::vector<std::shared_ptr<Model::Mails::UnreadMailCategory>>{}));
