@@ -347,8 +347,8 @@ void UIVipPopup::Update() {
 }
 
 void UIVipPopup::UpdateVipTime() {
-    nextTick = TimeHelper::Now().AddSeconds(0);
-    nextTick = DateTime(nextTick.Ticks() + TimeSpan::TicksPerSecond / 2);
+    // Every half second while the screen lives.
+    nextTick = DateTime(TimeHelper::Now().Ticks() + TimeSpan::TicksPerSecond / 2);
     const int64_t remain = GetRemainTime();
     if (remain >= 0) {
         if (Label* label = remainTimeText.Get()) {
