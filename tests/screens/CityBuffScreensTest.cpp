@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/BuffController.h"
 #include "data/CityBuff.h"
 #include "data/ToastTrait.h"
 #include "model/user/SimpleQueue.h"
@@ -202,6 +203,25 @@ TEST_F(CityBuffScreensTest, RowsShowTheirTimeAndOnlyRowsWithItemsOpenTheDetail) 
     EXPECT_TRUE(Shown(food, "Btn_Arrow"));
     TapIn(food, "Title");
     EXPECT_EQ(opened, std::vector<ModifierTrait>{ModifierTrait::ProductionFoodRate});
+}
+
+TEST_F(CityBuffScreensTest, AFinishedBuffsRowIsRedrawnWhenTheBuffControllerReportsTheEnd) {
+    AddBuff(ModifierTrait::ProductionFoodRate, Hour);
+    auto* popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    UICityBuffListItem* food = RowOf(popup, ModifierTrait::ProductionFoodRate);
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(Shown(food, "Slider"));
+    Pass(Hour + 1);
+    EXPECT_TRUE(Shown(food, "Slider")) << "a finished queue keeps the row until it is bound again";
+    Hub().Buff().FinishBuff(static_cast<int32_t>(ModifierTrait::ProductionFoodRate));
+    EXPECT_FALSE(Shown(food, "Slider"));
+    EXPECT_TRUE(Shown(food, "Description"));
+    // Closed, the list no longer follows the ends.
+    popup->ClosePopupMenu();
+    AddBuff(ModifierTrait::ProductionFoodRate, Hour);
+    Hub().Buff().FinishBuff(static_cast<int32_t>(ModifierTrait::ProductionFoodRate));
+    EXPECT_FALSE(Shown(food, "Slider"));
 }
 
 TEST_F(CityBuffScreensTest, AResettingBuffAsksBeforeReplacingAndRefusesWhenItLastsLonger) {
