@@ -24,6 +24,7 @@
 #include "controllers/AlliancePreferences.h"
 #include "controllers/AllianceSupportController.h"
 #include "controllers/ChatController.h"
+#include "controllers/CityBuffQueueManager.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
 #include "controllers/PackagesManager.h"
@@ -361,6 +362,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     startup.ReleaseQueueSingletons = [] {
         if (CityQueueManager::Verify()) CityQueueManager::Instance()->Release();
         if (Controller::TalentQueueManager::Verify()) Controller::TalentQueueManager::Instance()->Release();
+        if (Controller::CityBuffQueueManager::Verify())
+            Controller::CityBuffQueueManager::Instance()->Release();
     };
     startup.CreateUnmanagedBasicPopup = [](const std::string& title, const std::string& message,
                                            const std::string& okText, const std::string& cancelText,

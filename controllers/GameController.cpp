@@ -13,6 +13,7 @@
 #include "controllers/BarterController.h"
 #include "controllers/BuffController.h"
 #include "controllers/ChatController.h"
+#include "controllers/CityBuffQueueManager.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/DivinePowerController.h"
@@ -120,6 +121,7 @@ void GameController::Initialize() {
     SKARVO_HUB_CONTROLLERS(SKARVO_HUB_CONTROLLER_MAKE)
 #undef SKARVO_HUB_CONTROLLER_MAKE
     TalentQueueManager::Install(*lord);
+    CityBuffQueueManager::Install(*this);
     // The notice carries the code as its number.
     Wire::Register(*net, Notices::Server::Exception,
                    [this](int32_t code) { ProcessServerException(static_cast<ExceptionCode>(code)); });
@@ -140,6 +142,7 @@ void GameController::CompleteLogin(const std::shared_ptr<Model::LoginResult>& re
     // The talent timers of an earlier login went with the scheduler's tasks; the login's queue step
     // restores them from the model.
     if (TalentQueueManager::Verify()) TalentQueueManager::Instance()->Clear();
+    if (CityBuffQueueManager::Verify()) CityBuffQueueManager::Instance()->Clear();
     alliance->InitializeAlliance(result->Alliance);
     world->AddAlert(result->MarchAlerts);
     chat->PusherConfig = result->PusherConfig;

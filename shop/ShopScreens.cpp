@@ -23,10 +23,12 @@
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/ChipPurchasePopup.h"
 #include "shop/CashShop.h"
+#include "shop/CityBuffScreens.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
 #include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
+#include "shop/UIVipPopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -181,6 +183,29 @@ void RegisterShopScreens() {
     if (!openers.Has(CastleSkinUseScreen))
         openers.Register(CastleSkinUseScreen, [](const std::string& argument) {
             if (const auto family = FamilyOf(argument)) OpenCastleSkinUse(*family);
+        });
+    if (!factories.Has("UICityBuffPopup"))
+        factories.Register("UICityBuffPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* popup = HudScreenFactories::Load<UICityBuffPopup>(load);
+            if (popup != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                popup->BuffDetailPopupOpen.Add([scene](void*, EventArgs<CityBuffFactorPtr>& e) {
+                    HudScene* live = scene.Get();
+                    if (live != nullptr && e.Value() && e.Value()->data)
+                        live->OpenCityBuffDetail(*e.Value()->data);
+                });
+            }
+            return popup;
+        });
+    if (!factories.Has("CityBuffDetailPopupMenu"))
+        factories.Register("CityBuffDetailPopupMenu", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+            return HudScreenFactories::Load<CityBuffDetailPopupMenu>(load);
+        });
+    if (!factories.Has("UIVipPopup"))
+        factories.Register("UIVipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+            return HudScreenFactories::Load<UIVipPopup>(load);
         });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();

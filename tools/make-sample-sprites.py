@@ -36,6 +36,13 @@ LOOKS = {
     "Icon_Board": ("square", ""),
     "Icon_Block": ("disc", ""),
     "Icon_Help": ("diamond", "C"),
+    # The city buffs' icons.
+    "Buff_Shield": ("diamond", "S"),
+    "Buff_Food": ("square", "F"),
+    "Buff_Wood": ("square", "W"),
+    "Buff_BeginnerShield": ("diamond", "1"),
+    "Buff_Fog": ("disc", "F"),
+    "Buff_Vip": ("disc", "M"),
     "Blank": ("full", ""),
     "Dot_Gray": ("dot", ""),
     "Roman_01": ("square", "I"),

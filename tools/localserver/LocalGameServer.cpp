@@ -620,6 +620,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
     // The mail routes, the unread counts the HUD asks for included, are InstallMailRoutes's.
 
+    // A removed city buff: the client drops its own record and awaits no answer.
+    SetRoute(Routes::Preference::RemoveBuff, [](const ReceivedRequest&) { return ServerReply::None(); });
     // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
     // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
     // hold nothing, so the answer is an empty reward.
