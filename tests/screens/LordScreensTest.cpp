@@ -258,3 +258,172 @@ TEST_F(DivinePowerSkillPopupTest, LearningSendsTheRequestAndReportsTheAnswer) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "heroes/lord/DivinePowerEquipPopup.h"
+#include "hud/DivinePowerSkillShortcut.h"
+#include "ui/controls/Label.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The equipped-skill bar of the lord information screen (three sample tables) and its equip popup.
+class EquippedSkillsTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::DivinePowerSkillButton::AssetPath);
+        AddSampleTemplate(Client::UIDivinePowerEquipSkillListPopup::AssetPath);
+        info = UI().LoadPopupUI<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath,
+                                                   CurrentScene().PopupLayer()->transform(), true);
+        ASSERT_NE(info, nullptr);
+        info->OpenPopupMenu();
+        Frame();
+        bar = info->SkillShortcut();
+        ASSERT_NE(bar, nullptr);
+        for (int32_t k = 0; k < Client::DivinePowerSkillShortcut::SlotCount; ++k)
+            ASSERT_NE(bar->SkillButton(k), nullptr) << k;
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    std::string Number() { return bar->TableNumLabel() ? bar->TableNumLabel()->Text().value_or("") : ""; }
+    std::vector<int32_t> BarSkills() {
+        std::vector<int32_t> ids;
+        for (int32_t k = 0; k < Client::DivinePowerSkillShortcut::SlotCount; ++k) {
+            const auto& skill = bar->SkillButton(k)->Cache();
+            ids.push_back(skill ? skill->ID() : 0);
+        }
+        return ids;
+    }
+
+    LordInfoPopupMenu* info = nullptr;
+    Client::DivinePowerSkillShortcut* bar = nullptr;
+};
+
+TEST_F(EquippedSkillsTest, TheBarPagesThroughThreeTablesWithItsArrowsGreyAtTheEnds) {
+    ASSERT_EQ(Client::DivinePowerSkillShortcut::MaxTableCount(), 3);
+    Powers().LearnSkill(FirstSkill);
+    ASSERT_TRUE(Powers().EquipSkill(1, 2, FirstSkill));
+    bar->Refresh();
+    EXPECT_EQ(bar->TableIndex, 0);
+    EXPECT_EQ(Number(), "1");
+    EXPECT_TRUE(bar->DownButton()->IsGrayScaled());
+    EXPECT_FALSE(bar->UpButton()->IsGrayScaled());
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, 0, 0, 0})) << "a table never equipped";
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(Number(), "2");
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, 0, FirstSkill, 0}));
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(Number(), "3");
+    EXPECT_TRUE(bar->UpButton()->IsGrayScaled());
+    EXPECT_FALSE(bar->DownButton()->IsGrayScaled());
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(bar->TableIndex, 2) << "clamped at the last table";
+    bar->Down();
+    bar->Down();
+    bar->Down();
+    EXPECT_EQ(bar->TableIndex, 0);
+}
+
+TEST_F(EquippedSkillsTest, ASlotShowsTheCoolDownAndChargesUntilTheyRunOut) {
+    // The sample skill's table cool-down is 3600 s.
+    Powers().LearnSkill(FirstSkill);
+    ASSERT_TRUE(Powers().EquipSkill(0, 0, FirstSkill));
+    Powers().UseSkill(FirstSkill, 2, 3600);
+    Advance(2880);
+    bar->Refresh();
+    Frame();
+    Client::DivinePowerSkillButton* slot = bar->SkillButton(0);
+    ASSERT_TRUE(slot->CoolingGaugeShown());
+    EXPECT_NEAR(slot->CoolingFill(), 0.2f, 0.01f);
+    EXPECT_EQ(slot->CoolingTimeLabel()->Text().value_or(""), "00:12:00");
+    ASSERT_TRUE(slot->SkillCountPanel()->activeSelf());
+    EXPECT_EQ(slot->SkillCountLabel()->Text().value_or(""), "2");
+    EXPECT_FALSE(slot->IconImage()->IsGrayScaled());
+    Advance(721);
+    Frame();
+    EXPECT_FALSE(slot->CoolingGaugeShown());
+    EXPECT_FALSE(slot->CoolingTimePanel()->activeSelf());
+    EXPECT_FALSE(slot->SkillCountPanel()->activeSelf());
+    // A reset keeps the skill on the bar, greyed.
+    Powers().Reset();
+    bar->Refresh();
+    Frame();
+    EXPECT_EQ(BarSkills()[0], FirstSkill);
+    EXPECT_TRUE(slot->IconImage()->IsGrayScaled());
+}
+
+TEST_F(EquippedSkillsTest, TheEquipPopupPreselectsTheSlotsSkillAndSendsThePick) {
+    // Nothing learned: a toast, no popup.
+    info->OpenEquipPopup(0);
+    Client::UIDivinePowerEquipSkillListPopup* popup = info->EquipPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup));
+    ASSERT_EQ(Presented().toasts.size(), 1u);
+    EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoUpgradeDivinePower);
+
+    Powers().LearnSkill(FirstSkill);
+    Powers().LearnSkill(SecondSkill);
+    ASSERT_TRUE(Powers().EquipSkill(0, 1, SecondSkill));
+    bar->Refresh();
+    TapIn(info, "Group_Bottom/Skill_Bar/Skill2");
+    ASSERT_TRUE(Active(popup));
+    EXPECT_EQ(popup->SlotIndex, 1);
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    ASSERT_TRUE(popup->SelectedSkill());
+    EXPECT_EQ(popup->SelectedSkill()->ID(), SecondSkill);
+    EXPECT_FALSE(popup->Rows()[0]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_TRUE(popup->Rows()[1]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_EQ(popup->Desc().nameLabel->Text().value_or(""),
+              Model::DivinePower::GetSkill(SecondSkill)->Name());
+    // Another row: the first mark goes.
+    popup->Rows()[0]->SkillButton()->UIButton()->OnClick();
+    Frame();
+    EXPECT_EQ(popup->SelectedSkill()->ID(), FirstSkill);
+    EXPECT_TRUE(popup->Rows()[0]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_FALSE(popup->Rows()[1]->SkillButton()->SelectedTag()->activeSelf());
+
+    int picked = 0;
+    popup->OnPicked.Add([&](void*, EventArgs<int32_t>&) { ++picked; });
+    Requests().Clear();
+    TapIn(popup, "Panel/02_btn");
+    auto sent = Requests().To(Routes::DivinePower::EquipSkill);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int32_t>(0), 0);
+    EXPECT_EQ(sent[0].Arg<int32_t>(1), 1);
+    EXPECT_EQ(sent[0].Arg<int32_t>(2), FirstSkill);
+    Requests().Reply(Requests().Last(), std::any(false));
+    Frame();
+    EXPECT_TRUE(Active(popup)) << "a refused pick keeps the popup";
+    EXPECT_EQ(picked, 0);
+    TapIn(popup, "Panel/02_btn");
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(picked, 1);
+    EXPECT_FALSE(Active(popup));
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, FirstSkill, 0, 0})) << "the bar shows the new pick";
+
+    // An empty slot: nothing chosen, the pick sends nothing.
+    info->OpenEquipPopup(3);
+    ASSERT_TRUE(Active(popup));
+    EXPECT_FALSE(popup->SelectedSkill());
+    EXPECT_EQ(popup->Desc().nameLabel->Text().value_or(""), "");
+    Requests().Clear();
+    popup->OnClickPick();
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(EquippedSkillsTest, TheHubOpensTheUsePopupForTheHudsSlot) {
+    AddSampleTemplate(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+    LordUIBind* hub = LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(hub, nullptr);
+    hub->OpenDivinePowerUsePopup(0, nullptr);
+    ASSERT_NE(hub->LearnSkillPopup(), nullptr);
+    EXPECT_FALSE(Active(hub->LearnSkillPopup())) << "an id that is no skill opens nothing";
+    hub->OpenDivinePowerUsePopup(FirstSkill, nullptr);
+    ASSERT_NE(hub->LearnSkillPopup(), nullptr);
+    EXPECT_TRUE(Active(hub->LearnSkillPopup()));
+    EXPECT_EQ(hub->LearnSkillPopup()->Trait(), Client::UIDivinePowerLearnSkillPopup::ButtonTrait::Use);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
