@@ -427,3 +427,129 @@ TEST_F(EquippedSkillsTest, TheHubOpensTheUsePopupForTheHudsSlot) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "data/DivinePowerSubSkill.h"
+#include "ui/effects/StringColor.h"
+#include "ui/effects/UITextExtension.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The sample Development skill's first-tier sub-skill (5 levels) and its second tier (after five points).
+constexpr int32_t FirstSub = 4010111;
+
+class SubSkillPopupTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UIDivinePowerLearnSubSkillPopup::AssetPath);
+        AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+        popup =
+            Open<Client::UIDivinePowerLearnSubSkillPopup>(Client::UIDivinePowerLearnSubSkillPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+        Powers().AddPoint(-Powers().RemainPoint());
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    void Show(int32_t sub) {
+        answers.clear();
+        popup->Open(Model::DivinePower::GetSubSkill(sub),
+                    [this](bool accepted) { answers.push_back(accepted); });
+        Frame();
+    }
+    static std::string Painted(const char* text, bool enough) {
+        return Client::UITextExtension::AsPaintedString(text, enough ? Client::StringColor::Beige
+                                                                     : Client::StringColor::Red);
+    }
+    bool NextShown() { return popup->Next().root && popup->Next().root->activeSelf(); }
+
+    Client::UIDivinePowerLearnSubSkillPopup* popup = nullptr;
+    std::vector<bool> answers;
+};
+
+TEST_F(SubSkillPopupTest, LevelsShowTheirPointsTitleAbilitiesAndPrerequisite) {
+    const auto sub = Model::DivinePower::GetSubSkill(FirstSub);
+    const std::string name = sub->Name();
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "0/5");
+    EXPECT_EQ(popup->Title(), name) << "no level before the first";
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(popup->MaxLevelButton()->gameObject()->activeSelf());
+    ASSERT_TRUE(popup->PrerequisiteRoot()->activeSelf());
+    ASSERT_NE(popup->Prerequisite(), nullptr);
+    EXPECT_EQ(popup->Prerequisite()->Level(), Painted("0/1", false)) << "the parent skill is not learned";
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoConditionDivinePower);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    Powers().LearnSkill(FirstSkill);
+    Powers().LearnSubSkill(FirstSub);
+    Powers().EnhanceSubSkill(FirstSub, 1);
+    ASSERT_EQ(Powers().GetUsedSubSkillPoint(FirstSub), 2);
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "2/5");
+    EXPECT_EQ(popup->Title(), "Lv.2 " + name);
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(popup->Prerequisite()->Level(), Painted("1/1", true));
+
+    Powers().EnhanceSubSkill(FirstSub, 3);
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "5/5");
+    EXPECT_FALSE(NextShown());
+    EXPECT_FALSE(popup->MaxLevelButton()->gameObject()->activeSelf());
+    popup->OnClickedLearnButton();
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "at the maximum the button closes";
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(SubSkillPopupTest, OneLevelKeepsThePopupOpenUntilTheLastAndNoPointSendsNothing) {
+    Powers().LearnSkill(FirstSkill);
+    Show(FirstSub);
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoPointDivinePower);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    Powers().AddPoint(10);
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(Requests().To(Routes::DivinePower::LearnSubSkill).size(), 1u);
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "one level of five: still open";
+    EXPECT_EQ(popup->Point(), "1/5");
+
+    Powers().EnhanceSubSkill(FirstSub, 3);
+    Show(FirstSub);
+    Requests().Clear();
+    popup->OnClickedLearnButton();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(Powers().GetUsedSubSkillPoint(FirstSub), 5);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the last level closes it";
+
+    // The max-level button sends and closes at once.
+    Show(4010112);
+    Requests().Clear();
+    popup->OnClickedMaxLevelButton();
+    EXPECT_EQ(Requests().To(Routes::DivinePower::MaxLevelSubSkill).size(), 1u);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill) {
+    AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    const auto subs = Model::DivinePower::GetSubSkillList(FirstSkill);
+    ASSERT_EQ(popup->ModifierItems().size(), 1 + subs.size());
+    for (auto* row : popup->ModifierItems())
+        EXPECT_FALSE(row->Name().empty());
+    // Made anew at each binding.
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    EXPECT_EQ(popup->ModifierItems().size(), 1 + subs.size());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
