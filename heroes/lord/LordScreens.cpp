@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/DivinePowerSkillTree.h"
 #include "heroes/lord/LordSettingScreens.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScreenFactories.h"
@@ -265,9 +266,20 @@ void LordUIBind::RequestUI() {
     if (LordInfoPopupMenu* screen = LordInfoPopup()) screen->OpenPopupMenu();
 }
 
+UIDivinePowerPopup* LordUIBind::SkillTree() {
+    if (skillTree.Get() == nullptr)
+        skillTree = LoadScreen<UIDivinePowerPopup>(UIDivinePowerPopup::AssetPath, uiRoot);
+    return skillTree.Get();
+}
+
 void LordUIBind::OpenDivinePowerPopup(std::function<void()> onClose) {
-    // No skill tree screen yet: closing it at once hands back to the caller.
-    if (onClose) onClose();
+    UIDivinePowerPopup* screen = SkillTree();
+    if (screen == nullptr) {
+        if (onClose) onClose();
+        return;
+    }
+    screen->OpenPopupMenu();
+    screen->OnClosedAction = std::move(onClose);
 }
 
 UIDivinePowerLearnSkillPopup* LordUIBind::LearnSkillPopup() {

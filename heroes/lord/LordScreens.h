@@ -26,6 +26,7 @@ class Slider;
 class DivinePowerSkillShortcut;
 class UIDivinePowerEquipSkillListPopup;
 class UIDivinePowerLearnSkillPopup;
+class UIDivinePowerPopup;
 
 class LordInfoPopupMenu : public FullPopupBase {
 public:
@@ -82,7 +83,7 @@ public:
     static LordUIBind* Load(Motor::Transform* uiRoot);
 
     void RequestUI() override;
-    // The skill tree comes with its own screen; until then the request only runs nothing.
+    // Opens the skill tree; `onClose` runs each time it closes.
     void OpenDivinePowerPopup(std::function<void()> onClose) override;
     void
     OpenDivinePowerUsePopup(std::int32_t skillId,
@@ -96,6 +97,7 @@ public:
     LordSystemPopup* LordSystem();
     LordNoticePopup* LordNotice();
     UIDivinePowerLearnSkillPopup* LearnSkillPopup();
+    UIDivinePowerPopup* SkillTree();
 
 private:
     Motor::Transform* uiRoot = nullptr;
@@ -104,6 +106,7 @@ private:
     UICache<LordSystemPopup> system;
     UICache<LordNoticePopup> notice;
     UICache<UIDivinePowerLearnSkillPopup> learnSkill;
+    UICache<UIDivinePowerPopup> skillTree;
 };
 
 // Registers the hub's factory for the HUD's "LordUIBind" slot.

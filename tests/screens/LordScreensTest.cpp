@@ -553,3 +553,124 @@ TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "heroes/lord/DivinePowerSkillTree.h"
+#include "model/user/UserInventoryComponent.h"
+#include "ui/controls/Image.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class SkillTreeTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        using namespace Client;
+        for (const char* path :
+             {UIDivinePowerPopup::AssetPath, DivinePowerTabListItem::AssetPath,
+              DivinePowerSkillListItem::AssetPath, DivinePowerSkillIcon::AssetPath,
+              DivinePowerTierListItem::AssetPath, DivinePowerSubSkillIcon::AssetPath,
+              UIDivinePowerLearnSkillPopup::AssetPath, UIDivinePowerLearnSubSkillPopup::AssetPath,
+              DivinePowerSkillModifierItem::AssetPath})
+            AddSampleTemplate(path);
+        Powers().AddPoint(-Powers().RemainPoint() + 3);
+        hub = LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+        ASSERT_NE(hub, nullptr);
+        hub->OpenDivinePowerPopup([this] { ++closes; });
+        tree = hub->SkillTree();
+        ASSERT_TRUE(Active(tree));
+        Frame();
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    Client::DivinePowerSkillIcon* SkillIcon(std::size_t row) { return tree->Skills().at(row)->Icon(); }
+    void SetGold(int32_t gold) {
+        auto& inventory = User().Inventory();
+        inventory.PayGold(inventory.Gold(), true, false);
+        inventory.DepositGold(gold, 0);
+    }
+
+    LordUIBind* hub = nullptr;
+    Client::UIDivinePowerPopup* tree = nullptr;
+    int closes = 0;
+};
+
+TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
+    ASSERT_EQ(tree->Tabs().size(), 3u);
+    EXPECT_TRUE(tree->Tabs()[0]->Selected()) << "Development first";
+    ASSERT_EQ(tree->Skills().size(), 2u);
+    // The first skill: two tiers, the first with two sub-skills (third slot hidden), the second with one.
+    const auto& tiers = tree->Skills()[0]->Tiers();
+    ASSERT_EQ(tiers.size(), 2u);
+    EXPECT_TRUE(tiers[0]->Slot(0)->activeSelf());
+    EXPECT_TRUE(tiers[0]->Slot(1)->activeSelf());
+    EXPECT_FALSE(tiers[0]->Slot(2)->activeSelf());
+    EXPECT_FALSE(tiers[1]->Slot(1)->activeSelf());
+    EXPECT_EQ(SkillIcon(0)->Point(), "0/1");
+    EXPECT_FALSE(SkillIcon(0)->IconImage()->IsGrayScaled()) << "learnable";
+    EXPECT_TRUE(SkillIcon(1)->IconImage()->IsGrayScaled()) << "its prerequisite is not met";
+    Client::DivinePowerSubSkillIcon* sub = tiers[0]->Icon(0);
+    EXPECT_EQ(sub->Point(), "0/5");
+    EXPECT_TRUE(sub->IconImage()->IsGrayScaled()) << "the skill is not learned";
+    EXPECT_NE(tree->RemainPointText().find('3'), std::string::npos);
+    EXPECT_EQ(tree->ResetPriceText(), "200");
+
+    // Learning the skill through its popup refreshes the whole screen.
+    SkillIcon(0)->OnClick();
+    ASSERT_TRUE(Active(tree->LearnSkillPopup()));
+    tree->LearnSkillPopup()->OnClickButton();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(SkillIcon(0)->Point(), "1/1");
+    EXPECT_EQ(tree->Tabs()[0]->Point(), "1");
+    EXPECT_NE(tree->RemainPointText().find('2'), std::string::npos);
+    EXPECT_FALSE(sub->IconImage()->IsGrayScaled()) << "learnable now";
+
+    // Two levels of the sub-skill through its popup.
+    Powers().LearnSubSkill(FirstSub);
+    Powers().EnhanceSubSkill(FirstSub, 1);
+    tree->StatusChangedHandler();
+    EXPECT_EQ(sub->Point(), "2/5");
+
+    tree->ClosePopupMenu();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
+    // No point spent: the grey button does nothing, even with gold.
+    SetGold(1000);
+    tree->OnClickedResetButton();
+    EXPECT_TRUE(shown.popups.empty());
+    EXPECT_TRUE(shown.toasts.empty());
+
+    Powers().LearnSkill(FirstSkill);
+    tree->StatusChangedHandler();
+    SetGold(199);
+    tree->OnClickedResetButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoResource);
+    EXPECT_TRUE(shown.popups.empty());
+
+    SetGold(1000);
+    tree->OnClickedResetButton();
+    ASSERT_EQ(shown.popups, std::vector<std::string>{"ResetDivinePower"});
+    Requests().Clear();
+    shown.popupOks[0]();
+    ASSERT_EQ(Requests().To(Routes::DivinePower::ResetAll).size(), 1u);
+    EXPECT_EQ(User().Inventory().Gold(), 1000) << "nothing paid before the answer";
+    Requests().Reply(Requests().Last(), std::any(false));
+    Frame();
+    EXPECT_EQ(User().Inventory().Gold(), 1000) << "a refused reset costs nothing";
+    EXPECT_TRUE(Powers().Skills().ContainsKey(FirstSkill));
+
+    shown.popupOks[0]();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(User().Inventory().Gold(), 800);
+    EXPECT_FALSE(Powers().Skills().ContainsKey(FirstSkill));
+    EXPECT_EQ(SkillIcon(0)->Point(), "0/1") << "the screen refreshes";
+    EXPECT_TRUE(tree->ResetButton()->IsGrayScaled());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
