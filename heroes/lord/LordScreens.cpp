@@ -17,6 +17,7 @@
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/DivinePowerSkillTree.h"
 #include "heroes/lord/LordSettingScreens.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
@@ -309,6 +310,7 @@ void LordUIBind::RequestNoticePopup() {
 }
 
 void RegisterLordScreens(HudScreenFactories& factories) {
+    RegisterLordStatusPopups(factories);
     if (!factories.Has("UIDivinePowerLearnSkillPopup"))
         factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
     if (factories.Has("LordUIBind")) return;

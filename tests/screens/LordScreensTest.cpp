@@ -674,3 +674,122 @@ TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "data/TextKey.h"
+#include "heroes/lord/LordStatusPopups.h"
+#include "hud/widgets/CommonIcon.h"
+#include "model/user/UserStatusComponent.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class LordHealthTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::LordHealthPopup::AssetPath);
+        popup = UI().LoadPopupUI<Client::LordHealthPopup>(Client::LordHealthPopup::AssetPath,
+                                                          CurrentScene().PopupLayer()->transform(), true);
+        ASSERT_NE(popup, nullptr);
+        User().Status().UpdateValue(Model::ModifierTrait::MaxDurabilityValue, 1, 1000);
+        max = General().MaxHP();
+        ASSERT_GT(max, 200) << "the sample lord has health to lose";
+        General().SetBleedingEndTime(User().Now());
+    }
+    Model::UserComponents::UserGeneralComponent& General() { return User().General(); }
+    void SetHP(int32_t hp) {
+        General().SetLastUpdatedHP(hp);
+        General().SetHPUpdateTime(User().Now());
+    }
+    Client::LordHealthPopup* popup = nullptr;
+    int32_t max = 0;
+};
+
+TEST_F(LordHealthTest, TheThreeStatesOfferTheirOneButton) {
+    using State = Client::LordHealthPopup::State;
+    SetHP(max);
+    popup->OpenPopupMenu();
+    EXPECT_EQ(popup->CurrentState(), State::Full);
+    EXPECT_TRUE(popup->RecoveryButton()->IsGrayScaled());
+    EXPECT_TRUE(popup->BleedingButton()->IsGrayScaled());
+    EXPECT_EQ(popup->RecoveryText(), TextKey::Get("UIBtnTextRecoveryLordDesc3"));
+    EXPECT_NE(popup->HealthText().find("1000/1000"), std::string::npos) << popup->HealthText();
+    popup->OnRecoveryClick();
+    popup->OnBleedingClick();
+    EXPECT_TRUE(shown.popups.empty()) << "greyed buttons do nothing";
+
+    // Bleeding below the maximum: only stitching is offered.
+    SetHP(max - 150);
+    General().SetBleedingEndTime(User().Now().AddSeconds(120));
+    popup->UpdateLayout();
+    EXPECT_EQ(popup->CurrentState(), State::Bleeding);
+    EXPECT_TRUE(popup->RecoveryButton()->IsGrayScaled());
+    EXPECT_FALSE(popup->BleedingButton()->IsGrayScaled());
+    Frame();
+    EXPECT_EQ(popup->BleedingText(), "00:02:00");
+    // The bleeding ends while the popup is open: the panels switch, the popup stays.
+    Advance(121);
+    Frame();
+    EXPECT_NE(popup->CurrentState(), State::Bleeding);
+    EXPECT_TRUE(Active(popup));
+    EXPECT_TRUE(popup->BleedingButton()->IsGrayScaled());
+}
+
+TEST_F(LordHealthTest, InstantRecoveryPaysAndNeverPassesTheMaximum) {
+    User().Inventory().DepositGold(1000, 0);
+    const int32_t gold = User().Inventory().Gold();
+    SetHP(max - 30);
+    popup->OpenPopupMenu();
+    ASSERT_EQ(popup->CurrentState(), Client::LordHealthPopup::State::Recovering);
+    popup->OnRecoveryClick();
+    ASSERT_EQ(shown.popups, std::vector<std::string>{"PopupRecoveryLord"});
+    Requests().Clear();
+    shown.popupOks[0]();
+    EXPECT_EQ(General().CurrentHP(), max) << "100 more, capped";
+    EXPECT_EQ(User().Inventory().Gold(), gold - 200);
+    EXPECT_EQ(Requests().To(Routes::Lord::RecoverHP).size(), 1u);
+    EXPECT_EQ(popup->CurrentState(), Client::LordHealthPopup::State::Full);
+}
+
+class LordLevelUpTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UILordLevelUpPopup::AssetPath);
+        AddSampleTemplate(Client::CommonIcon::Asset160Path);
+        popup = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+    }
+    Client::UILordLevelUpPopup* popup = nullptr;
+};
+
+TEST_F(LordLevelUpTest, TheRewardsOfTheLastBindingAndTheSkillTreeLink) {
+    User().General().SetLevel(1234);
+    User().DivinePower().AddPoint(-User().DivinePower().RemainPoint());
+    popup->Bind({{1700001, 2}, {1700002, 5}});
+    EXPECT_EQ(popup->LevelText(), "1,234");
+    EXPECT_EQ(popup->PointText(), "0");
+    EXPECT_EQ(popup->Cells().size(), 2u);
+    popup->Bind({{1700003, 1}});
+    ASSERT_EQ(popup->RewardItemList.size(), 1u);
+    EXPECT_EQ(popup->RewardItemList[0]->ItemID, 1700003);
+    EXPECT_EQ(popup->Cells().size(), 1u);
+    popup->Bind({});
+    EXPECT_TRUE(popup->Cells().empty());
+
+    // The link closes the popup first, then runs the handler.
+    bool openWhenAsked = true;
+    int asked = 0;
+    popup->SetRequestDivinePowerUIHandler([&](void*, EventArgs<>&) {
+        ++asked;
+        openWhenAsked = popup->gameObject()->activeSelf();
+    });
+    popup->DivinePowerButton()->OnClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(openWhenAsked);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
