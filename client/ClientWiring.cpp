@@ -17,6 +17,7 @@
 #include "app/startup/WebRequest.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/Canvas.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/lord/LordScreens.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "heroes/hall/HeroScreens.h"
 #include "hud/HudScene.h"
@@ -394,6 +396,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     // The city's lord figure wears the model the player chose on this device.
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
+    // The lord's health popup, opened from a city building, hides the building camera when it closes.
+    LordHealthPopup::HideBuildingCamera() = [] { BuildingCamera::Hide(); };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -449,6 +453,7 @@ void ClientWiring::Uninstall() {
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
+    LordHealthPopup::HideBuildingCamera() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

@@ -793,3 +793,50 @@ TEST_F(LordLevelUpTest, TheRewardsOfTheLastBindingAndTheSkillTreeLink) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "data/Talent.h"
+#include "heroes/lord/TalentFactors.h"
+#include "model/user/UserTalentComponent.h"
+#include "tests/support/TalentFixtures.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST(TalentProgress, RoundsTheShareToWholePercentHalvesToEven) {
+    struct Case {
+        int32_t achieved, max, percent;
+    };
+    for (const Case& c : {Case{10, 40, 25}, Case{1, 8, 12}, Case{3, 8, 38}, Case{0, 0, 0}, Case{13, 13, 100}})
+        EXPECT_EQ(Client::TalentCategoryFactor::ProgressPercentage(c.achieved, c.max), c.percent)
+            << c.achieved << " of " << c.max;
+}
+
+TEST_F(LordScreensTest, TalentViewDataReadsThePlayersLevelsLive) {
+    Client::CategorizedTalentFactor categories;
+    ASSERT_GE(categories.Count(), 1);
+    const auto& war = categories[0];
+    EXPECT_EQ(war.Trait(), Model::TalentCategoryTrait::War);
+    ASSERT_EQ(war.TierFactors().size(), 2u);
+    EXPECT_EQ(war.TierFactors()[1].RequiredPoint(), 5);
+    EXPECT_EQ(war.MaxPoint(), 13);
+    EXPECT_EQ(war.AchievedPoint(), 0);
+    User().Talent().AddTalent(100101, 3);
+    User().Talent().AddTalent(100102, 1);
+    EXPECT_EQ(war.AchievedPoint(), 4) << "no rebuild needed";
+    EXPECT_EQ(war.ProgressPercentage(), 31);
+    const auto& first = war.TierFactors()[0].TalentFactors()[0];
+    EXPECT_EQ(first.Level(), 3);
+    EXPECT_FALSE(first.IsLevelMaximum());
+
+    // The "as many as possible" learn: seven levels to go and three points learn three.
+    auto row = TalentRow(100199, Model::ModifierTrait::None, 1, false);
+    row->talentMaxPoint = 9;
+    User().Talent().AddTalent(100199, 2);
+    Client::TalentFactor factor(row);
+    EXPECT_EQ(factor.MaxLearnableLevels(3), 3);
+    EXPECT_EQ(factor.MaxLearnableLevels(10), 7);
+    EXPECT_EQ(factor.NextModifierValue(), 3);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
