@@ -67,7 +67,9 @@ public:
 TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_GE(LoadAll(), 10);
     Store()->PrepareSpriteAtlases();
-    EXPECT_EQ(Store()->SpriteAtlases().size(), 8u); // UI_Alliance, UI_City4, UI_Frame, UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Tavern
+    EXPECT_EQ(
+        Store()->SpriteAtlases().size(),
+        9u); // UI_Alliance, UI_City4, UI_DivinePower, UI_Frame, UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Tavern
     for (auto type :
          {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
         EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
