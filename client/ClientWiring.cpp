@@ -18,6 +18,7 @@
 #include "battle/BattleReplayScene.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
+#include "city/buildings/BuildingCamera.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -44,6 +45,7 @@
 #include "heroes/forge/UIForgeHub.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
+#include "heroes/lord/LordStatusPopups.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
@@ -455,6 +457,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         if (CityQueueManager::Verify())
             CityQueueManager::Instance()->SupportQueueAll(queueIDs, seconds, name);
     };
+    // The lord's health popup, opened from a city building, hides the building camera when it closes.
+    LordHealthPopup::HideBuildingCamera() = [] { BuildingCamera::Hide(); };
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
@@ -516,6 +520,7 @@ void ClientWiring::Uninstall() {
     WorldScene::DeveloperMarchKey() = false;
     MarchHeroPicking::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
+    LordHealthPopup::HideBuildingCamera() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

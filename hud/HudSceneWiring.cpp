@@ -66,6 +66,11 @@ void HudScene::BindHUDHooks(UIBaseHUD& hud) {
     // The HUD's alarm icon and prison button open this scene's watchtower and bail-request popups.
     hud.OpenWatchTowerPopup = [this] { OpenPopupMenu(WatchtowerInfoPopup); };
     hud.OpenRequestBailPopup = [this] { OpenRequestBailPopup(); };
+    // A tap on a slot of the divine-power shortcut opens the lord screens' use popup of its skill.
+    hud.OpenDivinePowerUsePopup = [this](std::int32_t skillId, UIBaseHUD::DivinePowerUseDone done) {
+        if (auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI))
+            lord->OpenDivinePowerUsePopup(skillId, std::move(done));
+    };
 }
 
 void HudScene::HudSetVipAction() {

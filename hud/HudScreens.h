@@ -22,6 +22,7 @@ class Component;
 namespace Tarnwick::Skarvo::Model {
 class CityBuff;
 class Dialogue;
+class Reward;
 } // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
@@ -43,6 +44,10 @@ public:
     virtual ~ILordUIBind() = default;
     virtual void RequestUI() = 0;
     virtual void OpenDivinePowerPopup(std::function<void()> onClose) = 0;
+    // The use popup of a skill from the HUD's shortcut bar; `done` gets the server's answer of a use.
+    virtual void
+    OpenDivinePowerUsePopup(std::int32_t /*skillId*/,
+                            std::function<void(bool, std::shared_ptr<const Model::Reward>)> /*done*/) {}
 };
 
 class IForgeUIBind {

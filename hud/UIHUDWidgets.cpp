@@ -83,9 +83,4 @@ void UIHUDChatChannel::Select(Model::Chatting::ChatChannelTrait channel, bool ha
     Changed(this, args);
 }
 
-void DivinePowerSkillShortcut::SetTableNumLabel(Label* label) {
-    tableNum = label;
-    if (label != nullptr) label->SetLabel(std::to_string(TableIndex + 1));
-}
-
 } // namespace Tarnwick::Skarvo::Client

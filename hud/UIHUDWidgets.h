@@ -12,6 +12,7 @@
 #include "core/EventHandler.h"
 #include "data/Resource.h"
 #include "data/ResourceType.h"
+#include "hud/DivinePowerSkillShortcut.h"
 #include "model/records/ChatMessage.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -92,23 +93,6 @@ class UIHUDThroneManager : public Button {
 public:
     UIHUDThroneManager() = default;
     UIHUDThroneManager(const UIHUDThroneManager& other) : Button(other) {}
-};
-
-// The lord's skill bar: the skill table shown and its slots. Its skill buttons come with the divine-power
-// screens; here it raises `ClickedSkillButton` with a slot index and shows the table number.
-class DivinePowerSkillShortcut : public UIMonoObject {
-public:
-    DivinePowerSkillShortcut() = default;
-    DivinePowerSkillShortcut(const DivinePowerSkillShortcut& other) : UIMonoObject(other) {}
-
-    EventHandler<EventArgs<int32_t>> ClickedSkillButton;
-    int32_t TableIndex = 0;
-    void SetTableNumLabel(Label* label);
-    // Rebinds the skill buttons to the equipped skills (the divine-power screens fill it in).
-    void Refresh() {}
-
-private:
-    UICache<Label> tableNum;
 };
 
 // One skill's use animation under the HUD's skill-animation root, shown for `Duration` seconds.

@@ -8,11 +8,17 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/TimeSpan.h"
+#include "data/DivinePower.h"
+#include "data/DivinePowerSkill.h"
 #include "data/TextKey.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/DivinePowerSkillTree.h"
 #include "heroes/lord/LordSettingScreens.h"
+#include "heroes/lord/LordStatusPopups.h"
+#include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
 #include "model/alliance/Alliance.h"
@@ -76,6 +82,15 @@ void LordInfoPopupMenu::Awake() {
             divinePowerPointPanel = count->gameObject();
             divinePowerPointLabel = FindLabel("Text", count);
         }
+        // The equipped skills: a tap on a slot opens the equip popup for it.
+        if (Motor::Transform* bar = FindChild("Skill_Bar", bottom)) {
+            DivinePowerSkillShortcut* shortcut =
+                bar->gameObject()->GetOrAddComponent<DivinePowerSkillShortcut>();
+            shortcut->Awake();
+            skillShortcut = shortcut;
+            Subscribe(shortcut->ClickedSkillButton,
+                      [this](void*, EventArgs<int32_t>& args) { OpenEquipPopup(args.Value()); });
+        }
     }
     if (Motor::Transform* profile = FindChild("Group_Button/Load_Lv_Name")) {
         levelLabel = FindLabel("Load_Lv", profile);
@@ -89,6 +104,26 @@ void LordInfoPopupMenu::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
     UpdateLayout();
     StartStaminaLoop();
+    if (DivinePowerSkillShortcut* shortcut = skillShortcut.Get()) shortcut->Refresh();
+}
+
+UIDivinePowerEquipSkillListPopup* LordInfoPopupMenu::EquipPopup() {
+    if (equipPopup.Get() == nullptr) {
+        UIDivinePowerEquipSkillListPopup* made = LoadScreen<UIDivinePowerEquipSkillListPopup>(
+            UIDivinePowerEquipSkillListPopup::AssetPath, transform()->parent());
+        equipPopup = made;
+        if (made != nullptr)
+            Subscribe(made->OnPicked, [this](void*, EventArgs<int32_t>&) {
+                if (DivinePowerSkillShortcut* shortcut = skillShortcut.Get()) shortcut->Refresh();
+            });
+    }
+    return equipPopup.Get();
+}
+
+void LordInfoPopupMenu::OpenEquipPopup(int32_t slotIndex) {
+    DivinePowerSkillShortcut* shortcut = skillShortcut.Get();
+    if (shortcut == nullptr) return;
+    if (UIDivinePowerEquipSkillListPopup* popup = EquipPopup()) popup->Open(shortcut->TableIndex, slotIndex);
 }
 
 void LordInfoPopupMenu::UpdateLayout() {
@@ -232,9 +267,34 @@ void LordUIBind::RequestUI() {
     if (LordInfoPopupMenu* screen = LordInfoPopup()) screen->OpenPopupMenu();
 }
 
+UIDivinePowerPopup* LordUIBind::SkillTree() {
+    if (skillTree.Get() == nullptr)
+        skillTree = LoadScreen<UIDivinePowerPopup>(UIDivinePowerPopup::AssetPath, uiRoot);
+    return skillTree.Get();
+}
+
 void LordUIBind::OpenDivinePowerPopup(std::function<void()> onClose) {
-    // No skill tree screen yet: closing it at once hands back to the caller.
-    if (onClose) onClose();
+    UIDivinePowerPopup* screen = SkillTree();
+    if (screen == nullptr) {
+        if (onClose) onClose();
+        return;
+    }
+    screen->OpenPopupMenu();
+    screen->OnClosedAction = std::move(onClose);
+}
+
+UIDivinePowerLearnSkillPopup* LordUIBind::LearnSkillPopup() {
+    if (learnSkill.Get() == nullptr)
+        learnSkill =
+            LoadScreen<UIDivinePowerLearnSkillPopup>(UIDivinePowerLearnSkillPopup::AssetPath, uiRoot);
+    return learnSkill.Get();
+}
+
+void LordUIBind::OpenDivinePowerUsePopup(
+    std::int32_t skillId, std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) {
+    if (!Model::DivinePower::ExistSkill(skillId)) return;
+    if (UIDivinePowerLearnSkillPopup* popup = LearnSkillPopup())
+        popup->OpenUsePopup(Model::DivinePower::GetSkill(skillId), std::move(done));
 }
 
 void LordUIBind::RequestSettingPopup() {
@@ -250,6 +310,7 @@ void LordUIBind::RequestNoticePopup() {
 }
 
 void RegisterLordScreens(HudScreenFactories& factories) {
+    RegisterLordStatusPopups(factories);
     if (!factories.Has("UIDivinePowerLearnSkillPopup"))
         factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
     if (factories.Has("LordUIBind")) return;

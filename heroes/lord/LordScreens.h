@@ -23,6 +23,10 @@ class LordNoticePopup;
 class LordSettingPopup;
 class LordSystemPopup;
 class Slider;
+class DivinePowerSkillShortcut;
+class UIDivinePowerEquipSkillListPopup;
+class UIDivinePowerLearnSkillPopup;
+class UIDivinePowerPopup;
 
 class LordInfoPopupMenu : public FullPopupBase {
 public:
@@ -39,6 +43,10 @@ public:
     // The countdown to the next stamina point: "mm:ss" of what is left (hours are not shown); empty while
     // stamina needs no recovery.
     std::string StaminaCountdown();
+    // The equipped-skill bar and the equip popup it opens for a slot (made once, beside this screen).
+    DivinePowerSkillShortcut* SkillShortcut() const { return skillShortcut.Get(); }
+    UIDivinePowerEquipSkillListPopup* EquipPopup();
+    void OpenEquipPopup(int32_t slotIndex);
 
     EventHandler<EventArgs<>> OpenSettingPopup;
     EventHandler<EventArgs<std::function<void()>>> OpenDivinePowerPopup;
@@ -58,6 +66,8 @@ private:
     UICache<Label> levelLabel;
     UICache<Label> allianceLabel;
     UICache<Label> accountLabel;
+    UICache<DivinePowerSkillShortcut> skillShortcut;
+    UICache<UIDivinePowerEquipSkillListPopup> equipPopup;
     bool loopStarted = false;
     DateTime nextRecovery;
     float recoverySeconds = 0;
@@ -73,8 +83,11 @@ public:
     static LordUIBind* Load(Motor::Transform* uiRoot);
 
     void RequestUI() override;
-    // The skill tree comes with its own screen; until then the request only runs nothing.
+    // Opens the skill tree; `onClose` runs each time it closes.
     void OpenDivinePowerPopup(std::function<void()> onClose) override;
+    void
+    OpenDivinePowerUsePopup(std::int32_t skillId,
+                            std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) override;
     void RequestSettingPopup();
     void RequestSystemPopup();
     void RequestNoticePopup();
@@ -83,6 +96,8 @@ public:
     LordSettingPopup* LordSetting();
     LordSystemPopup* LordSystem();
     LordNoticePopup* LordNotice();
+    UIDivinePowerLearnSkillPopup* LearnSkillPopup();
+    UIDivinePowerPopup* SkillTree();
 
 private:
     Motor::Transform* uiRoot = nullptr;
@@ -90,6 +105,8 @@ private:
     UICache<LordSettingPopup> setting;
     UICache<LordSystemPopup> system;
     UICache<LordNoticePopup> notice;
+    UICache<UIDivinePowerLearnSkillPopup> learnSkill;
+    UICache<UIDivinePowerPopup> skillTree;
 };
 
 // Registers the hub's factory for the HUD's "LordUIBind" slot.

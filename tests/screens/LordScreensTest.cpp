@@ -258,3 +258,585 @@ TEST_F(DivinePowerSkillPopupTest, LearningSendsTheRequestAndReportsTheAnswer) {
 
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
+
+#include "heroes/lord/DivinePowerEquipPopup.h"
+#include "hud/DivinePowerSkillShortcut.h"
+#include "ui/controls/Label.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The equipped-skill bar of the lord information screen (three sample tables) and its equip popup.
+class EquippedSkillsTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::DivinePowerSkillButton::AssetPath);
+        AddSampleTemplate(Client::UIDivinePowerEquipSkillListPopup::AssetPath);
+        info = UI().LoadPopupUI<LordInfoPopupMenu>(LordInfoPopupMenu::AssetPath,
+                                                   CurrentScene().PopupLayer()->transform(), true);
+        ASSERT_NE(info, nullptr);
+        info->OpenPopupMenu();
+        Frame();
+        bar = info->SkillShortcut();
+        ASSERT_NE(bar, nullptr);
+        for (int32_t k = 0; k < Client::DivinePowerSkillShortcut::SlotCount; ++k)
+            ASSERT_NE(bar->SkillButton(k), nullptr) << k;
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    std::string Number() { return bar->TableNumLabel() ? bar->TableNumLabel()->Text().value_or("") : ""; }
+    std::vector<int32_t> BarSkills() {
+        std::vector<int32_t> ids;
+        for (int32_t k = 0; k < Client::DivinePowerSkillShortcut::SlotCount; ++k) {
+            const auto& skill = bar->SkillButton(k)->Cache();
+            ids.push_back(skill ? skill->ID() : 0);
+        }
+        return ids;
+    }
+
+    LordInfoPopupMenu* info = nullptr;
+    Client::DivinePowerSkillShortcut* bar = nullptr;
+};
+
+TEST_F(EquippedSkillsTest, TheBarPagesThroughThreeTablesWithItsArrowsGreyAtTheEnds) {
+    ASSERT_EQ(Client::DivinePowerSkillShortcut::MaxTableCount(), 3);
+    Powers().LearnSkill(FirstSkill);
+    ASSERT_TRUE(Powers().EquipSkill(1, 2, FirstSkill));
+    bar->Refresh();
+    EXPECT_EQ(bar->TableIndex, 0);
+    EXPECT_EQ(Number(), "1");
+    EXPECT_TRUE(bar->DownButton()->IsGrayScaled());
+    EXPECT_FALSE(bar->UpButton()->IsGrayScaled());
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, 0, 0, 0})) << "a table never equipped";
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(Number(), "2");
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, 0, FirstSkill, 0}));
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(Number(), "3");
+    EXPECT_TRUE(bar->UpButton()->IsGrayScaled());
+    EXPECT_FALSE(bar->DownButton()->IsGrayScaled());
+    TapIn(info, "Group_Bottom/Skill_Bar/GroupArrow/up");
+    EXPECT_EQ(bar->TableIndex, 2) << "clamped at the last table";
+    bar->Down();
+    bar->Down();
+    bar->Down();
+    EXPECT_EQ(bar->TableIndex, 0);
+}
+
+TEST_F(EquippedSkillsTest, ASlotShowsTheCoolDownAndChargesUntilTheyRunOut) {
+    // The sample skill's table cool-down is 3600 s.
+    Powers().LearnSkill(FirstSkill);
+    ASSERT_TRUE(Powers().EquipSkill(0, 0, FirstSkill));
+    Powers().UseSkill(FirstSkill, 2, 3600);
+    Advance(2880);
+    bar->Refresh();
+    Frame();
+    Client::DivinePowerSkillButton* slot = bar->SkillButton(0);
+    ASSERT_TRUE(slot->CoolingGaugeShown());
+    EXPECT_NEAR(slot->CoolingFill(), 0.2f, 0.01f);
+    EXPECT_EQ(slot->CoolingTimeLabel()->Text().value_or(""), "00:12:00");
+    ASSERT_TRUE(slot->SkillCountPanel()->activeSelf());
+    EXPECT_EQ(slot->SkillCountLabel()->Text().value_or(""), "2");
+    EXPECT_FALSE(slot->IconImage()->IsGrayScaled());
+    Advance(721);
+    Frame();
+    EXPECT_FALSE(slot->CoolingGaugeShown());
+    EXPECT_FALSE(slot->CoolingTimePanel()->activeSelf());
+    EXPECT_FALSE(slot->SkillCountPanel()->activeSelf());
+    // A reset keeps the skill on the bar, greyed.
+    Powers().Reset();
+    bar->Refresh();
+    Frame();
+    EXPECT_EQ(BarSkills()[0], FirstSkill);
+    EXPECT_TRUE(slot->IconImage()->IsGrayScaled());
+}
+
+TEST_F(EquippedSkillsTest, TheEquipPopupPreselectsTheSlotsSkillAndSendsThePick) {
+    // Nothing learned: a toast, no popup.
+    info->OpenEquipPopup(0);
+    Client::UIDivinePowerEquipSkillListPopup* popup = info->EquipPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup));
+    ASSERT_EQ(Presented().toasts.size(), 1u);
+    EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoUpgradeDivinePower);
+
+    Powers().LearnSkill(FirstSkill);
+    Powers().LearnSkill(SecondSkill);
+    ASSERT_TRUE(Powers().EquipSkill(0, 1, SecondSkill));
+    bar->Refresh();
+    TapIn(info, "Group_Bottom/Skill_Bar/Skill2");
+    ASSERT_TRUE(Active(popup));
+    EXPECT_EQ(popup->SlotIndex, 1);
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    ASSERT_TRUE(popup->SelectedSkill());
+    EXPECT_EQ(popup->SelectedSkill()->ID(), SecondSkill);
+    EXPECT_FALSE(popup->Rows()[0]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_TRUE(popup->Rows()[1]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_EQ(popup->Desc().nameLabel->Text().value_or(""),
+              Model::DivinePower::GetSkill(SecondSkill)->Name());
+    // Another row: the first mark goes.
+    popup->Rows()[0]->SkillButton()->UIButton()->OnClick();
+    Frame();
+    EXPECT_EQ(popup->SelectedSkill()->ID(), FirstSkill);
+    EXPECT_TRUE(popup->Rows()[0]->SkillButton()->SelectedTag()->activeSelf());
+    EXPECT_FALSE(popup->Rows()[1]->SkillButton()->SelectedTag()->activeSelf());
+
+    int picked = 0;
+    popup->OnPicked.Add([&](void*, EventArgs<int32_t>&) { ++picked; });
+    Requests().Clear();
+    TapIn(popup, "Panel/02_btn");
+    auto sent = Requests().To(Routes::DivinePower::EquipSkill);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int32_t>(0), 0);
+    EXPECT_EQ(sent[0].Arg<int32_t>(1), 1);
+    EXPECT_EQ(sent[0].Arg<int32_t>(2), FirstSkill);
+    Requests().Reply(Requests().Last(), std::any(false));
+    Frame();
+    EXPECT_TRUE(Active(popup)) << "a refused pick keeps the popup";
+    EXPECT_EQ(picked, 0);
+    TapIn(popup, "Panel/02_btn");
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(picked, 1);
+    EXPECT_FALSE(Active(popup));
+    EXPECT_EQ(BarSkills(), (std::vector<int32_t>{0, FirstSkill, 0, 0})) << "the bar shows the new pick";
+
+    // An empty slot: nothing chosen, the pick sends nothing.
+    info->OpenEquipPopup(3);
+    ASSERT_TRUE(Active(popup));
+    EXPECT_FALSE(popup->SelectedSkill());
+    EXPECT_EQ(popup->Desc().nameLabel->Text().value_or(""), "");
+    Requests().Clear();
+    popup->OnClickPick();
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(EquippedSkillsTest, TheHubOpensTheUsePopupForTheHudsSlot) {
+    AddSampleTemplate(Client::UIDivinePowerLearnSkillPopup::AssetPath);
+    LordUIBind* hub = LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(hub, nullptr);
+    hub->OpenDivinePowerUsePopup(0, nullptr);
+    ASSERT_NE(hub->LearnSkillPopup(), nullptr);
+    EXPECT_FALSE(Active(hub->LearnSkillPopup())) << "an id that is no skill opens nothing";
+    hub->OpenDivinePowerUsePopup(FirstSkill, nullptr);
+    ASSERT_NE(hub->LearnSkillPopup(), nullptr);
+    EXPECT_TRUE(Active(hub->LearnSkillPopup()));
+    EXPECT_EQ(hub->LearnSkillPopup()->Trait(), Client::UIDivinePowerLearnSkillPopup::ButtonTrait::Use);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+#include "data/DivinePowerSubSkill.h"
+#include "ui/effects/StringColor.h"
+#include "ui/effects/UITextExtension.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// The sample Development skill's first-tier sub-skill (5 levels) and its second tier (after five points).
+constexpr int32_t FirstSub = 4010111;
+
+class SubSkillPopupTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UIDivinePowerLearnSubSkillPopup::AssetPath);
+        AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+        popup =
+            Open<Client::UIDivinePowerLearnSubSkillPopup>(Client::UIDivinePowerLearnSubSkillPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+        Powers().AddPoint(-Powers().RemainPoint());
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    void Show(int32_t sub) {
+        answers.clear();
+        popup->Open(Model::DivinePower::GetSubSkill(sub),
+                    [this](bool accepted) { answers.push_back(accepted); });
+        Frame();
+    }
+    static std::string Painted(const char* text, bool enough) {
+        return Client::UITextExtension::AsPaintedString(text, enough ? Client::StringColor::Beige
+                                                                     : Client::StringColor::Red);
+    }
+    bool NextShown() { return popup->Next().root && popup->Next().root->activeSelf(); }
+
+    Client::UIDivinePowerLearnSubSkillPopup* popup = nullptr;
+    std::vector<bool> answers;
+};
+
+TEST_F(SubSkillPopupTest, LevelsShowTheirPointsTitleAbilitiesAndPrerequisite) {
+    const auto sub = Model::DivinePower::GetSubSkill(FirstSub);
+    const std::string name = sub->Name();
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "0/5");
+    EXPECT_EQ(popup->Title(), name) << "no level before the first";
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(popup->MaxLevelButton()->gameObject()->activeSelf());
+    ASSERT_TRUE(popup->PrerequisiteRoot()->activeSelf());
+    ASSERT_NE(popup->Prerequisite(), nullptr);
+    EXPECT_EQ(popup->Prerequisite()->Level(), Painted("0/1", false)) << "the parent skill is not learned";
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoConditionDivinePower);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    Powers().LearnSkill(FirstSkill);
+    Powers().LearnSubSkill(FirstSub);
+    Powers().EnhanceSubSkill(FirstSub, 1);
+    ASSERT_EQ(Powers().GetUsedSubSkillPoint(FirstSub), 2);
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "2/5");
+    EXPECT_EQ(popup->Title(), "Lv.2 " + name);
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(popup->Prerequisite()->Level(), Painted("1/1", true));
+
+    Powers().EnhanceSubSkill(FirstSub, 3);
+    Show(FirstSub);
+    EXPECT_EQ(popup->Point(), "5/5");
+    EXPECT_FALSE(NextShown());
+    EXPECT_FALSE(popup->MaxLevelButton()->gameObject()->activeSelf());
+    popup->OnClickedLearnButton();
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "at the maximum the button closes";
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(SubSkillPopupTest, OneLevelKeepsThePopupOpenUntilTheLastAndNoPointSendsNothing) {
+    Powers().LearnSkill(FirstSkill);
+    Show(FirstSub);
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoPointDivinePower);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    Powers().AddPoint(10);
+    popup->OnClickedLearnButton();
+    ASSERT_EQ(Requests().To(Routes::DivinePower::LearnSubSkill).size(), 1u);
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "one level of five: still open";
+    EXPECT_EQ(popup->Point(), "1/5");
+
+    Powers().EnhanceSubSkill(FirstSub, 3);
+    Show(FirstSub);
+    Requests().Clear();
+    popup->OnClickedLearnButton();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(Powers().GetUsedSubSkillPoint(FirstSub), 5);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the last level closes it";
+
+    // The max-level button sends and closes at once.
+    Show(4010112);
+    Requests().Clear();
+    popup->OnClickedMaxLevelButton();
+    EXPECT_EQ(Requests().To(Routes::DivinePower::MaxLevelSubSkill).size(), 1u);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(DivinePowerSkillPopupTest, TheSkillShowsItsOwnAbilityAndOneRowPerSubSkill) {
+    AddSampleTemplate(Client::DivinePowerSkillModifierItem::AssetPath);
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    const auto subs = Model::DivinePower::GetSubSkillList(FirstSkill);
+    ASSERT_EQ(popup->ModifierItems().size(), 1 + subs.size());
+    for (auto* row : popup->ModifierItems())
+        EXPECT_FALSE(row->Name().empty());
+    // Made anew at each binding.
+    popup->OpenLearnPopup(Model::DivinePower::GetSkill(FirstSkill), nullptr);
+    Frame();
+    EXPECT_EQ(popup->ModifierItems().size(), 1 + subs.size());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+#include "heroes/lord/DivinePowerSkillTree.h"
+#include "model/user/UserInventoryComponent.h"
+#include "ui/controls/Image.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class SkillTreeTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        using namespace Client;
+        for (const char* path :
+             {UIDivinePowerPopup::AssetPath, DivinePowerTabListItem::AssetPath,
+              DivinePowerSkillListItem::AssetPath, DivinePowerSkillIcon::AssetPath,
+              DivinePowerTierListItem::AssetPath, DivinePowerSubSkillIcon::AssetPath,
+              UIDivinePowerLearnSkillPopup::AssetPath, UIDivinePowerLearnSubSkillPopup::AssetPath,
+              DivinePowerSkillModifierItem::AssetPath})
+            AddSampleTemplate(path);
+        Powers().AddPoint(-Powers().RemainPoint() + 3);
+        hub = LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+        ASSERT_NE(hub, nullptr);
+        hub->OpenDivinePowerPopup([this] { ++closes; });
+        tree = hub->SkillTree();
+        ASSERT_TRUE(Active(tree));
+        Frame();
+    }
+    Model::UserComponents::UserDivinePowerComponent& Powers() { return User().DivinePower(); }
+    Client::DivinePowerSkillIcon* SkillIcon(std::size_t row) { return tree->Skills().at(row)->Icon(); }
+    void SetGold(int32_t gold) {
+        auto& inventory = User().Inventory();
+        inventory.PayGold(inventory.Gold(), true, false);
+        inventory.DepositGold(gold, 0);
+    }
+
+    LordUIBind* hub = nullptr;
+    Client::UIDivinePowerPopup* tree = nullptr;
+    int closes = 0;
+};
+
+TEST_F(SkillTreeTest, TheTreeShowsThePowersSkillsTiersAndTheirLevels) {
+    ASSERT_EQ(tree->Tabs().size(), 3u);
+    EXPECT_TRUE(tree->Tabs()[0]->Selected()) << "Development first";
+    ASSERT_EQ(tree->Skills().size(), 2u);
+    // The first skill: two tiers, the first with two sub-skills (third slot hidden), the second with one.
+    const auto& tiers = tree->Skills()[0]->Tiers();
+    ASSERT_EQ(tiers.size(), 2u);
+    EXPECT_TRUE(tiers[0]->Slot(0)->activeSelf());
+    EXPECT_TRUE(tiers[0]->Slot(1)->activeSelf());
+    EXPECT_FALSE(tiers[0]->Slot(2)->activeSelf());
+    EXPECT_FALSE(tiers[1]->Slot(1)->activeSelf());
+    EXPECT_EQ(SkillIcon(0)->Point(), "0/1");
+    EXPECT_FALSE(SkillIcon(0)->IconImage()->IsGrayScaled()) << "learnable";
+    EXPECT_TRUE(SkillIcon(1)->IconImage()->IsGrayScaled()) << "its prerequisite is not met";
+    Client::DivinePowerSubSkillIcon* sub = tiers[0]->Icon(0);
+    EXPECT_EQ(sub->Point(), "0/5");
+    EXPECT_TRUE(sub->IconImage()->IsGrayScaled()) << "the skill is not learned";
+    EXPECT_NE(tree->RemainPointText().find('3'), std::string::npos);
+    EXPECT_EQ(tree->ResetPriceText(), "200");
+
+    // Learning the skill through its popup refreshes the whole screen.
+    SkillIcon(0)->OnClick();
+    ASSERT_TRUE(Active(tree->LearnSkillPopup()));
+    tree->LearnSkillPopup()->OnClickButton();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(SkillIcon(0)->Point(), "1/1");
+    EXPECT_EQ(tree->Tabs()[0]->Point(), "1");
+    EXPECT_NE(tree->RemainPointText().find('2'), std::string::npos);
+    EXPECT_FALSE(sub->IconImage()->IsGrayScaled()) << "learnable now";
+
+    // Two levels of the sub-skill through its popup.
+    Powers().LearnSubSkill(FirstSub);
+    Powers().EnhanceSubSkill(FirstSub, 1);
+    tree->StatusChangedHandler();
+    EXPECT_EQ(sub->Point(), "2/5");
+
+    tree->ClosePopupMenu();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SkillTreeTest, TheResetIsPaidOnlyWhenTheServerAcceptsIt) {
+    // No point spent: the grey button does nothing, even with gold.
+    SetGold(1000);
+    tree->OnClickedResetButton();
+    EXPECT_TRUE(shown.popups.empty());
+    EXPECT_TRUE(shown.toasts.empty());
+
+    Powers().LearnSkill(FirstSkill);
+    tree->StatusChangedHandler();
+    SetGold(199);
+    tree->OnClickedResetButton();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::NoResource);
+    EXPECT_TRUE(shown.popups.empty());
+
+    SetGold(1000);
+    tree->OnClickedResetButton();
+    ASSERT_EQ(shown.popups, std::vector<std::string>{"ResetDivinePower"});
+    Requests().Clear();
+    shown.popupOks[0]();
+    ASSERT_EQ(Requests().To(Routes::DivinePower::ResetAll).size(), 1u);
+    EXPECT_EQ(User().Inventory().Gold(), 1000) << "nothing paid before the answer";
+    Requests().Reply(Requests().Last(), std::any(false));
+    Frame();
+    EXPECT_EQ(User().Inventory().Gold(), 1000) << "a refused reset costs nothing";
+    EXPECT_TRUE(Powers().Skills().ContainsKey(FirstSkill));
+
+    shown.popupOks[0]();
+    Requests().Reply(Requests().Last(), std::any(true));
+    Frame();
+    EXPECT_EQ(User().Inventory().Gold(), 800);
+    EXPECT_FALSE(Powers().Skills().ContainsKey(FirstSkill));
+    EXPECT_EQ(SkillIcon(0)->Point(), "0/1") << "the screen refreshes";
+    EXPECT_TRUE(tree->ResetButton()->IsGrayScaled());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+#include "data/TextKey.h"
+#include "heroes/lord/LordStatusPopups.h"
+#include "hud/widgets/CommonIcon.h"
+#include "model/user/UserStatusComponent.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class LordHealthTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::LordHealthPopup::AssetPath);
+        popup = UI().LoadPopupUI<Client::LordHealthPopup>(Client::LordHealthPopup::AssetPath,
+                                                          CurrentScene().PopupLayer()->transform(), true);
+        ASSERT_NE(popup, nullptr);
+        User().Status().UpdateValue(Model::ModifierTrait::MaxDurabilityValue, 1, 1000);
+        max = General().MaxHP();
+        ASSERT_GT(max, 200) << "the sample lord has health to lose";
+        General().SetBleedingEndTime(User().Now());
+    }
+    Model::UserComponents::UserGeneralComponent& General() { return User().General(); }
+    void SetHP(int32_t hp) {
+        General().SetLastUpdatedHP(hp);
+        General().SetHPUpdateTime(User().Now());
+    }
+    Client::LordHealthPopup* popup = nullptr;
+    int32_t max = 0;
+};
+
+TEST_F(LordHealthTest, TheThreeStatesOfferTheirOneButton) {
+    using State = Client::LordHealthPopup::State;
+    SetHP(max);
+    popup->OpenPopupMenu();
+    EXPECT_EQ(popup->CurrentState(), State::Full);
+    EXPECT_TRUE(popup->RecoveryButton()->IsGrayScaled());
+    EXPECT_TRUE(popup->BleedingButton()->IsGrayScaled());
+    EXPECT_EQ(popup->RecoveryText(), TextKey::Get("UIBtnTextRecoveryLordDesc3"));
+    EXPECT_NE(popup->HealthText().find("1000/1000"), std::string::npos) << popup->HealthText();
+    popup->OnRecoveryClick();
+    popup->OnBleedingClick();
+    EXPECT_TRUE(shown.popups.empty()) << "greyed buttons do nothing";
+
+    // Bleeding below the maximum: only stitching is offered.
+    SetHP(max - 150);
+    General().SetBleedingEndTime(User().Now().AddSeconds(120));
+    popup->UpdateLayout();
+    EXPECT_EQ(popup->CurrentState(), State::Bleeding);
+    EXPECT_TRUE(popup->RecoveryButton()->IsGrayScaled());
+    EXPECT_FALSE(popup->BleedingButton()->IsGrayScaled());
+    Frame();
+    EXPECT_EQ(popup->BleedingText(), "00:02:00");
+    // The bleeding ends while the popup is open: the panels switch, the popup stays.
+    Advance(121);
+    Frame();
+    EXPECT_NE(popup->CurrentState(), State::Bleeding);
+    EXPECT_TRUE(Active(popup));
+    EXPECT_TRUE(popup->BleedingButton()->IsGrayScaled());
+}
+
+TEST_F(LordHealthTest, InstantRecoveryPaysAndNeverPassesTheMaximum) {
+    User().Inventory().DepositGold(1000, 0);
+    const int32_t gold = User().Inventory().Gold();
+    SetHP(max - 30);
+    popup->OpenPopupMenu();
+    ASSERT_EQ(popup->CurrentState(), Client::LordHealthPopup::State::Recovering);
+    popup->OnRecoveryClick();
+    ASSERT_EQ(shown.popups, std::vector<std::string>{"PopupRecoveryLord"});
+    Requests().Clear();
+    shown.popupOks[0]();
+    EXPECT_EQ(General().CurrentHP(), max) << "100 more, capped";
+    EXPECT_EQ(User().Inventory().Gold(), gold - 200);
+    EXPECT_EQ(Requests().To(Routes::Lord::RecoverHP).size(), 1u);
+    EXPECT_EQ(popup->CurrentState(), Client::LordHealthPopup::State::Full);
+}
+
+class LordLevelUpTest : public LordScreensTest {
+protected:
+    void SetUp() override {
+        LordScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        AddSampleTemplate(Client::UILordLevelUpPopup::AssetPath);
+        AddSampleTemplate(Client::CommonIcon::Asset160Path);
+        popup = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
+        ASSERT_NE(popup, nullptr);
+    }
+    Client::UILordLevelUpPopup* popup = nullptr;
+};
+
+TEST_F(LordLevelUpTest, TheRewardsOfTheLastBindingAndTheSkillTreeLink) {
+    User().General().SetLevel(1234);
+    User().DivinePower().AddPoint(-User().DivinePower().RemainPoint());
+    popup->Bind({{1700001, 2}, {1700002, 5}});
+    EXPECT_EQ(popup->LevelText(), "1,234");
+    EXPECT_EQ(popup->PointText(), "0");
+    EXPECT_EQ(popup->Cells().size(), 2u);
+    popup->Bind({{1700003, 1}});
+    ASSERT_EQ(popup->RewardItemList.size(), 1u);
+    EXPECT_EQ(popup->RewardItemList[0]->ItemID, 1700003);
+    EXPECT_EQ(popup->Cells().size(), 1u);
+    popup->Bind({});
+    EXPECT_TRUE(popup->Cells().empty());
+
+    // The link closes the popup first, then runs the handler.
+    bool openWhenAsked = true;
+    int asked = 0;
+    popup->SetRequestDivinePowerUIHandler([&](void*, EventArgs<>&) {
+        ++asked;
+        openWhenAsked = popup->gameObject()->activeSelf();
+    });
+    popup->DivinePowerButton()->OnClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(openWhenAsked);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+#include "data/Talent.h"
+#include "heroes/lord/TalentFactors.h"
+#include "model/user/UserTalentComponent.h"
+#include "tests/support/TalentFixtures.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST(TalentProgress, RoundsTheShareToWholePercentHalvesToEven) {
+    struct Case {
+        int32_t achieved, max, percent;
+    };
+    for (const Case& c : {Case{10, 40, 25}, Case{1, 8, 12}, Case{3, 8, 38}, Case{0, 0, 0}, Case{13, 13, 100}})
+        EXPECT_EQ(Client::TalentCategoryFactor::ProgressPercentage(c.achieved, c.max), c.percent)
+            << c.achieved << " of " << c.max;
+}
+
+TEST_F(LordScreensTest, TalentViewDataReadsThePlayersLevelsLive) {
+    Client::CategorizedTalentFactor categories;
+    ASSERT_GE(categories.Count(), 1);
+    const auto& war = categories[0];
+    EXPECT_EQ(war.Trait(), Model::TalentCategoryTrait::War);
+    ASSERT_EQ(war.TierFactors().size(), 2u);
+    EXPECT_EQ(war.TierFactors()[1].RequiredPoint(), 5);
+    EXPECT_EQ(war.MaxPoint(), 13);
+    EXPECT_EQ(war.AchievedPoint(), 0);
+    User().Talent().AddTalent(100101, 3);
+    User().Talent().AddTalent(100102, 1);
+    EXPECT_EQ(war.AchievedPoint(), 4) << "no rebuild needed";
+    EXPECT_EQ(war.ProgressPercentage(), 31);
+    const auto& first = war.TierFactors()[0].TalentFactors()[0];
+    EXPECT_EQ(first.Level(), 3);
+    EXPECT_FALSE(first.IsLevelMaximum());
+
+    // The "as many as possible" learn: seven levels to go and three points learn three.
+    auto row = TalentRow(100199, Model::ModifierTrait::None, 1, false);
+    row->talentMaxPoint = 9;
+    User().Talent().AddTalent(100199, 2);
+    Client::TalentFactor factor(row);
+    EXPECT_EQ(factor.MaxLearnableLevels(3), 3);
+    EXPECT_EQ(factor.MaxLearnableLevels(10), 7);
+    EXPECT_EQ(factor.NextModifierValue(), 3);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

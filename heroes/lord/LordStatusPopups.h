@@ -1,0 +1,110 @@
+#pragma once
+
+// Two popups of the lord's state: the health popup (the gauge, natural recovery and bleeding, each with a
+// gold-priced button), opened by the city from a building's action, and the level-up popup the HUD opens
+// after a lord level-up (the new level, the rewards, the free divine-power points and a link to the skill
+// tree).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/EventArgs.h"
+#include "core/EventHandler.h"
+#include "hud/HudScreens.h"
+#include "ui/lists/RewardScrollData.h"
+#include "ui/popups/FullPopupBase.h"
+#include "ui/popups/SemiPopupBase.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class Button;
+class CommonIcon;
+class HudScreenFactories;
+class Label;
+class Slider;
+
+class LordHealthPopup : public FullPopupBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Lord/Velkaran_Health";
+    enum class State { Bleeding, Recovering, Full };
+
+    LordHealthPopup() = default;
+    LordHealthPopup(const LordHealthPopup& other) : FullPopupBase(other) {}
+    void Awake() override;
+    void LateUpdate() override;
+    void OpenPopupMenu() override;
+    void ClosePopupMenu() override;
+
+    void UpdateLayout();
+    void OnRecoveryClick();
+    void OnBleedingClick();
+    void Recovery();
+    void Stitch();
+
+    // Hides the city's building camera when the popup closes (installed by the composition root).
+    static std::function<void()>& HideBuildingCamera();
+
+    State CurrentState() const { return state; }
+    std::string HealthText() const;
+    std::string RecoveryText() const;
+    std::string BleedingText() const;
+    Client::Button* RecoveryButton() const { return recoveryButton.Get(); }
+    Client::Button* BleedingButton() const { return bleedingButton.Get(); }
+    Slider* HealthGauge() const { return healthGauge.Get(); }
+
+private:
+    void UpdateHP();
+    void OnValueChanged();
+
+    UICache<Label> healthLabel;
+    UICache<Slider> healthGauge;
+    UICache<Label> recoveryTitle;
+    UICache<Label> recoveryDesc;
+    UICache<Label> recoveryCash;
+    UICache<Client::Button> recoveryButton;
+    UICache<Label> bleedingTitle;
+    UICache<Label> bleedingDesc;
+    UICache<Label> bleedingCash;
+    UICache<Client::Button> bleedingButton;
+    bool isBleeding = false;
+    State state = State::Full;
+};
+
+class UILordLevelUpPopup : public SemiPopupBase, public HudScreens::ILordLevelUpPopup {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Common/Lord_LevelUp_Ani";
+
+    UILordLevelUpPopup() = default;
+    UILordLevelUpPopup(const UILordLevelUpPopup& other) : SemiPopupBase(other) {}
+    void Awake() override;
+
+    void SetCloseHandler(EventHandler<>::Handler handler);
+    void SetRequestDivinePowerUIHandler(EventHandler<>::Handler handler);
+    void Bind(const HudRewardList& rewardList) override;
+    void UpdateLordModel();
+
+    std::vector<std::shared_ptr<RewardScrollData>> RewardItemList;
+    const std::vector<CommonIcon*>& Cells() const { return cells; }
+    std::string LevelText() const;
+    std::string PointText() const;
+    Client::Button* DivinePowerButton() const { return divinePowerButton.Get(); }
+    Client::Button* ConfirmButton() const { return confirmButton.Get(); }
+
+private:
+    void Find();
+
+    UICache<Label> levelLabel;
+    UICache<Motor::Transform> rewardRoot;
+    UICache<Client::Button> confirmButton;
+    UICache<Client::Button> CloseButton;
+    UICache<Client::Button> divinePowerButton;
+    UICache<Label> divinePowerPointLabel;
+    std::vector<CommonIcon*> cells;
+    bool found = false;
+};
+
+// Registers the two popups' factories (the level-up popup wired to the HUD scene that makes it).
+void RegisterLordStatusPopups(HudScreenFactories& factories);
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,49 @@
+// The divine-power skill tree drawn in a window under Xvfb with its sample templates: a learnable skill's
+// icon in its own colour, the next skill (its prerequisite unmet) grey.
+
+#include <cstdlib>
+
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "heroes/lord/DivinePowerPopups.h"
+#include "heroes/lord/DivinePowerSkillTree.h"
+#include "tests/support/SampleAtlases.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/WindowScreenFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+Motor::Vector2 NodeCentre(Motor::Component* node) {
+    auto* rect = node != nullptr ? dynamic_cast<Motor::RectTransform*>(node->transform()) : nullptr;
+    return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center() : Motor::Vector2{};
+}
+
+class DivinePowerTreeWindowTest : public WindowScreenFixture {};
+
+TEST_F(DivinePowerTreeWindowTest, ALearnableSkillIsInColourAndALockedOneGrey) {
+    using namespace Client;
+    LoadSampleAtlas("spriteatlas.ui_divinepower");
+    for (const char* path : {UIDivinePowerPopup::AssetPath, DivinePowerTabListItem::AssetPath,
+                             DivinePowerSkillListItem::AssetPath, DivinePowerSkillIcon::AssetPath,
+                             DivinePowerTierListItem::AssetPath, DivinePowerSubSkillIcon::AssetPath})
+        AddSampleTemplate(path);
+    auto* tree = UI().LoadPopupUI<UIDivinePowerPopup>(UIDivinePowerPopup::AssetPath,
+                                                      CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(tree, nullptr);
+    tree->OpenPopupMenu();
+    Frame();
+    Frame();
+    ASSERT_EQ(tree->Skills().size(), 2u);
+    const auto first = PixelAt(NodeCentre(tree->Skills()[0]->Icon()) + Motor::Vector2(0, 30) / 3.0f);
+    EXPECT_TRUE(first.Near({90, 160, 230})) << "learnable: " << first;
+    const auto second = PixelAt(NodeCentre(tree->Skills()[1]->Icon()) + Motor::Vector2(0, 30) / 3.0f);
+    EXPECT_LT(std::abs(second.r - second.g), 12) << "locked, grey: " << second;
+    EXPECT_LT(std::abs(second.g - second.b), 12) << "locked, grey: " << second;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
