@@ -83,6 +83,7 @@ Motor::Routine WorldScene::StartSequence() {
     co_await LoadSceneAssetAsync(SceneAssetName, true);
 
     LoadCamera();
+    InstallContextMenus();
     ReadyToHandler = true;
     InstallPresenterHooks(true);
     Controller::GameController* game = Game();
@@ -255,6 +256,7 @@ void WorldScene::InstallPresenterHooks(bool install) {
     if (!install) {
         presenter.UpdateAfterTileChanged = nullptr;
         presenter.UpdateWorldModel = nullptr;
+        presenter.MoveCityComplete = nullptr;
         WorldTileRefresh::Hook() = nullptr;
         return;
     }

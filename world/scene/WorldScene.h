@@ -22,7 +22,15 @@
 #include "engine/Vector3.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
+#include "data/ModifierTrait.h"
+#include "data/PlantationTrait.h"
 #include "model/world/Coordinate.h"
+#include "world/scene/WorldSceneContext.h"
+
+namespace Tarnwick::Skarvo::Model::World {
+class MarchAppearance;
+class Tile;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -30,9 +38,11 @@ class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
 class UIWorldHUD;
+class PutDownModel;
+class TileModel;
 class WorldModel;
 
-class WorldScene : public HudScene {
+class WorldScene : public HudScene, public WorldSceneContext {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
 
@@ -91,6 +101,46 @@ public:
     void OpenBookmarkList();
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
 
+    // ---- selection, context menus and their handlers (WorldSceneContext.cpp) ----
+    // A tap the world camera's ray cast hit: a tile object or a march opens its menu, else the empty tile
+    // under the ray opens the empty-tile menu (unless the tap closed a menu).
+    void OnClickSceneObject(Motor::GameObject* touched);
+    void OnClickTileModel(TileModel* model);
+    // A march's figure group with the march it shows.
+    void OnClickMarch(::Model* figureGroup, const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
+    void OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
+                         std::shared_ptr<Skarvo::Model::World::MarchAppearance> march = nullptr);
+    // A closed menu or a tap on empty floor.
+    void CloseContext();
+    UIWorldModelContextMenu* WorldModelContextMenu() const { return openMenu.Get(); }
+    UIWorldModelContextMenu* ContextMenuLayout(int32_t buttons) const;
+
+    void OnClickAttack(::Model* target);
+    void OnClickAttackUser(TileModel* target);
+    void OnClickRally(::Model* target);
+    void OnClickReinforce(::Model* target);
+    void OnClickScout(::Model* target);
+    void BeginScout(Coordinate location);
+    void OnClickGather(::Model* target);
+    bool Gatherable(Skarvo::Model::PlantationTrait trait);
+    // The diplomacy check of attacks, rallies and scouts: false when it stopped (a popup is shown; a
+    // friendly target's popup runs `continuation` on its OK).
+    bool CheckCanMarchToDestination(const Skarvo::Model::World::Tile& tile, const std::function<void()>& continuation);
+
+    bool ValidateTeleportCity();
+    void OnClickTeleportCity(::Model* target);
+    void OnClickTeleportTerritroy(::Model* target);
+    void OnClickTeleportCityConfirm(::Model* target);
+    void OnClickTeleportTerritoryConfirm(::Model* target);
+    // Checks a teleport from the preview and what it costs; true when it may be sent. Nothing is paid here:
+    // the move is paid when the server confirms it.
+    bool ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier, const char* costKey);
+    void CancelConstructAllianceBuilding(::Model* target);
+    // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now.
+    void MoveCityComplete(Coordinate coordinate) override;
+    // The castle preview of a teleport, while one is placed.
+    PutDownModel* TeleportPreview() const { return teleportPreview.Get(); }
+
     // ---- alliance territories ----
     // The territory of each alliance whose capital or flags are on the map (made on first use).
     AllianceTerritory* GetAllianceTerritory(int32_t allianceID) const;
@@ -119,6 +169,10 @@ private:
     void OnBoundWorldTileData(void* sender);
     void OnEnteredPoolWorldTileModel(void* sender);
     void RefreshTerritory(AllianceTerritory& territory);
+
+    void InstallContextMenus();
+    void ComingSoon(::Model* target);
+    void EndPlacement();
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
