@@ -299,6 +299,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
     UIWorldModelContextMenu* menu = ContextMenuLayout(static_cast<int32_t>(actions.size()));
     if (menu == nullptr) return;
     openMenu = menu;
+    openedContextID = contextID;
     menu->SetContextMenu(target, actions, isMarch ? std::move(march) : nullptr);
     if (TouchCamera* camera = Camera.Get()) {
         if (isMarch)

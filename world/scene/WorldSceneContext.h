@@ -77,6 +77,9 @@ public:
     // forgotten (nothing was paid).
     static constexpr int64_t TeleportConfirmSeconds = 60;
 
+    // The context row of the menu opened last (0 before any).
+    int32_t OpenedContextID() const { return openedContextID; }
+
 protected:
     // A teleport sent and not yet confirmed: what it pays when the server moves the city there.
     struct PendingTeleport {
@@ -91,6 +94,7 @@ protected:
     Motor::Ref<PutDownModel> teleportPreview;
     bool teleportInTerritory = false;
     std::optional<PendingTeleport> pendingTeleport;
+    int32_t openedContextID = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client
