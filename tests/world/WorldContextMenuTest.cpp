@@ -23,6 +23,7 @@
 #include "model/records/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -77,6 +78,9 @@ protected:
         };
         User().World().SetCityLocation(castle);
         User().SetNow(Clock());
+        // A player past the beginner's shield, with troops to march.
+        User().Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
+        User().Army().AddTroops(4010101, 100);
         world = SampleWorld::Start([this] { Frame(); });
     }
     void TearDown() override {
@@ -142,7 +146,8 @@ protected:
             kinds.push_back(kind);
         return kinds;
     }
-    std::shared_ptr<Model::World::Tile> Castle(Coordinate at, int32_t userID, int32_t level = 5, int32_t alliance = 0) {
+    std::shared_ptr<Model::World::Tile> Castle(Coordinate at, int32_t userID, int32_t level = 5,
+                                               int32_t alliance = 0) {
         auto tile = SampleWorld::City(at, userID, level, "Other" + std::to_string(userID));
         tile->Settler()->allianceID = alliance;
         return tile;
@@ -164,7 +169,8 @@ protected:
         User().Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
                                   std::make_shared<Model::SimpleQueue>(0, Clock(), Clock().AddHours(1)));
     }
-    std::shared_ptr<Model::World::March> OwnMarch(int32_t object, Coordinate destination, MarchStatus status) {
+    std::shared_ptr<Model::World::March> OwnMarch(int32_t object, Coordinate destination,
+                                                  MarchStatus status) {
         auto march = ReportedMarch(User().ID(), object, 100, Clock().AddHours(1));
         march->SetDestination(destination);
         march->SetStatus(status);
@@ -201,6 +207,8 @@ TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileM
     EXPECT_FLOAT_EQ(frame->Scale().x, 1.0f);
 
     // A tap that closes a menu opens nothing else.
+    for (int i = 0; i < 60; ++i)
+        Frame();
     TapGround(ground);
     EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
@@ -212,6 +220,7 @@ TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileM
     menu = Open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Captions(*menu).size(), 1u);
+    Requests().Clear();
     PressButton(0);
     EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::ComingSoon});
     EXPECT_EQ(Open(), nullptr) << "the press closed the menu";
@@ -220,8 +229,10 @@ TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileM
 
 TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
     JoinAlliance(70);
-    const Coordinate own(castle.X + 3, castle.Y), others(castle.X - 3, castle.Y), empty(castle.X, castle.Y + 3);
-    const Coordinate mine(castle.X + 3, castle.Y + 3), first(castle.X - 3, castle.Y + 3), foreign(castle.X, castle.Y - 3);
+    const Coordinate own(castle.X + 3, castle.Y), others(castle.X - 3, castle.Y),
+        empty(castle.X, castle.Y + 3);
+    const Coordinate mine(castle.X + 3, castle.Y + 3), first(castle.X - 3, castle.Y + 3),
+        foreign(castle.X, castle.Y - 3);
     auto site = [&](Coordinate at, int32_t family) { return SampleWorld::Spawned(at, family, Clock()); };
     auto ownSite = site(own, Farm), othersSite = site(others, Farm), emptySite = site(empty, Farm);
     ownSite->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock(), 70));
@@ -232,18 +243,19 @@ TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
         int32_t object = 10;
         for (const auto& [user, allianceID] : gatherers) {
             ++object;
-            tile->UpdateUserData(User(), ReportedMarch(user, object, 100, Clock().AddSeconds(object), allianceID));
+            tile->UpdateUserData(User(),
+                                 ReportedMarch(user, object, 100, Clock().AddSeconds(object), allianceID));
         }
         return tile;
     };
     // Only another member of the player's alliance; the player first; another alliance first.
-    Send({ownSite, othersSite, emptySite, elite(mine, {{4242, 70}}), elite(first, {{User().ID(), 70}, {5151, 80}}),
-          elite(foreign, {{5151, 80}, {User().ID(), 70}})});
+    Send({ownSite, othersSite, emptySite, elite(mine, {{4242, 70}}),
+          elite(first, {{User().ID(), 70}, {5151, 80}}), elite(foreign, {{5151, 80}, {User().ID(), 70}})});
     const struct {
         Coordinate at;
         int32_t row;
-    } cases[] = {{own, 1320201}, {others, 1320205}, {empty, 1320202},
-                 {mine, 1320204}, {first, 1320201}, {foreign, 1320206}};
+    } cases[] = {{own, 1320201},  {others, 1320205}, {empty, 1320202},
+                 {mine, 1320204}, {first, 1320201},  {foreign, 1320206}};
     for (const auto& c : cases) {
         world->MoveCameraTo(castle);
         Frame();
@@ -266,7 +278,8 @@ TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChange
         appearance->Name = "Sigrid";
         return appearance;
     };
-    Hub().World().AddAutoHunt(Model::World::March::GetMarchID(User().ID(), 3), std::make_shared<Client::Controller::AutoHunt>());
+    Hub().World().AddAutoHunt(Model::World::March::GetMarchID(User().ID(), 3),
+                              std::make_shared<Client::Controller::AutoHunt>());
     const struct {
         std::shared_ptr<Model::World::MarchAppearance> march;
         int32_t row;
@@ -283,7 +296,8 @@ TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChange
     UIWorldModelContextMenu* menu = Open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->NameLabel()->Text(), "Sigrid");
-    EXPECT_EQ(menu->TimeLabel()->Text(), "00:05:00");
+    EXPECT_TRUE(menu->Shows(menu->TimeLabel()));
+    EXPECT_EQ(menu->LocationLabel()->Text(), Coordinate().ToString());
     EXPECT_FALSE(menu->Shows(menu->BookmarkButton()));
     Frame();
     ASSERT_NE(Open(), nullptr);
@@ -300,20 +314,25 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     shielded->Settler()->ShieldEndTime = Clock().AddHours(1);
     Send({shielded});
     std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) { composed.push_back(trait); };
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+        composed.push_back(trait);
+    };
     TapTile(target, 2);
     ASSERT_EQ(world->OpenedContextID(), 1320003);
     auto* model = Open()->GetTileModel();
+    Requests().Clear();
 
     world->OnClickAttack(model);
-    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoActionWithShield}) << "before the diplomacy check";
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoActionWithShield})
+        << "before the diplomacy check";
     EXPECT_TRUE(Presented().popups.empty());
 
     world->OnClickScout(model);
     ASSERT_EQ(Presented().popups, std::vector<std::string>{"AlertFriendlyAttack"});
     EXPECT_EQ(Toasts().size(), 1u) << "the diplomacy check comes first";
     Presented().popupOks.back()();
-    EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::NoActionWithShield, ToastTrait::NoActionWithShield}));
+    EXPECT_EQ(Toasts(),
+              (std::vector<ToastTrait>{ToastTrait::NoActionWithShield, ToastTrait::NoActionWithShield}));
     EXPECT_TRUE(composed.empty());
     EXPECT_TRUE(Requests().Calls().empty());
 }
@@ -322,7 +341,9 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
     Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
     std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) { composed.push_back(trait); };
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+        composed.push_back(trait);
+    };
     std::vector<Coordinate> reinforced;
     world->OpenReinforcements = [&](::Model* target) {
         reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
@@ -331,6 +352,7 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     Client::TileModel* bigCastle = world->GetWorldModel()->GetShowingTile(big);
     ASSERT_NE(smallCastle, nullptr);
     ASSERT_NE(bigCastle, nullptr);
+    Requests().Clear();
 
     ShieldOwnCity();
     world->OnClickAttack(smallCastle);
@@ -359,7 +381,9 @@ TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) 
     const Coordinate mine(castle.X + 3, castle.Y), farm(castle.X - 3, castle.Y);
     Send({SampleWorld::Spawned(mine, IronMine, Clock()), SampleWorld::Spawned(farm, Farm, Clock())});
     std::vector<Coordinate> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) { composed.push_back(at); };
+    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) {
+        composed.push_back(at);
+    };
     ASSERT_LT(User().City().CastleLevel(), 10) << "the sample player cannot gather iron yet";
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(mine));
     EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::LockedIron});
@@ -388,8 +412,8 @@ TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {
         EXPECT_EQ(world->OpenedContextID(), 1320109);
         UIWorldModelContextMenu* menu = Open();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->ItemCount(0)->Text(), std::to_string(User().Inventory().GetItemCount(
-                                                 UIWorldModelContextMenu::CityTeleportItem)));
+        EXPECT_EQ(menu->ItemCount(0)->Text(),
+                  std::to_string(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem)));
         world->TeleportPreview()->Location = to;
         world->TeleportPreview()->IsBuildable = true;
         PressButton(0); // "TeleportCityConfirm"

@@ -505,11 +505,13 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         SetRoute(*route, [this](const ReceivedRequest& request) {
             const auto player = Player(request.UserID);
             const auto target = Arg<Model::World::Coordinate>(request, 0);
-            if (!player || !target || target->X < 0 || target->Y < 0 || target->X >= 1199 || target->Y >= 1199)
+            if (!player || !target || target->X < 0 || target->Y < 0 || target->X >= 1199 ||
+                target->Y >= 1199)
                 return ServerReply::Error(static_cast<int32_t>(ExceptionCode::WorldInvalidTile));
             for (const auto& [id, march] : player->World().Marches())
                 if (march && march->Status() == Model::World::MarchStatus::Battle)
-                    return ServerReply::Error(static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
+                    return ServerReply::Error(
+                        static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
             player->World().SetCityLocation(*target);
             PushNoticeToSession(request.Session, std::string(Notices::World::MoveCity.Name), {Body(*target)});
             return ServerReply::None();

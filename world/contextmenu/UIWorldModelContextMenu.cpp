@@ -15,6 +15,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -53,12 +54,14 @@ std::string UIWorldModelContextMenu::AssetPath(int32_t count) {
     return "UI_Prefabs/ContextMenu/ContextMenu_World_" + std::to_string(count) + "ea";
 }
 
-std::function<std::optional<DateTime>(Skarvo::Model::World::Coordinate)>& UIWorldModelContextMenu::LastScoutTime() {
+std::function<std::optional<DateTime>(Skarvo::Model::World::Coordinate)>&
+UIWorldModelContextMenu::LastScoutTime() {
     static std::function<std::optional<DateTime>(Coordinate)> lookup;
     return lookup;
 }
 
-std::function<void(int32_t, std::function<void(const std::string&)>)>& UIWorldModelContextMenu::RequestShortName() {
+std::function<void(int32_t, std::function<void(const std::string&)>)>&
+UIWorldModelContextMenu::RequestShortName() {
     static std::function<void(int32_t, std::function<void(const std::string&)>)> request;
     return request;
 }
@@ -149,7 +152,8 @@ void UIWorldModelContextMenu::Awake() {
     }
     Motor::Transform* scout = FindChild("btn_Scout", function != nullptr ? function : transform());
     if (scout != nullptr) scoutButton = FindButton(scout);
-    if (Button* button = scoutButton.Get()) button->SetAction([this](void*, EventArgs<>&) { OnClickScout(); });
+    if (Button* button = scoutButton.Get())
+        button->SetAction([this](void*, EventArgs<>&) { OnClickScout(); });
 }
 
 // ---- filling ----
@@ -160,6 +164,8 @@ void UIWorldModelContextMenu::SetContextMenu(::Model* targetModel, const ActionM
     tileModel = dynamic_cast<TileModel*>(targetModel);
     march = std::move(marchAppearance);
     marchMarkers = march ? targetModel : nullptr;
+    // Read before the menu shows: its first frame compares the march's status with this one.
+    if (march) marchStatus = march->Status;
     scoutRecent = false;
     int32_t index = 0;
     for (const auto& [type, action] : contextAction) {
@@ -223,7 +229,8 @@ void UIWorldModelContextMenu::SetTeleportCityConfirm(Image* icon, Label* count, 
         if (count != nullptr) {
             count->SetLabel(UITextExtension::AsCommaString(cost));
             const bool short_ = user == nullptr || user->Inventory().Gold() < cost;
-            count->SetColor(short_ ? Motor::Color(1.0f, 0.0f, 0.0f, 1.0f) : Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
+            count->SetColor(short_ ? Motor::Color(1.0f, 0.0f, 0.0f, 1.0f)
+                                   : Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
         }
     }
     if (count != nullptr) SetActive(count->transform()->parent(), true);
@@ -241,6 +248,7 @@ bool UIWorldModelContextMenu::RecentlyScouted() const {
 // ---- buttons ----
 
 void UIWorldModelContextMenu::OnClickedMenu(int32_t index) {
+    pressedFrame = Motor::Time::frameCount();
     if (index >= 0 && index < ActionCount()) {
         // The action may open another menu through the scene: it runs on its own copy.
         Action action = _actionList[index];
@@ -346,7 +354,8 @@ void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {
     if (Image* icon = resourceIcon.Get()) {
         if (auto sprite = AssetAssist::LoadPlantationResourceIcon(trait)) icon->SetImage(sprite);
     }
-    if (Label* count = resourceCount.Get()) count->SetLabel(UITextExtension::AsCommaString(resource.RemainingAmount()));
+    if (Label* count = resourceCount.Get())
+        count->SetLabel(UITextExtension::AsCommaString(resource.RemainingAmount()));
     const std::string kind = Localization::Translator::Get(Skarvo::Model::ToString(trait));
     const auto& tile = site.Tile();
     if (dynamic_cast<NormalResourceModel*>(&site) != nullptr) {
@@ -432,8 +441,9 @@ void UIWorldModelContextMenu::SetMarchMarkersModelInfo() {
     SetActive(timePanel.Get(), true);
     if (Skarvo::Model::User* user = CurrentUser())
         if (Label* time = timeLabel.Get())
-            time->SetLabel(Span((march->EndTime - user->Now()).Ticks() / TimeSpan::TicksPerSecond +
-                                ((march->EndTime - user->Now()).Ticks() % TimeSpan::TicksPerSecond > 0 ? 1 : 0)));
+            time->SetLabel(
+                Span((march->EndTime - user->Now()).Ticks() / TimeSpan::TicksPerSecond +
+                     ((march->EndTime - user->Now()).Ticks() % TimeSpan::TicksPerSecond > 0 ? 1 : 0)));
     if (Label* label = location.Get()) label->SetLabel(march->Destination.ToString());
     SetActive(locationRoot.Get(), true);
     SetActive(location.Get(), true);
@@ -458,7 +468,8 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
         SetActive(timePanel.Get(), idle);
         if (idle) {
             if (auto detail = elite->Detail())
-                if (Label* time = timeLabel.Get()) time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->IdleEndTime())));
+                if (Label* time = timeLabel.Get())
+                    time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->IdleEndTime())));
             timeColor = FallowTimeColor;
         } else if (Label* count = resourceCount.Get()) {
             count->SetLabel(UITextExtension::AsCommaString(elite->GetCurrentAmount(user->Now())));
@@ -466,7 +477,8 @@ void UIWorldModelContextMenu::UpdateTargetModel() {
     } else if (auto* gate = dynamic_cast<HellGateModel*>(tile)) {
         auto detail = gate->Detail();
         if (detail && TimeHelper::Now() < detail->ResetEndTime()) {
-            if (Label* time = timeLabel.Get()) time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->ResetEndTime())));
+            if (Label* time = timeLabel.Get())
+                time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->ResetEndTime())));
         } else {
             SetActive(timePanel.Get(), false);
         }
@@ -513,9 +525,15 @@ void UIWorldModelContextMenu::SetBookmarkItems(::Model* targetModel) {
         bookmarkType = stored.tagIcon;
         const char* path = nullptr;
         switch (bookmarkType) {
-        case BookmarkType::Star: path = "UI_Img/Icon/Bookmark_01"; break;
-        case BookmarkType::Friend: path = "UI_Img/Icon/Bookmark_02"; break;
-        case BookmarkType::Enemy: path = "UI_Img/Icon/Bookmark_03"; break;
+        case BookmarkType::Star:
+            path = "UI_Img/Icon/Bookmark_01";
+            break;
+        case BookmarkType::Friend:
+            path = "UI_Img/Icon/Bookmark_02";
+            break;
+        case BookmarkType::Enemy:
+            path = "UI_Img/Icon/Bookmark_03";
+            break;
         }
         if (path != nullptr && bookmarkImage.Get() != nullptr)
             if (auto sprite = AssetAssist::LoadSprite(path)) bookmarkImage->SetImage(sprite);
@@ -559,6 +577,7 @@ void UIWorldModelContextMenu::SetBookmarkName(::Model* targetModel) {
 }
 
 void UIWorldModelContextMenu::OnClickBookMarkAction() {
+    pressedFrame = Motor::Time::frameCount();
     if (bookMarkPopup.Get() == nullptr && UIManager::Verify()) {
         Motor::GameObject* layer = Motor::GameObject::Find("[PopupLayer]");
         bookMarkPopup = UIManager::Instance()->LoadUI<UIBookMarkPopup>(
@@ -570,6 +589,7 @@ void UIWorldModelContextMenu::OnClickBookMarkAction() {
 }
 
 void UIWorldModelContextMenu::OnClickShareAction() {
+    pressedFrame = Motor::Time::frameCount();
     Skarvo::Model::User* user = CurrentUser();
     if (user == nullptr || user->Alliance().AllianceID() == 0) {
         if (Controller::GameController::Verify())

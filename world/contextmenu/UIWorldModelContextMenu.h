@@ -113,6 +113,8 @@ public:
     const std::string& BookmarkName() const { return bookmarkName; }
     Skarvo::Model::BookmarkType GetBookmarkType() const { return bookmarkType; }
     UIBookMarkPopup* BookmarkPopup() const { return bookMarkPopup.Get(); }
+    // The frame of the last button press (-1 before any).
+    int64_t PressedFrame() const { return pressedFrame; }
 
 private:
     Skarvo::Model::User* CurrentUser() const;
@@ -168,6 +170,7 @@ private:
     bool scoutRecent = false;
     // Counts openings, so that a tag answer for an earlier target is dropped.
     int64_t opening = 0;
+    int64_t pressedFrame = -1;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -17,13 +17,13 @@
 #include <optional>
 
 #include "core/DateTime.h"
+#include "data/ModifierTrait.h"
+#include "data/PlantationTrait.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
-#include "data/ModifierTrait.h"
-#include "data/PlantationTrait.h"
 #include "model/world/Coordinate.h"
 #include "world/scene/WorldSceneContext.h"
 
@@ -107,7 +107,8 @@ public:
     void OnClickSceneObject(Motor::GameObject* touched);
     void OnClickTileModel(TileModel* model);
     // A march's figure group with the march it shows.
-    void OnClickMarch(::Model* figureGroup, const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
+    void OnClickMarch(::Model* figureGroup,
+                      const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
     void OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
                          std::shared_ptr<Skarvo::Model::World::MarchAppearance> march = nullptr);
     // A closed menu or a tap on empty floor.
@@ -125,7 +126,8 @@ public:
     bool Gatherable(Skarvo::Model::PlantationTrait trait);
     // The diplomacy check of attacks, rallies and scouts: false when it stopped (a popup is shown; a
     // friendly target's popup runs `continuation` on its OK).
-    bool CheckCanMarchToDestination(const Skarvo::Model::World::Tile& tile, const std::function<void()>& continuation);
+    bool CheckCanMarchToDestination(const Skarvo::Model::World::Tile& tile,
+                                    const std::function<void()>& continuation);
 
     bool ValidateTeleportCity();
     void OnClickTeleportCity(::Model* target);

@@ -18,12 +18,13 @@
 #include "data/MagicValue.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "hud/UIBaseHUD.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
-#include "model/records/PlayerInfo.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -35,8 +36,8 @@
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/MarchGathering.h"
-#include "model/world/PlantationTileDetail.h"
 #include "model/world/MarchParameter.h"
+#include "model/world/PlantationTileDetail.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
@@ -76,11 +77,6 @@ void PlaySound(std::string_view name) {
     if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop(name, 1.0f);
 }
 
-std::shared_ptr<Skarvo::Model::Alliance> CurrentAlliance() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentAlliance() : nullptr;
-}
-
 // The first alliance whose territory covers the square of `size` tiles from `at`; 0 when none does.
 int32_t FirstOwner(Skarvo::Model::World::Coordinate at, int32_t size) {
     Controller::GameController* game = Game();
@@ -107,7 +103,8 @@ void WorldScene::InstallContextMenus() {
     Motor::Ref<WorldScene> self(this);
     for (int32_t count = 0; count <= UIWorldModelContextMenu::MaxButtons; ++count) {
         if (contextMenus[count].Get() != nullptr) continue;
-        auto* menu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(UIWorldModelContextMenu::AssetPath(count), main);
+        auto* menu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
+            UIWorldModelContextMenu::AssetPath(count), main);
         if (menu == nullptr) continue;
         if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(count - 6);
         Subscribe(menu->Closed, [self](void*, EventArgs<>&) {
@@ -141,13 +138,19 @@ UIWorldModelContextMenu* WorldScene::ContextMenuLayout(int32_t buttons) const {
 // ---- taps ----
 
 void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
+    // The lift of a finger that pressed a menu button reaches the map too when the button's action has
+    // already hidden the menu (nothing of the UI is under the finger any more): it is no tap on the map.
+    for (const auto& menu : contextMenus)
+        if (menu.Get() != nullptr && menu->PressedFrame() == Motor::Time::frameCount()) return;
     bool closedMenu = false;
     TouchCamera* camera = Camera.Get();
-    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->gameObject()->activeInHierarchy()) {
+    if (UIWorldModelContextMenu* menu = openMenu.Get();
+        menu != nullptr && menu->gameObject()->activeInHierarchy()) {
         if (PutDownModel* preview = teleportPreview.Get()) {
             // During a placement a tap only moves the preview.
             if (camera != nullptr)
-                if (auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0))) preview->SetLocation(hit->point);
+                if (auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0)))
+                    preview->SetLocation(hit->point);
             return;
         }
         menu->Hide(false);
@@ -173,7 +176,8 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
     frame->SetColor(Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
     Skarvo::Model::User* user = CurrentUser();
     const bool inAlliance = user != nullptr && user->Alliance().AllianceID() != 0;
-    OpenContextMenu(inAlliance ? WorldContextID::EmptyTileInAlliance : WorldContextID::EmptyTile, frame, false);
+    OpenContextMenu(inAlliance ? WorldContextID::EmptyTileInAlliance : WorldContextID::EmptyTile, frame,
+                    false);
 }
 
 void WorldScene::OnClickTileModel(TileModel* model) {
@@ -188,8 +192,9 @@ void WorldScene::OnClickTileModel(TileModel* model) {
         if (OpenMonsterPopup) OpenMonsterPopup(model);
     } else if (dynamic_cast<NormalResourceModel*>(model) != nullptr) {
         const int32_t stationed = tile && tile->Plantation() ? tile->Plantation()->StationedUserID() : 0;
-        id = stationed < 1 ? WorldContextID::EmptySite
-                           : (stationed == user->ID() ? WorldContextID::OwnGathering : WorldContextID::OthersSite);
+        id = stationed < 1
+                 ? WorldContextID::EmptySite
+                 : (stationed == user->ID() ? WorldContextID::OwnGathering : WorldContextID::OthersSite);
     } else if (auto* castle = dynamic_cast<UserCastleModel*>(model)) {
         id = castle->GetContextID();
     } else if (dynamic_cast<DungeonModel*>(model) != nullptr) {
@@ -225,7 +230,8 @@ void WorldScene::OnClickTileModel(TileModel* model) {
     }
     if (id != 0) OpenContextMenu(id, model, false);
     auto family = tile ? tile->Family() : nullptr;
-    PlaySound(family && family->SelectSound() ? std::string_view(*family->SelectSound()) : "Scene_SelectWorldObject");
+    PlaySound(family && family->SelectSound() ? std::string_view(*family->SelectSound())
+                                              : "Scene_SelectWorldObject");
 }
 
 void WorldScene::OnClickMarch(::Model* figureGroup,
@@ -270,22 +276,44 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
     UIWorldModelContextMenu::ActionMap actions;
     for (FunctionType function : row->Functions()) {
         if (function == FunctionType::None || function == FunctionType::Max) continue;
-        if (function == FunctionType::DuringExpedition && anyMarching && dynamic_cast<TileModel*>(target) != nullptr)
+        if (function == FunctionType::DuringExpedition && anyMarching &&
+            dynamic_cast<TileModel*>(target) != nullptr)
             continue;
         Handler handler = &WorldScene::ComingSoon;
         switch (function) {
-        case FunctionType::Attack: handler = &WorldScene::OnClickAttack; break;
-        case FunctionType::Rally: handler = &WorldScene::OnClickRally; break;
-        case FunctionType::Reinforce: handler = &WorldScene::OnClickReinforce; break;
-        case FunctionType::Scout: handler = &WorldScene::OnClickScout; break;
-        case FunctionType::Gather: handler = &WorldScene::OnClickGather; break;
-        case FunctionType::TeleportCity: handler = &WorldScene::OnClickTeleportCity; break;
-        case FunctionType::TerritoryTeleport: handler = &WorldScene::OnClickTeleportTerritroy; break;
-        case FunctionType::TeleportCityConfirm: handler = &WorldScene::OnClickTeleportCityConfirm; break;
-        case FunctionType::TerritoryTeleportConfirm: handler = &WorldScene::OnClickTeleportTerritoryConfirm; break;
+        case FunctionType::Attack:
+            handler = &WorldScene::OnClickAttack;
+            break;
+        case FunctionType::Rally:
+            handler = &WorldScene::OnClickRally;
+            break;
+        case FunctionType::Reinforce:
+            handler = &WorldScene::OnClickReinforce;
+            break;
+        case FunctionType::Scout:
+            handler = &WorldScene::OnClickScout;
+            break;
+        case FunctionType::Gather:
+            handler = &WorldScene::OnClickGather;
+            break;
+        case FunctionType::TeleportCity:
+            handler = &WorldScene::OnClickTeleportCity;
+            break;
+        case FunctionType::TerritoryTeleport:
+            handler = &WorldScene::OnClickTeleportTerritroy;
+            break;
+        case FunctionType::TeleportCityConfirm:
+            handler = &WorldScene::OnClickTeleportCityConfirm;
+            break;
+        case FunctionType::TerritoryTeleportConfirm:
+            handler = &WorldScene::OnClickTeleportTerritoryConfirm;
+            break;
         case FunctionType::Cancel:
-        case FunctionType::Tip: handler = &WorldScene::CancelConstructAllianceBuilding; break;
-        default: break;
+        case FunctionType::Tip:
+            handler = &WorldScene::CancelConstructAllianceBuilding;
+            break;
+        default:
+            break;
         }
         actions.emplace_back(function, [self, handler](::Model* model) {
             if (WorldScene* scene = self.Get()) (scene->*handler)(model);
@@ -376,7 +404,8 @@ void WorldScene::OnClickAttack(::Model* target) {
 
 void WorldScene::OnClickAttackUser(TileModel* target) {
     Controller::GameController* game = Game();
-    if (worldModel.Get() == nullptr || target == nullptr || game == nullptr || !game->World().AvailalbleMarching())
+    if (worldModel.Get() == nullptr || target == nullptr || game == nullptr ||
+        !game->World().AvailalbleMarching())
         return;
     if (ComposeMarch)
         ComposeMarch(target->Name(), target->Location(), MarchTrait::AttackUser, target);
@@ -416,7 +445,8 @@ void WorldScene::OnClickRally(::Model* target) {
 }
 
 void WorldScene::OnClickReinforce(::Model* target) {
-    if (dynamic_cast<AllianceBuildingModel*>(target) != nullptr || dynamic_cast<ThronePostModel*>(target) != nullptr) {
+    if (dynamic_cast<AllianceBuildingModel*>(target) != nullptr ||
+        dynamic_cast<ThronePostModel*>(target) != nullptr) {
         if (OpenReinforcements) OpenReinforcements(target);
         return;
     }
@@ -429,19 +459,20 @@ void WorldScene::OnClickReinforce(::Model* target) {
     if (game == nullptr) return;
     Motor::Ref<TileModel> held(tile);
     Motor::Ref<WorldScene> self(this);
-    game->World().GetUserPlayerInfo(tile->Location(), [self, held](std::shared_ptr<Skarvo::Model::PlayerInfo> info) {
-        WorldScene* scene = self.Get();
-        if (scene == nullptr || held.Get() == nullptr) return;
-        if (!info) {
-            LogAssist::Warning("World: no player information for a reinforcement");
-            return;
-        }
-        if (info->CastleLevel() > 3) {
-            if (scene->OpenReinforcements) scene->OpenReinforcements(held.Get());
-        } else {
-            Toast(ToastTrait::TargetEmbassyLocked);
-        }
-    });
+    game->World().GetUserPlayerInfo(
+        tile->Location(), [self, held](std::shared_ptr<Skarvo::Model::PlayerInfo> info) {
+            WorldScene* scene = self.Get();
+            if (scene == nullptr || held.Get() == nullptr) return;
+            if (!info) {
+                LogAssist::Warning("World: no player information for a reinforcement");
+                return;
+            }
+            if (info->CastleLevel() > 3) {
+                if (scene->OpenReinforcements) scene->OpenReinforcements(held.Get());
+            } else {
+                Toast(ToastTrait::TargetEmbassyLocked);
+            }
+        });
 }
 
 void WorldScene::OnClickScout(::Model* target) {
@@ -459,7 +490,8 @@ void WorldScene::OnClickScout(::Model* target) {
         auto confirm = [self, location] {
             if (WorldScene* s = self.Get()) s->BeginScout(location);
         };
-        auto open = [scene, location, confirm](std::shared_ptr<Skarvo::Model::UserAppearance> owner, int32_t alliance) {
+        auto open = [scene, location, confirm](std::shared_ptr<Skarvo::Model::UserAppearance> owner,
+                                               int32_t alliance) {
             if (scene->OpenScoutPopup)
                 scene->OpenScoutPopup(std::move(owner), alliance, location, confirm);
             else
@@ -476,11 +508,13 @@ void WorldScene::OnClickScout(::Model* target) {
             }
         } else if (auto* building = dynamic_cast<AllianceBuildingModel*>(at)) {
             open(nullptr, building->AllianceID());
-        } else if (dynamic_cast<ResourceTileModel*>(at) != nullptr || dynamic_cast<ThronePostModel*>(at) != nullptr) {
+        } else if (dynamic_cast<ResourceTileModel*>(at) != nullptr ||
+                   dynamic_cast<ThronePostModel*>(at) != nullptr) {
             if (Controller::GameController* game = Game())
-                game->World().GetUserAppearance(location, [open](std::shared_ptr<Skarvo::Model::UserAppearance> owner) {
-                    open(std::move(owner), 0);
-                });
+                game->World().GetUserAppearance(location,
+                                                [open](std::shared_ptr<Skarvo::Model::UserAppearance> owner) {
+                                                    open(std::move(owner), 0);
+                                                });
         }
     };
     if (CheckCanMarchToDestination(*tile->Tile(), scout)) scout();
@@ -584,7 +618,8 @@ void WorldScene::OnClickTeleportCity(::Model* target) {
             auto* preview = object->AddComponent<PutDownModel>();
             preview->Size = 2;
             preview->Location = user->World().CityLocation();
-            preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(preview->Location.X, preview->Location.Y, 2));
+            preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(preview->Location.X,
+                                                                                  preview->Location.Y, 2));
             Motor::Ref<WorldModel> heldModel(model);
             preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
                 WorldModel* world = heldModel.Get();
@@ -604,7 +639,8 @@ void WorldScene::OnClickTeleportTerritroy(::Model* target) {
     teleportInTerritory = true;
 }
 
-bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier, const char* costKey) {
+bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier,
+                                     const char* costKey) {
     PutDownModel* preview = teleportPreview.Get();
     if (preview == nullptr || target != preview) return false;
     Skarvo::Model::User* user = CurrentUser();
@@ -629,7 +665,8 @@ bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTra
 
 void WorldScene::OnClickTeleportCityConfirm(::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
-    if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTarget, UIWorldModelContextMenu::CityTeleportCost))
+    if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTarget,
+                            UIWorldModelContextMenu::CityTeleportCost))
         if (Controller::GameController* game = Game()) game->World().MoveCity(preview->Location);
     EndPlacement();
 }
@@ -638,7 +675,8 @@ void WorldScene::OnClickTeleportTerritoryConfirm(::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
     if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTerriroty,
                             UIWorldModelContextMenu::TerritoryTeleportCost))
-        if (Controller::GameController* game = Game()) game->World().MoveCityOnAllianceTerritory(preview->Location);
+        if (Controller::GameController* game = Game())
+            game->World().MoveCityOnAllianceTerritory(preview->Location);
     EndPlacement();
 }
 
@@ -667,8 +705,8 @@ void WorldScene::EndPlacement() {
     PutDownModel* preview = teleportPreview.Get();
     if (preview == nullptr) return;
     teleportPreview.Reset();
-    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow &&
-                                                       menu->GetPutDownModel() == preview)
+    if (UIWorldModelContextMenu* menu = openMenu.Get();
+        menu != nullptr && menu->IsShow && menu->GetPutDownModel() == preview)
         menu->Hide(false);
     Motor::Object::Destroy(preview->gameObject());
 }

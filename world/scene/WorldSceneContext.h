@@ -62,9 +62,11 @@ public:
 
     // The march composer: target name, tile, kind of march, the target object, and what to do with the
     // composed march (destination, parameter).
-    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait, ::Model*)> ComposeMarch;
+    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait, ::Model*)>
+        ComposeMarch;
     // The scout popup for a tile (the target's owner when known); its confirmation runs `confirm`.
-    std::function<void(std::shared_ptr<Skarvo::Model::UserAppearance>, int32_t, Coordinate, std::function<void()>)>
+    std::function<void(std::shared_ptr<Skarvo::Model::UserAppearance>, int32_t, Coordinate,
+                       std::function<void()>)>
         OpenScoutPopup;
     // The reinforcements popup for a target.
     std::function<void(::Model*)> OpenReinforcements;
