@@ -32,6 +32,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/Tile.h"
+#include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
@@ -463,6 +464,48 @@ TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {
         CloseMenu();
     }
     EXPECT_EQ(reports, std::vector<Coordinate>{target});
+}
+
+TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {
+    const Coordinate farm(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(farm, Farm, Clock())});
+    // The first march there (lowest id) decides: still marching, so nothing is left.
+    OwnMarch(1, farm, MarchStatus::Marching);
+    OwnMarch(2, farm, MarchStatus::Gathering);
+    Requests().Clear();
+    world->OnClickWithdraw(world->GetWorldModel()->GetShowingTile(farm));
+    EXPECT_TRUE(Requests().To(Routes::World::Leave).empty());
+
+    std::vector<std::pair<Model::ModifierTrait, int64_t>> buffs;
+    world->OpenMarchBuff = [&](Model::ModifierTrait trait, int64_t id) { buffs.emplace_back(trait, id); };
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto open = [&](const std::shared_ptr<Model::World::March>& march) {
+        auto appearance = std::make_shared<Model::World::MarchAppearance>(*march);
+        world->OnClickMarch(group, appearance);
+        ASSERT_NE(Open(), nullptr);
+    };
+    auto leader = OwnMarch(3, Coordinate(310, 430), MarchStatus::Marching);
+    leader->SetTrait(MarchTrait::AttackUser);
+    leader->SetRally(std::make_shared<Model::World::WarRally>());
+    auto joiner = OwnMarch(4, Coordinate(310, 430), MarchStatus::Marching);
+    joiner->SetTrait(MarchTrait::JoinRally);
+    joiner->SetRally(leader->Rally());
+    open(leader);
+    world->OnClickMarchReturn(group);
+    world->OnClickMarchAcc(group);
+    open(joiner);
+    world->OnClickMarchReturn(group);
+    EXPECT_EQ(buffs, (std::vector<std::pair<Model::ModifierTrait, int64_t>>{
+                         {Model::ModifierTrait::RecallRally, leader->ID()},
+                         {Model::ModifierTrait::ShortenMarchRate, leader->ID()},
+                         {Model::ModifierTrait::MarchReturn, joiner->ID()}}));
+
+    // Another player's march offers nothing to act on.
+    auto others = std::make_shared<Model::World::MarchAppearance>();
+    others->ID = Model::World::March::GetMarchID(4242, 1);
+    world->OnClickMarch(group, others);
+    world->OnClickMarchAcc(group);
+    EXPECT_EQ(buffs.size(), 3u);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/model/MarchAppearanceModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -70,7 +71,10 @@ void WorldScene::Awake() {
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
-    Subscribe(worldModel->FinishedMarch, [this](void*, EventArgs<>&) { needUpdate = true; });
+    Subscribe(worldModel->FinishedMarch, [this](void* sender, EventArgs<>&) {
+        needUpdate = true;
+        if (sender != nullptr) CloseMenusOfMarch(static_cast<MarchAppearanceModel*>(sender)->MarchID());
+    });
     Subscribe(worldModel->BoundTileData,
               [this](void* sender, EventArgs<>&) { OnBoundWorldTileData(sender); });
     Subscribe(worldModel->EnteredPool,
@@ -262,9 +266,11 @@ void WorldScene::InstallPresenterHooks(bool install) {
     }
     Motor::Ref<WorldScene> self(this);
     presenter.UpdateAfterTileChanged = [self](Coordinate coordinate,
-                                              const std::shared_ptr<Skarvo::Model::World::Tile>&) {
-        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler)
+                                              const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {
+            scene->CheckContextMenu(coordinate, tile);
             scene->UpdateAfterTileChanged(coordinate);
+        }
     };
     presenter.UpdateWorldModel = [self] {
         if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {

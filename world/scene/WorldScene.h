@@ -28,6 +28,7 @@
 #include "world/scene/WorldSceneContext.h"
 
 namespace Tarnwick::Skarvo::Model::World {
+class March;
 class MarchAppearance;
 class Tile;
 } // namespace Tarnwick::Skarvo::Model::World
@@ -140,6 +141,23 @@ public:
     void CancelConstructAllianceBuilding(::Model* target);
     // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now.
     void MoveCityComplete(Coordinate coordinate) override;
+    // Actions on running marches: the target is the march's figure group (the open menu holds its march),
+    // or for a withdrawal the tile the march went to.
+    void OnClickWithdraw(::Model* target);
+    void OnClickMarchAcc(::Model* target);
+    void OnClickMarchReturn(::Model* target);
+    void OnClickAutoHuntCancel(::Model* target);
+    void OnClickTroopInformation(::Model* target);
+    void OnClickEnterToCity(::Model* target);
+    void OnClickLordInfo(::Model* target);
+    // Selects the object shown at a tile as a tap would.
+    void OnForceClick(Coordinate coordinate);
+    // A pushed tile change: a menu over a tile object that is gone closes.
+    void CheckContextMenu(Coordinate coordinate, const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // A march's view finished: every menu showing it closes.
+    void CloseMenusOfMarch(int64_t marchID);
+    void AllianceJoinedOrCreated(std::int32_t allianceID) override;
+    void LeaveAlliance(std::int32_t allianceID) override;
     // The castle preview of a teleport, while one is placed.
     PutDownModel* TeleportPreview() const { return teleportPreview.Get(); }
 
@@ -175,6 +193,8 @@ private:
     void InstallContextMenus();
     void ComingSoon(::Model* target);
     void EndPlacement();
+    void CloseMenuOfAlliance(int32_t allianceID);
+    std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;

@@ -308,6 +308,27 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         case FunctionType::TerritoryTeleportConfirm:
             handler = &WorldScene::OnClickTeleportTerritoryConfirm;
             break;
+        case FunctionType::Withdraw:
+            handler = &WorldScene::OnClickWithdraw;
+            break;
+        case FunctionType::MarchAcc:
+            handler = &WorldScene::OnClickMarchAcc;
+            break;
+        case FunctionType::MarchReturn:
+            handler = &WorldScene::OnClickMarchReturn;
+            break;
+        case FunctionType::AutoHuntingCancel:
+            handler = &WorldScene::OnClickAutoHuntCancel;
+            break;
+        case FunctionType::TroopInfo:
+            handler = &WorldScene::OnClickTroopInformation;
+            break;
+        case FunctionType::EnterToCity:
+            handler = &WorldScene::OnClickEnterToCity;
+            break;
+        case FunctionType::LordInfo:
+            handler = &WorldScene::OnClickLordInfo;
+            break;
         case FunctionType::Cancel:
         case FunctionType::Tip:
             handler = &WorldScene::CancelConstructAllianceBuilding;
@@ -584,6 +605,114 @@ void WorldScene::OnClickGather(::Model* target) {
         ComposeMarch(site->Name(), site->Location(), MarchTrait::Gathering, site);
     else
         LogAssist::Info("World: the march composer is not part of this client yet");
+}
+
+// ---- running marches ----
+
+std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(::Model* target) const {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    Skarvo::Model::User* user = CurrentUser();
+    if (menu == nullptr || user == nullptr || !menu->March() || menu->TargetModel.Get() != target)
+        return nullptr;
+    return user->World().GetMarch(menu->March()->ID);
+}
+
+void WorldScene::OnClickWithdraw(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    Controller::GameController* game = Game();
+    if (tile == nullptr || user == nullptr || game == nullptr) return;
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Destination() == tile->Location()) {
+            // The controller leaves only a staying march; the first march there decides.
+            game->World().Leave(id, nullptr);
+            return;
+        }
+}
+
+void WorldScene::OnClickMarchAcc(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    if (OpenMarchBuff) OpenMarchBuff(Skarvo::Model::ModifierTrait::ShortenMarchRate, march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickMarchReturn(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    const bool leadsRally = march->Rally() && march->Trait() != MarchTrait::JoinRally;
+    if (OpenMarchBuff)
+        OpenMarchBuff(leadsRally ? Skarvo::Model::ModifierTrait::RecallRally
+                                 : Skarvo::Model::ModifierTrait::MarchReturn,
+                      march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickTroopInformation(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    if (OpenTroopInfo) OpenTroopInfo(march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickAutoHuntCancel(::Model* target) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    Controller::GameController* game = Game();
+    if (menu == nullptr || game == nullptr || !menu->March() || menu->TargetModel.Get() != target) return;
+    game->World().StopAutoHunt(menu->March()->ID);
+}
+
+void WorldScene::OnClickEnterToCity(::Model*) {
+    OnClickMoveToCity();
+}
+
+void WorldScene::OnClickLordInfo(::Model*) {
+    CallLordUI();
+}
+
+void WorldScene::OnForceClick(Coordinate coordinate) {
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    if (WorldModel* model = worldModel.Get())
+        if (TileModel* shown = model->GetShowingTile(coordinate)) OnClickTileModel(shown);
+}
+
+void WorldScene::CheckContextMenu(Coordinate coordinate,
+                                  const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (menu == nullptr || !menu->IsShow || tile) return;
+    if (TileModel* shown = menu->GetTileModel(); shown != nullptr && shown->Location() == coordinate)
+        menu->Hide(false);
+}
+
+void WorldScene::CloseMenusOfMarch(int64_t marchID) {
+    for (const auto& layout : contextMenus)
+        if (UIWorldModelContextMenu* menu = layout.Get();
+            menu != nullptr && menu->IsShow && menu->March() && menu->March()->ID == marchID)
+            menu->Hide(false);
+}
+
+void WorldScene::CloseMenuOfAlliance(int32_t allianceID) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (menu == nullptr || !menu->IsShow) return;
+    auto* building = dynamic_cast<AllianceBuildingModel*>(menu->GetTileModel());
+    if (building != nullptr && building->AllianceID() == allianceID) menu->Hide(false);
+}
+
+void WorldScene::AllianceJoinedOrCreated(std::int32_t allianceID) {
+    HudScene::AllianceJoinedOrCreated(allianceID);
+    CloseMenuOfAlliance(allianceID);
+    needUpdate = true;
+    UpdateWorldModel();
+}
+
+void WorldScene::LeaveAlliance(std::int32_t allianceID) {
+    HudScene::LeaveAlliance(allianceID);
+    CloseMenuOfAlliance(allianceID);
+    needUpdate = true;
+    UpdateWorldModel();
 }
 
 // ---- teleports ----

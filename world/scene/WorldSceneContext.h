@@ -72,6 +72,9 @@ public:
     std::function<void(::Model*)> OpenReinforcements;
     // The monster popup for a roaming monster.
     std::function<void(TileModel*)> OpenMonsterPopup;
+    // The march buff popup (speed-up or recall items of that modifier) and the troop information popup.
+    std::function<void(Skarvo::Model::ModifierTrait, int64_t)> OpenMarchBuff;
+    std::function<void(int64_t)> OpenTroopInfo;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 
