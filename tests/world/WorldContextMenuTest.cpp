@@ -27,6 +27,7 @@
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/March.h"
@@ -464,6 +465,40 @@ TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {
         CloseMenu();
     }
     EXPECT_EQ(reports, std::vector<Coordinate>{target});
+}
+
+TEST_F(WorldContextMenuTest, TheInformationGroupNamesTheGathererWithItsTagOnceKnownAndTheStoredBookmark) {
+    std::vector<std::function<void(const std::string&)>> asked;
+    auto saved = UIWorldModelContextMenu::RequestShortName();
+    UIWorldModelContextMenu::RequestShortName() = [&](int32_t allianceID, auto callback) {
+        EXPECT_EQ(allianceID, 70);
+        asked.push_back(std::move(callback));
+    };
+    const Coordinate farm(castle.X + 3, castle.Y), ground(castle.X - 2, castle.Y - 3);
+    auto site = SampleWorld::Spawned(farm, Farm, Clock());
+    site->UpdateUserData(User(), ReportedMarch(4242, 1, 100, Clock(), 70, "Sigrid"));
+    Send({site});
+    TapTile(farm);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->NameLabel()->Text(), "Sigrid") << "before the tag is known";
+    EXPECT_TRUE(menu->Shows(menu->ResourceCountLabel()));
+    ASSERT_EQ(asked.size(), 1u);
+    asked[0]("ABC");
+    EXPECT_EQ(menu->NameLabel()->Text(), "[ABC]Sigrid");
+    CloseMenu();
+
+    Model::BookMarkData mark;
+    mark.location = ground;
+    mark.tagName = "Raiders";
+    mark.tagIcon = Model::BookmarkType::Enemy;
+    User().Preference().Bookmark().Set(mark.Key(), mark);
+    TapGround(ground);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->BookmarkName(), "Raiders");
+    EXPECT_EQ(menu->GetBookmarkType(), Model::BookmarkType::Enemy);
+    UIWorldModelContextMenu::RequestShortName() = saved;
 }
 
 TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {

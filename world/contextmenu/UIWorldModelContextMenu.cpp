@@ -4,7 +4,9 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/UILayer.h"
+#include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
@@ -24,9 +26,11 @@
 #include "model/world/DungeonTileDetail.h"
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/MarchGathering.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
 #include "ui/controls/UISound.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
@@ -62,7 +66,12 @@ UIWorldModelContextMenu::LastScoutTime() {
 
 std::function<void(int32_t, std::function<void(const std::string&)>)>&
 UIWorldModelContextMenu::RequestShortName() {
-    static std::function<void(int32_t, std::function<void(const std::string&)>)> request;
+    // The alliance records' cache: at once when stored, after the server's answer otherwise.
+    static std::function<void(int32_t, std::function<void(const std::string&)>)> request =
+        [](int32_t allianceID, std::function<void(const std::string&)> callback) {
+            if (AlliancePreferences* cache = AlliancePreferences::Instance())
+                cache->RequestShortName(allianceID, std::move(callback));
+        };
     return request;
 }
 
@@ -373,14 +382,26 @@ void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {
     SetActive(nameRoot.Get(), true);
     SetNameRow(kind);
     auto* elite = static_cast<EliteResourceModel*>(&site);
-    Skarvo::Model::User* user = CurrentUser();
-    const int32_t owner = tile ? tile->OccupiedAllianceID() : 0;
-    if (owner != 0) RequestTaggedName(owner, tile->TargetName().empty() ? kind : tile->TargetName());
+    std::vector<int32_t> owners;
+    if (Controller::GameController::Verify())
+        owners = Controller::GameController::Instance()->World().Map().GetOwnerAllianceIDs(site.Location(),
+                                                                                           site.Size());
+    if (!owners.empty()) {
+        // The first gatherer's march name, or the kind, after the owner's tag.
+        std::string shown = kind;
+        if (auto detail = elite->Detail()) {
+            for (const auto& [key, gathering] : detail->Gatherings()) {
+                if (gathering && gathering->MarchAppearance && gathering->MarchAppearance->Name)
+                    shown = *gathering->MarchAppearance->Name;
+                break;
+            }
+        }
+        RequestTaggedName(owners.front(), shown);
+    }
     if (Label* label = location.Get()) {
         const std::string at = site.Location().ToString();
         label->SetLabel(elite->IsIdle() ? Localization::Translator::Get("$$휴경 중") + " " + at : at);
     }
-    (void)user;
 }
 
 void UIWorldModelContextMenu::SetHellGateInfo(TileModel& gate) {
