@@ -150,6 +150,11 @@ public:
     void OnClickTroopInformation(::Model* target);
     void OnClickEnterToCity(::Model* target);
     void OnClickLordInfo(::Model* target);
+    // Dungeons and the hell gate.
+    void OnClickDungeonInfo(::Model* target);
+    void OnClickExploreDungeon(::Model* target);
+    void OnClickDungeonExpedition(::Model* target);
+    void OnClickHellGateInfo(::Model* target);
     // Selects the object shown at a tile as a tap would.
     void OnForceClick(Coordinate coordinate);
     // A pushed tile change: a menu over a tile object that is gone closes.

@@ -14,6 +14,7 @@
 #include "core/TimeHelper.h"
 #include "data/BuildingTrait.h"
 #include "data/ContextList.h"
+#include "data/Dungeon.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/TileFamily.h"
@@ -29,6 +30,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/ElitePlantationTileDetail.h"
@@ -328,6 +330,18 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
             break;
         case FunctionType::LordInfo:
             handler = &WorldScene::OnClickLordInfo;
+            break;
+        case FunctionType::DungeonInfo:
+            handler = &WorldScene::OnClickDungeonInfo;
+            break;
+        case FunctionType::ExploreDungeon:
+            handler = &WorldScene::OnClickExploreDungeon;
+            break;
+        case FunctionType::DuringExpedition:
+            handler = &WorldScene::OnClickDungeonExpedition;
+            break;
+        case FunctionType::HellgateInfo:
+            handler = &WorldScene::OnClickHellGateInfo;
             break;
         case FunctionType::Cancel:
         case FunctionType::Tip:
@@ -713,6 +727,56 @@ void WorldScene::LeaveAlliance(std::int32_t allianceID) {
     CloseMenuOfAlliance(allianceID);
     needUpdate = true;
     UpdateWorldModel();
+}
+
+// ---- dungeons and the hell gate ----
+
+void WorldScene::OnClickDungeonInfo(::Model* target) {
+    LogAssist::Info("OnClickDungeonInfo");
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    if (dungeon != nullptr && OpenDungeonInfo) OpenDungeonInfo(dungeon);
+}
+
+void WorldScene::OnClickExploreDungeon(::Model* target) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    if (user->World().IsMarchFull(MarchTrait::Dungeon)) {
+        BasicPopup("WorldHeroDungeonMarchLimitSoft", nullptr);
+        return;
+    }
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    auto family = dungeon != nullptr && dungeon->Tile() ? dungeon->Tile()->Family() : nullptr;
+    auto row = family ? Skarvo::Model::Dungeon::Get(family->DungeonID()) : nullptr;
+    if (!row) return;
+    if (!user->Hero().HasPreparedDungeonMarching(row->RequierHeroLevel())) {
+        Toast(ToastTrait::NoHeroesAvailableDungeon);
+        return;
+    }
+    if (OpenDungeonHeroPicker)
+        OpenDungeonHeroPicker(dungeon);
+    else
+        LogAssist::Info("World: the dungeon hero picker is not part of this client yet");
+}
+
+void WorldScene::OnClickDungeonExpedition(::Model* target) {
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    if (dungeon == nullptr || user == nullptr) return;
+    int64_t marchID = 0;
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Destination() == dungeon->Location()) {
+            marchID = id;
+            break;
+        }
+    if (marchID <= 0) {
+        LogAssist::Error("World: no expedition to the dungeon at " + dungeon->Location().ToString());
+        return;
+    }
+    if (OpenDungeonExpedition) OpenDungeonExpedition(marchID, dungeon);
+}
+
+void WorldScene::OnClickHellGateInfo(::Model* target) {
+    if (OpenHellGateInfo) OpenHellGateInfo(dynamic_cast<HellGateModel*>(target));
 }
 
 // ---- teleports ----

@@ -75,6 +75,12 @@ public:
     // The march buff popup (speed-up or recall items of that modifier) and the troop information popup.
     std::function<void(Skarvo::Model::ModifierTrait, int64_t)> OpenMarchBuff;
     std::function<void(int64_t)> OpenTroopInfo;
+    // The dungeon screens: information, the hero picker (with what to do once heroes are chosen) and the
+    // running expedition (march id, tile); the hell gate's information.
+    std::function<void(TileModel*)> OpenDungeonInfo;
+    std::function<void(TileModel*)> OpenDungeonHeroPicker;
+    std::function<void(int64_t, TileModel*)> OpenDungeonExpedition;
+    std::function<void(TileModel*)> OpenHellGateInfo;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 
