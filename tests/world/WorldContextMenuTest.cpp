@@ -11,7 +11,9 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "data/ContextList.h"
 #include "data/ModifierTrait.h"
+#include "data/TextKey.h"
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
@@ -499,6 +501,49 @@ TEST_F(WorldContextMenuTest, TheInformationGroupNamesTheGathererWithItsTagOnceKn
     EXPECT_EQ(menu->BookmarkName(), "Raiders");
     EXPECT_EQ(menu->GetBookmarkType(), Model::BookmarkType::Enemy);
     UIWorldModelContextMenu::RequestShortName() = saved;
+}
+
+TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollowTheRowsOrder) {
+    auto row = std::make_shared<Model::ContextList>();
+    row->id = 1329999;
+    row->function1 = Model::FunctionType::Attack;
+    row->function2 = Model::FunctionType::Scout;
+    row->function3 = Model::FunctionType::Rally;
+    row->function4 = Model::FunctionType::Reinforce;
+    row->function5 = Model::FunctionType::Gather;
+    row->function6 = Model::FunctionType::PlayerInfo;
+    row->AfterRead();
+    tables.Extend<Model::ContextList>("ContextList", {row});
+    Send({});
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    world->OpenContextMenu(row->id, frame, false);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, world->ContextMenuLayout(5));
+    EXPECT_EQ(Captions(*menu), (std::vector<std::string>{::TextKey::Get("Attack"), ::TextKey::Get("Scout"),
+                                                         ::TextKey::Get("Rally"), ::TextKey::Get("Reinforce"),
+                                                         ::TextKey::Get("Gather")}));
+    // The second button runs the second function: a scout of an empty tile has nothing to act on.
+    Requests().Clear();
+    PressButton(1);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) {
+    Send({});
+    TapTile(castle, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320001);
+    PressButton(3); // "TerritoryTeleport"
+    EXPECT_EQ(world->OpenedContextID(), 1320110);
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->Location, castle);
+    // Its cancel ends the placement and sends nothing.
+    Requests().Clear();
+    PressButton(1);
+    EXPECT_EQ(world->TeleportPreview(), nullptr);
+    EXPECT_TRUE(Requests().Calls().empty());
 }
 
 TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {

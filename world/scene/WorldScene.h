@@ -198,6 +198,8 @@ private:
     void InstallContextMenus();
     void ComingSoon(::Model* target);
     void EndPlacement();
+    // The castle's preview for a teleport, with its placement menu.
+    void StartLocateCity(bool inTerritory);
     void CloseMenuOfAlliance(int32_t allianceID);
     std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
 

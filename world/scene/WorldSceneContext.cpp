@@ -75,6 +75,13 @@ void BasicPopup(const std::string& id, std::function<void()> ok) {
         if (auto& show = game->Presenter().CreateBasicPopup) show(id, std::move(ok));
 }
 
+// A handler given a target it cannot act on stops with this line.
+bool Unexpected(const ::Model* target, const char* handler) {
+    LogAssist::Warning(std::string("World: ") + handler + " has no action for " +
+                       (target != nullptr ? target->gameObject()->name() : std::string("no target")));
+    return true;
+}
+
 void PlaySound(std::string_view name) {
     if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop(name, 1.0f);
 }
@@ -416,7 +423,8 @@ bool WorldScene::CheckCanMarchToDestination(const Skarvo::Model::World::Tile& ti
 void WorldScene::OnClickAttack(::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
-    if (tile == nullptr || !tile->Tile() || user == nullptr) return;
+    if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickAttack")) return;
+    if (user == nullptr) return;
     if (auto* castle = dynamic_cast<UserCastleModel*>(tile)) {
         auto owner = castle->GetUserAppearance();
         if (owner && user->Now() < owner->ShieldEndTime) {
@@ -451,7 +459,8 @@ void WorldScene::OnClickAttackUser(TileModel* target) {
 void WorldScene::OnClickRally(::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
-    if (tile == nullptr || user == nullptr) return;
+    if (tile == nullptr && Unexpected(target, "OnClickRally")) return;
+    if (user == nullptr) return;
     if (user->Alliance().AllianceID() == 0) {
         Toast(ToastTrait::NoUseRally);
         return;
@@ -487,10 +496,7 @@ void WorldScene::OnClickReinforce(::Model* target) {
     }
     auto* tile = dynamic_cast<TileModel*>(target);
     Controller::GameController* game = Game();
-    if (tile == nullptr) {
-        LogAssist::Warning("World: reinforcement of an object that is no tile object");
-        return;
-    }
+    if (tile == nullptr && Unexpected(target, "OnClickReinforce")) return;
     if (game == nullptr) return;
     Motor::Ref<TileModel> held(tile);
     Motor::Ref<WorldScene> self(this);
@@ -513,7 +519,8 @@ void WorldScene::OnClickReinforce(::Model* target) {
 void WorldScene::OnClickScout(::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
-    if (tile == nullptr || !tile->Tile() || user == nullptr) return;
+    if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickScout")) return;
+    if (user == nullptr) return;
     Motor::Ref<TileModel> held(tile);
     Motor::Ref<WorldScene> self(this);
     auto scout = [self, held] {
@@ -584,7 +591,7 @@ void WorldScene::OnClickGather(::Model* target) {
     Skarvo::Model::User* user = CurrentUser();
     if (game == nullptr || user == nullptr || !game->World().AvailalbleMarching()) return;
     auto* site = dynamic_cast<ResourceTileModel*>(target);
-    if (site == nullptr || !site->Tile()) return;
+    if ((site == nullptr || !site->Tile()) && Unexpected(target, "OnClickGather")) return;
     const auto trait = static_cast<Skarvo::Model::PlantationTrait>(site->PlantationTrait());
     if (auto* elite = dynamic_cast<EliteResourceModel*>(site)) {
         if (!Gatherable(trait)) return;
@@ -635,7 +642,8 @@ void WorldScene::OnClickWithdraw(::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     Controller::GameController* game = Game();
-    if (tile == nullptr || user == nullptr || game == nullptr) return;
+    if (tile == nullptr && Unexpected(target, "OnClickWithdraw")) return;
+    if (user == nullptr || game == nullptr) return;
     for (const auto& [id, march] : user->World().Marches())
         if (march && march->Destination() == tile->Location()) {
             // The controller leaves only a staying march; the first march there decides.
@@ -761,7 +769,8 @@ void WorldScene::OnClickExploreDungeon(::Model* target) {
 void WorldScene::OnClickDungeonExpedition(::Model* target) {
     auto* dungeon = dynamic_cast<DungeonModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
-    if (dungeon == nullptr || user == nullptr) return;
+    if (dungeon == nullptr && Unexpected(target, "OnClickDungeonExpedition")) return;
+    if (user == nullptr) return;
     int64_t marchID = 0;
     for (const auto& [id, march] : user->World().Marches())
         if (march && march->Destination() == dungeon->Location()) {
@@ -798,14 +807,23 @@ bool WorldScene::ValidateTeleportCity() {
     return true;
 }
 
-void WorldScene::OnClickTeleportCity(::Model* target) {
+void WorldScene::OnClickTeleportCity(::Model*) {
+    StartLocateCity(false);
+}
+
+void WorldScene::OnClickTeleportTerritroy(::Model*) {
+    StartLocateCity(true);
+}
+
+void WorldScene::StartLocateCity(bool inTerritory) {
     UIWorldModelContextMenu* menu = openMenu.Get();
     if (ValidateTeleportCity()) {
         if (menu != nullptr) menu->Hide(false);
-        teleportInTerritory = false;
+        teleportInTerritory = inTerritory;
         Skarvo::Model::User* user = CurrentUser();
         WorldModel* model = worldModel.Get();
         if (user != nullptr && model != nullptr) {
+            EndPlacement();
             Motor::GameObject* object = Motor::GameObject::Create("[TeleportPreview]");
             object->transform()->SetParent(model->transform(), false);
             auto* preview = object->AddComponent<PutDownModel>();
@@ -820,16 +838,11 @@ void WorldScene::OnClickTeleportCity(::Model* target) {
             };
             preview->CheckBuildable();
             teleportPreview = preview;
-            OpenContextMenu(WorldContextID::CityMove, preview, false);
+            OpenContextMenu(inTerritory ? WorldContextID::CityMoveInTerritory : WorldContextID::CityMove,
+                            preview, false);
         }
     }
-    (void)target;
     if (menu != nullptr) menu->UseAutoHide = false;
-}
-
-void WorldScene::OnClickTeleportTerritroy(::Model* target) {
-    OnClickTeleportCity(target);
-    teleportInTerritory = true;
 }
 
 bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier,
