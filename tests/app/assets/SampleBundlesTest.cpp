@@ -67,7 +67,8 @@ public:
 TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_GE(LoadAll(), 10);
     Store()->PrepareSpriteAtlases();
-    EXPECT_EQ(Store()->SpriteAtlases().size(), 7u); // UI_Alliance, UI_City4, UI_Frame, UI_Icon, UI_Item, UI_Lord, UI_Tavern
+    // UI_Alliance, UI_City4, UI_Frame, UI_Icon, UI_Item, UI_Lord, UI_Tavern, UI_WorldMenu
+    EXPECT_EQ(Store()->SpriteAtlases().size(), 8u);
     for (auto type :
          {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
         EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
