@@ -11,6 +11,7 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "data/AllianceBuilding.h"
 #include "data/ContextList.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
@@ -544,6 +545,35 @@ TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) 
     PressButton(1);
     EXPECT_EQ(world->TeleportPreview(), nullptr);
     EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(WorldContextMenuTest, AnAllianceBuildingsPlacementReplacesACastleMove) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->Size, 2);
+
+    auto capital = Model::AllianceBuilding::Get(5600101);
+    ASSERT_TRUE(capital);
+    world->OnPutDownAllianceBuildingCapital(capital);
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->TargetModelID, 5600101);
+    EXPECT_EQ(preview->Size, 4);
+    EXPECT_EQ(world->OpenedContextID(), 1320309);
+    // A teleport confirmation cannot act on a building's preview.
+    Requests().Clear();
+    world->OnClickTeleportCityConfirm(preview);
+    EXPECT_TRUE(Requests().To(Routes::World::MoveCity).empty());
+
+    // The flag request places the flag family's first level in its place.
+    world->OnPutDownAllianceBuildingFlag();
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
+    // Another kind through the capital's request changes nothing.
+    world->OnPutDownAllianceBuildingCapital(Model::AllianceBuilding::Get(5600201));
+    EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
 }
 
 TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {

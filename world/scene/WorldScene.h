@@ -68,10 +68,11 @@ public:
     bool OnLoadHUD() override;
     void OnLoadCollector() override {}
     UIBaseHUD* HUD() const override;
-    void
-    OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {
-    }
-    void OnPutDownAllianceBuildingFlag() override {}
+    // The placement of the alliance's capital (other kinds are ignored) or of a first-level flag; it replaces
+    // a castle move being placed.
+    void OnPutDownAllianceBuildingCapital(
+        const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) override;
+    void OnPutDownAllianceBuildingFlag() override;
     void OnWorldCameraMove(EventArgs<>& e) override;
     void Exit() override;
     void SetUnder() override;
@@ -139,6 +140,8 @@ public:
     // the move is paid when the server confirms it.
     bool ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier, const char* costKey);
     void CancelConstructAllianceBuilding(::Model* target);
+    // Builds the placed alliance building where its preview stands ("Territory/Locate").
+    void ConstructAllianceBuilding(::Model* target);
     // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now.
     void MoveCityComplete(Coordinate coordinate) override;
     // Actions on running marches: the target is the march's figure group (the open menu holds its march),
@@ -200,6 +203,7 @@ private:
     void EndPlacement();
     // The castle's preview for a teleport, with its placement menu.
     void StartLocateCity(bool inTerritory);
+    void StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building);
     void CloseMenuOfAlliance(int32_t allianceID);
     std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
 

@@ -8,10 +8,12 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/AllianceTerritoryController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
 #include "data/BuildingTrait.h"
 #include "data/ContextList.h"
 #include "data/Dungeon.h"
@@ -349,6 +351,9 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
             break;
         case FunctionType::HellgateInfo:
             handler = &WorldScene::OnClickHellGateInfo;
+            break;
+        case FunctionType::Construct:
+            handler = &WorldScene::ConstructAllianceBuilding;
             break;
         case FunctionType::Cancel:
         case FunctionType::Tip:
@@ -848,7 +853,7 @@ void WorldScene::StartLocateCity(bool inTerritory) {
 bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier,
                                      const char* costKey) {
     PutDownModel* preview = teleportPreview.Get();
-    if (preview == nullptr || target != preview) return false;
+    if (preview == nullptr || target != preview || preview->TargetModelID != 0) return false;
     Skarvo::Model::User* user = CurrentUser();
     bool ok = user != nullptr && ValidateTeleportCity();
     if (ok && !preview->IsBuildable) {
@@ -901,6 +906,59 @@ void WorldScene::MoveCityComplete(Coordinate coordinate) {
         }
     }
     needUpdate = true;
+}
+
+void WorldScene::OnPutDownAllianceBuildingCapital(
+    const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
+    if (building && building->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
+        StartConstruction(building);
+}
+
+void WorldScene::OnPutDownAllianceBuildingFlag() {
+    StartConstruction(
+        Skarvo::Model::AllianceBuilding::Get(Skarvo::Model::AllianceBuilding::FlagFamilyID() + 1));
+}
+
+void WorldScene::StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
+    WorldModel* model = worldModel.Get();
+    if (!building || model == nullptr) return;
+    EndPlacement();
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    Motor::GameObject* object = Motor::GameObject::Create("[BuildingPreview]");
+    object->transform()->SetParent(model->transform(), false);
+    auto* preview = object->AddComponent<PutDownModel>();
+    preview->Size = std::max(1, building->TileSize());
+    preview->TargetModelID = building->ID();
+    preview->Location = currentLocation;
+    preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(
+        preview->Location.X, preview->Location.Y, preview->Size));
+    Motor::Ref<WorldModel> heldModel(model);
+    preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
+        WorldModel* world = heldModel.Get();
+        return world != nullptr && world->IsEmptyArea(&p, Motor::Rect());
+    };
+    preview->CheckBuildable();
+    teleportPreview = preview;
+    OpenContextMenu(WorldContextID::BuildingPlacement, preview, false);
+}
+
+void WorldScene::ConstructAllianceBuilding(::Model* target) {
+    PutDownModel* preview = teleportPreview.Get();
+    Controller::GameController* game = Game();
+    if (preview == nullptr || target != preview || preview->TargetModelID == 0 || game == nullptr) return;
+    if (!preview->IsBuildable) {
+        if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = false;
+        Toast(ToastTrait::InsufficientAdjacentTerritory);
+        return;
+    }
+    Motor::Ref<WorldScene> self(this);
+    game->AllianceTerritory().Locate(preview->TargetModelID, preview->Location, [self](bool) {
+        if (WorldScene* scene = self.Get()) {
+            scene->needUpdate = true;
+            scene->UpdateWorldModel();
+            scene->EndPlacement();
+        }
+    });
 }
 
 void WorldScene::CancelConstructAllianceBuilding(::Model*) {

@@ -49,6 +49,7 @@ struct WorldContextID {
     static constexpr int32_t EmptyTile = 1320103;
     static constexpr int32_t CityMove = 1320109;
     static constexpr int32_t CityMoveInTerritory = 1320110;
+    static constexpr int32_t BuildingPlacement = 1320309;
     static constexpr int32_t OwnGathering = 1320201;
     static constexpr int32_t EmptySite = 1320202;
     static constexpr int32_t EliteSite = 1320204;
