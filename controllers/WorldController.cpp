@@ -692,16 +692,16 @@ void WorldController::DisbandRally(int64_t rallyMarchID) {
 // ---- City moves ----
 
 void WorldController::MoveCity(Coordinate coordinate) {
+    // The city moves when the server confirms it ("World/MoveCity"): a refused move leaves it where it was.
     Wire::Send(game.Net(), Routes::World::MoveCity, coordinate);
-    User().World().SetCityLocation(coordinate);
 }
 
 void WorldController::MoveCityOnAllianceTerritory(Coordinate coordinate) {
     Wire::Send(game.Net(), Routes::World::MoveCityOnAllianceTerritory, coordinate);
-    User().World().SetCityLocation(coordinate);
 }
 
 void WorldController::MoveCityComplete(Coordinate coordinate) {
+    if (game.CurrentUser()) User().World().SetCityLocation(coordinate);
     if (game.Presenter().MoveCityComplete) game.Presenter().MoveCityComplete(coordinate);
 }
 

@@ -196,17 +196,21 @@ TEST_F(AlertsAndRalliesTest, AutoHuntStopsWithAToastAndKeepsItsEntryWhenAConditi
 
 // ---- City moves ----
 
-TEST_F(AlertsAndRalliesTest, CityMovesSetTheLocationAndTellTheHud) {
+TEST_F(AlertsAndRalliesTest, CityMovesSetTheLocationOnTheServersNoticeAndTellTheHud) {
     std::vector<Coordinate> completed;
     game->Presenter().MoveCityComplete = [&](Coordinate c) { completed.push_back(c); };
+    const Coordinate before = user->World().CityLocation();
     World().MoveCity(Coordinate(100, 200));
     EXPECT_EQ(front->Last().route, Routes::World::MoveCity.Name);
     EXPECT_EQ(front->Last().Arg<Coordinate>(0), Coordinate(100, 200));
-    EXPECT_EQ(user->World().CityLocation(), Coordinate(100, 200));
+    // Sent, not yet moved: a refused move leaves the city where it was.
+    EXPECT_EQ(user->World().CityLocation(), before);
     World().MoveCityOnAllianceTerritory(Coordinate(101, 200));
     EXPECT_EQ(front->Last().route, Routes::World::MoveCityOnAllianceTerritory.Name);
     EXPECT_TRUE(completed.empty());
     front->Notice(Notices::World::MoveCity, Coordinate(101, 200));
+    Frame();
+    EXPECT_EQ(user->World().CityLocation(), Coordinate(101, 200));
     front->Notice(Notices::World::MovedCityRandomly, Coordinate(7, 8));
     Frame();
     EXPECT_EQ(completed, (std::vector<Coordinate>{Coordinate(101, 200), Coordinate(7, 8)}));

@@ -25,8 +25,8 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserWorldComponent.h"
-#include "model/world/March.h"
 #include "model/world/BattleLog.h"
+#include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
@@ -131,11 +131,12 @@ TEST_F(LoopbackEndToEndTest, ACityMoveGoesOutAndItsNoticeComesBack) {
     ASSERT_EQ(move.Args.size(), 1u);
     ASSERT_TRUE(move.Args[0]);
     EXPECT_EQ(Model::Net::TopLevel<Coordinate>::Read(*move.Args[0]), Coordinate(100, 200));
-    EXPECT_EQ(game->CurrentUser()->World().CityLocation(), Coordinate(100, 200));
+    EXPECT_NE(game->CurrentUser()->World().CityLocation(), Coordinate(100, 200));
 
     server->PushNotice("world/movecity", {Body(Coordinate(100, 200))});
     ASSERT_TRUE(RunUntil([this] { return !moved.empty(); }));
     EXPECT_EQ(moved[0], Coordinate(100, 200));
+    EXPECT_EQ(game->CurrentUser()->World().CityLocation(), Coordinate(100, 200));
 }
 
 TEST_F(LoopbackEndToEndTest, AQueryIsAnsweredAndAnErrorAnswerIsShown) {

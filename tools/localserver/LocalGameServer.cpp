@@ -512,6 +512,24 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::None();
     });
     SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // A teleport: the server moves the castle and confirms it with "World/MoveCity" (a tile off the map,
+    // or a player with a march in battle, is refused and the castle stays).
+    for (const auto* route : {&Routes::World::MoveCity, &Routes::World::MoveCityOnAllianceTerritory}) {
+        SetRoute(*route, [this](const ReceivedRequest& request) {
+            const auto player = Player(request.UserID);
+            const auto target = Arg<Model::World::Coordinate>(request, 0);
+            if (!player || !target || target->X < 0 || target->Y < 0 || target->X >= 1199 ||
+                target->Y >= 1199)
+                return ServerReply::Error(static_cast<int32_t>(ExceptionCode::WorldInvalidTile));
+            for (const auto& [id, march] : player->World().Marches())
+                if (march && march->Status() == Model::World::MarchStatus::Battle)
+                    return ServerReply::Error(
+                        static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
+            player->World().SetCityLocation(*target);
+            PushNoticeToSession(request.Session, std::string(Notices::World::MoveCity.Name), {Body(*target)});
+            return ServerReply::None();
+        });
+    }
     // The city showed a returning player's banishment notice: the server stops sending its time.
     SetRoute(Routes::City::ShownBanishedPopup, [this](const ReceivedRequest& request) {
         if (const auto player = Player(request.UserID)) player->General().SetBanishedTime(DateTime::MinValue);

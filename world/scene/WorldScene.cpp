@@ -28,6 +28,7 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/model/MarchAppearanceModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -69,10 +70,16 @@ std::function<void()>& WorldScene::ChangeToCity() {
 
 void WorldScene::Awake() {
     HudScene::Awake();
+    // The tile menus' marches are put together in the scene's own composer.
+    ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
+                          ::Model*) { OpenMarchComposer(name, target, trait); };
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
-    Subscribe(worldModel->FinishedMarch, [this](void*, EventArgs<>&) { needUpdate = true; });
+    Subscribe(worldModel->FinishedMarch, [this](void* sender, EventArgs<>&) {
+        needUpdate = true;
+        if (sender != nullptr) CloseMenusOfMarch(static_cast<MarchAppearanceModel*>(sender)->MarchID());
+    });
     Subscribe(worldModel->BoundTileData,
               [this](void* sender, EventArgs<>&) { OnBoundWorldTileData(sender); });
     Subscribe(worldModel->EnteredPool,
@@ -86,6 +93,7 @@ Motor::Routine WorldScene::StartSequence() {
     co_await LoadSceneAssetAsync(SceneAssetName, true);
 
     LoadCamera();
+    InstallContextMenus();
     ReadyToHandler = true;
     InstallPresenterHooks(true);
     Controller::GameController* game = Game();
@@ -266,14 +274,17 @@ void WorldScene::InstallPresenterHooks(bool install) {
     if (!install) {
         presenter.UpdateAfterTileChanged = nullptr;
         presenter.UpdateWorldModel = nullptr;
+        presenter.MoveCityComplete = nullptr;
         WorldTileRefresh::Hook() = nullptr;
         return;
     }
     Motor::Ref<WorldScene> self(this);
     presenter.UpdateAfterTileChanged = [self](Coordinate coordinate,
-                                              const std::shared_ptr<Skarvo::Model::World::Tile>&) {
-        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler)
+                                              const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {
+            scene->CheckContextMenu(coordinate, tile);
             scene->UpdateAfterTileChanged(coordinate);
+        }
     };
     presenter.UpdateWorldModel = [self] {
         if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) {

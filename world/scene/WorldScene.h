@@ -17,6 +17,8 @@
 #include <optional>
 
 #include "core/DateTime.h"
+#include "data/ModifierTrait.h"
+#include "data/PlantationTrait.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -24,6 +26,13 @@
 #include "hud/HudSceneFx.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
+#include "world/scene/WorldSceneContext.h"
+
+namespace Tarnwick::Skarvo::Model::World {
+class March;
+class MarchAppearance;
+class Tile;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -36,9 +45,11 @@ class UIMarchQueue;
 namespace Marches {
 class UIMarchTroopOrganizer;
 }
+class PutDownModel;
+class TileModel;
 class WorldModel;
 
-class WorldScene : public HudScene {
+class WorldScene : public HudScene, public WorldSceneContext {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
 
@@ -63,10 +74,11 @@ public:
     bool OnLoadHUD() override;
     void OnLoadCollector() override {}
     UIBaseHUD* HUD() const override;
-    void
-    OnPutDownAllianceBuildingCapital(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>&) override {
-    }
-    void OnPutDownAllianceBuildingFlag() override {}
+    // The placement of the alliance's capital (other kinds are ignored) or of a first-level flag; it replaces
+    // a castle move being placed.
+    void OnPutDownAllianceBuildingCapital(
+        const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) override;
+    void OnPutDownAllianceBuildingFlag() override;
     void OnWorldCameraMove(EventArgs<>& e) override;
     void Exit() override;
     void SetUnder() override;
@@ -109,6 +121,71 @@ public:
     void OnClickMarchShortcut(UIMarchQueue* row);
     // The developer's way to the composer (no tile menus yet): M opens it for the tile at the view centre.
     static bool& DeveloperMarchKey();
+    // ---- selection, context menus and their handlers (WorldSceneContext.cpp) ----
+    // A tap the world camera's ray cast hit: a tile object or a march opens its menu, else the empty tile
+    // under the ray opens the empty-tile menu (unless the tap closed a menu).
+    void OnClickSceneObject(Motor::GameObject* touched);
+    void OnClickTileModel(TileModel* model);
+    // A march's figure group with the march it shows.
+    void OnClickMarch(::Model* figureGroup,
+                      const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
+    void OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
+                         std::shared_ptr<Skarvo::Model::World::MarchAppearance> march = nullptr);
+    // A closed menu or a tap on empty floor.
+    void CloseContext();
+    UIWorldModelContextMenu* WorldModelContextMenu() const { return openMenu.Get(); }
+    UIWorldModelContextMenu* ContextMenuLayout(int32_t buttons) const;
+
+    void OnClickAttack(::Model* target);
+    void OnClickAttackUser(TileModel* target);
+    void OnClickRally(::Model* target);
+    void OnClickReinforce(::Model* target);
+    void OnClickScout(::Model* target);
+    void BeginScout(Coordinate location);
+    void OnClickGather(::Model* target);
+    bool Gatherable(Skarvo::Model::PlantationTrait trait);
+    // The diplomacy check of attacks, rallies and scouts: false when it stopped (a popup is shown; a
+    // friendly target's popup runs `continuation` on its OK).
+    bool CheckCanMarchToDestination(const Skarvo::Model::World::Tile& tile,
+                                    const std::function<void()>& continuation);
+
+    bool ValidateTeleportCity();
+    void OnClickTeleportCity(::Model* target);
+    void OnClickTeleportTerritroy(::Model* target);
+    void OnClickTeleportCityConfirm(::Model* target);
+    void OnClickTeleportTerritoryConfirm(::Model* target);
+    // Checks a teleport from the preview and what it costs; true when it may be sent. Nothing is paid here:
+    // the move is paid when the server confirms it.
+    bool ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier, const char* costKey);
+    void CancelConstructAllianceBuilding(::Model* target);
+    // Builds the placed alliance building where its preview stands ("Territory/Locate").
+    void ConstructAllianceBuilding(::Model* target);
+    // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now.
+    void MoveCityComplete(Coordinate coordinate) override;
+    // Actions on running marches: the target is the march's figure group (the open menu holds its march),
+    // or for a withdrawal the tile the march went to.
+    void OnClickWithdraw(::Model* target);
+    void OnClickMarchAcc(::Model* target);
+    void OnClickMarchReturn(::Model* target);
+    void OnClickAutoHuntCancel(::Model* target);
+    void OnClickTroopInformation(::Model* target);
+    void OnClickEnterToCity(::Model* target);
+    void OnClickLordInfo(::Model* target);
+    // Dungeons and the hell gate.
+    void OnClickDungeonInfo(::Model* target);
+    void OnClickExploreDungeon(::Model* target);
+    void OnClickDungeonExpedition(::Model* target);
+    void OnClickHellGateInfo(::Model* target);
+    // Selects the object shown at a tile as a tap would.
+    void OnForceClick(Coordinate coordinate);
+    // A pushed tile change: a menu over a tile object that is gone closes.
+    void CheckContextMenu(Coordinate coordinate, const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
+    // A march's view finished: every menu showing it closes.
+    void CloseMenusOfMarch(int64_t marchID);
+    void AllianceJoinedOrCreated(std::int32_t allianceID) override;
+    void LeaveAlliance(std::int32_t allianceID) override;
+    // The castle preview of a teleport, while one is placed.
+    PutDownModel* TeleportPreview() const { return teleportPreview.Get(); }
 
     // ---- alliance territories ----
     // The territory of each alliance whose capital or flags are on the map (made on first use).
@@ -138,6 +215,15 @@ private:
     void OnBoundWorldTileData(void* sender);
     void OnEnteredPoolWorldTileModel(void* sender);
     void RefreshTerritory(AllianceTerritory& territory);
+
+    void InstallContextMenus();
+    void ComingSoon(::Model* target);
+    void EndPlacement();
+    // The castle's preview for a teleport, with its placement menu.
+    void StartLocateCity(bool inTerritory);
+    void StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building);
+    void CloseMenuOfAlliance(int32_t allianceID);
+    std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;

@@ -3,7 +3,9 @@
 
 #include "app/camera/TouchCamera.h"
 #include "engine/Camera.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
@@ -14,6 +16,7 @@
 #include "tests/support/WindowScreenFixture.h"
 #include "tests/world/SampleWorld.h"
 #include "ui/popups/UIManager.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -97,6 +100,36 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     ASSERT_NE(hud, nullptr);
     const Rgb panel = PixelAt(CentreOf("Group_Bottom/Group_World/World_Location/01_Btn"));
     EXPECT_TRUE(panel.Near({77, 153, 217})) << "the coordinate search button: " << panel;
+}
+
+TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {
+    Client::WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_TRUE(world->ReadyToHandler);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    Requests().Notice(Notices::World::UpdateArea,
+                      std::make_shared<AreaHistory>(Model::World::WorldMap::GetAreaIndex(castle), 1, whole));
+    Hub().Update();
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    // Through the camera's ray cast, a little above the ground inside the castle's box.
+    Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
+    at.y = 1.0f;
+    const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
+    TapAt(Motor::Vector2(screen.x, screen.y));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsShow);
+    ASSERT_GE(menu->ActionCount(), 1);
+    // The first button's corner in the button colour, over the map.
+    auto* button = dynamic_cast<Motor::RectTransform*>(menu->ActionName(0)->transform()->parent());
+    ASSERT_NE(button, nullptr);
+    const Motor::Vector2 corner =
+        Motor::RectTransformUtility::WorldRect(*button).center() + Motor::Vector2(-60.0f, 60.0f);
+    const Rgb drawn = PixelAt(corner);
+    EXPECT_TRUE(drawn.Near({51, 46, 38})) << "the first button: " << drawn;
 }
 
 } // namespace

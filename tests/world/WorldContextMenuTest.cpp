@@ -1,0 +1,622 @@
+// The world map's selection and context menus over the sample world: taps through the world camera's ray
+// cast open the row of the tapped object, the menu shows the row's functions and the information group,
+// the handlers refuse with a toast and send nothing, and a teleport is paid only when the server moves the
+// city.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/camera/TouchCamera.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "data/AllianceBuilding.h"
+#include "data/ContextList.h"
+#include "data/ModifierTrait.h"
+#include "data/TextKey.h"
+#include "data/TileFamily.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/PlayerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/March.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/Tile.h"
+#include "model/world/WarRally.h"
+#include "model/world/WorldMap.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/WorldFixtures.h"
+#include "tests/world/SampleWorld.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/model/PutDownModel.h"
+#include "world/model/WorldModel.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::UIWorldModelContextMenu;
+using Client::WorldScene;
+using Model::ToastTrait;
+using Model::World::AreaHistory;
+using Model::World::Coordinate;
+using Model::World::MarchStatus;
+using Model::World::MarchTrait;
+
+constexpr int32_t Farm = 6600001;
+constexpr int32_t EliteFarm = 6690904;
+constexpr int32_t IronMine = 6690905;
+
+std::shared_ptr<Model::TileFamily> SiteRow(int32_t id, Model::TileTrait trait, Model::PlantationTrait kind) {
+    auto row = FamilyRow(id, trait, kind, 1000, 3600, 60, 120);
+    row->modelName = "World_Farm_1";
+    return row;
+}
+
+class WorldContextMenuTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        tables.Extend<Model::TileFamily>(
+            "Tile", {SiteRow(EliteFarm, Model::TileTrait::EliteResource, Model::PlantationTrait::Food),
+                     SiteRow(IronMine, Model::TileTrait::NormalResource, Model::PlantationTrait::Iron)});
+        SampleWorld::Install(SampleContentDir());
+        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
+            Client::UIManager::Instance()->Set3DCamera(camera);
+        };
+        User().World().SetCityLocation(castle);
+        User().SetNow(Clock());
+        // A player past the beginner's shield, with troops to march.
+        User().Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
+        User().Army().AddTroops(4010101, 100);
+        world = SampleWorld::Start([this] { Frame(); });
+    }
+    void TearDown() override {
+        UIWorldModelContextMenu::LastScoutTime() = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        Hub().SetCurrentAlliance(nullptr);
+        ScreenFixture::TearDown();
+    }
+    Model::User& User() { return *Hub().CurrentUser(); }
+
+    // The server's answer for the castle's area with these tiles besides the castle.
+    void Send(std::vector<std::shared_ptr<Model::World::Tile>> tiles) {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        whole->Add(SampleWorld::City(castle, User().ID(), 5, "Me"));
+        for (auto& tile : tiles)
+            whole->Add(tile);
+        const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, ++version, whole));
+        for (int i = 0; i < 4; ++i)
+            Frame();
+    }
+    // A finger on the map over a world point, through the camera's ray cast.
+    void TapWorld(Motor::Vector3 point) {
+        Motor::Camera* camera = world->Camera->CachedCamera();
+        const Motor::Vector3 screen = camera->WorldToScreenPoint(point);
+        TapAt(Motor::Vector2(screen.x, screen.y));
+    }
+    // The object on `tile` (above the ground, inside its box).
+    void TapTile(Coordinate tile, int32_t size = 1) {
+        Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
+        at.y = 1.0f;
+        TapWorld(at);
+    }
+    void TapGround(Coordinate tile) {
+        TapWorld(Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, 1));
+    }
+    void CloseMenu() {
+        if (UIWorldModelContextMenu* menu = world->WorldModelContextMenu(); menu != nullptr && menu->IsShow)
+            menu->Hide(false);
+        Frame();
+    }
+    UIWorldModelContextMenu* Open() {
+        UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+        return menu != nullptr && menu->IsShow ? menu : nullptr;
+    }
+    void PressButton(int32_t index) {
+        UIWorldModelContextMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->ActionName(index), nullptr);
+        auto* button = dynamic_cast<Motor::RectTransform*>(menu->ActionName(index)->transform()->parent());
+        ASSERT_NE(button, nullptr);
+        TapAt(Motor::RectTransformUtility::WorldRect(*button).center());
+    }
+    std::vector<std::string> Captions(UIWorldModelContextMenu& menu) {
+        std::vector<std::string> captions;
+        for (int32_t i = 0; i < menu.ActionCount(); ++i)
+            captions.push_back(menu.ActionName(i)->Text().value_or(""));
+        return captions;
+    }
+    std::vector<ToastTrait> Toasts() {
+        std::vector<ToastTrait> kinds;
+        for (const auto& [kind, text] : Presented().toasts)
+            kinds.push_back(kind);
+        return kinds;
+    }
+    std::shared_ptr<Model::World::Tile> Castle(Coordinate at, int32_t userID, int32_t level = 5,
+                                               int32_t alliance = 0) {
+        auto tile = SampleWorld::City(at, userID, level, "Other" + std::to_string(userID));
+        tile->Settler()->allianceID = alliance;
+        return tile;
+    }
+    void JoinAlliance(int32_t id) {
+        User().Alliance().SetAllianceID(id);
+        alliance = std::make_shared<Model::Alliance>();
+        alliance->SetID(id);
+        Hub().SetCurrentAlliance(alliance);
+    }
+    void Relate(int32_t other, Model::AllianceDiplomacyTrait trait) {
+        Model::AllianceLeaflet leaflet;
+        leaflet.AllianceID = other;
+        leaflet.AllianceName = "Alliance" + std::to_string(other);
+        leaflet.AllianceShortName = "A" + std::to_string(other);
+        alliance->Diplomacy().AddDiplomacy(leaflet, trait);
+    }
+    void ShieldOwnCity() {
+        User().Buff().AddCityBuff(Model::ModifierTrait::ProtectCity,
+                                  std::make_shared<Model::SimpleQueue>(0, Clock(), Clock().AddHours(1)));
+    }
+    std::shared_ptr<Model::World::March> OwnMarch(int32_t object, Coordinate destination,
+                                                  MarchStatus status) {
+        auto march = ReportedMarch(User().ID(), object, 100, Clock().AddHours(1));
+        march->SetDestination(destination);
+        march->SetStatus(status);
+        User().World().UpdateMarch(march);
+        return march;
+    }
+
+    ScopedTables tables;
+    WorldScene* world = nullptr;
+    std::shared_ptr<Model::Alliance> alliance;
+    Coordinate castle{300, 420};
+    int32_t version = 0;
+};
+
+TEST_F(WorldContextMenuTest, ATapOnEmptyGroundFramesTheTileAndOpensTheEmptyTileMenu) {
+    Send({});
+    const Coordinate ground(castle.X + 2, castle.Y - 3);
+    TapGround(ground);
+    EXPECT_EQ(world->OpenedContextID(), 1320103) << "no alliance";
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    // The row has no functions: the empty layout with the information, bookmark and share.
+    EXPECT_EQ(menu, world->ContextMenuLayout(0));
+    EXPECT_TRUE(menu->InformationGroup()->activeInHierarchy());
+    EXPECT_TRUE(menu->Shows(menu->BookmarkButton()));
+    EXPECT_TRUE(menu->Shows(menu->ShareButton()));
+    EXPECT_FALSE(menu->Shows(menu->ScoutButton()));
+    EXPECT_EQ(menu->LocationLabel()->Text(), ground.ToString());
+    EXPECT_EQ(menu->BookmarkName(), "Vacant Tile");
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    EXPECT_EQ(frame->Location, ground);
+    EXPECT_EQ(frame->Color(), Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(frame->Scale().x, 1.0f);
+
+    // A tap that closes a menu opens nothing else.
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    TapGround(ground);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+
+    // In an alliance the row differs; its function without a handler still has its button.
+    JoinAlliance(70);
+    TapGround(ground);
+    EXPECT_EQ(world->OpenedContextID(), 1320102);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Captions(*menu).size(), 1u);
+    Requests().Clear();
+    PressButton(0);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::ComingSoon});
+    EXPECT_EQ(Open(), nullptr) << "the press closed the menu";
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
+    JoinAlliance(70);
+    const Coordinate own(castle.X + 3, castle.Y), others(castle.X - 3, castle.Y),
+        empty(castle.X, castle.Y + 3);
+    const Coordinate mine(castle.X + 3, castle.Y + 3), first(castle.X - 3, castle.Y + 3),
+        foreign(castle.X, castle.Y - 3);
+    auto site = [&](Coordinate at, int32_t family) { return SampleWorld::Spawned(at, family, Clock()); };
+    auto ownSite = site(own, Farm), othersSite = site(others, Farm), emptySite = site(empty, Farm);
+    ownSite->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock(), 70));
+    othersSite->UpdateUserData(User(), ReportedMarch(4242, 1, 100, Clock(), 70));
+    auto elite = [&](Coordinate at, std::vector<std::pair<int32_t, int32_t>> gatherers) {
+        SampleWorld::LowestRandom random;
+        auto tile = Model::World::Tile::CreateFixed(EliteFarm, at, Clock(), random);
+        int32_t object = 10;
+        for (const auto& [user, allianceID] : gatherers) {
+            ++object;
+            tile->UpdateUserData(User(),
+                                 ReportedMarch(user, object, 100, Clock().AddSeconds(object), allianceID));
+        }
+        return tile;
+    };
+    // Only another member of the player's alliance; the player first; another alliance first.
+    Send({ownSite, othersSite, emptySite, elite(mine, {{4242, 70}}),
+          elite(first, {{User().ID(), 70}, {5151, 80}}), elite(foreign, {{5151, 80}, {User().ID(), 70}})});
+    const struct {
+        Coordinate at;
+        int32_t row;
+    } cases[] = {{own, 1320201},  {others, 1320205}, {empty, 1320202},
+                 {mine, 1320204}, {first, 1320201},  {foreign, 1320206}};
+    for (const auto& c : cases) {
+        world->MoveCameraTo(castle);
+        Frame();
+        TapTile(c.at);
+        EXPECT_EQ(world->OpenedContextID(), c.row) << c.at.ToString();
+        ASSERT_NE(Open(), nullptr) << c.at.ToString();
+        EXPECT_EQ(Open()->GetTileModel()->Location(), c.at);
+        CloseMenu();
+    }
+}
+
+TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChangesStatus) {
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto march = [&](int32_t user, MarchTrait trait, MarchStatus status, int32_t object) {
+        auto appearance = std::make_shared<Model::World::MarchAppearance>();
+        appearance->ID = Model::World::March::GetMarchID(user, object);
+        appearance->Trait = trait;
+        appearance->Status = status;
+        appearance->EndTime = Clock().AddMinutes(5);
+        appearance->Name = "Sigrid";
+        return appearance;
+    };
+    Hub().World().AddAutoHunt(Model::World::March::GetMarchID(User().ID(), 3),
+                              std::make_shared<Client::Controller::AutoHunt>());
+    const struct {
+        std::shared_ptr<Model::World::MarchAppearance> march;
+        int32_t row;
+    } cases[] = {
+        {march(User().ID(), MarchTrait::ScoutUser, MarchStatus::Withdrawing, 1), 1310007},
+        {march(User().ID(), MarchTrait::AttackMonster, MarchStatus::Marching, 3), 1310003},
+        {march(User().ID(), MarchTrait::AttackMonster, MarchStatus::Marching, 2), 1310001},
+        {march(4242, MarchTrait::Gathering, MarchStatus::Marching, 5), 1310005},
+    };
+    for (const auto& c : cases) {
+        world->OnClickMarch(group, c.march);
+        EXPECT_EQ(world->OpenedContextID(), c.row);
+    }
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->NameLabel()->Text(), "Sigrid");
+    EXPECT_TRUE(menu->Shows(menu->TimeLabel()));
+    EXPECT_EQ(menu->LocationLabel()->Text(), Coordinate().ToString());
+    EXPECT_FALSE(menu->Shows(menu->BookmarkButton()));
+    Frame();
+    ASSERT_NE(Open(), nullptr);
+    cases[3].march->Status = MarchStatus::Battle;
+    Frame();
+    EXPECT_EQ(Open(), nullptr) << "the march's new status closed the menu";
+}
+
+TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck) {
+    JoinAlliance(70);
+    Relate(80, Model::AllianceDiplomacyTrait::Friendly);
+    const Coordinate target(castle.X + 4, castle.Y + 1);
+    auto shielded = Castle(target, 4242, 5, 80);
+    shielded->Settler()->ShieldEndTime = Clock().AddHours(1);
+    Send({shielded});
+    std::vector<MarchTrait> composed;
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+        composed.push_back(trait);
+    };
+    TapTile(target, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320003);
+    auto* model = Open()->GetTileModel();
+    Requests().Clear();
+
+    world->OnClickAttack(model);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoActionWithShield})
+        << "before the diplomacy check";
+    EXPECT_TRUE(Presented().popups.empty());
+
+    world->OnClickScout(model);
+    ASSERT_EQ(Presented().popups, std::vector<std::string>{"AlertFriendlyAttack"});
+    EXPECT_EQ(Toasts().size(), 1u) << "the diplomacy check comes first";
+    Presented().popupOks.back()();
+    EXPECT_EQ(Toasts(),
+              (std::vector<ToastTrait>{ToastTrait::NoActionWithShield, ToastTrait::NoActionWithShield}));
+    EXPECT_TRUE(composed.empty());
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsCheckTheirTarget) {
+    const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
+    Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
+    std::vector<MarchTrait> composed;
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+        composed.push_back(trait);
+    };
+    std::vector<Coordinate> reinforced;
+    world->OpenReinforcements = [&](::Model* target) {
+        reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
+    };
+    Client::TileModel* smallCastle = world->GetWorldModel()->GetShowingTile(small);
+    Client::TileModel* bigCastle = world->GetWorldModel()->GetShowingTile(big);
+    ASSERT_NE(smallCastle, nullptr);
+    ASSERT_NE(bigCastle, nullptr);
+    Requests().Clear();
+
+    ShieldOwnCity();
+    world->OnClickAttack(smallCastle);
+    ASSERT_EQ(Presented().popups, std::vector<std::string>{"CancelShield"});
+    // Cancelled: the popup's OK never runs, and nothing is composed or sent.
+    EXPECT_TRUE(composed.empty());
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    world->OnClickRally(smallCastle);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoUseRally});
+
+    for (Client::TileModel* target : {smallCastle, bigCastle}) {
+        world->OnClickReinforce(target);
+        const auto asked = Requests().To(Routes::World::GetUserPlayerInfo);
+        ASSERT_FALSE(asked.empty());
+        auto info = std::make_shared<Model::PlayerInfo>();
+        info->SetCastleLevel(target == smallCastle ? 3 : 4);
+        Requests().Reply(asked.back(), info);
+        Frame();
+    }
+    EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::NoUseRally, ToastTrait::TargetEmbassyLocked}));
+    EXPECT_EQ(reinforced, std::vector<Coordinate>{big});
+}
+
+TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) {
+    const Coordinate mine(castle.X + 3, castle.Y), farm(castle.X - 3, castle.Y);
+    Send({SampleWorld::Spawned(mine, IronMine, Clock()), SampleWorld::Spawned(farm, Farm, Clock())});
+    std::vector<Coordinate> composed;
+    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) {
+        composed.push_back(at);
+    };
+    ASSERT_LT(User().City().CastleLevel(), 10) << "the sample player cannot gather iron yet";
+    world->OnClickGather(world->GetWorldModel()->GetShowingTile(mine));
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::LockedIron});
+
+    world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
+    EXPECT_EQ(composed, std::vector<Coordinate>{farm});
+    // A march already on its way there refuses a second one.
+    OwnMarch(1, farm, MarchStatus::Marching);
+    world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
+    EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::LockedIron, ToastTrait::NoAddMarching}));
+    EXPECT_EQ(composed.size(), 1u);
+}
+
+TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {
+    Send({});
+    User().Inventory().AddItem(UIWorldModelContextMenu::CityTeleportItem, 2);
+    User().Inventory().DepositGold(5000, 0);
+    const int32_t gold = User().Inventory().Gold();
+    auto teleport = [&](Coordinate to) {
+        world->MoveCameraTo(castle);
+        Frame();
+        TapTile(castle, 2);
+        EXPECT_EQ(world->OpenedContextID(), 1320001);
+        PressButton(2); // "TeleportCity"
+        ASSERT_NE(world->TeleportPreview(), nullptr);
+        EXPECT_EQ(world->OpenedContextID(), 1320109);
+        UIWorldModelContextMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->ItemCount(0)->Text(),
+                  std::to_string(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem)));
+        world->TeleportPreview()->Location = to;
+        world->TeleportPreview()->IsBuildable = true;
+        PressButton(0); // "TeleportCityConfirm"
+        EXPECT_EQ(world->TeleportPreview(), nullptr) << "the placement ended";
+    };
+
+    // Refused by the server: nothing paid, the city stays.
+    teleport(Coordinate(500, 500));
+    ASSERT_EQ(Requests().To(Routes::World::MoveCity).size(), 1u);
+    EXPECT_EQ(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem), 2);
+    EXPECT_EQ(User().Inventory().Gold(), gold);
+    EXPECT_EQ(User().World().CityLocation(), castle);
+
+    // Confirmed: one item used, the gold kept, the city moved.
+    Requests().Clear();
+    teleport(Coordinate(510, 510));
+    ASSERT_EQ(Requests().To(Routes::World::MoveCity).size(), 1u);
+    Requests().Notice(Notices::World::MoveCity, Coordinate(510, 510));
+    Frame();
+    EXPECT_EQ(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem), 1);
+    EXPECT_EQ(User().Inventory().Gold(), gold);
+    EXPECT_EQ(User().World().CityLocation(), Coordinate(510, 510));
+    // A second notice pays nothing again.
+    Requests().Notice(Notices::World::MoveCity, Coordinate(510, 510));
+    Frame();
+    EXPECT_EQ(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem), 1);
+}
+
+TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {
+    const Coordinate target(castle.X + 4, castle.Y + 1);
+    Send({Castle(target, 4242)});
+    DateTime scouted;
+    UIWorldModelContextMenu::LastScoutTime() = [&](Coordinate at) -> std::optional<DateTime> {
+        if (at == target) return scouted;
+        return std::nullopt;
+    };
+    std::vector<Coordinate> reports;
+    world->OpenScoutReport = [&](Coordinate at) { reports.push_back(at); };
+    for (int minutes : {59, 61}) {
+        scouted = Clock().AddMinutes(-minutes);
+        TapTile(target, 2);
+        UIWorldModelContextMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Shows(menu->ScoutButton()), minutes == 59) << minutes;
+        EXPECT_EQ(menu->Shows(menu->ShareButton()), minutes == 61) << minutes;
+        if (minutes == 59) menu->OnClickScout();
+        CloseMenu();
+    }
+    EXPECT_EQ(reports, std::vector<Coordinate>{target});
+}
+
+TEST_F(WorldContextMenuTest, TheInformationGroupNamesTheGathererWithItsTagOnceKnownAndTheStoredBookmark) {
+    std::vector<std::function<void(const std::string&)>> asked;
+    auto saved = UIWorldModelContextMenu::RequestShortName();
+    UIWorldModelContextMenu::RequestShortName() = [&](int32_t allianceID, auto callback) {
+        EXPECT_EQ(allianceID, 70);
+        asked.push_back(std::move(callback));
+    };
+    const Coordinate farm(castle.X + 3, castle.Y), ground(castle.X - 2, castle.Y - 3);
+    auto site = SampleWorld::Spawned(farm, Farm, Clock());
+    site->UpdateUserData(User(), ReportedMarch(4242, 1, 100, Clock(), 70, "Sigrid"));
+    Send({site});
+    TapTile(farm);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->NameLabel()->Text(), "Sigrid") << "before the tag is known";
+    EXPECT_TRUE(menu->Shows(menu->ResourceCountLabel()));
+    ASSERT_EQ(asked.size(), 1u);
+    asked[0]("ABC");
+    EXPECT_EQ(menu->NameLabel()->Text(), "[ABC]Sigrid");
+    CloseMenu();
+
+    Model::BookMarkData mark;
+    mark.location = ground;
+    mark.tagName = "Raiders";
+    mark.tagIcon = Model::BookmarkType::Enemy;
+    User().Preference().Bookmark().Set(mark.Key(), mark);
+    TapGround(ground);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->BookmarkName(), "Raiders");
+    EXPECT_EQ(menu->GetBookmarkType(), Model::BookmarkType::Enemy);
+    UIWorldModelContextMenu::RequestShortName() = saved;
+}
+
+TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollowTheRowsOrder) {
+    auto row = std::make_shared<Model::ContextList>();
+    row->id = 1329999;
+    row->function1 = Model::FunctionType::Attack;
+    row->function2 = Model::FunctionType::Scout;
+    row->function3 = Model::FunctionType::Rally;
+    row->function4 = Model::FunctionType::Reinforce;
+    row->function5 = Model::FunctionType::Gather;
+    row->function6 = Model::FunctionType::PlayerInfo;
+    row->AfterRead();
+    tables.Extend<Model::ContextList>("ContextList", {row});
+    Send({});
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    world->OpenContextMenu(row->id, frame, false);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, world->ContextMenuLayout(5));
+    EXPECT_EQ(Captions(*menu), (std::vector<std::string>{::TextKey::Get("Attack"), ::TextKey::Get("Scout"),
+                                                         ::TextKey::Get("Rally"), ::TextKey::Get("Reinforce"),
+                                                         ::TextKey::Get("Gather")}));
+    // The second button runs the second function: a scout of an empty tile has nothing to act on.
+    Requests().Clear();
+    PressButton(1);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) {
+    Send({});
+    TapTile(castle, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320001);
+    PressButton(3); // "TerritoryTeleport"
+    EXPECT_EQ(world->OpenedContextID(), 1320110);
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->Location, castle);
+    // Its cancel ends the placement and sends nothing.
+    Requests().Clear();
+    PressButton(1);
+    EXPECT_EQ(world->TeleportPreview(), nullptr);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(WorldContextMenuTest, AnAllianceBuildingsPlacementReplacesACastleMove) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->Size, 2);
+
+    auto capital = Model::AllianceBuilding::Get(5600101);
+    ASSERT_TRUE(capital);
+    world->OnPutDownAllianceBuildingCapital(capital);
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->TargetModelID, 5600101);
+    EXPECT_EQ(preview->Size, 4);
+    EXPECT_EQ(world->OpenedContextID(), 1320309);
+    // A teleport confirmation cannot act on a building's preview.
+    Requests().Clear();
+    world->OnClickTeleportCityConfirm(preview);
+    EXPECT_TRUE(Requests().To(Routes::World::MoveCity).empty());
+
+    // The flag request places the flag family's first level in its place.
+    world->OnPutDownAllianceBuildingFlag();
+    ASSERT_NE(world->TeleportPreview(), nullptr);
+    EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
+    // Another kind through the capital's request changes nothing.
+    world->OnPutDownAllianceBuildingCapital(Model::AllianceBuilding::Get(5600201));
+    EXPECT_EQ(world->TeleportPreview()->TargetModelID, Model::AllianceBuilding::FlagFamilyID() + 1);
+}
+
+TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromTheirMenus) {
+    const Coordinate farm(castle.X + 3, castle.Y);
+    Send({SampleWorld::Spawned(farm, Farm, Clock())});
+    // The first march there (lowest id) decides: still marching, so nothing is left.
+    OwnMarch(1, farm, MarchStatus::Marching);
+    OwnMarch(2, farm, MarchStatus::Gathering);
+    Requests().Clear();
+    world->OnClickWithdraw(world->GetWorldModel()->GetShowingTile(farm));
+    EXPECT_TRUE(Requests().To(Routes::World::Leave).empty());
+
+    std::vector<std::pair<Model::ModifierTrait, int64_t>> buffs;
+    world->OpenMarchBuff = [&](Model::ModifierTrait trait, int64_t id) { buffs.emplace_back(trait, id); };
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto open = [&](const std::shared_ptr<Model::World::March>& march) {
+        auto appearance = std::make_shared<Model::World::MarchAppearance>(*march);
+        world->OnClickMarch(group, appearance);
+        ASSERT_NE(Open(), nullptr);
+    };
+    auto leader = OwnMarch(3, Coordinate(310, 430), MarchStatus::Marching);
+    leader->SetTrait(MarchTrait::AttackUser);
+    leader->SetRally(std::make_shared<Model::World::WarRally>());
+    auto joiner = OwnMarch(4, Coordinate(310, 430), MarchStatus::Marching);
+    joiner->SetTrait(MarchTrait::JoinRally);
+    joiner->SetRally(leader->Rally());
+    open(leader);
+    world->OnClickMarchReturn(group);
+    world->OnClickMarchAcc(group);
+    open(joiner);
+    world->OnClickMarchReturn(group);
+    EXPECT_EQ(buffs, (std::vector<std::pair<Model::ModifierTrait, int64_t>>{
+                         {Model::ModifierTrait::RecallRally, leader->ID()},
+                         {Model::ModifierTrait::ShortenMarchRate, leader->ID()},
+                         {Model::ModifierTrait::MarchReturn, joiner->ID()}}));
+
+    // Another player's march offers nothing to act on.
+    auto others = std::make_shared<Model::World::MarchAppearance>();
+    others->ID = Model::World::March::GetMarchID(4242, 1);
+    world->OnClickMarch(group, others);
+    world->OnClickMarchAcc(group);
+    EXPECT_EQ(buffs.size(), 3u);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

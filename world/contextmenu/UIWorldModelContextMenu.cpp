@@ -1,0 +1,628 @@
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+
+#include <algorithm>
+
+#include "app/assets/AssetAssist.h"
+#include "app/scenes/UILayer.h"
+#include "controllers/AlliancePreferences.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "core/LogAssist.h"
+#include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/PlantationTrait.h"
+#include "data/TextKey.h"
+#include "data/Translator.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "hud/UIBaseHUD.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/world/DungeonTileDetail.h"
+#include "model/world/ElitePlantationTileDetail.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/MarchGathering.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
+#include "ui/controls/UISound.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/model/PutDownModel.h"
+#include "world/model/TileModel.h"
+#include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+using Skarvo::Model::BookmarkType;
+using Skarvo::Model::FunctionType;
+
+std::string Tagged(const std::string& tag, const std::string& name) {
+    return "[" + tag + "]" + name;
+}
+
+} // namespace
+
+std::string UIWorldModelContextMenu::AssetPath(int32_t count) {
+    return "UI_Prefabs/ContextMenu/ContextMenu_World_" + std::to_string(count) + "ea";
+}
+
+std::function<std::optional<DateTime>(Skarvo::Model::World::Coordinate)>&
+UIWorldModelContextMenu::LastScoutTime() {
+    static std::function<std::optional<DateTime>(Coordinate)> lookup;
+    return lookup;
+}
+
+std::function<void(int32_t, std::function<void(const std::string&)>)>&
+UIWorldModelContextMenu::RequestShortName() {
+    // The alliance records' cache: at once when stored, after the server's answer otherwise.
+    static std::function<void(int32_t, std::function<void(const std::string&)>)> request =
+        [](int32_t allianceID, std::function<void(const std::string&)> callback) {
+            if (AlliancePreferences* cache = AlliancePreferences::Instance())
+                cache->RequestShortName(allianceID, std::move(callback));
+        };
+    return request;
+}
+
+Skarvo::Model::User* UIWorldModelContextMenu::CurrentUser() const {
+    return UIBaseHUD::CurrentUser();
+}
+
+void UIWorldModelContextMenu::SetActive(Motor::Component* widget, bool active) {
+    if (widget != nullptr) widget->gameObject()->SetActive(active);
+}
+
+void UIWorldModelContextMenu::SetActive(Motor::Transform* node, bool active) {
+    if (node != nullptr) node->gameObject()->SetActive(active);
+}
+
+bool UIWorldModelContextMenu::Shows(Motor::Component* widget) const {
+    return widget != nullptr && widget->gameObject()->activeInHierarchy();
+}
+
+Motor::GameObject* UIWorldModelContextMenu::InformationGroup() const {
+    return informationGroup.Get() != nullptr ? informationGroup->gameObject() : nullptr;
+}
+
+std::string UIWorldModelContextMenu::Span(int64_t seconds) {
+    return UITextExtension::AsTimeText(static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, INT32_MAX)));
+}
+
+// ---- set-up ----
+
+void UIWorldModelContextMenu::Awake() {
+    UIContextMenu::Awake();
+    UseAutoHide = true;
+    Motor::Transform* function = FindChild("Group_Function", transform());
+    if (function != nullptr && Parent.Get() != nullptr) function->SetParent(Parent.Get(), false);
+    for (int32_t i = 0; i < MaxButtons && function != nullptr; ++i) {
+        const std::string buttonName = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "_btn";
+        Motor::Transform* node = FindChild(buttonName, function);
+        if (node == nullptr) continue;
+        if (Button* button = FindButton(node))
+            button->SetAction([this, i](void*, EventArgs<>&) { OnClickedMenu(i); });
+        _actionIcons.push_back(FindImage("Icon", node));
+        _actionNames.push_back(FindLabel("Text", node));
+        Motor::Transform* countNode = FindChild("Num_Count", node);
+        itemCounts.push_back(countNode != nullptr ? FindLabel("Num", countNode) : nullptr);
+    }
+    Motor::Transform* group = function != nullptr ? FindChild("Group_Text", function) : nullptr;
+    informationGroup = group;
+    if (group != nullptr) {
+        nameRoot = FindImage("01_Name", group);
+        if (Image* root = nameRoot.Get()) name = FindLabel("Text", root->transform());
+        resourceRoot = FindImage("02_Resource", group);
+        if (Image* root = resourceRoot.Get()) {
+            resourceIcon = FindImage("Icon", root->transform());
+            resourceCount = FindLabel("Text_Num", root->transform());
+        }
+        locationRoot = FindImage("03_Location", group);
+        if (Image* root = locationRoot.Get()) {
+            condition = FindLabel("Text_Condition", root->transform());
+            location = FindLabel("Text_Location", root->transform());
+        }
+        timePanel = FindChild("02_2_Time", group);
+        if (Motor::Transform* time = timePanel.Get()) timeLabel = FindLabel("Text_Num", time);
+        additionalPanel = FindChild("02_3_Text", group);
+        if (Motor::Transform* extra = additionalPanel.Get()) {
+            additionalTitleLabel = FindLabel("Text_Title", extra);
+            additionalValueLabel = FindLabel("Text_Num", extra);
+        }
+        bookMarkButton = FindButton("btn_Bookmark", group);
+        shareButton = FindButton("btn_Share", group);
+    }
+    SetActive(nameRoot.Get(), false);
+    SetActive(resourceRoot.Get(), false);
+    SetActive(locationRoot.Get(), false);
+    SetActive(condition.Get(), false);
+    SetActive(location.Get(), false);
+    if (Label* time = timeLabel.Get())
+        if (Motor::Text* text = time->MguiText()) defaultTimeColor = text->color;
+    if (Button* bookmark = bookMarkButton.Get()) {
+        SetActive(bookmark, true);
+        bookmark->SetAction([this](void*, EventArgs<>&) { OnClickBookMarkAction(); });
+        if (Motor::Transform* iconNode = FindChild("Icon_Node", bookmark->transform()))
+            bookmarkImage = FindImage("Icon", iconNode);
+    }
+    if (Button* share = shareButton.Get()) {
+        SetActive(share, false);
+        share->SetAction([this](void*, EventArgs<>&) { OnClickShareAction(); });
+    }
+    Motor::Transform* scout = FindChild("btn_Scout", function != nullptr ? function : transform());
+    if (scout != nullptr) scoutButton = FindButton(scout);
+    if (Button* button = scoutButton.Get())
+        button->SetAction([this](void*, EventArgs<>&) { OnClickScout(); });
+}
+
+// ---- filling ----
+
+void UIWorldModelContextMenu::SetContextMenu(::Model* targetModel, const ActionMap& contextAction,
+                                             MarchPtr marchAppearance) {
+    ++opening;
+    tileModel = dynamic_cast<TileModel*>(targetModel);
+    march = std::move(marchAppearance);
+    marchMarkers = march ? targetModel : nullptr;
+    // Read before the menu shows: its first frame compares the march's status with this one.
+    if (march) marchStatus = march->Status;
+    scoutRecent = false;
+    int32_t index = 0;
+    for (const auto& [type, action] : contextAction) {
+        const auto value = static_cast<int32_t>(type);
+        if (value < 1 || value > 90) {
+            LogAssist::Error("====== Error - UIContextMenuCanvas::SetContextMenu - FunctionType Error");
+            continue;
+        }
+        if (index >= ButtonCount()) {
+            // The layouts end at five buttons: the rest of a longer row is not shown.
+            LogAssist::Warning("UIWorldModelContextMenu::SetContextMenu - more functions than buttons: " +
+                               Skarvo::Model::ToString(type));
+            continue;
+        }
+        _actionList.push_back(action);
+        Image* icon = _actionIcons[index];
+        Label* count = itemCounts[index];
+        const std::string functionName = Skarvo::Model::ToString(type);
+        if (Label* caption = _actionNames[index]) caption->SetLabel(TextKey::Get(functionName));
+        if (type == FunctionType::TeleportCityConfirm) {
+            SetTeleportCityConfirm(icon, count, CityTeleportItem, CityTeleportCost);
+        } else if (type == FunctionType::TerritoryTeleportConfirm) {
+            SetTeleportCityConfirm(icon, count, TerritoryTeleportItem, TerritoryTeleportCost);
+        } else {
+            if (icon != nullptr)
+                if (auto sprite = AssetAssist::LoadIcon("Icon_128_" + functionName)) icon->SetImage(sprite);
+            if (type == FunctionType::Scout)
+                scoutRecent = RecentlyScouted();
+            else if (count != nullptr)
+                SetActive(count->transform()->parent(), false);
+        }
+        ++index;
+    }
+    SetActive(scoutButton.Get(), scoutRecent);
+    SetActive(shareButton.Get(), !scoutRecent);
+    SetActive(bookMarkButton.Get(), true);
+    SetCurrentStructureModel(targetModel);
+    SetActive(resourceRoot.Get(), false);
+    SetActive(locationRoot.Get(), false);
+    SetActive(timePanel.Get(), false);
+    SetActive(additionalPanel.Get(), false);
+    BindInformation(targetModel);
+}
+
+void UIWorldModelContextMenu::SetTeleportCityConfirm(Image* icon, Label* count, int32_t itemID,
+                                                     const char* goldMagicValue) {
+    Skarvo::Model::User* user = CurrentUser();
+    const int32_t owned = user != nullptr ? user->Inventory().GetItemCount(itemID) : 0;
+    if (owned >= 1) {
+        auto item = Skarvo::Model::Item::Get(itemID);
+        if (icon != nullptr && item)
+            if (auto sprite = AssetAssist::LoadIcon(item->Icon())) icon->SetImage(sprite);
+        if (count != nullptr) {
+            count->SetLabel(UITextExtension::AsCommaString(owned));
+            count->SetColor(Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        }
+    } else {
+        const int32_t cost = Skarvo::Model::MagicValue::Get(goldMagicValue);
+        if (icon != nullptr)
+            if (auto sprite = AssetAssist::LoadGoldIcon()) icon->SetImage(sprite);
+        if (count != nullptr) {
+            count->SetLabel(UITextExtension::AsCommaString(cost));
+            const bool short_ = user == nullptr || user->Inventory().Gold() < cost;
+            count->SetColor(short_ ? Motor::Color(1.0f, 0.0f, 0.0f, 1.0f)
+                                   : Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        }
+    }
+    if (count != nullptr) SetActive(count->transform()->parent(), true);
+}
+
+bool UIWorldModelContextMenu::RecentlyScouted() const {
+    Skarvo::Model::User* user = CurrentUser();
+    TileModel* tile = tileModel.Get();
+    if (user == nullptr || tile == nullptr || !LastScoutTime()) return false;
+    const std::optional<DateTime> last = LastScoutTime()(tile->Location());
+    if (!last) return false;
+    return user->Now() < *last + TimeSpan::FromHours(1);
+}
+
+// ---- buttons ----
+
+void UIWorldModelContextMenu::OnClickedMenu(int32_t index) {
+    pressedFrame = Motor::Time::frameCount();
+    if (index >= 0 && index < ActionCount()) {
+        // The action may open another menu through the scene: it runs on its own copy.
+        Action action = _actionList[index];
+        if (action) action(TargetModel.Get());
+    }
+    UISound::PlayPopEffect("UI_Confirm");
+    if (UseAutoHide)
+        Hide(false);
+    else
+        UseAutoHide = true;
+}
+
+void UIWorldModelContextMenu::Hide(bool dontClear) {
+    EventArgs<> args;
+    Closed.Invoke(this, args);
+    if (SelectedTileModel* frame = SelectedTileModel::Instance();
+        frame != nullptr && frame->gameObject()->activeSelf())
+        frame->gameObject()->SetActive(false);
+    UIContextMenu::Hide(dontClear);
+}
+
+void UIWorldModelContextMenu::Clear() {
+    UIContextMenu::Clear();
+    _actionList.clear();
+    tileModel.Reset();
+    putDownModel.Reset();
+    marchMarkers.Reset();
+    march.reset();
+}
+
+// ---- the information group ----
+
+void UIWorldModelContextMenu::SetNameRow(const std::string& text) {
+    if (Label* label = name.Get()) label->SetLabel(text);
+}
+
+void UIWorldModelContextMenu::RequestTaggedName(int32_t allianceID, std::string plainName) {
+    if (allianceID == 0 || !RequestShortName()) return;
+    const int64_t asked = opening;
+    Motor::Ref<UIWorldModelContextMenu> self(this);
+    RequestShortName()(allianceID, [self, asked, plainName](const std::string& tag) {
+        UIWorldModelContextMenu* menu = self.Get();
+        // A late answer for an earlier opening is dropped.
+        if (menu == nullptr || menu->opening != asked || !menu->IsShow) return;
+        menu->SetNameRow(Tagged(tag, plainName));
+    });
+}
+
+void UIWorldModelContextMenu::BindInformation(::Model* targetModel) {
+    bool shown = false;
+    const std::string& targetName = targetModel != nullptr ? targetModel->Name() : std::string();
+    if (targetName.empty()) {
+        SetActive(nameRoot.Get(), false);
+    } else {
+        SetActive(nameRoot.Get(), true);
+        SetNameRow(targetName);
+        shown = true;
+    }
+    auto showLocation = [this](Coordinate at) {
+        if (Label* label = location.Get()) label->SetLabel(at.ToString());
+        SetActive(locationRoot.Get(), true);
+        SetActive(location.Get(), true);
+    };
+    if (auto* tile = dynamic_cast<TileModel*>(targetModel)) {
+        showLocation(tile->Location());
+        SetBookmarkItems(targetModel);
+        if (dynamic_cast<ResourceTileModel*>(tile) != nullptr)
+            SetResourceInformation(*tile);
+        else if (dynamic_cast<HellGateModel*>(tile) != nullptr)
+            SetHellGateInfo(*tile);
+        else if (dynamic_cast<ThronePostModel*>(tile) != nullptr)
+            SetThronePostInfo(*tile);
+        else if (dynamic_cast<DungeonModel*>(tile) != nullptr)
+            SetDungeonInfo(*tile);
+        else if (dynamic_cast<AllianceBuildingModel*>(tile) != nullptr)
+            SetAllianceBuildingInfo(*tile);
+        shown = true;
+    }
+    if (auto* preview = dynamic_cast<PutDownModel*>(targetModel)) {
+        putDownModel = preview;
+        showLocation(preview->Location);
+        SetActive(scoutButton.Get(), false);
+        SetActive(shareButton.Get(), false);
+        SetActive(bookMarkButton.Get(), false);
+        shown = true;
+    }
+    if (auto* frame = dynamic_cast<SelectedTileModel*>(targetModel)) {
+        showLocation(frame->Location);
+        if (putDownModel.Get() == nullptr) SetBookmarkItems(targetModel);
+        shown = true;
+    }
+    if (march) {
+        SetMarchMarkersModelInfo();
+        shown = true;
+    }
+    SetActive(informationGroup.Get(), shown);
+}
+
+void UIWorldModelContextMenu::SetResourceInformation(TileModel& site) {
+    auto& resource = static_cast<ResourceTileModel&>(site);
+    const auto trait = static_cast<Skarvo::Model::PlantationTrait>(resource.PlantationTrait());
+    SetActive(resourceRoot.Get(), true);
+    if (Image* icon = resourceIcon.Get()) {
+        if (auto sprite = AssetAssist::LoadPlantationResourceIcon(trait)) icon->SetImage(sprite);
+    }
+    if (Label* count = resourceCount.Get())
+        count->SetLabel(UITextExtension::AsCommaString(resource.RemainingAmount()));
+    const std::string kind = Localization::Translator::Get(Skarvo::Model::ToString(trait));
+    const auto& tile = site.Tile();
+    if (dynamic_cast<NormalResourceModel*>(&site) != nullptr) {
+        if (tile && tile->OccupiedUserID() != 0) {
+            const std::string gatherer = tile->TargetName();
+            SetNameRow(gatherer);
+            RequestTaggedName(tile->OccupiedAllianceID(), gatherer);
+        } else {
+            SetActive(nameRoot.Get(), true);
+            SetNameRow(kind);
+        }
+        return;
+    }
+    // An elite site: named by its kind, led by the tag of the alliance whose territory holds it.
+    SetActive(nameRoot.Get(), true);
+    SetNameRow(kind);
+    auto* elite = static_cast<EliteResourceModel*>(&site);
+    std::vector<int32_t> owners;
+    if (Controller::GameController::Verify())
+        owners = Controller::GameController::Instance()->World().Map().GetOwnerAllianceIDs(site.Location(),
+                                                                                           site.Size());
+    if (!owners.empty()) {
+        // The first gatherer's march name, or the kind, after the owner's tag.
+        std::string shown = kind;
+        if (auto detail = elite->Detail()) {
+            for (const auto& [key, gathering] : detail->Gatherings()) {
+                if (gathering && gathering->MarchAppearance && gathering->MarchAppearance->Name)
+                    shown = *gathering->MarchAppearance->Name;
+                break;
+            }
+        }
+        RequestTaggedName(owners.front(), shown);
+    }
+    if (Label* label = location.Get()) {
+        const std::string at = site.Location().ToString();
+        label->SetLabel(elite->IsIdle() ? Localization::Translator::Get("$$휴경 중") + " " + at : at);
+    }
+}
+
+void UIWorldModelContextMenu::SetHellGateInfo(TileModel& gate) {
+    SetActive(timePanel.Get(), false);
+    auto detail = static_cast<HellGateModel&>(gate).Detail();
+    if (detail && TimeHelper::Now() < detail->ResetEndTime()) SetActive(timePanel.Get(), true);
+}
+
+void UIWorldModelContextMenu::SetThronePostInfo(TileModel& post) {
+    const auto& tile = post.Tile();
+    if (!tile) return;
+    const std::string target = tile->TargetName();
+    SetActive(nameRoot.Get(), !target.empty());
+    SetNameRow(target);
+    if (const auto& detail = tile->ThronePost(); detail && detail->ConqueredAllianceID() != 0)
+        RequestTaggedName(detail->ConqueredAllianceID(), target);
+}
+
+void UIWorldModelContextMenu::SetDungeonInfo(TileModel& dungeon) {
+    SetActive(additionalPanel.Get(), true);
+    SetActive(additionalTitleLabel.Get(), true);
+    if (Label* title = additionalTitleLabel.Get())
+        title->SetLabel(Localization::Translator::Get("$$Monsters") + ":");
+    const auto& tile = dungeon.Tile();
+    const int32_t left = tile && tile->Dungeon() ? tile->Dungeon()->RemainMonsterCount() : 0;
+    if (Label* value = additionalValueLabel.Get()) value->SetLabel(UITextExtension::AsCommaString(left));
+}
+
+void UIWorldModelContextMenu::SetAllianceBuildingInfo(TileModel& building) {
+    const std::string buildingName = building.Name();
+    SetNameRow(buildingName);
+    const auto& tile = building.Tile();
+    const auto territory = tile ? tile->Territory() : nullptr;
+    if (!territory) return;
+    RequestTaggedName(territory->AllianceID(), buildingName);
+    auto row = Skarvo::Model::AllianceBuilding::Get(territory->BuildingID());
+    if (!row) return;
+    if (territory->Durability() >= row->Durability()) {
+        SetActive(additionalPanel.Get(), false);
+        return;
+    }
+    SetActive(additionalPanel.Get(), true);
+    SetActive(additionalTitleLabel.Get(), false);
+    if (Label* value = additionalValueLabel.Get())
+        value->SetLabel(std::to_string(territory->Durability()) + "/" + std::to_string(row->Durability()));
+}
+
+void UIWorldModelContextMenu::SetMarchMarkersModelInfo() {
+    if (!march) return;
+    marchStatus = march->Status;
+    SetActive(scoutButton.Get(), false);
+    SetActive(bookMarkButton.Get(), false);
+    SetActive(shareButton.Get(), false);
+    const std::string marchName = march->Name.value_or(std::string());
+    SetActive(nameRoot.Get(), true);
+    SetNameRow(marchName);
+    RequestTaggedName(march->AllianceID, marchName);
+    SetActive(timePanel.Get(), true);
+    if (Skarvo::Model::User* user = CurrentUser())
+        if (Label* time = timeLabel.Get())
+            time->SetLabel(
+                Span((march->EndTime - user->Now()).Ticks() / TimeSpan::TicksPerSecond +
+                     ((march->EndTime - user->Now()).Ticks() % TimeSpan::TicksPerSecond > 0 ? 1 : 0)));
+    if (Label* label = location.Get()) label->SetLabel(march->Destination.ToString());
+    SetActive(locationRoot.Get(), true);
+    SetActive(location.Get(), true);
+}
+
+// ---- live values ----
+
+void UIWorldModelContextMenu::UpdateTargetModel() {
+    Skarvo::Model::User* user = CurrentUser();
+    Motor::Color timeColor = defaultTimeColor;
+    auto secondsUntil = [](DateTime from, DateTime to) {
+        const int64_t ticks = (to - from).Ticks();
+        return ticks / TimeSpan::TicksPerSecond + (ticks % TimeSpan::TicksPerSecond > 0 ? 1 : 0);
+    };
+    TileModel* tile = tileModel.Get();
+    if (auto* normal = dynamic_cast<NormalResourceModel*>(tile); normal != nullptr && user != nullptr) {
+        if (Label* count = resourceCount.Get())
+            count->SetLabel(UITextExtension::AsCommaString(normal->RemainingAmount()));
+    } else if (auto* elite = dynamic_cast<EliteResourceModel*>(tile); elite != nullptr && user != nullptr) {
+        const bool idle = elite->IsIdle();
+        SetActive(resourceRoot.Get(), !idle);
+        SetActive(timePanel.Get(), idle);
+        if (idle) {
+            if (auto detail = elite->Detail())
+                if (Label* time = timeLabel.Get())
+                    time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->IdleEndTime())));
+            timeColor = FallowTimeColor;
+        } else if (Label* count = resourceCount.Get()) {
+            count->SetLabel(UITextExtension::AsCommaString(elite->GetCurrentAmount(user->Now())));
+        }
+    } else if (auto* gate = dynamic_cast<HellGateModel*>(tile)) {
+        auto detail = gate->Detail();
+        if (detail && TimeHelper::Now() < detail->ResetEndTime()) {
+            if (Label* time = timeLabel.Get())
+                time->SetLabel(Span(secondsUntil(TimeHelper::Now(), detail->ResetEndTime())));
+        } else {
+            SetActive(timePanel.Get(), false);
+        }
+    }
+    if (Label* time = timeLabel.Get()) time->SetColor(timeColor);
+    if (PutDownModel* preview = putDownModel.Get())
+        if (Label* label = location.Get()) label->SetLabel(preview->Location.ToString());
+    if (march && user != nullptr) {
+        const int64_t left = secondsUntil(user->Now(), march->EndTime);
+        if (left > 0)
+            if (Label* time = timeLabel.Get()) time->SetLabel(Span(left));
+        if (march->Status != marchStatus) {
+            Hide(false);
+            return;
+        }
+    }
+    UIContextMenu::UpdateTargetModel();
+}
+
+// ---- scout shortcut, bookmark and share ----
+
+void UIWorldModelContextMenu::OnClickScout() {
+    TileModel* tile = tileModel.Get();
+    if (tile == nullptr) return;
+    EventArgs<Coordinate> args(tile->Location());
+    OpenScoutMail.Invoke(this, args);
+    UISound::PlayPopEffect("UI_Confirm");
+}
+
+void UIWorldModelContextMenu::SetBookmarkItems(::Model* targetModel) {
+    Coordinate at;
+    if (auto* tile = dynamic_cast<TileModel*>(targetModel))
+        at = tile->Location();
+    else if (auto* frame = dynamic_cast<SelectedTileModel*>(targetModel))
+        at = frame->Location;
+    else
+        throw SkarvoException(ExceptionCode::WorldInvalidTile);
+    bookmarkLocation = at;
+    Skarvo::Model::User* user = CurrentUser();
+    const int64_t key = static_cast<int64_t>(at.ToInt());
+    Skarvo::Model::BookMarkData stored;
+    if (user != nullptr && user->Preference().Bookmark().TryGetValue(key, stored)) {
+        bookmarkName = stored.tagName.value_or(std::string());
+        bookmarkType = stored.tagIcon;
+        const char* path = nullptr;
+        switch (bookmarkType) {
+        case BookmarkType::Star:
+            path = "UI_Img/Icon/Bookmark_01";
+            break;
+        case BookmarkType::Friend:
+            path = "UI_Img/Icon/Bookmark_02";
+            break;
+        case BookmarkType::Enemy:
+            path = "UI_Img/Icon/Bookmark_03";
+            break;
+        }
+        if (path != nullptr && bookmarkImage.Get() != nullptr)
+            if (auto sprite = AssetAssist::LoadSprite(path)) bookmarkImage->SetImage(sprite);
+        return;
+    }
+    SetBookmarkName(targetModel);
+    bookmarkType = BookmarkType::Star;
+    if (Image* image = bookmarkImage.Get())
+        if (auto sprite = AssetAssist::LoadSprite("UI_Img/Icon/Icon_128_Bookmark")) image->SetImage(sprite);
+}
+
+void UIWorldModelContextMenu::SetBookmarkName(::Model* targetModel) {
+    if (auto* castle = dynamic_cast<UserCastleModel*>(targetModel)) {
+        bookmarkName = castle->Name();
+        return;
+    }
+    if (auto* building = dynamic_cast<AllianceBuildingModel*>(targetModel)) {
+        const auto& tile = building->Tile();
+        const int32_t alliance = tile && tile->Territory() ? tile->Territory()->AllianceID() : 0;
+        if (alliance == 0 || !RequestShortName()) return;
+        const int64_t asked = opening;
+        const std::string plain = building->Name();
+        Motor::Ref<UIWorldModelContextMenu> self(this);
+        RequestShortName()(alliance, [self, asked, plain](const std::string& tag) {
+            if (UIWorldModelContextMenu* menu = self.Get(); menu != nullptr && menu->opening == asked)
+                menu->bookmarkName = Tagged(tag, plain);
+        });
+        return;
+    }
+    if (dynamic_cast<SelectedTileModel*>(targetModel) != nullptr) {
+        bookmarkName = "Vacant Tile";
+        return;
+    }
+    const std::string& objectName = targetModel != nullptr ? targetModel->Name() : std::string();
+    if (objectName.empty()) {
+        LogAssist::Error("bookmark name error : " +
+                         std::string(targetModel != nullptr ? targetModel->gameObject()->name() : "null"));
+        return;
+    }
+    bookmarkName = objectName;
+}
+
+void UIWorldModelContextMenu::OnClickBookMarkAction() {
+    pressedFrame = Motor::Time::frameCount();
+    if (bookMarkPopup.Get() == nullptr && UIManager::Verify()) {
+        Motor::GameObject* layer = Motor::GameObject::Find("[PopupLayer]");
+        bookMarkPopup = UIManager::Instance()->LoadUI<UIBookMarkPopup>(
+            UIBookMarkPopup::AssetPath, layer != nullptr ? layer->transform() : nullptr);
+    }
+    if (UIBookMarkPopup* popup = bookMarkPopup.Get())
+        popup->SetupPopupMenu(bookmarkName, bookmarkLocation.X, bookmarkLocation.Y, bookmarkType);
+    Hide(false);
+}
+
+void UIWorldModelContextMenu::OnClickShareAction() {
+    pressedFrame = Motor::Time::frameCount();
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr || user->Alliance().AllianceID() == 0) {
+        if (Controller::GameController::Verify())
+            if (auto& toast = Controller::GameController::Instance()->Presenter().ShowToast)
+                toast(Skarvo::Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
+        return;
+    }
+    if (OpenSharePopup)
+        OpenSharePopup(bookmarkLocation);
+    else
+        LogAssist::Info("World: no share popup in this client yet");
+    Hide(false);
+}
+
+} // namespace Tarnwick::Skarvo::Client

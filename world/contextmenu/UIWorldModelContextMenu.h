@@ -1,0 +1,176 @@
+#pragma once
+
+// The panel over a selected world object: up to five function buttons, an information group (name with
+// the holder's alliance tag, tile, resource left, a count-down, monsters left or durability), a shortcut to
+// the tile's last scout report, and the bookmark and share buttons. The world scene keeps one instance per
+// button count ("UI_Prefabs/ContextMenu/ContextMenu_World_{0}ea", 0 to 5), fills one with the functions of
+// the object's context row and shows it over the object; a button runs its action with the target and then
+// closes the menu unless the action asked to keep it open. Every hide raises Closed. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/EventArgs.h"
+#include "core/EventHandler.h"
+#include "data/FunctionType.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "model/user/BookMarkData.h"
+#include "model/world/Coordinate.h"
+#include "model/world/MarchTrait.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/UIContextMenu.h"
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+namespace World {
+class MarchAppearance;
+}
+} // namespace Tarnwick::Skarvo::Model
+
+namespace Tarnwick::Skarvo::Client {
+
+class TileModel;
+class PutDownModel;
+class SelectedTileModel;
+class UIBookMarkPopup;
+
+class UIWorldModelContextMenu : public UIContextMenu {
+public:
+    using Coordinate = Skarvo::Model::World::Coordinate;
+    using FunctionType = Skarvo::Model::FunctionType;
+    using Action = std::function<void(::Model*)>;
+    // The functions of an opening in insertion order.
+    using ActionMap = std::vector<std::pair<FunctionType, Action>>;
+    using MarchPtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
+
+    static constexpr int32_t MaxButtons = 5;
+    static constexpr int32_t CityTeleportItem = 1650003;
+    static constexpr int32_t TerritoryTeleportItem = 1650001;
+    static constexpr const char* CityTeleportCost = "magic.Cost.TeleportTarget";
+    static constexpr const char* TerritoryTeleportCost = "magic.Cost.TeleportTerritory";
+    static constexpr Motor::Color FallowTimeColor{0.32156864f, 0.73333335f, 1.0f, 1.0f};
+
+    UIWorldModelContextMenu() = default;
+    UIWorldModelContextMenu(const UIWorldModelContextMenu& other) : UIContextMenu(other) {}
+
+    static std::string AssetPath(int32_t count);
+    // When the player last scouted a tile (kept by the scout reports); none when never.
+    static std::function<std::optional<DateTime>(Coordinate)>& LastScoutTime();
+    // The alliance tag lookup: calls back at once when cached, later otherwise. Unset: no tags.
+    static std::function<void(int32_t, std::function<void(const std::string&)>)>& RequestShortName();
+
+    EventHandler<> Closed;
+    EventHandler<EventArgs<Coordinate>> OpenScoutMail;
+
+    void Awake() override;
+    // Fills the buttons in the map's order (at most as many as the layout has) and shows the menu over the
+    // target. For a march's figure group, `march` is its appearance.
+    void SetContextMenu(::Model* targetModel, const ActionMap& contextAction, MarchPtr march = nullptr);
+    void OnClickedMenu(int32_t index);
+    void Hide(bool dontClear) override;
+    void Clear() override;
+    void UpdateTargetModel() override;
+
+    // The information group and its three buttons.
+    void BindInformation(::Model* targetModel);
+    void OnClickScout();
+    void OnClickBookMarkAction();
+    void OnClickShareAction();
+    // The share popup's opener (the bookmark share popup belongs to the chat); unset: logged.
+    std::function<void(Coordinate)> OpenSharePopup;
+
+    // ---- what the menu shows ----
+    bool UseAutoHide = true;
+    TileModel* GetTileModel() const { return tileModel.Get(); }
+    PutDownModel* GetPutDownModel() const { return putDownModel.Get(); }
+    const MarchPtr& March() const { return march; }
+    int32_t ButtonCount() const { return static_cast<int32_t>(_actionIcons.size()); }
+    int32_t ActionCount() const { return static_cast<int32_t>(_actionList.size()); }
+    Label* ActionName(int32_t i) const { return i < ButtonCount() ? _actionNames[i] : nullptr; }
+    Image* ActionIcon(int32_t i) const { return i < ButtonCount() ? _actionIcons[i] : nullptr; }
+    Label* ItemCount(int32_t i) const { return i < ButtonCount() ? itemCounts[i] : nullptr; }
+    Label* NameLabel() const { return name.Get(); }
+    Label* LocationLabel() const { return location.Get(); }
+    Label* ResourceCountLabel() const { return resourceCount.Get(); }
+    Label* TimeLabel() const { return timeLabel.Get(); }
+    Label* AdditionalTitle() const { return additionalTitleLabel.Get(); }
+    Label* AdditionalValue() const { return additionalValueLabel.Get(); }
+    Motor::GameObject* InformationGroup() const;
+    bool Shows(Motor::Component* widget) const;
+    Button* ScoutButton() const { return scoutButton.Get(); }
+    Button* BookmarkButton() const { return bookMarkButton.Get(); }
+    Button* ShareButton() const { return shareButton.Get(); }
+    Image* BookmarkImage() const { return bookmarkImage.Get(); }
+    const std::string& BookmarkName() const { return bookmarkName; }
+    Skarvo::Model::BookmarkType GetBookmarkType() const { return bookmarkType; }
+    UIBookMarkPopup* BookmarkPopup() const { return bookMarkPopup.Get(); }
+    // The frame of the last button press (-1 before any).
+    int64_t PressedFrame() const { return pressedFrame; }
+
+private:
+    Skarvo::Model::User* CurrentUser() const;
+    void SetTeleportCityConfirm(Image* icon, Label* count, int32_t itemID, const char* goldMagicValue);
+    bool RecentlyScouted() const;
+    void SetResourceInformation(TileModel& site);
+    void SetHellGateInfo(TileModel& gate);
+    void SetThronePostInfo(TileModel& post);
+    void SetDungeonInfo(TileModel& dungeon);
+    void SetAllianceBuildingInfo(TileModel& building);
+    void SetMarchMarkersModelInfo();
+    void SetBookmarkItems(::Model* targetModel);
+    void SetBookmarkName(::Model* targetModel);
+    // Writes "[tag]name" into the name row when the tag arrives for this same opening.
+    void RequestTaggedName(int32_t allianceID, std::string plainName);
+    void SetNameRow(const std::string& text);
+    static void SetActive(Motor::Component* widget, bool active);
+    static void SetActive(Motor::Transform* node, bool active);
+    static std::string Span(int64_t seconds);
+
+    std::vector<Action> _actionList;
+    std::vector<Image*> _actionIcons;
+    std::vector<Label*> _actionNames;
+    std::vector<Label*> itemCounts;
+    Motor::Ref<UIBookMarkPopup> bookMarkPopup;
+    Motor::Ref<Image> nameRoot;
+    Motor::Ref<Label> name;
+    Motor::Ref<Image> resourceRoot;
+    Motor::Ref<Image> locationRoot;
+    Motor::Ref<Label> condition;
+    Motor::Ref<Label> location;
+    Motor::Ref<Image> resourceIcon;
+    Motor::Ref<Label> resourceCount;
+    Motor::Ref<Motor::Transform> timePanel;
+    Motor::Ref<Label> timeLabel;
+    Motor::Ref<Motor::Transform> additionalPanel;
+    Motor::Ref<Label> additionalTitleLabel;
+    Motor::Ref<Label> additionalValueLabel;
+    Motor::Ref<Motor::Transform> informationGroup;
+    Motor::Ref<Button> scoutButton;
+    Motor::Ref<Button> bookMarkButton;
+    Motor::Ref<Button> shareButton;
+    Motor::Ref<Image> bookmarkImage;
+    Coordinate bookmarkLocation;
+    std::string bookmarkName;
+    Skarvo::Model::BookmarkType bookmarkType = Skarvo::Model::BookmarkType::Star;
+    Motor::Color defaultTimeColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Motor::Ref<TileModel> tileModel;
+    Motor::Ref<PutDownModel> putDownModel;
+    Motor::Ref<::Model> marchMarkers;
+    MarchPtr march;
+    Skarvo::Model::World::MarchStatus marchStatus = Skarvo::Model::World::MarchStatus::Invalid;
+    bool scoutRecent = false;
+    // Counts openings, so that a tag answer for an earlier target is dropped.
+    int64_t opening = 0;
+    int64_t pressedFrame = -1;
+};
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,978 @@
+// The world scene's selection: a tap through the world camera's ray cast becomes a context row, a menu of
+// its functions over the tapped object, and the handlers behind the buttons, each checked here before
+// anything is sent.
+#include "world/scene/WorldSceneContext.h"
+
+#include "app/assets/AssetAssist.h"
+#include "app/camera/TouchAssist.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/UILayer.h"
+#include "app/sound/SoundManager.h"
+#include "controllers/AllianceTerritoryController.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "core/LogAssist.h"
+#include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
+#include "data/BuildingTrait.h"
+#include "data/ContextList.h"
+#include "data/Dungeon.h"
+#include "data/Item.h"
+#include "data/MagicValue.h"
+#include "data/TileFamily.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "hud/UIBaseHUD.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/PlayerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/ElitePlantationTileDetail.h"
+#include "model/world/HellGateTileDetail.h"
+#include "model/world/March.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/MarchGathering.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/PlantationTileDetail.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/WorldMap.h"
+#include "ui/popups/UIManager.h"
+#include "world/model/PutDownModel.h"
+#include "world/model/TileModel.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+using Skarvo::Model::FunctionType;
+using Skarvo::Model::ToastTrait;
+using Skarvo::Model::World::MarchStatus;
+using Skarvo::Model::World::MarchTrait;
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+void Toast(ToastTrait trait, const std::string& target = std::string()) {
+    if (Controller::GameController* game = Game())
+        if (auto& show = game->Presenter().ShowToast) show(trait, target, "", 0);
+}
+
+void BasicPopup(const std::string& id, std::function<void()> ok) {
+    if (Controller::GameController* game = Game())
+        if (auto& show = game->Presenter().CreateBasicPopup) show(id, std::move(ok));
+}
+
+// A handler given a target it cannot act on stops with this line.
+bool Unexpected(const ::Model* target, const char* handler) {
+    LogAssist::Warning(std::string("World: ") + handler + " has no action for " +
+                       (target != nullptr ? target->gameObject()->name() : std::string("no target")));
+    return true;
+}
+
+void PlaySound(std::string_view name) {
+    if (SoundManager::Verify()) SoundManager::Instance()->Play2DEffectPop(name, 1.0f);
+}
+
+// The first alliance whose territory covers the square of `size` tiles from `at`; 0 when none does.
+int32_t FirstOwner(Skarvo::Model::World::Coordinate at, int32_t size) {
+    Controller::GameController* game = Game();
+    if (game == nullptr) return 0;
+    const auto owners = game->World().Map().GetOwnerAllianceIDs(at, size);
+    return owners.empty() ? 0 : owners.front();
+}
+
+bool OwnedBy(Skarvo::Model::World::Coordinate at, int32_t size, int32_t allianceID) {
+    Controller::GameController* game = Game();
+    if (game == nullptr || allianceID == 0) return false;
+    for (int32_t owner : game->World().Map().GetOwnerAllianceIDs(at, size))
+        if (owner == allianceID) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- the menus ----
+
+void WorldScene::InstallContextMenus() {
+    if (!UIManager::Verify()) return;
+    Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
+    Motor::Ref<WorldScene> self(this);
+    for (int32_t count = 0; count <= UIWorldModelContextMenu::MaxButtons; ++count) {
+        if (contextMenus[count].Get() != nullptr) continue;
+        auto* menu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
+            UIWorldModelContextMenu::AssetPath(count), main);
+        if (menu == nullptr) continue;
+        if (Motor::Canvas* canvas = menu->UICanvas()) canvas->SetSortingOrder(count - 6);
+        Subscribe(menu->Closed, [self](void*, EventArgs<>&) {
+            if (WorldScene* scene = self.Get()) scene->CloseContext();
+        });
+        Subscribe(menu->OpenScoutMail, [self](void*, EventArgs<Coordinate>& e) {
+            WorldScene* scene = self.Get();
+            if (scene != nullptr && scene->OpenScoutReport) scene->OpenScoutReport(e.Value());
+        });
+        contextMenus[count] = menu;
+    }
+    if (TouchCamera* camera = Camera.Get()) {
+        camera->OnClick3DModel = [self](Motor::GameObject* touched) {
+            if (WorldScene* scene = self.Get()) scene->OnClickSceneObject(touched);
+        };
+        camera->OnClickEmptyFloor = [self] {
+            if (WorldScene* scene = self.Get()) scene->CloseContext();
+        };
+    }
+    if (Controller::GameController* game = Game())
+        game->Presenter().MoveCityComplete = [self](Coordinate coordinate) {
+            if (WorldScene* scene = self.Get()) scene->MoveCityComplete(coordinate);
+        };
+}
+
+UIWorldModelContextMenu* WorldScene::ContextMenuLayout(int32_t buttons) const {
+    if (buttons < 0 || buttons > UIWorldModelContextMenu::MaxButtons) return nullptr;
+    return contextMenus[buttons].Get();
+}
+
+// ---- taps ----
+
+void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
+    // The lift of a finger that pressed a menu button reaches the map too when the button's action has
+    // already hidden the menu (nothing of the UI is under the finger any more): it is no tap on the map.
+    for (const auto& menu : contextMenus)
+        if (menu.Get() != nullptr && menu->PressedFrame() == Motor::Time::frameCount()) return;
+    bool closedMenu = false;
+    TouchCamera* camera = Camera.Get();
+    if (UIWorldModelContextMenu* menu = openMenu.Get();
+        menu != nullptr && menu->gameObject()->activeInHierarchy()) {
+        if (PutDownModel* preview = teleportPreview.Get()) {
+            // During a placement a tap only moves the preview.
+            if (camera != nullptr)
+                if (auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0)))
+                    preview->SetLocation(hit->point);
+            return;
+        }
+        menu->Hide(false);
+        closedMenu = true;
+    }
+    if (touched != nullptr) {
+        if (auto* tile = touched->GetComponentInParent<TileModel>()) {
+            OnClickTileModel(tile);
+            return;
+        }
+    }
+    if (closedMenu || touched == nullptr || camera == nullptr) return;
+    auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0));
+    if (!hit) return;
+    const int32_t x = TileModel::ConvertTileIndexX(hit->point.x - 0.5f);
+    const int32_t y = TileModel::ConvertTileIndexY(hit->point.z - 0.5f);
+    WorldModel* model = worldModel.Get();
+    if (model == nullptr || !model->ContainsLocation(x, y)) return;
+    SelectedTileModel* frame = SelectedTileModel::Instance();
+    frame->gameObject()->SetActive(true);
+    frame->transform()->SetParent(model->transform(), true);
+    frame->SetPosition(Coordinate(x, y), 1);
+    frame->SetColor(Motor::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    Skarvo::Model::User* user = CurrentUser();
+    const bool inAlliance = user != nullptr && user->Alliance().AllianceID() != 0;
+    OpenContextMenu(inAlliance ? WorldContextID::EmptyTileInAlliance : WorldContextID::EmptyTile, frame,
+                    false);
+}
+
+void WorldScene::OnClickTileModel(TileModel* model) {
+    if (model == nullptr || teleportPreview.Get() != nullptr) return;
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const int32_t ownAlliance = user->Alliance().AllianceID();
+    int32_t id = 0;
+    const auto& tile = model->Tile();
+    if (dynamic_cast<NormalMonsterModel*>(model) != nullptr) {
+        if (OpenMonsterPopup) OpenMonsterPopup(model);
+    } else if (dynamic_cast<NormalResourceModel*>(model) != nullptr) {
+        const int32_t stationed = tile && tile->Plantation() ? tile->Plantation()->StationedUserID() : 0;
+        id = stationed < 1
+                 ? WorldContextID::EmptySite
+                 : (stationed == user->ID() ? WorldContextID::OwnGathering : WorldContextID::OthersSite);
+    } else if (auto* castle = dynamic_cast<UserCastleModel*>(model)) {
+        id = castle->GetContextID();
+    } else if (dynamic_cast<DungeonModel*>(model) != nullptr) {
+        id = WorldContextID::DungeonIdle;
+        for (const auto& [marchID, march] : user->World().Marches())
+            if (march && march->Destination() == model->Location()) id = WorldContextID::DungeonExploring;
+    } else if (auto* gate = dynamic_cast<HellGateModel*>(model)) {
+        auto detail = gate->Detail();
+        id = detail && user->Now() < detail->ResetEndTime() ? WorldContextID::HellGateResetting
+                                                            : WorldContextID::HellGateOpen;
+    } else if (dynamic_cast<EliteResourceModel*>(model) != nullptr) {
+        id = WorldContextID::EliteSite;
+        if (tile && tile->ElitePlantation()) {
+            for (const auto& [key, gathering] : tile->ElitePlantation()->Gatherings()) {
+                auto appearance = gathering ? gathering->MarchAppearance : nullptr;
+                if (!appearance || appearance->AllianceID == 0) continue;
+                if (appearance->AllianceID != ownAlliance) {
+                    id = WorldContextID::OtherAllianceEliteSite;
+                    break;
+                }
+                if (appearance->UserID() == user->ID()) {
+                    id = WorldContextID::OwnGathering;
+                    break;
+                }
+            }
+        }
+    } else if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) {
+        id = building->ContextMenuID(ownAlliance);
+    } else if (auto* throne = dynamic_cast<ThroneModel*>(model)) {
+        id = throne->GetContextID();
+    } else if (auto* post = dynamic_cast<ThronePostModel*>(model)) {
+        id = post->GetContextID(ownAlliance);
+    }
+    if (id != 0) OpenContextMenu(id, model, false);
+    auto family = tile ? tile->Family() : nullptr;
+    PlaySound(family && family->SelectSound() ? std::string_view(*family->SelectSound())
+                                              : "Scene_SelectWorldObject");
+}
+
+void WorldScene::OnClickMarch(::Model* figureGroup,
+                              const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (figureGroup == nullptr || !march || user == nullptr) return;
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    int32_t id = MarchContextID::OrthersMarchContextID;
+    if (march->UserID() == user->ID()) {
+        id = MarchContextID::GoTargetContextID;
+        Controller::GameController* game = Game();
+        if (march->Trait == MarchTrait::AttackMonster && game != nullptr &&
+            game->World().AutoHuntMarchs().ContainsKey(march->ID))
+            id = MarchContextID::HuntContextID;
+        if (march->Trait == MarchTrait::ScoutUser) id = MarchContextID::ScoutContextID;
+        if (march->Status == MarchStatus::Withdrawing) ++id;
+    }
+    OpenContextMenu(id, figureGroup, true, march);
+    PlaySound("Scene_March");
+}
+
+void WorldScene::ComingSoon(::Model*) {
+    Toast(ToastTrait::ComingSoon);
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
+                                 std::shared_ptr<Skarvo::Model::World::MarchAppearance> march) {
+    auto row = Skarvo::Model::ContextList::Get(contextID);
+    if (!row || target == nullptr) {
+        LogAssist::Warning("World: no context row " + std::to_string(contextID));
+        return;
+    }
+    Skarvo::Model::User* user = CurrentUser();
+    bool anyMarching = false;
+    if (user != nullptr)
+        for (const auto& [id, each] : user->World().Marches())
+            if (each && each->Status() == MarchStatus::Marching) anyMarching = true;
+    Motor::Ref<WorldScene> self(this);
+    using Handler = void (WorldScene::*)(::Model*);
+    UIWorldModelContextMenu::ActionMap actions;
+    for (FunctionType function : row->Functions()) {
+        if (function == FunctionType::None || function == FunctionType::Max) continue;
+        if (function == FunctionType::DuringExpedition && anyMarching &&
+            dynamic_cast<TileModel*>(target) != nullptr)
+            continue;
+        Handler handler = &WorldScene::ComingSoon;
+        switch (function) {
+        case FunctionType::Attack:
+            handler = &WorldScene::OnClickAttack;
+            break;
+        case FunctionType::Rally:
+            handler = &WorldScene::OnClickRally;
+            break;
+        case FunctionType::Reinforce:
+            handler = &WorldScene::OnClickReinforce;
+            break;
+        case FunctionType::Scout:
+            handler = &WorldScene::OnClickScout;
+            break;
+        case FunctionType::Gather:
+            handler = &WorldScene::OnClickGather;
+            break;
+        case FunctionType::TeleportCity:
+            handler = &WorldScene::OnClickTeleportCity;
+            break;
+        case FunctionType::TerritoryTeleport:
+            handler = &WorldScene::OnClickTeleportTerritroy;
+            break;
+        case FunctionType::TeleportCityConfirm:
+            handler = &WorldScene::OnClickTeleportCityConfirm;
+            break;
+        case FunctionType::TerritoryTeleportConfirm:
+            handler = &WorldScene::OnClickTeleportTerritoryConfirm;
+            break;
+        case FunctionType::Withdraw:
+            handler = &WorldScene::OnClickWithdraw;
+            break;
+        case FunctionType::MarchAcc:
+            handler = &WorldScene::OnClickMarchAcc;
+            break;
+        case FunctionType::MarchReturn:
+            handler = &WorldScene::OnClickMarchReturn;
+            break;
+        case FunctionType::AutoHuntingCancel:
+            handler = &WorldScene::OnClickAutoHuntCancel;
+            break;
+        case FunctionType::TroopInfo:
+            handler = &WorldScene::OnClickTroopInformation;
+            break;
+        case FunctionType::EnterToCity:
+            handler = &WorldScene::OnClickEnterToCity;
+            break;
+        case FunctionType::LordInfo:
+            handler = &WorldScene::OnClickLordInfo;
+            break;
+        case FunctionType::DungeonInfo:
+            handler = &WorldScene::OnClickDungeonInfo;
+            break;
+        case FunctionType::ExploreDungeon:
+            handler = &WorldScene::OnClickExploreDungeon;
+            break;
+        case FunctionType::DuringExpedition:
+            handler = &WorldScene::OnClickDungeonExpedition;
+            break;
+        case FunctionType::HellgateInfo:
+            handler = &WorldScene::OnClickHellGateInfo;
+            break;
+        case FunctionType::Construct:
+            handler = &WorldScene::ConstructAllianceBuilding;
+            break;
+        case FunctionType::Cancel:
+        case FunctionType::Tip:
+            handler = &WorldScene::CancelConstructAllianceBuilding;
+            break;
+        default:
+            break;
+        }
+        actions.emplace_back(function, [self, handler](::Model* model) {
+            if (WorldScene* scene = self.Get()) (scene->*handler)(model);
+        });
+    }
+    if (actions.size() > static_cast<std::size_t>(UIWorldModelContextMenu::MaxButtons)) {
+        LogAssist::Warning("World: context row " + std::to_string(contextID) + " has " +
+                           std::to_string(actions.size()) + " functions; the first five are shown");
+        actions.resize(UIWorldModelContextMenu::MaxButtons);
+    }
+    UIWorldModelContextMenu* menu = ContextMenuLayout(static_cast<int32_t>(actions.size()));
+    if (menu == nullptr) return;
+    openMenu = menu;
+    openedContextID = contextID;
+    menu->SetContextMenu(target, actions, isMarch ? std::move(march) : nullptr);
+    if (TouchCamera* camera = Camera.Get()) {
+        if (isMarch)
+            camera->TraceModel(target, 0.0f, false);
+        else
+            camera->PickModel(target, 1.5f, false, 0.1f);
+    }
+}
+
+void WorldScene::CloseContext() {
+    EndPlacement();
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+    needUpdate = true;
+}
+
+// ---- march actions ----
+
+bool WorldScene::CheckCanMarchToDestination(const Skarvo::Model::World::Tile& tile,
+                                            const std::function<void()>& continuation) {
+    using Skarvo::Model::TileTrait;
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr || user->Alliance().AllianceID() == 0) return true;
+    int32_t holder = 0;
+    switch (tile.Trait()) {
+    case TileTrait::UserCity:
+        holder = tile.Settler() ? tile.Settler()->AllianceID() : 0;
+        break;
+    case TileTrait::TerritoryMarker:
+        holder = tile.Territory() ? tile.Territory()->AllianceID() : 0;
+        break;
+    case TileTrait::EliteResource:
+        holder = FirstOwner(tile.Coordinate(), tile.Size());
+        break;
+    default:
+        return true;
+    }
+    if (holder == 0) return true;
+    auto alliance = CurrentAlliance();
+    if (!alliance) return true;
+    if (alliance->Diplomacy().IsUnion(holder)) {
+        BasicPopup("AlertUnionAttack", nullptr);
+        return false;
+    }
+    if (alliance->Diplomacy().GetRelationship(holder) == Skarvo::Model::AllianceDiplomacyTrait::Friendly) {
+        BasicPopup("AlertFriendlyAttack", continuation);
+        return false;
+    }
+    return true;
+}
+
+void WorldScene::OnClickAttack(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickAttack")) return;
+    if (user == nullptr) return;
+    if (auto* castle = dynamic_cast<UserCastleModel*>(tile)) {
+        auto owner = castle->GetUserAppearance();
+        if (owner && user->Now() < owner->ShieldEndTime) {
+            Toast(ToastTrait::NoActionWithShield);
+            return;
+        }
+    }
+    Motor::Ref<TileModel> held(tile);
+    Motor::Ref<WorldScene> self(this);
+    auto open = [self, held] {
+        WorldScene* scene = self.Get();
+        if (scene != nullptr && held.Get() != nullptr) scene->OnClickAttackUser(held.Get());
+    };
+    if (!CheckCanMarchToDestination(*tile->Tile(), open)) return;
+    if (user->Now() < user->Buff().GetShieldTime())
+        BasicPopup("CancelShield", open);
+    else
+        open();
+}
+
+void WorldScene::OnClickAttackUser(TileModel* target) {
+    Controller::GameController* game = Game();
+    if (worldModel.Get() == nullptr || target == nullptr || game == nullptr ||
+        !game->World().AvailalbleMarching())
+        return;
+    if (ComposeMarch)
+        ComposeMarch(target->Name(), target->Location(), MarchTrait::AttackUser, target);
+    else
+        LogAssist::Info("World: the march composer is not part of this client yet");
+}
+
+void WorldScene::OnClickRally(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    if (tile == nullptr && Unexpected(target, "OnClickRally")) return;
+    if (user == nullptr) return;
+    if (user->Alliance().AllianceID() == 0) {
+        Toast(ToastTrait::NoUseRally);
+        return;
+    }
+    if (!user->City().Unlocked(Skarvo::Model::BuildingTrait::HolyObelisk)) {
+        Toast(ToastTrait::RallyLocked);
+        return;
+    }
+    Motor::Ref<TileModel> held(tile);
+    Motor::Ref<WorldScene> self(this);
+    auto open = [self, held] {
+        WorldScene* scene = self.Get();
+        TileModel* at = held.Get();
+        if (scene == nullptr || at == nullptr) return;
+        if (scene->ComposeMarch)
+            scene->ComposeMarch(at->Name(), at->Location(), MarchTrait::JoinRally, at);
+        else
+            LogAssist::Info("World: the march composer is not part of this client yet");
+    };
+    if (dynamic_cast<HellGateModel*>(tile) != nullptr) {
+        open();
+        return;
+    }
+    if (!tile->PossibleRally() || !tile->Tile()) return;
+    if (CheckCanMarchToDestination(*tile->Tile(), open)) open();
+}
+
+void WorldScene::OnClickReinforce(::Model* target) {
+    if (dynamic_cast<AllianceBuildingModel*>(target) != nullptr ||
+        dynamic_cast<ThronePostModel*>(target) != nullptr) {
+        if (OpenReinforcements) OpenReinforcements(target);
+        return;
+    }
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Controller::GameController* game = Game();
+    if (tile == nullptr && Unexpected(target, "OnClickReinforce")) return;
+    if (game == nullptr) return;
+    Motor::Ref<TileModel> held(tile);
+    Motor::Ref<WorldScene> self(this);
+    game->World().GetUserPlayerInfo(
+        tile->Location(), [self, held](std::shared_ptr<Skarvo::Model::PlayerInfo> info) {
+            WorldScene* scene = self.Get();
+            if (scene == nullptr || held.Get() == nullptr) return;
+            if (!info) {
+                LogAssist::Warning("World: no player information for a reinforcement");
+                return;
+            }
+            if (info->CastleLevel() > 3) {
+                if (scene->OpenReinforcements) scene->OpenReinforcements(held.Get());
+            } else {
+                Toast(ToastTrait::TargetEmbassyLocked);
+            }
+        });
+}
+
+void WorldScene::OnClickScout(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickScout")) return;
+    if (user == nullptr) return;
+    Motor::Ref<TileModel> held(tile);
+    Motor::Ref<WorldScene> self(this);
+    auto scout = [self, held] {
+        WorldScene* scene = self.Get();
+        TileModel* at = held.Get();
+        Skarvo::Model::User* current = scene != nullptr ? scene->CurrentUser() : nullptr;
+        if (at == nullptr || current == nullptr) return;
+        const Coordinate location = at->Location();
+        auto confirm = [self, location] {
+            if (WorldScene* s = self.Get()) s->BeginScout(location);
+        };
+        auto open = [scene, location, confirm](std::shared_ptr<Skarvo::Model::UserAppearance> owner,
+                                               int32_t alliance) {
+            if (scene->OpenScoutPopup)
+                scene->OpenScoutPopup(std::move(owner), alliance, location, confirm);
+            else
+                LogAssist::Info("World: the scout popup is not part of this client yet");
+        };
+        if (auto* castle = dynamic_cast<UserCastleModel*>(at)) {
+            auto owner = castle->GetUserAppearance();
+            if (owner && current->Now() < owner->ShieldEndTime) {
+                Toast(ToastTrait::NoActionWithShield);
+            } else if (owner && current->Now() < owner->FogEndTime) {
+                Toast(ToastTrait::NoScoutWithWarFog);
+            } else {
+                open(owner, 0);
+            }
+        } else if (auto* building = dynamic_cast<AllianceBuildingModel*>(at)) {
+            open(nullptr, building->AllianceID());
+        } else if (dynamic_cast<ResourceTileModel*>(at) != nullptr ||
+                   dynamic_cast<ThronePostModel*>(at) != nullptr) {
+            if (Controller::GameController* game = Game())
+                game->World().GetUserAppearance(location,
+                                                [open](std::shared_ptr<Skarvo::Model::UserAppearance> owner) {
+                                                    open(std::move(owner), 0);
+                                                });
+        }
+    };
+    if (CheckCanMarchToDestination(*tile->Tile(), scout)) scout();
+}
+
+void WorldScene::BeginScout(Coordinate location) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    auto send = [location] {
+        Controller::GameController* game = Game();
+        if (game == nullptr) return;
+        auto parameter = std::make_shared<Skarvo::Model::World::MarchParameter>(MarchTrait::ScoutUser);
+        game->World().BeginMarch(location, parameter, nullptr);
+    };
+    if (user->Now() < user->Buff().GetShieldTime())
+        BasicPopup("CancelShield", send);
+    else
+        send();
+}
+
+bool WorldScene::Gatherable(Skarvo::Model::PlantationTrait trait) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return false;
+    if (user->Inventory().CanGather(trait)) return true;
+    if (trait == Skarvo::Model::PlantationTrait::Mana) Toast(ToastTrait::LockedMana);
+    if (trait == Skarvo::Model::PlantationTrait::Iron) Toast(ToastTrait::LockedIron);
+    return false;
+}
+
+void WorldScene::OnClickGather(::Model* target) {
+    Controller::GameController* game = Game();
+    Skarvo::Model::User* user = CurrentUser();
+    if (game == nullptr || user == nullptr || !game->World().AvailalbleMarching()) return;
+    auto* site = dynamic_cast<ResourceTileModel*>(target);
+    if ((site == nullptr || !site->Tile()) && Unexpected(target, "OnClickGather")) return;
+    const auto trait = static_cast<Skarvo::Model::PlantationTrait>(site->PlantationTrait());
+    if (auto* elite = dynamic_cast<EliteResourceModel*>(site)) {
+        if (!Gatherable(trait)) return;
+        const int32_t own = user->Alliance().AllianceID();
+        if (!OwnedBy(site->Location(), site->Size(), own)) {
+            Toast(ToastTrait::ElitePlantationInactive);
+            return;
+        }
+        if (elite->IsIdle()) {
+            Toast(ToastTrait::ElitePlantationRecovering);
+            return;
+        }
+        auto alliance = CurrentAlliance();
+        const int32_t occupier = site->Tile()->OccupiedAllianceID();
+        if (alliance && occupier != 0 && alliance->Diplomacy().IsUnion(occupier)) {
+            Toast(ToastTrait::NoAttackUnion);
+            return;
+        }
+        if (elite->IsFulled()) {
+            Toast(ToastTrait::ElitePlantationFull);
+            return;
+        }
+    } else if (!Gatherable(trait)) {
+        return;
+    }
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Destination() == site->Location()) {
+            Toast(ToastTrait::NoAddMarching);
+            return;
+        }
+    if (ComposeMarch)
+        ComposeMarch(site->Name(), site->Location(), MarchTrait::Gathering, site);
+    else
+        LogAssist::Info("World: the march composer is not part of this client yet");
+}
+
+// ---- running marches ----
+
+std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(::Model* target) const {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    Skarvo::Model::User* user = CurrentUser();
+    if (menu == nullptr || user == nullptr || !menu->March() || menu->TargetModel.Get() != target)
+        return nullptr;
+    return user->World().GetMarch(menu->March()->ID);
+}
+
+void WorldScene::OnClickWithdraw(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    Controller::GameController* game = Game();
+    if (tile == nullptr && Unexpected(target, "OnClickWithdraw")) return;
+    if (user == nullptr || game == nullptr) return;
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Destination() == tile->Location()) {
+            // The controller leaves only a staying march; the first march there decides.
+            game->World().Leave(id, nullptr);
+            return;
+        }
+}
+
+void WorldScene::OnClickMarchAcc(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    if (OpenMarchBuff) OpenMarchBuff(Skarvo::Model::ModifierTrait::ShortenMarchRate, march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickMarchReturn(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    const bool leadsRally = march->Rally() && march->Trait() != MarchTrait::JoinRally;
+    if (OpenMarchBuff)
+        OpenMarchBuff(leadsRally ? Skarvo::Model::ModifierTrait::RecallRally
+                                 : Skarvo::Model::ModifierTrait::MarchReturn,
+                      march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickTroopInformation(::Model* target) {
+    auto march = OwnMarchOfMenu(target);
+    if (!march) return;
+    if (OpenTroopInfo) OpenTroopInfo(march->ID());
+    if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
+    if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
+}
+
+void WorldScene::OnClickAutoHuntCancel(::Model* target) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    Controller::GameController* game = Game();
+    if (menu == nullptr || game == nullptr || !menu->March() || menu->TargetModel.Get() != target) return;
+    game->World().StopAutoHunt(menu->March()->ID);
+}
+
+void WorldScene::OnClickEnterToCity(::Model*) {
+    OnClickMoveToCity();
+}
+
+void WorldScene::OnClickLordInfo(::Model*) {
+    CallLordUI();
+}
+
+void WorldScene::OnForceClick(Coordinate coordinate) {
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    if (WorldModel* model = worldModel.Get())
+        if (TileModel* shown = model->GetShowingTile(coordinate)) OnClickTileModel(shown);
+}
+
+void WorldScene::CheckContextMenu(Coordinate coordinate,
+                                  const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (menu == nullptr || !menu->IsShow || tile) return;
+    if (TileModel* shown = menu->GetTileModel(); shown != nullptr && shown->Location() == coordinate)
+        menu->Hide(false);
+}
+
+void WorldScene::CloseMenusOfMarch(int64_t marchID) {
+    for (const auto& layout : contextMenus)
+        if (UIWorldModelContextMenu* menu = layout.Get();
+            menu != nullptr && menu->IsShow && menu->March() && menu->March()->ID == marchID)
+            menu->Hide(false);
+}
+
+void WorldScene::CloseMenuOfAlliance(int32_t allianceID) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (menu == nullptr || !menu->IsShow) return;
+    auto* building = dynamic_cast<AllianceBuildingModel*>(menu->GetTileModel());
+    if (building != nullptr && building->AllianceID() == allianceID) menu->Hide(false);
+}
+
+void WorldScene::AllianceJoinedOrCreated(std::int32_t allianceID) {
+    HudScene::AllianceJoinedOrCreated(allianceID);
+    CloseMenuOfAlliance(allianceID);
+    needUpdate = true;
+    UpdateWorldModel();
+}
+
+void WorldScene::LeaveAlliance(std::int32_t allianceID) {
+    HudScene::LeaveAlliance(allianceID);
+    CloseMenuOfAlliance(allianceID);
+    needUpdate = true;
+    UpdateWorldModel();
+}
+
+// ---- dungeons and the hell gate ----
+
+void WorldScene::OnClickDungeonInfo(::Model* target) {
+    LogAssist::Info("OnClickDungeonInfo");
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    if (dungeon != nullptr && OpenDungeonInfo) OpenDungeonInfo(dungeon);
+}
+
+void WorldScene::OnClickExploreDungeon(::Model* target) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    if (user->World().IsMarchFull(MarchTrait::Dungeon)) {
+        BasicPopup("WorldHeroDungeonMarchLimitSoft", nullptr);
+        return;
+    }
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    auto family = dungeon != nullptr && dungeon->Tile() ? dungeon->Tile()->Family() : nullptr;
+    auto row = family ? Skarvo::Model::Dungeon::Get(family->DungeonID()) : nullptr;
+    if (!row) return;
+    if (!user->Hero().HasPreparedDungeonMarching(row->RequierHeroLevel())) {
+        Toast(ToastTrait::NoHeroesAvailableDungeon);
+        return;
+    }
+    if (OpenDungeonHeroPicker)
+        OpenDungeonHeroPicker(dungeon);
+    else
+        LogAssist::Info("World: the dungeon hero picker is not part of this client yet");
+}
+
+void WorldScene::OnClickDungeonExpedition(::Model* target) {
+    auto* dungeon = dynamic_cast<DungeonModel*>(target);
+    Skarvo::Model::User* user = CurrentUser();
+    if (dungeon == nullptr && Unexpected(target, "OnClickDungeonExpedition")) return;
+    if (user == nullptr) return;
+    int64_t marchID = 0;
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Destination() == dungeon->Location()) {
+            marchID = id;
+            break;
+        }
+    if (marchID <= 0) {
+        LogAssist::Error("World: no expedition to the dungeon at " + dungeon->Location().ToString());
+        return;
+    }
+    if (OpenDungeonExpedition) OpenDungeonExpedition(marchID, dungeon);
+}
+
+void WorldScene::OnClickHellGateInfo(::Model* target) {
+    if (OpenHellGateInfo) OpenHellGateInfo(dynamic_cast<HellGateModel*>(target));
+}
+
+// ---- teleports ----
+
+bool WorldScene::ValidateTeleportCity() {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user == nullptr) return false;
+    for (const auto& [id, march] : user->World().Marches()) {
+        if (!march) continue;
+        if (march->Status() == MarchStatus::Battle) {
+            Toast(ToastTrait::NoTeleportInBattle);
+            return false;
+        }
+        if (march->Rally()) {
+            Toast(ToastTrait::NoTeleportJoinRally);
+            return false;
+        }
+    }
+    return true;
+}
+
+void WorldScene::OnClickTeleportCity(::Model*) {
+    StartLocateCity(false);
+}
+
+void WorldScene::OnClickTeleportTerritroy(::Model*) {
+    StartLocateCity(true);
+}
+
+void WorldScene::StartLocateCity(bool inTerritory) {
+    UIWorldModelContextMenu* menu = openMenu.Get();
+    if (ValidateTeleportCity()) {
+        if (menu != nullptr) menu->Hide(false);
+        teleportInTerritory = inTerritory;
+        Skarvo::Model::User* user = CurrentUser();
+        WorldModel* model = worldModel.Get();
+        if (user != nullptr && model != nullptr) {
+            EndPlacement();
+            Motor::GameObject* object = Motor::GameObject::Create("[TeleportPreview]");
+            object->transform()->SetParent(model->transform(), false);
+            auto* preview = object->AddComponent<PutDownModel>();
+            preview->Size = 2;
+            preview->Location = user->World().CityLocation();
+            preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(preview->Location.X,
+                                                                                  preview->Location.Y, 2));
+            Motor::Ref<WorldModel> heldModel(model);
+            preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
+                WorldModel* world = heldModel.Get();
+                return world != nullptr && world->IsEmptyArea(&p, Motor::Rect());
+            };
+            preview->CheckBuildable();
+            teleportPreview = preview;
+            OpenContextMenu(inTerritory ? WorldContextID::CityMoveInTerritory : WorldContextID::CityMove,
+                            preview, false);
+        }
+    }
+    if (menu != nullptr) menu->UseAutoHide = false;
+}
+
+bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier,
+                                     const char* costKey) {
+    PutDownModel* preview = teleportPreview.Get();
+    if (preview == nullptr || target != preview || preview->TargetModelID != 0) return false;
+    Skarvo::Model::User* user = CurrentUser();
+    bool ok = user != nullptr && ValidateTeleportCity();
+    if (ok && !preview->IsBuildable) {
+        Toast(ToastTrait::NoTeleportByArea);
+        ok = false;
+    }
+    if (ok && user->Inventory().GetItemList(itemModifier).empty() &&
+        user->Inventory().Gold() <= Skarvo::Model::MagicValue::Get(costKey)) {
+        // A balance equal to the price is refused too.
+        Toast(ToastTrait::NoTeleportByGold);
+        return false;
+    }
+    if (!ok) {
+        if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = false;
+        return false;
+    }
+    pendingTeleport = PendingTeleport{preview->Location, itemModifier, costKey, TimeHelper::Now().Ticks()};
+    return true;
+}
+
+void WorldScene::OnClickTeleportCityConfirm(::Model* target) {
+    PutDownModel* preview = teleportPreview.Get();
+    if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTarget,
+                            UIWorldModelContextMenu::CityTeleportCost))
+        if (Controller::GameController* game = Game()) game->World().MoveCity(preview->Location);
+    EndPlacement();
+}
+
+void WorldScene::OnClickTeleportTerritoryConfirm(::Model* target) {
+    PutDownModel* preview = teleportPreview.Get();
+    if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTerriroty,
+                            UIWorldModelContextMenu::TerritoryTeleportCost))
+        if (Controller::GameController* game = Game())
+            game->World().MoveCityOnAllianceTerritory(preview->Location);
+    EndPlacement();
+}
+
+void WorldScene::MoveCityComplete(Coordinate coordinate) {
+    std::optional<PendingTeleport> pending = std::exchange(pendingTeleport, std::nullopt);
+    Skarvo::Model::User* user = CurrentUser();
+    if (pending && user != nullptr && pending->location == coordinate &&
+        TimeHelper::Now().Ticks() - pending->sentTicks <= TeleportConfirmSeconds * TimeSpan::TicksPerSecond) {
+        auto items = user->Inventory().GetItemList(pending->itemModifier);
+        PlaySound("Scene_TeleportArrival");
+        if (!items.empty()) {
+            user->Inventory().RemoveItem(items.front()->ID(), 1);
+        } else {
+            user->Inventory().PayGold(Skarvo::Model::MagicValue::Get(pending->costKey), false, true);
+            if (UIBaseHUD* hud = HUD()) hud->UpdateCash();
+        }
+    }
+    needUpdate = true;
+}
+
+void WorldScene::OnPutDownAllianceBuildingCapital(
+    const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
+    if (building && building->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
+        StartConstruction(building);
+}
+
+void WorldScene::OnPutDownAllianceBuildingFlag() {
+    StartConstruction(
+        Skarvo::Model::AllianceBuilding::Get(Skarvo::Model::AllianceBuilding::FlagFamilyID() + 1));
+}
+
+void WorldScene::StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
+    WorldModel* model = worldModel.Get();
+    if (!building || model == nullptr) return;
+    EndPlacement();
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    Motor::GameObject* object = Motor::GameObject::Create("[BuildingPreview]");
+    object->transform()->SetParent(model->transform(), false);
+    auto* preview = object->AddComponent<PutDownModel>();
+    preview->Size = std::max(1, building->TileSize());
+    preview->TargetModelID = building->ID();
+    preview->Location = currentLocation;
+    preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(
+        preview->Location.X, preview->Location.Y, preview->Size));
+    Motor::Ref<WorldModel> heldModel(model);
+    preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
+        WorldModel* world = heldModel.Get();
+        return world != nullptr && world->IsEmptyArea(&p, Motor::Rect());
+    };
+    preview->CheckBuildable();
+    teleportPreview = preview;
+    OpenContextMenu(WorldContextID::BuildingPlacement, preview, false);
+}
+
+void WorldScene::ConstructAllianceBuilding(::Model* target) {
+    PutDownModel* preview = teleportPreview.Get();
+    Controller::GameController* game = Game();
+    if (preview == nullptr || target != preview || preview->TargetModelID == 0 || game == nullptr) return;
+    if (!preview->IsBuildable) {
+        if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = false;
+        Toast(ToastTrait::InsufficientAdjacentTerritory);
+        return;
+    }
+    Motor::Ref<WorldScene> self(this);
+    game->AllianceTerritory().Locate(preview->TargetModelID, preview->Location, [self](bool) {
+        if (WorldScene* scene = self.Get()) {
+            scene->needUpdate = true;
+            scene->UpdateWorldModel();
+            scene->EndPlacement();
+        }
+    });
+}
+
+void WorldScene::CancelConstructAllianceBuilding(::Model*) {
+    EndPlacement();
+}
+
+void WorldScene::EndPlacement() {
+    PutDownModel* preview = teleportPreview.Get();
+    if (preview == nullptr) return;
+    teleportPreview.Reset();
+    if (UIWorldModelContextMenu* menu = openMenu.Get();
+        menu != nullptr && menu->IsShow && menu->GetPutDownModel() == preview)
+        menu->Hide(false);
+    Motor::Object::Destroy(preview->gameObject());
+}
+
+} // namespace Tarnwick::Skarvo::Client

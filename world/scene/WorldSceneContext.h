@@ -1,0 +1,112 @@
+#pragma once
+
+// What the world scene keeps for its selection and context menus: the six menu layouts (0 to 5 buttons),
+// the one shown last, the castle preview of a teleport with the payment waiting for the server's
+// confirmation, and the openers of the screens other parts of the world map own (the march composer, the
+// scout and reinforcement popups, the monster popup), which stay unset until those parts are wired.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/ModifierTrait.h"
+#include "engine/Ref.h"
+#include "model/world/Coordinate.h"
+#include "model/world/MarchTrait.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+
+class Model;
+
+namespace Tarnwick::Skarvo::Model {
+class UserAppearance;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+class PutDownModel;
+class TileModel;
+
+// The context ids of marches, in their declaration order.
+struct MarchContextID {
+    static constexpr int32_t GoTargetContextID = 1310001;
+    static constexpr int32_t ReturnCastleContextID = 1310002;
+    static constexpr int32_t HuntContextID = 1310003;
+    static constexpr int32_t ReturnFromHuntContextID = 1310004;
+    static constexpr int32_t OrthersMarchContextID = 1310005;
+    static constexpr int32_t ScoutContextID = 1310006;
+    static constexpr int32_t ReturnScoutContextID = 1310007;
+};
+
+struct WorldContextID {
+    static constexpr int32_t DungeonIdle = 1320004;
+    static constexpr int32_t DungeonExploring = 1320005;
+    static constexpr int32_t HellGateOpen = 1320006;
+    static constexpr int32_t HellGateResetting = 1320007;
+    static constexpr int32_t EmptyTileInAlliance = 1320102;
+    static constexpr int32_t EmptyTile = 1320103;
+    static constexpr int32_t CityMove = 1320109;
+    static constexpr int32_t CityMoveInTerritory = 1320110;
+    static constexpr int32_t BuildingPlacement = 1320309;
+    static constexpr int32_t OwnGathering = 1320201;
+    static constexpr int32_t EmptySite = 1320202;
+    static constexpr int32_t EliteSite = 1320204;
+    static constexpr int32_t OthersSite = 1320205;
+    static constexpr int32_t OtherAllianceEliteSite = 1320206;
+};
+
+class WorldSceneContext {
+public:
+    using Coordinate = Skarvo::Model::World::Coordinate;
+
+    // The march composer: target name, tile, kind of march, the target object, and what to do with the
+    // composed march (destination, parameter).
+    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait, ::Model*)>
+        ComposeMarch;
+    // The scout popup for a tile (the target's owner when known); its confirmation runs `confirm`.
+    std::function<void(std::shared_ptr<Skarvo::Model::UserAppearance>, int32_t, Coordinate,
+                       std::function<void()>)>
+        OpenScoutPopup;
+    // The reinforcements popup for a target.
+    std::function<void(::Model*)> OpenReinforcements;
+    // The monster popup for a roaming monster.
+    std::function<void(TileModel*)> OpenMonsterPopup;
+    // The march buff popup (speed-up or recall items of that modifier) and the troop information popup.
+    std::function<void(Skarvo::Model::ModifierTrait, int64_t)> OpenMarchBuff;
+    std::function<void(int64_t)> OpenTroopInfo;
+    // The dungeon screens: information, the hero picker (with what to do once heroes are chosen) and the
+    // running expedition (march id, tile); the hell gate's information.
+    std::function<void(TileModel*)> OpenDungeonInfo;
+    std::function<void(TileModel*)> OpenDungeonHeroPicker;
+    std::function<void(int64_t, TileModel*)> OpenDungeonExpedition;
+    std::function<void(TileModel*)> OpenHellGateInfo;
+    // The newest scout report of a tile.
+    std::function<void(Coordinate)> OpenScoutReport;
+
+    // The longest wait for the server's confirmation of a teleport, in seconds: an unanswered move is then
+    // forgotten (nothing was paid).
+    static constexpr int64_t TeleportConfirmSeconds = 60;
+
+    // The context row of the menu opened last (0 before any).
+    int32_t OpenedContextID() const { return openedContextID; }
+
+protected:
+    // A teleport sent and not yet confirmed: what it pays when the server moves the city there.
+    struct PendingTeleport {
+        Coordinate location;
+        Skarvo::Model::ModifierTrait itemModifier{};
+        std::string costKey;
+        int64_t sentTicks = 0;
+    };
+
+    std::array<Motor::Ref<UIWorldModelContextMenu>, 6> contextMenus;
+    Motor::Ref<UIWorldModelContextMenu> openMenu;
+    Motor::Ref<PutDownModel> teleportPreview;
+    bool teleportInTerritory = false;
+    std::optional<PendingTeleport> pendingTeleport;
+    int32_t openedContextID = 0;
+};
+
+} // namespace Tarnwick::Skarvo::Client
