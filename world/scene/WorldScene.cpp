@@ -28,7 +28,7 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
-#include "world/model/MarchAppearanceModel.h"
+#include "world/marches/MarchAppearanceModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
