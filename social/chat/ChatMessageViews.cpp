@@ -121,7 +121,6 @@ Controller::GameController& UIChatBase::Game() const {
 void UIChatBase::Awake() {
     UIMonoObject::Awake();
     Bind();
-    gameObject()->SetActive(false);
 }
 
 void UIChatBase::Bind() {

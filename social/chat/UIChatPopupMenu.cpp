@@ -9,6 +9,7 @@
 #include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
@@ -98,11 +99,13 @@ void UIChatPopupMenu::Bind() {
             }
     }
     if (Motor::Transform* tabs = FindChild("Group_Tab/Group_Btn", transform())) {
+        auto* group = tabs->gameObject()->GetOrAddComponent<Motor::ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
             Motor::Transform* node = FindChild("Btn_" + std::to_string(i + 1), tabs);
             if (node == nullptr) continue;
             OnOffToggle* toggle = FindToggle<OnOffToggle>(node);
             toggles[static_cast<std::size_t>(i)] = toggle;
+            if (toggle != nullptr) toggle->SetToggleGroup(group);
             if (toggle != nullptr)
                 toggle->TurnOn.Add([this, i](void*, EventArgs<>&) {
                     if (!selectingTab) OnToggled(static_cast<ChannelTrait>(i));
