@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "hud/UIHUDWidgets.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -368,6 +369,84 @@ TEST_F(ChatScreensTest, TheInvitationPopupLeavesOutThePlayerAndOpensTheRoom) {
     EXPECT_FALSE(invite->IsOpen);
     ASSERT_EQ(popup->PrivateDataList()->size(), 1u);
     EXPECT_EQ(popup->PrivateDataList()->at(0)->UserAppearance->UserID(), 40);
+}
+
+// The HUD's channel strip on a small template of its chat icon.
+class ChatChannelStripTest : public ChatScreensTest {
+protected:
+    Client::UIHUDChatChannel* LoadStrip() {
+        std::string entries;
+        for (int i = 1; i <= 3; ++i)
+            entries += std::string(i > 1 ? "," : "") + R"({"name": "Chat_0)" + std::to_string(i) +
+                       R"(", "ui": true, "rect": {"size": [80, 80], "position": [)" +
+                       std::to_string(100 * i - 200) +
+                       R"(, 0]}, "components": [{"type": "Image"}, {"type": "Button"}],
+                 "children": [{"name": "NewIcon", "ui": true, "active": false}]})";
+        AddTemplate(
+            "UI_Prefabs/Test/Chat_Icon",
+            R"({"name": "Strip", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}],
+          "children": [{"name": "Chat_Icon", "ui": true, "rect": {"size": [70, 70], "position": [0, -300]},
+            "components": [{"type": "Image"}, {"type": "Button"}],
+            "children": [{"name": "NewIcon", "ui": true, "active": false},
+                         {"name": "Group_Function", "ui": true, "rect": {"size": [320, 100], "position": [0, 200]},
+                          "children": [{"name": "Bg_Chat", "ui": true, "rect": {"fill": true}, "children": [)" +
+                entries + "]}]}]}]}");
+        Motor::GameObject* root = Load("UI_Prefabs/Test/Chat_Icon");
+        if (root == nullptr) return nullptr;
+        auto* strip =
+            root->transform()->Find("Chat_Icon")->gameObject()->GetOrAddComponent<Client::UIHUDChatChannel>();
+        Frame();
+        return strip;
+    }
+};
+
+TEST_F(ChatChannelStripTest, ARememberedAllianceChannelWithoutAnAllianceStartsOnWorld) {
+    PrefsAssistor::Write(Prefs::LastHUDChannelTrait, "Alliance");
+    auto* strip = LoadStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->SelectedChannel(), ChatChannelTrait::World);
+    EXPECT_EQ(PrefsAssistor::Read(Prefs::LastHUDChannelTrait, "?"), "World");
+    EXPECT_FALSE(strip->SelectedPanelShown());
+
+    strip->Select(ChatChannelTrait::Alliance);
+    EXPECT_EQ(strip->SelectedChannel(), ChatChannelTrait::World);
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoJoinAllianceChat);
+}
+
+TEST_F(ChatChannelStripTest, PickingAChannelRaisesChangedWithItsNewMessagesAndPickingTheSameOnlyCloses) {
+    auto* strip = LoadStrip();
+    ASSERT_NE(strip, nullptr);
+    std::vector<bool> changes;
+    strip->Changed.Add([&changes](void*, EventArgs<bool>& args) { changes.push_back(args.Value()); });
+
+    Me().Community().Invite(AppearanceOf(21, "Ann"));
+    Chat().ProcessReceivedPrivateMessage(LineFrom(21, "psst"));
+    strip->RefreshNewTags();
+    EXPECT_TRUE(strip->NewTag(ChatChannelTrait::Private)->gameObject()->activeSelf());
+    EXPECT_TRUE(strip->RepresentTag()->gameObject()->activeSelf());
+
+    Tap("Chat_Icon");
+    EXPECT_TRUE(strip->SelectedPanelShown());
+    Tap("Chat_Icon/Group_Function/Bg_Chat/Chat_01");
+    EXPECT_TRUE(changes.empty()) << "the selected channel again";
+    EXPECT_FALSE(strip->SelectedPanelShown());
+
+    strip->SetActiveSelectedPanel(true);
+    strip->Select(ChatChannelTrait::Private);
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+    EXPECT_FALSE(strip->RepresentTag()->gameObject()->activeSelf()) << "picking the channel reads it";
+    EXPECT_EQ(PrefsAssistor::Read(Prefs::LastHUDChannelTrait, "?"), "Private");
+    strip->Select(ChatChannelTrait::World);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ChatChannelStripTest, TheOpenPanelClosesAtTheNextReleaseOfATouchElsewhere) {
+    auto* strip = LoadStrip();
+    ASSERT_NE(strip, nullptr);
+    Tap("Chat_Icon");
+    EXPECT_TRUE(strip->SelectedPanelShown());
+    TapAt(Motor::Vector2(50, 50));
+    EXPECT_FALSE(strip->SelectedPanelShown());
 }
 
 } // namespace
