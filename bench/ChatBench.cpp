@@ -41,8 +41,9 @@ void BM_CensorText200CharsWith5000Words(benchmark::State& state) {
     for (int i = 0; i < 5000; ++i) {
         // Words of 4 to 9 letters made from the number, so that they differ.
         std::string word;
-        for (int n = i + 1000, k = 0; k < 4 + i % 6; ++k, n = n * 31 + 7)
-            word += static_cast<char>('a' + (n % 26 + 26) % 26);
+        for (unsigned n = static_cast<unsigned>(i) + 1000u, k = 0; k < 4u + static_cast<unsigned>(i % 6);
+             ++k, n = n * 31u + 7u)
+            word += static_cast<char>('a' + n % 26);
         banned.push_back(word);
     }
     const Client::WordFilter filter(banned, {"classic", "assistant"});
