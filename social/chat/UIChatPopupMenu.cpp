@@ -8,7 +8,10 @@
 #include "core/TimeHelper.h"
 #include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
@@ -36,6 +39,13 @@ ChatChannelTrait ChannelNamed(const std::string& name) {
     if (name == "Alliance") return ChatChannelTrait::Alliance;
     if (name == "Private") return ChatChannelTrait::Private;
     return ChatChannelTrait::World;
+}
+
+// Layout groups lay out on request only: after the rows changed, the list's rows are placed again.
+template <class List> void LayOut(List* list) {
+    if (list == nullptr) return;
+    if (Motor::RectTransform* content = list->ScrollRect()->content())
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
 }
 
 void SetShown(Motor::Component* component, bool shown) {
@@ -280,10 +290,16 @@ void UIChatPopupMenu::LoadChatMessage(const std::vector<MessagePtr>& messages) {
     (void)user;
     if (channel == ChannelTrait::Private) {
         detailData = factors;
-        if (ChatMessageList* list = privateDetailChatScroll.Get()) list->InitData(detailData);
+        if (ChatMessageList* list = privateDetailChatScroll.Get()) {
+            list->InitData(detailData);
+            LayOut(list);
+        }
     } else {
         commonData = factors;
-        if (ChatMessageList* list = commonChatScroll.Get()) list->InitData(commonData);
+        if (ChatMessageList* list = commonChatScroll.Get()) {
+            list->InitData(commonData);
+            LayOut(list);
+        }
     }
 }
 
@@ -310,6 +326,7 @@ void UIChatPopupMenu::Append(ChatMessageList* list, std::shared_ptr<std::vector<
     else
         list->ScrollMoved();
     list->FocusItem(static_cast<int>(data->size()) - 1);
+    LayOut(list);
 }
 
 void UIChatPopupMenu::OpenPlayerInfo(int32_t userID) {
@@ -346,7 +363,10 @@ void UIChatPopupMenu::InitPrivateList() {
         }
     }
     SortPrivateList();
-    if (ChatPrivateList* list = privateChatScroll.Get()) list->InitData(privateDataList);
+    if (ChatPrivateList* list = privateChatScroll.Get()) {
+        list->InitData(privateDataList);
+        LayOut(list);
+    }
 }
 
 void UIChatPopupMenu::SortPrivateList() {
