@@ -289,6 +289,35 @@ TEST_F(ChatScreensTest, OnlyMapCoordinatesBecomeLinksAndPlayerMarkupShowsAsText)
     }
 }
 
+TEST_F(ChatScreensTest, ATapOnALinkOfTheHypertextCallsItsHandlerAndATapBesideItDoesNothing) {
+    AddTemplate("UI_Prefabs/Test/Hypertext", R"({"name": "Root", "ui": true, "rect": {"fill": true},
+      "components": [{"type": "Canvas"}],
+      "children": [{"name": "Label", "ui": true, "rect": {"size": [800, 100]},
+                    "components": [{"type": "Text", "fields": {"fontSize": 40, "raycastTarget": true}}]}]})");
+    Motor::GameObject* root = Load("UI_Prefabs/Test/Hypertext");
+    ASSERT_NE(root, nullptr);
+    auto* label = root->transform()->Find("Label")->gameObject()->AddComponent<Client::UIHypertext>();
+    label->SetText("go to 512, 87 now");
+    std::vector<std::string> clicked;
+    label->SetClickableText("512, 87", Motor::Color(0, 0, 1, 1),
+                            [&clicked](const std::string& matched) { clicked.push_back(matched); });
+    EXPECT_EQ(label->TextComponent()->text(), "go to <color=#0000FFFF>512, 87</color> now");
+    Frame();
+    auto* rect = label->RectTransform();
+    const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+    const float scale = area.width / rect->sizeDelta().x, charWidth = 20.0f * scale;
+    const auto atCharacter = [&](int index) {
+        return Motor::Vector2(area.xMin() + (static_cast<float>(index) + 0.5f) * charWidth,
+                              area.yMax() - 20.0f * scale);
+    };
+    TapAt(atCharacter(1)); // "o" of "go"
+    EXPECT_TRUE(clicked.empty());
+    TapAt(atCharacter(8)); // "2" of "512"
+    EXPECT_EQ(clicked, (std::vector<std::string>{"512, 87"}));
+    TapAt(atCharacter(14)); // "n" of "now"
+    EXPECT_EQ(clicked.size(), 1u);
+}
+
 TEST(ChatText, LongLinesAreCutAndMarkupIsShownAsTyped) {
     EXPECT_EQ(Client::ChatText::ForDisplay("<b>hi</b>"), "\xEF\xBC\x9C"
                                                          "b>hi\xEF\xBC\x9C/b>");
