@@ -1,7 +1,18 @@
 #include "hud/UIHUDWidgets.h"
 
 #include "hud/UIBaseHUD.h"
+
+#include <algorithm>
+
+#include "controllers/AllianceController.h"
+#include "controllers/ChatController.h"
+#include "controllers/GameController.h"
+#include "core/scene/PrefsAssistor.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Image.h"
 #include "model/user/User.h"
+#include "model/user/UserCommunityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/effects/UITextExtension.h"
 
@@ -70,17 +81,129 @@ void UIHUDResourceBar::Show(Model::ResourceType type, int64_t amount) {
     if (UIResourceButton* button = ButtonOf(type)) button->SetText(UITextExtension::AsOmittedString(amount));
 }
 
+namespace {
+const char* ChannelName(Model::Chatting::ChatChannelTrait channel) {
+    switch (channel) {
+    case Model::Chatting::ChatChannelTrait::Alliance:
+        return "Alliance";
+    case Model::Chatting::ChatChannelTrait::Private:
+        return "Private";
+    default:
+        return "World";
+    }
+}
+bool AllianceJoined() {
+    auto* hub = Controller::GameController::Instance();
+    return hub != nullptr && hub->Alliance().Joined();
+}
+void ShowAllianceToast() {
+    auto* hub = Controller::GameController::Instance();
+    if (hub != nullptr && hub->Presenter().ShowToast)
+        hub->Presenter().ShowToast(Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
+}
+} // namespace
+
 void UIHUDChatChannel::Awake() {
     Button::Awake();
-    Click.Add([this](void*, EventArgs<>&) {
-        Select(static_cast<Model::Chatting::ChatChannelTrait>((static_cast<int>(selected) + 1) % 3), false);
-    });
+    channelImage = gameObject()->GetComponent<Motor::Image>();
+    representTag = FindChild("NewIcon", transform());
+    selectPanel = FindChild("Group_Function", transform());
+    if (Motor::Transform* bg = selectPanel.Get() ? FindChild("Bg_Chat", selectPanel.Get()) : nullptr) {
+        for (int i = 0; i < 3; ++i) {
+            Motor::Transform* entry = FindChild("Chat_0" + std::to_string(i + 1), bg);
+            if (entry == nullptr) continue;
+            if (auto* image = entry->gameObject()->GetComponent<Motor::Image>())
+                chatChannelIconSprites[i] = image->sprite();
+            chatNewTags[i] = FindChild("NewIcon", entry);
+            if (Button* pick = FindButton(entry)) {
+                const auto channel = static_cast<ChannelTrait>(i);
+                pick->SetAction([this, channel](void*, EventArgs<>&) { Select(channel); });
+            }
+        }
+    }
+    SetAction([this](void*, EventArgs<>&) { SetActiveSelectedPanel(!SelectedPanelShown()); });
+    SetActiveSelectedPanel(false);
+    ChannelTrait start = ChannelTrait::World;
+    const std::string remembered = PrefsAssistor::Read(Prefs::LastHUDChannelTrait, "World");
+    if (remembered == "Alliance") start = ChannelTrait::Alliance;
+    if (remembered == "Private") start = ChannelTrait::Private;
+    if (start == ChannelTrait::Alliance && !AllianceJoined()) start = ChannelTrait::World;
+    ForceUpdate(start);
 }
 
-void UIHUDChatChannel::Select(Model::Chatting::ChatChannelTrait channel, bool hadNewMessages) {
+void UIHUDChatChannel::ForceUpdate(ChannelTrait channel) {
     selected = channel;
-    EventArgs<bool> args(hadNewMessages);
-    Changed(this, args);
+    const auto& icon = chatChannelIconSprites[static_cast<int>(channel)];
+    if (channelImage != nullptr && icon) channelImage->SetSprite(icon);
+    PrefsAssistor::Write(Prefs::LastHUDChannelTrait, ChannelName(channel));
+    PrefsAssistor::Save();
+    RefreshNewTags();
+}
+
+bool UIHUDChatChannel::CheckNewTag(ChannelTrait channel) const {
+    auto* hub = Controller::GameController::Instance();
+    if (hub == nullptr) return false;
+    const auto anyNew = [](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& m) { return m && m->IsNew(); });
+    };
+    if (channel == ChannelTrait::World) return anyNew(hub->Chat().PublicMessage());
+    if (channel == ChannelTrait::Alliance) return anyNew(hub->Chat().AllianceMessage());
+    const auto& user = hub->CurrentUser();
+    if (!user) return false;
+    for (const auto& [partner, messages] : user->Community().ChatMessages())
+        if (messages && anyNew(*messages)) return true;
+    return false;
+}
+
+void UIHUDChatChannel::RefreshNewTags() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const bool lit = CheckNewTag(static_cast<ChannelTrait>(i));
+        any = any || lit;
+        if (Motor::Transform* tag = chatNewTags[i].Get()) tag->gameObject()->SetActive(lit);
+    }
+    if (Motor::Transform* tag = representTag.Get()) tag->gameObject()->SetActive(any);
+}
+
+void UIHUDChatChannel::Select(ChannelTrait channel) {
+    if (channel == ChannelTrait::Alliance && !AllianceJoined()) {
+        ShowAllianceToast();
+        return;
+    }
+    if (channel != selected) {
+        const bool hadNew = CheckNewTag(channel);
+        if (auto* hub = Controller::GameController::Instance()) hub->Chat().ReadAllMessage(channel);
+        ForceUpdate(channel);
+        EventArgs<bool> args(hadNew);
+        Changed(this, args);
+    }
+    SetActiveSelectedPanel(false);
+}
+
+void UIHUDChatChannel::SetActiveSelectedPanel(bool shown) {
+    if (Motor::Transform* panel = selectPanel.Get()) panel->gameObject()->SetActive(shown);
+    watching = shown;
+    openingTouchDone = false;
+}
+
+bool UIHUDChatChannel::SelectedPanelShown() const {
+    const Motor::Transform* panel = selectPanel.Get();
+    return panel != nullptr && panel->gameObject()->activeSelf();
+}
+
+void UIHUDChatChannel::Update() {
+    Button::Update();
+    if (!watching) return;
+    // The frame of the tap that opened the panel passes first; then the next release closes it (after the
+    // panel's buttons had their click in the same frame).
+    if (!openingTouchDone) {
+        openingTouchDone = true;
+        return;
+    }
+    bool released = Motor::Input::touchCount() == 0 ? Motor::Input::GetMouseButtonUp(0) : false;
+    for (const auto& touch : Motor::Input::touches)
+        if (touch.phase == Motor::TouchPhase::Ended) released = true;
+    if (released) SetActiveSelectedPanel(false);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -5,6 +5,7 @@
 // binds its children by name when it is made and skips what its node lacks. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@
 #include "model/records/ChatMessage.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+
+namespace Motor {
+class Image;
+class Sprite;
+} // namespace Motor
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -61,26 +67,45 @@ private:
     UICache<UIResourceButton> buttons[4];
 };
 
-// The chat channel selector of the chat line: the channel the line previews. `Changed` is raised after
-// the player picked another channel, with whether that channel had new messages.
+// The chat channel selector of the chat line: a button with the selected channel's icon and a new-message
+// tag, and a panel with one button (and tag) per channel. It owns the HUD's selected channel and remembers
+// it in the preference "LastHUDChannelTrait", where the chat popup opens next. `Changed` is raised after
+// the player picked another channel, with whether that channel had new messages before the pick. The
+// panel closes at the next release of a touch after the one that opened it.
 class UIHUDChatChannel : public Button {
 public:
+    using ChannelTrait = Model::Chatting::ChatChannelTrait;
     UIHUDChatChannel() = default;
     UIHUDChatChannel(const UIHUDChatChannel& other) : Button(other), selected(other.selected) {}
 
     EventHandler<EventArgs<bool>> Changed;
-    Model::Chatting::ChatChannelTrait SelectedChannel() const { return selected; }
-    // The player picks `channel` (the selector's own click cycles through the three).
-    void Select(Model::Chatting::ChatChannelTrait channel, bool hadNewMessages);
-    // Another screen changed the channel: selected without raising Changed.
-    void ForceUpdate(Model::Chatting::ChatChannelTrait channel) { selected = channel; }
-    // The new-message marks of the channels; the chat screens own them.
-    void RefreshNewTags() {}
+    ChannelTrait SelectedChannel() const { return selected; }
+    // The player picks `channel` on the panel.
+    void Select(ChannelTrait channel);
+    // Makes the channel the selected one and remembers it; no Changed.
+    void ForceUpdate(ChannelTrait channel);
+    void RefreshNewTags();
+    void SetActiveSelectedPanel(bool shown);
+    bool SelectedPanelShown() const;
+    // Whether a channel has messages not yet seen.
+    bool CheckNewTag(ChannelTrait channel) const;
+    Motor::Transform* NewTag(ChannelTrait channel) const {
+        return chatNewTags[static_cast<int>(channel)].Get();
+    }
+    Motor::Transform* RepresentTag() const { return representTag.Get(); }
 
     void Awake() override;
+    void Update() override;
 
 private:
-    Model::Chatting::ChatChannelTrait selected = Model::Chatting::ChatChannelTrait::World;
+    ChannelTrait selected = ChannelTrait::World;
+    UICache<Motor::Transform> representTag, selectPanel;
+    UICache<Motor::Transform> chatNewTags[3];
+    Motor::Image* channelImage = nullptr;
+    std::shared_ptr<const Motor::Sprite> chatChannelIconSprites[3];
+    // The panel's watcher: frames to let pass (the tap that opened it) before a release closes it.
+    bool watching = false;
+    bool openingTouchDone = false;
 };
 
 // The throne war alarm and the throne holder's button: plain buttons whose clicks the HUD raises.

@@ -242,6 +242,7 @@ inline constexpr Route<void(std::string)> SendPublic{"Chat/SendPublic"};
 inline constexpr Route<void(int64_t, bool)> ShareBattleReport{"Chat/ShareBattleReport"};
 inline constexpr Route<void(int64_t)> ShareScoutReport{"Chat/ShareScoutReport"};
 inline constexpr Route<void(Model::World::Coordinate)> ShareTargetCoordinate{"Chat/ShareTargetCoordinate"};
+inline constexpr Route<std::string(std::string)> Translate{"Chat/Translate"};
 } // namespace Chat
 
 namespace City {

@@ -92,6 +92,11 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
             Publish(name, ChatMessage::CreateUserMessage(*user, TimeHelper::UtcNow(), *text)->Serialize());
         return ServerReply::None();
     });
+    // No translation service runs on the loopback: a line comes back as it was sent.
+    server.SetRoute(Routes::Chat::Translate, [](const ReceivedRequest& request) {
+        if (!request.UserID) return NotLoggedIn();
+        return ServerReply::Value(Body(Arg<std::string>(request, 0).value_or(std::string())));
+    });
     const auto sharedMail = [this](const ReceivedRequest& request) -> std::shared_ptr<Model::Mails::Mail> {
         const auto id = Arg<int64_t>(request, 0);
         if (!id) return nullptr;
