@@ -4,8 +4,8 @@
 # order:
 #   1. builds that tree and runs every test, then, in the developer configuration (its own tree,
 #      build/developer: SKARVO_DEVELOPER_BUILD on, unoptimised and without sanitizers so that it builds
-#      quickly), builds and runs the suites whose code differs there: the connection, the start-up, the test
-#      panel and the screens;
+#      quickly), builds and runs the tests whose code reads the developer switch: the login, the start-up's
+#      parts and the test panel;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
@@ -37,14 +37,21 @@ test_summary=$(grep -E '^[0-9]+% tests passed' "$test_log" | tail -n 1 || true)
 # 1b. The developer configuration: the suites whose code has developer-only parts, built in their own tree
 # (building every suite twice would double the run for code that is the same in both).
 dev_build=build/developer
-dev_suites=(skarvo_net_connection_tests skarvo_app_startup_tests skarvo_devpanel_tests skarvo_screen_tests)
+dev_suites=(skarvo_net_connection_tests skarvo_app_startup_tests skarvo_devpanel_tests)
+# The tests whose code reads the developer switch, by suite.
+declare -A dev_filters=(
+  [skarvo_net_connection_tests]='LoginTest.*:DistributorTargetTest.*'
+  [skarvo_app_startup_tests]='StartupParts*.*:DeveloperPanel*.*'
+  [skarvo_devpanel_tests]='*'
+)
 cmake --preset developer >/dev/null
 dev_log=$dev_build/tests.log
 dev_status=0
 dev_failed=()
 if cmake --build --preset developer -j "$jobs" --target "${dev_suites[@]}" 2>&1 | tee "$dev_log"; then
   for suite in "${dev_suites[@]}"; do
-    "$dev_build/tests/$suite" --gtest_brief=1 2>&1 | tee -a "$dev_log" || dev_failed+=("$suite")
+    "$dev_build/tests/$suite" --gtest_brief=1 --gtest_filter="${dev_filters[$suite]}" 2>&1 | tee -a "$dev_log" ||
+      dev_failed+=("$suite")
   done
 else
   dev_failed+=(build)

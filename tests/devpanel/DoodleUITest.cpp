@@ -242,7 +242,7 @@ TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
         GTEST_SKIP() << "the sample table has no castle of family 1100100";
     auto user = UserBuilder().Build();
     Login(user);
-    // Every upgradable building of the player's city has a row; the castle is at level 5.
+    // Every upgradable building of the player's city has a row; the castle is one below its last level.
     auto& city = user->City();
     int32_t castleKey = 0;
     for (const auto& [key, id] : city.Buildings()) {
@@ -250,23 +250,36 @@ TEST_F(DoodleUITest, TheCastleTakesEveryBuildingAtItsLevelOrLowerUpWithIt) {
         if (row && row->FamilyID() == Client::DevPanel::BuildingDoodleContent::castleID) castleKey = key;
     }
     ASSERT_NE(0, castleKey);
-    while (city.GetBuilding(castleKey)->Level() < 5)
+    const auto hasNext = [&city](int32_t key) {
+        return Model::Building::Get(city.GetBuilding(key)->ID() + 1) != nullptr;
+    };
+    int32_t castleLevel = city.GetBuilding(castleKey)->Level();
+    while (Model::Building::Get(city.GetBuilding(castleKey)->ID() + 2)) {
         city.Upgrade(castleKey);
-    std::vector<std::pair<int32_t, int32_t>> before; // key, level of every other listed building
+        castleLevel = city.GetBuilding(castleKey)->Level();
+    }
+    ASSERT_TRUE(hasNext(castleKey));
+    std::vector<std::pair<int32_t, bool>>
+        before; // key and whether it is raised, of every other listed building
+    std::vector<int32_t> levels;
     Open(Trait::Building);
     const auto* page = dynamic_cast<const Client::DevPanel::BuildingDoodleContent*>(
         panel->Contents()[panel->TabIndex()].get());
     ASSERT_NE(nullptr, page);
     for (int32_t key : page->BuildingKeys())
-        if (key != castleKey) before.emplace_back(key, city.GetBuilding(key)->Level());
+        if (key != castleKey) {
+            const int32_t level = city.GetBuilding(key)->Level();
+            before.emplace_back(key, level <= castleLevel && hasNext(key));
+            levels.push_back(level);
+        }
     const auto castle = city.GetBuilding(castleKey);
-    ASSERT_TRUE(Press(castle->Name() + " Lv.5"));
-    EXPECT_EQ(6, city.GetBuilding(castleKey)->Level());
+    ASSERT_TRUE(Press(castle->Name() + " Lv." + std::to_string(castleLevel)));
+    EXPECT_EQ(castleLevel + 1, city.GetBuilding(castleKey)->Level());
     std::size_t raised = 1;
-    for (const auto& [key, level] : before) {
-        const int32_t expected = level <= 5 ? level + 1 : level;
-        EXPECT_EQ(expected, city.GetBuilding(key)->Level()) << key;
-        if (level <= 5) ++raised;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto [key, raisedToo] = before[i];
+        EXPECT_EQ(levels[i] + (raisedToo ? 1 : 0), city.GetBuilding(key)->Level()) << key;
+        if (raisedToo) ++raised;
     }
     EXPECT_EQ(raised, front->To(Routes::Qa::UpgradeBuilding).size());
 }
