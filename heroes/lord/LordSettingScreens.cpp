@@ -20,6 +20,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "hud/DeveloperPanel.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
@@ -103,11 +104,6 @@ std::vector<LordSettingContent> LordSettingPopup::Contents() {
     return rows;
 }
 
-std::function<void()>& LordSettingPopup::DeveloperPanelAction() {
-    static std::function<void()> action;
-    return action;
-}
-
 void LordSettingPopup::Awake() {
     FullPopupBase::Awake();
     if (Motor::Transform* info = FindChild("Group_Info")) {
@@ -132,16 +128,10 @@ void LordSettingPopup::Awake() {
     for (const auto& row : Contents())
         if (LordSettingItem* item = addCell())
             item->Setup([this](const LordSettingContent& entry) { OnClickSettingItem(entry); }, row);
-#if SKARVO_DEVELOPER_BUILD
-    // The developer panel's cell, in developer builds only.
-    if (DeveloperPanelAction())
+    // The developer panel's cell (":)"): only a developer build with the panel made names one.
+    if (const auto caption = DeveloperPanel::SettingsCellCaption())
         if (LordSettingItem* item = addCell())
-            item->SetupTemp(
-                [] {
-                    if (auto& show = DeveloperPanelAction()) show();
-                },
-                ":)");
-#endif
+            item->SetupTemp([] { DeveloperPanel::PressSettingsCell(); }, *caption);
     // The cells are placed by the grid's layout group, which runs when asked.
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);

@@ -73,10 +73,6 @@ public:
 
     // The grid's entries, in grid order (rows of equal order keep their order here).
     static std::vector<LordSettingContent> Contents();
-    // The developer panel's cell (":)"): only developer builds add it, and only when this is set; the
-    // panel's own feature installs it.
-    static std::function<void()>& DeveloperPanelAction();
-
     void Setup();
     void UpdateLayout();
     void OnClickSettingItem(const LordSettingContent& row);
