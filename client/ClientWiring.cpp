@@ -449,8 +449,6 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     // The city's lord figure wears the model the player chose on this device.
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
-    // Until the map's tile menus send marches, the M key opens the march composer on the view's tile.
-    WorldScene::DeveloperMarchKey() = true;
     // Alliance help another member gave shortens the city's queues.
     AllianceSupportController::SupportQueues() = [](const std::vector<int32_t>& queueIDs, int32_t seconds,
                                                     const std::string& name) {
@@ -517,7 +515,6 @@ void ClientWiring::Uninstall() {
     CityScene::ChangeToWorld() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
-    WorldScene::DeveloperMarchKey() = false;
     MarchHeroPicking::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;

@@ -3,6 +3,6 @@
 namespace Motor {
 
 // The keys the game reads.
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Q, M, X, Z };
+enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, Q, X, Z };
 
 } // namespace Motor

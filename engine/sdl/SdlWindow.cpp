@@ -68,8 +68,6 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
         return KeyCode::Tab;
     case SDLK_q:
         return KeyCode::Q;
-    case SDLK_m:
-        return KeyCode::M;
     case SDLK_x:
         return KeyCode::X;
     case SDLK_z:
@@ -93,8 +91,6 @@ SDL_Keycode UnmapKey(int key) {
         return SDLK_TAB;
     case KeyCode::Q:
         return SDLK_q;
-    case KeyCode::M:
-        return SDLK_m;
     case KeyCode::X:
         return SDLK_x;
     case KeyCode::Z:

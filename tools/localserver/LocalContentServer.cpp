@@ -203,17 +203,19 @@ std::uint64_t LocalContentServer::EndlessBytesSent() const {
 std::string LocalContentServer::ConfigJson() const {
     uint16_t distributor;
     bool doodle;
+    int32_t abortLimit;
     {
         std::lock_guard lock(impl->mutex);
         distributor = impl->options.DistributorPort;
         doodle = impl->options.NeedDoodleUI;
+        abortLimit = impl->options.DownloadAbortLimit;
     }
     nlohmann::ordered_json config = {{"NeedDoodleUI", doodle},
                                      {"DistributorAddr", "127.0.0.1"},
                                      {"DistributorPort", distributor},
                                      {"LogEnabled", true},
                                      {"DLThreadCount", 4},
-                                     {"DLAbortLimit", 128},
+                                     {"DLAbortLimit", abortLimit},
                                      {"BundlesURL", Origin()},
                                      {"OriginURL", Origin()},
                                      {"TargetFrameRate", 30}};

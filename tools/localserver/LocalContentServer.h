@@ -30,6 +30,8 @@ public:
         // The configuration's switch of the developer test panel (only developer builds of the client have
         // one).
         bool NeedDoodleUI = false;
+        // The configuration's "DLAbortLimit": frames a bundle download may go without progress.
+        int32_t DownloadAbortLimit = 128;
     };
     // Another answer for a file (the last segment of its address), for `times` requests (-1: always).
     // With `Endless` the body never ends: filler bytes follow `Body` until the client goes (a hostile

@@ -196,10 +196,6 @@ void WorldScene::LateUpdate() {
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
     }
     if (sceneFx) sceneFx->Update();
-    if (DeveloperMarchKey() && Motor::Input::GetKeyUp(Motor::KeyCode::M))
-        OpenMarchComposer("X:" + std::to_string(currentLocation.X) +
-                              " Y:" + std::to_string(currentLocation.Y),
-                          currentLocation, Skarvo::Model::World::MarchTrait::AttackUser);
 }
 
 float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {

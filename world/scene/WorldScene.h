@@ -119,8 +119,6 @@ public:
     // The march list's taps: a row moves the view to its march; an action button speeds up or returns.
     void OnClickMarchQueue(UIMarchQueue* row);
     void OnClickMarchShortcut(UIMarchQueue* row);
-    // The developer's way to the composer (no tile menus yet): M opens it for the tile at the view centre.
-    static bool& DeveloperMarchKey();
     // ---- selection, context menus and their handlers (WorldSceneContext.cpp) ----
     // A tap the world camera's ray cast hit: a tile object or a march opens its menu, else the empty tile
     // under the ray opens the empty-tile menu (unless the tap closed a menu).

@@ -18,11 +18,6 @@
 
 namespace Tarnwick::Skarvo::Client {
 
-bool& WorldScene::DeveloperMarchKey() {
-    static bool enabled = false;
-    return enabled;
-}
-
 Marches::UIMarchTroopOrganizer* WorldScene::MarchComposer() {
     if (marchComposer.Get() == nullptr && UIManager::Verify() && PopupLayer() != nullptr) {
         auto* composer = UIManager::Instance()->LoadUI<Marches::UIMarchTroopOrganizer>(

@@ -74,6 +74,10 @@ protected:
         Tools::LocalContentServer::Options content;
         content.BundlesFolder = SKARVO_SAMPLE_BUNDLES_DIR;
         content.DistributorPort = distributor->Port();
+        // Frames here follow each other about a millisecond apart, not 33 ms: the stall limit (in frames)
+        // is raised to about the client's four seconds, so that a busy machine's pause in a large bundle is
+        // not taken for a stalled download.
+        content.DownloadAbortLimit = 4000;
         contentServer = std::make_unique<Tools::LocalContentServer>(content);
         ASSERT_TRUE(Client::AppParams::SetContentOrigin(contentServer->Origin()));
     }
