@@ -4,58 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "city/buildings/SlotModels.h"
-#include "city/scene/CityScene.h"
-#include "hud/HudScreenFactories.h"
-#include "hud/bubbles/BubbleIndicator.h"
-#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
 #include "model/user/UserPaymentComponent.h"
-#include "tests/city/CityQueueFixture.h"
-#include "tests/city/SampleCity.h"
-#include "ui/popups/PopupMenuBase.h"
+#include "tests/city/CityBubbleFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Client::BubbleTypes;
-using Client::CityScene;
 
-constexpr std::int32_t Castle = 1000100;
 constexpr std::int32_t Vault = 1100300; // the sample vault, on a City slot
 constexpr std::int32_t WeeklyMembership = 9100001;
 
-class CityMembershipBubbleTest : public CityQueueFixture {
+class CityMembershipBubbleTest : public CityBubbleFixture {
 protected:
     void SetUp() override {
-        CityQueueFixture::SetUp();
+        CityBubbleFixture::SetUp();
         if (HasFatalFailure()) return;
-        SampleCity::Install(SampleContentDir());
-        if (HasFatalFailure()) return;
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
-        SampleCity::Place(*user, 1, 501, Castle + 1);
-        SampleCity::Place(*user, 5, 505, Vault + 1);
-        // The membership popup as the shop registers it: here a plain popup that records its making.
-        Client::HudScreenFactories::Current().Register(
-            "UICashMembershipPopup", [this](const Client::HudScreenLoad& load) -> Motor::Component* {
-                made.emplace_back(load.path);
-                auto* object = Motor::GameObject::Create("Membership");
-                object->transform()->SetParent(load.parent);
-                return object->AddComponent<Client::PopupMenuBase>();
-            });
+        SetUpCity(5, 505, Vault + 1, "UICashMembershipPopup");
     }
-    void TearDown() override {
-        Client::HudScreenFactories::Current().Clear();
-        ::Model::SetCurrentUserSource(nullptr);
-        CityQueueFixture::TearDown();
-    }
-    Client::UIBubble* MembershipBubble() const {
-        Client::SlotModel* slot = (*city->Slots())[5];
-        return slot != nullptr ? city->Bubbles()->Find({slot, BubbleTypes::Functional}) : nullptr;
-    }
-
-    CityScene* city = nullptr;
-    std::vector<std::string> made;
+    Client::UIBubble* MembershipBubble() const { return BubbleOn(5, BubbleTypes::Functional); }
 };
 
 TEST_F(CityMembershipBubbleTest, TheBubbleOffersAMembershipUntilOneRuns) {
