@@ -248,6 +248,8 @@ void WireGame(GameController& game) {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
     hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
+    // The server's answer to the tutorial's completion ends the first-time tutorial in the scene.
+    hooks.CompleteTutorial = [] { IntroductionHelper::CompleteTutorial(); };
     hooks.IncreaseRequestCount = [](const std::string& name) {
         if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
     };
@@ -436,6 +438,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     DialogueUI::Register(HudScreenFactories::Current());
     ContentGuideUI::ConnectUIHooks();
     IntroPreferences::ConnectUserReset();
+    // The city's start runs the introduction and the first-time tutorial when they are due.
+    IntroductionHelper::Install();
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
@@ -513,6 +517,7 @@ void ClientWiring::Uninstall() {
     UIHooks::Current() = UIHooks{};
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
+    IntroductionHelper::Uninstall();
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
     MarchHeroPicking::Register(nullptr);

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Routine.h"
+#include "hud/CityOnboarding.h"
+
 namespace Tarnwick::Skarvo::Client {
 
 class IntroPreferences {
@@ -37,7 +40,9 @@ public:
     static void ConnectUserReset();
 };
 
-// The introduction's decisions from the player's tutorial phase.
+// The introduction's decisions from the player's tutorial phase, and the flow the city's start runs: the
+// prologue once at phase 0 (the device record keeps who saw it), then the first-time tutorial at the
+// phase the server keeps, in the light its story needs.
 struct IntroductionHelper {
     enum class Light { Clock, Sunset, Midnight, Morning };
     // Phase 0: the prologue plays.
@@ -50,6 +55,17 @@ struct IntroductionHelper {
         if (tutorialPhase >= 7) return Light::Morning;
         return tutorialPhase == 0 ? Light::Sunset : Light::Midnight;
     }
+
+    // Makes the city's start run Start (CityOnboarding) and the tutorial's completion end the emcee.
+    static void Install();
+    static void Uninstall();
+    static Motor::Routine Start(CityOnboarding city);
+    static Motor::Routine Intro(CityOnboarding city);
+    static void StartTutorial(const CityOnboarding& city);
+    // The scene's end of the tutorial (after the server's answer): the emcee goes, the idle finger may
+    // show at once.
+    static void CompleteTutorial();
+    static bool Check() { return true; }
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -50,6 +50,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/CityOnboarding.h"
 #include "hud/ForgeSite.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScreenFactories.h"
@@ -298,6 +299,26 @@ Motor::Routine CityScene::StartSequence() {
     }
     SetupSimpleEvents();
     sceneFx = std::make_unique<HudSceneFx>(*this);
+    // The introduction and the first-time tutorial, when due, before the loading screen goes.
+    if (auto& onboarding = CityOnboarding::Start()) {
+        CityOnboarding flow;
+        flow.Scene = this;
+        flow.Camera = Camera.Get();
+        Motor::Ref<CityScene> self(this);
+        flow.SetLight = [self](CityOnboarding::Light time) {
+            CityScene* scene = self.Get();
+            CityEnvironmemtLight* light = scene != nullptr ? scene->EnvironmentLight() : nullptr;
+            if (light == nullptr) return;
+            switch (time) {
+            case CityOnboarding::Light::Sunset: light->PlaySunset(); break;
+            case CityOnboarding::Light::Midnight: light->PlayMidnight(); break;
+            case CityOnboarding::Light::Morning: light->PlayMorning(); break;
+            case CityOnboarding::Light::Clock: light->PlaySyncLignt(); break;
+            case CityOnboarding::Light::Stop: light->Stop(); break;
+            }
+        };
+        co_await onboarding(std::move(flow));
+    }
     if (auto& hide = SceneServices::Current().RequestHideLoading) hide();
     ReadyToHandler = true;
     LogAssist::Info("City: ready");

@@ -1,0 +1,406 @@
+#include "tutorial/TutorialEmcee.h"
+
+#include <utility>
+
+#include "app/camera/TouchAssist.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
+#include "controllers/GameController.h"
+#include "core/LogAssist.h"
+#include "data/Dialogue.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/Waits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "platform/FunnelManager.h"
+#include "platform/LumoManager.h"
+#include "platform/VxAds.h"
+#include "tutorial/TutorialSteps.h"
+#include "ui/controls/Button.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+bool IsUnder(const Motor::Transform* node, const Motor::Transform* root) {
+    for (const Motor::Transform* t = node; t != nullptr; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+// The troop trainings running in the current player's city.
+std::size_t TrainingsRunning() {
+    using Controller::GameController;
+    if (!GameController::Verify()) return 0;
+    const auto user = GameController::Instance()->CurrentUser();
+    return user ? user->Army().Trainings().Count() : 0;
+}
+
+} // namespace
+
+std::string TutorialEmcee::FingerFunnel(std::int32_t phase, std::int32_t step) {
+    struct Point {
+        std::int32_t phase, step;
+        const char* name;
+    };
+    static constexpr Point points[] = {
+        {0, 3, "building barrack"}, {1, 4, "train troops"},  {2, 5, "speedup"},
+        {4, 3, "build farm"},       {6, 2, "enter worldmap"}, {6, 7, "touch farm"},
+        {6, 8, "gather farm"},      {6, 10, "enter cityview"},
+    };
+    for (const Point& p : points)
+        if (p.phase == phase && p.step == step) return p.name;
+    return {};
+}
+
+void TutorialEmcee::Awake() {
+    UICanvasObject::Awake();
+    Motor::Transform* root = transform();
+    if (UIManager::Verify()) {
+        Motor::RectTransform* made = nullptr;
+        if (Motor::Transform* loaded = AssetAssist::Instantiate(FingerPath, root))
+            made = dynamic_cast<Motor::RectTransform*>(loaded);
+        if (made != nullptr) {
+            finger = made;
+            Motor::Ref<TutorialEmcee> self(this);
+            if (Motor::Transform* b = made->Find("Button"))
+                if (auto* button = b->gameObject()->GetComponent<Motor::Button>())
+                    button->onClick.AddListener([self] {
+                        if (TutorialEmcee* e = self.Get()) e->Click();
+                    });
+            made->gameObject()->SetActive(false);
+            made->SetAnchoredPosition(
+                Motor::Vector2(static_cast<float>(Motor::Screen::width()), static_cast<float>(Motor::Screen::height())));
+        } else {
+            LogAssist::Error(std::string("Tutorial: no finger at ") + FingerPath);
+        }
+    }
+    if (Motor::Transform* touch = root->Find("FullScreenTouch")) {
+        fullScreenTouchButton = touch;
+        Motor::Ref<TutorialEmcee> self(this);
+        if (auto* button = touch->gameObject()->GetComponent<Motor::Button>())
+            button->onClick.AddListener([self] {
+                if (TutorialEmcee* e = self.Get()) e->FullScreenTouch();
+            });
+        touch->gameObject()->SetActive(false);
+    }
+    phaseParent = root->Find("Phase");
+}
+
+std::size_t TutorialEmcee::PhaseCount() const {
+    Motor::Transform* parent = phaseParent.Get();
+    return parent != nullptr ? static_cast<std::size_t>(parent->childCount()) : 0;
+}
+
+TutorialStepModel* TutorialEmcee::CurrentStep() const {
+    if (step < 0 || static_cast<std::size_t>(step) >= steps.size()) return nullptr;
+    return steps[static_cast<std::size_t>(step)].Get();
+}
+
+bool TutorialEmcee::SetPhase(std::int32_t next) {
+    Motor::Transform* parent = phaseParent.Get();
+    if (parent == nullptr) return false;
+    if (next < 0 || next >= parent->childCount()) {
+        if (next >= parent->childCount()) Complete();
+        return false;
+    }
+    step = 0;
+    steps.clear();
+    for (TutorialStepModel* s : parent->GetChild(next)->gameObject()->GetComponentsInChildren<TutorialStepModel>(true))
+        steps.emplace_back(s);
+    phase = next;
+    return true;
+}
+
+void TutorialEmcee::SetTouch3DCamera(TouchCamera* camera) {
+    Camera = camera;
+}
+
+TouchCamera* TutorialEmcee::TouchCam() const {
+    return Camera.Get();
+}
+
+void TutorialEmcee::Play() {
+    if (TutorialStepModel* current = CurrentStep()) current->CallExecution(*this);
+}
+
+void TutorialEmcee::PlayNextStep() {
+    StartCoroutine(GoToNextStep());
+}
+
+void TutorialEmcee::SyncPhase() {
+    StartCoroutine(GoToNextStep());
+}
+
+void TutorialEmcee::Complete() {
+    if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
+}
+
+Motor::Routine TutorialEmcee::GoToNextStep() {
+    co_await Motor::WaitForEndOfFrame{};
+    FingerClickEvent = nullptr;
+    HideFinger();
+    FullScreenTouchEvent = nullptr;
+    ++step;
+    if (static_cast<std::size_t>(step) >= steps.size()) {
+        ++phase;
+        if (!SetPhase(phase)) co_return;
+    }
+    Play();
+}
+
+void TutorialEmcee::PlayUIButtonTouchStep(Motor::Transform* target) {
+    StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, true));
+    FingerClickEvent = [this] { CompleteUIButtonTouchStep(); };
+}
+
+void TutorialEmcee::Play3DTouchStep(Motor::Transform* target) {
+    StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, false));
+    FingerClickEvent = [this] { Complete3DTouchStep(); };
+}
+
+void TutorialEmcee::PlayScreenTouch() {
+    FullScreenTouchEvent = [this] { CompleteScreenTouch(); };
+    if (Motor::Transform* touch = fullScreenTouchButton.Get()) {
+        touch->gameObject()->SetActive(true);
+        touch->SetAsLastSibling();
+    }
+}
+
+void TutorialEmcee::PlayCameraMoveStep(Motor::Vector3 position) {
+    StartCoroutine(CameraMove(position));
+}
+
+void TutorialEmcee::CallDialogeStep(std::int32_t dialogIndex) {
+    if (auto row = Model::Dialogue::Get(dialogIndex))
+        SceneHelper::OpenDialogueUI(row);
+    else
+        LogAssist::Warning("Tutorial: no dialogue " + std::to_string(dialogIndex) + "; a tap moves on");
+    PlayScreenTouch();
+}
+
+void TutorialEmcee::CheckTrainningComplete() {
+    StartCoroutine(GoToNextStep());
+    StartCoroutine(CheckTrainning());
+}
+
+void TutorialEmcee::DelayIdle(float time, bool checkedStep) {
+    StartCoroutine(DelayedCompletion(time, checkedStep));
+}
+
+void TutorialEmcee::WaitMissingTarget(std::string what) {
+    StartCoroutine(MissingTarget(std::move(what)));
+}
+
+void TutorialEmcee::WaitingLoading() {
+    isLoading = false;
+    StartCoroutine(WaitingScene());
+}
+
+void TutorialEmcee::SetFingerPosition(Motor::Vector2 touchPos) {
+    Motor::RectTransform* f = finger.Get();
+    if (f == nullptr) return;
+    f->gameObject()->SetActive(true);
+    f->SetAsLastSibling();
+    f->SetAnchoredPosition(touchPos);
+}
+
+void TutorialEmcee::SetFingerPosition(Motor::Vector3 targetPos) {
+    Motor::RectTransform* f = finger.Get();
+    if (f == nullptr) return;
+    f->gameObject()->SetActive(true);
+    f->SetAsLastSibling();
+    f->SetPosition(targetPos);
+}
+
+void TutorialEmcee::HideFinger() {
+    if (Motor::RectTransform* f = finger.Get()) f->gameObject()->SetActive(false);
+}
+
+bool TutorialEmcee::FingerShown() const {
+    Motor::RectTransform* f = finger.Get();
+    return f != nullptr && f->gameObject()->activeSelf();
+}
+
+bool TutorialEmcee::FullScreenTouchShown() const {
+    Motor::Transform* t = fullScreenTouchButton.Get();
+    return t != nullptr && t->gameObject()->activeSelf();
+}
+
+Motor::Vector2 TutorialEmcee::FingerPoint() const {
+    Motor::RectTransform* f = finger.Get();
+    if (f == nullptr) return {};
+    const Motor::Vector3 p = f->position();
+    return Motor::Vector2(p.x, p.y);
+}
+
+void TutorialEmcee::Click() {
+    HideFinger();
+    if (FingerClickEvent) {
+        auto action = FingerClickEvent;
+        action();
+    }
+}
+
+void TutorialEmcee::FullScreenTouch() {
+    if (Motor::Transform* touch = fullScreenTouchButton.Get()) touch->gameObject()->SetActive(false);
+    if (FullScreenTouchEvent) {
+        auto action = FullScreenTouchEvent;
+        action();
+    }
+}
+
+void TutorialEmcee::DestroyTutorial(TutorialEmcee* emcee) {
+    if (!Motor::IsAlive(emcee)) return;
+    emcee->StopAllCoroutines();
+    Motor::Object::Destroy(emcee->gameObject());
+}
+
+void TutorialEmcee::ForwardTap(Motor::Vector2 point) {
+    pointer.position = point;
+    results.clear();
+    results = Motor::EventSystem::RaycastAll(point);
+    const Motor::Transform* own = transform();
+    for (const Motor::RaycastResult& hit : results) {
+        if (!hit.isValid()) continue;
+        if (IsUnder(hit.gameObject->transform(), own)) continue; // the emcee's own canvas
+        if (auto* button = hit.gameObject->GetComponent<Motor::Button>()) {
+            button->onClick.Invoke();
+            return;
+        }
+        if (auto* button = hit.gameObject->GetComponent<Button>()) {
+            button->OnClick();
+            return;
+        }
+    }
+}
+
+void TutorialEmcee::CompleteUIButtonTouchStep() {
+    ForwardTap(FingerPoint());
+    const std::string funnel = FingerFunnel(phase, step);
+    if (!funnel.empty()) FunnelManager::Instance().SendFunnel(funnel);
+    StartCoroutine(GoToNextStep());
+}
+
+void TutorialEmcee::Complete3DTouchStep() {
+    const Motor::Vector2 point = FingerPoint();
+    if (TouchCamera* camera = Camera.Get()) camera->TouchProcessTouchUpEvent(Motor::Vector3(point.x, point.y, 0));
+    FingerClickEvent = nullptr;
+    StartCoroutine(GoToNextStep());
+}
+
+void TutorialEmcee::CompleteScreenTouch() {
+    const Motor::Vector3 touch = TouchAssist::GetPoint(0);
+    ForwardTap(Motor::Vector2(touch.x, touch.y));
+    if (phase == 7 && step == 1) {
+        FunnelManager::Instance().SendFunnel("end tutorial");
+        VxAds::Instance().trackingEvent("TUTORIAL COMPLETE");
+    }
+    StartCoroutine(HideFullScreenIdle());
+}
+
+Motor::Routine TutorialEmcee::HideFullScreenIdle() {
+    co_await Motor::WaitForSeconds(ScreenTouchSeconds);
+    StartCoroutine(GoToNextStep());
+}
+
+Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std::int32_t phase_,
+                                       std::int32_t step_, bool ui) {
+    for (bool first = true;; first = false) {
+        Motor::Transform* t = target.Get();
+        if (!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) co_return;
+        if (Moved(phase_, step_)) co_return;
+        if (t != nullptr) {
+            if (ui)
+                SetFingerPosition(t->position());
+            else if (UIManager::Verify())
+                SetFingerPosition(UIManager::Instance()->GetWorldToScreenPostion(t->position()));
+        }
+        co_await Motor::WaitForEndOfFrame{};
+    }
+}
+
+Motor::Routine TutorialEmcee::CameraMove(Motor::Vector3 position) {
+    std::int32_t frames = 0;
+    TouchCamera* camera = Camera.Get();
+    const bool city = SceneManager::Verify() && SceneManager::Instance()->CurrentScene() != nullptr &&
+                      SceneManager::Instance()->CurrentScene()->Type.name == "CityScene";
+    if (camera != nullptr) {
+        if (city)
+            camera->PickWorldPosition(position, 1.0f, frames, true, 0.5f);
+        else
+            camera->SetCameraPosition(position.x, position.z);
+    }
+    for (std::int32_t i = 0; i < frames; ++i)
+        co_await Motor::WaitForEndOfFrame{};
+    if (IsFinish()) co_return;
+    if (TouchCamera* live = Camera.Get()) live->SetCameraPosition(position.x, position.z);
+    StartCoroutine(GoToNextStep());
+}
+
+Motor::Routine TutorialEmcee::DelayedCompletion(float time, bool checkedStep) {
+    const std::int32_t phase_ = phase;
+    const std::int32_t step_ = step;
+    co_await Motor::WaitForSeconds(time);
+    if (IsFinish()) co_return;
+    if (phase != phase_ || (checkedStep && step != step_)) co_return;
+    HideFinger();
+    if (Motor::Transform* touch = fullScreenTouchButton.Get()) touch->gameObject()->SetActive(false);
+    StartCoroutine(GoToNextStep());
+}
+
+Motor::Routine TutorialEmcee::MissingTarget(std::string what) {
+    const std::int32_t phase_ = phase;
+    const std::int32_t step_ = step;
+    co_await Motor::WaitForSeconds(MissingTargetSeconds);
+    if (IsFinish() || Moved(phase_, step_)) co_return;
+    LogAssist::Warning("Tutorial: phase " + std::to_string(phase) + " step " + std::to_string(step) +
+                       " found no " + what + "; moving on");
+    HideFinger();
+    FingerClickEvent = nullptr;
+    StartCoroutine(GoToNextStep());
+}
+
+Motor::Routine TutorialEmcee::CheckTrainning() {
+    co_await Motor::WaitForEndOfFrame{};
+    const std::int32_t phase_ = phase;
+    for (;;) {
+        if (TrainingsRunning() > 0) {
+            if (phase != phase_) co_return;
+            co_await Motor::WaitForNextFrame{};
+            continue;
+        }
+        if (IsFinish()) co_return;
+        if (phase == phase_) {
+            SyncPhase();
+            ++phase;
+            SetPhase(phase);
+        }
+        co_return;
+    }
+}
+
+Motor::Routine TutorialEmcee::WaitingScene() {
+    const std::int32_t phase_ = phase;
+    const std::int32_t step_ = step;
+    for (;;) {
+        if (isLoading) {
+            if (Moved(phase_, step_) || IsFinish()) co_return;
+            StartCoroutine(GoToNextStep());
+            co_return;
+        }
+        if (Moved(phase_, step_)) co_return;
+        co_await Motor::WaitForNextFrame{};
+    }
+}
+
+} // namespace Tarnwick::Skarvo::Client

@@ -1,0 +1,128 @@
+#pragma once
+
+// The on-screen driver of a scripted tutorial: an overlay canvas with a pointing finger and a full-screen
+// touch catcher. Its template holds a child "Phase" whose children are the phases in order; the step
+// components of a phase (TutorialStepModel, inactive ones included, depth first) are its steps. A tap on
+// the finger or the catcher is forwarded to the control under it, so that the game itself does what the
+// step asks while the tutorial keeps the player on its script.
+//
+// Waits (timers, camera glides, the training watcher, the scene wait) are routines of the emcee: each
+// remembers the phase and step it was started for and ends quietly once the script moved on, except the
+// advance itself, which always moves one step. A step whose target never shows completes after
+// MissingTargetSeconds with a log line, so that no player is left behind the catcher.
+// Two kinds derive from it: the first-time tutorial (IntroTutorialEmcee) and the content tutorials
+// (ContentsTutorialEmcee). Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/controls/UICanvasObject.h"
+
+namespace Motor {
+class RectTransform;
+}
+
+namespace Tarnwick::Skarvo::Client {
+
+class TouchCamera;
+class TutorialStepModel;
+
+class TutorialEmcee : public UICanvasObject {
+public:
+    static constexpr const char* FingerPath = "UI_Prefabs/Introduction/Finger";
+    static constexpr int SortingOrder = 9999;
+    // How long a step waits for a target that never shows before it completes anyway.
+    static constexpr float MissingTargetSeconds = 10.0f;
+    // The pause after a full-screen tap before the next step.
+    static constexpr float ScreenTouchSeconds = 0.8f;
+
+    // The funnel point a finger tap sends at (phase, step); empty when none.
+    static std::string FingerFunnel(std::int32_t phase, std::int32_t step);
+
+    void Awake() override;
+
+    // The phase's steps and step 0; false without "Phase"; past the last phase: Complete, false.
+    bool SetPhase(std::int32_t phase);
+    void Play();
+    void PlayNextStep();
+    virtual bool IsFinish() const { return false; }
+    virtual void SyncPhase();
+    virtual void Complete();
+
+    void SetTouch3DCamera(TouchCamera* camera);
+    void PlayUIButtonTouchStep(Motor::Transform* target);
+    void Play3DTouchStep(Motor::Transform* target);
+    void PlayScreenTouch();
+    void PlayCameraMoveStep(Motor::Vector3 position);
+    void CallDialogeStep(std::int32_t dialogIndex);
+    void CheckTrainningComplete();
+    void DelayIdle(float time, bool checkedStep);
+    // The step's target is not there: the step completes after MissingTargetSeconds, with a log line.
+    void WaitMissingTarget(std::string what);
+    void WaitingLoading();
+    void CompleteLoading() { isLoading = true; }
+    bool IsLoading() const { return isLoading; }
+    void SetFingerPosition(Motor::Vector2 touchPos);
+    void SetFingerPosition(Motor::Vector3 targetPos);
+    void HideFinger();
+    // The finger's button and the catcher's button.
+    void Click();
+    void FullScreenTouch();
+    void StopTutorial() { StopAllCoroutines(); }
+    static void DestroyTutorial(TutorialEmcee* emcee);
+
+    std::int32_t Phase() const { return phase; }
+    std::int32_t Step() const { return step; }
+    std::size_t StepCount() const { return steps.size(); }
+    std::size_t PhaseCount() const;
+    TutorialStepModel* CurrentStep() const;
+    Motor::RectTransform* Finger() const { return finger.Get(); }
+    bool FingerShown() const;
+    bool FullScreenTouchShown() const;
+    Motor::Transform* PhaseParent() const { return phaseParent.Get(); }
+    TouchCamera* TouchCam() const;
+    // The screen point of the finger (where a tap on it is passed on).
+    Motor::Vector2 FingerPoint() const;
+
+protected:
+    // Every routine of the emcee checks this: a stale one ends without advancing.
+    bool Moved(std::int32_t phase_, std::int32_t step_) const { return phase != phase_ || step != step_; }
+
+private:
+    Motor::Routine GoToNextStep();
+    Motor::Routine Tracking(Motor::Ref<Motor::Transform> target, std::int32_t phase_, std::int32_t step_,
+                            bool ui);
+    Motor::Routine CameraMove(Motor::Vector3 position);
+    Motor::Routine DelayedCompletion(float time, bool checkedStep);
+    Motor::Routine MissingTarget(std::string what);
+    Motor::Routine CheckTrainning();
+    Motor::Routine WaitingScene();
+    Motor::Routine HideFullScreenIdle();
+    void CompleteUIButtonTouchStep();
+    void Complete3DTouchStep();
+    void CompleteScreenTouch();
+    // Passes a tap at the point to the first button under it that is not the emcee's own.
+    void ForwardTap(Motor::Vector2 point);
+
+    std::int32_t phase = 0;
+    std::int32_t step = 0;
+    std::function<void()> FingerClickEvent;
+    std::function<void()> FullScreenTouchEvent;
+    Motor::Ref<Motor::RectTransform> finger;
+    Motor::Ref<Motor::Transform> fullScreenTouchButton;
+    Motor::Ref<Motor::Transform> phaseParent;
+    std::vector<Motor::Ref<TutorialStepModel>> steps;
+    Motor::Ref<TouchCamera> Camera;
+    Motor::PointerEventData pointer;
+    std::vector<Motor::RaycastResult> results;
+    bool isLoading = false;
+};
+
+} // namespace Tarnwick::Skarvo::Client
