@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "platform/FunnelManager.h"
@@ -43,6 +44,12 @@ std::size_t TrainingsRunning() {
     if (!GameController::Verify()) return 0;
     const auto user = GameController::Instance()->CurrentUser();
     return user ? user->Army().Trainings().Count() : 0;
+}
+
+// The point of a UI element the finger stands on: its pivot in the canvases' world space.
+Motor::Vector2 PivotPoint(Motor::RectTransform& rect) {
+    const Motor::Rect world = Motor::RectTransformUtility::WorldRect(rect);
+    return Motor::Vector2(world.x + world.width * rect.pivot().x, world.y + world.height * rect.pivot().y);
 }
 
 } // namespace
@@ -197,8 +204,8 @@ void TutorialEmcee::DelayIdle(float time, bool checkedStep) {
     StartCoroutine(DelayedCompletion(time, checkedStep));
 }
 
-void TutorialEmcee::WaitMissingTarget(std::string what) {
-    StartCoroutine(MissingTarget(std::move(what)));
+void TutorialEmcee::WaitMissingTarget(std::string what, float seconds) {
+    StartCoroutine(MissingTarget(std::move(what), seconds));
 }
 
 void TutorialEmcee::WaitingLoading() {
@@ -222,6 +229,16 @@ void TutorialEmcee::SetFingerPosition(Motor::Vector3 targetPos) {
     f->SetPosition(targetPos);
 }
 
+void TutorialEmcee::SetFingerAt(Motor::Vector2 point) {
+    Motor::RectTransform* f = finger.Get();
+    if (f == nullptr) return;
+    f->gameObject()->SetActive(true);
+    f->SetAsLastSibling();
+    // Moved by the difference between where it stands and where it should.
+    const Motor::Vector2 now = PivotPoint(*f);
+    f->SetAnchoredPosition(f->anchoredPosition() + (point - now));
+}
+
 void TutorialEmcee::HideFinger() {
     if (Motor::RectTransform* f = finger.Get()) f->gameObject()->SetActive(false);
 }
@@ -238,9 +255,7 @@ bool TutorialEmcee::FullScreenTouchShown() const {
 
 Motor::Vector2 TutorialEmcee::FingerPoint() const {
     Motor::RectTransform* f = finger.Get();
-    if (f == nullptr) return {};
-    const Motor::Vector3 p = f->position();
-    return Motor::Vector2(p.x, p.y);
+    return f != nullptr ? PivotPoint(*f) : Motor::Vector2{};
 }
 
 void TutorialEmcee::Click() {
@@ -320,7 +335,9 @@ Motor::Routine TutorialEmcee::Tracking(Motor::Ref<Motor::Transform> target, std:
         if (!first && (t == nullptr || !t->gameObject()->activeInHierarchy())) co_return;
         if (Moved(phase_, step_)) co_return;
         if (t != nullptr) {
-            if (ui)
+            if (auto* rect = dynamic_cast<Motor::RectTransform*>(t); ui && rect != nullptr)
+                SetFingerAt(PivotPoint(*rect));
+            else if (ui)
                 SetFingerPosition(t->position());
             else if (UIManager::Verify())
                 SetFingerPosition(UIManager::Instance()->GetWorldToScreenPostion(t->position()));
@@ -358,10 +375,10 @@ Motor::Routine TutorialEmcee::DelayedCompletion(float time, bool checkedStep) {
     StartCoroutine(GoToNextStep());
 }
 
-Motor::Routine TutorialEmcee::MissingTarget(std::string what) {
+Motor::Routine TutorialEmcee::MissingTarget(std::string what, float seconds) {
     const std::int32_t phase_ = phase;
     const std::int32_t step_ = step;
-    co_await Motor::WaitForSeconds(MissingTargetSeconds);
+    if (seconds > 0) co_await Motor::WaitForSeconds(seconds);
     if (IsFinish() || Moved(phase_, step_)) co_return;
     LogAssist::Warning("Tutorial: phase " + std::to_string(phase) + " step " + std::to_string(step) +
                        " found no " + what + "; moving on");

@@ -64,13 +64,16 @@ public:
     void CallDialogeStep(std::int32_t dialogIndex);
     void CheckTrainningComplete();
     void DelayIdle(float time, bool checkedStep);
-    // The step's target is not there: the step completes after MissingTargetSeconds, with a log line.
-    void WaitMissingTarget(std::string what);
+    // The step's target is not there: the step completes after `seconds` (at the end of this frame for
+    // none), with a log line.
+    void WaitMissingTarget(std::string what, float seconds = MissingTargetSeconds);
     void WaitingLoading();
     void CompleteLoading() { isLoading = true; }
     bool IsLoading() const { return isLoading; }
     void SetFingerPosition(Motor::Vector2 touchPos);
     void SetFingerPosition(Motor::Vector3 targetPos);
+    // Shows the finger with its point on a screen point (the canvases' world space).
+    void SetFingerAt(Motor::Vector2 point);
     void HideFinger();
     // The finger's button and the catcher's button.
     void Click();
@@ -101,7 +104,7 @@ private:
                             bool ui);
     Motor::Routine CameraMove(Motor::Vector3 position);
     Motor::Routine DelayedCompletion(float time, bool checkedStep);
-    Motor::Routine MissingTarget(std::string what);
+    Motor::Routine MissingTarget(std::string what, float seconds);
     Motor::Routine CheckTrainning();
     Motor::Routine WaitingScene();
     Motor::Routine HideFullScreenIdle();

@@ -14,6 +14,16 @@ namespace Tarnwick::Skarvo::Client {
 
 // ---- TutorialFindPath ----
 
+namespace {
+
+// An active object of that name; a template's copy counts under its template's name ("(Clone)" added).
+Motor::GameObject* FindNamed(std::string_view name) {
+    if (Motor::GameObject* found = Motor::GameObject::Find(name)) return found;
+    return Motor::GameObject::Find(std::string(name) + "(Clone)");
+}
+
+} // namespace
+
 std::string TutorialFindPath::GetRootName(std::string_view path) {
     const auto slash = path.find('/');
     if (slash == std::string_view::npos || slash == 0) return std::string(path);
@@ -24,7 +34,7 @@ Motor::Transform* TutorialFindPath::FindActive(std::string_view path) {
     if (path.empty()) return nullptr;
     const auto slash = path.find('/');
     if (slash == std::string_view::npos || slash == 0) {
-        Motor::GameObject* found = Motor::GameObject::Find(path.front() == '/' ? path.substr(1) : path);
+        Motor::GameObject* found = FindNamed(path.front() == '/' ? path.substr(1) : path);
         return found != nullptr ? found->transform() : nullptr;
     }
     // A path: from a top-level object (an active one of the first name), then down by names.
@@ -35,7 +45,7 @@ Motor::Transform* TutorialFindPath::FindActive(std::string_view path) {
         if (found != nullptr && found->gameObject()->activeInHierarchy()) return found;
     }
     // Easels and layers put screens under a few levels of their own: any active object of the first name.
-    Motor::GameObject* root = Motor::GameObject::Find(rootName);
+    Motor::GameObject* root = FindNamed(rootName);
     if (root == nullptr) return nullptr;
     Motor::Transform* found = root->transform()->Find(path.substr(slash + 1));
     return found != nullptr && found->gameObject()->activeInHierarchy() ? found : nullptr;
@@ -51,7 +61,7 @@ Motor::Transform* TutorialFindPath::GetTargetObject() const {
 Motor::Transform* TutorialFindPath::GetRootObject() const {
     const std::string root = GetRootName(ParentPath.empty() ? Path : ParentPath);
     if (root.empty()) return nullptr;
-    Motor::GameObject* found = Motor::GameObject::Find(root);
+    Motor::GameObject* found = FindNamed(root);
     return found != nullptr ? found->transform() : nullptr;
 }
 
@@ -137,7 +147,8 @@ Motor::Routine TutorialPopupButtonClick::ExcutionCorutine(Motor::Ref<TutorialEmc
             }
         }
         if (waited >= TutorialEmcee::MissingTargetSeconds) {
-            if (!HasAutoComplete) live->WaitMissingTarget("\"" + (path ? path->ParentPath + "/" + path->Path : "") + "\"");
+            if (!HasAutoComplete)
+                live->WaitMissingTarget("\"" + (path ? path->ParentPath + "/" + path->Path : "") + "\"", 0.0f);
             co_return;
         }
         co_await Motor::WaitForNextFrame{};

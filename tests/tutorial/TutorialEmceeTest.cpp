@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "model/user/CityQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "platform/FunnelManager.h"
+#include "tests/support/ScreenFixture.h"
+#include "tutorial/TutorialEmcee.h"
+#include "tutorial/TutorialSteps.h"
+
+namespace Tarnwick::Skarvo::Client {
+namespace {
+
+// An emcee that counts its completions and phase reports.
+class ScriptEmcee : public TutorialEmcee {
+public:
+    int completes = 0;
+    int syncs = 0;
+    void Complete() override { ++completes; }
+    void SyncPhase() override {
+        ++syncs;
+        TutorialEmcee::SyncPhase();
+    }
+};
+
+// Two buttons to point at, counting their clicks.
+constexpr const char* kTargets = R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
+  {"name": "Go", "ui": true, "rect": {"size": [200, 100], "position": [-200, 300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]},
+  {"name": "Spot", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}}
+]})";
+
+// A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
+// automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher), "S" the phase report, "C" the
+// training watcher, "M:path" a camera move.
+std::string StepJson(const std::string& step, int index) {
+    std::ostringstream out;
+    out << R"({"name": "S)" << index << R"(", "components": [)";
+    const auto field = [&](std::size_t n) {
+        std::string rest = step.substr(2);
+        for (std::size_t i = 0; i < n; ++i)
+            rest = rest.substr(rest.find(':') + 1);
+        return rest.substr(0, rest.find(':'));
+    };
+    switch (step[0]) {
+    case 'F':
+        out << R"({"type": "TutorialPopupButtonClick"}, {"type": "TutorialFindPath", "fields": {"Path": ")"
+            << field(0) << R"("}})";
+        break;
+    case 'A':
+        out << R"({"type": "TutorialPopupButtonClick", "fields": {"HasAutoComplete": true, "AutoCompleteDelayTime": )"
+            << field(0) << R"(, "CheckStep": )" << field(1)
+            << R"(}}, {"type": "TutorialFindPath", "fields": {"Path": "Targets/Go"}})";
+        break;
+    case 'T': out << R"({"type": "TutorialTime", "fields": {"Time": )" << field(0) << "}}"; break;
+    case 'D': out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": 99}})"; break;
+    case 'S': out << R"({"type": "TutorialSyncPhase"})"; break;
+    case 'C': out << R"({"type": "TutorialCheckingTroopTraningComplete"})"; break;
+    case 'M':
+        out << R"({"type": "TutorialCameraMove"}, {"type": "TutorialFindPath", "fields": {"Path": ")" << field(0)
+            << R"("}})";
+        break;
+    }
+    out << "]}";
+    return out.str();
+}
+
+std::string ScriptJson(const std::vector<std::vector<std::string>>& phases) {
+    std::ostringstream out;
+    out << R"({"name": "Script", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9999}}], "children": [)"
+        << R"({"name": "FullScreenTouch", "ui": true, "active": false, "rect": {"fill": true}, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.2]}}, {"type": "Button"}]}, )"
+        << R"({"name": "Phase", "children": [)";
+    for (std::size_t p = 0; p < phases.size(); ++p) {
+        out << (p ? ", " : "") << R"({"name": "P)" << p << R"(", "children": [)";
+        for (std::size_t s = 0; s < phases[p].size(); ++s)
+            out << (s ? ", " : "") << StepJson(phases[p][s], static_cast<int>(s));
+        out << "]}";
+    }
+    out << "]}]}";
+    return out.str();
+}
+
+class TutorialEmceeTest : public Testing::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterTutorialSteps();
+        FunnelManager::Release();
+        AddSampleTemplate(TutorialEmcee::FingerPath);
+        AddTemplate("UI_Prefabs/Test/Targets", kTargets);
+        Load("UI_Prefabs/Test/Targets");
+        Motor::GameObject* go = Node("Go")->gameObject();
+        go->GetComponent<Motor::Button>()->onClick.AddListener([this] { ++goClicks; });
+    }
+    ScriptEmcee* Script(const std::vector<std::vector<std::string>>& phases, int start = 0) {
+        // A path of its own for each script (templates are kept once read).
+        const std::string path = "UI_Prefabs/Test/Script" + std::to_string(++scripts);
+        AddTemplate(path, ScriptJson(phases));
+        emcee = Open<ScriptEmcee>(path);
+        EXPECT_NE(emcee, nullptr);
+        if (emcee == nullptr) return nullptr;
+        EXPECT_NE(emcee->Finger(), nullptr) << "no finger";
+        if (emcee->SetPhase(start)) emcee->Play();
+        Frame();
+        return emcee;
+    }
+    // A tap on the finger's own button, where the player sees it.
+    void TapFinger() {
+        ASSERT_TRUE(emcee->FingerShown());
+        auto* button = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
+        ASSERT_NE(button, nullptr);
+        TapAt(Motor::RectTransformUtility::WorldRect(*button).center());
+        Frame();
+    }
+    void TapScreen() {
+        ASSERT_TRUE(emcee->FullScreenTouchShown());
+        TapAt(Motor::Vector2(540, 1500));
+    }
+    static long Sent(const std::string& name) {
+        const auto& sent = FunnelManager::Instance().SentFunnels();
+        return std::count(sent.begin(), sent.end(), name);
+    }
+    // Frames for that much engine time (what the tutorial's waits count).
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds; t += FrameSeconds)
+            Frame();
+    }
+    std::pair<int, int> At() const { return {emcee->Phase(), emcee->Step()}; }
+
+    ScriptEmcee* emcee = nullptr;
+    int goClicks = 0;
+    int scripts = 0;
+};
+
+TEST_F(TutorialEmceeTest, PhasesRunInOrderAndPassingTheLastCompletesOnce) {
+    Script({{"T:0", "S"}, {"T:0"}});
+    EXPECT_EQ(emcee->PhaseCount(), 2u);
+    RunFor(0.5);
+    // Both phases played; the last step's advance asked for phase 2, which completes.
+    EXPECT_EQ(emcee->syncs, 1);
+    EXPECT_EQ(emcee->completes, 1);
+    EXPECT_EQ(emcee->Phase(), 2);
+    RunFor(0.5);
+    EXPECT_EQ(emcee->completes, 1);
+
+    // A phase equal to the count completes (again) and changes nothing; an earlier one resets the steps.
+    EXPECT_FALSE(emcee->SetPhase(2));
+    EXPECT_EQ(emcee->completes, 2);
+    EXPECT_EQ(emcee->Phase(), 2);
+    EXPECT_TRUE(emcee->SetPhase(0));
+    EXPECT_EQ(At(), std::make_pair(0, 0));
+    EXPECT_EQ(emcee->StepCount(), 2u);
+}
+
+TEST_F(TutorialEmceeTest, AFingerTapReachesTheControlUnderItAndSendsItsFunnelPointOnce) {
+    // Phase 0, step 3 is the barrack's funnel point; phase 6, step 3 has none.
+    std::vector<std::vector<std::string>> phases(7, std::vector<std::string>{"T:0", "T:0", "T:0", "F:Targets/Go", "T:30"});
+    Script(phases);
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(0, 3));
+    EXPECT_TRUE(emcee->FingerShown());
+    TapFinger();
+    EXPECT_EQ(goClicks, 1);
+    EXPECT_EQ(At(), std::make_pair(0, 4));
+    EXPECT_FALSE(emcee->FingerShown());
+    EXPECT_EQ(Sent("building barrack"), 1);
+
+    // The same point again in this run sends nothing more.
+    emcee->SetPhase(0);
+    emcee->Play();
+    RunFor(0.3);
+    TapFinger();
+    EXPECT_EQ(goClicks, 2);
+    EXPECT_EQ(Sent("building barrack"), 1);
+
+    emcee->SetPhase(6);
+    emcee->Play();
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(6, 3));
+    TapFinger();
+    EXPECT_EQ(goClicks, 3);
+    EXPECT_EQ(At(), std::make_pair(6, 4));
+    EXPECT_EQ(FunnelManager::Instance().SentFunnels().size(), 1u);
+}
+
+TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {
+    struct Case {
+        int phase;
+        std::vector<std::string> steps;
+        bool screen;
+        long sent;
+    };
+    const Case cases[] = {
+        {7, {"T:0", "D", "S"}, true, 1},         // the closing line's tap
+        {7, {"T:0", "F:Targets/Go", "S"}, false, 0}, // a finger tap there
+        {6, {"T:0", "D", "S"}, true, 0},          // a line one phase earlier
+    };
+    for (const Case& c : cases) {
+        FunnelManager::Release();
+        std::vector<std::vector<std::string>> phases(8, c.steps);
+        Script(phases, c.phase);
+        RunFor(0.1);
+        ASSERT_EQ(At(), std::make_pair(c.phase, 1)) << c.phase;
+        if (c.screen)
+            TapScreen();
+        else
+            TapFinger();
+        EXPECT_EQ(Sent("end tutorial"), c.sent) << c.phase << (c.screen ? " screen" : " finger");
+        // The catcher waits 0.8 s before the next step.
+        RunFor(0.5);
+        if (c.screen) EXPECT_EQ(emcee->Step(), 1);
+        RunFor(0.5);
+        EXPECT_EQ(emcee->syncs, 1) << c.phase;
+        TutorialEmcee::DestroyTutorial(emcee);
+        Frame();
+    }
+}
+
+TEST_F(TutorialEmceeTest, AnAutomaticCompletionComparesTheStepOnlyWhenAskedTo) {
+    for (const bool checkStep : {false, true}) {
+        Script({{checkStep ? "A:1:true" : "A:1:false", "T:30", "T:30"}});
+        TapFinger(); // the player is quicker than the automatic completion
+        EXPECT_EQ(At(), std::make_pair(0, 1));
+        RunFor(1.2);
+        EXPECT_EQ(emcee->Step(), checkStep ? 1 : 2) << "CheckStep " << checkStep;
+        TutorialEmcee::DestroyTutorial(emcee);
+        Frame();
+    }
+}
+
+TEST_F(TutorialEmceeTest, WhenTrainingEndsTheNextPhaseStartsAtItsStep1) {
+    auto user = Hub().CurrentUser();
+    user->Army().AddTraining(7, std::make_shared<Model::CityQueue>(1, 7, 10, user->Time(), nullptr, 0, false));
+    Script({{"C", "T:30"}, {"T:30", "T:30", "T:30"}});
+    // The watcher's step moves on at once; the phase waits for the training.
+    EXPECT_EQ(At(), std::make_pair(0, 1));
+    RunFor(1.0);
+    EXPECT_EQ(At(), std::make_pair(0, 1));
+    EXPECT_EQ(emcee->syncs, 0);
+    user->Army().RemoveTraining(7);
+    RunFor(0.2);
+    EXPECT_EQ(emcee->syncs, 1);
+    EXPECT_EQ(At(), std::make_pair(1, 1));
+}
+
+TEST_F(TutorialEmceeTest, AStepWhoseTargetNeverShowsMovesOnAfterItsBoundedWait) {
+    Script({{"F:Targets/Nowhere", "M:Targets/Nowhere", "M:Targets/Spot", "T:30"}});
+    EXPECT_FALSE(emcee->FingerShown());
+    RunFor(TutorialEmcee::MissingTargetSeconds - 1);
+    EXPECT_EQ(At(), std::make_pair(0, 0));
+    RunFor(1.5);
+    // The popup's root never came: the step completed; so does the camera step without a target.
+    EXPECT_EQ(At(), std::make_pair(0, 1));
+    RunFor(TutorialEmcee::MissingTargetSeconds - 1);
+    EXPECT_EQ(emcee->Step(), 1);
+    // Then the camera step without a camera places nothing and moves on at the end of its frame.
+    RunFor(1.5);
+    EXPECT_EQ(emcee->Step(), 3);
+}
+
+TEST(TutorialFindPathTest, TheRootNameIsTheTextBeforeTheFirstSlash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HUD_Town/Group_Left/01_btn", "HUD_Town"}, {"Popup_Build", "Popup_Build"},
+        {"/Popup_Build/Btn", "/Popup_Build/Btn"}, {"", ""}};
+    for (const auto& [path, root] : cases)
+        EXPECT_EQ(TutorialFindPath::GetRootName(path), root) << path;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Client

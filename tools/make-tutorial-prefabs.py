@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the sample templates of the introduction and the first-time tutorial:
+UI_Prefabs/Introduction/{Finger,Tutorial,Intro}.prefab and Intro_prefeb/intro.prefab.
+
+The first-time tutorial is a short story in the city: each phase opens with a herald's line (dialogue 2),
+points the finger at the HUD's first building-queue button at the moments the onboarding funnel counts,
+and ends by reporting the phase. Run from the repository root."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "content")
+QUEUE_BUTTON = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn"
+HERALD_LINE = 2
+
+
+def node(name, components=None, children=None, rect=None, active=True):
+    n = {"name": name, "ui": True, "rect": rect or {"fill": True}}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color, raycast=True):
+    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
+
+
+def finger_step(name):
+    return {"name": name, "components": [
+        {"type": "TutorialPopupButtonClick"}, {"type": "TutorialFindPath", "fields": {"Path": QUEUE_BUTTON}}]}
+
+
+def dialogue_step(name):
+    return {"name": name, "components": [{"type": "TutoralDialogue", "fields": {"DialogueID": HERALD_LINE}}]}
+
+
+def time_step(name, seconds=0.2):
+    return {"name": name, "components": [{"type": "TutorialTime", "fields": {"Time": seconds}}]}
+
+
+def sync_step(name):
+    return {"name": name, "components": [{"type": "TutorialSyncPhase"}]}
+
+
+def phase(index, length, fingers):
+    """A phase of `length` steps before its report: a line first, the finger at `fingers`, short waits
+    between."""
+    steps = []
+    for i in range(length):
+        if i == 0:
+            steps.append(dialogue_step("Step%02d_Line" % i))
+        elif i in fingers:
+            steps.append(finger_step("Step%02d_Finger" % i))
+        else:
+            steps.append(time_step("Step%02d_Wait" % i))
+    steps.append(sync_step("Step%02d_Report" % length))
+    return {"name": "Phase%d" % index, "children": steps}
+
+
+def tutorial():
+    phases = [
+        phase(0, 4, {3}),            # the barrack
+        phase(1, 5, {4}),            # training
+        phase(2, 6, {5}),            # speeding up
+        phase(3, 2, {1}),
+        phase(4, 4, {3}),            # the farm
+        phase(5, 2, {1}),
+        phase(6, 11, {2, 7, 8, 10}),  # the world's farm and back
+        # The last phase: a wait, then the closing line, whose tap ends the tutorial.
+        {"name": "Phase7", "children": [time_step("Step00_Wait"), dialogue_step("Step01_Line"),
+                                        sync_step("Step02_Report")]},
+    ]
+    return {
+        "name": "Tutorial", "ui": True, "rect": {"fill": True},
+        "components": [{"type": "Canvas"}],
+        "children": [
+            # Keeps taps from the screens below except through the finger and the catcher.
+            node("Blocker", [image([0, 0, 0, 0.01])]),
+            {"name": "Phase", "children": phases},
+            node("FullScreenTouch", [image([0, 0, 0, 0.2]), {"type": "Button"}], active=False),
+        ],
+    }
+
+
+def finger():
+    return node("Finger", rect={"size": [120, 140], "pivot": [0.3, 1]}, children=[
+        node("Button", [image([1, 0.85, 0.2, 0.95]), {"type": "Button"}], rect={"fill": True})])
+
+
+def intro_screen():
+    slot = lambda i: node("Line%d" % i, [{"type": "Text", "fields": {
+        "text": "", "fontSize": 40, "alignment": 4, "color": [1, 1, 1, 1], "raycastTarget": False}}],
+        rect={"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [-120, 80],
+              "position": [0, 200 - 100 * i]})
+    return {
+        "name": "Intro", "ui": True, "rect": {"fill": True},
+        "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 9000}}],
+        "children": [
+            node("Blocker", [image([0, 0, 0, 0.55])]),
+            node("Texts", children=[slot(i) for i in range(3)]),
+            node("SkipButton", [image([0.9, 0.9, 0.9, 0.9]), {"type": "Button"}],
+                 rect={"anchorMin": [1, 1], "anchorMax": [1, 1], "size": [200, 90], "position": [-130, -80]}),
+        ],
+    }
+
+
+def intro_asset():
+    def ph(name, kind, fields=None, children=None, sequencer=False):
+        c = {"type": kind, "fields": dict(fields or {})}
+        if sequencer:
+            c["fields"]["isSequencer"] = True
+        n = {"name": name, "components": [c]}
+        if children:
+            n["children"] = children
+        return n
+    return {
+        "name": "intro",
+        "children": [
+            {"name": "UI"},
+            {"name": "Phase", "children": [
+                ph("Opening", "IntroStartNotifier"),
+                ph("Narration", "IntroSpeach", {"speachKeys": "$$Long ago,$$a lord came to the valley.",
+                                                 "retainTime": 1.0}),
+                ph("Final", "IntroSpeach", {"speachKeys": "$$Now the city waits for you.", "retainTime": 1.0}),
+            ]},
+        ],
+    }
+
+
+def write(path, value):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        json.dump(value, out, indent=1)
+        out.write("\n")
+
+
+write("UI_Prefabs/Introduction/Tutorial.prefab", tutorial())
+write("UI_Prefabs/Introduction/Finger.prefab", finger())
+write("UI_Prefabs/Introduction/Intro.prefab", intro_screen())
+write("Intro_prefeb/intro.prefab", intro_asset())
