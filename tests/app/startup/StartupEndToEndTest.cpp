@@ -187,8 +187,9 @@ TEST_F(StartupEndToEnd, WithScreensTheLoadingScreenCoversTheWayIntoTheCity) {
         return ReadyCity() != nullptr;
     }));
     ASSERT_NE(Client::UIManager::Instance()->Loading(), nullptr);
-    // The change starts in the frame of the login; the city's start holds the screen until it is ready.
-    EXPECT_EQ(seen, (std::vector<std::string>{"Title", "Title starting", "hidden ready"}));
+    // The change starts in the frame of the login; the city's start holds the screen until the new
+    // player's prologue shows, and the city is ready once it has played.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Title", "Title starting", "hidden starting", "hidden ready"}));
     EXPECT_EQ(Client::UIManager::Instance()->Loading()->ShowRequest.Count(), 0);
     // The player's city: every building on its slot at its level, under the city HUD.
     EXPECT_NE(ReadyCity()->HUD(), nullptr);
