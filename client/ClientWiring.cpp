@@ -68,6 +68,7 @@
 #include "social/SocialScreens.h"
 #include "social/reports/ReportReplay.h"
 #include "tutorial/ContentGuideUI.h"
+#include "tutorial/ContentsTutorial.h"
 #include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "tutorial/IntroPreferences.h"
@@ -440,6 +441,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     IntroPreferences::ConnectUserReset();
     // The city's start runs the introduction and the first-time tutorial when they are due.
     IntroductionHelper::Install();
+    CityScene::StartUnlockCityBuildingTutorial() = [](int32_t buildingID) {
+        return ContentsTutorialConnector::StartUnlockCityBuildingTutorial(buildingID);
+    };
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
@@ -518,6 +522,7 @@ void ClientWiring::Uninstall() {
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     IntroductionHelper::Uninstall();
+    CityScene::StartUnlockCityBuildingTutorial() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
     MarchHeroPicking::Register(nullptr);

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tutorial/ContentsTutorial.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIHooks.h"
@@ -57,6 +58,8 @@ void ContentGuideUI::ConnectUIHooks() {
     hooks.OpenContentGuide = [](std::string_view name) {
         auto row = Model::ContentGuideData::Get(name);
         if (!row) return;
+        // The lord's screen explains itself through its content tutorial while one plays.
+        if (name == "Lord_Info" && ContentsTutorialEmcee::IsPlaying()) return;
         if (ContentGuideUI* guide = Shared()) guide->OpenPopupMenu(row, nullptr);
     };
 }

@@ -47,7 +47,8 @@ void IntroPhase::Awake() {
     subPhase.clear();
     Motor::Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i)
-        if (auto* sub = own->GetChild(i)->gameObject()->GetComponent<IntroPhase>()) subPhase.emplace_back(sub);
+        if (auto* sub = own->GetChild(i)->gameObject()->GetComponent<IntroPhase>())
+            subPhase.emplace_back(sub);
 }
 
 Motor::Routine IntroPhase::Play() {
@@ -410,7 +411,8 @@ void RegisterIntroPhases() {
         return phase(kind, std::move(fields));
     };
     TypeRegistry::Register<IntroPhase>("IntroPhase", phase(static_cast<IntroPhase*>(nullptr), {}));
-    TypeRegistry::Register<IntroFindObject>("IntroFindObject", find(static_cast<IntroFindObject*>(nullptr), {}));
+    TypeRegistry::Register<IntroFindObject>("IntroFindObject",
+                                            find(static_cast<IntroFindObject*>(nullptr), {}));
     TypeRegistry::Register<IntroActivateObject>(
         "IntroActivateObject",
         find(static_cast<IntroActivateObject*>(nullptr),
@@ -426,24 +428,24 @@ void RegisterIntroPhases() {
     TypeRegistry::Register<IntroAnimationModel>(
         "IntroAnimationModel", model(static_cast<IntroAnimationModel*>(nullptr),
                                      {TypeRegistry::Field("clipLength", &IntroAnimationModel::clipLength)}));
-    TypeRegistry::Register<IntroBGMPlayer>(
-        "IntroBGMPlayer",
-        phase(static_cast<IntroBGMPlayer*>(nullptr), {TypeRegistry::Field("bgmName", &IntroBGMPlayer::bgmName)}));
-    TypeRegistry::Register<IntroDelay>(
-        "IntroDelay", phase(static_cast<IntroDelay*>(nullptr), {TypeRegistry::Field("time", &IntroDelay::time)}));
+    TypeRegistry::Register<IntroBGMPlayer>("IntroBGMPlayer",
+                                           phase(static_cast<IntroBGMPlayer*>(nullptr),
+                                                 {TypeRegistry::Field("bgmName", &IntroBGMPlayer::bgmName)}));
+    TypeRegistry::Register<IntroDelay>("IntroDelay", phase(static_cast<IntroDelay*>(nullptr),
+                                                           {TypeRegistry::Field("time", &IntroDelay::time)}));
     TypeRegistry::Register<IntroSoundFXPlayer>(
         "IntroSoundFXPlayer", phase(static_cast<IntroSoundFXPlayer*>(nullptr),
                                     {TypeRegistry::Field("fxName", &IntroSoundFXPlayer::fxName),
                                      TypeRegistry::Field("delayTime", &IntroSoundFXPlayer::delayTime)}));
-    TypeRegistry::Register<IntroSpeach>(
-        "IntroSpeach", phase(static_cast<IntroSpeach*>(nullptr),
-                             {TypeRegistry::Field("speachKeys", &IntroSpeach::speachKeys),
-                              TypeRegistry::Field("retainTime", &IntroSpeach::retainTime)}));
+    TypeRegistry::Register<IntroSpeach>("IntroSpeach",
+                                        phase(static_cast<IntroSpeach*>(nullptr),
+                                              {TypeRegistry::Field("speachKeys", &IntroSpeach::speachKeys),
+                                               TypeRegistry::Field("retainTime", &IntroSpeach::retainTime)}));
     TypeRegistry::Register<IntroStartNotifier>("IntroStartNotifier",
                                                phase(static_cast<IntroStartNotifier*>(nullptr), {}));
-    TypeRegistry::Register<IntroMoveCamera>(
-        "IntroMoveCamera",
-        phase(static_cast<IntroMoveCamera*>(nullptr), {TypeRegistry::Field("target", &IntroMoveCamera::target)}));
+    TypeRegistry::Register<IntroMoveCamera>("IntroMoveCamera",
+                                            phase(static_cast<IntroMoveCamera*>(nullptr),
+                                                  {TypeRegistry::Field("target", &IntroMoveCamera::target)}));
     TypeRegistry::Register<IntroDialogueUI>(
         "IntroDialogueUI", phase(static_cast<IntroDialogueUI*>(nullptr),
                                  {TypeRegistry::Field("dialogueKey", &IntroDialogueUI::dialogueKey)}));

@@ -12,6 +12,7 @@
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "platform/FunnelManager.h"
+#include "tutorial/ContentsTutorial.h"
 #include "tutorial/GuidanceProcessor.h"
 #include "tutorial/IntroEmcee.h"
 #include "tutorial/IntroPreferences.h"
@@ -38,14 +39,18 @@ void IntroductionHelper::Install() {
     RegisterTutorialSteps();
     RegisterIntroPhases();
     CityOnboarding::Start() = [](CityOnboarding city) { return Start(std::move(city)); };
+    ConnectContentsTutorials();
 }
 
 void IntroductionHelper::Uninstall() {
     CityOnboarding::Start() = nullptr;
     IntroTutorialEmcee::DestroyTutorial();
+    DisconnectContentsTutorials();
 }
 
 Motor::Routine IntroductionHelper::Start(CityOnboarding city) {
+    // The content tutorials still ahead of the player, with the city's camera.
+    ContentsTutorialConnector::Create(city.Camera);
     const Model::User* user = Player();
     if (user == nullptr) co_return;
     const std::int32_t phase = user->General().TutorialPhase();
@@ -71,7 +76,8 @@ Motor::Routine IntroductionHelper::Intro(CityOnboarding city) {
         co_await Motor::WaitWhile([emcee] { return emcee.Get() != nullptr && !emcee.Get()->IsComplete; });
         Motor::Object::Destroy(asset->gameObject());
     } else {
-        LogAssist::Error(std::string("Intro: no intro at ") + IntroEmcee::AssetPath + "; the tutorial starts");
+        LogAssist::Error(std::string("Intro: no intro at ") + IntroEmcee::AssetPath +
+                         "; the tutorial starts");
     }
     if (ui != nullptr && UIManager::Verify()) ui->RequestShowMainLayer();
     if (const Model::User* user = Player()) record.Through(user->ID());
@@ -82,12 +88,21 @@ void IntroductionHelper::StartTutorial(const CityOnboarding& city) {
     const Model::User* user = Player();
     const std::int32_t phase = user != nullptr ? user->General().TutorialPhase() : 8;
     switch (TutorialLight(phase)) {
-    case Light::Clock: SetLight(city, CityOnboarding::Light::Clock); return;
-    case Light::Morning: SetLight(city, CityOnboarding::Light::Morning); break;
-    case Light::Midnight: SetLight(city, CityOnboarding::Light::Midnight); break;
-    case Light::Sunset: SetLight(city, CityOnboarding::Light::Sunset); break;
+    case Light::Clock:
+        SetLight(city, CityOnboarding::Light::Clock);
+        return;
+    case Light::Morning:
+        SetLight(city, CityOnboarding::Light::Morning);
+        break;
+    case Light::Midnight:
+        SetLight(city, CityOnboarding::Light::Midnight);
+        break;
+    case Light::Sunset:
+        SetLight(city, CityOnboarding::Light::Sunset);
+        break;
     }
-    if (IntroTutorialEmcee* emcee = IntroTutorialEmcee::StartTutorial(phase, city.Camera)) emcee->CompleteLoading();
+    if (IntroTutorialEmcee* emcee = IntroTutorialEmcee::StartTutorial(phase, city.Camera))
+        emcee->CompleteLoading();
 }
 
 void IntroductionHelper::CompleteTutorial() {

@@ -60,9 +60,8 @@ std::string TutorialEmcee::FingerFunnel(std::int32_t phase, std::int32_t step) {
         const char* name;
     };
     static constexpr Point points[] = {
-        {0, 3, "building barrack"}, {1, 4, "train troops"},  {2, 5, "speedup"},
-        {4, 3, "build farm"},       {6, 2, "enter worldmap"}, {6, 7, "touch farm"},
-        {6, 8, "gather farm"},      {6, 10, "enter cityview"},
+        {0, 3, "building barrack"}, {1, 4, "train troops"}, {2, 5, "speedup"},     {4, 3, "build farm"},
+        {6, 2, "enter worldmap"},   {6, 7, "touch farm"},   {6, 8, "gather farm"}, {6, 10, "enter cityview"},
     };
     for (const Point& p : points)
         if (p.phase == phase && p.step == step) return p.name;
@@ -85,8 +84,8 @@ void TutorialEmcee::Awake() {
                         if (TutorialEmcee* e = self.Get()) e->Click();
                     });
             made->gameObject()->SetActive(false);
-            made->SetAnchoredPosition(
-                Motor::Vector2(static_cast<float>(Motor::Screen::width()), static_cast<float>(Motor::Screen::height())));
+            made->SetAnchoredPosition(Motor::Vector2(static_cast<float>(Motor::Screen::width()),
+                                                     static_cast<float>(Motor::Screen::height())));
         } else {
             LogAssist::Error(std::string("Tutorial: no finger at ") + FingerPath);
         }
@@ -122,7 +121,8 @@ bool TutorialEmcee::SetPhase(std::int32_t next) {
     }
     step = 0;
     steps.clear();
-    for (TutorialStepModel* s : parent->GetChild(next)->gameObject()->GetComponentsInChildren<TutorialStepModel>(true))
+    for (TutorialStepModel* s :
+         parent->GetChild(next)->gameObject()->GetComponentsInChildren<TutorialStepModel>(true))
         steps.emplace_back(s);
     phase = next;
     return true;
@@ -308,7 +308,8 @@ void TutorialEmcee::CompleteUIButtonTouchStep() {
 
 void TutorialEmcee::Complete3DTouchStep() {
     const Motor::Vector2 point = FingerPoint();
-    if (TouchCamera* camera = Camera.Get()) camera->TouchProcessTouchUpEvent(Motor::Vector3(point.x, point.y, 0));
+    if (TouchCamera* camera = Camera.Get())
+        camera->TouchProcessTouchUpEvent(Motor::Vector3(point.x, point.y, 0));
     FingerClickEvent = nullptr;
     StartCoroutine(GoToNextStep());
 }

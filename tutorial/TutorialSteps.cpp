@@ -148,7 +148,8 @@ Motor::Routine TutorialPopupButtonClick::ExcutionCorutine(Motor::Ref<TutorialEmc
         }
         if (waited >= TutorialEmcee::MissingTargetSeconds) {
             if (!HasAutoComplete)
-                live->WaitMissingTarget("\"" + (path ? path->ParentPath + "/" + path->Path : "") + "\"", 0.0f);
+                live->WaitMissingTarget("\"" + (path ? path->ParentPath + "/" + path->Path : "") + "\"",
+                                        0.0f);
             co_return;
         }
         co_await Motor::WaitForNextFrame{};
@@ -171,7 +172,8 @@ void TutorialCollectButton::Execution(TutorialEmcee& emcee) {
     if (building != nullptr) {
         for (int i = 0; i < collector->childCount(); ++i) {
             auto* bubble = collector->GetChild(i)->gameObject()->GetComponent<UIBubble>();
-            if (bubble == nullptr || (bubble->TargetModel() != slot && bubble->TargetModel() != building)) continue;
+            if (bubble == nullptr || (bubble->TargetModel() != slot && bubble->TargetModel() != building))
+                continue;
             if (Motor::Transform* button = bubble->transform()->Find(CollectorButtonName)) {
                 emcee.PlayUIButtonTouchStep(button);
                 return;
@@ -186,11 +188,11 @@ void TutorialCollectButton::Execution(TutorialEmcee& emcee) {
 void RegisterTutorialSteps() {
     using Motor::TypeRegistry;
     if (TypeRegistry::Find("TutorialFindPath") != nullptr) return;
-    TypeRegistry::Register<TutorialFindPath>("TutorialFindPath",
-                                             {TypeRegistry::Field("ParentPath", &TutorialFindPath::ParentPath),
-                                              TypeRegistry::Field("Path", &TutorialFindPath::Path)});
-    TypeRegistry::Register<TutoralDialogue>("TutoralDialogue",
-                                            {TypeRegistry::Field("DialogueID", &TutoralDialogue::DialogueID)});
+    TypeRegistry::Register<TutorialFindPath>(
+        "TutorialFindPath", {TypeRegistry::Field("ParentPath", &TutorialFindPath::ParentPath),
+                             TypeRegistry::Field("Path", &TutorialFindPath::Path)});
+    TypeRegistry::Register<TutoralDialogue>(
+        "TutoralDialogue", {TypeRegistry::Field("DialogueID", &TutoralDialogue::DialogueID)});
     TypeRegistry::Register<TutorialCheckingTroopTraningComplete>("TutorialCheckingTroopTraningComplete");
     TypeRegistry::Register<TutorialSyncPhase>("TutorialSyncPhase");
     TypeRegistry::Register<TutorialTime>("TutorialTime", {TypeRegistry::Field("Time", &TutorialTime::Time)});
@@ -202,12 +204,14 @@ void RegisterTutorialSteps() {
             TypeRegistry::Field<T, bool>("HasAutoComplete", &T::HasAutoComplete),
             TypeRegistry::Field<T, float>("AutoCompleteDelayTime", &T::AutoCompleteDelayTime)};
     };
-    TypeRegistry::Register<TutorialCameraMove>("TutorialCameraMove", model(static_cast<TutorialCameraMove*>(nullptr)));
+    TypeRegistry::Register<TutorialCameraMove>("TutorialCameraMove",
+                                               model(static_cast<TutorialCameraMove*>(nullptr)));
     TypeRegistry::Register<TutorialTouch3D>("TutorialTouch3D", model(static_cast<TutorialTouch3D*>(nullptr)));
     TypeRegistry::Register<TutorialPopupButtonClick>("TutorialPopupButtonClick",
                                                      model(static_cast<TutorialPopupButtonClick*>(nullptr)));
     auto collect = model(static_cast<TutorialCollectButton*>(nullptr));
-    collect.push_back(TypeRegistry::Field("CollectorButtonName", &TutorialCollectButton::CollectorButtonName));
+    collect.push_back(
+        TypeRegistry::Field("CollectorButtonName", &TutorialCollectButton::CollectorButtonName));
     collect.push_back(TypeRegistry::Field("CollecterPath", &TutorialCollectButton::CollecterPath));
     TypeRegistry::Register<TutorialCollectButton>("TutorialCollectButton", std::move(collect));
 }

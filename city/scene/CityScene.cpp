@@ -310,11 +310,21 @@ Motor::Routine CityScene::StartSequence() {
             CityEnvironmemtLight* light = scene != nullptr ? scene->EnvironmentLight() : nullptr;
             if (light == nullptr) return;
             switch (time) {
-            case CityOnboarding::Light::Sunset: light->PlaySunset(); break;
-            case CityOnboarding::Light::Midnight: light->PlayMidnight(); break;
-            case CityOnboarding::Light::Morning: light->PlayMorning(); break;
-            case CityOnboarding::Light::Clock: light->PlaySyncLignt(); break;
-            case CityOnboarding::Light::Stop: light->Stop(); break;
+            case CityOnboarding::Light::Sunset:
+                light->PlaySunset();
+                break;
+            case CityOnboarding::Light::Midnight:
+                light->PlayMidnight();
+                break;
+            case CityOnboarding::Light::Morning:
+                light->PlayMorning();
+                break;
+            case CityOnboarding::Light::Clock:
+                light->PlaySyncLignt();
+                break;
+            case CityOnboarding::Light::Stop:
+                light->Stop();
+                break;
             }
         };
         co_await onboarding(std::move(flow));

@@ -19,8 +19,8 @@ namespace {
 // One phase object: its kind and settings, and sub-phases.
 std::string Phase(const std::string& name, const std::string& kind, const std::string& fields,
                   const std::string& children = "") {
-    std::string out = R"({"name": ")" + name + R"(", "components": [{"type": ")" + kind + R"(", "fields": {)" +
-                      fields + "}}]";
+    std::string out = R"({"name": ")" + name + R"(", "components": [{"type": ")" + kind +
+                      R"(", "fields": {)" + fields + "}}]";
     if (!children.empty()) out += R"(, "children": [)" + children + "]";
     return out + "}";
 }
@@ -52,7 +52,8 @@ protected:
         const std::string path = "UI_Prefabs/Test/Intro" + std::to_string(++intros);
         AddTemplate(path, R"({"name": "intro", "children": [{"name": "UI"},
           {"name": "MarkerB", "active": false}, {"name": "MarkerF", "active": false},
-          {"name": "Phase", "children": [)" + phases + "]}]}");
+          {"name": "Phase", "children": [)" +
+                              phases + "]}]}");
         asset = AssetAssist::Instantiate(path, nullptr);
         EXPECT_NE(asset.Get(), nullptr);
         if (asset.Get() == nullptr) return nullptr;
@@ -74,7 +75,8 @@ protected:
 
 TEST_F(IntroEmceeTest, OnlyASequencerWaitsForItsSubPhases) {
     for (const bool sequencer : {false, true}) {
-        IntroEmcee* emcee = Play(Delay("A", 0.2, sequencer, Delay("Long", 2.0)) + ", " + Show("B", "MarkerB"));
+        IntroEmcee* emcee =
+            Play(Delay("A", 0.2, sequencer, Delay("Long", 2.0)) + ", " + Show("B", "MarkerB"));
         RunFor(0.6);
         EXPECT_EQ(Shown("MarkerB"), !sequencer) << "sequencer " << sequencer;
         EXPECT_FALSE(PhaseAt("A/Long")->Ended());
@@ -85,8 +87,8 @@ TEST_F(IntroEmceeTest, OnlyASequencerWaitsForItsSubPhases) {
 }
 
 TEST_F(IntroEmceeTest, SkippingPlaysTheFinalPhaseOnceAndNothingStillQueued) {
-    IntroEmcee* emcee =
-        Play(Delay("A", 5.0) + ", " + Show("B", "MarkerB") + ", " + Delay("Final", 0.3, true, Show("F", "MarkerF")));
+    IntroEmcee* emcee = Play(Delay("A", 5.0) + ", " + Show("B", "MarkerB") + ", " +
+                             Delay("Final", 0.3, true, Show("F", "MarkerF")));
     RunFor(0.2);
     emcee->Skip();
     emcee->Skip(); // a second skip changes nothing
@@ -109,7 +111,8 @@ TEST_F(IntroEmceeTest, SkippingPlaysTheFinalPhaseOnceAndNothingStillQueued) {
 }
 
 TEST_F(IntroEmceeTest, NarrationShowsEachLineForItsTimeThenClears) {
-    IntroEmcee* emcee = Play(Phase("Words", "IntroSpeach", R"("speachKeys": "$$One, $$Two,$$Three", "retainTime": 1.0)"));
+    IntroEmcee* emcee =
+        Play(Phase("Words", "IntroSpeach", R"("speachKeys": "$$One, $$Two,$$Three", "retainTime": 1.0)"));
     ASSERT_NE(emcee->UI.Get(), nullptr) << "no intro screen";
     UIIntro& ui = *emcee->UI.Get();
     const auto text = [&](std::size_t i) {

@@ -31,7 +31,8 @@ public:
 };
 
 // Two buttons to point at, counting their clicks.
-constexpr const char* kTargets = R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
+constexpr const char* kTargets =
+    R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
   {"name": "Go", "ui": true, "rect": {"size": [200, 100], "position": [-200, 300]}, "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}, {"type": "Button"}]},
   {"name": "Spot", "ui": true, "rect": {"size": [200, 100], "position": [200, -300]}}
 ]})";
@@ -58,13 +59,21 @@ std::string StepJson(const std::string& step, int index) {
             << field(0) << R"(, "CheckStep": )" << field(1)
             << R"(}}, {"type": "TutorialFindPath", "fields": {"Path": "Targets/Go"}})";
         break;
-    case 'T': out << R"({"type": "TutorialTime", "fields": {"Time": )" << field(0) << "}}"; break;
-    case 'D': out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": 99}})"; break;
-    case 'S': out << R"({"type": "TutorialSyncPhase"})"; break;
-    case 'C': out << R"({"type": "TutorialCheckingTroopTraningComplete"})"; break;
+    case 'T':
+        out << R"({"type": "TutorialTime", "fields": {"Time": )" << field(0) << "}}";
+        break;
+    case 'D':
+        out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": 99}})";
+        break;
+    case 'S':
+        out << R"({"type": "TutorialSyncPhase"})";
+        break;
+    case 'C':
+        out << R"({"type": "TutorialCheckingTroopTraningComplete"})";
+        break;
     case 'M':
-        out << R"({"type": "TutorialCameraMove"}, {"type": "TutorialFindPath", "fields": {"Path": ")" << field(0)
-            << R"("}})";
+        out << R"({"type": "TutorialCameraMove"}, {"type": "TutorialFindPath", "fields": {"Path": ")"
+            << field(0) << R"("}})";
         break;
     }
     out << "]}";
@@ -161,7 +170,8 @@ TEST_F(TutorialEmceeTest, PhasesRunInOrderAndPassingTheLastCompletesOnce) {
 
 TEST_F(TutorialEmceeTest, AFingerTapReachesTheControlUnderItAndSendsItsFunnelPointOnce) {
     // Phase 0, step 3 is the barrack's funnel point; phase 6, step 3 has none.
-    std::vector<std::vector<std::string>> phases(7, std::vector<std::string>{"T:0", "T:0", "T:0", "F:Targets/Go", "T:30"});
+    std::vector<std::vector<std::string>> phases(
+        7, std::vector<std::string>{"T:0", "T:0", "T:0", "F:Targets/Go", "T:30"});
     Script(phases);
     RunFor(0.3);
     ASSERT_EQ(At(), std::make_pair(0, 3));
@@ -198,9 +208,9 @@ TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {
         long sent;
     };
     const Case cases[] = {
-        {7, {"T:0", "D", "S"}, true, 1},         // the closing line's tap
+        {7, {"T:0", "D", "S"}, true, 1},             // the closing line's tap
         {7, {"T:0", "F:Targets/Go", "S"}, false, 0}, // a finger tap there
-        {6, {"T:0", "D", "S"}, true, 0},          // a line one phase earlier
+        {6, {"T:0", "D", "S"}, true, 0},             // a line one phase earlier
     };
     for (const Case& c : cases) {
         FunnelManager::Release();
@@ -237,7 +247,8 @@ TEST_F(TutorialEmceeTest, AnAutomaticCompletionComparesTheStepOnlyWhenAskedTo) {
 
 TEST_F(TutorialEmceeTest, WhenTrainingEndsTheNextPhaseStartsAtItsStep1) {
     auto user = Hub().CurrentUser();
-    user->Army().AddTraining(7, std::make_shared<Model::CityQueue>(1, 7, 10, user->Time(), nullptr, 0, false));
+    user->Army().AddTraining(7,
+                             std::make_shared<Model::CityQueue>(1, 7, 10, user->Time(), nullptr, 0, false));
     Script({{"C", "T:30"}, {"T:30", "T:30", "T:30"}});
     // The watcher's step moves on at once; the phase waits for the training.
     EXPECT_EQ(At(), std::make_pair(0, 1));
@@ -266,9 +277,10 @@ TEST_F(TutorialEmceeTest, AStepWhoseTargetNeverShowsMovesOnAfterItsBoundedWait) 
 }
 
 TEST(TutorialFindPathTest, TheRootNameIsTheTextBeforeTheFirstSlash) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"HUD_Town/Group_Left/01_btn", "HUD_Town"}, {"Popup_Build", "Popup_Build"},
-        {"/Popup_Build/Btn", "/Popup_Build/Btn"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"HUD_Town/Group_Left/01_btn", "HUD_Town"},
+                                                         {"Popup_Build", "Popup_Build"},
+                                                         {"/Popup_Build/Btn", "/Popup_Build/Btn"},
+                                                         {"", ""}};
     for (const auto& [path, root] : cases)
         EXPECT_EQ(TutorialFindPath::GetRootName(path), root) << path;
 }

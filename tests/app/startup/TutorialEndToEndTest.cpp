@@ -71,7 +71,8 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     const bool done = RunUntil(
         [&] {
             Client::IntroTutorialEmcee* emcee = Emcee();
-            if (emcee == nullptr) return gameServer->Player(static_cast<int32_t>(userID))->General().FinishedTutorial();
+            if (emcee == nullptr)
+                return gameServer->Player(static_cast<int32_t>(userID))->General().FinishedTutorial();
             if (emcee->FingerShown()) {
                 TapAt(emcee->FingerPoint());
                 ++taps;
