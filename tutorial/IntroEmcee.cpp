@@ -376,11 +376,11 @@ Motor::Routine IntroEmcee::SkipRoutine() {
     // The queue walker stops here, so that nothing still queued starts beside the final phase; the phase
     // that was playing goes on on its own object.
     StopCoroutine(process);
-    IntroPhase* final = FinalPhase.Get();
-    std::erase_if(intros, [final](const Motor::Ref<IntroPhase>& p) { return p.Get() == final; });
-    if (final != nullptr) {
-        final->Emcee = this;
-        co_await final->Process();
+    IntroPhase* closing = FinalPhase.Get();
+    std::erase_if(intros, [closing](const Motor::Ref<IntroPhase>& p) { return p.Get() == closing; });
+    if (closing != nullptr) {
+        closing->Emcee = this;
+        co_await closing->Process();
     }
     for (auto& queued : intros)
         if (IntroPhase* live = queued.Get()) live->StopPhase();

@@ -1,0 +1,39 @@
+// The first-time tutorial's overlay drawn in a window under Xvfb: the finger in its colour where the
+// tutorial points, over the screen below.
+
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tests/support/WindowScreenFixture.h"
+#include "tutorial/IntroTutorialEmcee.h"
+#include "tutorial/TutorialSteps.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class TutorialFingerWindowTest : public WindowScreenFixture {};
+
+TEST_F(TutorialFingerWindowTest, TheFingerShowsWhereTheTutorialPoints) {
+    Client::RegisterTutorialSteps();
+    AddSampleTemplate(Client::TutorialEmcee::FingerPath);
+    AddSampleTemplate(Client::IntroTutorialEmcee::AssetPath);
+    auto* emcee = Open<Client::TutorialEmcee>(Client::IntroTutorialEmcee::AssetPath);
+    ASSERT_NE(emcee, nullptr);
+    ASSERT_NE(emcee->Finger(), nullptr);
+    auto* root = dynamic_cast<Motor::RectTransform*>(emcee->transform());
+    ASSERT_NE(root, nullptr);
+    const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*root).center();
+    emcee->SetFingerAt(centre);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    auto* button = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
+    ASSERT_NE(button, nullptr);
+    const Motor::Vector2 finger = Motor::RectTransformUtility::WorldRect(*button).center();
+    // The finger's yellow, 1 0.85 0.2, nearly opaque.
+    EXPECT_TRUE(PixelAt(finger).Near({255, 217, 51}, 24)) << "the finger: " << PixelAt(finger);
+    // Far from it, the screen below shows through the overlay (no finger colour).
+    const Motor::Vector2 away = centre + Motor::Vector2(0, -250);
+    EXPECT_FALSE(PixelAt(away).Near({255, 217, 51}, 24)) << "away: " << PixelAt(away);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
