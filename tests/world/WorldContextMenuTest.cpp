@@ -11,6 +11,7 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/RequestCounter.h"
 #include "data/AllianceBuilding.h"
 #include "data/ContextList.h"
 #include "data/ModifierTrait.h"
@@ -18,7 +19,9 @@
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/ScreenOpeners.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -44,6 +47,7 @@
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/UIMarchQueue.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/WorldModel.h"
 #include "world/scene/WorldScene.h"
@@ -183,6 +187,44 @@ protected:
         return march;
     }
 
+    Motor::Vector2 ScreenOf(Motor::Vector3 point) {
+        const Motor::Vector3 screen = world->Camera->CachedCamera()->WorldToScreenPoint(point);
+        return Motor::Vector2(screen.x, screen.y);
+    }
+    // A finger pressed over one world point, moved in steps to another and lifted.
+    void DragWorld(Motor::Vector3 from, Motor::Vector3 to) {
+        drag.TouchBegin(0, ScreenOf(from));
+        Frame();
+        for (int step = 1; step <= 8; ++step) {
+            drag.TouchMove(0, ScreenOf(from + (to - from) * (static_cast<float>(step) / 8.0f)));
+            Frame();
+        }
+        drag.TouchEnd(0);
+        Frame();
+        Frame();
+    }
+    // The server's answer for the castle's area with exactly these tiles.
+    void SendOnly(std::vector<std::shared_ptr<Model::World::Tile>> tiles) {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        for (auto& tile : tiles)
+            whole->Add(tile);
+        const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, ++version, whole));
+        Frame();
+    }
+    int32_t CameraBlocks() { return world->Camera->InputBlockRequest->Count(); }
+    int32_t UIBlocks() { return Client::UIManager::Instance()->UIBlockRequest().Count(); }
+    Client::UIMarchQueue* QueueRow(int64_t marchID, Client::MarchButtonType button) {
+        auto* row = Motor::GameObject::Create("[Row]")->AddComponent<Client::UIMarchQueue>();
+        auto factor = std::make_shared<Client::UIMarchQueueFactor>(marchID, nullptr);
+        auto entry = std::make_shared<Client::MarchQueue>();
+        entry->ButtonType = button;
+        factor->data = entry;
+        row->SetFactor(factor);
+        return row;
+    }
+
+    Motor::InputScript drag;
     ScopedTables tables;
     WorldScene* world = nullptr;
     std::shared_ptr<Model::Alliance> alliance;
@@ -616,6 +658,201 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
     world->OnClickMarch(group, others);
     world->OnClickMarchAcc(group);
     EXPECT_EQ(buffs.size(), 3u);
+}
+
+TEST_F(WorldContextMenuTest, ADragThatStartsOnThePreviewMovesItAndOneBesideItPansTheMap) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    EXPECT_EQ(frame->Location, castle);
+    EXPECT_FLOAT_EQ(frame->Scale().x, 2.0f);
+    EXPECT_EQ(frame->Color().r, 1.0f) << "the castle's own place is no move: red";
+    EXPECT_EQ(frame->Color().g, 0.0f);
+
+    const Motor::Vector3 camera = world->Camera->CameraPosition();
+    Motor::Vector3 from = Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
+    from.y = 1.0f;
+    const Coordinate to(castle.X + 5, castle.Y + 2);
+    DragWorld(from, Client::TileModel::ConvertTileIndexToWorldCenterPosition(to.X, to.Y, 2));
+    ASSERT_EQ(world->TeleportPreview(), preview);
+    EXPECT_EQ(preview->Location, to);
+    EXPECT_FALSE(world->DraggingPreview()) << "the lifted finger ends the drag";
+    EXPECT_NEAR(world->Camera->CameraPosition().x, camera.x, 0.01f) << "the map stayed";
+    EXPECT_NEAR(world->Camera->CameraPosition().z, camera.z, 0.01f);
+    EXPECT_EQ(frame->Location, to);
+    EXPECT_EQ(frame->Color().g, 1.0f) << "a free spot: green";
+    EXPECT_EQ(frame->Color().r, 0.0f);
+    ASSERT_NE(Open(), nullptr) << "the placement menu stays";
+    EXPECT_EQ(world->OpenedContextID(), 1320109);
+
+    // Beside the preview the same drag pans the map and leaves the preview.
+    const Coordinate beside(castle.X - 3, castle.Y + 3);
+    DragWorld(Client::TileModel::ConvertTileIndexToWorldCenterPosition(beside.X, beside.Y, 1),
+              Client::TileModel::ConvertTileIndexToWorldCenterPosition(beside.X - 4, beside.Y, 1));
+    EXPECT_EQ(preview->Location, to);
+    EXPECT_GT(std::abs(world->Camera->CameraPosition().x - camera.x), 0.5f);
+
+    // Cancelling hides the frame with the preview.
+    PressButton(1);
+    EXPECT_EQ(world->TeleportPreview(), nullptr);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+}
+
+TEST_F(WorldContextMenuTest, TheMoveIntoTheTerritoryNeedsTheOwnOrAUnionsTerritory) {
+    JoinAlliance(70);
+    Relate(80, Model::AllianceDiplomacyTrait::Union);
+    Relate(90, Model::AllianceDiplomacyTrait::Friendly);
+    // Within the ring the map shows at once around the castle.
+    const Coordinate own(castle.X + 4, castle.Y + 12), allied(castle.X + 14, castle.Y + 4),
+        friendly(castle.X + 8, castle.Y + 4);
+    auto flag = [&](Coordinate at, int32_t allianceID) {
+        return SampleWorld::Marker(at, Model::AllianceBuilding::FlagFamilyID() + 1, allianceID);
+    };
+    Send({flag(own, 70), flag(allied, 80), flag(friendly, 90)});
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    ASSERT_NE(world->GetAllianceTerritory(80), nullptr);
+    TapTile(castle, 2);
+    PressButton(3); // "TerritoryTeleport"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    const struct {
+        Coordinate at;
+        bool movable;
+    } cases[] = {
+        {Coordinate(own.X + 1, own.Y - 1), true},        // inside the own flag's square
+        {Coordinate(allied.X - 2, allied.Y), true},      // inside a union's
+        {Coordinate(friendly.X + 1, friendly.Y), false}, // a friend's is not enough
+        {Coordinate(own.X + 2, own.Y), false},           // half outside the own square
+        {Coordinate(castle.X + 1, castle.Y + 5), false}, // no territory
+        {own, false},                                    // on the flag itself
+    };
+    for (const auto& c : cases) {
+        preview->Location = c.at;
+        EXPECT_EQ(world->IsMovableCityInAllianceTerritory(preview), c.movable) << c.at.ToString();
+    }
+    // The free move: anywhere free but the castle's own place.
+    preview->Location = castle;
+    EXPECT_FALSE(world->IsMovableCity(preview));
+    preview->Location = Coordinate(castle.X + 1, castle.Y);
+    EXPECT_TRUE(world->IsMovableCity(preview)) << "the castle does not block its own move";
+    preview->Location = own;
+    EXPECT_FALSE(world->IsMovableCity(preview));
+}
+
+TEST_F(WorldContextMenuTest, AMovedCastleBlocksInputUntilItLandsAndAnAbsentOneOnlyForABoundedWait) {
+    Send({});
+    const Coordinate to(castle.X + 6, castle.Y + 6);
+    Requests().Notice(Notices::World::MoveCity, to);
+    Frame();
+    EXPECT_TRUE(world->PlayingMovedUserCastle());
+    EXPECT_EQ(CameraBlocks(), 1);
+    EXPECT_EQ(UIBlocks(), 1);
+    for (int i = 0; i < 90; ++i)
+        Frame();
+    EXPECT_EQ(CameraBlocks(), 1) << "the castle is not shown yet";
+    EXPECT_TRUE(Toasts().empty());
+
+    // The area brings the castle to its new place: 0.2 s later it lands.
+    SendOnly({SampleWorld::City(to, User().ID(), 5, "Me")});
+    int frames = 0;
+    for (; frames < 300 && world->PlayingMovedUserCastle(); ++frames)
+        Frame();
+    EXPECT_LT(frames, 300);
+    EXPECT_FALSE(world->PlayingMovedUserCastle()) << "a finished effect keeps no cancel action";
+    EXPECT_EQ(CameraBlocks(), 0);
+    EXPECT_EQ(UIBlocks(), 0);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::TeleportComplete});
+    const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldPosition(to.X, to.Y);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+
+    // A second move cancels a first one still waiting: one block each, never two.
+    world->PlayMovedUserCastle(Coordinate(900, 900));
+    world->PlayMovedUserCastle(Coordinate(901, 901));
+    EXPECT_EQ(CameraBlocks(), 1);
+    EXPECT_EQ(UIBlocks(), 1);
+    // No castle ever shows there: the wait ends at its bound and gives the input back.
+    for (int i = 0; i < 2000 && world->PlayingMovedUserCastle(); ++i)
+        Frame();
+    EXPECT_FALSE(world->PlayingMovedUserCastle());
+    EXPECT_EQ(CameraBlocks(), 0);
+    EXPECT_EQ(UIBlocks(), 0);
+}
+
+TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFindsTheBattleFirst) {
+    const Coordinate farm(castle.X + 3, castle.Y);
+    auto site = SampleWorld::Spawned(farm, Farm, Clock());
+    site->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock()));
+    Send({site});
+    // A gathering march selects its site.
+    auto gathering = OwnMarch(1, farm, MarchStatus::Gathering);
+    world->OnClickMarchQueue(QueueRow(gathering->ID(), Client::MarchButtonType::Return));
+    EXPECT_EQ(world->OpenedContextID(), 1320201);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->GetTileModel()->Location(), farm);
+    CloseMenu();
+
+    // A preparing march centres on its start, whatever the clock says.
+    auto preparing = OwnMarch(2, Coordinate(castle.X + 40, castle.Y), MarchStatus::Preparing);
+    preparing->SetTrait(MarchTrait::AttackUser);
+    preparing->SetOrigin(castle);
+    preparing->SetProgress(0.0);
+    preparing->SetUpdateTime(Clock().AddMinutes(-1));
+    world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+    const Motor::Vector3 start =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, start.x, 0.01f);
+    EXPECT_NEAR(world->Camera->CameraPosition().z, start.z, 0.01f);
+    // A march whose end is its last update stands at its end (no division by zero).
+    preparing->SetStatus(MarchStatus::Marching);
+    preparing->SetUpdateTime(Clock());
+    preparing->SetOriginalEndTime(Clock());
+    world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+    const Motor::Vector3 end =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, end.x, 0.01f);
+
+    // The check of a march in battle: the view goes there first, the briefing opens on the next press.
+    int briefings = 0;
+    Client::ScreenOpeners::Current().Register(Client::AllianceBriefingScreen,
+                                              [&](const std::string&) { ++briefings; });
+    auto battle = OwnMarch(3, Coordinate(castle.X - 30, castle.Y), MarchStatus::Battle);
+    battle->SetTrait(MarchTrait::AttackUser);
+    Client::UIMarchQueue* check = QueueRow(battle->ID(), Client::MarchButtonType::Check);
+    world->MoveCameraTo(castle);
+    world->OnClickMarchShortcut(check);
+    EXPECT_EQ(briefings, 0);
+    const Motor::Vector3 battleAt =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X - 30, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, battleAt.x, 0.01f);
+    world->OnClickMarchShortcut(check);
+    EXPECT_EQ(briefings, 1);
+    // Out of battle the check opens the briefing at once; a recall does nothing; an unknown march logs.
+    world->OnClickMarchShortcut(QueueRow(gathering->ID(), Client::MarchButtonType::Check));
+    EXPECT_EQ(briefings, 2);
+    Requests().Clear();
+    world->OnClickMarchShortcut(QueueRow(gathering->ID(), Client::MarchButtonType::Recall));
+    world->OnClickMarchShortcut(
+        QueueRow(Model::World::March::GetMarchID(User().ID(), 99), Client::MarchButtonType::Return));
+    EXPECT_TRUE(Requests().Calls().empty());
+    Client::ScreenOpeners::Current().Unregister(Client::AllianceBriefingScreen);
+}
+
+TEST_F(WorldContextMenuTest, TheTerritoryButtonOpensTheAlliancesTerritoryScreen) {
+    int opened = 0;
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    world->OnClickAlliaceCapital(frame);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::ComingSoon}) << "while no screen is wired";
+    Client::ScreenOpeners::Current().Register(Client::AllianceTerritoryScreen,
+                                              [&](const std::string&) { ++opened; });
+    world->OnClickAlliaceCapital(frame);
+    EXPECT_EQ(opened, 1);
+    Client::ScreenOpeners::Current().Unregister(Client::AllianceTerritoryScreen);
 }
 
 } // namespace

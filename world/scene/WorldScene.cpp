@@ -29,6 +29,8 @@
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/marches/MarchAppearanceModel.h"
+#include "world/marches/UITimerGauges.h"
+#include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -73,6 +75,7 @@ void WorldScene::Awake() {
     // The tile menus' marches are put together in the scene's own composer.
     ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
                           ::Model*) { OpenMarchComposer(name, target, trait); };
+    InstallPopupOpeners();
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
@@ -119,7 +122,7 @@ Motor::Routine WorldScene::StartSequence() {
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
         BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
         if (const auto* target = moved.Get<std::optional<Coordinate>>(); target != nullptr && *target) {
-            if (WorldModel* model = worldModel.Get()) model->MoveCityDirection(**target);
+            PlayMovedUserCastle(**target);
         }
     }
     LogAssist::Info("World: ready");
@@ -141,6 +144,9 @@ void WorldScene::LoadCamera() {
     if (camera == nullptr) return;
     MoveCameraTo(start);
     Motor::Ref<WorldScene> self(this);
+    camera->OnTouchDown = [self] {
+        if (WorldScene* scene = self.Get()) scene->TouchDown();
+    };
     camera->OnTouchUp = [self](Motor::GameObject* touched) {
         if (WorldScene* scene = self.Get())
             scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
@@ -196,6 +202,7 @@ void WorldScene::LateUpdate() {
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
     }
     if (sceneFx) sceneFx->Update();
+    if (UITimerGauges* gauges = timerGauges.Get()) gauges->UpdateTargetModel();
 }
 
 float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {
@@ -242,6 +249,11 @@ void WorldScene::UpdateWorldModel() {
         }
     }
     (void)game;
+    // A placement checks its spot again against what the map shows now.
+    if (PutDownModel* preview = buildingEditor->Building()) {
+        preview->CheckBuildable();
+        buildingEditor->PlaceFrame();
+    }
     needUpdate = false;
 }
 
@@ -370,9 +382,11 @@ void WorldScene::OnBoundWorldTileData(void* sender) {
     territory->Add(site->ToTerritoryMember());
     territoryOf[sender] = site->AllianceID();
     RefreshTerritory(*territory);
+    RefreshBuildingGauge(*site);
 }
 
 void WorldScene::OnEnteredPoolWorldTileModel(void* sender) {
+    if (UITimerGauges* gauges = timerGauges.Get()) gauges->Hide(static_cast<TileModel*>(sender));
     auto held = territoryOf.find(sender);
     if (held == territoryOf.end()) return;
     if (AllianceTerritory* territory = GetAllianceTerritory(held->second)) {
@@ -446,6 +460,9 @@ void WorldScene::Restore() {
 }
 
 void WorldScene::Exit() {
+    // A castle-move effect still running holds the map's and the UI's input: both are given back.
+    if (auto cancel = std::exchange(fxMoveCityCanceler, nullptr)) cancel();
+    buildingEditor->Release();
     DeveloperPanel::Remove(DeveloperPage::Alliance);
     InstallPresenterHooks(false);
     HudScene::Exit();
