@@ -38,6 +38,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
@@ -47,7 +48,10 @@
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/WorldModel.h"
 #include "world/scene/WorldScene.h"
@@ -742,6 +746,30 @@ TEST_F(WorldContextMenuTest, TheMoveIntoTheTerritoryNeedsTheOwnOrAUnionsTerritor
     EXPECT_TRUE(world->IsMovableCity(preview)) << "the castle does not block its own move";
     preview->Location = own;
     EXPECT_FALSE(world->IsMovableCity(preview));
+
+    // An alliance building: the capital anywhere free, a flag only touching the own territory and inside
+    // no other alliance's.
+    const int32_t capitalID = 5600101, flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
+    const struct {
+        int32_t building;
+        int32_t size;
+        Coordinate at;
+        bool buildable;
+    } buildings[] = {
+        {capitalID, 4, Coordinate(318, 436), true},  // far from every territory
+        {flagID, 1, Coordinate(318, 436), false},    // touches no own territory
+        {flagID, 1, Coordinate(305, 434), true},     // beside the own flag
+        {flagID, 1, Coordinate(306, 428), false},    // also inside the friend's territory
+        {flagID, 1, own, false},                     // on the own flag
+    };
+    for (const auto& c : buildings) {
+        preview->TargetModelID = c.building;
+        preview->Size = c.size;
+        preview->Location = c.at;
+        EXPECT_EQ(world->IsBuildableAllianceArea(preview), c.buildable) << c.building << " " << c.at.ToString();
+    }
+    preview->TargetModelID = 0;
+    preview->Size = 2;
 }
 
 TEST_F(WorldContextMenuTest, AMovedCastleBlocksInputUntilItLandsAndAnAbsentOneOnlyForABoundedWait) {
@@ -853,6 +881,61 @@ TEST_F(WorldContextMenuTest, TheTerritoryButtonOpensTheAlliancesTerritoryScreen)
     world->OnClickAlliaceCapital(frame);
     EXPECT_EQ(opened, 1);
     Client::ScreenOpeners::Current().Unregister(Client::AllianceTerritoryScreen);
+}
+
+TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
+    const Coordinate ally(castle.X + 4, castle.Y + 1), other(castle.X - 4, castle.Y + 1);
+    Send({Castle(ally, 4242, 4), Castle(other, 4343, 5)});
+    Client::TileModel* allyCastle = world->GetWorldModel()->GetShowingTile(ally);
+    ASSERT_NE(allyCastle, nullptr);
+    world->OnClickReinforce(allyCastle);
+    const auto asked = Requests().To(Routes::World::GetUserPlayerInfo);
+    ASSERT_EQ(asked.size(), 1u);
+    auto info = std::make_shared<Model::PlayerInfo>();
+    info->SetCastleLevel(4);
+    Requests().Reply(asked.back(), info);
+    Frame();
+    Client::UIReinforcementsPopup* reinforcements = world->ReinforcementsPopup();
+    ASSERT_NE(reinforcements, nullptr);
+    EXPECT_TRUE(reinforcements->gameObject()->activeSelf());
+    EXPECT_EQ(reinforcements->LocationText()->Text(), ally.ToString());
+    reinforcements->ClosePopupMenu();
+    Frame();
+
+    // A running march's troops.
+    auto march = OwnMarch(7, ally, MarchStatus::Marching);
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    world->OnClickMarch(group, std::make_shared<Model::World::MarchAppearance>(*march));
+    world->OnClickTroopInformation(group);
+    ASSERT_NE(world->TroopInfoPopup(), nullptr);
+    EXPECT_TRUE(world->TroopInfoPopup()->gameObject()->activeSelf());
+    world->TroopInfoPopup()->ClosePopupMenu();
+    CloseMenu();
+
+    // The scout confirmation of another castle.
+    world->OnClickScout(world->GetWorldModel()->GetShowingTile(other));
+    ASSERT_NE(world->ScoutPopup(), nullptr);
+    EXPECT_TRUE(world->ScoutPopup()->gameObject()->activeSelf());
+}
+
+TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
+    const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
+    const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
+    auto constructing = SampleWorld::Marker(building, flagID, 70);
+    constructing->Territory()->SetBuildStartTime(Clock().AddMinutes(-1));
+    constructing->Territory()->SetBuildCompleteTime(Clock().AddMinutes(9));
+    Send({SampleWorld::Marker(built, flagID, 70), constructing});
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Client::UITimerGauges* gauges = world->TimerGauges();
+    ASSERT_NE(gauges, nullptr);
+    ASSERT_EQ(gauges->Gauges().size(), 1u) << "only the flag under construction";
+    Client::UITimerGauge* gauge = gauges->Gauges()[0].Get();
+    EXPECT_TRUE(gauge->EqualsByModel(world->GetWorldModel()->GetShowingTile(building)));
+    EXPECT_EQ(gauge->EndTime, Clock().AddMinutes(9));
+    EXPECT_FALSE(gauge->Usable);
+    world->DestroyAlliaceBuilding(static_cast<int32_t>(building.ToInt()));
+    EXPECT_TRUE(gauge->Usable);
 }
 
 } // namespace
