@@ -756,17 +756,18 @@ TEST_F(WorldContextMenuTest, TheMoveIntoTheTerritoryNeedsTheOwnOrAUnionsTerritor
         Coordinate at;
         bool buildable;
     } buildings[] = {
-        {capitalID, 4, Coordinate(318, 436), true},  // far from every territory
-        {flagID, 1, Coordinate(318, 436), false},    // touches no own territory
-        {flagID, 1, Coordinate(305, 434), true},     // beside the own flag
-        {flagID, 1, Coordinate(306, 428), false},    // also inside the friend's territory
-        {flagID, 1, own, false},                     // on the own flag
+        {capitalID, 4, Coordinate(318, 436), true}, // far from every territory
+        {flagID, 1, Coordinate(318, 436), false},   // touches no own territory
+        {flagID, 1, Coordinate(305, 434), true},    // beside the own flag
+        {flagID, 1, Coordinate(306, 428), false},   // also inside the friend's territory
+        {flagID, 1, own, false},                    // on the own flag
     };
     for (const auto& c : buildings) {
         preview->TargetModelID = c.building;
         preview->Size = c.size;
         preview->Location = c.at;
-        EXPECT_EQ(world->IsBuildableAllianceArea(preview), c.buildable) << c.building << " " << c.at.ToString();
+        EXPECT_EQ(world->IsBuildableAllianceArea(preview), c.buildable)
+            << c.building << " " << c.at.ToString();
     }
     preview->TargetModelID = 0;
     preview->Size = 2;
@@ -936,6 +937,24 @@ TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroy
     EXPECT_FALSE(gauge->Usable);
     world->DestroyAlliaceBuilding(static_cast<int32_t>(building.ToInt()));
     EXPECT_TRUE(gauge->Usable);
+}
+
+TEST_F(WorldContextMenuTest, ALordsLevelUpPlaysOnTheMapAndAnAlertRowMovesTheView) {
+    auto shows = [&] {
+        const auto* fx = world->SceneFx();
+        return fx->ProcessList().size() + (fx->ProcessingEffect() ? 1u : 0u);
+    };
+    const std::size_t before = shows();
+    world->OnHudSceneFxTrigger(Client::HudScene::HudSceneFxTrigger::LevelUpCastle);
+    EXPECT_EQ(shows(), before) << "a castle's level-up has no show on the map";
+    world->OnHudSceneFxTrigger(Client::HudScene::HudSceneFxTrigger::LevelUpLord);
+    EXPECT_EQ(shows(), before + 1);
+
+    const Coordinate attacker(castle.X + 30, castle.Y - 20);
+    world->OnNavigateFromMarchAlert(attacker);
+    const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldPosition(attacker.X, attacker.Y);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+    EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
 }
 
 } // namespace

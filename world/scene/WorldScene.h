@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/scenes/handlers/IContentControlHandler.h"
 #include "app/scenes/handlers/IMarchHandler.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "core/DateTime.h"
@@ -34,6 +35,7 @@
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
+class MarchParameter;
 class MarchAppearance;
 class Tile;
 } // namespace Tarnwick::Skarvo::Model::World
@@ -60,6 +62,7 @@ class WorldModel;
 
 class WorldScene : public HudScene,
                    public WorldSceneContext,
+                   public Controller::IContentControlHandler,
                    public Controller::IMarchHandler,
                    public Controller::IAllianceTerritoryHandler {
 public:
@@ -110,7 +113,7 @@ public:
     void OnClickMoveToCity();
     void OnFocusOnHome();
     void OnFindAndClick(Coordinate coordinate);
-    void MoveToWorldWithCoordinate(Coordinate coordinate);
+    void MoveToWorldWithCoordinate(Coordinate coordinate) override;
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
@@ -194,6 +197,9 @@ public:
     void OnClickExploreDungeon(::Model* target);
     void OnClickDungeonExpedition(::Model* target);
     void OnClickHellGateInfo(::Model* target);
+    // The dungeon picker's set-out: the exploring march goes out and its start is toasted.
+    void OnExploreDungeon(const std::string& targetName, Coordinate destination,
+                          std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter);
     // Selects the object shown at a tile, or the march's figures, as a tap would.
     void OnForceClick(Coordinate coordinate);
     void OnForceClick(int64_t marchID);
@@ -205,6 +211,34 @@ public:
     void LeaveAlliance(std::int32_t allianceID) override;
 
     // ---- what the controllers tell the scene (WorldSceneHandlers.cpp) ----
+    void UpdateResource() override;
+    void UpdateProfile() override;
+    void UpdatedVIP() override;
+    void UpdateAllianceMember() override { HudScene::UpdateAllianceMember(); }
+    void CheckJailCollector() override {}
+    void AttachItemCraft() override {}
+    void OnCompleteItemCraft(void* sender, EventArgs<>& e) override {
+        HudScene::OnCompleteItemCraft(sender, e);
+    }
+    // An expedition ended: its popup closes.
+    void EndExpeditionDungeon() override;
+    void UpdateAllianceResearch(std::int32_t researchFamilyID) override;
+    // The alliance screens and that alliance's territory line follow the new relation.
+    void UpdateDiplomacies(std::int32_t allianceID) override;
+    void UpdateUnion() override;
+    void UpdatePackage() override;
+    void UpdateCityBuff() override;
+    void ChangedChatChannel(Skarvo::Model::Chatting::ChatChannelTrait trait) override {
+        HudScene::ChangedChatChannel(trait);
+    }
+    // A row of the incoming-march alerts: the view goes there and the watchtower's list closes.
+    void OnNavigateFromMarchAlert(Coordinate coordinate) override;
+    // A lord's level-up plays its show on the map too; a castle's does not.
+    void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override;
+    // The menus' information functions.
+    void OnClickPlayerInformation(::Model* target);
+    void OnClickCityBuffInformation(::Model* target);
+    void OnClickDefenseAlly(::Model* target);
     // A march of the player's changed: its row in the HUD's list follows.
     void UpdateMarch(std::int64_t marchID) override;
     // A march returned at once: its row and its view finish now.

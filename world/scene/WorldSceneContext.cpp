@@ -367,6 +367,15 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         case FunctionType::AllianceCity:
             handler = &WorldScene::OnClickAlliaceCapital;
             break;
+        case FunctionType::PlayerInfo:
+            handler = &WorldScene::OnClickPlayerInformation;
+            break;
+        case FunctionType::CityBuff:
+            handler = &WorldScene::OnClickCityBuffInformation;
+            break;
+        case FunctionType::DefenseAlly:
+            handler = &WorldScene::OnClickDefenseAlly;
+            break;
         default:
             break;
         }

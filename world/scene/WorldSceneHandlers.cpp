@@ -2,12 +2,18 @@
 // alliance buildings under construction.
 #include "world/scene/WorldScene.h"
 
+#include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "hud/HudSceneFx.h"
+#include "hud/HudScreens.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/user/User.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/UIWorldHUD.h"
@@ -16,6 +22,88 @@
 #include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Client {
+
+// ---- the player's and the alliance's changes ----
+
+void WorldScene::UpdateResource() {
+    UIBaseHUD* hud = HUD();
+    if (hud == nullptr || CurrentUser() == nullptr) return;
+    hud->UpdateResource();
+    hud->UpdateCash();
+    HudScene::UpdateResource();
+}
+
+void WorldScene::UpdateProfile() {
+    if (HUD() == nullptr || CurrentUser() == nullptr) return;
+    HudScene::UpdateProfile();
+}
+
+void WorldScene::UpdatedVIP() {
+    HudScene::UpdatedVIP();
+}
+
+void WorldScene::EndExpeditionDungeon() {
+    if (CloseDungeonExpedition) CloseDungeonExpedition();
+}
+
+void WorldScene::UpdateAllianceResearch(std::int32_t researchFamilyID) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->UpdateResearch(researchFamilyID);
+}
+
+void WorldScene::UpdateDiplomacies(std::int32_t allianceID) {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI))
+        alliance->OnUpdateDiplomacies();
+    RefreshAllianceTerritory(allianceID);
+}
+
+void WorldScene::UpdateUnion() {
+    if (auto* alliance = CreatedScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OnUpdateUnion();
+}
+
+void WorldScene::UpdatePackage() {
+    if (UIBaseHUD* hud = HUD()) {
+        auto& recommended = RecommendedPackage();
+        hud->SetPackage(recommended ? recommended() : std::nullopt);
+    }
+    if (auto* shop = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CashShopPopup)))
+        shop->UpdateLayout();
+}
+
+void WorldScene::UpdateCityBuff() {
+    if (auto* buffs = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CityBuffPopup)))
+        buffs->UpdateLayout();
+}
+
+void WorldScene::OnNavigateFromMarchAlert(Coordinate coordinate) {
+    MoveToWorldWithCoordinate(coordinate);
+    if (PopupMenuBase* watchtower = OpenedPopup(WatchtowerInfoPopup)) watchtower->ClosePopupMenu();
+}
+
+void WorldScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
+    if (sceneFx && trigger == HudSceneFxTrigger::LevelUpLord)
+        sceneFx->Insert(std::make_shared<LevelUpLordFxComponent>(*this));
+}
+
+// ---- the menus' information functions ----
+
+void WorldScene::OnClickPlayerInformation(::Model* target) {
+    auto* tile = dynamic_cast<TileModel*>(target);
+    if (tile == nullptr || !tile->Tile()) return;
+    const int32_t userID = tile->Tile()->OccupiedUserID();
+    if (userID == 0) return;
+    if (auto* popup = ScreenOf<UIPlayerInfoPopup>(PlayerInfoPopup)) popup->Open(userID, tile->Location());
+}
+
+void WorldScene::OnClickCityBuffInformation(::Model*) {
+    OpenPopupMenu(CityBuffPopup);
+}
+
+void WorldScene::OnClickDefenseAlly(::Model*) {
+    OpenPopupMenu(EmbassyPopupmenu);
+}
+
+// ---- marches ----
 
 void WorldScene::UpdateMarch(std::int64_t marchID) {
     if (UIWorldHUD* hud = worldHUD.Get(); hud != nullptr && hud->HasMarchQueueList())

@@ -9,7 +9,9 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "hud/MarchHeroPicking.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -19,6 +21,8 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/Tile.h"
 #include "ui/popups/UIManager.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -91,6 +95,18 @@ UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
     return popup;
 }
 
+void WorldScene::OnExploreDungeon(const std::string& targetName, Coordinate destination,
+                                  std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter) {
+    if (worldModel.Get() == nullptr || !Controller::GameController::Verify()) return;
+    Controller::GameController* game = Controller::GameController::Instance();
+    game->World().BeginMarch(destination, std::move(parameter),
+                             [game, targetName](std::shared_ptr<Skarvo::Model::World::March> march) {
+                                 if (!march) return;
+                                 if (auto& show = game->Presenter().ShowToast)
+                                     show(Skarvo::Model::ToastTrait::DungeonMarch, targetName, "", 0);
+                             });
+}
+
 void WorldScene::InstallPopupOpeners() {
     OpenMarchBuff = [this](Skarvo::Model::ModifierTrait trait, int64_t marchID) {
         Skarvo::Model::User* user = CurrentUser();
@@ -125,6 +141,22 @@ void WorldScene::InstallPopupOpeners() {
             popup->Setup(allianceID, location, std::move(confirm));
         else
             popup->Setup(location, std::move(confirm));
+    };
+    OpenDungeonHeroPicker = [this](TileModel* dungeon) {
+        auto family = dungeon != nullptr && dungeon->Tile() ? dungeon->Tile()->Family() : nullptr;
+        if (!family) return;
+        DungeonHeroPickRequest request;
+        request.TargetName = dungeon->Name();
+        request.Location = dungeon->Location();
+        request.DungeonID = family->DungeonID();
+        Motor::Ref<WorldScene> self(this);
+        request.Confirm = [self](const std::string& name, Coordinate destination,
+                                 std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter) {
+            if (WorldScene* scene = self.Get())
+                scene->OnExploreDungeon(name, destination, std::move(parameter));
+        };
+        if (!DungeonHeroPicking::Open(std::move(request)))
+            LogAssist::Info("World: the dungeon hero picker is not part of this client");
     };
     OpenReinforcements = [this](::Model* target) {
         auto* tile = dynamic_cast<TileModel*>(target);
