@@ -364,6 +364,7 @@ void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
                               : Skarvo::Model::AllianceDiplomacyTrait::Neutral;
     territory.Refresh(TimeHelper::Now(),
                       AllianceTerritory::GetPrefabPath(territory.AllianceID(), own, relation));
+    DrawTerritoryLines(territory);
 }
 
 void WorldScene::OnBoundWorldTileData(void* sender) {

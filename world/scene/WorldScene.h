@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/scenes/handlers/IContentControlHandler.h"
 #include "app/scenes/handlers/IMarchHandler.h"
@@ -23,6 +25,7 @@
 #include "core/Subscription.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTrait.h"
+#include "engine/Color.h"
 #include "engine/Coroutine.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -32,6 +35,10 @@
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
 #include "world/scene/WorldSceneContext.h"
+
+namespace Motor {
+class LineRenderer;
+}
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
@@ -321,6 +328,12 @@ public:
     const std::map<int32_t, std::unique_ptr<AllianceTerritory>>& AllianceTerritories() const {
         return territories;
     }
+    // The drawn outline of each area of an alliance's territory (WorldSceneHandlers.cpp): one closed line a
+    // area, in the colour of the alliance's relation to the player; lines of areas gone are hidden.
+    static constexpr float TerritoryLineWidth = 0.3f;
+    void DrawTerritoryLines(AllianceTerritory& territory);
+    const std::vector<Motor::Ref<Motor::LineRenderer>>& TerritoryLines(int32_t allianceID) const;
+    static Motor::Color TerritoryLineColor(const std::string& prefabPath);
 
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
@@ -366,6 +379,7 @@ private:
     Motor::Ref<UIReinforcementsPopup> reinforcementsPopup;
     Motor::Ref<UITimerGauges> timerGauges;
     std::map<int32_t, std::unique_ptr<AllianceTerritory>> territories;
+    std::map<int32_t, std::vector<Motor::Ref<Motor::LineRenderer>>> territoryLines;
     // The alliance each capital or flag object was last added under.
     std::map<const void*, int32_t> territoryOf;
     std::unique_ptr<HudSceneFx> sceneFx;

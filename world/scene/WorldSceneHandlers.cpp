@@ -2,9 +2,14 @@
 // alliance buildings under construction.
 #include "world/scene/WorldScene.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudSceneFx.h"
 #include "hud/HudScreens.h"
@@ -101,6 +106,60 @@ void WorldScene::OnClickCityBuffInformation(::Model*) {
 
 void WorldScene::OnClickDefenseAlly(::Model*) {
     OpenPopupMenu(EmbassyPopupmenu);
+}
+
+// ---- territory lines ----
+
+Motor::Color WorldScene::TerritoryLineColor(const std::string& prefabPath) {
+    const std::string_view suffix =
+        std::string_view(prefabPath)
+            .substr(std::min(prefabPath.size(), std::string_view(AllianceTerritory::PrefabBasePath).size()));
+    if (suffix == "Hostility") return Motor::Color(0.9f, 0.2f, 0.15f, 1.0f);
+    if (suffix == "Neutral") return Motor::Color(0.85f, 0.85f, 0.85f, 1.0f);
+    if (suffix == "Friendly") return Motor::Color(0.95f, 0.8f, 0.2f, 1.0f);
+    if (suffix == "Alliance") return Motor::Color(0.3f, 0.6f, 1.0f, 1.0f);
+    return Motor::Color(0.3f, 0.9f, 0.35f, 1.0f);
+}
+
+const std::vector<Motor::Ref<Motor::LineRenderer>>& WorldScene::TerritoryLines(int32_t allianceID) const {
+    static const std::vector<Motor::Ref<Motor::LineRenderer>> none;
+    auto found = territoryLines.find(allianceID);
+    return found != territoryLines.end() ? found->second : none;
+}
+
+void WorldScene::DrawTerritoryLines(AllianceTerritory& territory) {
+    WorldModel* model = worldModel.Get();
+    if (model == nullptr) return;
+    auto& lines = territoryLines[territory.AllianceID()];
+    auto& areas = territory.Areas();
+    while (lines.size() < areas.size()) {
+        Motor::GameObject* object = Motor::GameObject::Create("[TerritoryLine]");
+        object->transform()->SetParent(model->transform(), false);
+        auto* line = object->AddComponent<Motor::LineRenderer>();
+        line->textureMode = Motor::LineRenderer::TextureMode::Tile;
+        lines.emplace_back(line);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Motor::LineRenderer* line = lines[i].Get();
+        if (line == nullptr) continue;
+        const std::vector<OutlinePoint>* points = i < areas.size() ? &areas[i].Area.Vectors() : nullptr;
+        // An outline the walk gave up on (or an area gone) draws nothing.
+        if (points == nullptr || points->size() < 3) {
+            line->gameObject()->SetActive(false);
+            continue;
+        }
+        // Closed: the first corner again at the end.
+        const int32_t count = static_cast<int32_t>(points->size());
+        line->SetPositionCount(count + 1);
+        for (int32_t j = 0; j <= count; ++j) {
+            const OutlinePoint& p = (*points)[static_cast<std::size_t>(j % count)];
+            line->SetPosition(j, Motor::Vector3(p.X, p.Y, p.Z));
+        }
+        const TerritoryLineStyle& style = areas[i].Style;
+        line->startWidth = line->endWidth = TerritoryLineWidth * style.WidthMultiplier;
+        line->startColor = line->endColor = TerritoryLineColor(style.PrefabPath);
+        line->gameObject()->SetActive(true);
+    }
 }
 
 // ---- marches ----
