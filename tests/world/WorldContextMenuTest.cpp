@@ -22,9 +22,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/PlayerInfo.h"
 #include "model/user/User.h"
@@ -955,6 +958,50 @@ TEST_F(WorldContextMenuTest, ALordsLevelUpPlaysOnTheMapAndAnAlertRowMovesTheView
     const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldPosition(attacker.X, attacker.Y);
     EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
     EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
+}
+
+TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBubbleOfTheirCaptives) {
+    JoinAlliance(70);
+    const Coordinate leader(castle.X + 4, castle.Y + 1), jailer(castle.X - 4, castle.Y + 1),
+        freed(castle.X, castle.Y + 5);
+    auto jailing = Castle(jailer, 4343);
+    jailing->Settler()->lastCaptiveReleaseTime = Clock().AddHours(2);
+    auto released = Castle(freed, 4444);
+    released->Settler()->lastCaptiveReleaseTime = Clock(); // released now: no bubble
+    auto rally = std::make_shared<Model::World::WarRally>();
+    rally->SetHostMarchID(Model::World::March::GetMarchID(4242, 9));
+    rally->SetOrigin(leader);
+    rally->SetDepartureTime(Clock().AddMinutes(5));
+    alliance->World().DeclareRally(rally);
+    Send({Castle(leader, 4242, 5, 70), jailing, released});
+    world->needUpdate = true;
+    Frame();
+    auto* bubbles = dynamic_cast<Client::BubbleIndicator*>(world->BubbleIndicator());
+    ASSERT_NE(bubbles, nullptr);
+    auto shown = [&](Coordinate at, Client::BubbleTypes type) {
+        Client::UIBubble* bubble = bubbles->Find({world->GetWorldModel()->GetShowingTile(at), type});
+        return bubble != nullptr && !bubble->IsHide();
+    };
+    const struct {
+        Coordinate at;
+        bool rally;
+        bool jail;
+    } cases[] = {{leader, true, false}, {jailer, false, true}, {freed, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(c.at, Client::BubbleTypes::HoldingFirst), c.rally) << c.at.ToString();
+        EXPECT_EQ(shown(c.at, Client::BubbleTypes::Functional), c.jail) << c.at.ToString();
+    }
+    // Without an alliance the next pass takes the bubble; back in it, the rally's end takes it at once.
+    Hub().SetCurrentAlliance(nullptr);
+    world->needUpdate = true;
+    Frame();
+    EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+    Hub().SetCurrentAlliance(alliance);
+    world->needUpdate = true;
+    Frame();
+    ASSERT_TRUE(shown(leader, Client::BubbleTypes::HoldingFirst));
+    world->RemoveRallyIcon(rally);
+    EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
 }
 
 } // namespace

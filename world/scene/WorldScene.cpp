@@ -7,6 +7,7 @@
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
@@ -88,6 +89,10 @@ void WorldScene::Awake() {
     Subscribe(worldModel->EnteredPool,
               [this](void* sender, EventArgs<>&) { OnEnteredPoolWorldTileModel(sender); });
     sceneFx = std::make_unique<HudSceneFx>(*this);
+    if (Controller::GameController* game = Game())
+        Subscribe(
+            game->Alliance().RemoveWarRallyHandler,
+            [this](const std::shared_ptr<Skarvo::Model::World::WarRally>& rally) { RemoveRallyIcon(rally); });
     DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
@@ -249,6 +254,7 @@ void WorldScene::UpdateWorldModel() {
         }
     }
     (void)game;
+    model->ForeachModels([this](TileModel& shown) { UpdateTileModel(&shown); });
     // A placement checks its spot again against what the map shows now.
     if (PutDownModel* preview = buildingEditor->Building()) {
         preview->CheckBuildable();

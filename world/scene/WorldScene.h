@@ -20,6 +20,7 @@
 
 #include "app/scenes/handlers/IContentControlHandler.h"
 #include "app/scenes/handlers/IMarchHandler.h"
+#include "app/scenes/handlers/ITileModelHandler.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "core/DateTime.h"
 #include "core/Subscription.h"
@@ -40,7 +41,12 @@ namespace Motor {
 class LineRenderer;
 }
 
+namespace Tarnwick::Skarvo::Model {
+class UserAppearance;
+}
+
 namespace Tarnwick::Skarvo::Model::World {
+class WarRally;
 class March;
 class MarchParameter;
 class MarchAppearance;
@@ -71,6 +77,7 @@ class WorldScene : public HudScene,
                    public WorldSceneContext,
                    public Controller::IContentControlHandler,
                    public Controller::IMarchHandler,
+                   public Controller::ITileModelHandler,
                    public Controller::IAllianceTerritoryHandler {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
@@ -259,6 +266,15 @@ public:
     UITimerGauges* TimerGauges();
     // A building's view was refreshed: a running construction shows its gauge, any other hides it.
     void RefreshBuildingGauge(AllianceBuildingModel& building);
+    // The pass over one shown object in each full refresh: a castle's rally bubble (its owner leads a rally
+    // of the player's alliance) and jail bubble (its owner holds captives), a building's gauge.
+    void UpdateTileModel(TileModel* model);
+    void AttachRallyIcon(TileModel* model, int64_t rallyMarchID);
+    void AttachStrangerJailIcon(TileModel* model, const Skarvo::Model::UserAppearance& owner);
+    // The host's castle loses its rally bubble when the rally ends.
+    void RemoveRallyIcon(const std::shared_ptr<Skarvo::Model::World::WarRally>& rally);
+    void RefreshTileModel(const std::shared_ptr<const Skarvo::Model::World::Tile>& tile) override;
+    void RefreshUserCastleModelCollider() override;
     // The castle preview of a teleport, while one is placed.
     PutDownModel* TeleportPreview() const { return teleportPreview.Get(); }
 

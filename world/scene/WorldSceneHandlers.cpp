@@ -5,25 +5,38 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/assets/AssetAssist.h"
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudSceneFx.h"
 #include "hud/HudScreens.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceWorldComponent.h"
+#include "model/common/UserAppearance.h"
+#include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
+#include "model/world/WarRally.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/UserCastleModel.h"
 #include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -106,6 +119,101 @@ void WorldScene::OnClickCityBuffInformation(::Model*) {
 
 void WorldScene::OnClickDefenseAlly(::Model*) {
     OpenPopupMenu(EmbassyPopupmenu);
+}
+
+// ---- the per-object pass ----
+
+void WorldScene::UpdateTileModel(TileModel* model) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (model == nullptr || !model->Tile() || user == nullptr) return;
+    const auto& tile = model->Tile();
+    auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    if (tile->BattleInfo()) {
+        // The battle's mark takes the castle; its bubbles wait for a pass without a battle.
+    } else if (tile->Settled()) {
+        auto owner = tile->Settler();
+        int64_t rally = 0;
+        if (Skarvo::Model::Alliance* alliance = CurrentAlliance(); alliance != nullptr && owner)
+            for (const auto& [id, each] : alliance->World().CurrentRallies())
+                if (each && each->HostUserID() == owner->UserID()) {
+                    rally = id;
+                    break;
+                }
+        if (rally != 0)
+            AttachRallyIcon(model, rally);
+        else if (bubbles != nullptr)
+            bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::HoldingFirst});
+        if (owner && owner->LastCaptiveReleaseTime() > user->Now())
+            AttachStrangerJailIcon(model, *owner);
+        else if (bubbles != nullptr)
+            bubbles->DetachImmediately(BubbleKey{model, BubbleTypes::Functional});
+    }
+    if (auto* building = dynamic_cast<AllianceBuildingModel*>(model)) RefreshBuildingGauge(*building);
+}
+
+void WorldScene::AttachRallyIcon(TileModel* model, int64_t rallyMarchID) {
+    auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    Skarvo::Model::Alliance* alliance = CurrentAlliance();
+    if (bubbles == nullptr || alliance == nullptr) return;
+    const int32_t allianceID = alliance->ID();
+    UIBubble* bubble = bubbles->Attach(
+        AssetAssist::LoadIcon("Icon_128_Rally"), model, BubbleTypes::HoldingFirst,
+        [rallyMarchID, allianceID] {
+            // The rally of the alliance the bubble was attached for.
+            Skarvo::Model::Alliance* current =
+                Controller::GameController::Verify()
+                    ? Controller::GameController::Instance()->CurrentAlliance().get()
+                    : nullptr;
+            if (current == nullptr || current->ID() != allianceID) return;
+            ScreenOpeners::Current().Open(AllianceBattleMemberListScreen, std::to_string(rallyMarchID));
+        });
+    if (bubble == nullptr) return;
+    auto rallies = alliance->World().CurrentRallies();
+    if (const auto* rally = rallies.TryGet(rallyMarchID); rally != nullptr && *rally) {
+        bubble->SetDetachTime((*rally)->DepartureTime());
+        bubble->ShowTimer();
+    }
+}
+
+void WorldScene::AttachStrangerJailIcon(TileModel* model, const Skarvo::Model::UserAppearance& owner) {
+    auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    Skarvo::Model::User* user = CurrentUser();
+    if (bubbles == nullptr || user == nullptr) return;
+    bool holdsOwnHero = false;
+    for (const auto& [heroID, captor] : user->Hero().PillageUserIDs()) {
+        auto hero = user->Hero().Get(heroID);
+        if (captor == owner.UserID() && hero && hero->Status() == Skarvo::Model::HeroStatus::Captured)
+            holdsOwnHero = true;
+    }
+    const int32_t ownerID = owner.UserID();
+    bubbles->Attach(AssetAssist::LoadIcon(holdsOwnHero ? "Icon_128_Jail2" : "Icon_128_Jail"), model,
+                    BubbleTypes::Functional, [ownerID] {
+                        ScreenOpeners::Current().Open(StrangerJailScreen, std::to_string(ownerID));
+                    });
+}
+
+void WorldScene::RemoveRallyIcon(const std::shared_ptr<Skarvo::Model::World::WarRally>& rally) {
+    WorldModel* model = worldModel.Get();
+    auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
+    if (!rally || model == nullptr || bubbles == nullptr) return;
+    model->ForeachModels([&](TileModel& shown) {
+        if (shown.Location() == rally->Origin())
+            bubbles->DetachImmediately(BubbleKey{&shown, BubbleTypes::HoldingFirst});
+    });
+}
+
+void WorldScene::RefreshTileModel(const std::shared_ptr<const Skarvo::Model::World::Tile>& tile) {
+    WorldModel* model = worldModel.Get();
+    if (!tile || model == nullptr) return;
+    bool created = false;
+    model->UpdateTileModel(tile->Coordinate().X, tile->Coordinate().Y, created);
+}
+
+void WorldScene::RefreshUserCastleModelCollider() {
+    if (WorldModel* model = worldModel.Get())
+        model->ForeachModels([](TileModel& shown) {
+            if (auto* castle = dynamic_cast<UserCastleModel*>(&shown)) castle->RefreshBoxCollider();
+        });
 }
 
 // ---- territory lines ----
