@@ -56,6 +56,7 @@
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
+#include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/scene/WorldScene.h"
 
@@ -1002,6 +1003,19 @@ TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBu
     ASSERT_TRUE(shown(leader, Client::BubbleTypes::HoldingFirst));
     world->RemoveRallyIcon(rally);
     EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+}
+
+TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->HasMarchQueueList());
+    auto march = ReportedMarch(User().ID(), 4, 100, Clock().AddMinutes(10));
+    march->SetDestination(Coordinate(castle.X + 3, castle.Y));
+    Requests().Notice(Notices::World::UpdateMarch, march);
+    Frame();
+    const auto& rows = hud->MarchQueueList()->Factors();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->MarchID, march->ID());
 }
 
 } // namespace
