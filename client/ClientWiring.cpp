@@ -526,6 +526,7 @@ void ClientWiring::Uninstall() {
     WorldScene::ChangeToCity() = nullptr;
     CityScene::LordModelPreference() = nullptr;
     MarchHeroPicking::Register(nullptr);
+    DungeonHeroPicking::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
     SceneServices::Current() = SceneServices{};

@@ -6,7 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "model/world/Coordinate.h"
+
+namespace Tarnwick::Skarvo::Model::World {
+class MarchParameter;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -27,6 +35,37 @@ public:
     static bool HasPicker() { return static_cast<bool>(Installed()); }
     // False (nothing opened) without a picker.
     static bool Open(MarchHeroPickRequest request) {
+        if (!Installed()) return false;
+        Installed()(std::move(request));
+        return true;
+    }
+
+private:
+    static Picker& Installed() {
+        static Picker picker;
+        return picker;
+    }
+};
+
+// The dungeon's hero picker as the world map sees it: the hero screens register it, a dungeon's menu opens
+// it for the dungeon and takes the exploring march's order back.
+struct DungeonHeroPickRequest {
+    std::string TargetName;
+    Model::World::Coordinate Location;
+    std::int32_t DungeonID = 0;
+    // Called with the order of the march that explores the dungeon (its target, destination and parameter).
+    std::function<void(const std::string& targetName, Model::World::Coordinate destination,
+                       std::shared_ptr<Model::World::MarchParameter> parameter)>
+        Confirm;
+};
+
+class DungeonHeroPicking {
+public:
+    using Picker = std::function<void(DungeonHeroPickRequest)>;
+    static void Register(Picker picker) { Installed() = std::move(picker); }
+    static bool HasPicker() { return static_cast<bool>(Installed()); }
+    // False (nothing opened) without a picker.
+    static bool Open(DungeonHeroPickRequest request) {
         if (!Installed()) return false;
         Installed()(std::move(request));
         return true;

@@ -16,6 +16,12 @@ namespace Tarnwick::Skarvo::Client {
 // is the selected skin family's id).
 inline constexpr std::string_view CastleSkinBuyScreen = "CastleSkinBuy";
 inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
+// The alliance's territory screen and its battle briefing, opened from the world map.
+inline constexpr std::string_view AllianceTerritoryScreen = "AllianceTerritory";
+inline constexpr std::string_view AllianceBriefingScreen = "AllianceBriefing";
+// The members of a rally (the argument: the rally's march id) and another player's jail (the user id).
+inline constexpr std::string_view AllianceBattleMemberListScreen = "AllianceBattleMemberList";
+inline constexpr std::string_view StrangerJailScreen = "StrangerJail";
 
 class ScreenOpeners {
 public:

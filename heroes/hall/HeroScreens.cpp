@@ -69,6 +69,26 @@ void OpenMarchHeroPicker(MarchHeroPickRequest request) {
     picker->OpenPopupMenu();
 }
 
+// The dungeon's hero picker: one picker, made on first use and reused while it lives.
+void OpenDungeonHeroPicker(DungeonHeroPickRequest request) {
+    static Motor::Ref<UIDungeonHeroListPopup> made;
+    UIDungeonHeroListPopup* picker = made.Get();
+    if (picker == nullptr) {
+        if (!UIManager::Verify()) return;
+        picker = UIManager::Instance()->LoadUI<UIDungeonHeroListPopup>(UIDungeonHeroListPopup::AssetPath);
+        if (picker == nullptr) return;
+        made = picker;
+    }
+    DungeonTile tile;
+    tile.Name = request.TargetName;
+    tile.Location = request.Location;
+    tile.DungeonID = request.DungeonID;
+    auto confirm = std::move(request.Confirm);
+    picker->Open(tile, [confirm](UIDungeonHeroListPopup*, const DungeonMarchOrder& order) {
+        if (confirm) confirm(order.TargetName, order.Destination, order.Parameter);
+    });
+}
+
 } // namespace
 
 void RegisterHeroScreens() {
@@ -95,6 +115,7 @@ void RegisterHeroScreens() {
     if (!factories.Has("UIHeroLockedSkillPopup"))
         factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
     MarchHeroPicking::Register(&OpenMarchHeroPicker);
+    DungeonHeroPicking::Register(&OpenDungeonHeroPicker);
     Install();
 }
 

@@ -24,6 +24,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/UITooltipMenu.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -366,6 +367,33 @@ TEST_F(MarchComposerTest, AnEmptySlotOpensTheRegisteredPickerAndTakesItsHero) {
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(), before);
     EXPECT_LE(composer->TroopsAttendant().TotalTroopCount(),
               composer->TroopsAttendant().TotalTroopCapacity());
+}
+
+TEST_F(MarchComposerTest, AFilledSlotOffersReleaseAndChangeInItsMenu) {
+    AddSampleTemplate(Client::UITooltipMenu::AssetPath);
+    User().Army().AddTroops(InfantryT1, 300);
+    AddHero(Aldric, 1, 1);
+    auto other = AddHero(Cedric, 1, 2);
+    SetStatus(ModifierTrait::CapacityMarchHeroValue, 2);
+    OpenMarch();
+    composer->HerosAttendant().RemoveAllHero();
+    Client::MarchHeroPicking::Register(
+        [&](Client::MarchHeroPickRequest request) { request.Confirm(Cedric); });
+    composer->HerosAttendant().SetHero(0, User().Hero().Get(Aldric));
+    auto* slot = composer->HerosAttendant().TroopHeroItems[0].Get();
+    ASSERT_NE(slot, nullptr);
+    slot->Tap();
+    Client::UITooltipMenu* menu = composer->HeroMenu();
+    ASSERT_NE(menu, nullptr) << "a filled slot asks first";
+    EXPECT_EQ(slot->Hero(), User().Hero().Get(Aldric));
+    menu->OnClickRightBtn(); // change
+    EXPECT_EQ(slot->Hero(), other);
+    Frame();
+    EXPECT_EQ(composer->HeroMenu(), nullptr) << "the menu goes with its choice";
+    slot->Tap();
+    ASSERT_NE(composer->HeroMenu(), nullptr);
+    composer->HeroMenu()->OnClickLeftBtn(); // release
+    EXPECT_EQ(slot->Hero(), nullptr);
 }
 
 } // namespace

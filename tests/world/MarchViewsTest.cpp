@@ -247,6 +247,12 @@ TEST_F(MarchFiguresTest, RowsFollowTheTroopCountsAndKindsContinueTheDepth) {
     EXPECT_EQ(figures->Collider()->size, kept);
     figures->SetFlagModels(Record(MarchTrait::CarryFlag, MarchStatus::Marching));
     EXPECT_EQ(figures->Collider()->size, Vector3());
+    // The flag's golem carries its own walk.
+    ASSERT_EQ(figures->Markers().size(), 1u);
+    auto* golem = figures->Markers()[0]->gameObject()->GetComponent<Client::GolemWorldModel>();
+    ASSERT_NE(golem, nullptr);
+    golem->gameObject()->SetActive(true);
+    EXPECT_NE(golem->Animator(), nullptr);
 }
 
 TEST_F(MarchFiguresTest, FiguresAppearOneAFrameOnceHalfAUnitAway) {

@@ -11,16 +11,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
 #include "core/IRandom.h"
+#include "data/AllianceBuilding.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "hud/UIBaseHUD.h"
 #include "model/common/UserAppearance.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/UserCityTileDetail.h"
 #include "tests/support/SampleContent.h"
@@ -91,6 +95,32 @@ inline std::shared_ptr<Model::World::Tile> Spawned(Model::World::Coordinate at, 
                                                    DateTime now) {
     LowestRandom random;
     return Model::World::Tile::CreateSpawned(familyID, at, now, random);
+}
+
+// Hands a territory detail to a tile's fields.
+struct TerritoryField {
+    std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail> detail;
+    template <class F> void operator()(const char* name, F& field) {
+        if constexpr (std::is_same_v<F,
+                                     std::shared_ptr<Model::World::TileDetails::TerritoryMarkerTileDetail>>)
+            if (std::string_view(name) == "territory") field = detail;
+    }
+};
+
+// A built alliance building (capital or flag) of an alliance on its territory, as the server sends it.
+inline std::shared_ptr<Model::World::Tile> Marker(Model::World::Coordinate at, int32_t buildingID,
+                                                  int32_t allianceID) {
+    auto tile = std::make_shared<Model::World::Tile>(at, Model::TileTrait::TerritoryMarker);
+    auto detail = std::make_shared<Model::World::TileDetails::TerritoryMarkerTileDetail>();
+    detail->SetBuildingID(buildingID);
+    detail->SetAllianceID(allianceID);
+    detail->SetDurability(100000);
+    detail->SetOnTerritory(true);
+    auto row = Model::AllianceBuilding::Get(buildingID);
+    detail->SetTileSize(row ? row->TileSize() : 1);
+    TerritoryField field{detail};
+    Model::World::Tile::Fields(*tile, field);
+    return tile;
 }
 
 // The world made current and run frame by frame until it is ready (at most a hundred frames).

@@ -11,6 +11,7 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/RequestCounter.h"
 #include "data/AllianceBuilding.h"
 #include "data/ContextList.h"
 #include "data/ModifierTrait.h"
@@ -18,10 +19,15 @@
 #include "data/TileFamily.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/ScreenOpeners.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/PlayerInfo.h"
 #include "model/user/User.h"
@@ -35,6 +41,7 @@
 #include "model/world/AreaHistory.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
@@ -44,7 +51,12 @@
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
+#include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/scene/WorldScene.h"
 
@@ -183,6 +195,44 @@ protected:
         return march;
     }
 
+    Motor::Vector2 ScreenOf(Motor::Vector3 point) {
+        const Motor::Vector3 screen = world->Camera->CachedCamera()->WorldToScreenPoint(point);
+        return Motor::Vector2(screen.x, screen.y);
+    }
+    // A finger pressed over one world point, moved in steps to another and lifted.
+    void DragWorld(Motor::Vector3 from, Motor::Vector3 to) {
+        drag.TouchBegin(0, ScreenOf(from));
+        Frame();
+        for (int step = 1; step <= 8; ++step) {
+            drag.TouchMove(0, ScreenOf(from + (to - from) * (static_cast<float>(step) / 8.0f)));
+            Frame();
+        }
+        drag.TouchEnd(0);
+        Frame();
+        Frame();
+    }
+    // The server's answer for the castle's area with exactly these tiles.
+    void SendOnly(std::vector<std::shared_ptr<Model::World::Tile>> tiles) {
+        auto whole = std::make_shared<AreaHistory::TileList>();
+        for (auto& tile : tiles)
+            whole->Add(tile);
+        const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+        Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, ++version, whole));
+        Frame();
+    }
+    int32_t CameraBlocks() { return world->Camera->InputBlockRequest->Count(); }
+    int32_t UIBlocks() { return Client::UIManager::Instance()->UIBlockRequest().Count(); }
+    Client::UIMarchQueue* QueueRow(int64_t marchID, Client::MarchButtonType button) {
+        auto* row = Motor::GameObject::Create("[Row]")->AddComponent<Client::UIMarchQueue>();
+        auto factor = std::make_shared<Client::UIMarchQueueFactor>(marchID, nullptr);
+        auto entry = std::make_shared<Client::MarchQueue>();
+        entry->ButtonType = button;
+        factor->data = entry;
+        row->SetFactor(factor);
+        return row;
+    }
+
+    Motor::InputScript drag;
     ScopedTables tables;
     WorldScene* world = nullptr;
     std::shared_ptr<Model::Alliance> alliance;
@@ -616,6 +666,356 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
     world->OnClickMarch(group, others);
     world->OnClickMarchAcc(group);
     EXPECT_EQ(buffs.size(), 3u);
+}
+
+TEST_F(WorldContextMenuTest, ADragThatStartsOnThePreviewMovesItAndOneBesideItPansTheMap) {
+    Send({});
+    TapTile(castle, 2);
+    PressButton(2); // "TeleportCity"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    EXPECT_EQ(frame->Location, castle);
+    EXPECT_FLOAT_EQ(frame->Scale().x, 2.0f);
+    EXPECT_EQ(frame->Color().r, 1.0f) << "the castle's own place is no move: red";
+    EXPECT_EQ(frame->Color().g, 0.0f);
+
+    const Motor::Vector3 camera = world->Camera->CameraPosition();
+    Motor::Vector3 from = Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
+    from.y = 1.0f;
+    const Coordinate to(castle.X + 5, castle.Y + 2);
+    DragWorld(from, Client::TileModel::ConvertTileIndexToWorldCenterPosition(to.X, to.Y, 2));
+    ASSERT_EQ(world->TeleportPreview(), preview);
+    EXPECT_EQ(preview->Location, to);
+    EXPECT_FALSE(world->DraggingPreview()) << "the lifted finger ends the drag";
+    EXPECT_NEAR(world->Camera->CameraPosition().x, camera.x, 0.01f) << "the map stayed";
+    EXPECT_NEAR(world->Camera->CameraPosition().z, camera.z, 0.01f);
+    EXPECT_EQ(frame->Location, to);
+    EXPECT_EQ(frame->Color().g, 1.0f) << "a free spot: green";
+    EXPECT_EQ(frame->Color().r, 0.0f);
+    ASSERT_NE(Open(), nullptr) << "the placement menu stays";
+    EXPECT_EQ(world->OpenedContextID(), 1320109);
+
+    // Beside the preview the same drag pans the map and leaves the preview.
+    const Coordinate beside(castle.X - 3, castle.Y + 3);
+    DragWorld(Client::TileModel::ConvertTileIndexToWorldCenterPosition(beside.X, beside.Y, 1),
+              Client::TileModel::ConvertTileIndexToWorldCenterPosition(beside.X - 4, beside.Y, 1));
+    EXPECT_EQ(preview->Location, to);
+    EXPECT_GT(std::abs(world->Camera->CameraPosition().x - camera.x), 0.5f);
+
+    // Cancelling hides the frame with the preview.
+    PressButton(1);
+    EXPECT_EQ(world->TeleportPreview(), nullptr);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+}
+
+TEST_F(WorldContextMenuTest, TheMoveIntoTheTerritoryNeedsTheOwnOrAUnionsTerritory) {
+    JoinAlliance(70);
+    Relate(80, Model::AllianceDiplomacyTrait::Union);
+    Relate(90, Model::AllianceDiplomacyTrait::Friendly);
+    // Within the ring the map shows at once around the castle.
+    const Coordinate own(castle.X + 4, castle.Y + 12), allied(castle.X + 14, castle.Y + 4),
+        friendly(castle.X + 8, castle.Y + 4);
+    auto flag = [&](Coordinate at, int32_t allianceID) {
+        return SampleWorld::Marker(at, Model::AllianceBuilding::FlagFamilyID() + 1, allianceID);
+    };
+    Send({flag(own, 70), flag(allied, 80), flag(friendly, 90)});
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    ASSERT_NE(world->GetAllianceTerritory(80), nullptr);
+    TapTile(castle, 2);
+    PressButton(3); // "TerritoryTeleport"
+    Client::PutDownModel* preview = world->TeleportPreview();
+    ASSERT_NE(preview, nullptr);
+    const struct {
+        Coordinate at;
+        bool movable;
+    } cases[] = {
+        {Coordinate(own.X + 1, own.Y - 1), true},        // inside the own flag's square
+        {Coordinate(allied.X - 2, allied.Y), true},      // inside a union's
+        {Coordinate(friendly.X + 1, friendly.Y), false}, // a friend's is not enough
+        {Coordinate(own.X + 2, own.Y), false},           // half outside the own square
+        {Coordinate(castle.X + 1, castle.Y + 5), false}, // no territory
+        {own, false},                                    // on the flag itself
+    };
+    for (const auto& c : cases) {
+        preview->Location = c.at;
+        EXPECT_EQ(world->IsMovableCityInAllianceTerritory(preview), c.movable) << c.at.ToString();
+    }
+    // The free move: anywhere free but the castle's own place.
+    preview->Location = castle;
+    EXPECT_FALSE(world->IsMovableCity(preview));
+    preview->Location = Coordinate(castle.X + 1, castle.Y);
+    EXPECT_TRUE(world->IsMovableCity(preview)) << "the castle does not block its own move";
+    preview->Location = own;
+    EXPECT_FALSE(world->IsMovableCity(preview));
+
+    // An alliance building: the capital anywhere free, a flag only touching the own territory and inside
+    // no other alliance's.
+    const int32_t capitalID = 5600101, flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
+    const struct {
+        int32_t building;
+        int32_t size;
+        Coordinate at;
+        bool buildable;
+    } buildings[] = {
+        {capitalID, 4, Coordinate(318, 436), true}, // far from every territory
+        {flagID, 1, Coordinate(318, 436), false},   // touches no own territory
+        {flagID, 1, Coordinate(305, 434), true},    // beside the own flag
+        {flagID, 1, Coordinate(306, 428), false},   // also inside the friend's territory
+        {flagID, 1, own, false},                    // on the own flag
+    };
+    for (const auto& c : buildings) {
+        preview->TargetModelID = c.building;
+        preview->Size = c.size;
+        preview->Location = c.at;
+        EXPECT_EQ(world->IsBuildableAllianceArea(preview), c.buildable)
+            << c.building << " " << c.at.ToString();
+    }
+    preview->TargetModelID = 0;
+    preview->Size = 2;
+}
+
+TEST_F(WorldContextMenuTest, AMovedCastleBlocksInputUntilItLandsAndAnAbsentOneOnlyForABoundedWait) {
+    Send({});
+    const Coordinate to(castle.X + 6, castle.Y + 6);
+    Requests().Notice(Notices::World::MoveCity, to);
+    Frame();
+    EXPECT_TRUE(world->PlayingMovedUserCastle());
+    EXPECT_EQ(CameraBlocks(), 1);
+    EXPECT_EQ(UIBlocks(), 1);
+    for (int i = 0; i < 90; ++i)
+        Frame();
+    EXPECT_EQ(CameraBlocks(), 1) << "the castle is not shown yet";
+    EXPECT_TRUE(Toasts().empty());
+
+    // The area brings the castle to its new place: 0.2 s later it lands.
+    SendOnly({SampleWorld::City(to, User().ID(), 5, "Me")});
+    int frames = 0;
+    for (; frames < 300 && world->PlayingMovedUserCastle(); ++frames)
+        Frame();
+    EXPECT_LT(frames, 300);
+    EXPECT_FALSE(world->PlayingMovedUserCastle()) << "a finished effect keeps no cancel action";
+    EXPECT_EQ(CameraBlocks(), 0);
+    EXPECT_EQ(UIBlocks(), 0);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::TeleportComplete});
+    const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldPosition(to.X, to.Y);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+
+    // A second move cancels a first one still waiting: one block each, never two.
+    world->PlayMovedUserCastle(Coordinate(900, 900));
+    world->PlayMovedUserCastle(Coordinate(901, 901));
+    EXPECT_EQ(CameraBlocks(), 1);
+    EXPECT_EQ(UIBlocks(), 1);
+    // No castle ever shows there: the wait ends at its bound and gives the input back.
+    for (int i = 0; i < 2000 && world->PlayingMovedUserCastle(); ++i)
+        Frame();
+    EXPECT_FALSE(world->PlayingMovedUserCastle());
+    EXPECT_EQ(CameraBlocks(), 0);
+    EXPECT_EQ(UIBlocks(), 0);
+}
+
+TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFindsTheBattleFirst) {
+    const Coordinate farm(castle.X + 3, castle.Y);
+    auto site = SampleWorld::Spawned(farm, Farm, Clock());
+    site->UpdateUserData(User(), ReportedMarch(User().ID(), 1, 100, Clock()));
+    Send({site});
+    // A gathering march selects its site.
+    auto gathering = OwnMarch(1, farm, MarchStatus::Gathering);
+    world->OnClickMarchQueue(QueueRow(gathering->ID(), Client::MarchButtonType::Return));
+    EXPECT_EQ(world->OpenedContextID(), 1320201);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Open()->GetTileModel()->Location(), farm);
+    CloseMenu();
+
+    // A preparing march centres on its start, whatever the clock says.
+    auto preparing = OwnMarch(2, Coordinate(castle.X + 40, castle.Y), MarchStatus::Preparing);
+    preparing->SetTrait(MarchTrait::AttackUser);
+    preparing->SetOrigin(castle);
+    preparing->SetProgress(0.0);
+    preparing->SetUpdateTime(Clock().AddMinutes(-1));
+    world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+    const Motor::Vector3 start =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, start.x, 0.01f);
+    EXPECT_NEAR(world->Camera->CameraPosition().z, start.z, 0.01f);
+    // A march whose end is its last update stands at its end (no division by zero).
+    preparing->SetStatus(MarchStatus::Marching);
+    preparing->SetUpdateTime(Clock());
+    preparing->SetOriginalEndTime(Clock());
+    world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+    const Motor::Vector3 end =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, end.x, 0.01f);
+
+    // The check of a march in battle: the view goes there first, the briefing opens on the next press.
+    int briefings = 0;
+    Client::ScreenOpeners::Current().Register(Client::AllianceBriefingScreen,
+                                              [&](const std::string&) { ++briefings; });
+    auto battle = OwnMarch(3, Coordinate(castle.X - 30, castle.Y), MarchStatus::Battle);
+    battle->SetTrait(MarchTrait::AttackUser);
+    Client::UIMarchQueue* check = QueueRow(battle->ID(), Client::MarchButtonType::Check);
+    world->MoveCameraTo(castle);
+    world->OnClickMarchShortcut(check);
+    EXPECT_EQ(briefings, 0);
+    const Motor::Vector3 battleAt =
+        Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X - 30, castle.Y, 2);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, battleAt.x, 0.01f);
+    world->OnClickMarchShortcut(check);
+    EXPECT_EQ(briefings, 1);
+    // Out of battle the check opens the briefing at once; a recall does nothing; an unknown march logs.
+    world->OnClickMarchShortcut(QueueRow(gathering->ID(), Client::MarchButtonType::Check));
+    EXPECT_EQ(briefings, 2);
+    Requests().Clear();
+    world->OnClickMarchShortcut(QueueRow(gathering->ID(), Client::MarchButtonType::Recall));
+    world->OnClickMarchShortcut(
+        QueueRow(Model::World::March::GetMarchID(User().ID(), 99), Client::MarchButtonType::Return));
+    EXPECT_TRUE(Requests().Calls().empty());
+    Client::ScreenOpeners::Current().Unregister(Client::AllianceBriefingScreen);
+}
+
+TEST_F(WorldContextMenuTest, TheTerritoryButtonOpensTheAlliancesTerritoryScreen) {
+    int opened = 0;
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    world->OnClickAlliaceCapital(frame);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::ComingSoon}) << "while no screen is wired";
+    Client::ScreenOpeners::Current().Register(Client::AllianceTerritoryScreen,
+                                              [&](const std::string&) { ++opened; });
+    world->OnClickAlliaceCapital(frame);
+    EXPECT_EQ(opened, 1);
+    Client::ScreenOpeners::Current().Unregister(Client::AllianceTerritoryScreen);
+}
+
+TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
+    const Coordinate ally(castle.X + 4, castle.Y + 1), other(castle.X - 4, castle.Y + 1);
+    Send({Castle(ally, 4242, 4), Castle(other, 4343, 5)});
+    Client::TileModel* allyCastle = world->GetWorldModel()->GetShowingTile(ally);
+    ASSERT_NE(allyCastle, nullptr);
+    world->OnClickReinforce(allyCastle);
+    const auto asked = Requests().To(Routes::World::GetUserPlayerInfo);
+    ASSERT_EQ(asked.size(), 1u);
+    auto info = std::make_shared<Model::PlayerInfo>();
+    info->SetCastleLevel(4);
+    Requests().Reply(asked.back(), info);
+    Frame();
+    Client::UIReinforcementsPopup* reinforcements = world->ReinforcementsPopup();
+    ASSERT_NE(reinforcements, nullptr);
+    EXPECT_TRUE(reinforcements->gameObject()->activeSelf());
+    EXPECT_EQ(reinforcements->LocationText()->Text(), ally.ToString());
+    reinforcements->ClosePopupMenu();
+    Frame();
+
+    // A running march's troops.
+    auto march = OwnMarch(7, ally, MarchStatus::Marching);
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    world->OnClickMarch(group, std::make_shared<Model::World::MarchAppearance>(*march));
+    world->OnClickTroopInformation(group);
+    ASSERT_NE(world->TroopInfoPopup(), nullptr);
+    EXPECT_TRUE(world->TroopInfoPopup()->gameObject()->activeSelf());
+    world->TroopInfoPopup()->ClosePopupMenu();
+    CloseMenu();
+
+    // The scout confirmation of another castle.
+    world->OnClickScout(world->GetWorldModel()->GetShowingTile(other));
+    ASSERT_NE(world->ScoutPopup(), nullptr);
+    EXPECT_TRUE(world->ScoutPopup()->gameObject()->activeSelf());
+}
+
+TEST_F(WorldContextMenuTest, AFlagUnderConstructionCarriesAGaugeUntilItIsDestroyed) {
+    const Coordinate built(castle.X + 4, castle.Y + 6), building(castle.X + 8, castle.Y + 6);
+    const int32_t flagID = Model::AllianceBuilding::FlagFamilyID() + 1;
+    auto constructing = SampleWorld::Marker(building, flagID, 70);
+    constructing->Territory()->SetBuildStartTime(Clock().AddMinutes(-1));
+    constructing->Territory()->SetBuildCompleteTime(Clock().AddMinutes(9));
+    Send({SampleWorld::Marker(built, flagID, 70), constructing});
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Client::UITimerGauges* gauges = world->TimerGauges();
+    ASSERT_NE(gauges, nullptr);
+    ASSERT_EQ(gauges->Gauges().size(), 1u) << "only the flag under construction";
+    Client::UITimerGauge* gauge = gauges->Gauges()[0].Get();
+    EXPECT_TRUE(gauge->EqualsByModel(world->GetWorldModel()->GetShowingTile(building)));
+    EXPECT_EQ(gauge->EndTime, Clock().AddMinutes(9));
+    EXPECT_FALSE(gauge->Usable);
+    world->DestroyAlliaceBuilding(static_cast<int32_t>(building.ToInt()));
+    EXPECT_TRUE(gauge->Usable);
+}
+
+TEST_F(WorldContextMenuTest, ALordsLevelUpPlaysOnTheMapAndAnAlertRowMovesTheView) {
+    auto shows = [&] {
+        const auto* fx = world->SceneFx();
+        return fx->ProcessList().size() + (fx->ProcessingEffect() ? 1u : 0u);
+    };
+    const std::size_t before = shows();
+    world->OnHudSceneFxTrigger(Client::HudScene::HudSceneFxTrigger::LevelUpCastle);
+    EXPECT_EQ(shows(), before) << "a castle's level-up has no show on the map";
+    world->OnHudSceneFxTrigger(Client::HudScene::HudSceneFxTrigger::LevelUpLord);
+    EXPECT_EQ(shows(), before + 1);
+
+    const Coordinate attacker(castle.X + 30, castle.Y - 20);
+    world->OnNavigateFromMarchAlert(attacker);
+    const Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldPosition(attacker.X, attacker.Y);
+    EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+    EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
+}
+
+TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBubbleOfTheirCaptives) {
+    JoinAlliance(70);
+    const Coordinate leader(castle.X + 4, castle.Y + 1), jailer(castle.X - 4, castle.Y + 1),
+        freed(castle.X, castle.Y + 5);
+    auto jailing = Castle(jailer, 4343);
+    jailing->Settler()->lastCaptiveReleaseTime = Clock().AddHours(2);
+    auto released = Castle(freed, 4444);
+    released->Settler()->lastCaptiveReleaseTime = Clock(); // released now: no bubble
+    auto rally = std::make_shared<Model::World::WarRally>();
+    rally->SetHostMarchID(Model::World::March::GetMarchID(4242, 9));
+    rally->SetOrigin(leader);
+    rally->SetDepartureTime(Clock().AddMinutes(5));
+    alliance->World().DeclareRally(rally);
+    Send({Castle(leader, 4242, 5, 70), jailing, released});
+    world->needUpdate = true;
+    Frame();
+    auto* bubbles = dynamic_cast<Client::BubbleIndicator*>(world->BubbleIndicator());
+    ASSERT_NE(bubbles, nullptr);
+    auto shown = [&](Coordinate at, Client::BubbleTypes type) {
+        Client::UIBubble* bubble = bubbles->Find({world->GetWorldModel()->GetShowingTile(at), type});
+        return bubble != nullptr && !bubble->IsHide();
+    };
+    const struct {
+        Coordinate at;
+        bool rally;
+        bool jail;
+    } cases[] = {{leader, true, false}, {jailer, false, true}, {freed, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(c.at, Client::BubbleTypes::HoldingFirst), c.rally) << c.at.ToString();
+        EXPECT_EQ(shown(c.at, Client::BubbleTypes::Functional), c.jail) << c.at.ToString();
+    }
+    // Without an alliance the next pass takes the bubble; back in it, the rally's end takes it at once.
+    Hub().SetCurrentAlliance(nullptr);
+    world->needUpdate = true;
+    Frame();
+    EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+    Hub().SetCurrentAlliance(alliance);
+    world->needUpdate = true;
+    Frame();
+    ASSERT_TRUE(shown(leader, Client::BubbleTypes::HoldingFirst));
+    world->RemoveRallyIcon(rally);
+    EXPECT_FALSE(shown(leader, Client::BubbleTypes::HoldingFirst));
+}
+
+TEST_F(WorldContextMenuTest, AMarchTheServerReportsJoinsTheMarchListOnTheMap) {
+    Client::UIWorldHUD* hud = world->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->HasMarchQueueList());
+    auto march = ReportedMarch(User().ID(), 4, 100, Clock().AddMinutes(10));
+    march->SetDestination(Coordinate(castle.X + 3, castle.Y));
+    Requests().Notice(Notices::World::UpdateMarch, march);
+    Frame();
+    const auto& rows = hud->MarchQueueList()->Factors();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->MarchID, march->ID());
 }
 
 } // namespace

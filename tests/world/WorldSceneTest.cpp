@@ -9,6 +9,7 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "engine/graphics/LineRenderer.h"
 #include "model/user/User.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -368,6 +369,19 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
     // The player is in no alliance: every territory is drawn neutral.
     EXPECT_EQ(territory->Areas()[0].Style.PrefabPath, "World_prefab/AllianceTerritoryNeutral");
     EXPECT_EQ(territory->Areas()[1].Area.Vectors().size(), 4u);
+    // Each area is drawn as one closed line in the neutral colour.
+    const auto& lines = world->TerritoryLines(41);
+    ASSERT_EQ(lines.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Motor::LineRenderer* line = lines[i].Get();
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+        const auto& corners = territory->Areas()[i].Area.Vectors();
+        ASSERT_EQ(line->positionCount(), static_cast<int>(corners.size()) + 1);
+        EXPECT_EQ(line->GetPosition(0), line->GetPosition(line->positionCount() - 1));
+        EXPECT_EQ(line->GetPosition(1), Motor::Vector3(corners[1].X, corners[1].Y, corners[1].Z));
+        EXPECT_EQ(line->startColor, WorldScene::TerritoryLineColor("World_prefab/AllianceTerritoryNeutral"));
+    }
 }
 
 } // namespace

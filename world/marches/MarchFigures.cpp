@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "app/animation/AnimationAssist.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "data/MagicValue.h"
@@ -289,6 +290,18 @@ std::string MarchMarkersModel::DragonName() {
     return name.empty() ? "dragon" : name;
 }
 
+void GolemWorldModel::Awake() {
+    MonoObject::Awake();
+    animatorAssist = gameObject()->GetOrAddComponent<AnimationAssist>();
+}
+
+void GolemWorldModel::OnEnable() {
+    MonoObject::OnEnable();
+    if (AnimationAssist* assist = animatorAssist.Get();
+        assist != nullptr && gameObject()->activeInHierarchy())
+        assist->SetTrigger("Move");
+}
+
 void MarchMarkersModel::Awake() {
     collider = gameObject()->GetOrAddComponent<Motor::BoxCollider>();
 }
@@ -385,6 +398,7 @@ void MarchMarkersModel::SetFlagModels(const AppearancePtr& appearance) {
         MarchAppearance = appearance;
         Motor::Transform* holder = NewChild("golem_world", transform());
         MarchMarkerModel* golem = CreateModel("golem_world", holder, Vector3(), 1.0f);
+        if (golem != nullptr) golem->gameObject()->GetOrAddComponent<GolemWorldModel>();
         markers.emplace_back(golem);
         if (collider != nullptr) {
             collider->size = Vector3();

@@ -27,6 +27,7 @@ class MarchAppearance;
 
 namespace Tarnwick::Skarvo::Client {
 
+class AnimationAssist;
 class MarchingSpriteAnimation;
 
 // One troop figure: a quad of BoardSize standing on its base point, showing one frame of its sheet.
@@ -143,6 +144,20 @@ private:
     Motor::Vector3 targetPosition;
     float attackDirectionTime = 0.0f;
     std::string lastTrigger;
+};
+
+// The golem that carries the throne's flag: it walks whenever it is shown.
+class GolemWorldModel final : public MonoObject {
+public:
+    GolemWorldModel() = default;
+    GolemWorldModel(const GolemWorldModel& other) : MonoObject(other) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    AnimationAssist* Animator() const { return animatorAssist.Get(); }
+
+private:
+    Motor::Ref<AnimationAssist> animatorAssist;
 };
 
 class MarchMarkersModel final : public ::Model {

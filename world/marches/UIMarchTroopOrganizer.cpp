@@ -22,6 +22,7 @@
 #include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "hud/MarchHeroPicking.h"
 #include "model/alliance/Alliance.h"
@@ -47,6 +48,8 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UITooltipMenu.h"
 #include "world/model/TileModel.h"
 #include "world/objects/SiteModels.h"
 
@@ -598,9 +601,34 @@ void UIMarchTroopOrganizer::OpenHeroPicker(UITroopHeroItem*, std::vector<int32_t
 }
 
 void UIMarchTroopOrganizer::OpenHeroMenu(UITroopHeroItem* slot) {
-    // The slot menu's two choices: release ("$$해제") and change ("$$변경"). The menu's right choice is
-    // the picker; a tap on a filled slot with the menu template missing releases the hero.
-    heroes->OnClickHeroTrooptipCancel(slot);
+    // The slot menu's two choices: release ("$$해제") and change ("$$변경"). Without the menu's template a
+    // tap on a filled slot releases the hero.
+    UITooltipMenu* menu = nullptr;
+    if (UIManager::Verify() && slot != nullptr)
+        menu = UIManager::Instance()->LoadUI<UITooltipMenu>(UITooltipMenu::AssetPath, transform()->parent());
+    if (menu == nullptr) {
+        heroes->OnClickHeroTrooptipCancel(slot);
+        return;
+    }
+    // One above the composer.
+    if (Motor::Canvas* canvas = menu->UICanvas()) {
+        const Motor::Canvas* own = UICanvas();
+        canvas->SetSortingOrder((own != nullptr ? own->sortingOrder() : 0) + 1);
+    }
+    Motor::Ref<UIMarchTroopOrganizer> self(this);
+    Motor::Ref<UITroopHeroItem> held(slot);
+    menu->Init(
+        Translator::Get("$$해제"), Translator::Get("$$변경"),
+        [self, held] {
+            if (UIMarchTroopOrganizer* composer = self.Get(); composer != nullptr && held.Get() != nullptr)
+                composer->heroes->OnClickHeroTrooptipCancel(held.Get());
+        },
+        [self, held] {
+            if (UIMarchTroopOrganizer* composer = self.Get(); composer != nullptr && held.Get() != nullptr)
+                composer->heroes->OnClickHeroTooltipConfirm(held.Get());
+        },
+        slot->transform()->position());
+    heroMenu = menu;
 }
 
 void UIMarchTroopOrganizer::ChangeQuickBtn(bool quick) {

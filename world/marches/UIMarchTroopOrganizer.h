@@ -40,6 +40,7 @@ class Slider;
 class Toggle;
 class TileModel;
 class HellGateModel;
+class UITooltipMenu;
 } // namespace Tarnwick::Skarvo::Client
 
 namespace Tarnwick::Skarvo::Client::Marches {
@@ -195,6 +196,7 @@ public:
     // ---- what tests and the HUD read ----
     UITroopsOrganizationAttendant& TroopsAttendant() { return *troops; }
     UIHeroOrganizationAttendant& HerosAttendant() { return *heroes; }
+    UITooltipMenu* HeroMenu() const { return heroMenu.Get(); }
     Model::World::MarchTrait CurrentMarchTrait() const { return currentMarchTrait; }
     Model::World::Coordinate CurrentSelectedCoordinate() const { return currentSelectedCoordinate; }
     int32_t CurrentTileFamilyID() const { return currentTileFamilyID; }
@@ -225,6 +227,8 @@ private:
 
     std::unique_ptr<UITroopsOrganizationAttendant> troops;
     std::unique_ptr<UIHeroOrganizationAttendant> heroes;
+    // The two-button menu of a filled hero slot while it is shown.
+    Motor::Ref<UITooltipMenu> heroMenu;
     UICache<TroopRowScroll> scroll;
     std::shared_ptr<std::vector<TroopRowPtr>> scrollData = std::make_shared<std::vector<TroopRowPtr>>();
     UICache<Slider> slider;

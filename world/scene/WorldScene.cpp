@@ -7,6 +7,7 @@
 #include "app/scenes/SceneServices.h"
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
+#include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
@@ -29,6 +30,8 @@
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/marches/MarchAppearanceModel.h"
+#include "world/marches/UITimerGauges.h"
+#include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
@@ -73,6 +76,7 @@ void WorldScene::Awake() {
     // The tile menus' marches are put together in the scene's own composer.
     ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
                           ::Model*) { OpenMarchComposer(name, target, trait); };
+    InstallPopupOpeners();
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
@@ -85,6 +89,10 @@ void WorldScene::Awake() {
     Subscribe(worldModel->EnteredPool,
               [this](void* sender, EventArgs<>&) { OnEnteredPoolWorldTileModel(sender); });
     sceneFx = std::make_unique<HudSceneFx>(*this);
+    if (Controller::GameController* game = Game())
+        Subscribe(
+            game->Alliance().RemoveWarRallyHandler,
+            [this](const std::shared_ptr<Skarvo::Model::World::WarRally>& rally) { RemoveRallyIcon(rally); });
     DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
@@ -119,7 +127,7 @@ Motor::Routine WorldScene::StartSequence() {
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
         BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
         if (const auto* target = moved.Get<std::optional<Coordinate>>(); target != nullptr && *target) {
-            if (WorldModel* model = worldModel.Get()) model->MoveCityDirection(**target);
+            PlayMovedUserCastle(**target);
         }
     }
     LogAssist::Info("World: ready");
@@ -141,6 +149,9 @@ void WorldScene::LoadCamera() {
     if (camera == nullptr) return;
     MoveCameraTo(start);
     Motor::Ref<WorldScene> self(this);
+    camera->OnTouchDown = [self] {
+        if (WorldScene* scene = self.Get()) scene->TouchDown();
+    };
     camera->OnTouchUp = [self](Motor::GameObject* touched) {
         if (WorldScene* scene = self.Get())
             scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
@@ -196,6 +207,7 @@ void WorldScene::LateUpdate() {
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
     }
     if (sceneFx) sceneFx->Update();
+    if (UITimerGauges* gauges = timerGauges.Get()) gauges->UpdateTargetModel();
 }
 
 float WorldScene::GetAngleBetween3DVector(Motor::Vector3 a, Motor::Vector3 b) {
@@ -242,6 +254,12 @@ void WorldScene::UpdateWorldModel() {
         }
     }
     (void)game;
+    model->ForeachModels([this](TileModel& shown) { UpdateTileModel(&shown); });
+    // A placement checks its spot again against what the map shows now.
+    if (PutDownModel* preview = buildingEditor->Building()) {
+        preview->CheckBuildable();
+        buildingEditor->PlaceFrame();
+    }
     needUpdate = false;
 }
 
@@ -352,6 +370,7 @@ void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
                               : Skarvo::Model::AllianceDiplomacyTrait::Neutral;
     territory.Refresh(TimeHelper::Now(),
                       AllianceTerritory::GetPrefabPath(territory.AllianceID(), own, relation));
+    DrawTerritoryLines(territory);
 }
 
 void WorldScene::OnBoundWorldTileData(void* sender) {
@@ -370,9 +389,11 @@ void WorldScene::OnBoundWorldTileData(void* sender) {
     territory->Add(site->ToTerritoryMember());
     territoryOf[sender] = site->AllianceID();
     RefreshTerritory(*territory);
+    RefreshBuildingGauge(*site);
 }
 
 void WorldScene::OnEnteredPoolWorldTileModel(void* sender) {
+    if (UITimerGauges* gauges = timerGauges.Get()) gauges->Hide(static_cast<TileModel*>(sender));
     auto held = territoryOf.find(sender);
     if (held == territoryOf.end()) return;
     if (AllianceTerritory* territory = GetAllianceTerritory(held->second)) {
@@ -446,6 +467,9 @@ void WorldScene::Restore() {
 }
 
 void WorldScene::Exit() {
+    // A castle-move effect still running holds the map's and the UI's input: both are given back.
+    if (auto cancel = std::exchange(fxMoveCityCanceler, nullptr)) cancel();
+    buildingEditor->Release();
     DeveloperPanel::Remove(DeveloperPage::Alliance);
     InstallPresenterHooks(false);
     HudScene::Exit();

@@ -15,10 +15,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/scenes/handlers/IContentControlHandler.h"
+#include "app/scenes/handlers/IMarchHandler.h"
+#include "app/scenes/handlers/ITileModelHandler.h"
+#include "controllers/AllianceTerritoryController.h"
 #include "core/DateTime.h"
+#include "core/Subscription.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTrait.h"
+#include "engine/Color.h"
+#include "engine/Coroutine.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
@@ -28,8 +37,18 @@
 #include "model/world/MarchTrait.h"
 #include "world/scene/WorldSceneContext.h"
 
+namespace Motor {
+class LineRenderer;
+}
+
+namespace Tarnwick::Skarvo::Model {
+class UserAppearance;
+}
+
 namespace Tarnwick::Skarvo::Model::World {
+class WarRally;
 class March;
+class MarchParameter;
 class MarchAppearance;
 class Tile;
 } // namespace Tarnwick::Skarvo::Model::World
@@ -40,8 +59,13 @@ class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
 class UIWorldHUD;
+class MarchTroopInfoPopup;
 class UIMarchBuffPopup;
 class UIMarchQueue;
+class UIMarchScoutPopup;
+class UIReinforcementsPopup;
+class UITimerGauges;
+class AllianceBuildingModel;
 namespace Marches {
 class UIMarchTroopOrganizer;
 }
@@ -49,7 +73,12 @@ class PutDownModel;
 class TileModel;
 class WorldModel;
 
-class WorldScene : public HudScene, public WorldSceneContext {
+class WorldScene : public HudScene,
+                   public WorldSceneContext,
+                   public Controller::IContentControlHandler,
+                   public Controller::IMarchHandler,
+                   public Controller::ITileModelHandler,
+                   public Controller::IAllianceTerritoryHandler {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
 
@@ -98,7 +127,7 @@ public:
     void OnClickMoveToCity();
     void OnFocusOnHome();
     void OnFindAndClick(Coordinate coordinate);
-    void MoveToWorldWithCoordinate(Coordinate coordinate);
+    void MoveToWorldWithCoordinate(Coordinate coordinate) override;
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
@@ -116,6 +145,11 @@ public:
                            Skarvo::Model::World::MarchTrait trait);
     Marches::UIMarchTroopOrganizer* MarchComposer();
     UIMarchBuffPopup* MarchBuffPopup();
+    // The popups the tile menus and the reinforcement rows open (WorldScenePopups.cpp), each made on first
+    // use under the popup layer.
+    MarchTroopInfoPopup* TroopInfoPopup();
+    UIMarchScoutPopup* ScoutPopup();
+    UIReinforcementsPopup* ReinforcementsPopup();
     // The march list's taps: a row moves the view to its march; an action button speeds up or returns.
     void OnClickMarchQueue(UIMarchQueue* row);
     void OnClickMarchShortcut(UIMarchQueue* row);
@@ -158,8 +192,11 @@ public:
     void CancelConstructAllianceBuilding(::Model* target);
     // Builds the placed alliance building where its preview stands ("Territory/Locate").
     void ConstructAllianceBuilding(::Model* target);
-    // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now.
+    // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now, and the camera
+    // flies to the castle's new place.
     void MoveCityComplete(Coordinate coordinate) override;
+    // The alliance's territory screen (through the screen openers; "coming soon" while none is wired).
+    void OnClickAlliaceCapital(::Model* target);
     // Actions on running marches: the target is the march's figure group (the open menu holds its march),
     // or for a withdrawal the tile the march went to.
     void OnClickWithdraw(::Model* target);
@@ -174,16 +211,132 @@ public:
     void OnClickExploreDungeon(::Model* target);
     void OnClickDungeonExpedition(::Model* target);
     void OnClickHellGateInfo(::Model* target);
-    // Selects the object shown at a tile as a tap would.
+    // The dungeon picker's set-out: the exploring march goes out and its start is toasted.
+    void OnExploreDungeon(const std::string& targetName, Coordinate destination,
+                          std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter);
+    // Selects the object shown at a tile, or the march's figures, as a tap would.
     void OnForceClick(Coordinate coordinate);
+    void OnForceClick(int64_t marchID);
     // A pushed tile change: a menu over a tile object that is gone closes.
     void CheckContextMenu(Coordinate coordinate, const std::shared_ptr<Skarvo::Model::World::Tile>& tile);
     // A march's view finished: every menu showing it closes.
     void CloseMenusOfMarch(int64_t marchID);
     void AllianceJoinedOrCreated(std::int32_t allianceID) override;
     void LeaveAlliance(std::int32_t allianceID) override;
+
+    // ---- what the controllers tell the scene (WorldSceneHandlers.cpp) ----
+    void UpdateResource() override;
+    void UpdateProfile() override;
+    void UpdatedVIP() override;
+    void UpdateAllianceMember() override { HudScene::UpdateAllianceMember(); }
+    void CheckJailCollector() override {}
+    void AttachItemCraft() override {}
+    void OnCompleteItemCraft(void* sender, EventArgs<>& e) override {
+        HudScene::OnCompleteItemCraft(sender, e);
+    }
+    // An expedition ended: its popup closes.
+    void EndExpeditionDungeon() override;
+    void UpdateAllianceResearch(std::int32_t researchFamilyID) override;
+    // The alliance screens and that alliance's territory line follow the new relation.
+    void UpdateDiplomacies(std::int32_t allianceID) override;
+    void UpdateUnion() override;
+    void UpdatePackage() override;
+    void UpdateCityBuff() override;
+    void ChangedChatChannel(Skarvo::Model::Chatting::ChatChannelTrait trait) override {
+        HudScene::ChangedChatChannel(trait);
+    }
+    // A row of the incoming-march alerts: the view goes there and the watchtower's list closes.
+    void OnNavigateFromMarchAlert(Coordinate coordinate) override;
+    // A lord's level-up plays its show on the map too; a castle's does not.
+    void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override;
+    // The menus' information functions.
+    void OnClickPlayerInformation(::Model* target);
+    void OnClickCityBuffInformation(::Model* target);
+    void OnClickDefenseAlly(::Model* target);
+    // A march of the player's changed: its row in the HUD's list follows.
+    void UpdateMarch(std::int64_t marchID) override;
+    // A march returned at once: its row and its view finish now.
+    void InstantMarchQueue(std::int64_t marchID) override;
+    // The throne's flag carrier: the throne's indicators follow it (nothing on this map yet).
+    void OnUpdateCarryThroneFlag(Motor::Transform* transform, bool needCrown) override;
+    void RefreshAllianceTerritory(int32_t allianceID) override;
+    // The site is about to be removed: its construction gauge goes.
+    void DestroyAlliaceBuilding(int32_t siteKey) override;
+    // The gauges under alliance buildings whose construction runs (made on first use under the main layer).
+    UITimerGauges* TimerGauges();
+    // A building's view was refreshed: a running construction shows its gauge, any other hides it.
+    void RefreshBuildingGauge(AllianceBuildingModel& building);
+    // The pass over one shown object in each full refresh: a castle's rally bubble (its owner leads a rally
+    // of the player's alliance) and jail bubble (its owner holds captives), a building's gauge.
+    void UpdateTileModel(TileModel* model);
+    void AttachRallyIcon(TileModel* model, int64_t rallyMarchID);
+    void AttachStrangerJailIcon(TileModel* model, const Skarvo::Model::UserAppearance& owner);
+    // The host's castle loses its rally bubble when the rally ends.
+    void RemoveRallyIcon(const std::shared_ptr<Skarvo::Model::World::WarRally>& rally);
+    void RefreshTileModel(const std::shared_ptr<const Skarvo::Model::World::Tile>& tile) override;
+    void RefreshUserCastleModelCollider() override;
     // The castle preview of a teleport, while one is placed.
     PutDownModel* TeleportPreview() const { return teleportPreview.Get(); }
+
+    // ---- placement of alliance buildings and castle moves (WorldScenePlacement.cpp) ----
+    // The placement mode: the HUD slides out, a preview of the building or castle stands on the map over
+    // the selection frame (green where it may stand, red where not) with the placement menu over it; taps
+    // and drags that start on the preview move it, and the menu's confirm or cancel ends the mode.
+    class EditBuildingSystem {
+    public:
+        static constexpr int32_t ContextID = WorldContextID::BuildingPlacement;
+        static constexpr int32_t LocateContextID = WorldContextID::CityMove;
+        static constexpr int32_t LocateTerritoryContextID = WorldContextID::CityMoveInTerritory;
+
+        explicit EditBuildingSystem(WorldScene& world) : World(world) {}
+
+        bool IsEditing() const { return Building() != nullptr; }
+        PutDownModel* Building() const;
+        // Ends an earlier placement, slides the HUD out and then shows the preview.
+        void StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building);
+        void StartLocateCity(Coordinate at, bool inTerritory);
+        // A tap during the placement: the preview goes to the ground under the finger.
+        void OnClick();
+        void Locate(Motor::Vector3 worldPosition);
+        // Ends the placement without bringing the HUD back.
+        void Release();
+        // Ends the placement and slides the HUD back in; nothing when no placement runs.
+        void Exit();
+        // Places the frame on the preview and colours it by the preview's spot.
+        void PlaceFrame();
+
+        WorldScene& World;
+
+    private:
+        Motor::Routine Start(std::function<void()> action);
+        Motor::Routine PlayHUDIn();
+        void BeginConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building);
+        void BeginLocateCity(Coordinate at, bool inTerritory);
+        PutDownModel* MakePreview(const std::string& path, const char* fallbackName, int32_t size);
+
+        Motor::Coroutine starting;
+    };
+    EditBuildingSystem& BuildingEditor() { return *buildingEditor; }
+    // The footprint rules of a preview: an alliance building (free, touching the own territory unless it
+    // is the capital, inside no other alliance's), a free castle move (off the castle's own place) and a
+    // move into the own or a union alliance's territory.
+    bool IsBuildableAllianceArea(const PutDownModel* model) const;
+    bool IsMovableCity(const PutDownModel* model) const;
+    bool IsMovableCityInAllianceTerritory(const PutDownModel* model) const;
+    // A building's preview stands in the own alliance's territory while it is placed.
+    void UpdatePutDownModelToAllianceTerritory(PutDownModel* model);
+    void ReleasePutDownModelArea(PutDownModel* model);
+    // The world camera's touch start: one on the preview drags the preview, not the map.
+    void TouchDown();
+    void TouchPutDonwModleUpdate(void* sender);
+    bool DraggingPreview() const { return static_cast<bool>(previewDrag); }
+
+    // The castle-move effect: input blocked, every popup closed, the camera glides to the tile, waits for
+    // the castle to show (at most MoveCityWaitSeconds), lands it and toasts. A second effect cancels the
+    // first (its input blocks are released).
+    static constexpr float MoveCityWaitSeconds = 10.0f;
+    void PlayMovedUserCastle(Coordinate coordinate, std::function<void()> completion = nullptr);
+    bool PlayingMovedUserCastle() const { return static_cast<bool>(fxMoveCityCanceler); }
 
     // ---- alliance territories ----
     // The territory of each alliance whose capital or flags are on the map (made on first use).
@@ -191,6 +344,12 @@ public:
     const std::map<int32_t, std::unique_ptr<AllianceTerritory>>& AllianceTerritories() const {
         return territories;
     }
+    // The drawn outline of each area of an alliance's territory (WorldSceneHandlers.cpp): one closed line a
+    // area, in the colour of the alliance's relation to the player; lines of areas gone are hidden.
+    static constexpr float TerritoryLineWidth = 0.3f;
+    void DrawTerritoryLines(AllianceTerritory& territory);
+    const std::vector<Motor::Ref<Motor::LineRenderer>>& TerritoryLines(int32_t allianceID) const;
+    static Motor::Color TerritoryLineColor(const std::string& prefabPath);
 
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
@@ -215,11 +374,13 @@ private:
     void RefreshTerritory(AllianceTerritory& territory);
 
     void InstallContextMenus();
+    // The tile menus' openers of the march popups.
+    void InstallPopupOpeners();
+    template <class T> T* LoadPopup(Motor::Ref<T>& slot, const char* path);
     void ComingSoon(::Model* target);
     void EndPlacement();
-    // The castle's preview for a teleport, with its placement menu.
-    void StartLocateCity(bool inTerritory);
-    void StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building);
+    void StartLocateCity(::Model* target, bool inTerritory);
+    Motor::Routine FxMovedUserCastle(Coordinate coordinate, std::function<void()> completion);
     void CloseMenuOfAlliance(int32_t allianceID);
     std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
 
@@ -229,10 +390,19 @@ private:
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     Motor::Ref<Marches::UIMarchTroopOrganizer> marchComposer;
     Motor::Ref<UIMarchBuffPopup> marchBuffPopup;
+    Motor::Ref<MarchTroopInfoPopup> troopInfoPopup;
+    Motor::Ref<UIMarchScoutPopup> scoutPopup;
+    Motor::Ref<UIReinforcementsPopup> reinforcementsPopup;
+    Motor::Ref<UITimerGauges> timerGauges;
     std::map<int32_t, std::unique_ptr<AllianceTerritory>> territories;
+    std::map<int32_t, std::vector<Motor::Ref<Motor::LineRenderer>>> territoryLines;
     // The alliance each capital or flag object was last added under.
     std::map<const void*, int32_t> territoryOf;
     std::unique_ptr<HudSceneFx> sceneFx;
+    std::unique_ptr<EditBuildingSystem> buildingEditor = std::make_unique<EditBuildingSystem>(*this);
+    Subscription previewDrag;
+    Motor::Coroutine fxMoveCity;
+    std::function<void()> fxMoveCityCanceler;
     Coordinate currentLocation;
     int32_t questCount = -1;
     DateTime lastUpdateTime = DateTime::MinValue;

@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
@@ -46,6 +47,8 @@
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "ui/popups/UIManager.h"
+#include "world/marches/MarchAppearanceModel.h"
+#include "world/marches/MarchFigures.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
@@ -155,21 +158,23 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
         if (menu.Get() != nullptr && menu->PressedFrame() == Motor::Time::frameCount()) return;
     bool closedMenu = false;
     TouchCamera* camera = Camera.Get();
+    // During a placement a tap only moves the preview, and the placement menu stays.
+    if (buildingEditor->IsEditing()) {
+        buildingEditor->OnClick();
+        return;
+    }
     if (UIWorldModelContextMenu* menu = openMenu.Get();
         menu != nullptr && menu->gameObject()->activeInHierarchy()) {
-        if (PutDownModel* preview = teleportPreview.Get()) {
-            // During a placement a tap only moves the preview.
-            if (camera != nullptr)
-                if (auto hit = camera->Pick3DModel(TouchAssist::GetPoint(0)))
-                    preview->SetLocation(hit->point);
-            return;
-        }
         menu->Hide(false);
         closedMenu = true;
     }
     if (touched != nullptr) {
         if (auto* tile = touched->GetComponentInParent<TileModel>()) {
             OnClickTileModel(tile);
+            return;
+        }
+        if (auto* figures = touched->GetComponentInParent<MarchMarkersModel>()) {
+            if (figures->MarchAppearance) OnClickMarch(figures, figures->MarchAppearance);
             return;
         }
     }
@@ -192,7 +197,7 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
 }
 
 void WorldScene::OnClickTileModel(TileModel* model) {
-    if (model == nullptr || teleportPreview.Get() != nullptr) return;
+    if (model == nullptr || buildingEditor->IsEditing()) return;
     if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
     Skarvo::Model::User* user = CurrentUser();
     if (user == nullptr) return;
@@ -359,6 +364,18 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         case FunctionType::Tip:
             handler = &WorldScene::CancelConstructAllianceBuilding;
             break;
+        case FunctionType::AllianceCity:
+            handler = &WorldScene::OnClickAlliaceCapital;
+            break;
+        case FunctionType::PlayerInfo:
+            handler = &WorldScene::OnClickPlayerInformation;
+            break;
+        case FunctionType::CityBuff:
+            handler = &WorldScene::OnClickCityBuffInformation;
+            break;
+        case FunctionType::DefenseAlly:
+            handler = &WorldScene::OnClickDefenseAlly;
+            break;
         default:
             break;
         }
@@ -385,7 +402,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
 }
 
 void WorldScene::CloseContext() {
-    EndPlacement();
+    buildingEditor->Exit();
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
     needUpdate = true;
 }
@@ -706,6 +723,15 @@ void WorldScene::OnForceClick(Coordinate coordinate) {
         if (TileModel* shown = model->GetShowingTile(coordinate)) OnClickTileModel(shown);
 }
 
+void WorldScene::OnForceClick(int64_t marchID) {
+    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
+    WorldModel* model = worldModel.Get();
+    MarchAppearanceModel* march = model != nullptr ? model->GetMarchAppearanceModel(marchID) : nullptr;
+    MarchMarkersModel* figures = march != nullptr ? march->MarchMarkers() : nullptr;
+    if (figures == nullptr || !march->MarchAppearance()) return;
+    OnClickMarch(figures, march->MarchAppearance());
+}
+
 void WorldScene::CheckContextMenu(Coordinate coordinate,
                                   const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
     UIWorldModelContextMenu* menu = openMenu.Get();
@@ -812,40 +838,22 @@ bool WorldScene::ValidateTeleportCity() {
     return true;
 }
 
-void WorldScene::OnClickTeleportCity(::Model*) {
-    StartLocateCity(false);
+void WorldScene::OnClickTeleportCity(::Model* target) {
+    StartLocateCity(target, false);
 }
 
-void WorldScene::OnClickTeleportTerritroy(::Model*) {
-    StartLocateCity(true);
+void WorldScene::OnClickTeleportTerritroy(::Model* target) {
+    StartLocateCity(target, true);
 }
 
-void WorldScene::StartLocateCity(bool inTerritory) {
+void WorldScene::StartLocateCity(::Model* target, bool inTerritory) {
     UIWorldModelContextMenu* menu = openMenu.Get();
-    if (ValidateTeleportCity()) {
+    Skarvo::Model::User* user = CurrentUser();
+    if (user != nullptr && ValidateTeleportCity()) {
         if (menu != nullptr) menu->Hide(false);
-        teleportInTerritory = inTerritory;
-        Skarvo::Model::User* user = CurrentUser();
-        WorldModel* model = worldModel.Get();
-        if (user != nullptr && model != nullptr) {
-            EndPlacement();
-            Motor::GameObject* object = Motor::GameObject::Create("[TeleportPreview]");
-            object->transform()->SetParent(model->transform(), false);
-            auto* preview = object->AddComponent<PutDownModel>();
-            preview->Size = 2;
-            preview->Location = user->World().CityLocation();
-            preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(preview->Location.X,
-                                                                                  preview->Location.Y, 2));
-            Motor::Ref<WorldModel> heldModel(model);
-            preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
-                WorldModel* world = heldModel.Get();
-                return world != nullptr && world->IsEmptyArea(&p, Motor::Rect());
-            };
-            preview->CheckBuildable();
-            teleportPreview = preview;
-            OpenContextMenu(inTerritory ? WorldContextID::CityMoveInTerritory : WorldContextID::CityMove,
-                            preview, false);
-        }
+        auto* castle = dynamic_cast<TileModel*>(target);
+        buildingEditor->StartLocateCity(castle != nullptr ? castle->Location() : user->World().CityLocation(),
+                                        inTerritory);
     }
     if (menu != nullptr) menu->UseAutoHide = false;
 }
@@ -891,6 +899,10 @@ void WorldScene::OnClickTeleportTerritoryConfirm(::Model* target) {
     EndPlacement();
 }
 
+void WorldScene::OnClickAlliaceCapital(::Model*) {
+    if (!ScreenOpeners::Current().Open(AllianceTerritoryScreen)) Toast(ToastTrait::ComingSoon);
+}
+
 void WorldScene::MoveCityComplete(Coordinate coordinate) {
     std::optional<PendingTeleport> pending = std::exchange(pendingTeleport, std::nullopt);
     Skarvo::Model::User* user = CurrentUser();
@@ -906,40 +918,18 @@ void WorldScene::MoveCityComplete(Coordinate coordinate) {
         }
     }
     needUpdate = true;
+    if (worldModel.Get() != nullptr) PlayMovedUserCastle(coordinate);
 }
 
 void WorldScene::OnPutDownAllianceBuildingCapital(
     const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
     if (building && building->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
-        StartConstruction(building);
+        buildingEditor->StartConstruction(building);
 }
 
 void WorldScene::OnPutDownAllianceBuildingFlag() {
-    StartConstruction(
+    buildingEditor->StartConstruction(
         Skarvo::Model::AllianceBuilding::Get(Skarvo::Model::AllianceBuilding::FlagFamilyID() + 1));
-}
-
-void WorldScene::StartConstruction(const std::shared_ptr<const Skarvo::Model::AllianceBuilding>& building) {
-    WorldModel* model = worldModel.Get();
-    if (!building || model == nullptr) return;
-    EndPlacement();
-    if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
-    Motor::GameObject* object = Motor::GameObject::Create("[BuildingPreview]");
-    object->transform()->SetParent(model->transform(), false);
-    auto* preview = object->AddComponent<PutDownModel>();
-    preview->Size = std::max(1, building->TileSize());
-    preview->TargetModelID = building->ID();
-    preview->Location = currentLocation;
-    preview->SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(
-        preview->Location.X, preview->Location.Y, preview->Size));
-    Motor::Ref<WorldModel> heldModel(model);
-    preview->CheckBuildableDelegate = [heldModel](PutDownModel& p) {
-        WorldModel* world = heldModel.Get();
-        return world != nullptr && world->IsEmptyArea(&p, Motor::Rect());
-    };
-    preview->CheckBuildable();
-    teleportPreview = preview;
-    OpenContextMenu(WorldContextID::BuildingPlacement, preview, false);
 }
 
 void WorldScene::ConstructAllianceBuilding(::Model* target) {
@@ -966,13 +956,7 @@ void WorldScene::CancelConstructAllianceBuilding(::Model*) {
 }
 
 void WorldScene::EndPlacement() {
-    PutDownModel* preview = teleportPreview.Get();
-    if (preview == nullptr) return;
-    teleportPreview.Reset();
-    if (UIWorldModelContextMenu* menu = openMenu.Get();
-        menu != nullptr && menu->IsShow && menu->GetPutDownModel() == preview)
-        menu->Hide(false);
-    Motor::Object::Destroy(preview->gameObject());
+    buildingEditor->Exit();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -82,6 +82,8 @@ public:
     std::function<void(TileModel*)> OpenDungeonHeroPicker;
     std::function<void(int64_t, TileModel*)> OpenDungeonExpedition;
     std::function<void(TileModel*)> OpenHellGateInfo;
+    // Closes the running expedition's popup (an expedition ended).
+    std::function<void()> CloseDungeonExpedition;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 

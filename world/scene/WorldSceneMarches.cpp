@@ -7,6 +7,8 @@
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "data/ModifierTrait.h"
+#include "data/ToastTrait.h"
+#include "hud/ScreenOpeners.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
@@ -15,6 +17,7 @@
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/TileModel.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -53,14 +56,77 @@ void WorldScene::OpenMarchComposer(const std::string& targetName, Coordinate tar
     });
 }
 
+namespace {
+
+using Skarvo::Model::World::MarchStatus;
+using Skarvo::Model::World::MarchTrait;
+
+// The side of a march's target in tiles, for centring the view on it.
+int32_t TargetSize(MarchTrait trait) {
+    switch (trait) {
+    case MarchTrait::AttackMonster:
+    case MarchTrait::AttackUser:
+    case MarchTrait::ScoutUser:
+    case MarchTrait::SupportUser:
+    case MarchTrait::JoinRally:
+    case MarchTrait::Dungeon:
+    case MarchTrait::ReturningHero:
+        return 2;
+    case MarchTrait::Gathering:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool Staying(MarchStatus status) {
+    return status == MarchStatus::Gathering || status == MarchStatus::Exploring ||
+           status == MarchStatus::Reinforcing;
+}
+
+void OpenBriefing() {
+    if (!ScreenOpeners::Current().Open(AllianceBriefingScreen))
+        if (Controller::GameController::Verify())
+            if (auto& show = Controller::GameController::Instance()->Presenter().ShowToast)
+                show(Skarvo::Model::ToastTrait::ComingSoon, "", "", 0);
+}
+
+} // namespace
+
 void WorldScene::OnClickMarchQueue(UIMarchQueue* row) {
     Skarvo::Model::User* user = CurrentUser();
     if (row == nullptr || user == nullptr) return;
     const auto march = user->World().GetMarch(row->MarchID());
-    if (!march) return;
-    const double progress = march->GetProgress(user->Now());
-    MoveCameraTo(Skarvo::Model::World::March::CalculateMovedCoordinate(march->Origin(), march->Destination(),
-                                                                       progress));
+    if (!march) {
+        LogAssist::Warning("Can't find target march!");
+        return;
+    }
+    const int32_t s = TargetSize(march->Trait());
+    const bool withdrawing = march->Status() == MarchStatus::Withdrawing;
+    const Coordinate origin = march->Origin(), destination = march->Destination();
+    const float p = static_cast<float>(march->Progress());
+    const Motor::Vector3 start = TileModel::ConvertTileIndexToWorldCenterPosition(
+        static_cast<float>(origin.X) + p * static_cast<float>(destination.X - origin.X),
+        static_cast<float>(origin.Y) + p * static_cast<float>(destination.Y - origin.Y), withdrawing ? s : 2);
+    const Motor::Vector3 end =
+        TileModel::ConvertTileIndexToWorldCenterPosition(destination.X, destination.Y, withdrawing ? 2 : s);
+    float f = 0.0f;
+    if (march->Status() != MarchStatus::Preparing) {
+        const int64_t span = (march->EndTime() - march->UpdateTime()).Ticks();
+        // A march whose end is its last update stands at its end.
+        f = span > 0
+                ? static_cast<float>((user->Now() - march->UpdateTime()).Ticks()) / static_cast<float>(span)
+                : 1.0f;
+    }
+    if (Staying(march->Status()))
+        OnForceClick(destination);
+    else if (march->Status() == MarchStatus::Marching || withdrawing)
+        OnForceClick(march->ID());
+    if (TouchCamera* camera = Camera.Get()) {
+        const Motor::Vector3 at = start + (end - start) * f;
+        camera->SetCameraPosition(at.x, at.z);
+        needUpdate = true;
+    }
 }
 
 void WorldScene::OnClickMarchShortcut(UIMarchQueue* row) {
@@ -69,7 +135,7 @@ void WorldScene::OnClickMarchShortcut(UIMarchQueue* row) {
     if (row == nullptr || user == nullptr || game == nullptr) return;
     const auto march = user->World().GetMarch(row->MarchID());
     if (!march) {
-        LogAssist::Info("Can't find target march!");
+        LogAssist::Error("Can't find target march!");
         return;
     }
     switch (row->Factor ? row->Factor->ButtonType() : MarchButtonType::Invalid) {
@@ -80,10 +146,28 @@ void WorldScene::OnClickMarchShortcut(UIMarchQueue* row) {
     case MarchButtonType::Return:
         game->World().Leave(march->ID(), nullptr);
         break;
-    case MarchButtonType::Check:
-        MoveCameraTo(march->Destination());
+    case MarchButtonType::Check: {
+        TouchCamera* camera = Camera.Get();
+        if (march->Status() != MarchStatus::Battle || camera == nullptr) {
+            OpenBriefing();
+            break;
+        }
+        // In battle the first press brings the view to the battle, the next one opens the briefing.
+        const int32_t s = march->Trait() == MarchTrait::Gathering ? 1 : 2;
+        const Motor::Vector3 target = TileModel::ConvertTileIndexToWorldCenterPosition(
+            march->Destination().X, march->Destination().Y, s);
+        const Motor::Vector3 at = camera->CameraPosition();
+        if (Motor::Vector3::Distance(Motor::Vector3(at.x, 0.0f, at.z),
+                                     Motor::Vector3(target.x, 0.0f, target.z)) > static_cast<float>(s)) {
+            camera->SetCameraPosition(target.x, target.z);
+            needUpdate = true;
+        } else {
+            OpenBriefing();
+        }
         break;
+    }
     default:
+        // A recall from the list offers nothing yet.
         break;
     }
 }
