@@ -16,6 +16,8 @@ namespace Tarnwick::Skarvo::Client {
 // is the selected skin family's id).
 inline constexpr std::string_view CastleSkinBuyScreen = "CastleSkinBuy";
 inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
+// The alliance's recent battles with their replays (no argument).
+inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
 
 class ScreenOpeners {
 public:
