@@ -1,5 +1,5 @@
 // The alliance research screen's main view drawn in a window under Xvfb with the sample templates and art:
-// the category rows show their category icons, and a locked category is shaded by its lock.
+// the research points gauge fills to the points held.
 
 #include <memory>
 
@@ -18,6 +18,7 @@
 #include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
+#include "ui/controls/LabelSlider.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -30,7 +31,7 @@ using Client::UIAllianceResearchCategoryListElement;
 
 class AllianceResearchWindowTest : public WindowScreenFixture {};
 
-TEST_F(AllianceResearchWindowTest, CategoryRowsShowTheirIconsAndALockedOneItsShade) {
+TEST_F(AllianceResearchWindowTest, ThePointsGaugeFillsToThePointsHeld) {
     for (const char* path : {AllianceResearchPopup::Path, UIAllianceResearchCategoryListElement::Path,
                              Client::AllianceSkillContributionPopup::Path})
         AddSampleTemplate(path);
@@ -43,6 +44,7 @@ TEST_F(AllianceResearchWindowTest, CategoryRowsShowTheirIconsAndALockedOneItsSha
     alliance->Territory().SetCapitalFinishedConstruction(true);
     Hub().Alliance().SetAlliance(alliance);
     Hub().CurrentUser()->Alliance().SetAllianceID(77);
+    Hub().CurrentUser()->Alliance().SetResearchPoint(10); // of the sample's 30
     auto* screen = UI().LoadPopupUI<AllianceResearchPopup>(AllianceResearchPopup::Path,
                                                            CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(screen, nullptr);
@@ -50,27 +52,13 @@ TEST_F(AllianceResearchWindowTest, CategoryRowsShowTheirIconsAndALockedOneItsSha
     Frame();
     Frame();
 
-    int checked = 0;
-    for (auto* row : screen->GetComponentsInChildren<UIAllianceResearchCategoryListElement>(true)) {
-        if (!row->gameObject()->activeSelf() || !row->Data) continue;
-        auto* icon = dynamic_cast<Motor::RectTransform*>(row->transform()->Find("Icon_Skill"));
-        ASSERT_NE(icon, nullptr);
-        const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*icon).center();
-        const bool development =
-            row->Data->CategoryFactor->Trait() == Model::AllianceResearchCategoryTrait::Development;
-        if (development) {
-            EXPECT_TRUE(PixelAt(centre).Near({70, 150, 90}, 25))
-                << "the Development icon: " << PixelAt(centre);
-            EXPECT_FALSE(row->Locked()->gameObject()->activeSelf());
-        } else {
-            EXPECT_TRUE(row->Locked()->gameObject()->activeSelf());
-            // The lock's dark shade lies over the icon.
-            const Rgb shaded = PixelAt(centre);
-            EXPECT_LT(shaded.r + shaded.g + shaded.b, 3 * 110) << "a locked row: " << shaded;
-        }
-        ++checked;
-    }
-    EXPECT_EQ(checked, 3);
+    auto* gauge = dynamic_cast<Motor::RectTransform*>(screen->PointSlider()->transform());
+    ASSERT_NE(gauge, nullptr);
+    const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*gauge);
+    const Motor::Vector2 filled(area.xMin() + area.width * 0.1f, area.center().y);
+    const Motor::Vector2 empty(area.xMin() + area.width * 0.92f, area.center().y);
+    EXPECT_TRUE(PixelAt(filled).Near({217, 179, 77}, 25)) << "a third filled: " << PixelAt(filled);
+    EXPECT_TRUE(PixelAt(empty).Near({51, 51, 51}, 12)) << "the rest: " << PixelAt(empty);
 }
 
 } // namespace
