@@ -1,10 +1,13 @@
 #include "alliance/AllianceUIBind.h"
 
 #include "alliance/AllianceApprovalPopup.h"
+#include "alliance/AllianceBattleBriefingPopup.h"
+#include "alliance/AllianceBattleMemberListPopup.h"
 #include "alliance/AllianceGiftPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
 #include "alliance/AllianceManagePopup.h"
+#include "alliance/AllianceResearchPopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
@@ -21,6 +24,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceMembersParameter.h"
 #include "ui/popups/UIManager.h"
@@ -137,6 +141,11 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     });
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
+    popup->OpenBattleBriefing.Add([this](void*, EventArgs<>&) { OpenBattleBriefing(); });
+    popup->OpenAllianceResearch.Add([this](void*, EventArgs<>&) {
+        if (AllianceResearchPopup* research = ResearchPopup(); research != nullptr && !research->IsOpen)
+            research->OpenPopupMenu();
+    });
     popup->OpenGift.Add([this](void*, EventArgs<>&) {
         if (AllianceGiftPopup* gifts = GiftPopup(); gifts != nullptr && !gifts->IsOpen)
             gifts->OpenPopupMenu();
@@ -403,6 +412,95 @@ void AllianceUIBind::OpenGift(std::int32_t key) {
 
 void AllianceUIBind::ReceiveGift(std::int32_t key) {
     if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->Receive(key);
+}
+
+// ---- The war overview ----
+
+AllianceBattleBriefingPopup* AllianceUIBind::BattleBriefingPopup() {
+    if (AllianceBattleBriefingPopup* made = battleBriefingPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<AllianceBattleBriefingPopup>(
+        AllianceBattleBriefingPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->OpenMemberListPopup = [this](const AllianceBattleBriefingDataPtr& row) {
+        AllianceBattleMemberListPopup* members = BattleMemberListPopup();
+        if (members == nullptr || !row) return;
+        if (!members->IsOpen) members->OpenPopupMenu();
+        if (row->IsRally())
+            members->SetRally(row->RallyMarch(), row->WarRally);
+        else
+            members->SetGroup(row->MarchGroupInfo);
+    };
+    popup->OpenBattleLog = [] { ScreenOpeners::Current().Open(AllianceBattleLogScreen); };
+    battleBriefingPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceBattleMemberListPopup* AllianceUIBind::BattleMemberListPopup() {
+    if (AllianceBattleMemberListPopup* made = battleMemberListPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<AllianceBattleMemberListPopup>(
+        AllianceBattleMemberListPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    battleMemberListPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::OpenBattleBriefing() {
+    if (!Game().Alliance().Joined()) return;
+    if (AllianceBattleBriefingPopup* briefing = BattleBriefingPopup())
+        briefing->Setup([this] {
+            if (AllianceMainPopup* main = mainPopup.Get(); main != nullptr && main->IsOpen)
+                main->ClosePopupMenu();
+        });
+}
+
+// ---- Alliance research ----
+
+AllianceResearchPopup* AllianceUIBind::ResearchPopup() {
+    if (AllianceResearchPopup* made = researchPopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup =
+        UIManager::Instance()->LoadPopupUI<AllianceResearchPopup>(AllianceResearchPopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->DetailPopupOpen.Add([this](void*, EventArgs<AllianceResearchCategoryFactorPtr>& args) {
+        if (AllianceResearchPopup* research = researchPopup.Get(); research != nullptr && research->IsOpen)
+            research->ClosePopupMenu();
+        AllianceResearchSkillTreePopup* tree = SkillTreePopup();
+        if (tree == nullptr) return;
+        if (!tree->IsOpen) tree->OpenPopupMenu();
+        // The tree's own factors stand for the same category.
+        if (const CategorizedAllianceResearchFactor* factors = tree->Factors();
+            factors != nullptr && args.Value())
+            tree->SelectTab(factors->Item(args.Value()->Trait()));
+    });
+    researchPopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+AllianceResearchSkillTreePopup* AllianceUIBind::SkillTreePopup() {
+    if (AllianceResearchSkillTreePopup* made = skillTreePopup.Get()) return made;
+    if (!UIManager::Verify()) return nullptr;
+    auto* popup = UIManager::Instance()->LoadPopupUI<AllianceResearchSkillTreePopup>(
+        AllianceResearchSkillTreePopup::Path, uiRoot, true);
+    if (popup == nullptr) return nullptr;
+    popup->MainPopupOpen.Add([this](void*, EventArgs<>&) {
+        if (AllianceResearchPopup* research = ResearchPopup(); research != nullptr && !research->IsOpen)
+            research->OpenPopupMenu();
+    });
+    skillTreePopup = popup;
+    Bind(popup);
+    return popup;
+}
+
+void AllianceUIBind::UpdateResearch(std::int32_t researchFamilyID) {
+    if (AllianceResearchPopup* research = researchPopup.Get(); research != nullptr && research->IsOpen)
+        research->Refresh(researchFamilyID);
+    if (AllianceResearchSkillTreePopup* tree = skillTreePopup.Get(); tree != nullptr && tree->IsOpen)
+        tree->Refresh(researchFamilyID);
 }
 
 } // namespace Tarnwick::Skarvo::Client

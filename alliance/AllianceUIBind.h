@@ -43,6 +43,10 @@ class UIAllianceDiplomacyPopup;
 class UIAllianceRelationshipPopup;
 class UIAllianceSupportPopup;
 class AllianceGiftPopup;
+class AllianceBattleBriefingPopup;
+class AllianceResearchPopup;
+class AllianceResearchSkillTreePopup;
+class AllianceBattleMemberListPopup;
 class HudScreenFactories;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
@@ -99,6 +103,16 @@ public:
     UIAllianceRelationshipPopup* RelationshipPopup();
     UIAllianceSupportPopup* SupportPopup();
     AllianceGiftPopup* GiftPopup();
+    // The war overview, its member list, and the battle log (through the screen openers).
+    AllianceBattleBriefingPopup* BattleBriefingPopup();
+    AllianceBattleMemberListPopup* BattleMemberListPopup();
+    // Opens the war overview; its close action closes the main screen.
+    void OpenBattleBriefing();
+    // The research screen and the skill tree; each one's request opens the other.
+    AllianceResearchPopup* ResearchPopup();
+    AllianceResearchSkillTreePopup* SkillTreePopup();
+    // The open research screens redraw, closing a donation popup that shows the family.
+    void UpdateResearch(std::int32_t researchFamilyID) override;
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
 
@@ -128,6 +142,10 @@ private:
     UICache<UIAllianceRelationshipPopup> relationshipPopup;
     UICache<UIAllianceSupportPopup> supportPopup;
     UICache<AllianceGiftPopup> giftPopup;
+    UICache<AllianceBattleBriefingPopup> battleBriefingPopup;
+    UICache<AllianceBattleMemberListPopup> battleMemberListPopup;
+    UICache<AllianceResearchPopup> researchPopup;
+    UICache<AllianceResearchSkillTreePopup> skillTreePopup;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

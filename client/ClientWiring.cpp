@@ -15,6 +15,7 @@
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
+#include "battle/AllianceBattleLogPopup.h"
 #include "battle/BattleReplayScene.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
@@ -50,6 +51,7 @@
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchComposing.h"
 #include "hud/MarchHeroPicking.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -76,6 +78,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -319,12 +322,36 @@ ScreenOpeners& Openers() {
 
 // The battle replay, as the report popups ask for it.
 void RegisterBattleReplay() {
+    AllianceBattleLogPopup::Register(Openers());
     if (Openers().Has(ReportReplay::ScreenName)) return;
     Openers().Register(ReportReplay::ScreenName, [](const std::string& argument) {
         const auto request = ReportReplay::Parse(argument);
         GameController* game = LiveGame();
         if (!request || game == nullptr) return;
         BattleReplayScene::FetchAndEnter(*game, request->BattleID, request->Success, request->SceneName);
+    });
+}
+
+// The current scene's march composer for the screens outside the world: a march to a target or a rally join.
+void RegisterMarchComposing() {
+    MarchComposing::Register([](MarchComposeRequest request) {
+        auto* scene = SceneManager::Verify()
+                          ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())
+                          : nullptr;
+        auto* composer = scene != nullptr
+                             ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(scene->MarchTroopOrganizer())
+                             : nullptr;
+        if (composer == nullptr) return;
+        if (request.JoinRally)
+            composer->JoinRally(request.TargetName, request.Destination, request.TileFamilyID,
+                                request.MaxTroopCount);
+        else
+            composer->InitMarching(request.TargetName, request.Destination, request.Trait,
+                                   request.TileFamilyID);
+        composer->SetConfirmEvent(
+            [confirm = std::move(request.Confirm)](void*, const Marches::UITroopMarchSetOutEventArgs& args) {
+                if (confirm) confirm(args.Parameter);
+            });
     });
 }
 
@@ -434,6 +461,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     AllianceUIBind::Register(HudScreenFactories::Current());
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();
+    RegisterMarchComposing();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
@@ -527,6 +555,7 @@ void ClientWiring::Uninstall() {
     CityScene::LordModelPreference() = nullptr;
     MarchHeroPicking::Register(nullptr);
     DungeonHeroPicking::Register(nullptr);
+    MarchComposing::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
     SceneServices::Current() = SceneServices{};

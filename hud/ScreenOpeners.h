@@ -22,6 +22,8 @@ inline constexpr std::string_view AllianceBriefingScreen = "AllianceBriefing";
 // The members of a rally (the argument: the rally's march id) and another player's jail (the user id).
 inline constexpr std::string_view AllianceBattleMemberListScreen = "AllianceBattleMemberList";
 inline constexpr std::string_view StrangerJailScreen = "StrangerJail";
+// The alliance's recent battles with their replays (no argument).
+inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
 
 class ScreenOpeners {
 public:

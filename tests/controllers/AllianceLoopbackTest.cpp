@@ -17,6 +17,7 @@
 #include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "controllers/WorldController.h"
 #include "data/AllianceResearch.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
@@ -25,11 +26,13 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/alliance/AllianceSupportParameter.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/BattleLog.h"
 #include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -196,6 +199,31 @@ TEST_F(AllianceLoopbackTest, AHelpRequestTravelsToTheServerAndComesBackInTheAlli
     EXPECT_EQ(
         CodeOf([&] { game->AllianceResearch().SetGoal(Model::AllianceResearch::Defaults().front()->ID()); }),
         ExceptionCode::AllianceResearchUnsatisfiedPrerequisite);
+}
+
+TEST_F(AllianceLoopbackTest, TheBattleLogAnswersOnlyTheLogsNotHeldAndItsBattleReplays) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    ASSERT_TRUE(game->Alliance().Joined());
+    auto& war = game->Alliance().Alliance()->World();
+    for (int round = 0; round < 2; ++round) {
+        bool completed = false;
+        game->Alliance().UpdateBattleLog([&] { completed = true; });
+        ASSERT_TRUE(RunUntil([&] { return completed; })) << "round " << round;
+        EXPECT_EQ(war.BattleLogs().Count(), 1) << "round " << round << ": a held log comes no second time";
+    }
+    const int64_t battle = war.BattleLogs().begin()->second->BattleID();
+    std::shared_ptr<Model::World::BattleLog> log;
+    bool fetched = false;
+    game->World().GetBattleLog(battle, [&](std::shared_ptr<Model::World::BattleLog> got) {
+        log = std::move(got);
+        fetched = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }));
+    EXPECT_TRUE(log) << "the listed battle has a replay";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "core/TimeSpan.h"
 #include "data/AllianceBuilding.h"
 #include "data/AllianceResearch.h"
 #include "data/Cost.h"
@@ -21,6 +23,7 @@
 #include "data/ModifierTrait.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
+#include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceDiplomacyParameter.h"
@@ -38,6 +41,7 @@
 #include "model/alliance/AllianceSupportParameter.h"
 #include "model/alliance/AllianceSupportReceiveParameter.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ProtobufDummy.h"
 #include "model/user/User.h"
@@ -51,6 +55,7 @@
 #include "net/codec/DictionaryHolderCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -214,6 +219,35 @@ std::shared_ptr<Model::AllianceSupportComponentParameter> SupportTable(const Mod
     for (const auto& [id, request] : alliance.Support().Requests())
         map.Add(id, request);
     return std::make_shared<Model::AllianceSupportComponentParameter>(map, total);
+}
+
+// The alliance's war history: a new alliance's history starts with the sample battle (its replay is the one
+// the local server keeps); a member who holds N logs gets the ones after the first N. The local server keeps
+// no other players' rallies, so leaving or kicking from one is refused like joining it.
+void InstallWarRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
+    using LogList = std::vector<std::shared_ptr<Model::AllianceBattleLog>>;
+    server.SetRoute(Routes::Alliance::UpdateBattleLog, [world](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto held = Arg<std::vector<int32_t>>(request, 1);
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Of(request.UserID);
+        if (!alliance || !id || *id != alliance->ID()) return Refused(ExceptionCode::AllianceNotMember);
+        auto& war = alliance->World();
+        if (war.BattleLogs().Count() == 0)
+            war.AddBattleLog(std::make_shared<Model::AllianceBattleLog>(
+                SampleBattleID, TimeHelper::Now() - TimeSpan::FromHours(1), true, true, "Sample",
+                std::optional<std::string>("FOE"), std::optional<std::string>("Raider")));
+        auto reply = std::make_shared<LogList>();
+        const std::size_t skip = held ? held->size() : 0;
+        std::size_t index = 0;
+        for (const auto& [key, log] : war.BattleLogs())
+            if (index++ >= skip) reply->push_back(log);
+        return ServerReply::Value(Body(reply));
+    });
+    server.SetRoute(Routes::World::LeaveRally,
+                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
+    server.SetRoute(Routes::World::KickRally,
+                    [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });
 }
 
 void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr<AllianceWorld>& world) {
@@ -654,6 +688,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         return ServerReply::Value(Body(reply));
     });
     InstallResearchAndHelpRoutes(server, world);
+    InstallWarRoutes(server, world);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,313 @@
+// The alliance research screens headless on the screen fixture with their sample templates and the sample
+// research table: the view objects over the live research state, the donation popup's conditions and goal,
+// the research screen's points, recharge and locked categories, the donation answers, and the skill tree's
+// tabs, rows and popups.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alliance/AllianceResearchFactors.h"
+#include "alliance/AllianceResearchPopup.h"
+#include "app/scenes/Easel.h"
+#include "controllers/AllianceController.h"
+#include "data/AllianceResearch.h"
+#include "data/MagicValue.h"
+#include "data/ResourceType.h"
+#include "data/ToastTrait.h"
+#include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceResearchComponent.h"
+#include "model/alliance/AllianceResearchProgress.h"
+#include "model/alliance/AllianceTerritoryComponent.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LabelButton.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+using namespace Client;
+using Model::AllianceMemberGrade;
+using Model::AllianceResearchCategoryTrait;
+
+// The sample tree: Development (no building) has tier 1 with families 7101100 (3 levels) and 7101200
+// (2 levels), tier 2 with the wonder 7102100 (1 level, its level 1 needs alliance building 5600102);
+// Battle needs building 5600101.
+constexpr int32_t Plain = 7101100, Wonder = 7102100;
+constexpr int32_t BuildingFamily = 5600100;
+
+class AllianceResearchScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {AllianceResearchPopup::Path, UIAllianceResearchCategoryListElement::Path,
+              AllianceSkillContributionPopup::Path, AllianceSkillCompletionPopup::Path,
+              AllianceResearchSkillTreePopup::Path, UIAllianceSkillTreeCategoryTabItem::Path,
+              UIAllianceSkillTreeTierListItem::Path, AllianceResearchItem::Path})
+            AddSampleTemplate(path);
+        alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                           Localization::LanguageCode::None);
+        alliance->SetID(77);
+        Join(AllianceMemberGrade::Normal);
+        Hub().Alliance().SetAlliance(alliance);
+        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+        alliance->Territory().SetCapitalFinishedConstruction(true);
+    }
+    void Join(AllianceMemberGrade grade) {
+        alliance->Member().RemoveMember(Hub().CurrentUser()->ID());
+        alliance->Member().AddMember(
+            std::make_shared<Model::AllianceMember>(Hub().CurrentUser()->ID(), "me", 5, 5, 1000, grade, 0));
+    }
+    Model::AllianceComponents::AllianceResearchComponent& Research() { return alliance->Research(); }
+    template <class T> T* Popup(const char* path) {
+        auto* popup = UI().LoadPopupUI<T>(path, CurrentScene().PopupLayer()->transform(), true);
+        Client::Easel::Fill(popup->transform());
+        return popup;
+    }
+    static bool Shown(Motor::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+    static std::string TextOf(Label* label) { return label ? label->Text().value_or("") : "<none>"; }
+    std::shared_ptr<Model::Alliance> alliance;
+};
+
+TEST_F(AllianceResearchScreensTest, AFamilyShowsItsCurrentRowAndNextLevelFromTheLiveState) {
+    AllianceResearchFactor plain(Plain);
+    EXPECT_EQ(plain.Level(), 0);
+    EXPECT_EQ(plain.ID(), Plain) << "no progress: the level-0 row";
+    EXPECT_EQ(plain.CurrentPoint(), 0);
+    ASSERT_TRUE(plain.NextResearchData());
+    EXPECT_EQ(plain.NextResearchData()->Level(), 1);
+    EXPECT_EQ(plain.NextGoalPoint(), 100);
+    EXPECT_EQ(plain.NextGold(), 10);
+    EXPECT_EQ(plain.RemainingPoint(), 100);
+
+    Research().ApplyProgress(Model::AllianceResearchProgress(Plain + 1, 40));
+    EXPECT_EQ(plain.Level(), 1) << "the view reads the model, it keeps no copy";
+    EXPECT_EQ(plain.CurrentPoint(), 40);
+    EXPECT_EQ(plain.RemainingPoint(), 160);
+
+    Research().ApplyProgress(Model::AllianceResearchProgress(Wonder + 1, 0));
+    AllianceResearchFactor top(Wonder);
+    EXPECT_TRUE(top.IsLevelMaximum());
+    EXPECT_FALSE(top.NextResearchData());
+    EXPECT_EQ(top.NextGoalPoint() + top.NextGold() + top.NextPointContribution() + top.RemainingPoint(), 0);
+    EXPECT_FALSE(top.NextCost());
+}
+
+TEST_F(AllianceResearchScreensTest, ProgressRoundsHalvesToEvenAndCategoriesUnlockWithTheirBuilding) {
+    struct Case {
+        int32_t achieved, total, percent;
+    };
+    for (const auto& c : std::vector<Case>{{5, 40, 12}, {7, 40, 18}, {1, 3, 33}, {0, 0, 0}, {6, 6, 100}})
+        EXPECT_EQ(AllianceResearchCategoryFactor::Percentage(c.achieved, c.total), c.percent)
+            << c.achieved << " of " << c.total;
+
+    CategorizedAllianceResearchFactor all;
+    ASSERT_EQ(all.Count(), 3);
+    auto development = all.Item(AllianceResearchCategoryTrait::Development);
+    auto battle = all.Item(AllianceResearchCategoryTrait::Battle);
+    ASSERT_TRUE(development && battle);
+    EXPECT_EQ(development->TotalPoint(), 6);
+    Research().ApplyProgress(Model::AllianceResearchProgress(Plain + 1, 0));
+    EXPECT_EQ(development->ProgressPercentage(), 17);
+
+    EXPECT_TRUE(development->SatisfiedPrerequisite()) << "no building: the capital is enough";
+    EXPECT_FALSE(battle->SatisfiedPrerequisite());
+    alliance->Territory().buildingLevels->Set(BuildingFamily, 1);
+    EXPECT_TRUE(battle->SatisfiedPrerequisite());
+    alliance->Territory().SetCapitalFinishedConstruction(false);
+    EXPECT_FALSE(development->SatisfiedPrerequisite()) << "nothing before the capital";
+}
+
+TEST_F(AllianceResearchScreensTest, TheGoalButtonIsAManagersAndGreyWhileABuildingIsMissing) {
+    auto* popup = Popup<AllianceSkillContributionPopup>(AllianceSkillContributionPopup::Path);
+    AllianceSkillPopupFactor factor;
+    factor.ResearchFactor = std::make_shared<AllianceResearchFactor>(Wonder);
+    popup->Setup(factor);
+    EXPECT_FALSE(Shown(popup->Goal())) << "a Normal member";
+
+    Join(AllianceMemberGrade::Manager);
+    popup->UpdateLayout();
+    EXPECT_TRUE(Shown(popup->Goal()));
+    EXPECT_TRUE(Shown(popup->BuildingCondition()));
+    EXPECT_TRUE(popup->GoalGrey()) << "the wonder's building is not built";
+    Requests().Clear();
+    popup->OnClickGoal();
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::NoResearchCondition);
+    EXPECT_TRUE(Requests().Calls().empty());
+
+    // A research without a building: the row is hidden and the goal is set on the category alone.
+    bool closed = false;
+    factor.ResearchFactor = std::make_shared<AllianceResearchFactor>(Plain);
+    factor.CloseAction = [&] { closed = true; };
+    popup->Setup(factor);
+    EXPECT_FALSE(Shown(popup->BuildingCondition()));
+    EXPECT_FALSE(popup->GoalGrey());
+    EXPECT_EQ(TextOf(popup->SliderTotal()), "100");
+    popup->OnClickGoal();
+    EXPECT_EQ(Requests().To(Routes::AllianceResearch::SetGoal).size(), 1u);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(popup->IsOpen);
+}
+
+TEST_F(AllianceResearchScreensTest, TheResearchScreenShowsPointsRechargesAndLocksCategories) {
+    auto& member = Hub().CurrentUser()->Alliance();
+    const int32_t max = Model::UserComponents::UserAllianceComponent::MaxResearchPoint();
+    member.SetResearchPoint(max);
+    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+    screen->OpenPopupMenu();
+    Frame();
+    ASSERT_TRUE(screen->IsOpen);
+    EXPECT_FALSE(Shown(screen->TimeBox())) << "full points";
+    EXPECT_TRUE(Shown(screen->NoGoalGroup()));
+    EXPECT_FALSE(Shown(screen->GoalGroup()));
+    screen->Donations().OnClickRecharge();
+    EXPECT_TRUE(Presented().popups.empty()) << "nothing to recharge";
+
+    member.SetResearchPoint(max - 4);
+    Frame();
+    EXPECT_TRUE(Shown(screen->TimeBox()));
+    const auto offer = AllianceResearchRechargeOffer::Current();
+    EXPECT_EQ(offer.Points, 4);
+    EXPECT_EQ(offer.Minutes, Model::MagicValue::Get("magic.InitValue.ResearchPointRecharge") / 60);
+    EXPECT_EQ(offer.Price, 4 * Model::MagicValue::Get("magic.Cost.ResearchPoint"));
+
+    // A locked category names itself and its building.
+    auto battle = screen->ListData()->at(1)->CategoryFactor;
+    screen->OpenSkillTreePopup(battle);
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::AllianceResearchLocked);
+    EXPECT_EQ(Presented().toasts.back().second, battle->Name());
+    int opened = 0;
+    screen->DetailPopupOpen.Add([&](void*, EventArgs<AllianceResearchCategoryFactorPtr>&) { ++opened; });
+    screen->OpenSkillTreePopup(screen->ListData()->at(0)->CategoryFactor);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupByTheAnswer) {
+    Research().SetGoal(Plain);
+    Hub().CurrentUser()->Inventory().DepositGold(1000, 0);
+    auto& member = Hub().CurrentUser()->Alliance();
+    member.SetResearchPoint(0);
+    auto* screen = Popup<AllianceResearchPopup>(AllianceResearchPopup::Path);
+    screen->OpenPopupMenu();
+    Frame();
+    EXPECT_TRUE(Shown(screen->GoalGroup()));
+    screen->OnClickGoal();
+    AllianceSkillContributionPopup* popup = screen->ContributionPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen);
+
+    Requests().Clear();
+    popup->InvokeLeftButtonAction(false);
+    EXPECT_TRUE(Requests().To(Routes::AllianceResearch::Contribute).empty()) << "no point: the recharge asks";
+
+    // A cash donation that leaves the family on its row: a toast, the popup stays and is redrawn.
+    popup->InvokeRightButtonAction(false);
+    auto cash = Requests().To(Routes::AllianceResearch::ContributeCash);
+    ASSERT_EQ(cash.size(), 1u);
+    Requests().Reply(cash[0], Model::AllianceResearchProgress(Plain, 50));
+    Frame();
+    ASSERT_FALSE(Presented().toasts.empty());
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::AllianceResearchContributed);
+    EXPECT_TRUE(popup->IsOpen);
+
+    // One that completes the level closes it without a toast.
+    const auto toasts = Presented().toasts.size();
+    Requests().Clear();
+    popup->InvokeRightButtonAction(false);
+    cash = Requests().To(Routes::AllianceResearch::ContributeCash);
+    ASSERT_EQ(cash.size(), 1u);
+    Requests().Reply(cash[0], Model::AllianceResearchProgress(Plain + 1, 0));
+    Frame();
+    EXPECT_EQ(Presented().toasts.size(), toasts);
+    EXPECT_FALSE(popup->IsOpen);
+}
+
+TEST_F(AllianceResearchScreensTest, TheSkillTreeKeepsItsTabShowsEachTiersIconsAndOpensTheRightPopup) {
+    alliance->Territory().buildingLevels->Set(BuildingFamily,
+                                              1); // Battle opens; the wonder still lacks level 2
+    Hub().CurrentUser()->Inventory().DepositGold(1000, 0);
+    auto* tree = Popup<AllianceResearchSkillTreePopup>(AllianceResearchSkillTreePopup::Path);
+    tree->OpenPopupMenu();
+    Frame();
+    ASSERT_TRUE(tree->SelectedCategory());
+    EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Development);
+    const auto* tiers = tree->TierList();
+    ASSERT_NE(tiers, nullptr);
+    ASSERT_EQ(tiers->size(), 2u);
+    EXPECT_EQ((*tiers)[0]->Researches.size(), 3u) << "two families at their orders, index 0 empty";
+    EXPECT_FALSE((*tiers)[0]->Researches[0]);
+
+    std::vector<UIAllianceSkillTreeTierListItem*> rows;
+    for (auto* row : tree->GetComponentsInChildren<UIAllianceSkillTreeTierListItem>(true))
+        if (row->gameObject()->activeSelf() && row->Data) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto* row : rows) {
+        ASSERT_EQ(row->Icons().size(), 4u);
+        const std::size_t families = row->Data->Researches.size() - 1;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Shown(row->Icons()[i]), i < families) << i;
+    }
+
+    // The wonder's next level lacks only its building once the category has its 3 levels: both buttons say
+    // so with the building's name and level.
+    Research().ApplyProgress(Model::AllianceResearchProgress(Plain + 3, 0));
+    Hub().CurrentUser()->Inventory().IncreaseResource(Model::ResourceType::Food, 5000);
+    Hub().CurrentUser()->Inventory().IncreaseResource(Model::ResourceType::Wood, 5000);
+    auto wonder = (*tiers)[1]->Researches[1];
+    ASSERT_TRUE(wonder);
+    tree->OpenSkillPopup(wonder);
+    ASSERT_TRUE(tree->ContributionPopup()->IsOpen);
+    Requests().Clear();
+    tree->ContributionPopup()->InvokeLeftButtonAction(false);
+    tree->ContributionPopup()->InvokeRightButtonAction(false);
+    ASSERT_GE(Presented().toasts.size(), 2u);
+    EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::AllianceResearchLevelLocked);
+    EXPECT_EQ(Presented().toasts[Presented().toasts.size() - 2].first,
+              Model::ToastTrait::AllianceResearchLevelLocked);
+    EXPECT_TRUE(Requests().Calls().empty());
+    tree->ContributionPopup()->Close();
+
+    // A research at its highest level opens the completion popup, whose one button closes it.
+    Research().ApplyProgress(Model::AllianceResearchProgress(Wonder + 1, 0));
+    tree->OpenSkillPopup(wonder);
+    AllianceSkillCompletionPopup* done = tree->CompletionPopup();
+    ASSERT_TRUE(done->IsOpen);
+    EXPECT_TRUE(Shown(done->Maximum()));
+    EXPECT_FALSE(Shown(done->Unsatisfied()));
+    done->InvokeLeftButtonAction(false);
+    EXPECT_FALSE(done->IsOpen);
+
+    // Browsing Battle, closing and reopening keeps Battle until another tab is chosen.
+    tree->SelectTab(tree->Factors()->Item(AllianceResearchCategoryTrait::Battle));
+    EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Battle);
+    int mainOpened = 0;
+    tree->MainPopupOpen.Add([&](void*, EventArgs<>&) { ++mainOpened; });
+    tree->ClosePopupMenu();
+    EXPECT_EQ(mainOpened, 1) << "closing asks for the research screen";
+    tree->OpenPopupMenu();
+    EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Battle);
+    tree->SelectTab(tree->Factors()->Item(AllianceResearchCategoryTrait::Production));
+    EXPECT_EQ(tree->SelectedCategory()->Trait(), AllianceResearchCategoryTrait::Battle)
+        << "Production is locked";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
