@@ -221,6 +221,9 @@ def reshape_lord_info():
     if child(top, "Btn_Talent") is not None:
         return
     top["children"].append(button("Btn_Talent", "$$Talent", at(-180, 0, 140, 120, 1, 0.5, [1, 0.5]), GREEN, 30))
+    # The rename button beside the lord's name.
+    info["children"].append(node("Hero_Contents", band(180, 130), None, [
+        button("Btn_2", "$$이름 변경", at(-30, 0, 220, 100, 1, 0.5, [1, 0.5]), BLUE, 30)]))
     write(name, info)
 
 

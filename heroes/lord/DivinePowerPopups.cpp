@@ -256,7 +256,7 @@ void UIDivinePowerLearnSubSkillPopup::Awake() {
     if (content == nullptr) return;
     titleLabel = FindLabel("Text_Name", content);
     iconImage = FindImage("Icon_Skill", content);
-    pointLabel = FindLabel("Img_bg/Text", content);
+    pointLabel = FindLabel("02_SkillEffect/Img_bg/Text", content);
     descLabel = FindLabel("Text_SkillDescription", content);
     for (auto [name, desc] :
          {std::pair{"NowSkill", &modifierDesc}, std::pair{"NextSkill", &nextModifierDesc}})

@@ -11,7 +11,10 @@
 #include "core/TimeSpan.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
 #include "data/TextKey.h"
+#include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "heroes/lord/ActiveTalentPopup.h"
@@ -32,10 +35,13 @@
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
+#include "ui/effects/Censor.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIInputTextPopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -66,6 +72,9 @@ void LordInfoPopupMenu::Awake() {
                 EventArgs<> args;
                 OpenSettingPopup.Invoke(this, args);
             });
+    if (Motor::Transform* contents = FindChild("Hero_Contents"))
+        if (Button* button = FindButton("Btn_2", contents))
+            button->SetAction([this](void*, EventArgs<>&) { OnNameChangePopupOpen(); });
     if (Button* button = FindButton("Group_Top/Btn_Talent", transform()))
         button->SetAction([this](void*, EventArgs<>&) {
             EventArgs<> args;
@@ -177,6 +186,57 @@ void LordInfoPopupMenu::UpdateLayout() {
         if (joined) alliance->SetLabel("[" + joined->General().ShortName().value_or(std::string()) + "]");
     }
     if (Label* name = accountLabel.Get()) name->SetLabel(general.Name().value_or(std::string()));
+}
+
+namespace {
+std::shared_ptr<const Model::Item> RenameItem() {
+    const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
+    return items && !items->empty() ? items->front() : nullptr;
+}
+
+void Toast(Model::ToastTrait trait) {
+    Controller::GameController* game = Game();
+    if (game != nullptr && game->Presenter().ShowToast)
+        game->Presenter().ShowToast(trait, std::string(), std::string(), 0);
+    else if (UIManager::Verify())
+        UIManager::Instance()->ShowToast(trait, "", "", 0);
+}
+} // namespace
+
+void LordInfoPopupMenu::OnNameChangePopupOpen() {
+    Model::User* user = CurrentUser();
+    const auto item = RenameItem();
+    // Without a rename item in the tables there is nothing to pay with: no popup.
+    if (user == nullptr || !item || !UIManager::Verify()) return;
+    const int32_t owned = user->Inventory().GetItemCount(item->ID());
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    UIManager::Instance()->CreateInputTextPopup(
+        "LordNameInput", owned > 0 ? owned : item->Cash(),
+        owned > 0 ? AssetAssist::LoadItemIcon(item->ID()) : AssetAssist::LoadGoldIcon(),
+        [self](void*, EventArgs<CommonPopupBase*>& args) {
+            auto* input = dynamic_cast<UIInputTextPopup*>(args.Value());
+            if (self && input != nullptr) self->OnNameChange(input->InputText());
+        },
+        nullptr, nullptr);
+}
+
+void LordInfoPopupMenu::OnNameChange(const std::string& name) {
+    Model::User* user = CurrentUser();
+    Controller::GameController* game = Game();
+    const auto item = RenameItem();
+    if (user == nullptr || game == nullptr || !item) return;
+    if (Censor::Instance() != nullptr && Censor::Instance()->Contains(name)) {
+        Toast(Model::ToastTrait::ProfanityWarning);
+        return;
+    }
+    if (user->Inventory().GetItemCount(item->ID()) <= 0 && user->Inventory().Gold() < item->Cash()) {
+        OpenCashPopup.Invoke(this, EventArgs<>::Empty);
+        return;
+    }
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    game->Lord().ChangeName(name, [self] {
+        if (self) self->UpdateLayout();
+    });
 }
 
 UIActiveInfoPopup* LordInfoPopupMenu::ActiveInfoPopup() {
@@ -294,6 +354,8 @@ LordInfoPopupMenu* LordUIBind::LordInfoPopup() {
                 OpenDivinePowerPopup(args.Value());
             });
             Subscribe(made->OpenTalentPopup, [this](void*, EventArgs<>&) { RequestTalentPopup(); });
+            Subscribe(made->OpenCashPopup,
+                      [this](void*, EventArgs<>&) { OpenCashPopup.Invoke(this, EventArgs<>::Empty); });
         }
     }
     return info.Get();

@@ -61,6 +61,13 @@ public:
     void OnActiveInfoPopupOpen(const std::shared_ptr<const TalentFactor>& talent);
     UIActiveInfoPopup* ActiveInfoPopup();
 
+    // The rename: the text popup "LordNameInput" with the rename item's count, or its gold price while
+    // none is owned; a banned word shows a toast, gold too short asks for the cash shop, else the lord
+    // controller renames and the profile redraws on its answer.
+    void OnNameChangePopupOpen();
+    void OnNameChange(const std::string& name);
+
+    EventHandler<EventArgs<>> OpenCashPopup;
     EventHandler<EventArgs<>> OpenSettingPopup;
     EventHandler<EventArgs<std::function<void()>>> OpenDivinePowerPopup;
     EventHandler<EventArgs<>> OpenTalentPopup;
@@ -116,6 +123,8 @@ public:
     void RequestAccountPopup();
     // The portrait list; a change redraws the settings screen.
     void OnOpenLordPortraitList();
+    // Raised when a lord screen needs the cash shop (nothing without a subscriber).
+    EventHandler<EventArgs<>> OpenCashPopup;
     // Opens the talent tree titled "$$Talent".
     void RequestTalentPopup();
 

@@ -22,6 +22,7 @@
 #include "data/TalentCategory.h"
 #include "data/TalentTier.h"
 #include "data/TextKey.h"
+#include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -44,6 +45,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
+#include "ui/effects/Censor.h"
 #include "ui/effects/StringColor.h"
 #include "ui/effects/UITextExtension.h"
 
@@ -88,8 +90,10 @@ protected:
     }
     Model::User& User() { return *Hub().CurrentUser(); }
     Model::UserComponents::UserTalentComponent& Talents() { return User().Talent(); }
+    // Over the main layer (which it hides), as the hub opens it; its popups open beside it.
     TalentPopupMenu* OpenTree() {
-        auto* tree = Open<TalentPopupMenu>(TalentPopupMenu::AssetPath);
+        auto* tree = UI().LoadPopupUI<TalentPopupMenu>(TalentPopupMenu::AssetPath,
+                                                       CurrentScene().PopupLayer()->transform(), true);
         if (tree != nullptr) tree->OpenPopup();
         Frame();
         return tree;
@@ -218,12 +222,13 @@ TEST_F(LordTalentScreensTest, TheLearnPopupChecksBothRequirementsAndTheLeftButto
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(TextOf(IconOf(*tree, Hide)->LevelLabel()), Painted("5/5", StringColor::Beige)) << "redrawn";
 
-    // The right button learns one level.
+    // The right button learns one level; the second tier is open now (9 War points) and the popup stays.
     Requests().Clear();
-    tree->OpenTalentPopup(*IconOf(*tree, Blades)->Factor());
+    tree->OpenTalentPopup(*IconOf(*tree, TierTwo)->Factor());
     TapNode(popup, "Content/03_Btn/02_btn");
-    EXPECT_EQ(Learns(), std::vector<std::string>{"100101 +1"});
+    EXPECT_EQ(Learns(), std::vector<std::string>{"100201 +1"});
     EXPECT_TRUE(popup->IsOpen);
+    EXPECT_EQ(TextOf(popup->Achievement()), "1/3");
 }
 
 TEST_F(LordTalentScreensTest, AFinishedTalentOpensTheCompletedPopupWhoseLeftButtonOnlyCloses) {
@@ -279,6 +284,35 @@ TEST_F(LordTalentScreensTest, TheLordInformationScreenOpensTheTreeAndItsCloseSho
     tree->ClickBackButton();
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(info->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndElseAsksTheServer) {
+    AddSampleTemplate(Client::LordInfoPopupMenu::AssetPath);
+    Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
+    Client::Censor::Instance()->Release();
+    Client::LordUIBind* hub = Client::LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(hub, nullptr);
+    hub->RequestUI();
+    Client::LordInfoPopupMenu* info = hub->LordInfoPopup();
+    ASSERT_NE(info, nullptr);
+    int cashAsked = 0;
+    hub->OpenCashPopup += [&](void*, EventArgs<>&) { ++cashAsked; };
+    const int32_t gold = User().Inventory().Gold();
+    if (gold > 0) User().Inventory().PayGold(gold, false, false);
+
+    shown.toasts.clear();
+    info->OnNameChange("bigfrog");
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].first, Model::ToastTrait::ProfanityWarning);
+    info->OnNameChange("Aldren");
+    EXPECT_EQ(cashAsked, 1) << "no rename item and no gold for its price";
+    EXPECT_TRUE(Requests().To("lord/ChangeName").empty());
+
+    User().Inventory().DepositGold(300, 0);
+    info->OnNameChange("Aldren");
+    EXPECT_EQ(Requests().To("lord/ChangeName").size(), 1u);
+    EXPECT_EQ(cashAsked, 1);
+    Client::Censor::Instance()->Release();
 }
 
 // ---- the active-talent popup ----
@@ -389,8 +423,11 @@ protected:
 };
 
 TEST_F(LordAccountPopupTest, AGuestSeesTheRewardAndABoundAccountItsProviderAndEmail) {
-    auto* page = Open<Client::LordAccountPopup>(Client::LordAccountPopup::AssetPath);
+    auto* page = UI().LoadPopupUI<Client::LordAccountPopup>(Client::LordAccountPopup::AssetPath,
+                                                            CurrentScene().PopupLayer()->transform(), true);
     ASSERT_NE(page, nullptr);
+    page->Setup();
+    Frame();
     EXPECT_TRUE(page->IsOpen);
     EXPECT_TRUE(page->GuestPanelShown());
     EXPECT_FALSE(page->BoundPanelShown());

@@ -6,6 +6,7 @@
 #include "heroes/lord/TalentTreeScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserTalentComponent.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 
@@ -26,6 +27,8 @@ TEST_F(LordTalentWindowTest, TheSecondTierSitsOnTheLockedFrameUntilTheCategoryHa
           Client::UIPopupTalentUpgrade::AssetPath, Client::UIPopupTalentComplete::AssetPath,
           Client::UITalentUpgradeItem::AssetPath})
         AddSampleTemplate(path);
+    LoadSampleAtlas("spriteatlas.ui_lord");
+    if (HasFatalFailure()) return;
     auto& talents = Hub().CurrentUser()->Talent();
     talents.ClearTalents();
     talents.AddTalent(100101, 4);
@@ -39,15 +42,15 @@ TEST_F(LordTalentWindowTest, TheSecondTierSitsOnTheLockedFrameUntilTheCategoryHa
     ASSERT_EQ(rows.size(), 2u);
     auto* rect = dynamic_cast<Motor::RectTransform*>(rows[1]->transform());
     ASSERT_NE(rect, nullptr);
-    // Inside the frame, right of the icons.
+    // Inside the frame, right of the icons: the frame sprite under the row's own tint.
     const auto box = Motor::RectTransformUtility::WorldRect(*rect);
     const Motor::Vector2 point(box.xMax() - 12, box.center().y);
-    EXPECT_TRUE(PixelAt(point).Near({70, 66, 60})) << "locked: " << PixelAt(point);
+    EXPECT_TRUE(PixelAt(point).Near({17, 13, 10})) << "locked: " << PixelAt(point);
     talents.AddTalent(100102, 1);
     tree->UpdateLayout();
     Frame();
     Frame();
-    EXPECT_TRUE(PixelAt(point).Near({120, 96, 52})) << "open: " << PixelAt(point);
+    EXPECT_TRUE(PixelAt(point).Near({29, 19, 8})) << "open: " << PixelAt(point);
 }
 
 } // namespace
