@@ -8,6 +8,7 @@
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
+#include "hud/UIHUDWidgets.h"
 #include "model/user/User.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
@@ -70,6 +71,15 @@ void HudScene::BindHUDHooks(UIBaseHUD& hud) {
     hud.OpenDivinePowerUsePopup = [this](std::int32_t skillId, UIBaseHUD::DivinePowerUseDone done) {
         if (auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI))
             lord->OpenDivinePowerUsePopup(skillId, std::move(done));
+    };
+    hud.MakeDivinePowerFx = [this](std::int32_t skillId, Motor::Transform* root) -> DivinePowerAnimation* {
+        auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI);
+        return lord != nullptr ? lord->MakeDivinePowerFx(skillId, root) : nullptr;
+    };
+    hud.OnDivinePowerUsedFx = [this](std::int32_t skillId, Motor::Transform* root,
+                                     std::shared_ptr<const Model::Reward> reward) {
+        if (auto* lord = ScreenOf<HudScreens::ILordUIBind>(LordUI))
+            lord->PlayDivinePowerUsedFx(skillId, root, std::move(reward));
     };
 }
 

@@ -17,6 +17,7 @@
 
 namespace Motor {
 class Component;
+class Transform;
 } // namespace Motor
 
 namespace Tarnwick::Skarvo::Model {
@@ -26,6 +27,8 @@ class Reward;
 } // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
+
+class DivinePowerAnimation;
 
 // A finished craft as the equipment controller fans it out (EventArgs<int32_t, bool>: the equipment's id
 // and whether the craft succeeded).
@@ -48,6 +51,13 @@ public:
     virtual void
     OpenDivinePowerUsePopup(std::int32_t /*skillId*/,
                             std::function<void(bool, std::shared_ptr<const Model::Reward>)> /*done*/) {}
+    // The use animation of a skill, made under `root`; null when there is none.
+    virtual DivinePowerAnimation* MakeDivinePowerFx(std::int32_t /*skillId*/, Motor::Transform* /*root*/) {
+        return nullptr;
+    }
+    // The flying name of a used skill under `root`, then the reward popup of a use that brought one.
+    virtual void PlayDivinePowerUsedFx(std::int32_t /*skillId*/, Motor::Transform* /*root*/,
+                                       std::shared_ptr<const Model::Reward> /*reward*/) {}
 };
 
 class IForgeUIBind {

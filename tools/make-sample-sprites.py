@@ -84,6 +84,7 @@ LOOKS = {
     "Item_Speedup_1h": ("disc", "1"),
     "Item_Speedup_Build": ("disc", "1"),
     "Item_Rename": ("diamond", ""),
+    "Item_ResetTalent": ("disc", "S"),
     "Item_Zuvirurir": ("diamond", ""),
     "Item_Spirit": ("disc", ""),
     "Item_Chip": ("disc", ""),
@@ -99,6 +100,15 @@ LOOKS = {
     # The research tree's tier frames and number plates, and the requirement tick.
     "box_frame_Academy_01": ("full", ""),
     "box_frame_Academy_02": ("full", ""),
+    # The talent tree's tier frames and talent icons.
+    "box_frame_Lord_01": ("full", ""),
+    "box_frame_Lord_02": ("full", ""),
+    "Talent_100101": ("diamond", "W"),
+    "Talent_100102": ("diamond", "W"),
+    "Talent_100201": ("diamond", "W"),
+    "Talent_200101": ("square", "F"),
+    "Talent_200102": ("square", "F"),
+    "Talent_200201": ("disc", "S"),
     "button_number_01": ("full", ""),
     "button_number_02": ("full", ""),
     "Icon_Check": ("square", ""),

@@ -255,9 +255,9 @@ void UIDivinePowerLearnSubSkillPopup::Awake() {
     Motor::Transform* content = FindChild("Content", transform());
     if (content == nullptr) return;
     titleLabel = FindLabel("Text_Name", content);
-    iconImage = FindImage("Icon", content);
-    pointLabel = FindLabel("Text_Point", content);
-    descLabel = FindLabel("Text_Desc", content);
+    iconImage = FindImage("Icon_Skill", content);
+    pointLabel = FindLabel("02_SkillEffect/Img_bg/Text", content);
+    descLabel = FindLabel("Text_SkillDescription", content);
     for (auto [name, desc] :
          {std::pair{"NowSkill", &modifierDesc}, std::pair{"NextSkill", &nextModifierDesc}})
         if (Motor::Transform* node = FindChild(name, content)) {
@@ -265,15 +265,15 @@ void UIDivinePowerLearnSubSkillPopup::Awake() {
             desc->nameLabel = FindLabel("Text", node);
             desc->valueLabel = FindLabel("Num", node);
         }
-    if (Motor::Transform* root = FindChild("Group_Prerequisite", content))
+    if (Motor::Transform* root = FindChild("Group_Qualification", content))
         prerequisiteRoot = root->gameObject();
-    if (Button* button = FindButton("Btn_Max", content)) {
+    if (Button* button = FindButton("01_btn", content)) {
         maxLevelButton = button;
         button->SetAction([this](void*, EventArgs<>&) { OnClickedMaxLevelButton(); });
     }
-    if (Button* button = FindButton("Btn_Learn", content)) {
+    if (Button* button = FindButton("02_btn", content)) {
         learnButton = button;
-        learnLabel = FindLabel("Label", button->transform());
+        learnLabel = FindLabel("Text", button->transform());
         button->SetAction([this](void*, EventArgs<>&) { OnClickedLearnButton(); });
     }
 }

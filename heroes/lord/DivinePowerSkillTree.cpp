@@ -66,9 +66,9 @@ void DivinePowerSkillIcon::Awake() {
     UIMonoObject::Awake();
     if (found) return;
     found = true;
-    iconImage = FindImage(transform());
-    pointLabel = FindLabel("Point", transform());
-    if (Button* button = FindButton(transform()))
+    iconImage = FindImage("Icon_Skill", transform());
+    pointLabel = FindLabel("Text", transform());
+    if (Button* button = FindButton("Icon_Skill", transform()))
         button->SetAction([this](void*, EventArgs<>&) { OnClick(); });
 }
 
@@ -199,7 +199,7 @@ void DivinePowerSkillListItem::Awake() {
     UIMonoObject::Awake();
     if (found) return;
     found = true;
-    orderLabel = FindLabel("Order", transform());
+    orderLabel = FindLabel("Head/Image/Text", transform());
     titleLabel = FindLabel("Title", transform());
     if (Motor::Transform* holder = FindChild("IconRoot", transform())) {
         icon = Placed<DivinePowerSkillIcon>(DivinePowerSkillIcon::AssetPath, holder);
@@ -258,10 +258,10 @@ void DivinePowerTabListItem::Awake() {
     UIMonoObject::Awake();
     if (found) return;
     found = true;
-    iconImage = FindImage("Icon", transform());
-    titleLabel = FindLabel("Title", transform());
-    pointLabel = FindLabel("Point", transform());
-    if (Motor::Transform* mark = FindChild("Selected", transform())) {
+    iconImage = FindImage("Icon_Skill", transform());
+    titleLabel = FindLabel("Name", transform());
+    pointLabel = FindLabel("Text", transform());
+    if (Motor::Transform* mark = FindChild("Effect", transform())) {
         selectedTag = mark->gameObject();
         mark->gameObject()->SetActive(false);
     }

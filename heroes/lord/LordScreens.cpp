@@ -7,17 +7,26 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/LordController.h"
 #include "core/TimeSpan.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
+#include "data/Item.h"
+#include "data/ModifierTrait.h"
 #include "data/TextKey.h"
+#include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "heroes/lord/ActiveTalentPopup.h"
 #include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/DivinePowerSkillTree.h"
+#include "heroes/lord/DivinePowerUsedFx.h"
+#include "heroes/lord/LordAccountPopup.h"
+#include "heroes/lord/LordPortraitListPopup.h"
 #include "heroes/lord/LordSettingScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
+#include "heroes/lord/TalentTreeScreens.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
@@ -26,10 +35,13 @@
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
+#include "ui/effects/Censor.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIInputTextPopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -60,6 +72,14 @@ void LordInfoPopupMenu::Awake() {
                 EventArgs<> args;
                 OpenSettingPopup.Invoke(this, args);
             });
+    if (Motor::Transform* contents = FindChild("Hero_Contents"))
+        if (Button* button = FindButton("Btn_2", contents))
+            button->SetAction([this](void*, EventArgs<>&) { OnNameChangePopupOpen(); });
+    if (Button* button = FindButton("Group_Top/Btn_Talent", transform()))
+        button->SetAction([this](void*, EventArgs<>&) {
+            EventArgs<> args;
+            OpenTalentPopup.Invoke(this, args);
+        });
     if (Motor::Transform* bottom = FindChild("Group_Bottom")) {
         if (Motor::Transform* exp = FindChild("Exp_Gauge", bottom)) {
             expSlider = FindSlider("Slider", exp);
@@ -102,9 +122,21 @@ void LordInfoPopupMenu::Awake() {
 
 void LordInfoPopupMenu::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
+    if (Controller::GameController* game = Game()) {
+        activeSkillFinish =
+            game->Lord().ActiveSkillFinish.Subscribe([this](void*, EventArgs<>&) { UpdateLayout(); });
+        cooltimeFinish =
+            game->Lord().CooltimeFinish.Subscribe([this](void*, EventArgs<>&) { UpdateLayout(); });
+    }
     UpdateLayout();
     StartStaminaLoop();
     if (DivinePowerSkillShortcut* shortcut = skillShortcut.Get()) shortcut->Refresh();
+}
+
+void LordInfoPopupMenu::ClosePopupMenu() {
+    FullPopupBase::ClosePopupMenu();
+    activeSkillFinish = Subscription();
+    cooltimeFinish = Subscription();
 }
 
 UIDivinePowerEquipSkillListPopup* LordInfoPopupMenu::EquipPopup() {
@@ -143,6 +175,7 @@ void LordInfoPopupMenu::UpdateLayout() {
     }
     UpdateDivinePowerInfos();
     UpdateStamina();
+    UpdatePopup();
     auto& general = user->General();
     if (Label* level = levelLabel.Get())
         level->SetLabel("Lv." + UITextExtension::AsCommaString(general.Level()));
@@ -153,6 +186,90 @@ void LordInfoPopupMenu::UpdateLayout() {
         if (joined) alliance->SetLabel("[" + joined->General().ShortName().value_or(std::string()) + "]");
     }
     if (Label* name = accountLabel.Get()) name->SetLabel(general.Name().value_or(std::string()));
+}
+
+namespace {
+std::shared_ptr<const Model::Item> RenameItem() {
+    const auto items = Model::Item::Get(Model::ModifierTrait::RenamePlayer);
+    return items && !items->empty() ? items->front() : nullptr;
+}
+
+void Toast(Model::ToastTrait trait) {
+    Controller::GameController* game = Game();
+    if (game != nullptr && game->Presenter().ShowToast)
+        game->Presenter().ShowToast(trait, std::string(), std::string(), 0);
+    else if (UIManager::Verify())
+        UIManager::Instance()->ShowToast(trait, "", "", 0);
+}
+} // namespace
+
+void LordInfoPopupMenu::OnNameChangePopupOpen() {
+    Model::User* user = CurrentUser();
+    const auto item = RenameItem();
+    // Without a rename item in the tables there is nothing to pay with: no popup.
+    if (user == nullptr || !item || !UIManager::Verify()) return;
+    const int32_t owned = user->Inventory().GetItemCount(item->ID());
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    UIManager::Instance()->CreateInputTextPopup(
+        "LordNameInput", owned > 0 ? owned : item->Cash(),
+        owned > 0 ? AssetAssist::LoadItemIcon(item->ID()) : AssetAssist::LoadGoldIcon(),
+        [self](void*, EventArgs<CommonPopupBase*>& args) {
+            auto* input = dynamic_cast<UIInputTextPopup*>(args.Value());
+            if (self && input != nullptr) self->OnNameChange(input->InputText());
+        },
+        nullptr, nullptr);
+}
+
+void LordInfoPopupMenu::OnNameChange(const std::string& name) {
+    Model::User* user = CurrentUser();
+    Controller::GameController* game = Game();
+    const auto item = RenameItem();
+    if (user == nullptr || game == nullptr || !item) return;
+    if (Censor::Instance() != nullptr && Censor::Instance()->Contains(name)) {
+        Toast(Model::ToastTrait::ProfanityWarning);
+        return;
+    }
+    if (user->Inventory().GetItemCount(item->ID()) <= 0 && user->Inventory().Gold() < item->Cash()) {
+        OpenCashPopup.Invoke(this, EventArgs<>::Empty);
+        return;
+    }
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    game->Lord().ChangeName(name, [self] {
+        if (self) self->UpdateLayout();
+    });
+}
+
+UIActiveInfoPopup* LordInfoPopupMenu::ActiveInfoPopup() {
+    if (activeInfoPopup.Get() == nullptr)
+        activeInfoPopup = LoadScreen<UIActiveInfoPopup>(UIActiveInfoPopup::AssetPath, transform()->parent());
+    return activeInfoPopup.Get();
+}
+
+void LordInfoPopupMenu::OnActiveInfoPopupOpen(const std::shared_ptr<const TalentFactor>& talent) {
+    UIActiveInfoPopup* popup = ActiveInfoPopup();
+    if (popup == nullptr || !talent) return;
+    Motor::Ref<UIActiveInfoPopup> shown(popup);
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    const int32_t talentID = talent->ID();
+    popup->Setup(std::make_shared<ActiveInfoPopupFactor>(
+        talent,
+        [shown](void*, EventArgs<bool>&) {
+            if (shown) shown->Close();
+        },
+        [self, talentID](void*, EventArgs<bool>& args) {
+            if (!args.Value()) return;
+            if (Controller::GameController* game = Game()) game->Lord().Exhibit(talentID);
+            if (self) self->UpdateLayout();
+        },
+        nullptr));
+}
+
+void LordInfoPopupMenu::UpdatePopup() {
+    UIActiveInfoPopup* popup = activeInfoPopup.Get();
+    if (popup == nullptr || !popup->IsOpen) return;
+    const auto talent = popup->Talent();
+    popup->Close();
+    OnActiveInfoPopupOpen(talent);
 }
 
 void LordInfoPopupMenu::UpdateDivinePowerInfos() {
@@ -236,6 +353,9 @@ LordInfoPopupMenu* LordUIBind::LordInfoPopup() {
             Subscribe(made->OpenDivinePowerPopup, [this](void*, EventArgs<std::function<void()>>& args) {
                 OpenDivinePowerPopup(args.Value());
             });
+            Subscribe(made->OpenTalentPopup, [this](void*, EventArgs<>&) { RequestTalentPopup(); });
+            Subscribe(made->OpenCashPopup,
+                      [this](void*, EventArgs<>&) { OpenCashPopup.Invoke(this, EventArgs<>::Empty); });
         }
     }
     return info.Get();
@@ -248,6 +368,8 @@ LordSettingPopup* LordUIBind::LordSetting() {
         if (made != nullptr) {
             Subscribe(made->OpenSystem, [this](void*, EventArgs<>&) { RequestSystemPopup(); });
             Subscribe(made->OpenNotice, [this](void*, EventArgs<>&) { RequestNoticePopup(); });
+            Subscribe(made->OpenAccount, [this](void*, EventArgs<>&) { RequestAccountPopup(); });
+            Subscribe(made->OpenPortraitList, [this](void*, EventArgs<>&) { OnOpenLordPortraitList(); });
         }
     }
     return setting.Get();
@@ -261,6 +383,43 @@ LordSystemPopup* LordUIBind::LordSystem() {
 LordNoticePopup* LordUIBind::LordNotice() {
     if (notice.Get() == nullptr) notice = LoadScreen<LordNoticePopup>(LordNoticePopup::AssetPath, uiRoot);
     return notice.Get();
+}
+
+LordAccountPopup* LordUIBind::LordAccount() {
+    if (account.Get() == nullptr) account = LoadScreen<LordAccountPopup>(LordAccountPopup::AssetPath, uiRoot);
+    return account.Get();
+}
+
+TalentPopupMenu* LordUIBind::TalentTree() {
+    if (talentTree.Get() == nullptr)
+        talentTree = LoadScreen<TalentPopupMenu>(TalentPopupMenu::AssetPath, uiRoot);
+    return talentTree.Get();
+}
+
+LordPortraitListPopup* LordUIBind::PortraitList() {
+    if (portraitList.Get() == nullptr) {
+        LordPortraitListPopup* made =
+            LoadScreen<LordPortraitListPopup>(LordPortraitListPopup::AssetPath, uiRoot);
+        portraitList = made;
+        if (made != nullptr)
+            Subscribe(made->UpdateSettingPopup, [this](void*, EventArgs<>&) {
+                if (LordSettingPopup* screen = setting.Get()) screen->UpdateLayout();
+            });
+    }
+    return portraitList.Get();
+}
+
+void LordUIBind::OnOpenLordPortraitList() {
+    if (LordPortraitListPopup* list = PortraitList()) list->Setup();
+}
+
+void LordUIBind::RequestAccountPopup() {
+    if (LordAccountPopup* screen = LordAccount()) screen->Setup();
+}
+
+void LordUIBind::RequestTalentPopup() {
+    // The lord information screen lies below the tree and shows again when the tree closes.
+    if (TalentPopupMenu* screen = TalentTree()) screen->OpenPopup();
 }
 
 void LordUIBind::RequestUI() {
@@ -295,6 +454,15 @@ void LordUIBind::OpenDivinePowerUsePopup(
     if (!Model::DivinePower::ExistSkill(skillId)) return;
     if (UIDivinePowerLearnSkillPopup* popup = LearnSkillPopup())
         popup->OpenUsePopup(Model::DivinePower::GetSkill(skillId), std::move(done));
+}
+
+DivinePowerAnimation* LordUIBind::MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) {
+    return DivinePowerEffects::MakeAnimation(skillId, root);
+}
+
+void LordUIBind::PlayDivinePowerUsedFx(std::int32_t skillId, Motor::Transform* root,
+                                       std::shared_ptr<const Model::Reward> reward) {
+    DivinePowerEffects::PlayUsed(skillId, root, std::move(reward));
 }
 
 void LordUIBind::RequestSettingPopup() {

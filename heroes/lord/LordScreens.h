@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/EventHandler.h"
+#include "core/Subscription.h"
 #include "hud/HudScreens.h"
 #include "ui/popups/FullPopupBase.h"
 
@@ -19,6 +20,11 @@ namespace Tarnwick::Skarvo::Client {
 
 class HudScreenFactories;
 class Label;
+class LordAccountPopup;
+class LordPortraitListPopup;
+class TalentFactor;
+class TalentPopupMenu;
+class UIActiveInfoPopup;
 class LordNoticePopup;
 class LordSettingPopup;
 class LordSystemPopup;
@@ -36,7 +42,9 @@ public:
     LordInfoPopupMenu(const LordInfoPopupMenu& other) : FullPopupBase(other) {}
     void Awake() override;
     void Update() override;
+    // Opens and follows the end of active talents' effects and cool-downs until it closes.
     void OpenPopupMenu() override;
+    void ClosePopupMenu() override;
 
     void UpdateLayout();
     void UpdateDivinePowerInfos();
@@ -48,10 +56,26 @@ public:
     UIDivinePowerEquipSkillListPopup* EquipPopup();
     void OpenEquipPopup(int32_t slotIndex);
 
+    // The active-talent popup (made once, beside this screen) set up for the talent: its cancel closes it,
+    // its use uses the talent when the popup reports it usable, then the screen refreshes.
+    void OnActiveInfoPopupOpen(const std::shared_ptr<const TalentFactor>& talent);
+    UIActiveInfoPopup* ActiveInfoPopup();
+
+    // The rename: the text popup "LordNameInput" with the rename item's count, or its gold price while
+    // none is owned; a banned word shows a toast, gold too short asks for the cash shop, else the lord
+    // controller renames and the profile redraws on its answer.
+    void OnNameChangePopupOpen();
+    void OnNameChange(const std::string& name);
+
+    EventHandler<EventArgs<>> OpenCashPopup;
     EventHandler<EventArgs<>> OpenSettingPopup;
     EventHandler<EventArgs<std::function<void()>>> OpenDivinePowerPopup;
+    EventHandler<EventArgs<>> OpenTalentPopup;
 
 private:
+    // While the active-talent popup is open it is set up again, so it shows fresh timers.
+    void UpdatePopup();
+
     void StartStaminaLoop();
     void UpdateStamina();
 
@@ -68,6 +92,8 @@ private:
     UICache<Label> accountLabel;
     UICache<DivinePowerSkillShortcut> skillShortcut;
     UICache<UIDivinePowerEquipSkillListPopup> equipPopup;
+    UICache<UIActiveInfoPopup> activeInfoPopup;
+    Subscription activeSkillFinish, cooltimeFinish;
     bool loopStarted = false;
     DateTime nextRecovery;
     float recoverySeconds = 0;
@@ -88,14 +114,27 @@ public:
     void
     OpenDivinePowerUsePopup(std::int32_t skillId,
                             std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) override;
+    DivinePowerAnimation* MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) override;
+    void PlayDivinePowerUsedFx(std::int32_t skillId, Motor::Transform* root,
+                               std::shared_ptr<const Model::Reward> reward) override;
     void RequestSettingPopup();
     void RequestSystemPopup();
     void RequestNoticePopup();
+    void RequestAccountPopup();
+    // The portrait list; a change redraws the settings screen.
+    void OnOpenLordPortraitList();
+    // Raised when a lord screen needs the cash shop (nothing without a subscriber).
+    EventHandler<EventArgs<>> OpenCashPopup;
+    // Opens the talent tree titled "$$Talent".
+    void RequestTalentPopup();
 
     LordInfoPopupMenu* LordInfoPopup();
     LordSettingPopup* LordSetting();
     LordSystemPopup* LordSystem();
     LordNoticePopup* LordNotice();
+    LordAccountPopup* LordAccount();
+    LordPortraitListPopup* PortraitList();
+    TalentPopupMenu* TalentTree();
     UIDivinePowerLearnSkillPopup* LearnSkillPopup();
     UIDivinePowerPopup* SkillTree();
 
@@ -105,6 +144,9 @@ private:
     UICache<LordSettingPopup> setting;
     UICache<LordSystemPopup> system;
     UICache<LordNoticePopup> notice;
+    UICache<LordAccountPopup> account;
+    UICache<LordPortraitListPopup> portraitList;
+    UICache<TalentPopupMenu> talentTree;
     UICache<UIDivinePowerLearnSkillPopup> learnSkill;
     UICache<UIDivinePowerPopup> skillTree;
 };

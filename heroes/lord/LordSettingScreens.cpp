@@ -20,10 +20,13 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "heroes/lord/LordAccountPopup.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/UIUserProfile.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "platform/LumoManager.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
@@ -108,6 +111,9 @@ void LordSettingPopup::Awake() {
     FullPopupBase::Awake();
     if (Motor::Transform* info = FindChild("Group_Info")) {
         accountName = FindLabel("Text_Name", info);
+        auto* summary = info->gameObject()->GetOrAddComponent<AccountDescriptionItem>();
+        summary->Awake();
+        descriptionItem = summary;
         if (Button* button = FindButton("Btn", info))
             button->SetAction([this](void*, EventArgs<>&) { Raise(OpenPortraitList, this); });
     }
@@ -143,8 +149,12 @@ void LordSettingPopup::Setup() {
 }
 
 void LordSettingPopup::UpdateLayout() {
-    if (Model::User* user = CurrentUser())
+    if (Model::User* user = CurrentUser()) {
         if (Label* name = accountName.Get()) name->SetLabel(user->General().Name().value_or(std::string()));
+        if (auto* portrait = GetComponentInChildren<UserProfileImage>(true))
+            portrait->Setup(user->General().IconIndex());
+    }
+    if (AccountDescriptionItem* summary = descriptionItem.Get()) summary->Setup();
     WriteServerTime();
 }
 
@@ -167,6 +177,21 @@ void LordSettingPopup::OnClickSettingItem(const LordSettingContent& row) {
         break;
     case LordSettingTrait::NotificationsSetting:
         Raise(OpenNotice, this);
+        break;
+    case LordSettingTrait::Notice:
+        if (auto* lumo = LumoManager::Instance()) lumo->ShowNotice(NoticePageAddress);
+        break;
+    case LordSettingTrait::CustomerServiceCenter:
+        if (auto* lumo = LumoManager::Instance()) lumo->ShowPlate();
+        break;
+    case LordSettingTrait::Community:
+        if (auto* lumo = LumoManager::Instance()) lumo->ShowWeb();
+        break;
+    case LordSettingTrait::FAQ:
+        if (auto* lumo = LumoManager::Instance()) lumo->ShowFAQ();
+        break;
+    case LordSettingTrait::TermsOfService:
+        if (auto* lumo = LumoManager::Instance()) lumo->ShowTerms();
         break;
     default:
         // The platform's pages and the block list come with their own features.

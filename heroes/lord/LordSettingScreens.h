@@ -17,6 +17,7 @@ class InputField;
 
 namespace Tarnwick::Skarvo::Client {
 
+class AccountDescriptionItem;
 class Label;
 class Slider;
 class Toggle;
@@ -65,6 +66,8 @@ class LordSettingPopup : public FullPopupBase {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Setting/Lord_Setting";
     static constexpr const char* ItemPath = "UI_Prefabs/Setting/Lord_Setting_Item";
+    // The publisher's notice page of this deployment.
+    static constexpr const char* NoticePageAddress = "https://notice.skarvo.example/client";
 
     LordSettingPopup() = default;
     LordSettingPopup(const LordSettingPopup& other) : FullPopupBase(other) {}
@@ -89,6 +92,7 @@ private:
     UICache<Label> serverTime;
     UICache<Label> version;
     UICache<Label> accountName;
+    UICache<AccountDescriptionItem> descriptionItem;
     std::vector<LordSettingItem*> items;
 };
 

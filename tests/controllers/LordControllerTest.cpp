@@ -55,9 +55,9 @@ constexpr int32_t Slaughter = 100105;
 constexpr int32_t Gathering = 100106;
 constexpr int32_t Upper = 100201;
 constexpr ModifierTrait PassiveTrait = ModifierTrait::EnchantAPAllRate;
-// Sample item 1600002 renames the lord (300 gold); the reset item is added here.
+// Sample item 1600002 renames the lord (300 gold); the fixture gives the sample reset item its own price.
 constexpr int32_t RenameItem = 1600002;
-constexpr int32_t ResetItem = 1600009;
+constexpr int32_t ResetItem = 1600004; // the sample talent reset, its price set by the fixture
 
 std::shared_ptr<Model::TalentTier> Tier(int32_t id, int32_t tier, int32_t count, TalentList talents) {
     auto row = std::make_shared<Model::TalentTier>();

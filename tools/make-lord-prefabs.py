@@ -1,0 +1,376 @@
+#!/usr/bin/env python3
+"""Writes the sample screen templates of the lord's talent tree, its popups, the active-talent popup and the
+account page (assets/content/UI_Prefabs/Lord, Common, Setting) in the engine's prefab JSON, and reshapes
+the tree rows and the skill popup that the talent tree shares with the divine-power tree so that one
+template serves both. Run from the repository root after changing a layout; the output is committed.
+Reshaping is idempotent: a template already reshaped is left as it is."""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path("assets/content/UI_Prefabs")
+
+WHITE = [1, 1, 1, 1]
+DARK = [0.05, 0.06, 0.09, 1]
+PANEL = [0.12, 0.14, 0.2, 1]
+ROW = [0.16, 0.18, 0.25, 1]
+RED = [0.6, 0.25, 0.2, 1]
+BLUE = [0.2, 0.35, 0.6, 1]
+GREEN = [0.2, 0.5, 0.3, 1]
+GOLD = [0.85, 0.7, 0.3, 1]
+FILL = {"fill": True}
+
+
+def node(name, rect=None, comps=None, children=None, active=True):
+    n = {"name": name, "ui": True, "rect": rect or dict(FILL)}
+    if not active:
+        n["active"] = False
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def at(x, y, w, h, ax=0.5, ay=0.5, pivot=None):
+    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": pivot or [0.5, 0.5], "size": [w, h],
+            "position": [x, y]}
+
+
+def band(top, height, inset=0):
+    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-2 * inset, height],
+            "position": [0, -top]}
+
+
+def img(color=None, sprite=None, hit=True):
+    fields = {}
+    if color:
+        fields["color"] = color
+    if sprite:
+        fields["sprite"] = sprite
+    if not hit:
+        fields["raycastTarget"] = False
+    return {"type": "Image", "fields": fields}
+
+
+def text(t, size=36, align=4, color=None):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color or WHITE,
+                                       "raycastTarget": False}}
+
+
+def label(name, t, rect, size=36, align=4, color=None):
+    return node(name, rect, [text(t, size, align, color)])
+
+
+def button(name, caption, rect, color=BLUE, size=34, children=None):
+    kids = [label("Text", caption, dict(FILL), size)] if caption is not None else []
+    return node(name, rect, [img(color), {"type": "Button"}], kids + (children or []))
+
+
+def top_bar(title):
+    return node("Group_Top", band(0, 160), [img(PANEL)], [
+        label("Text", title, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [-400, 0],
+                              "position": [0, 0]}, 56),
+        button("Btn", "<", at(20, 0, 140, 120, 0, 0.5, [0, 0.5]), RED, 64),
+    ])
+
+
+def scroll(name, rect, vertical=True, spacing=12):
+    layout = {"type": "VerticalLayoutGroup" if vertical else "HorizontalLayoutGroup",
+              "fields": {"spacing": spacing, "paddingTop": 8}}
+    content_rect = ({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1000],
+                     "position": [0, 0]} if vertical else
+                    {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [1000, 0],
+                     "position": [0, 0]})
+    return node(name, rect, [img([0.1, 0.11, 0.15, 1]),
+                             {"type": "ScrollRect", "fields": {"horizontal": not vertical, "vertical": vertical,
+                                                               "contentPath": "Viewport/Content",
+                                                               "viewportPath": "Viewport"}}], [
+        node("Viewport", dict(FILL), [img(WHITE), {"type": "Mask", "fields": {"showMaskGraphic": False}}], [
+            node("Content", content_rect, [layout])])])
+
+
+def popup_root(name, children, color=DARK):
+    return {"name": name, "ui": True, "rect": dict(FILL),
+            "components": [{"type": "Canvas"}, img(color)], "children": children}
+
+
+def small_popup_root(name, children):
+    return {"name": name, "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
+            "children": [node("Bg", dict(FILL), [img([0, 0, 0, 0.6]), {"type": "Button"}])] + children}
+
+
+def portrait(rect):
+    return node("UserProfileImage", rect, [img([0.3, 0.3, 0.3, 1], hit=False)], [
+        node("Photo_mask", {"fill": True, "size": [-12, -12]}, None, [
+            node("Face_Img", dict(FILL), [img(sprite="UI_Frame/Profile_Male", hit=False)])])])
+
+
+def path_of(name):
+    return ROOT / (name + ".prefab")
+
+
+def read(name):
+    return json.loads(path_of(name).read_text())
+
+
+def write(name, prefab):
+    out = path_of(name)
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(prefab, indent=1, ensure_ascii=False) + "\n")
+
+
+def child(n, name):
+    for c in n.get("children", []):
+        if c["name"] == name:
+            return c
+    return None
+
+
+def take(n, name):
+    found = child(n, name)
+    if found is not None:
+        n["children"].remove(found)
+    return found
+
+
+def split_text(n, inner):
+    """Moves the Text component of `n` onto a new full-size child named `inner`."""
+    texts = [c for c in n.get("components", []) if c["type"] == "Text"]
+    n["components"] = [c for c in n.get("components", []) if c["type"] != "Text"]
+    if texts:
+        n.setdefault("children", []).append(node(inner, dict(FILL), texts))
+
+
+# ---- the rows shared with the divine-power tree ----
+
+def reshape_tab():
+    name = "Lord/Lord_SkillTree_Tab_Item"
+    tab = read(name)
+    renames = {"Icon": "Icon_Skill", "Title": "Name", "Point": "Text", "Selected": "Effect"}
+    for c in tab.get("children", []):
+        c["name"] = renames.get(c["name"], c["name"])
+    write(name, tab)
+
+
+def reshape_icon():
+    name = "Lord/Lord_SkillTree_Icon"
+    icon = read(name)
+    if child(icon, "Icon_Skill") is not None:
+        return
+    picture = [c for c in icon.get("components", []) if c["type"] in ("Image", "Button")]
+    icon["components"] = [{"type": "LayoutElement", "fields": {"minWidth": 170, "minHeight": 170,
+                                                               "preferredWidth": 170, "preferredHeight": 170}}]
+    point = take(icon, "Point")
+    point["name"] = "Text"
+    icon["children"] = [node("Icon_Skill", dict(FILL), picture), point,
+                        node("Effect", at(0, 6, 150, 12, 0.5, 1, [0.5, 1]), [img(GOLD, hit=False)],
+                             active=False)] + icon.get("children", [])
+    write(name, icon)
+
+
+def reshape_tier_row():
+    name = "Lord/Lord_SkillTree_Item"
+    row = read(name)
+    head = child(row, "Head")
+    if child(head, "Horizontal_Group") is not None:
+        return
+    order = child(head, "Order")
+    order["name"] = "Image"
+    split_text(order, "Text")
+    head["children"].append(node("Horizontal_Group", at(90, 0, 880, 180, 0, 0.5, [0, 0.5]),
+                                 [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 30, "paddingLeft": 20}}]))
+    write(name, row)
+
+
+def reshape_skill_popup():
+    name = "Lord/Popup_Lord_Skill"
+    popup = read(name)
+    if child(popup, "Normal") is not None:
+        return
+    child(popup, "Title")["name"] = "Normal"
+    content = child(popup, "Content")
+    effect = node("02_SkillEffect", dict(FILL))
+    icon = take(content, "Icon")
+    icon["name"] = "Icon_Skill"
+    point = take(content, "Text_Point")
+    point["name"] = "Img_bg"
+    split_text(point, "Text")
+    effect["children"] = [icon, point, take(content, "NowSkill"), take(content, "NextSkill")]
+    desc = take(content, "Text_Desc")
+    desc["name"] = "02_Description"
+    split_text(desc, "Text_SkillDescription")
+    group = take(content, "Group_Prerequisite")
+    group["name"] = "Group_Qualification"
+    buttons = node("03_Btn", dict(FILL))
+    for old, new in (("Btn_Max", "01_btn"), ("Btn_Learn", "02_btn")):
+        b = take(content, old)
+        b["name"] = new
+        for c in b.get("children", []):
+            if c["name"] == "Label":
+                c["name"] = "Text"
+        buttons.setdefault("children", []).append(b)
+    content["children"] += [effect, desc, node("02_Contents", dict(FILL), None, [group]), buttons]
+    write(name, popup)
+
+
+def reshape_lord_info():
+    name = "Lord/Lord_Info"
+    info = read(name)
+    top = child(info, "Group_Top")
+    if child(top, "Btn_Talent") is not None:
+        return
+    top["children"].append(button("Btn_Talent", "$$Talent", at(-180, 0, 140, 120, 1, 0.5, [1, 0.5]), GREEN, 30))
+    # The rename button beside the lord's name.
+    info["children"].append(node("Hero_Contents", band(180, 130), None, [
+        button("Btn_2", "$$이름 변경", at(-30, 0, 220, 100, 1, 0.5, [1, 0.5]), BLUE, 30)]))
+    write(name, info)
+
+
+# ---- the talent tree ----
+
+def talent_tree():
+    write("Lord/Lord_Talent", popup_root("Lord_Talent", [
+        top_bar("$$Talent"),
+        node("Left", at(40, -190, 600, 90, 0, 1, [0, 1]), [img(PANEL, hit=False)], [
+            label("Text", "", dict(FILL), 40, 3)]),
+        node("Right", at(-40, -190, 380, 90, 1, 1, [1, 1]), None, [
+            button("Btn", "", dict(FILL), GREEN, 36, [
+                node("Icon", at(10, 0, 70, 70, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Icon/Icon_128_Gold", hit=False)])])]),
+        scroll("Scroll View_Tab", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, 170],
+                                   "position": [0, -300]}, vertical=False),
+        scroll("Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, -520],
+                               "position": [0, -490]}),
+    ]))
+
+
+# ---- the active-talent popup ----
+
+def active_talent_popup():
+    cell = node("Talent_Cell", at(0, 120, 200, 200), [img(ROW), {"type": "Button"}], [
+        node("Icon_Skill", {"fill": True, "size": [-20, -20]}, [img(WHITE, hit=False)]),
+        node("Effect", at(0, 6, 180, 12, 0.5, 1, [0.5, 1]), [img(GOLD, hit=False)], active=False),
+        node("timer", at(0, 0, 200, 50, 0.5, 0, [0.5, 0]), [img([0, 0, 0, 0.6], hit=False)], [
+            label("Text", "", dict(FILL), 30)], active=False),
+    ])
+    panel = node("Panel", at(0, 0, 900, 760), [img(PANEL)], [
+        node("Normal", band(0, 100), [img(ROW, hit=False)], [label("Text", "", dict(FILL), 44)]),
+        button("btn_Close", "X", at(-10, -10, 90, 80, 1, 1, [1, 1]), RED, 40),
+        cell,
+        node("03_Btn", dict(FILL), None, [
+            node("Text_Bg", at(0, -110, 820, 160), [img(ROW, hit=False)], [label("Text", "", dict(FILL), 32)]),
+            button("01_Cancel", "$$취소", at(-200, 40, 340, 110, 0.5, 0, [0.5, 0]), RED),
+            button("02_Confirm", "$$사용", at(200, 40, 340, 110, 0.5, 0, [0.5, 0]), GREEN),
+        ]),
+    ])
+    write("Common/Popup_LoadSkill", small_popup_root("Popup_LoadSkill", [panel]))
+
+
+# ---- the use effects of divine-power skills ----
+
+def skill_effects():
+    write("00_Effect/FlyingText_LordSkill", node("FlyingText_LordSkill", at(0, 200, 900, 160), None, [
+        label("SkillName", "", at(0, 20, 900, 100), 64, 4, GOLD),
+        label("Num", "", at(0, -60, 900, 60), 40, 4)]))
+    for name, color in (("Fx_TimeControl", [0.3, 0.5, 0.9, 0.35]), ("Fx_WildGrowth", [0.3, 0.8, 0.3, 0.35])):
+        write("00_Effect/" + name, node(name, dict(FILL), [img(color, hit=False)]))
+
+
+# ---- the account page ----
+
+def summary_block(rect):
+    def line(name, inner, caption, y, x=0):
+        return node(name, at(x, y, 560, 56, 0, 1, [0, 1]), None, [
+            label("Title", caption, at(0, 0, 200, 56, 0, 0.5, [0, 0.5]), 30, 3),
+            label(inner, "", at(200, 0, 360, 56, 0, 0.5, [0, 0.5]), 30, 3)])
+
+    guild = node("Text_GuildName", at(220, -20, 700, 60, 0, 1, [0, 1]), None, [
+        label("Text_Guid", "", at(0, 0, 180, 60, 0, 0.5, [0, 0.5]), 34, 3),
+        label("Text_Name", "", at(180, 0, 520, 60, 0, 0.5, [0, 0.5]), 34, 3)])
+    return node("Group_Info", rect, [img(ROW)], [
+        portrait(at(20, 0, 180, 180, 0, 0.5, [0, 0.5])),
+        button("Btn", None, at(20, 0, 180, 180, 0, 0.5, [0, 0.5]), [0, 0, 0, 0]),
+        guild,
+        line("Text_CastleLV", "Text_Lv", "$$Castle", -90, 220),
+        line("Text_LordLv", "Text_Lv", "$$Lord", -150, 220),
+        line("Text_Server", "Text_Num", "$$Server", -90, 560),
+    ])
+
+
+def reshape_settings():
+    name = "Setting/Lord_Setting"
+    page = read(name)
+    info = child(page, "Group_Info")
+    if child(info, "Text_GuildName") is not None:
+        return
+    block = summary_block(info["rect"])
+    info["children"] = block["children"]
+    write(name, page)
+
+
+def portrait_list():
+    cell = node("FaceSelect_Item", at(0, 0, 200, 200, 0, 1, [0, 1]),
+                [{"type": "LayoutElement", "fields": {"minWidth": 200, "minHeight": 200}}], [
+        button("FaceBg", None, dict(FILL), ROW, children=[
+            node("FaceImg", {"fill": True, "size": [-24, -24]}, [img(WHITE, hit=False)])]),
+        node("Selected", at(0, 0, 200, 200), [img([0.9, 0.75, 0.2, 0.35], hit=False)], active=False),
+    ])
+    write("Setting/FaceSelect_Item", cell)
+    grid = scroll("Group_Scroll View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                        "size": [-60, -400], "position": [0, -190]})
+    content = grid["children"][0]["children"][0]
+    content["components"] = [{"type": "GridLayoutGroup", "fields": {"cellWidth": 200, "cellHeight": 200,
+                                                                    "spacingX": 20, "spacingY": 20,
+                                                                    "constraintCount": 4}}]
+    write("Setting/Lord_Setting_FaceSelect", popup_root("Lord_Setting_FaceSelect", [
+        top_bar("$$초상화"),
+        grid,
+        node("Button_box", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 180],
+                            "position": [0, 0]}, [img(PANEL, hit=False)], [
+            button("btn", "$$변경", at(0, 0, 420, 120), GREEN)]),
+    ]))
+
+
+def account_page():
+    guest = node("Group_01", dict(FILL), None, [
+        label("Text", "$$Bind your account to keep your progress", band(20, 70), 34),
+        node("Group_Reward", at(0, -130, 500, 80, 0.5, 1, [0.5, 1]), [img(ROW, hit=False)], [
+            node("Icon", at(10, 0, 70, 70, 0, 0.5, [0, 0.5]), [img(WHITE, "UI_Icon/Icon_128_Gold", hit=False)]),
+            label("Num", "", at(40, 0, 400, 70), 40, 4, GOLD)]),
+        button("Account_Btn", "$$Connect", at(0, 30, 420, 110, 0.5, 0, [0.5, 0]), GREEN),
+    ])
+    bound = node("Group_02", dict(FILL), None, [
+        label("Text_01", "", band(30, 70), 38),
+        label("Text_Mail", "", band(120, 70), 34),
+    ], active=False)
+    content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-80, -480],
+                               "position": [0, -440]}, None, [
+        node("Group_Social", band(0, 420), [img(PANEL, hit=False)], [guest, bound]),
+        node("Group_Btn", band(460, 120), None, [
+            button("Btn_01", "$$Change account", at(-230, 0, 420, 110), BLUE),
+            button("Btn_02", "$$New game", at(230, 0, 420, 110), RED),
+        ]),
+    ])
+    write("Setting/Lord_Account", popup_root("Lord_Account", [
+        top_bar("$$Account"),
+        summary_block(at(0, -180, 1000, 240, 0.5, 1, [0.5, 1])),
+        content,
+    ]))
+
+
+def main():
+    reshape_tab()
+    reshape_icon()
+    reshape_tier_row()
+    reshape_skill_popup()
+    reshape_lord_info()
+    talent_tree()
+    active_talent_popup()
+    account_page()
+    reshape_settings()
+    portrait_list()
+    skill_effects()
+
+
+if __name__ == "__main__":
+    main()
