@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/ContentGuides.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIHooks.h"
@@ -58,6 +59,13 @@ void ContentGuideUI::ConnectUIHooks() {
         auto row = Model::ContentGuideData::Get(name);
         if (!row) return;
         if (ContentGuideUI* guide = Shared()) guide->OpenPopupMenu(row, nullptr);
+    };
+    ContentGuides& guides = ContentGuides::Current();
+    guides.Due = [](std::string_view name) { return Due(name); };
+    guides.Open = [](std::string_view name, std::function<void()> completed) {
+        auto row = Model::ContentGuideData::Get(name);
+        if (!row) return;
+        if (ContentGuideUI* guide = Shared()) guide->OpenPopupMenu(row, std::move(completed));
     };
 }
 
