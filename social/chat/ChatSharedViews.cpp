@@ -131,7 +131,7 @@ void UIPlayerLeastInfo::SetMonster(const Model::Monster& monster, Model::World::
         profile->SetActive(true);
         if (Motor::Transform* face = profile->transform()->Find("Photo_mask/Face_Img"))
             if (auto* image = face->gameObject()->GetComponent<Image>())
-                image->SetImage(AssetAssist::LoadSprite(std::string("UI_Frame/") + MonsterProfileSprite));
+                image->SetImage(AssetAssist::LoadSprite(MonsterProfileSprite));
     }
     if (UIAllianceFlagPreset* flag = flagPreset.Get()) flag->gameObject()->SetActive(false);
     SetCoordinate(coordinate);
