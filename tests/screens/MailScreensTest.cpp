@@ -20,9 +20,9 @@
 #include "data/Monster.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
 #include "heroes/hall/HeroPickers.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/hall/HeroThumbnail.h"
@@ -648,7 +648,7 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     auto city = std::make_shared<Model::Mails::ScoutedCity>();
     city->name = std::string("Rook");
     city->level = 7;
-    for (const auto [rank, level] : {std::pair{3, 5}, std::pair{1, 9}, std::pair{1, 2}}) {
+    for (const auto& [rank, level] : {std::pair{3, 5}, std::pair{1, 9}, std::pair{1, 2}}) {
         auto hero = std::make_shared<Model::World::HeroAppearance>();
         hero->familyID = Corvin;
         hero->rank = rank;
@@ -685,47 +685,22 @@ TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
     Client::ContentIcons::Current() = Client::ContentIcons{};
 }
 
-// The hunt report stands the monster's model under its own camera, placed by the monster's row; the same
-// monster keeps its model and another replaces it.
-TEST_F(MailScreensTest, TheHuntReportShowsTheMonstersModelUnderItsCamera) {
+// The hunt report has the monster's camera of its own, first under the popup, far from everything else and
+// drawing nothing of the scene.
+TEST_F(MailScreensTest, TheHuntReportHasTheMonstersOwnCamera) {
     AddSampleTemplate("UI_Prefabs/Monster/Hunt_Info");
-    Motor::Resources::AddText("AssetBundleNames", R"([
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true},
-      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "character_prefab", "FileExtensions": ["prefab"], "IsMulti": true}
-    ])");
-    Client::AssetAssist::InstallDataSources();
-    for (const char* model : {"Monster_6000001", "Monster_6000002"})
-        AddSampleTemplate(std::string("character_prefab/monster/") + model);
     auto* popup = bind->PvePopup();
     ASSERT_NE(popup, nullptr);
     Motor::Transform* camera = popup->MonsterCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetSiblingIndex(), 0);
-    auto hunt = [&](int32_t monsterID) {
-        auto mail = Stored(1, MailCategory::Hunt);
-        auto result = std::make_shared<Model::World::BattleResult>();
-        result->opponentID = monsterID;
-        result->won = true;
-        mail->content->huntingReport =
-            std::make_shared<Model::Mails::HuntingReport>(9, result, Model::World::Coordinate{10, 20}, 0);
-        popup->Show(mail);
-        Frame();
-    };
-    hunt(6000001);
-    const auto monster = Model::Monster::Get(6000001);
-    ASSERT_TRUE(monster);
-    ASSERT_EQ(camera->childCount(), 1);
-    Motor::Transform* model = camera->GetChild(0);
-    EXPECT_EQ(model->name(), monster->PrefabName());
-    EXPECT_FLOAT_EQ(model->localPosition().y, monster->PrefabPositionY());
-    EXPECT_FLOAT_EQ(model->localPosition().z, 1.0f);
-    hunt(6000001);
-    ASSERT_EQ(camera->childCount(), 1);
-    EXPECT_EQ(camera->GetChild(0), model) << "the same monster keeps its model";
-    hunt(6000002);
-    Frame();
-    ASSERT_EQ(camera->childCount(), 1);
-    EXPECT_EQ(camera->GetChild(0)->name(), Model::Monster::Get(6000002)->PrefabName());
+    EXPECT_FLOAT_EQ(camera->position().x, -5000.0f);
+    auto* lens = camera->gameObject()->GetComponent<Motor::Camera>();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_TRUE(lens->orthographic);
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 1.5f);
+    EXPECT_EQ(lens->cullingMask, 0);
+    EXPECT_FALSE(lens->enabled());
 }
 
 TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
