@@ -593,6 +593,27 @@ UIDailyQuestPopup* QuestUIBind::DailyQuestPopup() {
     return made;
 }
 
+std::shared_ptr<ISimpleExpireEvent> QuestUIBind::MakeRewardableEvent(RewardableChanged changed) {
+    // The event reports once from its constructor, before it can be read: the first report is passed on
+    // from the values it stored.
+    auto made = std::make_shared<std::shared_ptr<QuestRewardableEvent>>();
+    auto event = std::make_shared<QuestRewardableEvent>([made, changed](QuestRewardableTrait trait) {
+        if (!changed || !*made) return;
+        changed(static_cast<std::int32_t>(trait), (*made)->MainRewardableCount, (*made)->DailyRewardable);
+    });
+    *made = event;
+    if (changed)
+        changed(static_cast<std::int32_t>(QuestRewardableTrait::All), event->MainRewardableCount,
+                event->DailyRewardable);
+    return event;
+}
+
+Subscription QuestUIBind::SubscribeCompleteQuest(std::function<void()> completed) {
+    if (!completed) return {};
+    return CompleteQuest.Subscribe(
+        [completed = std::move(completed)](void*, EventArgs<std::shared_ptr<QuestFactor>>&) { completed(); });
+}
+
 void QuestUIBind::SetupMainPopup() {
     if (UIQuestPopup* popup = QuestPopup()) popup->OpenPopupMenu();
 }

@@ -204,6 +204,8 @@ public:
 
     void SetupMainPopup() override;
     void SetupDailyPopup() override;
+    std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) override;
+    Subscription SubscribeCompleteQuest(std::function<void()> completed) override;
 
     GuidanceEvent StartGuidance;
     EventHandler<EventArgs<std::shared_ptr<QuestFactor>>> CompleteQuest;

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "events/EventUi.h"
 #include "hud/UIUserProfile.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMemberComponent.h"
@@ -32,6 +33,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/OnOffToggle.h"
 #include "ui/effects/UIHelper.h"
+#include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -135,6 +137,16 @@ std::int32_t Ranking::OwnValue(RankingTrait trait) {
 
 // ---- alliance lines ----
 
+namespace {
+// The emblem on the instance the row's placeholder made, or on the node itself without a placeholder.
+UIAllianceFlagPreset* FlagPresetOn(Motor::GameObject* node) {
+    if (node == nullptr) return nullptr;
+    if (auto* placeholder = node->GetComponent<UIPrefabInstantiator>())
+        if (Motor::GameObject* instance = placeholder->Instance()) node = instance;
+    return node->GetOrAddComponent<UIAllianceFlagPreset>();
+}
+} // namespace
+
 void UIRankingAllianceLines::EndSubscription() {
     auto end = std::move(unsubscribe);
     unsubscribe = [] {};
@@ -160,6 +172,7 @@ void UIRankingAllianceLines::SubscribeAlliance(std::int32_t allianceID, bool all
                                 master && master->UserName() ? *master->UserName() : std::string());
                     });
             Show(flagRef.Get(), true);
+            if (UIAllianceFlagPreset* preset = FlagPresetOn(flagRef.Get())) preset->Bind(data->Flag.get());
         } else {
             SetText(titleRef.Get(), "Alliance : ");
             SetText(nameRef.Get(), data->AllianceName.value_or(std::string()));

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Subscription.h"
+#include "core/scene/ISimpleExpireEvent.h"
 #include "data/EquipmentSlot.h"
 #include "data/ResourceType.h"
 
@@ -81,10 +83,19 @@ public:
 
 class IQuestUIBind {
 public:
+    // What the claimable watcher reports: which of the two values changed (0 the main count, 1 the daily
+    // flag, 2 both or the first report), the claimable main quests and achievements, the daily-all flag.
+    using RewardableChanged = std::function<void(std::int32_t trait, std::int32_t mainCount, bool daily)>;
+
     virtual ~IQuestUIBind() = default;
     virtual void SetupMainPopup() = 0;
     // The daily quest screen (the city's daily-mission bubble); none in a bind without one.
     virtual void SetupDailyPopup() {}
+    // A looping simple event that reports the claimable state at once and then on every change; none in a
+    // bind without quests.
+    virtual std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) { return nullptr; }
+    // `completed` runs after each quest a quest screen completes, for as long as the token stands.
+    [[nodiscard]] virtual Subscription SubscribeCompleteQuest(std::function<void()> completed) { return {}; }
 };
 
 class IMailBoxUIBind {

@@ -8,7 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
-#include "minigame/CardExtensions.h"
+#include "hud/widgets/CardExtensions.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"

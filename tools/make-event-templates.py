@@ -298,7 +298,7 @@ def templates():
         node("Bg", FILL, [image(ROW)], [
             node("Title_Bg", top(60), [image(DARK)], [label("Title_Text", "", FILL, 34, 4, GOLD)]),
             node("User_Icon", rect((150, 150), (100, -30), (0, 0.5)), [image(WHITE, False, "UI_Frame/Profile_Male")]),
-            node("Alliance_Icon", rect((150, 150), (100, -30), (0, 0.5)), [image(GREEN)]),
+            instantiator("Alliance_Icon", rect((150, 150), (100, -30), (0, 0.5)), "UI_Prefabs/Common/Alliance_Flag_Item"),
             node("Group_Text", rect((640, 170), (40, -30)), None, [
                 node("Text_01", rect((640, 50), (0, 55)), None, [
                     label("Guild", "", rect((140, 50), (-250, 0)), 30, 3, GOLD),
@@ -337,7 +337,7 @@ def templates():
                 node("Normal", FILL, [image(DARK)], [label("Num", "", FILL, 36, 4, GOLD)]),
             ]),
             node("Group_Icon", rect((120, 120), (230, 0), (0, 0.5)), None, [
-                node("Alliance_Icon", FILL, [image(GREEN)]),
+                instantiator("Alliance_Icon", FILL, "UI_Prefabs/Common/Alliance_Flag_Item"),
                 node("User_Icon", FILL, [image(WHITE, False, "UI_Frame/Profile_Male")]),
                 button("Btn", FILL, [0, 0, 0, 0.01]),
             ]),

@@ -528,7 +528,8 @@ def common_detail():
                           label("Text_non", "$$Not identified", {"fill": True}, 34, 4, [0.7, 0.7, 0.7, 1])]}
     tile = section("0_Alliance_Info", 220, [
         node("Resource_Profile", at(20, 0, 160, 160, 0, 0.5, [0, 0.5]), [img(GOLD)]),
-        node("Alliance_Profile", at(20, 0, 160, 160, 0, 0.5, [0, 0.5]), None),
+        node("Alliance_Profile", at(20, 0, 160, 160, 0, 0.5, [0, 0.5]),
+             [{"type": "UIPrefabInstantiator", "fields": {"PrefabPath": "UI_Prefabs/Common/Alliance_Flag_Item"}}]),
         label("Text_Name", "", at(210, -20, 500, 60, 0, 1, [0, 1]), 34, 3),
         node("Durability", at(210, -90, 400, 50, 0, 1, [0, 1]), None, [label("Num", "", {"fill": True}, 28, 3)]),
         button("Group_Search", None, at(-20, -20, 260, 60, 1, 1, [1, 1]), BLUE, 26),
@@ -587,6 +588,12 @@ def common_detail():
     write("Mail/Recon_Report_Troop_Item", row_root("Recon_Report_Troop_Item", 80, PANEL, [
         label("Name", "", at(30, 0, 500, 60, 0, 0.5, [0, 0.5]), 28, 3),
         label("Num", "", at(-30, 0, 300, 60, 1, 0.5, [1, 0.5]), 28, 5)]))
+    # A buff line of a scouted or fighting player: the stat's name, its base value and its bonus.
+    write("Mail/Recon_Report_Buff_Text_Item", row_root("Recon_Report_Buff_Text_Item", 70, PANEL, [
+        label("Title", "", at(30, 0, 520, 60, 0, 0.5, [0, 0.5]), 28, 3),
+        node("Group_Num1", at(-30, 0, 360, 60, 1, 0.5, [1, 0.5]), None, [
+            label("num", "", at(-130, 0, 200, 60, 1, 0.5, [1, 0.5]), 28, 5),
+            label("num_Plus", "", at(0, 0, 130, 60, 1, 0.5, [1, 0.5]), 28, 5, [0.3, 0.9, 0.4, 1])])]))
     # The captured heroes' row is the hero screens' "UI_Prefabs/Hero/Hero_Item".
 
 

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/ContentGuides.h"
 #include "tutorial/ContentsTutorial.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -61,6 +62,13 @@ void ContentGuideUI::ConnectUIHooks() {
         // The lord's screen explains itself through its content tutorial while one plays.
         if (name == "Lord_Info" && ContentsTutorialEmcee::IsPlaying()) return;
         if (ContentGuideUI* guide = Shared()) guide->OpenPopupMenu(row, nullptr);
+    };
+    ContentGuides& guides = ContentGuides::Current();
+    guides.Due = [](std::string_view name) { return Due(name); };
+    guides.Open = [](std::string_view name, std::function<void()> completed) {
+        auto row = Model::ContentGuideData::Get(name);
+        if (!row) return;
+        if (ContentGuideUI* guide = Shared()) guide->OpenPopupMenu(row, std::move(completed));
     };
 }
 

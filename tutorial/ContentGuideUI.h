@@ -31,8 +31,9 @@ public:
     static constexpr const char* AssetPath = "UI_Prefabs/Tutorial/Tutorial_TextMask";
     enum class TailDirection : std::int32_t { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
-    // Fills the UI hooks of the popup framework: a guide is due when its row exists and its preference is
-    // empty; opening one shows the shared popup with no callback.
+    // Fills the UI hooks of the popup framework and the HUD's content guides: a guide is due when its row
+    // exists and its preference is empty; opening one shows the shared popup (with no callback for the
+    // popup framework, with the screen's own for the HUD's guides).
     static void ConnectUIHooks();
     // Whether the guide of that id is due on this device.
     static bool Due(std::string_view guideID);

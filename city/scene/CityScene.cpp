@@ -51,8 +51,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "hud/CityOnboarding.h"
-#include "hud/ForgeSite.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/ForgeSite.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -402,6 +402,10 @@ bool CityScene::OnLoadHUD() {
     });
     hud->UpdateAlert();
     UpdateTip();
+    if (auto* quest = ScreenOf<HudScreens::IQuestUIBind>(QuestUI))
+        completeQuestSubscription = quest->SubscribeCompleteQuest([self] {
+            if (CityScene* scene = self.Get()) scene->UpdateTip();
+        });
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToWorld(); });
     // The event button opens the event screen (the competitions and missions).
     if (Button* events = hud->FindButton("Btn_Event"))
@@ -520,6 +524,8 @@ void CityScene::SetupSound() {
 }
 
 void CityScene::SetupSimpleEvents() {
+    SetupQuestRewardable();
+    SetupMiniGameBubble();
     Motor::Ref<CityScene> self(this);
     auto wounded = std::make_shared<NotificationHasWonder>([self] {
         CityScene* scene = self.Get();
@@ -527,8 +533,27 @@ void CityScene::SetupSimpleEvents() {
                scene->collectors->AttachNotificationHasWounderCollector();
     });
     SimpleEventManager::Instance()->InsertEvent(std::move(wounded));
-    SetupMiniGameBubble();
     SetupMembershipBubble();
+}
+
+void CityScene::SetupQuestRewardable() {
+    auto* quest = ScreenOf<HudScreens::IQuestUIBind>(QuestUI);
+    if (quest == nullptr) return;
+    Motor::Ref<CityScene> self(this);
+    auto event = quest->MakeRewardableEvent([self](int32_t trait, int32_t mainCount, bool daily) {
+        if (CityScene* scene = self.Get()) scene->OnChangedQuestRewardable(trait, mainCount, daily);
+    });
+    if (event) SimpleEventManager::Instance()->InsertEvent(std::move(event));
+}
+
+void CityScene::OnChangedQuestRewardable(int32_t trait, int32_t mainCount, bool daily) {
+    if (Slots() == nullptr) return;
+    constexpr int32_t Main = 0, Daily = 1;
+    if (collectors) {
+        if (trait != Daily) collectors->CheckQuestBubbles(mainCount);
+        if (trait != Main) collectors->CheckDailyMissionBubble(daily);
+    }
+    if (UIBaseHUD* hud = HUD()) hud->RefreshQuest(mainCount);
 }
 
 // The card game's chip bubble over the alley while the game can be played; a tap opens the card game.

@@ -30,6 +30,7 @@
 #include "app/scenes/handlers/IWakeupHandler.h"
 #include "city/queues/ICityQueueSite.h"
 #include "core/DateTime.h"
+#include "core/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScene.h"
@@ -202,6 +203,10 @@ public:
     // running or empty queue; buildings still locked by the castle level get none.
     void SetAllBuildingFx();
     void SetupSimpleEvents();
+    // The quest bubbles over the advisor and the notice board and the HUD's quest badge follow the
+    // claimable quests (trait 0 the main count changed, 1 the daily flag, 2 both).
+    void SetupQuestRewardable();
+    void OnChangedQuestRewardable(int32_t trait, int32_t mainCount, bool daily);
     void SetupMiniGameBubble();
     void SetupMembershipBubble();
     // The waterfalls' ambient loops, the birds and leaves, and the city's music (the alert music while
@@ -444,6 +449,8 @@ private:
     std::unique_ptr<CityQueueHooks> hooks;
     std::unique_ptr<HudSceneFx> sceneFx;
     std::unique_ptr<CityCollectors> collectors;
+    // The quest screens' completions, which move the HUD's quest tip on.
+    Subscription completeQuestSubscription;
     // One adapter per building the hooks asked for, by building key.
     class HookBuilding;
     std::map<int32_t, std::unique_ptr<HookBuilding>> hookBuildings;

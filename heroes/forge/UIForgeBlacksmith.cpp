@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/forge/ForgeItem.h"
+#include "hud/ContentGuides.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "model/user/CityQueue.h"
@@ -31,6 +32,7 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
@@ -359,11 +361,24 @@ void Craftshop::ShowGroups() {
          blacksmith != nullptr && blacksmith->State == UIBlacksmithPopup::States::Crafting);
 }
 
+void Craftshop::LoadCharacter() {
+    if (characterLoaded || !UIManager::Verify()) return;
+    characterLoaded = true;
+    Motor::Transform* panel = FindChild("NPC_Node");
+    if (panel == nullptr) return;
+    Motor::GameObject* figure = UIManager::Instance()->GetSkeleton("Forge", panel);
+    if (figure == nullptr) return; // the panel keeps its still picture
+    character = figure;
+    if (auto* scale = panel->gameObject()->GetComponent<UISkeletonScale>())
+        scale->AdjustSkeleton(figure->transform());
+}
+
 void Craftshop::Bind(UIBlacksmithPopup* screen) {
     blacksmith = screen;
     Model::User* user = Forge::CurrentUser();
     craftingQueue = user != nullptr ? user->Equipment().CraftQueue() : nullptr;
     Show(transform(), true);
+    LoadCharacter();
     if (currentSlot != Model::EquipmentSlot::Weapon && !toggles.empty()) toggles[0]->SetIsOn(true);
     // The slot set-up of an opening: the weapons, at the last recipe the forge's level allows.
     currentSlot = Model::EquipmentSlot::Weapon;
@@ -790,6 +805,22 @@ void UIBlacksmithPopup::OpenPopupMenu() {
         selector->IsOpen = false;
         Show(selector->transform(), false);
     }
+    ShowFirstTimeGuide();
+}
+
+void UIBlacksmithPopup::ShowFirstTimeGuide() {
+    ContentGuides& guides = ContentGuides::Current();
+    const std::string_view name = UIManager::ContentGuideName(AssetPath);
+    if (!guides.Due || !guides.Open || !guides.Due(name)) return;
+    // A sample material shows the odds and the cost while the guide explains them; gone once it is read.
+    AddCraftMaterial(Model::CraftMaterial(0, 1, GuideMaterialID, 1));
+    Motor::Ref<UIBlacksmithPopup> self(this);
+    guides.Open(name, [self] {
+        if (UIBlacksmithPopup* live = self.Get()) {
+            live->ClearCraftMaterials();
+            live->UpdateZuvirurir();
+        }
+    });
 }
 
 void UIBlacksmithPopup::ClosePopupMenu() {

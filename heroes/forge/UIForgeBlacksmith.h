@@ -189,6 +189,8 @@ public:
     bool CheckShown() const;
     bool RedDotShown(int position) const;
     const std::vector<Toggle*>& Tabs() const { return toggles; }
+    // The forge character in the skeleton panel; none before the first showing or without its art.
+    Motor::GameObject* Character() const { return character.Get(); }
 
     std::function<void()> TakeResultAction;
     EventHandler<EventArgs<Model::EquipmentSlot>> ChangedEquipmentSlot;
@@ -200,6 +202,8 @@ public:
 private:
     void LoadRecipes();
     void ShowGroups();
+    // The forge character, loaded into the skeleton panel the first time the shop is shown.
+    void LoadCharacter();
 
     UIBlacksmithPopup* blacksmith = nullptr;
     std::vector<Toggle*> toggles;
@@ -231,6 +235,8 @@ private:
     Motor::Color enoughColor{1, 1, 1, 1};
     // What the craft button runs now (craft, or take once the craft is done).
     std::function<void()> craftAction;
+    bool characterLoaded = false;
+    Motor::Ref<Motor::GameObject> character;
 };
 
 class MaterialSelector : public UIMonoObject {
@@ -281,6 +287,8 @@ public:
     void AddCraftMaterial(const Model::CraftMaterial& material);
     void RemoveCraftMaterial(int slotIndex);
     void ClearCraftMaterials() { craftMaterials.clear(); }
+    // The material the first-time guide shows in the first slot.
+    static constexpr std::int32_t GuideMaterialID = 1601001;
     const std::map<int, Model::CraftMaterial>& CraftMaterials() const { return craftMaterials; }
     std::vector<Model::CraftMaterial> MaterialsInOrder() const;
     void UpdateZuvirurir();
@@ -301,6 +309,9 @@ public:
     Label* DescriptionLabel() const { return descriptionLabel.Get(); }
 
 private:
+    // The first-time guide over the screen, with a sample material in the first slot while it runs.
+    void ShowFirstTimeGuide();
+
     std::shared_ptr<IForgeSite> site;
     UICache<Craftshop> craftShop;
     UICache<MaterialSelector> materialSelector;

@@ -7,6 +7,8 @@
 #include "heroes/forge/UIForgeInventory.h"
 #include "heroes/forge/UIForgeReinforce.h"
 #include "heroes/forge/UIForgeResult.h"
+#include "heroes/forge/UIForgeWidgets.h"
+#include "hud/ContentIcons.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/PurchasePopup.h"
@@ -118,6 +120,17 @@ void ForgeUIBind::OnClickBuyZuvirurir(std::int32_t count) {
 }
 
 void RegisterForgeScreens() {
+    ContentIcons::Current().EquipmentCell = [](Motor::Transform* node,
+                                               const std::shared_ptr<const Model::EquipmentItem>& item) {
+        if (node == nullptr || !item) return;
+        UIEquipItem* cell = node->GetComponentInChildren<UIEquipItem>(true);
+        if (cell == nullptr)
+            cell = AssetAssist::Instantiate<UIEquipItem>("UI_Prefabs/Forge/Equip_Item", node);
+        if (cell == nullptr) return;
+        cell->Setup(EquipItem(item, nullptr));
+        cell->SetInvokeElement(nullptr);
+        if (Motor::GameObject* worn = cell->EquippedTag()) worn->SetActive(false);
+    };
     ForgeUIBind::Register();
     UICraftResultPopup::Register();
     UIBlacksmithPopup::Register();

@@ -25,6 +25,7 @@
 #include "ui/effects/CultureNumber.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/TooltipPresenter.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -163,7 +164,19 @@ void UIEquipItem::Awake() {
     Show(equippedTag.Get(), false);
     Show(haswearableTag.Get(), false);
     button = FindButton("Btn");
-    if (Button* b = button.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClick(); });
+    if (Button* b = button.Get()) {
+        b->SetAction([this](void*, EventArgs<>&) { OnClick(); });
+        tooltipPresenter = AttachComponent<TooltipPresenter>(b->transform());
+        if (TooltipPresenter* presenter = tooltipPresenter.Get()) {
+            presenter->ContentType = TooltipContentTypes::EquipmentItem;
+            presenter->SetEnabled(enableTooltip);
+        }
+    }
+}
+
+void UIEquipItem::EnableTooltip(bool enabled) {
+    enableTooltip = enabled;
+    if (TooltipPresenter* presenter = tooltipPresenter.Get()) presenter->SetEnabled(enabled);
 }
 
 void UIEquipItem::Setup(const EquipItem& data) {
@@ -410,13 +423,24 @@ void UIEquipmentMaterial::Awake() {
     Show(attachedEffect.Get(), false);
     Show(selectedEffect.Get(), false);
     button = FindButton("Btn", root);
-    if (Button* b = button.Get())
+    if (Button* b = button.Get()) {
         b->SetAction([this](void*, EventArgs<>&) {
             if (onClickInvoke) {
                 auto action = onClickInvoke;
                 action(this);
             }
         });
+        tooltipPresenter = AttachComponent<TooltipPresenter>(b->transform());
+        if (TooltipPresenter* presenter = tooltipPresenter.Get()) {
+            presenter->ContentType = TooltipContentTypes::Item;
+            presenter->SetEnabled(enableTooltip);
+        }
+    }
+}
+
+void UIEquipmentMaterial::EnableTooltip(bool enabled) {
+    enableTooltip = enabled;
+    if (TooltipPresenter* presenter = tooltipPresenter.Get()) presenter->SetEnabled(enabled);
 }
 
 void UIEquipmentMaterial::Setup(const MaterialItem& data) {

@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "model/user/EquipmentItem.h"
+#include "ui/popups/ITooltipContent.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Item;
@@ -37,6 +38,7 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Image;
 class Label;
+class TooltipPresenter;
 class UIEquipItem;
 class UIEquipmentMaterial;
 
@@ -80,7 +82,7 @@ struct EquipItem {
     std::function<void(UIEquipItem*)> OnClickItem;
 };
 
-class UIEquipItem : public UIMonoObject {
+class UIEquipItem : public UIMonoObject, public ITooltipContent {
 public:
     static constexpr const char* IconPath = "UI_Img/04_item/Equipment/";
 
@@ -99,9 +101,17 @@ public:
     void OnSelected();
     void OnDeSelected();
     void SetInvokeElement(std::function<void(UIEquipItem*)> action) { onClickInvokeItem = std::move(action); }
-    void EnableTooltip(bool enabled) { enableTooltip = enabled; }
+    // Switches the cell's tooltip (the equipment's recipe name and description on a tap) on or off.
+    void EnableTooltip(bool enabled);
+    bool TooltipEnabled() const { return enableTooltip; }
     // The recipe id of the item; -1 without one.
     std::int32_t GetID() const;
+    // As tooltip content: no texts of its own (the tooltip reads the recipe), the cell, the recipe id.
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
+    Motor::Transform* GetAnchorTransform() override { return transform(); }
+    std::int32_t GetID() override { return static_cast<const UIEquipItem*>(this)->GetID(); }
 
     const EquipItem& ItemData() const { return itemData; }
     bool Selected() const;
@@ -129,6 +139,7 @@ private:
     UICache<Motor::Transform> equippedTag;
     UICache<Motor::Transform> haswearableTag;
     UICache<Button> button;
+    UICache<TooltipPresenter> tooltipPresenter;
     bool equipment = false;
     bool enableTooltip = true;
     std::string iconName;
@@ -224,7 +235,7 @@ public:
     CommonEquipmentIcon(const CommonEquipmentIcon& other) : UIMonoObject(other) {}
 };
 
-class UIEquipmentMaterial : public UIMonoObject {
+class UIEquipmentMaterial : public UIMonoObject, public ITooltipContent {
 public:
     UIEquipmentMaterial() = default;
     UIEquipmentMaterial(const UIEquipmentMaterial& other) : UIMonoObject(other) {}
@@ -241,8 +252,16 @@ public:
     }
     Motor::Color GetCountColor() const;
     void SetCountColor(Motor::Color color);
-    void EnableTooltip(bool enabled) { enableTooltip = enabled; }
+    // Switches the cell's tooltip (the item's name and description on a tap) on or off.
+    void EnableTooltip(bool enabled);
+    bool TooltipEnabled() const { return enableTooltip; }
     std::int32_t GetID() const;
+    // As tooltip content: no texts of its own (the tooltip reads the item), the cell, the item id.
+    std::pair<std::optional<std::string>, std::optional<std::string>> GetNameDescTuple() override {
+        return {};
+    }
+    Motor::Transform* GetAnchorTransform() override { return transform(); }
+    std::int32_t GetID() override { return static_cast<const UIEquipmentMaterial*>(this)->GetID(); }
 
     const MaterialItem& ItemData() const { return itemData; }
     Label* Count() const { return count.Get(); }
@@ -259,6 +278,7 @@ private:
     UICache<Motor::Transform> attachedEffect;
     UICache<Motor::Transform> selectedEffect;
     UICache<Button> button;
+    UICache<TooltipPresenter> tooltipPresenter;
     bool enableTooltip = true;
     std::string partsIconName;
 };

@@ -1,7 +1,10 @@
 #include "heroes/hall/HeroScreens.h"
 
+#include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "heroes/forge/HeroGemSlot.h"
 #include "heroes/hall/HeroCollectorEffectUI.h"
@@ -12,6 +15,7 @@
 #include "heroes/hall/HeroQueueProcessors.h"
 #include "heroes/hall/HeroSkillSetter.h"
 #include "heroes/hall/HeroThumbnail.h"
+#include "hud/ContentIcons.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarchHeroPicking.h"
 #include "model/user/Hero.h"
@@ -20,6 +24,9 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
+
+// A report's hero row.
+constexpr const char* HeroRowPath = "UI_Prefabs/Troop/Troop_HeroSelect";
 
 Motor::Ref<HeroSkillTooltip>& ReplayTooltip() {
     static Motor::Ref<HeroSkillTooltip> tooltip;
@@ -116,7 +123,59 @@ void RegisterHeroScreens() {
         factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
     MarchHeroPicking::Register(&OpenMarchHeroPicker);
     DungeonHeroPicking::Register(&OpenDungeonHeroPicker);
+    ContentIcons::Current().HeroThumbnail = &ShowHeroThumbnail;
+    ContentIcons::Current().HeroRow = [](Motor::Transform* parent,
+                                         const std::shared_ptr<const Model::World::HeroAppearance>& hero) {
+        if (parent == nullptr || !hero) return;
+        auto* row = AssetAssist::Instantiate<UITroopHeroListItem>(HeroRowPath, parent);
+        if (row == nullptr) return;
+        auto factor = std::make_shared<UITroopHeroListItemFactor>();
+        factor->HeroAppearance = hero;
+        row->OnEnter(std::move(factor));
+    };
     Install();
+}
+
+namespace {
+// A thumbnail bound while its object is inactive has not found its nodes yet: the binding waits for its
+// first activation.
+class PendingHeroThumbnail : public Motor::Behaviour {
+public:
+    PendingHeroThumbnail() = default;
+    PendingHeroThumbnail(const PendingHeroThumbnail& other) : Motor::Behaviour(other) {}
+    void OnEnable() override {
+        if (auto bind = std::move(Bind)) bind();
+        Bind = nullptr;
+    }
+    std::function<void()> Bind;
+};
+
+void BindThumbnail(HeroThumbnail& thumbnail, std::int32_t familyID, std::int32_t level, std::int32_t rank,
+                   bool dead) {
+    thumbnail.ResetUI();
+    thumbnail.SetData(familyID);
+    if (level > 0) thumbnail.SetLevel(level);
+    if (rank > 0) thumbnail.SetRank(rank);
+    if (dead) thumbnail.SetDead();
+}
+} // namespace
+
+void ShowHeroThumbnail(Motor::Transform* node, std::int32_t familyID, std::int32_t level, std::int32_t rank,
+                       bool dead) {
+    if (node == nullptr) return;
+    HeroThumbnail* thumbnail = node->GetComponentInChildren<HeroThumbnail>(true);
+    if (thumbnail == nullptr)
+        thumbnail = AssetAssist::Instantiate<HeroThumbnail>(HeroThumbnail::AssetPath, node);
+    if (thumbnail == nullptr) return;
+    if (thumbnail->gameObject()->activeInHierarchy()) {
+        BindThumbnail(*thumbnail, familyID, level, rank, dead);
+        return;
+    }
+    Motor::Ref<HeroThumbnail> target(thumbnail);
+    thumbnail->gameObject()->GetOrAddComponent<PendingHeroThumbnail>()->Bind = [target, familyID, level, rank,
+                                                                                dead] {
+        if (HeroThumbnail* live = target.Get()) BindThumbnail(*live, familyID, level, rank, dead);
+    };
 }
 
 void BindHeroThumbnail(Motor::Transform* node, std::int32_t familyID, std::int32_t level, std::int32_t rank) {

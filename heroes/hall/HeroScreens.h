@@ -23,6 +23,10 @@ void RegisterHeroScreens();
 
 // The hero thumbnail on `node` (attached on first use) showing the family with its level and rank.
 void BindHeroThumbnail(Motor::Transform* node, std::int32_t familyID, std::int32_t level, std::int32_t rank);
+// The family's thumbnail under `node` (made there from the thumbnail template when it has none), at the
+// level and rank when they are above 0, marked dead when `dead`.
+void ShowHeroThumbnail(Motor::Transform* node, std::int32_t familyID, std::int32_t level, std::int32_t rank,
+                       bool dead);
 // The battle replay's skill tooltip ("UI_Prefabs/Hero/Tooltip_01_Skill", made on first use under the
 // current easel) for the family's skill above `at`, and its close.
 void OpenHeroSkillTooltip(std::int32_t familyID, const std::shared_ptr<const Model::SkillData>& skill,

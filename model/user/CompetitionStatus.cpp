@@ -5,7 +5,7 @@
 namespace Tarnwick::Skarvo::Model {
 
 CompetitionStatus::CompetitionStatus(int32_t id, int32_t competitionID, DateTime startTime)
-    : id(id), competitionID(competitionID), startTime(startTime) {
+    : id(id), competitionID(competitionID), startTime(startTime), currentPhaseIndex(-1) {
     const auto row = Competition();
     finalRankings = std::make_shared<RankingManager>(row ? row->MaxRankingEntry() : 0);
 }

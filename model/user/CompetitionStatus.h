@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "data/Competition.h"
 #include "data/TrackedObject.h"
 #include "model/records/CompetitionRankingManager.h"
-#include "data/Competition.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -26,6 +26,7 @@ public:
         std::vector<std::string> Names;
     };
 
+    // For the decoder: at the first phase, which the message carries as an absent number.
     CompetitionStatus() = default;
     // Before its start (index -1), with an empty final ranking of the row's capacity.
     CompetitionStatus(int32_t id, int32_t competitionID, DateTime startTime);
@@ -75,7 +76,7 @@ public:
     int32_t id = 0;
     int32_t competitionID = 0;
     DateTime startTime;
-    int32_t currentPhaseIndex = -1;
+    int32_t currentPhaseIndex = 0;
 
 private:
     std::shared_ptr<RankingManager> finalRankings;

@@ -16,6 +16,7 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "hud/ContentIcons.h"
 #include "model/records/Mail.h"
 #include "model/user/User.h"
 #include "model/world/BattleResult.h"
@@ -288,8 +289,14 @@ void MailListItem::OnEnter(const UIMailItemFactorPtr& entry) {
     if (Label* label = titleLabel.Get()) label->SetLabel(look.Title);
     if (Label* label = subTitleLabel.Get()) label->SetLabel(look.SubTitle);
     SetIcon(look.Icon);
-    if (mail->CaptiveReturnedNotice())
-        if (Motor::Transform* node = thumbnail.Get()) node->gameObject()->SetActive(true);
+    if (const auto& captive = mail->CaptiveReturnedNotice())
+        if (Motor::Transform* node = thumbnail.Get()) {
+            node->gameObject()->SetActive(true);
+            // The hero's own thumbnail, marked dead when executed (the hero screens draw it).
+            if (auto& show = ContentIcons::Current().HeroThumbnail)
+                show(node, captive->HeroFamilyID(), 0, 0,
+                     captive->Type() == Model::Mails::CaptiveReturnedMessage::MailType::Executed);
+        }
     const bool read = mail->ReceiverStatus() == MailStatus::Read;
     ShowPart(unreadIcon.Get(), !read);
     if (UISwipingToSlideImage* swiping = swipingImage.Get())

@@ -1,17 +1,23 @@
 #include "social/reports/ReportDetailPopups.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "data/AbilityTrait.h"
+#include "data/AllianceBuilding.h"
 #include "data/HellGate.h"
 #include "data/TileFamily.h"
 #include "data/ToastTrait.h"
 #include "data/Troop.h"
 #include "engine/GameObject.h"
+#include "hud/ContentIcons.h"
+#include "hud/widgets/AllianceFlagPreset.h"
+#include "hud/widgets/UIAbilityDetailPopup.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
@@ -21,8 +27,12 @@
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/world/HeroAppearance.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIHelper.h"
+#include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -152,6 +162,39 @@ void AbstractReportDetailPopupMenu::ClearContents(Motor::Transform* section) {
     }
 }
 
+void AbstractReportDetailPopupMenu::SetHeroList(
+    std::vector<std::shared_ptr<const Model::World::HeroAppearance>> heroes) {
+    ClearContents(heroList.Get());
+    Motor::Transform* contents = ContentsOf(heroList.Get());
+    auto& row = ContentIcons::Current().HeroRow;
+    if (contents == nullptr || !row) return;
+    heroes.erase(std::remove(heroes.begin(), heroes.end(), nullptr), heroes.end());
+    std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a->Leadership(), a->Rank(), a->Level()) <
+               std::make_tuple(b->Leadership(), b->Rank(), b->Level());
+    });
+    for (const auto& hero : heroes)
+        row(contents, hero);
+}
+
+void AbstractReportDetailPopupMenu::AddBuffRows(const BuffMap* defaults, const BuffMap* additionals) {
+    Motor::Transform* contents = ContentsOf(buffList.Get());
+    const auto military = Model::AbilityTrait::Get(Model::AbilityTrait::MilitaryID);
+    if (contents == nullptr || !military) return;
+    auto valueIn = [](const BuffMap* map, Model::ModifierTrait trait) {
+        const int32_t* value = map != nullptr ? map->TryGet(trait) : nullptr;
+        return value != nullptr ? *value : 0;
+    };
+    for (const auto& detail : military->Details()) {
+        if (!detail) continue;
+        auto* row = AssetAssist::Instantiate<AbilityDetailListItem>(BuffRowPath, contents);
+        if (row == nullptr) return;
+        row->OnEnter(
+            std::make_shared<AbilityDetailListItemData>(detail, valueIn(defaults, detail->DefaultModifier()),
+                                                        valueIn(additionals, detail->AdditionalModifier())));
+    }
+}
+
 void AbstractReportDetailPopupMenu::SetHeroCount(int32_t heroCount, int32_t totalCount) {
     Motor::Transform* section = heroList.Get();
     Motor::Transform* bar = section != nullptr ? section->Find("Bar") : nullptr;
@@ -268,15 +311,46 @@ void ScoutPopupMenu::UpdateTileInformation() {
         return;
     }
     ShowSection(tile, true);
-    std::string name;
-    if (const auto family = Model::TileFamily::Get(report->TileFamilyID())) name = family->Name();
-    SetText(FindLabel("Text_Name", tile), name);
+    using Model::Mails::ScoutMailType;
+    const ScoutMailType type = report->ScoutType();
+    const auto family = Model::TileFamily::Get(report->TileFamilyID());
+    Label* name = FindLabel("Text_Name", tile);
+    // The tile's picture: the resource of a site, the throne post's own icon; none for a building.
+    if (Image* icon = FindImage("Resource_Profile", tile)) {
+        const bool building = type == ScoutMailType::AllianceBuiilding;
+        SetNodeActive(icon->transform(), !building);
+        if (type == ScoutMailType::Plantation && family)
+            icon->SetImage(AssetAssist::LoadPlantationResourceIcon(family->PlantationTrait()));
+        else if (type == ScoutMailType::ThronePost && family && family->Icon())
+            icon->SetImage(AssetAssist::LoadIcon(*family->Icon()));
+    }
+    const bool building = type == ScoutMailType::AllianceBuiilding;
+    Motor::Transform* durability = FindChild("Durability", tile);
+    Motor::Transform* flagHolder = FindChild("Alliance_Profile", tile);
+    SetNodeActive(durability, building && CheckStatus(WatchableLevel::ShowDurability));
+    SetNodeActive(flagHolder, building);
+    if (building) {
+        UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(report->RepresentativeID(), name);
+        const auto row = Model::AllianceBuilding::Get(report->AllianceBuildingID());
+        if (durability != nullptr)
+            SetText(FindLabel("Num", durability),
+                    UITextExtension::AsCommaString(report->Durability()) + "/" +
+                        UITextExtension::AsCommaString(row ? row->Durability() : 0));
+        if (flagHolder != nullptr) {
+            Motor::GameObject* emblem = flagHolder->gameObject();
+            if (auto* placeholder = emblem->GetComponent<UIPrefabInstantiator>())
+                if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
+            emblem->GetOrAddComponent<UIAllianceFlagPreset>()->Bind(
+                report->FlagShapeID(), report->FlagColorID(), report->FlagMarkID());
+        }
+    } else if (type == ScoutMailType::Plantation) {
+        SetText(name,
+                family ? "Lv." + std::to_string(family->Level()) + " " + family->Name() : std::string("???"));
+    } else {
+        SetText(name, family ? family->Name() : std::string("???"));
+    }
     SetText(FindLabel("Text_Location", tile),
             std::to_string(report->Coordinate().X) + "." + std::to_string(report->Coordinate().Y));
-    if (Motor::Transform* durability = tile->Find("Durability")) {
-        SetNodeActive(durability, CheckStatus(WatchableLevel::ShowDurability));
-        SetText(FindLabel("Num", durability), UITextExtension::AsCommaString(report->Durability()));
-    }
 }
 
 void ScoutPopupMenu::UpdateUserList() {
@@ -417,13 +491,20 @@ void ScoutPopupMenu::UpdateUserInfo() {
         const auto& heroes = owner ? selectedCity->Heroes() : selectedUser->Heroes();
         const int32_t count = heroes ? static_cast<int32_t>(heroes->size()) : 0;
         SetHeroCount(count, owner ? selectedCity->AvailableHeroCount() : 0);
+        if (heroes) SetHeroList({heroes->begin(), heroes->end()});
     }
     // Buffs.
     ClearContents(buffList.Get());
-    if (!CheckStatus(target ? WatchableLevel::ShowTargetBuff : WatchableLevel::ShowReinforcementBuff))
+    if (!CheckStatus(target ? WatchableLevel::ShowTargetBuff : WatchableLevel::ShowReinforcementBuff)) {
         ShowUnidentified(buffList.Get());
-    else
+    } else {
         ShowContents(buffList.Get());
+        const auto& defaults =
+            owner ? selectedCity->DefaultModifierValues() : selectedUser->DefaultModifierValues();
+        const auto& additionals =
+            owner ? selectedCity->AdditionalModifierValues() : selectedUser->AdditionalModifierValues();
+        AddBuffRows(defaults.get(), additionals.get());
+    }
 }
 
 void ScoutPopupMenu::OnShareReport() {
@@ -528,6 +609,12 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
                              user.KilledCount());
     ClearContents(heroList.Get());
     SetHeroCount(user.Heroes() ? user.Heroes()->Count() : 0, 0);
+    if (const auto& heroes = user.Heroes()) {
+        std::vector<std::shared_ptr<const Model::World::HeroAppearance>> seen;
+        for (const auto& [id, hero] : *heroes)
+            if (hero) seen.push_back(std::make_shared<Model::World::HeroAppearance>(*hero));
+        SetHeroList(std::move(seen));
+    }
     ClearEachTroopInfoList();
     if (const auto& totals = user.TotalTroops()) {
         std::vector<std::pair<int32_t, int32_t>> troops(totals->begin(), totals->end());
@@ -544,6 +631,7 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
     }
     ShowContents(buffList.Get());
     ClearContents(buffList.Get());
+    AddBuffRows(user.DefaultModifierValues().get(), user.AdditionalModifierValues().get());
 }
 
 void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport& report) {

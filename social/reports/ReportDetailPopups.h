@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/SortedDictionary.h"
+#include "data/ModifierTrait.h"
+#include "data/ModifierTraitComparer.h"
 #include "engine/ui/EventInterfaces.h"
 #include "model/world/Coordinate.h"
 #include "social/mail/AbstractMailUI.h"
@@ -26,6 +29,9 @@ class ScoutReport;
 class ScoutedCity;
 class ScoutedUser;
 } // namespace Tarnwick::Skarvo::Model::Mails
+namespace Tarnwick::Skarvo::Model::World {
+class HeroAppearance;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -58,6 +64,8 @@ class AbstractReportDetailPopupMenu : public AbstractMailUI {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Mail/Battle_Report_CommonDetail";
     static constexpr const char* TroopRowPath = "UI_Prefabs/Mail/Battle_Report_Military_Item";
+    static constexpr const char* BuffRowPath = "UI_Prefabs/Mail/Recon_Report_Buff_Text_Item";
+    using BuffMap = SortedDictionary<Model::ModifierTrait, int32_t, Model::ModifierTraitComparer>;
 
     AbstractReportDetailPopupMenu() = default;
     AbstractReportDetailPopupMenu(const AbstractReportDetailPopupMenu& other) : AbstractMailUI(other) {}
@@ -75,6 +83,11 @@ public:
     static void ClearContents(Motor::Transform* section);
     void SetHeroCount(int32_t heroCount, int32_t totalCount);
     void SetHeroUnidentified();
+    // One hero row per hero, by leadership, then rank, then level (the hero screens draw the rows).
+    void SetHeroList(std::vector<std::shared_ptr<const Model::World::HeroAppearance>> heroes);
+    // One buff row per military ability line, with the participant's base and bonus value of its stats
+    // (0 where a map has none).
+    void AddBuffRows(const BuffMap* defaults, const BuffMap* additionals);
     void SetPlayerName(const std::string& text);
     void SetPlayerCoordinate(Model::World::Coordinate coordinate);
     const std::shared_ptr<std::vector<DetailReportUserDataPtr>>& UserRows() const { return userRows; }

@@ -16,6 +16,7 @@
 #include "data/Item.h"
 #include "data/Monster.h"
 #include "data/TextKey.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/records/BattleReport.h"
@@ -155,6 +156,37 @@ void UIPVEBattleReportPopupMenu::LoadComponent() {
         }
     }
     firstKill = FindChild("First_Kill", transform());
+    // The monster's own camera, far from everything else; it draws nothing of the scene (the model view is
+    // a picture of its own).
+    Motor::GameObject* cameraObject = Motor::GameObject::Create("MonsterCamera");
+    cameraObject->transform()->SetParent(transform(), false);
+    cameraObject->transform()->SetAsFirstSibling();
+    cameraObject->transform()->SetPosition(Motor::Vector3(-5000, -5000, -5000));
+    auto* camera = cameraObject->AddComponent<Motor::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1.5f;
+    camera->nearClipPlane = -100.0f;
+    camera->farClipPlane = 1000.0f;
+    camera->cullingMask = 0;
+    camera->SetEnabled(false);
+    monsterCamera = cameraObject->transform();
+}
+
+void UIPVEBattleReportPopupMenu::ShowMonsterModel(const Model::Monster& monster) {
+    Motor::Transform* camera = monsterCamera.Get();
+    const std::string& name = monster.PrefabName();
+    if (camera == nullptr || name.empty() || camera->Find(name) != nullptr) return;
+    for (int i = camera->childCount() - 1; i >= 0; --i) {
+        Motor::Transform* child = camera->GetChild(i);
+        child->SetParent(nullptr);
+        Motor::Object::Destroy(child->gameObject());
+    }
+    Motor::Transform* model = AssetAssist::Instantiate(MonsterModelPath + name, camera);
+    if (model == nullptr) return;
+    model->SetLocalPosition(Motor::Vector3(monster.PrefabPositionX(), monster.PrefabPositionY(), 1));
+    model->SetLocalEulerAngles(Motor::Vector3(0, 220, 0));
+    model->SetLocalScale(Motor::Vector3(monster.PrefabScale(), monster.PrefabScale(), monster.PrefabScale()));
+    model->gameObject()->SetName(name);
 }
 
 void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
@@ -179,6 +211,7 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     SetText(time.Get(),
             UITextExtension::AsTimeText((user ? user->Now() : shown->SendTime()) - shown->SendTime()));
     SetText(titleLabel.Get(), factor.Monster->Name());
+    ShowMonsterModel(*factor.Monster);
     SetText(territoryName.Get(), factor.TerritoryName);
     SetText(battlePower.Get(), UITextExtension::AsCommaString(factor.Monster->BattlePower()));
     SetText(experiencePoint.Get(),

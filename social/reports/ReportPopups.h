@@ -77,9 +77,16 @@ public:
     void OnClickReplayButton();
     const std::shared_ptr<std::vector<ReportRewardRowPtr>>& RewardItems() const { return rewardItems; }
 
+    // The camera the monster model stands under (far from everything else) and the model shown.
+    Motor::Transform* MonsterCamera() const { return monsterCamera.Get(); }
+    static constexpr const char* MonsterModelPath = "character_prefab/monster/";
+
 private:
     int64_t battleID = 0;
     bool battleSuccess = false;
+    // The monster's model under the popup's own camera; the same monster keeps its model.
+    void ShowMonsterModel(const Model::Monster& monster);
+    UICache<Motor::Transform> monsterCamera;
     Model::World::Coordinate coordinate;
     UICache<Label> titleLabel, territoryName, battlePower, experiencePoint, time, coordinateLabel,
         totalTroopCount, dieTroopCount, surviveTroopCount, lossBattlePowerCount, woundTroopCount;

@@ -235,6 +235,80 @@ TEST_F(CitySceneTipTest, DuringTheTutorialTheTipStaysHidden) {
     if (Motor::GameObject* tip = hud->GroupTip()) EXPECT_FALSE(tip->activeSelf());
 }
 
+// The quest binder as the city reaches it: a claimable watcher whose values the test sets, and the quest
+// screens' completions raised by the test.
+class ScriptedQuestBind : public MonoObject, public Client::HudScreens::IQuestUIBind {
+public:
+    class Watcher : public Client::ISimpleExpireEvent {
+    public:
+        bool IsLoop() override { return true; }
+        bool UpdateExpire() override {
+            if (count == reportedCount && daily == reportedDaily) return false;
+            const int32_t trait = count != reportedCount && daily != reportedDaily ? 2
+                                  : count != reportedCount                         ? 0
+                                                                                   : 1;
+            reportedCount = count;
+            reportedDaily = daily;
+            changed(trait, count, daily);
+            return true;
+        }
+        RewardableChanged changed;
+        int32_t count = 0, reportedCount = 0;
+        bool daily = false, reportedDaily = false;
+    };
+
+    void SetupMainPopup() override {}
+    std::shared_ptr<Client::ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) override {
+        watcher = std::make_shared<Watcher>();
+        watcher->changed = std::move(changed);
+        watcher->changed(2, 0, false);
+        return watcher;
+    }
+    Subscription SubscribeCompleteQuest(std::function<void()> completed) override {
+        return CompleteQuest.Subscribe([completed](void*, EventArgs<>&) { completed(); });
+    }
+    void Complete() {
+        EventArgs<> args;
+        CompleteQuest(this, args);
+    }
+    std::shared_ptr<Watcher> watcher;
+    EventHandler<> CompleteQuest;
+};
+
+TEST_F(CitySceneTipTest, TheQuestBadgeFollowsTheClaimableQuestsAndACompletionMovesTheTipOn) {
+    Client::HudScreenFactories::Current().Register(
+        "QuestUIBind", [](const Client::HudScreenLoad& load) -> Motor::Component* {
+            return Client::AssetAssist::CreateInstance<ScriptedQuestBind>("QuestUIBind", load.parent);
+        });
+    WithTipQuests();
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    auto* bind = dynamic_cast<ScriptedQuestBind*>(city->QuestUI->Value());
+    ASSERT_NE(bind, nullptr);
+    ASSERT_NE(bind->watcher, nullptr) << "the start inserts the claimable watcher";
+    Client::UICityHUD* hud = city->CityHUD();
+    ASSERT_NE(hud, nullptr);
+    Motor::Transform* badge =
+        hud->transform()->Find("Group_Bottom/Group_Common/Group_Menu/01_btn/Num_Count/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject()->activeSelf()) << "nothing to claim";
+
+    bind->watcher->count = 3;
+    Frame();
+    EXPECT_TRUE(badge->gameObject()->activeSelf()) << "three quests to claim";
+    bind->watcher->count = 0;
+    Frame();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+
+    // The tip's quest claimed on the quest screen: the tip moves on to the next tip quest.
+    ASSERT_NE(hud->CurrentQuestFactor(), nullptr);
+    EXPECT_EQ(hud->CurrentQuestFactor()->Desc, Model::Quest::Get(2000002)->Desc());
+    user->Quest().mainQuests->Remove(2000002);
+    bind->Complete();
+    ASSERT_NE(hud->CurrentQuestFactor(), nullptr);
+    EXPECT_EQ(hud->CurrentQuestFactor()->Desc, Model::Quest::Get(2000003)->Desc());
+}
+
 TEST_F(CitySceneTest, AHidingPopupSwitchesTheMainLayersCanvasesAndTheLordsLevelUpQueuesItsShow) {
     StartCity();
     ASSERT_FALSE(HasFailure());

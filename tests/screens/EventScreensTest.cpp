@@ -3,10 +3,12 @@
 // and titles, the point boxes, and the ranking details' own place.
 
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controllers/AlliancePreferences.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/MissionController.h"
 #include "controllers/RankController.h"
@@ -20,7 +22,10 @@
 #include "engine/ui/Text.h"
 #include "events/EventPopup.h"
 #include "events/RankingScreens.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "hud/widgets/UIRewardWidgets.h"
+#include "model/alliance/AllianceFlagComponent.h"
+#include "model/alliance/AlliancePreferenceData.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/RankingEntity.h"
 #include "model/user/CompetitionStatus.h"
@@ -29,6 +34,7 @@
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/effects/UIPrefabInstantiator.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -81,7 +87,8 @@ protected:
               Client::CompetitionRewardListItem::AssetPath, Client::CompetitionRankingPopup::AssetPath,
               Client::CompetitionRankingPopup::ItemPath, Client::MissionPopup::AssetPath,
               Client::MissionPopupListItem::AssetPath, Client::UIRankingDetailsMenu::AssetPath,
-              Client::UIRankingDetailsListItem::AssetPath, "UI_Prefabs/Common/Slot_Item_160"})
+              Client::UIRankingDetailsListItem::AssetPath, "UI_Prefabs/Common/Slot_Item_160",
+              Client::UIAllianceFlagPreset::Path})
             AddSampleTemplate(path);
         for (const auto& row : Model::Competition::All())
             originalRows.push_back(std::make_shared<Model::Competition>(*row));
@@ -304,6 +311,45 @@ TEST_F(EventScreensTest, TheOwnPlaceInTheDetailsComesFromTheListOrTheModel) {
         Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, top(count), int32_t{place});
         Frame();
         EXPECT_EQ(myValue().substr(myValue().rfind(' ') + 1), std::to_string(own)) << count << " " << place;
+    }
+}
+
+// An alliance ranking's rows show each alliance's own flag once its record is stored.
+TEST_F(EventScreensTest, AllianceRowsShowTheAlliancesFlag) {
+    auto* menu = UI().LoadPopupUI<Client::UIRankingDetailsMenu>(
+        Client::UIRankingDetailsMenu::AssetPath, CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(menu, nullptr);
+    menu->Setup(RankingTrait::AllianceTotalPower);
+    auto flagged = [](int32_t id, int32_t shape, int32_t color, int32_t mark) {
+        auto data = std::make_shared<Model::AlliancePreferenceData>(id, "Alliance " + std::to_string(id),
+                                                                    "A" + std::to_string(id), 0);
+        data->Flag = std::make_shared<Model::AllianceComponents::AllianceFlagComponent>();
+        data->Flag->SetPreset(shape, color, mark);
+        Client::AlliancePreferences::Instance()->Set(id, data);
+    };
+    flagged(71, 102, 3, 203);
+    flagged(72, 103, 2, 201);
+    Client::Controller::RankController::TopList list;
+    for (const int32_t id : {71, 72})
+        list.push_back(
+            std::make_shared<Model::RankingEntity>(id, RankingTrait::AllianceTotalPower, 1000 - id));
+    Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, list, int32_t{0});
+    Frame();
+    ASSERT_EQ(menu->Rows().size(), 2u);
+    const std::vector<std::array<int32_t, 3>> expected{{102, 3, 203}, {103, 2, 201}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Motor::Transform* icon = menu->Rows()[i]->transform()->Find("Bg/Group_Icon/Alliance_Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->gameObject()->activeSelf()) << i;
+        auto* placeholder = icon->gameObject()->GetComponent<Client::UIPrefabInstantiator>();
+        ASSERT_NE(placeholder, nullptr);
+        ASSERT_NE(placeholder->Instance(), nullptr);
+        auto* flag = placeholder->Instance()->GetComponent<Client::UIAllianceFlagPreset>();
+        ASSERT_NE(flag, nullptr) << i;
+        EXPECT_EQ((std::array<int32_t, 3>{flag->ShapeID().Current, flag->ColorID().Current,
+                                          flag->MarkID().Current}),
+                  expected[i])
+            << i;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/EquipmentRecipe.h"
+#include "data/Item.h"
 #include "data/ToastTrait.h"
 #include "heroes/forge/ForgeItem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
@@ -16,12 +18,15 @@
 #include "heroes/forge/UIForgeReinforce.h"
 #include "heroes/forge/UIForgeResult.h"
 #include "heroes/forge/UIForgeWidgets.h"
+#include "hud/ContentGuides.h"
 #include "model/user/CityQueue.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/Routes.h"
+#include "shop/ItemPreview.h"
+#include "tests/screens/ItemScreens.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
@@ -169,6 +174,51 @@ TEST_F(ForgeScreensTest, AnEmptySlotCellShowsItsSlotPictureAndASlotCellKeepsItsH
     TapOn(listCell, "Btn");
     EXPECT_TRUE(listCell->Selected());
     EXPECT_EQ(taps, 2);
+}
+
+// A tap on a cell shows the shared item tooltip with the recipe (equipment) or the item (material); a
+// cell whose tooltip is switched off, as in the inventories, shows none.
+TEST_F(ForgeScreensTest, ACellsTapShowsItsTooltipUnlessSwitchedOff) {
+    AddTemplate(
+        "UI_Prefabs/Common/Tooltip_Icon",
+        R"({"name": "Tooltip_Icon", "ui": true, "components": [{"type": "Canvas"}], "children": [)" +
+            ItemScreens::At("Group_bg", 0.5f, 0.5f, 400, 200, 0, 0, "",
+                            ItemScreens::TextAt("IconName", 40) + "," + ItemScreens::TextAt("Text", -40)) +
+            "," + ItemScreens::At("Bg", 0.5f, 0.5f, 400, 200, 0, 0, R"({"type": "Image"})") + "]}");
+    UI().SetItemTooltipType<UIItemTooltip>();
+    Motor::GameObject* host = Load("UI_Prefabs/Forge/Popup_Equip_Complete");
+    ASSERT_NE(host, nullptr);
+    auto* equip = AssetAssist::Instantiate<UIEquipItem>("UI_Prefabs/Forge/Equip_Item", host->transform());
+    auto* material =
+        AssetAssist::Instantiate<UIEquipmentMaterial>("UI_Prefabs/Forge/Material_Item", host->transform());
+    ASSERT_TRUE(equip != nullptr && material != nullptr);
+    equip->Setup(EquipItem(Own(3, WeaponL5, 2), nullptr));
+    Give(WeaponMaterial, 4);
+    material->Setup(MaterialItem(Model::Item::Get(WeaponMaterial), false, nullptr, 4, WeaponL5));
+    Frame();
+    auto* tooltip = dynamic_cast<UIItemTooltip*>(UI().ItemTooltip());
+    ASSERT_NE(tooltip, nullptr);
+    auto shownTitle = [&]() -> std::string {
+        return tooltip->gameObject()->activeSelf() ? Text(tooltip->TitleLabel()) : "<hidden>";
+    };
+
+    // One cell at a time on the canvas (the two overlap).
+    auto tap = [&](Client::UIMonoObject* cell, std::string_view button) {
+        equip->gameObject()->SetActive(cell == equip);
+        material->gameObject()->SetActive(cell == material);
+        Frame();
+        TapOn(cell, button);
+        return shownTitle();
+    };
+    EXPECT_EQ(tap(equip, "Btn"), Model::EquipmentRecipe::Get(WeaponL5)->Name());
+    tooltip->Detach();
+    EXPECT_EQ(tap(material, "Content/Btn"), Model::Item::Get(WeaponMaterial)->Name());
+    tooltip->Detach();
+
+    equip->EnableTooltip(false);
+    material->EnableTooltip(false);
+    EXPECT_EQ(tap(equip, "Btn"), "<hidden>");
+    EXPECT_EQ(tap(material, "Content/Btn"), "<hidden>");
 }
 
 // ---- the material slot and the craft preview ----
@@ -655,6 +705,52 @@ TEST_F(ForgeBlacksmithTest, ARunningCraftCountsDownAndTheFinishedOneIsTaken) {
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(screen->State, UIBlacksmithPopup::States::Ready);
     EXPECT_TRUE(Requests().Calls().empty());
+}
+
+// The first opening explains the screen with a sample material in the first slot; the guide's end takes it
+// away, and a guide already seen never shows again.
+TEST_F(ForgeBlacksmithTest, TheFirstOpeningsGuideShowsASampleMaterialUntilItEnds) {
+    std::vector<std::string> opened;
+    std::function<void()> complete;
+    bool seen = false;
+    ContentGuides::Current().Due = [&](std::string_view name) { return name == "Forge_Equipment" && !seen; };
+    ContentGuides::Current().Open = [&](std::string_view name, std::function<void()> done) {
+        opened.emplace_back(name);
+        complete = std::move(done);
+    };
+    Open(5);
+    ASSERT_EQ(opened, std::vector<std::string>{"Forge_Equipment"});
+    ASSERT_EQ(screen->CraftMaterials().size(), 1u);
+    const Model::CraftMaterial& sample = screen->CraftMaterials().at(0);
+    EXPECT_EQ(sample.MaterialID(), UIBlacksmithPopup::GuideMaterialID);
+    EXPECT_EQ(sample.QualityID(), 1);
+    EXPECT_FALSE(Shop().ReadyMessageShown()) << "the sample shows the odds";
+
+    seen = true;
+    ASSERT_TRUE(complete);
+    complete();
+    EXPECT_TRUE(screen->CraftMaterials().empty());
+    EXPECT_TRUE(Shop().ReadyMessageShown());
+    EXPECT_TRUE(Requests().Calls().empty()) << "the guide sends nothing";
+
+    screen->ClosePopupMenu();
+    Open(5);
+    EXPECT_EQ(opened.size(), 1u) << "seen once";
+    ContentGuides::Current() = ContentGuides{};
+}
+
+// The forge character stands in the skeleton panel from the first showing; without its art the panel keeps
+// its still picture.
+TEST_F(ForgeBlacksmithTest, TheForgeCharacterIsLoadedIntoItsPanelOnce) {
+    AddTemplate("Skeleton_Prefab/Forge", R"({"name": "Forge", "ui": true})");
+    Open(5);
+    Motor::GameObject* figure = Shop().Character();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->transform()->parent(), Shop().transform()->Find("NPC_Node"));
+    screen->ClosePopupMenu();
+    Open(5);
+    EXPECT_EQ(Shop().Character(), figure);
+    EXPECT_EQ(Shop().transform()->Find("NPC_Node")->childCount(), 1);
 }
 
 } // namespace

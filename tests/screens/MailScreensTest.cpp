@@ -9,15 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/AssetAssist.h"
 #include "controllers/MailController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
+#include "data/AbilityTrait.h"
+#include "data/AllianceBuilding.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
+#include "data/Monster.h"
 #include "data/TextKey.h"
+#include "data/TileFamily.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "heroes/hall/HeroPickers.h"
+#include "heroes/hall/HeroScreens.h"
+#include "heroes/hall/HeroThumbnail.h"
+#include "hud/ContentIcons.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/widgets/AllianceFlagPreset.h"
+#include "hud/widgets/UIAbilityDetailPopup.h"
 #include "model/records/BattleReport.h"
 #include "model/records/BattleUser.h"
 #include "model/records/BattleUserGroup.h"
@@ -28,6 +40,8 @@
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleResult.h"
+#include "model/world/HeroAppearance.h"
 #include "net/connection/Routes.h"
 #include "social/mail/MailBoxPopupMenu.h"
 #include "social/mail/MailBoxUIBind.h"
@@ -40,6 +54,7 @@
 #include "social/reports/UIPVPBattleReportPopupMenu.h"
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/ModelTesting.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Toggle.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
@@ -57,6 +72,9 @@ using Model::Mails::MailStatus;
 using MailPtr = std::shared_ptr<Mail>;
 
 constexpr int32_t RewardItem = 1500001;
+constexpr int32_t Corvin = 1401003; // a sample hero family
+constexpr int32_t Farm1 = 6600001;  // the sample farm site at level 1
+constexpr int32_t CapitalLevel1 = 5600101;
 
 class MailScreensTest : public WidgetFixture {
 protected:
@@ -232,6 +250,45 @@ TEST_F(MailScreensTest, OpeningAllShowsOneRewardPopupWithTheSumOnTheAnswer) {
     EXPECT_EQ(Hub().CurrentUser()->Inventory().GetItemCount(RewardItem), before + 5);
     for (auto* row : box->MailScrollRect()->Rows())
         EXPECT_FALSE(row->UnreadIcon()->activeSelf()) << "every row read";
+}
+
+// A returned captive's row shows the hero's own thumbnail (drawn by the hero screens), marked dead when the
+// hero was executed.
+TEST_F(MailScreensTest, AReturnedCaptivesRowShowsTheHerosThumbnail) {
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    Client::ContentIcons::Current().HeroThumbnail = &Client::ShowHeroThumbnail;
+    using Notice = Model::Mails::CaptiveReturnedMessage;
+    const std::vector<std::pair<int64_t, Notice::MailType>> mails{{1, Notice::MailType::Released},
+                                                                  {2, Notice::MailType::Executed}};
+    for (const auto& [id, type] : mails) {
+        auto mail = Stored(id, MailCategory::Message);
+        mail->content->captiveReturnedNotice = std::make_shared<Notice>();
+        mail->content->captiveReturnedNotice->type = type;
+        mail->content->captiveReturnedNotice->heroFamilyID = Corvin;
+    }
+    auto* box = OpenBox();
+    box->ShowMailList(MailCategory::Message);
+    AnswerList(MailCategory::Message);
+    Frame();
+    int checked = 0;
+    for (auto* row : box->MailScrollRect()->Rows()) {
+        if (!row->Data || !row->Data->MailIDList || row->Data->MailIDList->empty()) continue;
+        const int64_t id = row->Data->MailIDList->front();
+        SCOPED_TRACE(id);
+        Motor::Transform* node = row->transform()->Find("HeroThumbnail");
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->gameObject()->activeSelf());
+        auto* thumbnail = node->GetComponentInChildren<Client::HeroThumbnail>(true);
+        ASSERT_NE(thumbnail, nullptr);
+        ASSERT_TRUE(thumbnail->Family());
+        EXPECT_EQ(thumbnail->Family()->ID(), Corvin);
+        Motor::Transform* death = thumbnail->transform()->Find("Img_Death");
+        ASSERT_NE(death, nullptr);
+        EXPECT_EQ(death->gameObject()->activeSelf(), id == 2) << "marked dead when executed";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+    Client::ContentIcons::Current() = Client::ContentIcons{};
 }
 
 TEST_F(MailScreensTest, CleaningOldMailByTheFirstOptionOnKeepsRewardMail) {
@@ -525,6 +582,125 @@ TEST_F(MailScreensTest, TheDetailRowSurvivorsAreTotalLessWoundedAndDeadAndAMissi
     EXPECT_NE(std::find(survived.begin(), survived.end(), "50"), survived.end());
     EXPECT_NE(std::find(survived.begin(), survived.end(), "40"), survived.end());
     EXPECT_FALSE(ShownAt(detail, "Group_Contents/Group_ShareBottom"));
+}
+
+// The scouted tile: a resource site shows its resource and level, an alliance building its durability
+// against the full one and the alliance's flag instead of a picture.
+TEST_F(MailScreensTest, TheScoutedTileShowsItsPictureOrTheBuildingsFlagAndDurability) {
+    AddSampleTemplate(Client::UIAllianceFlagPreset::Path);
+    using Model::Mails::ScoutMailType;
+    auto* scout = bind->ScoutPopup();
+    ASSERT_NE(scout, nullptr);
+    auto show = [&](ScoutMailType type) {
+        auto mail = Stored(1, MailCategory::Scout);
+        auto report = std::make_shared<Model::Mails::ScoutReport>();
+        report->scoutType = type;
+        report->watchableLevel = 10;
+        report->tileFamilyID = Farm1;
+        report->allianceBuildingID = CapitalLevel1;
+        report->durability = 98'765;
+        report->flagShapeID = 102;
+        report->flagColorID = 3;
+        report->flagMarkID = 203;
+        report->coordinate = {512, 87};
+        mail->content->scoutReport = report;
+        scout->Show(mail);
+        Frame();
+        return scout->TileInfo();
+    };
+    Motor::Transform* tile = show(ScoutMailType::Plantation);
+    ASSERT_NE(tile, nullptr);
+    const std::string contents = "Contents/";
+    const auto farm = Model::TileFamily::Get(Farm1);
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(TextOf(tile, contents + "Text_Name"), "Lv.1 " + farm->Name());
+    auto* picture = tile->Find(contents + "Resource_Profile")->gameObject()->GetComponent<Client::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->gameObject()->activeSelf());
+    EXPECT_EQ(picture->MGUIImage()->sprite(),
+              Client::AssetAssist::LoadPlantationResourceIcon(farm->PlantationTrait()));
+    EXPECT_FALSE(tile->Find(contents + "Alliance_Profile")->gameObject()->activeSelf());
+    EXPECT_FALSE(tile->Find(contents + "Durability")->gameObject()->activeSelf());
+
+    tile = show(ScoutMailType::AllianceBuiilding);
+    EXPECT_FALSE(tile->Find(contents + "Resource_Profile")->gameObject()->activeSelf());
+    ASSERT_TRUE(tile->Find(contents + "Durability")->gameObject()->activeSelf());
+    const auto capital = Model::AllianceBuilding::Get(CapitalLevel1);
+    ASSERT_TRUE(capital);
+    EXPECT_EQ(TextOf(tile, contents + "Durability/Num"),
+              "98,765/" + Client::UITextExtension::AsCommaString(capital->Durability()));
+    Motor::Transform* holder = tile->Find(contents + "Alliance_Profile");
+    ASSERT_TRUE(holder->gameObject()->activeSelf());
+    auto* flag = holder->GetComponentInChildren<Client::UIAllianceFlagPreset>(true);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->ShapeID().Current, 102);
+    EXPECT_EQ(flag->MarkID().Current, 203);
+}
+
+// Revealed heroes show a row each, by leadership, rank and level (drawn by the hero screens); revealed buffs
+// a row per military ability line with the city's base and bonus values.
+TEST_F(MailScreensTest, TheScoutedCitysHeroesAndBuffsShowARowEach) {
+    AddSampleTemplate("UI_Prefabs/Troop/Troop_HeroSelect");
+    AddSampleTemplate(Client::HeroThumbnail::AssetPath);
+    AddSampleTemplate(Client::ScoutPopupMenu::BuffRowPath);
+    Client::RegisterHeroScreens();
+    auto mail = Stored(1, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    for (const auto& [rank, level] : {std::pair{3, 5}, std::pair{1, 9}, std::pair{1, 2}}) {
+        auto hero = std::make_shared<Model::World::HeroAppearance>();
+        hero->familyID = Corvin;
+        hero->rank = rank;
+        hero->level = level;
+        city->heroes->push_back(hero);
+    }
+    const auto military = Model::AbilityTrait::Get(Model::AbilityTrait::MilitaryID);
+    ASSERT_TRUE(military && !military->Details().empty());
+    const auto first = military->Details().front();
+    city->defaultModifierValues->Set(first->DefaultModifier(), 1'500);
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    report->watchableLevel = 30;
+    mail->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    scout->Show(mail);
+    Frame();
+
+    Motor::Transform* heroes = scout->HeroList()->Find("Contents");
+    ASSERT_NE(heroes, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> shown;
+    for (auto* row : heroes->GetComponentsInChildren<Client::UITroopHeroListItem>(true))
+        shown.emplace_back(row->Data()->HeroAppearance->Rank(), row->Data()->HeroAppearance->Level());
+    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 9}, {3, 5}}));
+
+    Motor::Transform* buffs = scout->BuffList()->Find("Contents");
+    ASSERT_NE(buffs, nullptr);
+    const auto rows = buffs->GetComponentsInChildren<Client::AbilityDetailListItem>(true);
+    ASSERT_EQ(rows.size(), military->Details().size());
+    EXPECT_EQ(rows[0]->Data->AbilityDetail, first);
+    EXPECT_EQ(rows[0]->Data->DefaultValue, 1'500);
+    EXPECT_EQ(rows[1]->Data->DefaultValue, 0) << "a stat the city has no value for";
+    Client::ContentIcons::Current() = Client::ContentIcons{};
+}
+
+// The hunt report has the monster's camera of its own, first under the popup, far from everything else and
+// drawing nothing of the scene.
+TEST_F(MailScreensTest, TheHuntReportHasTheMonstersOwnCamera) {
+    AddSampleTemplate("UI_Prefabs/Monster/Hunt_Info");
+    auto* popup = bind->PvePopup();
+    ASSERT_NE(popup, nullptr);
+    Motor::Transform* camera = popup->MonsterCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(camera->position().x, -5000.0f);
+    auto* lens = camera->gameObject()->GetComponent<Motor::Camera>();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_TRUE(lens->orthographic);
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 1.5f);
+    EXPECT_EQ(lens->cullingMask, 0);
+    EXPECT_FALSE(lens->enabled());
 }
 
 TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {

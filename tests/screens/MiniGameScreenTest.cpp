@@ -14,7 +14,7 @@
 #include "data/CardgameHand.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "minigame/CardExtensions.h"
+#include "hud/widgets/CardExtensions.h"
 #include "minigame/UIMiniGamePopup.h"
 #include "model/user/MiniGameDealResponse.h"
 #include "model/user/UserInventoryComponent.h"

@@ -4,6 +4,7 @@
 #include "data/ContentGuideData.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "hud/ContentGuides.h"
 #include "tests/support/ScreenFixture.h"
 #include "tutorial/ContentGuideUI.h"
 #include "ui/popups/UIHooks.h"
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override {
         ContentGuideData::LoadData(std::vector<std::shared_ptr<ContentGuideData>>{});
+        Client::ContentGuides::Current() = Client::ContentGuides{};
         ScreenFixture::TearDown();
     }
     ContentGuideUI* Shown() {
@@ -92,14 +94,19 @@ TEST_F(ContentGuideUITest, TheForgeGuideIsDueButOpenedOnlyByItsScreenWithACallba
     UI().ShowContentGuide("UI_Prefabs/Forge/Forge_Equipment");
     EXPECT_EQ(Shown(), nullptr);
 
+    // The forge reaches it through the HUD's content guides, with its own completion.
+    Client::ContentGuides& guides = Client::ContentGuides::Current();
+    ASSERT_TRUE(guides.Due && guides.Open);
+    EXPECT_TRUE(guides.Due("Forge_Equipment"));
     int called = 0;
-    ContentGuideUI::Shared()->OpenPopupMenu(ContentGuideData::Get("Forge_Equipment"), [&] { ++called; });
+    guides.Open("Forge_Equipment", [&] { ++called; });
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->ShownTail(), Tail::Left); // overlapping window and box
     Tap("Bg");                                   // one page: the first tap closes it
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(Seen("Forge_Equipment"), "1");
+    EXPECT_FALSE(guides.Due("Forge_Equipment")) << "seen";
 
     // A screen without a guide shows nothing.
     EXPECT_FALSE(UI().CheckContentGuild("UI_Prefabs/Test/Unknown"));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/user/CompetitionStatus.h"
+#include "net/codec/CityQueueCodecs.h"
 #include "net/codec/LoginCodecs.h"
 #include "net/codec/LoginContracts.h"
 #include "net/codec/SkarvoSerializer.h"
@@ -133,6 +135,19 @@ struct Golden {
     std::function<std::vector<uint8_t>()> write;
     const char* bytes;
 };
+
+// A competition's phase travels as a plain number: the first phase (0, written as no field) arrives as the
+// first phase, not as "before its start"; every index reads back as it was sent.
+TEST(LoginCodec, ACompetitionsPhaseReadsBackAsSent) {
+    for (const int32_t phase : {-1, 0, 1, 3}) {
+        Model::CompetitionStatus sent(7, 9100001, DateTime(2026, 12, 1, 0, 0, 0));
+        sent.currentPhaseIndex = phase;
+        const auto read = Read<Model::CompetitionStatus>(Bytes(sent));
+        ASSERT_TRUE(read) << phase;
+        EXPECT_EQ(read->CurrentPhaseIndex(), phase);
+        EXPECT_EQ(Hexed(Bytes(*read)), Hexed(Bytes(sent))) << phase;
+    }
+}
 
 TEST(LoginCodec, GoldenBytes) {
     const std::vector<Golden> cases = {

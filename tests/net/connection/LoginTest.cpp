@@ -40,6 +40,10 @@ protected:
 };
 
 TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
+    // The local world's running competition and missions travel in the login reply too.
+    Tools::LocalGameServer::Options withEvents;
+    withEvents.SampleEvents = true;
+    MakeServer(withEvents);
     LocalDistributor distributorServer("127.0.0.1", server->Port());
     DistributorController distributor(*net, "127.0.0.1", distributorServer.Port(), "1.0.0");
     net->SetAccount(Account("kv&1\"2"));
@@ -68,6 +72,8 @@ TEST_F(LoginTest, DistributorThenConnectThenLoginGivesTheEncodedResult) {
     Model::Net::ProtoWriter again;
     Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Write(login, again);
     EXPECT_EQ(again.ToVector(), server->LastLoginResult());
+    EXPECT_EQ(login->Competitions.size(), 1u);
+    EXPECT_EQ(login->MissionStatuses.size(), 2u);
     ASSERT_TRUE(login->User);
     EXPECT_GT(login->User->ID(), 0);
     EXPECT_TRUE(login->Created);

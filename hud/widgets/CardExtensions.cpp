@@ -1,4 +1,4 @@
-#include "minigame/CardExtensions.h"
+#include "hud/widgets/CardExtensions.h"
 
 #include "ui/effects/UITextExtension.h"
 
