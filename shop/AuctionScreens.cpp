@@ -299,16 +299,16 @@ void AuctionBidPopup::Bid() {
         return;
     }
     UIAuctionListDataPtr row = data;
-    ItemScreensGame().Auction().Bid(
-        row->Status->ID(), *price, [row](bool success, const AuctionStatusPtr& answered) {
-            if (!answered) return;
-            if (!success)
-                Toast(Model::ToastTrait::AuctionBidFailByUser,
-                      UITextExtension::AsOmittedString(answered->CurrentPrice()));
-            row->Status = answered;
-            if (row->RefreshElementAction) row->RefreshElementAction(answered);
-            if (row->RefreshAuctionCashAction) row->RefreshAuctionCashAction();
-        });
+    ItemScreensGame().Auction().Bid(row->Status->ID(), *price,
+                                    [row](bool success, const AuctionStatusPtr& answered) {
+                                        if (!answered) return;
+                                        if (!success)
+                                            Toast(Model::ToastTrait::AuctionBidFailByUser,
+                                                  UITextExtension::AsOmittedString(answered->CurrentPrice()));
+                                        row->Status = answered;
+                                        if (row->RefreshElementAction) row->RefreshElementAction(answered);
+                                        if (row->RefreshAuctionCashAction) row->RefreshAuctionCashAction();
+                                    });
 }
 
 // ---- the auction screen ----
@@ -467,7 +467,8 @@ void UIAuction::InitScroll(std::vector<UIAuctionListDataPtr>& list, bool closed,
         auction.GetAuctions(std::move(answer));
 }
 
-void UIAuction::ShowRows(const std::vector<UIAuctionListDataPtr>& list, bool isReversed, const Filter& filter) {
+void UIAuction::ShowRows(const std::vector<UIAuctionListDataPtr>& list, bool isReversed,
+                         const Filter& filter) {
     validList = std::make_shared<std::vector<UIAuctionListDataPtr>>();
     for (const auto& row : list) {
         if (!row || !row->Status || (filter && !filter(*row->Status))) continue;
@@ -489,7 +490,8 @@ void UIAuction::ScheduleRefresh() {
     const DateTime now = PlayerNow();
     DateTime due = game.Auction().NextAuctionRefreshTime();
     for (const auto& row : auctionDataList)
-        if (row && row->Status && row->Status->EndTime() > now && (due <= now || row->Status->EndTime() < due))
+        if (row && row->Status && row->Status->EndTime() > now &&
+            (due <= now || row->Status->EndTime() < due))
             due = row->Status->EndTime();
     if (due <= now) return;
     Motor::Ref<UIAuction> self(this);
@@ -511,7 +513,8 @@ void UIAuction::RefreshListElement(const AuctionStatusPtr& status) {
         if (Scroll* list = scroll.Get()) list->RefreshItems();
     }
     for (auto* list : {&auctionDataList, &closedDataList})
-        if (auto it = std::find_if(list->begin(), list->end(), same); it != list->end()) (*it)->Status = status;
+        if (auto it = std::find_if(list->begin(), list->end(), same); it != list->end())
+            (*it)->Status = status;
 }
 
 void UIAuction::OpenBidPopup(const UIAuctionListDataPtr& row) {

@@ -19,8 +19,8 @@
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
 #include "model/user/UserInventoryComponent.h"
-#include "shop/ItemCells.h"
 #include "shop/BarterDailyGoods.h"
+#include "shop/ItemCells.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -92,7 +92,8 @@ bool UIBarterListItem::IsPayable(const Model::BarterItem* offer) {
 }
 
 void UIBarterListItem::Initialize() {
-    if (Motor::Transform* content = FindChild("Group_Content", transform())) RankIndicator = FindImage(content);
+    if (Motor::Transform* content = FindChild("Group_Content", transform()))
+        RankIndicator = FindImage(content);
     ItemName = FindLabel("Text_Name/Text1", transform());
     ItemCount = FindLabel("Text_Name/Text3", transform());
     if (Motor::Transform* cell = FindChild("Group_Item", transform())) commonIcon = FindCommonIcon(cell);
@@ -119,7 +120,8 @@ void UIBarterListItem::OnEnter(const UIBarterItemFactorPtr& data) {
     Show(Amount.Get(), key.has_value());
     if (commonIcon != nullptr) commonIcon->BindBarterItem(offer);
     Set(ItemCount.Get(), UITextExtension::AsCommaString(offer.ItemCount()));
-    if (Image* icon = CurrencyIcon.Get()) icon->SetImage(AssetAssist::LoadBarterCurrencyIcon(offer.Currency()));
+    if (Image* icon = CurrencyIcon.Get())
+        icon->SetImage(AssetAssist::LoadBarterCurrencyIcon(offer.Currency()));
     Set(Amount.Get(), UITextExtension::AsCommaString(offer.Amount()));
     Set(ActualAmount.Get(), UITextExtension::AsCommaString(offer.ActualAmount()));
     if (const auto item = Model::Item::Get(offer.ItemID())) Set(ItemName.Get(), item->Name());
@@ -132,7 +134,8 @@ void UIBarterListItem::OnClickTrade() {
     UIManager& ui = *UIManager::Instance();
     const auto offer = Data->BarterItem;
     if (!IsPayable(offer.get())) {
-        ui.CreateBasicPopup(offer->Currency() == BarterCurrency::Medal ? "RequireMedal" : "GeneralUnsatisfiedCost");
+        ui.CreateBasicPopup(offer->Currency() == BarterCurrency::Medal ? "RequireMedal"
+                                                                       : "GeneralUnsatisfiedCost");
         return;
     }
     const auto item = Model::Item::Get(offer->ItemID());
@@ -170,7 +173,8 @@ void UIBarter::Awake() {
             DailyGoods = BarterDailyGoods::Attach(content);
         MedalAmountText = FindLabel("Medal_Text", bg);
         if (Motor::Transform* t = FindChild("Refresh_Btn", bg)) CashRefresh = FindButton<UIRefreshButton>(t);
-        if (Motor::Transform* t = FindChild("FreeRefresh_Btn", bg)) FreeRefresh = FindButton<UIRefreshButton>(t);
+        if (Motor::Transform* t = FindChild("FreeRefresh_Btn", bg))
+            FreeRefresh = FindButton<UIRefreshButton>(t);
         if (Motor::Transform* t = FindChild("Time_Text", bg))
             RefreshTime = t->gameObject()->GetOrAddComponent<UIRefreshTime>();
     }

@@ -110,7 +110,8 @@ void UIVipFinderWorldObjectElement::Awake() {
     Find();
 }
 
-void UIVipFinderWorldObjectElement::Bind(WorldObjectTrait kind, std::function<void(WorldObjectTrait)> select) {
+void UIVipFinderWorldObjectElement::Bind(WorldObjectTrait kind,
+                                         std::function<void(WorldObjectTrait)> select) {
     Find();
     target = kind;
     Select = std::move(select);
@@ -160,7 +161,8 @@ void UIVipFinderPopup::Awake() {
     for (const auto& item : Model::Item::All()) {
         if (!item) continue;
         const auto trait = item->ModifierTrait();
-        if (std::find(materialTabOrder.begin(), materialTabOrder.end(), trait) == materialTabOrder.end()) continue;
+        if (std::find(materialTabOrder.begin(), materialTabOrder.end(), trait) == materialTabOrder.end())
+            continue;
         auto row = std::make_shared<VipFinderMaterialListItemData>();
         row->MaterialID = item->ID();
         Motor::Ref<UIVipFinderPopup> self(this);
@@ -287,7 +289,8 @@ void UIVipFinderPopup::OpenPopupMenu(const VIPSearches::Keyword& keyword) {
     OpenPopupMenu();
     SetPage(keyword);
     if (keyword.TabID == MapTab && keyword.Argument != 0)
-        if (::UIAmountSlider* slider = FindSlider()) slider->SetValue(static_cast<float>(keyword.Argument), true);
+        if (::UIAmountSlider* slider = FindSlider())
+            slider->SetValue(static_cast<float>(keyword.Argument), true);
 }
 
 void UIVipFinderPopup::SetPage(const VIPSearches::Keyword& keyword) {
@@ -309,7 +312,8 @@ void UIVipFinderPopup::OnTabValueChanged(int32_t index, bool on) {
 void UIVipFinderPopup::ChangeTab(int32_t index, bool bind) {
     if (index < 0 || index > MaterialTab) return;
     if (static_cast<std::size_t>(index) < tabs.size())
-        if (Toggle* toggle = tabs[static_cast<std::size_t>(index)].Get(); toggle != nullptr && !toggle->IsOn()) {
+        if (Toggle* toggle = tabs[static_cast<std::size_t>(index)].Get();
+            toggle != nullptr && !toggle->IsOn()) {
             toggle->SetIsOn(true);
             findHistory.clear();
             return;

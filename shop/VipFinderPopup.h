@@ -92,9 +92,9 @@ public:
         Model::WorldObjectTrait::Gold,    Model::WorldObjectTrait::Food,    Model::WorldObjectTrait::Wood,
         Model::WorldObjectTrait::Iron,    Model::WorldObjectTrait::Mana};
     static constexpr std::array<Model::ModifierTrait, 6> materialTabOrder{
-        Model::ModifierTrait::MaterialWeapon,   Model::ModifierTrait::MaterialHelmet,
-        Model::ModifierTrait::MaterialArmor,    Model::ModifierTrait::MaterialGauntlet,
-        Model::ModifierTrait::MaterialCape,     Model::ModifierTrait::MaterialTome};
+        Model::ModifierTrait::MaterialWeapon, Model::ModifierTrait::MaterialHelmet,
+        Model::ModifierTrait::MaterialArmor,  Model::ModifierTrait::MaterialGauntlet,
+        Model::ModifierTrait::MaterialCape,   Model::ModifierTrait::MaterialTome};
 
     UIVipFinderPopup() = default;
     UIVipFinderPopup(const UIVipFinderPopup& other) : SemiPopupBase(other) {}
@@ -105,7 +105,9 @@ public:
     void Update() override;
 
     // ---- the world scene's calls ----
-    void SetFindAction(std::function<void(Model::World::Coordinate)> find) override { TargetFind = std::move(find); }
+    void SetFindAction(std::function<void(Model::World::Coordinate)> find) override {
+        TargetFind = std::move(find);
+    }
     void SetOpenVipPopup(std::function<void()> open) override { OpenVipPopup = std::move(open); }
     void OpenFinder() override { OpenPopupMenu(); }
     void OpenFinder(int32_t tabID, int32_t targetID, int32_t argument) override {

@@ -96,7 +96,8 @@ TEST_F(MarketLoopbackTest, RepeatedSearchesStepThroughTheSitesUntilAllWereShown)
     std::vector<Coordinate> found;
     for (int i = 0; i < 3; ++i) {
         std::optional<Coordinate> answer;
-        hub->World().FindTile(Tools::LocalWorldAreas::FarmFamily, history, [&](Coordinate at) { answer = at; });
+        hub->World().FindTile(Tools::LocalWorldAreas::FarmFamily, history,
+                              [&](Coordinate at) { answer = at; });
         ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
         ASSERT_NE(*answer, Coordinate::Invalid());
         for (const Coordinate& earlier : found)

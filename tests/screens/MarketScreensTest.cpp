@@ -19,9 +19,9 @@
 #include "hud/UIHUDWidgets.h"
 #include "hud/UIUserProfile.h"
 #include "model/user/AuctionStatus.h"
+#include "model/user/SimpleQueue.h"
 #include "model/user/UserAuctionComponent.h"
 #include "model/user/UserBarterComponent.h"
-#include "model/user/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/world/Coordinate.h"
@@ -105,7 +105,8 @@ protected:
     void SetUp() override {
         MarketScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        auction = UI().LoadPopupUI<UIAuction>(UIAuction::AssetPath, CurrentScene().PopupLayer()->transform(), true);
+        auction =
+            UI().LoadPopupUI<UIAuction>(UIAuction::AssetPath, CurrentScene().PopupLayer()->transform(), true);
         ASSERT_NE(auction, nullptr);
     }
     StatusPtr Status(int32_t id, int32_t price, int32_t step, int64_t endFromNow, int32_t bidder = 0) {
@@ -203,10 +204,17 @@ TEST_F(AuctionScreenTest, OnlyAWholeNumberIsABid) {
         bool separators;
         std::optional<int32_t> value;
     } cases[] = {
-        {"1250", false, 1250},       {"1,250", true, 1250},   {"1,250", false, std::nullopt},
-        {"", true, std::nullopt},    {"-5", true, std::nullopt}, {"12a", true, std::nullopt},
-        {" 12", true, std::nullopt}, {"2147483647", true, 2147483647}, {"2147483648", true, std::nullopt},
-        {"99999999999999999999", true, std::nullopt}, {",5", true, std::nullopt},
+        {"1250", false, 1250},
+        {"1,250", true, 1250},
+        {"1,250", false, std::nullopt},
+        {"", true, std::nullopt},
+        {"-5", true, std::nullopt},
+        {"12a", true, std::nullopt},
+        {" 12", true, std::nullopt},
+        {"2147483647", true, 2147483647},
+        {"2147483648", true, std::nullopt},
+        {"99999999999999999999", true, std::nullopt},
+        {",5", true, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AuctionBidPopup::ReadWholeNumber(c.text, c.separators), c.value) << '"' << c.text << '"';
@@ -234,9 +242,9 @@ TEST_F(AuctionScreenTest, OnlyAWholeNumberIsABid) {
 TEST_F(AuctionScreenTest, TheRecordTabsKeepADayOfClosedAuctionsAndAWeekOfTheOwnOnesNewestFirst) {
     Open({Status(1, 100, 10, 5 * Hour)});
     const int32_t me = Player().ID();
-    const StatusList closed = {Status(11, 100, 10, -(23 * Hour + 59 * Minute)), Status(12, 100, 10, -24 * Hour),
-                               Status(13, 100, 10, -3 * 24 * Hour, me), Status(14, 100, 10, -7 * 24 * Hour, me),
-                               Status(15, 100, 10, -Hour, me)};
+    const StatusList closed = {Status(11, 100, 10, -(23 * Hour + 59 * Minute)),
+                               Status(12, 100, 10, -24 * Hour), Status(13, 100, 10, -3 * 24 * Hour, me),
+                               Status(14, 100, 10, -7 * 24 * Hour, me), Status(15, 100, 10, -Hour, me)};
     auction->SelectCategory(UIAuction::Category::WholeRecord);
     Frame();
     const auto asked = Requests().To(Routes::Auction::GetClosedList);
@@ -325,8 +333,9 @@ protected:
     void SetUp() override {
         MarketScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        tables.Extend<Model::Item>("Item", {ItemScreens::MakeItem(GoldBox, Model::ItemTrait::ResourceBox,
-                                                                  Model::ModifierTrait::AddGoldValue, 100, 0, 0)});
+        tables.Extend<Model::Item>("Item",
+                                   {ItemScreens::MakeItem(GoldBox, Model::ItemTrait::ResourceBox,
+                                                          Model::ModifierTrait::AddGoldValue, 100, 0, 0)});
         auto offer = std::make_shared<Model::BarterItem>();
         offer->id = GoldOffer;
         offer->portMinLevel = 1;
@@ -338,7 +347,8 @@ protected:
         offer->currency = Model::BarterCurrency::Food;
         offer->amount = 10;
         tables.Extend<Model::BarterItem>("TradingPort", {offer});
-        barter = UI().LoadPopupUI<UIBarter>(UIBarter::AssetPath, CurrentScene().PopupLayer()->transform(), true);
+        barter =
+            UI().LoadPopupUI<UIBarter>(UIBarter::AssetPath, CurrentScene().PopupLayer()->transform(), true);
         ASSERT_NE(barter, nullptr);
     }
     void Open(std::vector<int32_t> offers) {
@@ -363,8 +373,8 @@ TEST_F(BarterScreenTest, TheDiscountTagFollowsTheRank) {
     struct Case {
         int32_t rank;
         std::optional<std::string> key;
-    } cases[] = {{6, std::nullopt}, {5, "Rank4SaleText"}, {4, "Rank4SaleText"}, {3, "Rank3SaleText"},
-                 {2, "Rank2SaleText"}, {1, std::nullopt}, {0, std::nullopt}};
+    } cases[] = {{6, std::nullopt},    {5, "Rank4SaleText"}, {4, "Rank4SaleText"}, {3, "Rank3SaleText"},
+                 {2, "Rank2SaleText"}, {1, std::nullopt},    {0, std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(UIBarterListItem::DiscountTextKey(c.rank), c.key) << c.rank;
 
@@ -376,8 +386,11 @@ TEST_F(BarterScreenTest, TheDiscountTagFollowsTheRank) {
     ASSERT_NE(plain, nullptr);
     EXPECT_TRUE(discounted->transform()->Find("Group_Content/Tag_Bg")->gameObject()->activeSelf());
     EXPECT_FALSE(plain->transform()->Find("Group_Content/Tag_Bg")->gameObject()->activeSelf());
-    EXPECT_FALSE(plain->transform()->Find("Group_Content/Group_Btn/Group_Num/Text2")->gameObject()->activeSelf());
-    EXPECT_EQ(TextOf(discounted->transform()->Find("Group_Content/Group_Btn/Group_Num/Text1")->gameObject()
+    EXPECT_FALSE(
+        plain->transform()->Find("Group_Content/Group_Btn/Group_Num/Text2")->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(discounted->transform()
+                         ->Find("Group_Content/Group_Btn/Group_Num/Text1")
+                         ->gameObject()
                          ->GetComponent<Client::Label>()),
               "140")
         << "200 less 30%";
@@ -417,7 +430,8 @@ TEST_F(BarterScreenTest, TheLastFreeTicketShowsOnlyTheFreeButtonThenGoldAtTenAnd
 TEST_F(BarterScreenTest, AnUnpayableOfferOpensItsRefusalAndSendsNothing) {
     auto& inventory = Player().Inventory();
     inventory.Resource().SetFood(0);
-    if (const auto medal = Model::UserComponents::UserInventoryComponent::FindCurrency(Model::ItemCurrencyTrait::Medal))
+    if (const auto medal =
+            Model::UserComponents::UserInventoryComponent::FindCurrency(Model::ItemCurrencyTrait::Medal))
         inventory.RemoveItem(medal->ID(), inventory.GetItemCount(medal->ID()));
     Open({6, 1});
     struct Case {
@@ -504,9 +518,9 @@ protected:
         vip.SetLevel(level);
         Player().Buff().RemoveCityBuff(Model::ModifierTrait::ActivateVip);
         if (active)
-            Player().Buff().AddCityBuff(Model::ModifierTrait::ActivateVip,
-                                        std::make_shared<Model::SimpleQueue>(0, Clock(),
-                                                                             DateTime(Clock().Ticks() + 24 * Hour)));
+            Player().Buff().AddCityBuff(
+                Model::ModifierTrait::ActivateVip,
+                std::make_shared<Model::SimpleQueue>(0, Clock(), DateTime(Clock().Ticks() + 24 * Hour)));
     }
     int32_t FoodFamily() {
         const auto family = Model::TileFamily::Get(Model::WorldObjectTrait::Food, 1);
@@ -538,7 +552,8 @@ TEST_F(FinderScreenTest, TheSameSearchTwiceSendsTheFirstAnswerAndARepeatedTileRe
         const auto sent = Requests().To(Routes::World::FindTile);
         EXPECT_FALSE(sent.empty());
         if (sent.empty()) return std::vector<int32_t>{};
-        auto history = sent.back().Arg<std::optional<std::vector<int32_t>>>(1).value_or(std::vector<int32_t>{});
+        auto history =
+            sent.back().Arg<std::optional<std::vector<int32_t>>>(1).value_or(std::vector<int32_t>{});
         Requests().Reply(sent.back(), std::any(answer));
         Frame();
         return history;

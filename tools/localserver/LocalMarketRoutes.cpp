@@ -116,7 +116,8 @@ std::vector<Coordinate> SitesOf(int32_t family, Coordinate centre) {
                 const int32_t x = ax + dx;
                 const int32_t y = ay + dy;
                 if (x < 0 || y < 0 || x >= WorldMap::AreaMaxWidth || y >= WorldMap::AreaMaxHeight) continue;
-                const auto area = LocalWorldAreas::Area(y * WorldMap::AreaMaxWidth + x, 0, nullptr, Coordinate());
+                const auto area =
+                    LocalWorldAreas::Area(y * WorldMap::AreaMaxWidth + x, 0, nullptr, Coordinate());
                 if (!area || !area->Whole()) continue;
                 for (const auto& tile : *area->Whole())
                     if (tile && tile->FamilyID() == family) found.push_back(tile->Coordinate());
