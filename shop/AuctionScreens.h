@@ -17,6 +17,7 @@
 
 #include "core/DateTime.h"
 #include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"

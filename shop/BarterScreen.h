@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"

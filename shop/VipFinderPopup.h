@@ -17,6 +17,7 @@
 #include "data/ModifierTrait.h"
 #include "data/TileFamily.h"
 #include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "model/world/Coordinate.h"
 #include "shop/FinderPreferences.h"
 #include "ui/lists/ListItem.h"

@@ -50,6 +50,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "hud/MarketScreens.h"
 #include "hud/ForgeSite.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScreenFactories.h"

@@ -21,6 +21,7 @@
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "data/TileFamily.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"

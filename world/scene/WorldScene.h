@@ -39,6 +39,9 @@ namespace Tarnwick::Skarvo::Client {
 class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
+namespace HudScreens {
+class IVipFinderPopup;
+} // namespace HudScreens
 class UIWorldHUD;
 class UIMarchBuffPopup;
 class UIMarchQueue;
