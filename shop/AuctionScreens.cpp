@@ -16,7 +16,10 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ToggleGroup.h"
 #include "hud/widgets/CommonIcon.h"
@@ -69,8 +72,29 @@ int32_t Clamp(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
 
+// The node at `path` whose first name may sit anywhere below `root`.
+Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
+    if (root == nullptr) return nullptr;
+    if (Motor::Transform* direct = root->Find(path)) return direct;
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (int i = 0; i < root->childCount(); ++i) {
+        Motor::Transform* child = root->GetChild(i);
+        if (child->name() == first)
+            if (slash == std::string_view::npos) return child;
+            else if (Motor::Transform* found = child->Find(path.substr(slash + 1))) return found;
+        if (Motor::Transform* deeper = Below(child, path)) return deeper;
+    }
+    return nullptr;
+}
+
 void Toast(Model::ToastTrait trait, std::string_view target) {
-    if (UIManager::Verify()) UIManager::Instance()->ShowToast(trait, target, "", 0);
+    // Through the hub, as the controllers' toasts go.
+    auto& presenter = ItemScreensGame().Presenter();
+    if (presenter.ShowToast)
+        presenter.ShowToast(trait, std::string(target), "", 0);
+    else if (UIManager::Verify())
+        UIManager::Instance()->ShowToast(trait, target, "", 0);
 }
 
 } // namespace
@@ -89,8 +113,8 @@ void UIAuctionListItem::Initialize() {
         bidTypeLabel = FindLabel("Text1", num);
         bidCashLabel = FindLabel("Text2", num);
     }
-    remainTimeLabel = FindLabel("Group_Time/Time_Text/Text", bg);
-    if (Motor::Transform* btn = FindChild("Group_Btn/Btn", bg)) {
+    if (Motor::Transform* time = Below(bg, "Group_Time/Time_Text/Text")) remainTimeLabel = FindLabel(time);
+    if (Motor::Transform* btn = Below(bg, "Group_Btn/Btn")) {
         bidButton = FindButton(btn);
         bidText = FindLabel("Text", btn);
     }
@@ -177,14 +201,14 @@ std::optional<int32_t> AuctionBidPopup::ReadWholeNumber(std::string_view text, b
 
 void AuctionBidPopup::Awake() {
     SemiPopupBase::Awake();
-    itemImage = FindImage("Group_Item/Image");
+    if (Motor::Transform* node = Below(transform(), "Group_Item/Image")) itemImage = FindImage(node);
     if (Motor::Transform* texts = FindChild("Group_Text")) {
         itemNameLabel = FindLabel("Text1", texts);
         itemCountLabel = FindLabel("Text3", texts);
     }
-    bidCashLabel = FindLabel("Text_Num/Text2", nullptr);
-    remainTimeLabel = FindLabel("Time_Text/Text", nullptr);
-    minimumIncreaseLabel = FindLabel("Group_SubText/Text", nullptr);
+    if (Motor::Transform* node = Below(transform(), "Text_Num/Text2")) bidCashLabel = FindLabel(node);
+    if (Motor::Transform* node = Below(transform(), "Time_Text/Text")) remainTimeLabel = FindLabel(node);
+    if (Motor::Transform* node = Below(transform(), "Group_SubText/Text")) minimumIncreaseLabel = FindLabel(node);
     minusButton = FindButton("Minus_Btn");
     plusButton = FindButton("Plus_Btn");
     cancelButton = FindButton("01_Cancel");
@@ -315,7 +339,7 @@ void AuctionBidPopup::Bid() {
 
 void UIAuction::Awake() {
     FullPopupBase::Awake();
-    userCashText = FindLabel("Text_Node/Text", nullptr);
+    if (Motor::Transform* gold = Below(transform(), "Text_Node/Text")) userCashText = FindLabel(gold);
     getReturnCashLabel = FindLabel("Text_Num", nullptr);
     if (Button* gold = FindButton("btn_Gold")) {
         gold->SetAction([this](void*, EventArgs<>&) {
@@ -324,7 +348,8 @@ void UIAuction::Awake() {
         if (Motor::Transform* effect = FindChild("GoldPlus_Effect", gold->transform()))
             goldEffect = effect->gameObject();
     }
-    if (Button* collect = FindButton("Group_Btn/Btn"))
+    Motor::Transform* collectNode = Below(transform(), "Group_Btn/Btn");
+    if (Button* collect = collectNode != nullptr ? FindButton(collectNode) : nullptr)
         collect->SetAction([this](void*, EventArgs<>&) { OnClickCollect(); });
     if (Motor::Transform* tabs = FindChild("Group_Tab")) {
         auto* group = tabs->gameObject()->GetComponent<Motor::ToggleGroup>();
@@ -476,7 +501,12 @@ void UIAuction::ShowRows(const std::vector<UIAuctionListDataPtr>& list, bool isR
         validList->push_back(std::move(shown));
     }
     if (isReversed) std::reverse(validList->begin(), validList->end());
-    if (Scroll* list = scroll.Get()) list->InitData(validList);
+    if (Scroll* list = scroll.Get()) {
+        list->InitData(validList);
+        if (list->ScrollRect() != nullptr)
+            if (auto* content = dynamic_cast<Motor::RectTransform*>(list->ScrollRect()->content()))
+                Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    }
     ScheduleRefresh();
 }
 

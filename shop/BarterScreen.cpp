@@ -11,7 +11,10 @@
 #include "data/ItemCurrencyTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "hud/UIHUDWidgets.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/CommonIcon.h"
@@ -94,8 +97,10 @@ bool UIBarterListItem::IsPayable(const Model::BarterItem* offer) {
 void UIBarterListItem::Initialize() {
     if (Motor::Transform* content = FindChild("Group_Content", transform()))
         RankIndicator = FindImage(content);
-    ItemName = FindLabel("Text_Name/Text1", transform());
-    ItemCount = FindLabel("Text_Name/Text3", transform());
+    if (Motor::Transform* names = FindChild("Text_Name", transform())) {
+        ItemName = FindLabel("Text1", names);
+        ItemCount = FindLabel("Text3", names);
+    }
     if (Motor::Transform* cell = FindChild("Group_Item", transform())) commonIcon = FindCommonIcon(cell);
     if (Motor::Transform* tag = FindChild("Tag_Bg", transform())) {
         DiscountLabelBG = tag;
@@ -240,7 +245,12 @@ void UIBarter::Rebuild() {
             factors->push_back(std::move(factor));
         }
     }
-    if (Scroll* list = Scroll_.Get()) list->InitData(factors);
+    if (Scroll* list = Scroll_.Get()) {
+        list->InitData(factors);
+        if (list->ScrollRect() != nullptr)
+            if (auto* content = dynamic_cast<Motor::RectTransform*>(list->ScrollRect()->content()))
+                Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    }
 }
 
 void UIBarter::UpdateRefreshButton() {

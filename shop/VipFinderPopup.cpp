@@ -51,7 +51,12 @@ void Show(Motor::Transform* node, bool shown) {
 }
 
 void Toast(Model::ToastTrait trait, std::string_view target) {
-    if (UIManager::Verify()) UIManager::Instance()->ShowToast(trait, target, "", 0);
+    // Through the hub, as the controllers' toasts go.
+    auto& presenter = ItemScreensGame().Presenter();
+    if (presenter.ShowToast)
+        presenter.ShowToast(trait, std::string(target), "", 0);
+    else if (UIManager::Verify())
+        UIManager::Instance()->ShowToast(trait, target, "", 0);
 }
 
 // The kind's name: its text key and the tail of its guidance target.

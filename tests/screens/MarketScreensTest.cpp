@@ -81,6 +81,7 @@ protected:
         memory->PutRows("Popup", rows);
         UI().ResetPopupTable();
         UI().PopupTable();
+        Player().SetNow(Clock());
     }
     Model::User& Player() { return Hub().LoggedInUser(); }
     // A finger on a node of any screen.
@@ -89,6 +90,14 @@ protected:
         auto* rect = dynamic_cast<Motor::RectTransform*>(node->transform());
         ASSERT_NE(rect, nullptr);
         TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+    }
+    // The game clock and the player's model clock move on together, a second a frame.
+    void Pass(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Clock() = Clock().AddSeconds(1);
+            Player().SetNow(Clock());
+            Frame();
+        }
     }
     std::vector<ToastTrait> Toasts() const {
         std::vector<ToastTrait> traits;
@@ -285,7 +294,7 @@ TEST_F(AuctionScreenTest, AnOutbidPushInARecordTabLeavesTheListAndTheAuctionTabF
     Frame();
     ASSERT_EQ(auction->ValidList().size(), 1u);
     const auto outbid = Status(1, 300, 10, 5 * Hour, 900001);
-    TriggerManager::DispatchTrigger(TriggerType::AuctionReturnBid, {std::any(outbid)});
+    Client::TriggerManager::DispatchTrigger(Client::TriggerType::AuctionReturnBid, {std::any(outbid)});
     ASSERT_EQ(auction->ValidList().size(), 1u);
     EXPECT_EQ(auction->ValidList()[0]->Status->ID(), 11);
     const auto before = Requests().To(Routes::Auction::GetAll).size();
@@ -296,16 +305,17 @@ TEST_F(AuctionScreenTest, AnOutbidPushInARecordTabLeavesTheListAndTheAuctionTabF
 
 TEST_F(AuctionScreenTest, WithoutRunningAuctionsNoRefreshIsScheduled) {
     Open({});
-    Advance(5);
+    Pass(5);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), 1u) << "no fetch at every scheduler check";
     EXPECT_EQ(auction->RefreshTaskKey(), 0);
     // With one running, the list is fetched again a second after it ends.
     auction->ClosePopupMenu();
     Open({Status(5, 100, 10, 30LL * 10'000'000)});
     const auto opened = Requests().To(Routes::Auction::GetAll).size();
-    Advance(29);
+    EXPECT_NE(auction->RefreshTaskKey(), 0);
+    Pass(29);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), opened);
-    Advance(3);
+    Pass(3);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), opened + 1);
 }
 
@@ -430,8 +440,7 @@ TEST_F(BarterScreenTest, TheLastFreeTicketShowsOnlyTheFreeButtonThenGoldAtTenAnd
 TEST_F(BarterScreenTest, AnUnpayableOfferOpensItsRefusalAndSendsNothing) {
     auto& inventory = Player().Inventory();
     inventory.Resource().SetFood(0);
-    if (const auto medal =
-            Model::UserComponents::UserInventoryComponent::FindCurrency(Model::ItemCurrencyTrait::Medal))
+    if (const auto medal = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Medal))
         inventory.RemoveItem(medal->ID(), inventory.GetItemCount(medal->ID()));
     Open({6, 1});
     struct Case {
