@@ -18,9 +18,9 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/ToggleGroup.h"
 #include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/ItemFactor.h"
@@ -81,8 +81,10 @@ Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
     for (int i = 0; i < root->childCount(); ++i) {
         Motor::Transform* child = root->GetChild(i);
         if (child->name() == first)
-            if (slash == std::string_view::npos) return child;
-            else if (Motor::Transform* found = child->Find(path.substr(slash + 1))) return found;
+            if (slash == std::string_view::npos)
+                return child;
+            else if (Motor::Transform* found = child->Find(path.substr(slash + 1)))
+                return found;
         if (Motor::Transform* deeper = Below(child, path)) return deeper;
     }
     return nullptr;
@@ -208,7 +210,8 @@ void AuctionBidPopup::Awake() {
     }
     if (Motor::Transform* node = Below(transform(), "Text_Num/Text2")) bidCashLabel = FindLabel(node);
     if (Motor::Transform* node = Below(transform(), "Time_Text/Text")) remainTimeLabel = FindLabel(node);
-    if (Motor::Transform* node = Below(transform(), "Group_SubText/Text")) minimumIncreaseLabel = FindLabel(node);
+    if (Motor::Transform* node = Below(transform(), "Group_SubText/Text"))
+        minimumIncreaseLabel = FindLabel(node);
     minusButton = FindButton("Minus_Btn");
     plusButton = FindButton("Plus_Btn");
     cancelButton = FindButton("01_Cancel");

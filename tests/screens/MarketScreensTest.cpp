@@ -91,14 +91,6 @@ protected:
         ASSERT_NE(rect, nullptr);
         TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
     }
-    // The game clock and the player's model clock move on together, a second a frame.
-    void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            Clock() = Clock().AddSeconds(1);
-            Player().SetNow(Clock());
-            Frame();
-        }
-    }
     std::vector<ToastTrait> Toasts() const {
         std::vector<ToastTrait> traits;
         for (const auto& [trait, text] : Presented().toasts)
@@ -304,8 +296,9 @@ TEST_F(AuctionScreenTest, AnOutbidPushInARecordTabLeavesTheListAndTheAuctionTabF
 }
 
 TEST_F(AuctionScreenTest, WithoutRunningAuctionsNoRefreshIsScheduled) {
+    TaskScheduler().SetUserAndStart(Hub().CurrentUser());
     Open({});
-    Pass(5);
+    Advance(5);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), 1u) << "no fetch at every scheduler check";
     EXPECT_EQ(auction->RefreshTaskKey(), 0);
     // With one running, the list is fetched again a second after it ends.
@@ -313,9 +306,9 @@ TEST_F(AuctionScreenTest, WithoutRunningAuctionsNoRefreshIsScheduled) {
     Open({Status(5, 100, 10, 30LL * 10'000'000)});
     const auto opened = Requests().To(Routes::Auction::GetAll).size();
     EXPECT_NE(auction->RefreshTaskKey(), 0);
-    Pass(29);
+    Advance(29);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), opened);
-    Pass(3);
+    Advance(3);
     EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), opened + 1);
 }
 
