@@ -16,6 +16,7 @@
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/Coordinate.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalWorldAreas.h"

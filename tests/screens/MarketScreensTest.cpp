@@ -265,6 +265,26 @@ TEST_F(AuctionScreenTest, TheRecordTabsKeepADayOfClosedAuctionsAndAWeekOfTheOwnO
     EXPECT_EQ(Requests().To(Routes::Auction::GetClosedList).size(), 1u) << "both tabs share the fetched list";
 }
 
+TEST_F(AuctionScreenTest, AnAnswerForATabLeftMeanwhileIsKeptForItNotShown) {
+    auction->OpenPopupMenu();
+    Frame();
+    const auto running = Requests().To(Routes::Auction::GetAll);
+    ASSERT_EQ(running.size(), 1u);
+    auction->SelectCategory(UIAuction::Category::WholeRecord);
+    Frame();
+    Requests().Reply(Requests().To(Routes::Auction::GetClosedList).back(),
+                     std::any(StatusList{Status(11, 100, 10, -Hour)}));
+    Frame();
+    Requests().Reply(running[0], std::any(StatusList{Status(1, 100, 10, Hour), Status(2, 100, 10, Hour)}));
+    Frame();
+    ASSERT_EQ(auction->ValidList().size(), 1u) << "the record tab still shows its own list";
+    EXPECT_EQ(auction->ValidList()[0]->Status->ID(), 11);
+    auction->SelectCategory(UIAuction::Category::Auction);
+    Frame();
+    EXPECT_EQ(auction->ValidList().size(), 2u) << "the kept answer, without a second fetch";
+    EXPECT_EQ(Requests().To(Routes::Auction::GetAll).size(), 1u);
+}
+
 TEST_F(AuctionScreenTest, TheOwnHighestBidGreysTheButtonWhichThenDoesNothing) {
     Open({Status(3, 500, 50, 2 * Hour, Player().ID()), Status(4, 500, 50, 2 * Hour)});
     UIAuctionListItem* mine = Row(3);
