@@ -22,6 +22,8 @@
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/ChipPurchasePopup.h"
+#include "shop/AuctionScreens.h"
+#include "shop/BarterScreen.h"
 #include "shop/CashShop.h"
 #include "shop/CityBuffScreens.h"
 #include "shop/ItemPreview.h"
@@ -29,6 +31,7 @@
 #include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
 #include "shop/UIVipPopup.h"
+#include "shop/VipFinderPopup.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -206,6 +209,43 @@ void RegisterShopScreens() {
         factories.Register("UIVipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
             if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
             return HudScreenFactories::Load<UIVipPopup>(load);
+        });
+    // The city's markets: the gold button of each opens the scene's cash shop.
+    if (!factories.Has("UIAuction"))
+        factories.Register("UIAuction", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+            auto* auction = HudScreenFactories::Load<UIAuction>(load);
+            if (auction != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                auction->OpenCashShop = [scene] {
+                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                };
+            }
+            return auction;
+        });
+    if (!factories.Has("UIBarter"))
+        factories.Register("UIBarter", [](const HudScreenLoad& load) -> Motor::Component* {
+            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+            auto* barter = HudScreenFactories::Load<UIBarter>(load);
+            if (barter != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                barter->OpenCashShop = [scene] {
+                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                };
+            }
+            return barter;
+        });
+    // The world's VIP finder: its VIP buttons open the scene's VIP screen.
+    if (!factories.Has("UIVipFinderPopup"))
+        factories.Register("UIVipFinderPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* finder = HudScreenFactories::Load<UIVipFinderPopup>(load);
+            if (finder != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                finder->OpenVipPopup = [scene] {
+                    if (HudScene* live = scene.Get()) live->OnClickVipHud();
+                };
+            }
+            return finder;
         });
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();

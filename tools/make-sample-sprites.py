@@ -28,6 +28,9 @@ LOOKS = {
     "Icon_128_Skin": ("diamond", "S"),
     "Icon_128_Collect": ("disc", "C"),
     "Icon_128_Membership": ("diamond", "M"),
+    # The trading port's market functions.
+    "Icon_128_Trading": ("square", "T"),
+    "Icon_128_Auction": ("diamond", "A"),
     "img_02": ("square", "W"),
     # The lord's settings entries.
     "Icon_Account": ("disc", "I"),
@@ -128,6 +131,8 @@ FONT = {
     "C": ["111", "100", "100", "100", "111"],
     "S": ["111", "100", "111", "001", "111"],
     "U": ["101", "101", "101", "101", "111"],
+    "T": ["111", "010", "010", "010", "010"],
+    "A": ["010", "101", "111", "101", "101"],
 }
 
 

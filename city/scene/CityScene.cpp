@@ -54,6 +54,7 @@
 #include "hud/DeveloperPanel.h"
 #include "hud/ForgeSite.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarketScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
@@ -639,6 +640,21 @@ void CityScene::UpdateResource() {
     hud->UpdateCash();
     if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
     HudScene::UpdateResource();
+    // The open market screens follow the player's resources and gold.
+    for (const auto& slot : {BarterPopup, AuctionPopup})
+        if (slot && OpenedPopup(slot) != nullptr)
+            if (auto* market = CreatedScreenOf<HudScreens::IMarketPopup>(slot)) market->OnUpdatedResource();
+}
+
+void CityScene::ReplaceDailyPickItem(std::int32_t barterItemId) {
+    if (BarterPopup && OpenedPopup(BarterPopup) != nullptr)
+        if (auto* barter = CreatedScreenOf<HudScreens::IBarterPopup>(BarterPopup))
+            barter->UpdateDailyGoods(barterItemId);
+}
+
+void CityScene::UpdateBarter() {
+    if (BarterPopup && OpenedPopup(BarterPopup) != nullptr)
+        if (auto* barter = CreatedScreenOf<HudScreens::IBarterPopup>(BarterPopup)) barter->UpdateBarter();
 }
 
 void CityScene::UpdateProfile() {

@@ -29,6 +29,7 @@
 #include "app/scenes/handlers/ITreatmentControllerHandler.h"
 #include "app/scenes/handlers/IWakeupHandler.h"
 #include "city/queues/ICityQueueSite.h"
+#include "controllers/BarterController.h"
 #include "core/DateTime.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
@@ -93,6 +94,7 @@ class CityScene : public HudScene,
                   public Controller::IConstructionControlHandler,
                   public Controller::IPaymentHandler,
                   public Controller::IWakeupHandler,
+                  public Controller::IBarterControlHandler,
                   public ICityQueueSite {
 public:
     // The engine scene asset of the 3D city.
@@ -222,6 +224,9 @@ public:
     void UpdateResource() override;
     void UpdateProfile() override;
     void UpdatedVIP() override;
+    // The trading port's answers reach its screen while it is open.
+    void ReplaceDailyPickItem(std::int32_t barterItemId) override;
+    void UpdateBarter() override;
     void UpdateAllianceMember() override { HudScene::UpdateAllianceMember(); }
     void LeaveAlliance(std::int32_t allianceID) override { HudScene::LeaveAlliance(allianceID); }
     void CheckJailCollector() override;

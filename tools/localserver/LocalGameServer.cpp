@@ -58,6 +58,7 @@
 #include "tools/localserver/LocalTutorialRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
+#include "tools/localserver/LocalMarketRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalMarchRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
@@ -753,6 +754,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallAllianceRoutes(*this);
     InstallMailRoutes(*this);
     InstallMarchRoutes(*this);
+    InstallMarketRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
 #endif

@@ -15,11 +15,15 @@
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
+#include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserAllianceComponent.h"
@@ -180,6 +184,7 @@ bool WorldScene::OnLoadHUD() {
     hud->SetFocusOnHome([this](void*, EventArgs<>&) { OnFocusOnHome(); });
     hud->SetCoordinateSearch([this](void*, EventArgs<>&) { OpenCoordinateSearch(); });
     hud->SetBookMarkList([this](void*, EventArgs<>&) { OpenBookmarkList(); });
+    hud->SetOnClikcWorldSearchEvnetHandler([this](void*, EventArgs<>&) { OpenVipFinder(); });
     hud->SetClickMarchQueueEvent(
         [this](void* sender, EventArgs<>&) { OnClickMarchQueue(static_cast<UIMarchQueue*>(sender)); });
     hud->SetMarchShortcutClick(
@@ -338,6 +343,44 @@ void WorldScene::OpenCoordinateSearch() {
     popup->Setup([self](Coordinate tile) {
         if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
     });
+}
+
+namespace {
+HudScreens::IVipFinderPopup* FinderOf(Motor::Component* screen) {
+    return dynamic_cast<HudScreens::IVipFinderPopup*>(screen);
+}
+} // namespace
+
+HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
+    if (vipFinder.Get() == nullptr) {
+        Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
+        Motor::Component* made = HudScreenFactories::Current().Create(HudScreenLoad{
+            "UIVipFinderPopup", "UI_Prefabs/World/Popup_Search", layer, HudScreenLoadKind::Popup, this});
+        HudScreens::IVipFinderPopup* finder = FinderOf(made);
+        if (finder == nullptr) return nullptr;
+        vipFinder = made;
+        Motor::Ref<WorldScene> self(this);
+        finder->SetFindAction([self](Coordinate tile) {
+            if (WorldScene* scene = self.Get()) scene->MoveToWorldWithCoordinate(tile);
+        });
+    }
+    return FinderOf(vipFinder.Get());
+}
+
+void WorldScene::OpenVipFinder() {
+    if (HudScreens::IVipFinderPopup* finder = MakeVipFinder()) finder->OpenFinder();
+}
+
+void WorldScene::SearchNextLevelMonster(int32_t monsterLevel) {
+    if (HudScreens::IVipFinderPopup* finder = MakeVipFinder())
+        finder->OpenFinder(0, static_cast<int32_t>(Skarvo::Model::WorldObjectTrait::Monster), monsterLevel);
+}
+
+void WorldScene::UpdatedVIP() {
+    HudScene::UpdatedVIP();
+    auto* popup = dynamic_cast<PopupMenuBase*>(vipFinder.Get());
+    if (popup != nullptr && popup->IsOpen)
+        if (HudScreens::IVipFinderPopup* finder = FinderOf(popup)) finder->UpdateVipLayout();
 }
 
 void WorldScene::OpenBookmarkList() {

@@ -58,6 +58,9 @@ namespace Tarnwick::Skarvo::Client {
 class AllianceTerritory;
 class UIBookMarkListPopup;
 class UICoordinateSearchPopup;
+namespace HudScreens {
+class IVipFinderPopup;
+} // namespace HudScreens
 class UIWorldHUD;
 class MarchTroopInfoPopup;
 class UIMarchBuffPopup;
@@ -137,6 +140,13 @@ public:
     // The bookmark list (made on first use under the popup layer): a row's jump moves the view there.
     void OpenBookmarkList();
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
+    // The VIP finder (the shop's, made on first use under the popup layer): plainly from the world-search
+    // button, or on a monster level for the next-level monster search. Its answers move the view there.
+    void OpenVipFinder();
+    void SearchNextLevelMonster(int32_t monsterLevel);
+    Motor::Component* VipFinder() const { return vipFinder.Get(); }
+    HudScreens::IVipFinderPopup* MakeVipFinder();
+    void UpdatedVIP() override;
 
     // ---- marches ----
     // The march composer for a target (made on first use under the popup layer); its set-out sends the
@@ -388,6 +398,7 @@ private:
     Motor::Ref<UIWorldHUD> worldHUD;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
+    Motor::Ref<Motor::Component> vipFinder;
     Motor::Ref<Marches::UIMarchTroopOrganizer> marchComposer;
     Motor::Ref<UIMarchBuffPopup> marchBuffPopup;
     Motor::Ref<MarchTroopInfoPopup> troopInfoPopup;

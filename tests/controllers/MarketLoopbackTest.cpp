@@ -1,0 +1,116 @@
+// The markets and the finder against the local server over loopback: a bid is taken or refused by the
+// model's rules with both sides agreeing on the gold, a trade at the port refills its slot on both sides,
+// and repeated finder searches step through the sample world's sites until they are all shown.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controllers/AuctionController.h"
+#include "controllers/BarterController.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "model/user/AuctionStatus.h"
+#include "model/user/User.h"
+#include "model/user/UserBarterComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/Coordinate.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalWorldAreas.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::World::Coordinate;
+
+class MarketLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-markets");
+    }
+    void GoldOnBothSides(int32_t gold) {
+        for (Model::User* user : {&hub->LoggedInUser(), serverPlayer.get()}) {
+            auto& inventory = user->Inventory();
+            inventory.PayGold(inventory.Gold(), true, false);
+            inventory.DepositGold(gold, 0);
+        }
+    }
+};
+
+TEST_F(MarketLoopbackTest, ABidIsTakenByTheRulesAndTooLittleGoldIsRefused) {
+    Client::Controller::AuctionController::StatusList copy;
+    bool listed = false;
+    hub->Auction().GetAuctions([&](const auto* list) {
+        if (list != nullptr) copy = *list;
+        listed = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    ASSERT_FALSE(copy.empty());
+    const auto target = copy.front();
+    const int32_t price = target->MinimumBiddingPrice();
+
+    GoldOnBothSides(price - 1);
+    bool answered = false;
+    hub->Auction().Bid(target->ID(), price, [&](bool, const auto&) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return errors > 0; })) << "1005 from the server";
+    EXPECT_FALSE(answered);
+    errors = 0;
+
+    GoldOnBothSides(price + 50);
+    std::optional<bool> won;
+    std::shared_ptr<Model::AuctionStatus> status;
+    hub->Auction().Bid(target->ID(), price, [&](bool success, const auto& answer) {
+        won = success;
+        status = answer;
+    });
+    ASSERT_TRUE(RunUntil([&] { return won.has_value(); }));
+    EXPECT_TRUE(*won);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->UserID(), hub->CurrentUser()->ID());
+    EXPECT_EQ(status->CurrentPrice(), price);
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), 50);
+    EXPECT_EQ(serverPlayer->Inventory().Gold(), 50);
+}
+
+TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {
+    auto& mine = hub->CurrentUser()->Barter();
+    ASSERT_GT(mine.BarterItemIds().Count(), 0);
+    ASSERT_EQ(mine.BarterItemIds()[0], serverPlayer->Barter().BarterItemIds()[0]);
+    for (Model::User* user : {&hub->LoggedInUser(), serverPlayer.get()}) {
+        user->Inventory().Resource().SetFood(100000);
+        user->Inventory().Resource().SetWood(100000);
+        user->Inventory().DepositGold(10000, 0);
+    }
+    hub->Barter().Buy(0);
+    EXPECT_EQ(mine.BarterItemIds()[0], 0) << "empty until the server refills it";
+    ASSERT_TRUE(RunUntil([&] { return mine.BarterItemIds()[0] != 0; }));
+    EXPECT_EQ(mine.BarterItemIds()[0], serverPlayer->Barter().BarterItemIds()[0]);
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Resource().Food(), serverPlayer->Inventory().Resource().Food());
+}
+
+TEST_F(MarketLoopbackTest, RepeatedSearchesStepThroughTheSitesUntilAllWereShown) {
+    std::vector<int32_t> history;
+    std::vector<Coordinate> found;
+    for (int i = 0; i < 3; ++i) {
+        std::optional<Coordinate> answer;
+        hub->World().FindTile(Tools::LocalWorldAreas::FarmFamily, history,
+                              [&](Coordinate at) { answer = at; });
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        ASSERT_NE(*answer, Coordinate::Invalid());
+        for (const Coordinate& earlier : found)
+            EXPECT_NE(*answer, earlier) << "a shown site is not answered again";
+        found.push_back(*answer);
+        history.push_back(answer->ToInt());
+    }
+    // The first answer is the site in the player's own area.
+    const Coordinate castle = hub->CurrentUser()->World().CityLocation();
+    EXPECT_EQ(found[0].X / 20, castle.X / 20);
+    EXPECT_EQ(found[0].Y / 20, castle.Y / 20);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
