@@ -19,7 +19,7 @@ CommonIcon* FindCommonIcon(Motor::Transform* target) {
 }
 
 void BindRewardCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count) {
-    if (icon != nullptr) icon->BindRewardItem(RewardItem{item, count});
+    if (icon != nullptr) icon->BindRewardItem(CommonIcon::RewardItem{item, count});
 }
 
 void BindBoughtCell(CommonIcon* icon, const std::shared_ptr<const Model::Item>& item, int32_t count) {

@@ -29,17 +29,17 @@ class Label;
 
 enum class CommonIconTrait : int32_t { Item = 0, OnlyIcon = 1 };
 
-// An item of a reward with its count.
-struct RewardItem {
-    std::shared_ptr<const Model::Item> Item;
-    int32_t ItemCount = 0;
-};
-
 class CommonIcon : public UIMonoObject {
 public:
     static constexpr const char* Asset160Path = "UI_Prefabs/Common/Slot_Item_160";
     static constexpr const char* Asset208Path = "UI_Prefabs/Common/Slot_Item_208";
     using Sprite = std::shared_ptr<const Motor::Sprite>;
+
+    // An item of a reward with its count (the shop's reward lists have their own, counted by item id).
+    struct RewardItem {
+        std::shared_ptr<const Model::Item> Item;
+        int32_t ItemCount = 0;
+    };
 
     CommonIcon() = default;
     CommonIcon(const CommonIcon& other) : UIMonoObject(other) {}

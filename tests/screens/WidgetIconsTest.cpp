@@ -92,7 +92,7 @@ TEST_F(WidgetIconsTest, EachBindSetsOrHidesWhatAnEarlierBindShowed) {
 
     // A reward item of count 0 hides the badge and shows the name; no amount text hides the caption,
     // grade 0 the background.
-    cell->BindRewardItem(Client::RewardItem{Model::Item::Get(Execution), 0});
+    cell->BindRewardItem(Client::CommonIcon::RewardItem{Model::Item::Get(Execution), 0});
     EXPECT_FALSE(ShownAt(cell, "Num_Count"));
     EXPECT_TRUE(ShownAt(cell, "Text_Name"));
     EXPECT_EQ(TextOf(cell, "Text_Name"), Model::Item::Get(Execution)->Name());
