@@ -237,7 +237,6 @@ public:
     // ---- what the controllers tell the scene (WorldSceneHandlers.cpp) ----
     void UpdateResource() override;
     void UpdateProfile() override;
-    void UpdatedVIP() override;
     void UpdateAllianceMember() override { HudScene::UpdateAllianceMember(); }
     void CheckJailCollector() override {}
     void AttachItemCraft() override {}

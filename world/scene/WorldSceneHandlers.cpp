@@ -56,10 +56,6 @@ void WorldScene::UpdateProfile() {
     HudScene::UpdateProfile();
 }
 
-void WorldScene::UpdatedVIP() {
-    HudScene::UpdatedVIP();
-}
-
 void WorldScene::EndExpeditionDungeon() {
     if (CloseDungeonExpedition) CloseDungeonExpedition();
 }
