@@ -247,6 +247,10 @@ void WireGame(GameController& game) {
     hooks.ChangeToCityScene = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    hooks.CompleteTutorial = [] {
+        if (!SceneManager::Verify()) return;
+        if (CityScene* city = SceneManager::Instance()->SceneCast<CityScene>()) city->CompleteTutorial();
+    };
     hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
     hooks.IncreaseRequestCount = [](const std::string& name) {
         if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
