@@ -146,9 +146,9 @@ protected:
     std::string ShownLine() const {
         Client::DialogueUI* popup = Dialogue();
         if (popup == nullptr || !popup->IsOpen) return "";
-        Motor::Transform* node = popup->transform()->Find("Text_Dialogue");
-        Client::Label* label = node != nullptr ? node->gameObject()->GetComponent<Client::Label>() : nullptr;
-        return label != nullptr ? label->Text().value_or("") : "<no label>";
+        for (Client::Label* label : popup->GetComponentsInChildren<Client::Label>(true))
+            if (label->gameObject()->name() == "Text_Dialogue") return label->Text().value_or("");
+        return "<no label>";
     }
     // The last line read: the popup closes after its animation.
     void ReadToTheEnd() {
