@@ -43,6 +43,7 @@
 #include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/forge/UIForgeHub.h"
+#include "heroes/hall/HeroCollectorEffectUI.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
@@ -438,6 +439,12 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
+    // The hero-gained show's story opens in the current HUD scene's dialogue.
+    HeroCollectorEffectUI::OpenDialogue() = [](std::int32_t dialogueID) {
+        if (!SceneManager::Verify()) return;
+        if (HudScene* scene = SceneManager::Instance()->SceneCast<HudScene>())
+            scene->OpenDialogueUI(dialogueID);
+    };
     ContentGuideUI::ConnectUIHooks();
     IntroPreferences::ConnectUserReset();
     SoundManager::ConnectSceneServices();
@@ -522,6 +529,7 @@ void ClientWiring::Uninstall() {
     MarchHeroPicking::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
+    HeroCollectorEffectUI::OpenDialogue() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();
