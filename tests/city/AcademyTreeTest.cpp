@@ -241,16 +241,16 @@ TEST_F(AcademyTreeTest, TheFirstOpeningShowsResourceWithItsTiersAndATierOpensAtE
 // ---- node taps ----
 
 TEST_F(AcademyTreeTest, TheTabStripShowsTheFirstTabForTheFirstThreeCategoriesAndTheSixthForTheRest) {
-    // Six categories: the sample's first one copied under the traits it has no row for.
+    // Six categories: the sample's first one copied, without its tiers, under the traits it has no row for.
     std::vector<std::shared_ptr<Model::ResearchCategory>> extra;
-    const auto first = Model::Research::Categories().front();
+    const auto first = Model::Research::GetCategory(Model::ResearchCategoryTrait::Resource);
     ASSERT_NE(first, nullptr);
     for (int32_t trait = 1; trait <= static_cast<int32_t>(Model::ResearchCategoryTrait::Hero); ++trait) {
         if (Model::Research::GetCategory(static_cast<Model::ResearchCategoryTrait>(trait))) continue;
         auto copy = std::make_shared<Model::ResearchCategory>(*first);
-        FieldOf<int32_t>(*copy, "ID") = trait * 100000;
-        FieldOf<Model::ResearchCategoryTrait>(*copy, "Trait") =
-            static_cast<Model::ResearchCategoryTrait>(trait);
+        copy->id = trait * 100000;
+        copy->trait = static_cast<Model::ResearchCategoryTrait>(trait);
+        copy->tiers.emplace(); // its own rows would repeat the sample's ids
         extra.push_back(copy);
     }
     tables.Extend<Model::ResearchCategory, Model::Research>("Research", extra);
