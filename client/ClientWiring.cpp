@@ -44,6 +44,7 @@
 #include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/forge/UIForgeHub.h"
+#include "heroes/hall/HeroCollectorEffectUI.h"
 #include "heroes/hall/HeroScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
@@ -250,6 +251,10 @@ void WireGame(GameController& game) {
     };
     hooks.ChangeToCityScene = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
+    };
+    hooks.CompleteTutorial = [] {
+        if (!SceneManager::Verify()) return;
+        if (CityScene* city = SceneManager::Instance()->SceneCast<CityScene>()) city->CompleteTutorial();
     };
     hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
     // The server's answer to the tutorial's completion ends the first-time tutorial in the scene.
@@ -465,6 +470,12 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
+    // The hero-gained show's story opens in the current HUD scene's dialogue.
+    HeroCollectorEffectUI::OpenDialogue() = [](std::int32_t dialogueID) {
+        if (!SceneManager::Verify()) return;
+        if (HudScene* scene = SceneManager::Instance()->SceneCast<HudScene>())
+            scene->OpenDialogueUI(dialogueID);
+    };
     ContentGuideUI::ConnectUIHooks();
     IntroPreferences::ConnectUserReset();
     // The city's start runs the introduction and the first-time tutorial when they are due.
@@ -558,6 +569,7 @@ void ClientWiring::Uninstall() {
     MarchComposing::Register(nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
+    HeroCollectorEffectUI::OpenDialogue() = nullptr;
     SceneServices::Current() = SceneServices{};
     HudScreenFactories::Current().Clear();
     PlatformServices::Reset();

@@ -10,6 +10,7 @@
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "data/CityBuff.h"
+#include "data/Dialogue.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
 #include "data/EquipmentRecipe.h"
@@ -502,6 +503,25 @@ void HudScene::OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dial
     auto slot = SlotOf("DialogueUI");
     OpenPopupMenu(slot);
     if (auto* ui = ScreenOf<HudScreens::IDialogueUI>(slot)) ui->SetDialogue(dialogue);
+}
+
+void HudScene::OpenDialogueUI(std::int32_t dialogueID) {
+    auto dialogue = Model::Dialogue::Get(dialogueID);
+    if (!dialogue) {
+        LogAssist::Warning("No dialogue " + std::to_string(dialogueID));
+        return;
+    }
+    OpenDialogueUI(dialogue);
+}
+
+bool HudScene::DialogueOpened() const {
+    return OpenedPopup(SlotOf("DialogueUI")) != nullptr;
+}
+
+void HudScene::NotifyCastleUpgraded() {
+    if (!SceneManager::Verify()) return;
+    for (ICastleNotifier* notifier : SceneManager::Instance()->GetHandlers<ICastleNotifier>())
+        notifier->CompletedUpgrade();
 }
 
 void HudScene::OpenRequestBailPopup() {

@@ -196,6 +196,12 @@ public:
     void OpenCityBuffDetail(std::int32_t modifierTrait);
     void OnClickedManageThrone();
     void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue);
+    // The dialogue of that "Dialogue" row (an unknown id is logged and opens nothing).
+    void OpenDialogueUI(std::int32_t dialogueID);
+    // The dialogue screen is open (the shows and flows that open one wait on it).
+    bool DialogueOpened() const;
+    // Tells every screen of the scenes that shows castle-dependent values that the castle went up a level.
+    void NotifyCastleUpgraded();
     void OpenRequestBailPopup();
     void UpdateBattlePowerDirection(BattlePowerUpdateEvent& tracker);
     void ShowLordLevelUpPopup(const HudRewardList& rewards);

@@ -31,6 +31,15 @@ class Reward;
 namespace Tarnwick::Skarvo::Client {
 
 class DivinePowerAnimation;
+class GuidanceTracker;
+
+// A screen showing values that depend on the castle's level (the resource popup's tabs, ...): the city
+// tells every such screen of its scene when a castle upgrade completes (HudScene::NotifyCastleUpgraded).
+class ICastleNotifier {
+public:
+    virtual ~ICastleNotifier() = default;
+    virtual void CompletedUpgrade() = 0;
+};
 
 // A finished craft as the equipment controller fans it out (EventArgs<int32_t, bool>: the equipment's id
 // and whether the craft succeeded).
@@ -215,12 +224,20 @@ public:
     virtual void FinishDivinePowerSkill(std::int32_t skillID) = 0;
 };
 
-// Quest guidance: the pointing finger.
+// Quest guidance: the pointing finger, and in the city its idle hint on the HUD's guide element.
 class IGuidanceProcessor {
 public:
     virtual ~IGuidanceProcessor() = default;
     virtual void StartGuidance(void* sender, std::int32_t goal, std::int32_t questKey, std::int32_t step) = 0;
     virtual void Check(Motor::Component* lastTouched) = 0;
+    // The player touched the screen now: the idle hint waits its full idle time again.
+    virtual void UpdateLastInputTime() = 0;
+    // The idle hint is due at the next check.
+    virtual void FingerCallNow() = 0;
+    // The element the idle hint points at (none: no idle hint).
+    virtual void SetHudGuidanceTracker(GuidanceTracker* tracker) = 0;
+    // Shows the idle hint once the idle time has passed and no guidance runs, else takes it away.
+    virtual void CheckGuide() = 0;
 };
 
 } // namespace HudScreens

@@ -1,11 +1,11 @@
 #pragma once
 
-// The item amount pickers and buy popups that other screens open: the item slider popup (pick one of the
-// held items that do the same thing and how many to use, with a gauge preview), the multi-buy slider (pick
-// one of the purchasable items of a kind and how many to buy, the OK button showing the total price) and the
-// single buy popup (one item with its count, name and description, and a priced OK). They send nothing: OK
-// hands the popup to the opener's handler, which reads TargetID (or ItemID) and Amount and calls the item
-// controller. The ItemPopups calls open them like the UI manager's own opening calls.
+// The item amount pickers and buy popups that other screens open: the item slider popup (hud/widgets, pick
+// one of the held items that do the same thing and how many to use, with a gauge preview), the multi-buy
+// slider (pick one of the purchasable items of a kind and how many to buy, the OK button showing the total
+// price) and the single buy popup (one item with its count, name and description, and a priced OK). They
+// send nothing: OK hands the popup to the opener's handler, which reads TargetID (or ItemID) and Amount and
+// calls the item controller. The ItemPopups calls open them like the UI manager's own opening calls.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 
 #include "core/scene/UIMonoObject.h"
 #include "data/ModifierTrait.h"
+#include "hud/widgets/ItemSliderPopup.h"
 #include "shop/ItemFactor.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -28,30 +29,6 @@ namespace Tarnwick::Skarvo::Client {
 
 class Label;
 class CommonIcon;
-
-using ItemSource = std::function<std::vector<std::shared_ptr<const Model::Item>>()>;
-
-enum class ItemSliderTrait : int32_t {
-    None = 0,
-    LordExp = 1,
-    HeroExp = 2,
-    Stamina = 3,
-    VipActivation = 4,
-    VipPoint = 5
-};
-
-class PopupItemSliderFactor : public PopupTextFactor {
-public:
-    using PopupTextFactor::PopupTextFactor;
-    int32_t CurrentAmount = 0;
-    int32_t MaxAmount = 0;
-    Model::ModifierTrait ItemModifierTrait = Model::ModifierTrait::None;
-    bool IsBuying = false;
-    ItemSliderTrait Trait = ItemSliderTrait::None;
-    int64_t TraitArgument = 0;
-    ItemSource GetItems;
-    std::function<int32_t(const ItemFactor&)> GetMaxCount;
-};
 
 class PopupMultiItemBuySliderFactor : public PopupAmountFactor {
 public:
@@ -71,131 +48,6 @@ public:
                        int32_t count, OkHandler ok, NoHandler no);
     std::shared_ptr<const Model::Item> Item;
     int32_t Count = 0;
-};
-
-// One icon of a picker's strip.
-struct SliderItemListData {
-    ItemFactorPtr Factor;
-    std::function<bool(int32_t index)> CheckTarget;
-    std::function<void(int32_t index)> UpdateTarget;
-    int32_t TargetIndex = 0;
-};
-using SliderItemListDataPtr = std::shared_ptr<SliderItemListData>;
-
-class UISliderListItem : public ListItem<SliderItemListDataPtr> {
-public:
-    // The common item cell's template (CommonIcon::Asset160Path).
-    static constexpr const char* Path = "UI_Prefabs/Common/Slot_Item_160";
-    UISliderListItem() = default;
-    UISliderListItem(const UISliderListItem& other) : ListItem(other) {}
-    void Initialize() override;
-    void OnEnter(const SliderItemListDataPtr& data) override;
-    void Choose();
-    CommonIcon* Icon() const { return icon; }
-
-private:
-    CommonIcon* icon = nullptr;
-};
-
-// The gauge previews of the item slider popup.
-class ItemSliderDesc : public UIMonoObject {
-public:
-    ItemSliderDesc() = default;
-    ItemSliderDesc(const ItemSliderDesc& other) : UIMonoObject(other) {}
-    int64_t TraitArgument = 0;
-    virtual void Bind(const Model::Item& item, int32_t count) { (void)item, (void)count; }
-    Label* GaugeLabel() const { return gaugeLabel.Get(); }
-
-protected:
-    void SetGauge(int64_t from, int64_t to, int64_t total, std::string_view labelName);
-    UICache<Label> gaugeLabel;
-};
-
-class LordExpDesc : public ItemSliderDesc {
-public:
-    LordExpDesc() = default;
-    LordExpDesc(const LordExpDesc& other) : ItemSliderDesc(other) {}
-    void Bind(const Model::Item& item, int32_t count) override;
-};
-// The experience of the hero whose family id is the argument, within its current level; without an
-// argument, without that hero or when the hero cannot gain experience (the top level) nothing changes.
-class HeroExpDesc : public LordExpDesc {
-public:
-    HeroExpDesc() = default;
-    HeroExpDesc(const HeroExpDesc& other) : LordExpDesc(other) {}
-    void Bind(const Model::Item& item, int32_t count) override;
-};
-class StaminaDesc : public ItemSliderDesc {
-public:
-    StaminaDesc() = default;
-    StaminaDesc(const StaminaDesc& other) : ItemSliderDesc(other) {}
-    void Bind(const Model::Item& item, int32_t count) override;
-};
-class VipActivationDesc : public ItemSliderDesc {
-public:
-    VipActivationDesc() = default;
-    VipActivationDesc(const VipActivationDesc& other) : ItemSliderDesc(other) {}
-    void Bind(const Model::Item& item, int32_t count) override;
-};
-class VipPointDesc : public ItemSliderDesc {
-public:
-    VipPointDesc() = default;
-    VipPointDesc(const VipPointDesc& other) : ItemSliderDesc(other) {}
-    void Bind(const Model::Item& item, int32_t count) override;
-};
-
-// The strip shared by the two slider popups.
-class ItemStripPopup : public UISliderPopupBase {
-public:
-    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemMultiSlide";
-    using Strip = LoopScrollRect<SliderItemListDataPtr>;
-
-    ItemStripPopup() = default;
-    ItemStripPopup(const ItemStripPopup& other) : UISliderPopupBase(other) {}
-
-    bool CheckTarget(int32_t index) const { return index == targetIndex; }
-    virtual void UpdateTarget(int32_t index) = 0;
-    int32_t TargetIndex() const { return targetIndex; }
-    const std::vector<SliderItemListDataPtr>& ListDatas() const { return *listDatas; }
-    void ClosePopupMenu() override;
-
-protected:
-    void LoadSlider() override;
-    void FindStrip();
-    void FillStrip(const std::vector<std::shared_ptr<const Model::Item>>& candidates);
-    // The chosen entry's factor; null outside the strip.
-    ItemFactorPtr Chosen() const;
-    void SetRange(int32_t max, int32_t start);
-
-    int32_t targetIndex = 0;
-    UICache<Strip> scrollView;
-    std::shared_ptr<std::vector<SliderItemListDataPtr>> listDatas =
-        std::make_shared<std::vector<SliderItemListDataPtr>>();
-};
-
-class UIItemSliderPopup : public ItemStripPopup {
-public:
-    UIItemSliderPopup() = default;
-    UIItemSliderPopup(const UIItemSliderPopup& other) : ItemStripPopup(other) {}
-
-    // The chosen item's id; 0 outside the strip.
-    int32_t TargetID() const;
-    bool IsOverCount(int64_t remain);
-    void UpdateTarget(int32_t index) override;
-    void InvokeOkCallback() override;
-    ItemSliderDesc* Desc(ItemSliderTrait trait) const;
-    Motor::Transform* DescRoot() const { return descRoot.Get(); }
-
-protected:
-    void LoadContents() override;
-    void OnValueChanged(int32_t amount) override;
-    void SetupContents() override;
-
-private:
-    void SetupDescTrait(ItemSliderTrait trait, int64_t argument);
-    UICache<Motor::Transform> descRoot;
-    std::map<ItemSliderTrait, Motor::Ref<ItemSliderDesc>> itemSliderDescs;
-    ItemSliderTrait trait = ItemSliderTrait::None;
 };
 
 class UIItemMultiBuySlidePopup : public ItemStripPopup {

@@ -44,10 +44,10 @@ public:
     void Next(std::int32_t step);
     void Clear();
 
-    void UpdateLastInputTime();
-    void FingerCallNow();
-    void SetHudGuidanceTracker(GuidanceTracker* tracker) { hudGuidanceTracker = tracker; }
-    void CheckGuide();
+    void UpdateLastInputTime() override;
+    void FingerCallNow() override;
+    void SetHudGuidanceTracker(GuidanceTracker* tracker) override { hudGuidanceTracker = tracker; }
+    void CheckGuide() override;
 
     GuidanceFinger* Finger() const { return finger.Get(); }
     Model::GoalTrait CurrentGoal() const { return currentGoal; }

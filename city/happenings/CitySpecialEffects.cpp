@@ -93,6 +93,14 @@ Motor::Routine LevelUpCastleFxComponent::Execute() {
         co_await FocusModel(model);
         model->SetUnlocked();
         co_await Motor::WaitForSeconds(model->GetCurrentFxLength());
+        // The building's story, read before the camera moves on.
+        if ((city = City()) != nullptr) {
+            city->OpenDialogueUI(building->UnlockDialogue());
+            co_await Motor::WaitWhile([this] {
+                CityScene* shown = City();
+                return shown != nullptr && shown->DialogueOpened();
+            });
+        }
         if (auto& tutorial = CityScene::StartUnlockCityBuildingTutorial();
             tutorial && tutorial(building->ID())) {
             cameraBack = false;

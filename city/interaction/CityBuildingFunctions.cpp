@@ -14,6 +14,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/interaction/CityForgeSite.h"
+#include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
@@ -48,6 +49,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIManager.h"
@@ -217,12 +219,15 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::LogInReward:
         return open("AttendancePopup");
     case FunctionType::Soulstone:
+        return bind(&CityScene::OnSoulstone);
     case FunctionType::SoulstoneQueue:
-    case FunctionType::WakeupDragonQueue:
-        return [type](::Model*) {
-            // The event hero's start and the queue dialogues belong to the dialogue screens.
-            LogAssist::Info("City: function " + std::string(Model::ToString(type)) + " opens its dialogue");
+    case FunctionType::WakeupDragonQueue: {
+        const int32_t dialogue =
+            type == FunctionType::SoulstoneQueue ? SoulstoneQueueDialogue : WakeupQueueDialogue;
+        return [self, dialogue](::Model*) {
+            if (CityScene* scene = self.Get()) scene->OpenDialogueUI(dialogue);
         };
+    }
     case FunctionType::Skin:
         return [self](::Model* model) {
             CityScene* scene = self.Get();
@@ -588,6 +593,65 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
                 scene->Toast(Model::ToastTrait::ItemUseToast, bought->Name(), 1);
         },
         nullptr, nullptr);
+}
+
+// ---- the event hero at the soulstone ----
+
+void CityScene::OnSoulstone(::Model* model) {
+    Controller::GameController* game = Hub();
+    auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    if (!user || user->Hero().EventQueue()) return;
+    if (dynamic_cast<SoulstoneModel*>(model) == nullptr || user->Hero().Get(EventHeroFamilyID)) return;
+    // A second tap while the dialogue of the first is up starts nothing more.
+    if (soulstoneStarting) return;
+    StartCoroutine(SoulstoneStarter(Motor::Ref<::Model>(model)));
+}
+
+Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<::Model> soulstone) {
+    soulstoneStarting = true;
+    OpenDialogueUI(SoulstoneStartDialogue);
+    co_await Motor::WaitWhile([this] { return DialogueOpened(); });
+    soulstoneStarting = false;
+    // The stone may have gone, or a summon started elsewhere, while the dialogue was read.
+    Controller::GameController* game = Hub();
+    auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    if (soulstone.Get() == nullptr || !user || user->Hero().EventQueue()) co_return;
+    StartSummonEventHero(soulstone.Get());
+}
+
+void CityScene::StartSummonEventHero(::Model* soulstone) {
+    auto* invoker = dynamic_cast<IProcessorAfterInvoker*>(soulstone);
+    if (invoker == nullptr || !CityQueueManager::Verify()) return;
+    CityQueueManager::Instance()->StartSummonEventHero(invoker, EventHeroFamilyID);
+}
+
+void CityScene::OnCheckSummonEventQueue() {
+    Controller::GameController* game = Hub();
+    auto user = game != nullptr ? game->CurrentUser() : nullptr;
+    SlotModels* slots = Slots();
+    if (!user || !user->Hero().NoStartedEventQueue() || slots == nullptr) return;
+    if (auto* soulstone = slots->GetBuildingModel<SoulstoneModel>(-1)) StartSummonEventHero(soulstone);
+}
+
+void CityScene::DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) {
+    (void)buildingKey;
+    SlotModels* slots = Slots();
+    SoulstoneModel* soulstone = slots != nullptr ? slots->GetBuildingModel<SoulstoneModel>(-1) : nullptr;
+    if (soulstone == nullptr) {
+        if (complete) complete();
+        return;
+    }
+    Motor::Ref<CityScene> self(this);
+    soulstoneDestroyed = soulstone->Destroyed.Subscribe([self](::Model* destroyed) {
+        CityScene* scene = self.Get();
+        if (scene == nullptr) return;
+        auto* stone = dynamic_cast<SoulstoneModel*>(destroyed);
+        if (class BubbleIndicator* bubbles = scene->Bubbles(); bubbles != nullptr && stone != nullptr)
+            bubbles->DestroyBubble(BubbleKey{stone->OwnSlotModel(), BubbleTypes::Functional});
+        if (SlotModels* all = scene->Slots()) all->RemoveSoulstone();
+    });
+    if (complete) complete();
+    soulstone->SetDeadTrigger();
 }
 
 void CityScene::OpenCashShopPopup() {

@@ -53,6 +53,7 @@
 #include "hud/CityOnboarding.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/ForgeSite.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarketScreens.h"
 #include "hud/UIBaseHUD.h"
@@ -271,7 +272,13 @@ Motor::Routine CityScene::StartSequence() {
     LoadCamera();
     co_await HudScene::StartSequence();
 
-    // Step 2: the slots with their buildings, the start's bubbles, the HUD's badges.
+    // Step 2: the idle hint's element, the slots with their buildings, the start's bubbles, the HUD's
+    // badges.
+    if (HudScreens::IGuidanceProcessor* guidance = GuidanceProcessor()) {
+        UICityHUD* hud = CityHUD();
+        Motor::Transform* guide = hud != nullptr ? hud->transform()->Find("Guide") : nullptr;
+        guidance->SetHudGuidanceTracker(guide != nullptr ? guide->GetComponent<GuidanceTracker>() : nullptr);
+    }
     Slots();
     if (collectors) collectors->LoadCollectIcon();
     SetupCityLife();
@@ -336,9 +343,11 @@ Motor::Routine CityScene::StartSequence() {
     if (SceneManager::Verify()) {
         BridgeValue step = SceneManager::Instance()->Bridge.Return(BridgeTrait::GuidanceStep);
         if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
-            if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+            if (HudScreens::IGuidanceProcessor* processor = GuidanceProcessor())
                 processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
     }
+    // The idle hint counts from the end of the start.
+    if (HudScreens::IGuidanceProcessor* processor = GuidanceProcessor()) processor->UpdateLastInputTime();
     if (LumoManager* lumo = LumoManager::Instance()) lumo->ShowStartBanner();
     SetupSpecialEffects();
     UpdatedVIP();
@@ -348,15 +357,46 @@ Motor::Routine CityScene::StartSequence() {
     DeveloperPanel::Add(DeveloperPage::Alliance);
 }
 
+HudScreens::IGuidanceProcessor* CityScene::GuidanceProcessor() {
+    return dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance());
+}
+
+void CityScene::NoteInput() {
+    if (HudScreens::IGuidanceProcessor* guidance = GuidanceProcessor()) guidance->UpdateLastInputTime();
+}
+
+void CityScene::CompleteTutorial() {
+    Model::User* user = CurrentUser();
+    if (user != nullptr) user->World().AddTutorialGatherReport();
+    if (collectors) collectors->AttachGatherReportIcon();
+    UpdateTip();
+    if (UIBaseHUD* hud = HUD()) hud->UpdateResource();
+    CheckAllianceReceivedInitialReward();
+    // The tutorial's reward: the first equipment's craft on the forge, and the wake-up building's queue.
+    if (SlotModels* slots = Slots()) {
+        if (auto* forge = slots->GetBuildingModel<ForgeModel>(-1);
+            forge != nullptr && CityQueueManager::Verify())
+            CityQueueManager::Instance()->StartCraftFirstEquipment(forge);
+        if (auto* wakeup = slots->GetBuildingModel<WakeupModel>(-1)) wakeup->InitializeQueue();
+    }
+    if (HudScreens::IGuidanceProcessor* guidance = GuidanceProcessor()) guidance->FingerCallNow();
+}
+
 void CityScene::LoadCamera() {
     Motor::GameObject* object = Motor::GameObject::Find(CameraObjectName);
     TouchCamera* camera = object != nullptr ? object->GetComponent<TouchCamera>() : nullptr;
     Camera = camera;
     if (camera == nullptr) return;
     Motor::Ref<CityScene> self(this);
+    // Every touch start and end puts the idle hint off again.
+    camera->OnTouchDown = [self] {
+        if (CityScene* scene = self.Get()) scene->NoteInput();
+    };
     camera->OnTouchUp = [self](Motor::GameObject* touched) {
-        if (CityScene* scene = self.Get())
-            scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
+        CityScene* scene = self.Get();
+        if (scene == nullptr) return;
+        scene->NoteInput();
+        scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
     };
     camera->OnClick3DModel = [self](Motor::GameObject* touched) {
         if (CityScene* scene = self.Get()) scene->OnClick3DObject(touched);
@@ -464,7 +504,11 @@ void CityScene::LateUpdate() {
     const DateTime now = user->Now();
     if ((now - lastUpdateTime).Ticks() > ThrottleTicks) {
         lastUpdateTime = now;
-        if (UICityHUD* hud = CityHUD()) hud->CheckTip();
+        if (UICityHUD* hud = CityHUD()) {
+            hud->CheckTip();
+            if (hud->gameObject()->activeInHierarchy())
+                if (HudScreens::IGuidanceProcessor* guidance = GuidanceProcessor()) guidance->CheckGuide();
+        }
     }
     // The happenings are polled at most once per 0.3 s of model time.
     if (happening && (now - lastHappeningPoll).Ticks() >= ThrottleTicks) {
@@ -861,11 +905,11 @@ void CityScene::CompletedWakeup() {
 
 void CityScene::Complete(std::int32_t buildingKey, bool isCastle) {
     if (hooks) hooks->Complete(buildingKey, isCastle);
-    // An open resource popup shows the tabs the new castle level unlocks.
-    if (isCastle && ResourcePopup)
-        if (auto* resources = dynamic_cast<UIResourcePopup*>(ResourcePopup->CreatedValue());
-            resources != nullptr && resources->IsOpen)
-            resources->CompletedUpgrade();
+}
+
+void CityScene::NotifyCastleCompleted() {
+    // An open resource popup, for one, shows the tabs the new castle level unlocks.
+    NotifyCastleUpgraded();
 }
 
 void CityScene::QueueStart(std::int32_t buildingKey) {

@@ -292,6 +292,27 @@ public:
     void OpenMainQuest() override;
     void OpenDailyQuest() override;
     void OpenAllianceGift() override;
+    void NotifyCastleCompleted() override;
+    // The event hero's summon ended: the soulstone's bubble and slot go once its dying animation has
+    // played; `complete` runs first.
+    void DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) override;
+
+    // The first-time tutorial ended on the server: its gathering report, the tip and resources again, its
+    // reward's jobs, and the idle hint due at once.
+    void CompleteTutorial();
+    // A touch started or ended: the idle hint waits its full time again.
+    void NoteInput();
+    // The scene's guidance processor (null without the tutorial's).
+    HudScreens::IGuidanceProcessor* GuidanceProcessor();
+
+    // ---- the event hero at the soulstone ----
+    static constexpr int32_t SoulstoneStartDialogue = 5502019;
+    static constexpr int32_t SoulstoneQueueDialogue = 5502021;
+    static constexpr int32_t WakeupQueueDialogue = 5502022;
+    // A tap on the soulstone: its dialogue, then the summon, unless a summon runs or the hero is owned.
+    void OnSoulstone(::Model* model);
+    // The summon starts when none was started yet (after the tutorial's first craft).
+    void OnCheckSummonEventQueue() override;
 
     // ---- building functions: taps, the function table, boosts and the screens opened from the city ----
     using FunctionAction = std::function<void(::Model*)>;
@@ -418,6 +439,8 @@ public:
     void StopCastleLevelUp();
     void StartRandomDialogue();
     Motor::Routine RandomDialogProcess();
+    Motor::Routine SoulstoneStarter(Motor::Ref<::Model> soulstone);
+    void StartSummonEventHero(::Model* soulstone);
     // A tap on a forest patch (true when the touched object belongs to one).
     bool OnClickForest(Motor::GameObject* touched);
     // The tutorial's lesson for a building the castle level unlocked; true when one starts (installed by
@@ -442,6 +465,8 @@ private:
     Motor::Ref<MonoObject> castleLevelUpEffect;
     Motor::Ref<::Model> forestBubbleTarget;
     DateTime lastHappeningPoll = DateTime::MinValue;
+    Subscription soulstoneDestroyed;
+    bool soulstoneStarting = false;
 
     static void LogLoadingTime();
     std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);

@@ -14,7 +14,7 @@ RectTransform* Resolve(const Transform* self, const std::string& path) {
     return dynamic_cast<RectTransform*>(self->Find(path));
 }
 
-// The content's rectangle in the viewport's local space.
+// A rectangle (the content's, or one of its rows') in the viewport's local space.
 Rect ContentInViewport(const RectTransform& content, const RectTransform& viewport) {
     const Rect c = RectTransformUtility::LocalRect(content);
     const Vector3 a = RectTransformUtility::WorldToLocal(
@@ -76,6 +76,27 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
         const float overflow = r.height - view.height;
         if (overflow > 0.0f) pos.y += (view.yMin() - target * overflow) - r.yMin();
     }
+    c->SetAnchoredPosition(pos);
+    Clamp();
+    onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& item) {
+    RectTransform* c = content();
+    RectTransform* v = viewport();
+    if (c == nullptr || v == nullptr) return;
+    const Rect view = RectTransformUtility::LocalRect(*v);
+    const Rect r = ContentInViewport(item, *v);
+    // The least move that brings the item in; one larger than the view shows its start.
+    auto shift = [](float viewMin, float viewMax, float itemMin, float itemMax, bool startAtMax) {
+        if (itemMax - itemMin >= viewMax - viewMin) return startAtMax ? viewMax - itemMax : viewMin - itemMin;
+        if (itemMin < viewMin) return viewMin - itemMin;
+        if (itemMax > viewMax) return viewMax - itemMax;
+        return 0.0f;
+    };
+    Vector2 pos = c->anchoredPosition();
+    if (horizontal) pos.x += shift(view.xMin(), view.xMax(), r.xMin(), r.xMax(), false);
+    if (vertical) pos.y += shift(view.yMin(), view.yMax(), r.yMin(), r.yMax(), true);
     c->SetAnchoredPosition(pos);
     Clamp();
     onValueChanged.Invoke(normalizedPosition());

@@ -37,6 +37,10 @@ public:
     void SetNormalizedPosition(float value, int axis);
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+    // Moves the content the least along the scrolling axes so that `item` (a row below the content) lies
+    // inside the viewport, keeps the content inside and reports the new position. A row larger than the
+    // viewport shows its start (left, top).
+    void ScrollIntoView(const RectTransform& item);
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

@@ -16,10 +16,14 @@
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/ResearchFactor.h"
 #include "city/screens/research/UIRequirementListItem.h"
+#include "data/Research.h"
+#include "data/ResearchCategory.h"
 #include "data/ResearchCategoryTrait.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "hud/HudScreenFactories.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserResearchComponent.h"
@@ -235,6 +239,50 @@ TEST_F(AcademyTreeTest, TheFirstOpeningShowsResourceWithItsTiersAndATierOpensAtE
 }
 
 // ---- node taps ----
+
+TEST_F(AcademyTreeTest, TheTabStripShowsTheFirstTabForTheFirstThreeCategoriesAndTheSixthForTheRest) {
+    // Six categories: the sample's first one copied, without its tiers, under the traits it has no row for.
+    std::vector<std::shared_ptr<Model::ResearchCategory>> extra;
+    const auto first = Model::Research::GetCategory(Model::ResearchCategoryTrait::Resource);
+    ASSERT_NE(first, nullptr);
+    for (int32_t trait = 1; trait <= static_cast<int32_t>(Model::ResearchCategoryTrait::Hero); ++trait) {
+        if (Model::Research::GetCategory(static_cast<Model::ResearchCategoryTrait>(trait))) continue;
+        auto copy = std::make_shared<Model::ResearchCategory>(*first);
+        copy->id = trait * 100000;
+        copy->trait = static_cast<Model::ResearchCategoryTrait>(trait);
+        copy->tiers.emplace(); // its own rows would repeat the sample's ids
+        extra.push_back(copy);
+    }
+    tables.Extend<Model::ResearchCategory, Model::Research>("Research", extra);
+    auto* tree = OpenTree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->Tabs().size(), 6u);
+    Motor::Transform* stripNode = tree->transform()->Find("Scroll View_Tab");
+    ASSERT_NE(stripNode, nullptr);
+    auto* strip = stripNode->GetComponent<Motor::ScrollRect>();
+    ASSERT_NE(strip, nullptr);
+    auto* viewport = strip->viewport();
+    ASSERT_NE(viewport, nullptr);
+    const auto shown = [&](std::size_t tab) {
+        const Motor::Rect view = Motor::RectTransformUtility::WorldRect(*viewport);
+        const Motor::Rect row = Motor::RectTransformUtility::WorldRect(
+            *static_cast<Motor::RectTransform*>(tree->Tabs()[tab]->transform()));
+        return row.xMin() >= view.xMin() - 0.5f && row.xMax() <= view.xMax() + 0.5f;
+    };
+    ASSERT_FALSE(shown(5)) << "the strip is wider than its view";
+    const Client::CategorizedResearchFactor categories;
+    struct Case {
+        Model::ResearchCategoryTrait trait;
+        std::size_t tab;
+    };
+    for (const Case c :
+         {Case{Model::ResearchCategoryTrait::Hero, 5}, Case{Model::ResearchCategoryTrait::Military, 0},
+          Case{Model::ResearchCategoryTrait::Defense, 5}, Case{Model::ResearchCategoryTrait::Resource, 0}}) {
+        tree->SelectTab(categories[c.trait]);
+        EXPECT_TRUE(shown(c.tab)) << Model::ToString(c.trait);
+        EXPECT_FALSE(shown(5 - c.tab)) << Model::ToString(c.trait);
+    }
+}
 
 TEST_F(AcademyTreeTest, ANodeOpensThePopupThatFitsItsFamily) {
     // Gathering at its last level; Logging's first level is being studied (a job names the level it

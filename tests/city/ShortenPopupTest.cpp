@@ -133,6 +133,13 @@ TEST_F(ShortenPopupTest, TheQueuesOwnKindComesFirstAndAnItemOfNoTimeHasNoRow) {
         ids.push_back(row.Item->ID());
     EXPECT_EQ(ids, (std::vector<int32_t>{BuildFifteen, AllFiveMinutes, AllHour}));
     EXPECT_EQ(popup->TargetID(), BuildFifteen);
+
+    // The rows are the item slider's strip: one cell each, and a tap on a cell makes its row the target.
+    const auto cells = popup->GetComponentsInChildren<Client::UISliderListItem>(false);
+    ASSERT_EQ(cells.size(), 3u);
+    cells[2]->Choose();
+    EXPECT_EQ(popup->TargetID(), AllHour);
+    EXPECT_EQ(popup->AmountSlider()->MaxValue(), 1) << "the one hour held";
 }
 
 TEST_F(ShortenPopupTest, AUsedUpRowGoesAndTheTargetFallsBack) {

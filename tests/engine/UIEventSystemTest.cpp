@@ -321,6 +321,51 @@ TEST_F(UIEventSystemTest, ScrollRectKeepsItsContentInsideTheViewport) {
     EXPECT_FLOAT_EQ(c->anchoredPosition().y, 0.0f);
 }
 
+TEST_F(UIEventSystemTest, ScrollIntoViewMovesAHorizontalStripTheLeastToShowARow) {
+    // A 200-wide view over eight 100-wide rows (800 in all), the strip's left edge at the view's.
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* view = MakeImage("View", canvas->transform(), {200, 100});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    Image* content = MakeImage("Content", view->transform(), {800, 0});
+    auto* c = content->rectTransform();
+    c->SetAnchorMin({0, 0});
+    c->SetAnchorMax({0, 1});
+    c->SetPivot({0, 0.5f});
+    scroll->SetContent(c);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 8; ++i) {
+        auto* row = MakeImage("Row", content->transform(), {100, 100}, {i * 100.0f, 0})->rectTransform();
+        row->SetAnchorMin({0, 0.5f});
+        row->SetAnchorMax({0, 0.5f});
+        row->SetPivot({0, 0.5f});
+        rows.push_back(row);
+    }
+    struct Case {
+        float from;
+        int row;
+        float to;
+    };
+    const Case cases[] = {
+        {0, 5, -400},    // past the right edge: ends at it
+        {-400, 0, 0},    // past the left edge: starts at it
+        {0, 1, 0},       // already shown: no move
+        {-400, 4, -400}, // the row just inside at the left
+        {0, 7, -600},    // the last row: the strip's end at the view's
+    };
+    for (const Case& test : cases) {
+        c->SetAnchoredPosition({test.from, 0});
+        std::vector<float> reported;
+        scroll->onValueChanged.RemoveAllListeners();
+        scroll->onValueChanged.AddListener([&](Vector2 at) { reported.push_back(at.x); });
+        scroll->ScrollIntoView(*rows[static_cast<std::size_t>(test.row)]);
+        EXPECT_FLOAT_EQ(c->anchoredPosition().x, test.to) << "row " << test.row << " from " << test.from;
+        EXPECT_FLOAT_EQ(c->anchoredPosition().y, 0.0f) << "not vertical";
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_FLOAT_EQ(reported[0], -test.to / 600.0f);
+    }
+}
+
 TEST_F(UIEventSystemTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
     Canvas* canvas = MakeCanvas("Canvas", 0);
     GameObject* box = GameObject::CreateUI("Box");

@@ -67,6 +67,7 @@ void UIResourcePopup::Open(Model::ResourceType type) {
 }
 
 void UIResourcePopup::CompletedUpgrade() {
+    if (!IsOpen) return;
     SetAvailableTabs();
     SelectTab(0);
 }

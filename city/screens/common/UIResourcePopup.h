@@ -20,7 +20,7 @@ namespace Tarnwick::Skarvo::Client {
 class Label;
 class OnOffToggle;
 
-class UIResourcePopup : public ItemListPopupBase, public HudScreens::IResourcePopup {
+class UIResourcePopup : public ItemListPopupBase, public HudScreens::IResourcePopup, public ICastleNotifier {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Common/Resource_Gain";
     static constexpr int TabCount = 4;
@@ -33,8 +33,9 @@ public:
     // Opens on the resource's tab (the food tab for a resource not unlocked); Invalid does nothing.
     void Open(Model::ResourceType type) override;
     void OnUpdatedResource() override { RefreshTop(); }
-    // The castle was upgraded: the tabs again, and the food tab.
-    void CompletedUpgrade();
+    // The castle was upgraded: while open, the tabs again and the food tab (a closed one reads the tabs
+    // when it opens).
+    void CompletedUpgrade() override;
 
     void SetAvailableTabs();
     void ChangeTab(int index);

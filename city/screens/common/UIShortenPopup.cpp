@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "app/assets/AssetAssist.h"
 #include "city/queues/CityQueueProcessor.h"
 #include "data/Item.h"
-#include "engine/GameObject.h"
 #include "hud/UIBaseHUD.h"
-#include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
-#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LabelIconButton.h"
 #include "ui/controls/UIAmountSlider.h"
 #include "ui/controls/UISound.h"
 #include "ui/effects/UITextExtension.h"
@@ -35,11 +33,13 @@ PopupShortenFactor::PopupShortenFactor(std::shared_ptr<const Skarvo::Model::Popu
                                        int32_t currentAmount, int32_t maxAmount, int32_t freeFinishTime,
                                        ::Model* descriptor, OkHandler ok, NoHandler no,
                                        bool isBackgroundDisabled)
-    : PopupTextFactor(std::move(data), std::move(title), std::move(message), std::move(ok), std::move(no),
-                      isBackgroundDisabled),
-      CurrentAmount(currentAmount), MaxAmount(maxAmount), QueueDescriptor(descriptor),
-      FreeFinishTime(freeFinishTime) {
+    : PopupItemSliderFactor(std::move(data), std::move(title), std::move(message), std::move(ok),
+                            std::move(no), isBackgroundDisabled),
+      QueueDescriptor(descriptor), FreeFinishTime(freeFinishTime) {
+    CurrentAmount = currentAmount;
+    MaxAmount = maxAmount;
     CloseAfterOK = true;
+    ItemModifierTrait = ModifierTrait::ShortenConstructionValue;
     if (ICityQueueDescriptor* queue = Descriptor()) {
         auto processor = queue->GetQueueProcessor();
         if (auto* city = dynamic_cast<const CityQueueProcessor*>(processor.get()))
@@ -78,16 +78,14 @@ void UIShortenPopup::LoadSlider() {
 }
 
 void UIShortenPopup::LoadContents() {
+    // The item slider's strip (and no gauge preview: the time bar is the speed-up's own).
+    UIItemSliderPopup::LoadContents();
     if (Motor::Transform* group = FindChild("Timer_Group_Slider", transform())) {
         timeSlider = FindSlider("Slider", group);
         sliderTimeLabel = FindLabel("Text_Exp", group);
     }
     if (Motor::Transform* timer = FindChild("timer", transform()))
         itemTimeLabel = FindLabel("Time_Text", timer);
-    if (Motor::Transform* list = FindChild("ItemList", transform())) {
-        Motor::Transform* content = FindChild("Content", list);
-        itemList = content != nullptr ? content : list;
-    }
 }
 
 ICityQueueDescriptor* UIShortenPopup::Descriptor() const {
@@ -99,129 +97,89 @@ std::shared_ptr<ICityQueueProcessor> UIShortenPopup::Processor() const {
     return descriptor != nullptr ? descriptor->GetQueueProcessor() : nullptr;
 }
 
+std::vector<UIShortenPopup::Row> UIShortenPopup::Rows() const {
+    std::vector<Row> rows;
+    for (const auto& entry : ListDatas())
+        if (entry && entry->Factor && entry->Factor->ItemData)
+            rows.push_back(Row{entry->Factor->ItemData, entry->Factor->ModifierValue()});
+    return rows;
+}
+
 void UIShortenPopup::SetupContents() {
     const auto* f = GetFactor<PopupShortenFactor>();
     if (f == nullptr) return;
     queueDescriptor = f->QueueDescriptor.Get();
     freeFinishTime = f->FreeFinishTime;
-    rows.clear();
-    targetIndex = -1;
+    std::vector<std::shared_ptr<const Skarvo::Model::Item>> held;
     for (ModifierTrait trait : {f->ItemModifierTrait, ModifierTrait::ShortenAllValue}) {
         const auto items = Skarvo::Model::Item::Get(trait);
-        if (!items) continue;
-        for (const auto& item : *items)
-            // An item that removes no time has no row: it could never shorten anything.
-            if (item && item->ModifierValue() > 0 && HeldCount(*item) > 0)
-                rows.push_back(Row{item, item->ModifierValue()});
+        if (items)
+            for (const auto& item : *items)
+                // An item that removes no time has no row: it could never shorten anything.
+                if (item && item->ModifierValue() > 0 && HeldCount(*item) > 0) held.push_back(item);
         if (trait == ModifierTrait::ShortenAllValue) break;
     }
-    BindCells();
-    if (rows.empty()) {
-        if (::UIAmountSlider* s = slider.Get()) {
-            s->SetMin(0);
-            s->SetMax(0);
-        }
-        UpdateTimeBar(0);
-        return;
-    }
-    UpdateTarget(0);
+    // Targets row 0 (UpdateTarget), or stops the slider at 0 without rows.
+    FillStrip(held);
+    if (held.empty()) NoTarget();
 }
 
-void UIShortenPopup::BindCells() {
-    for (auto& cell : cells)
-        if (Motor::GameObject* object = cell.Get()) Motor::Object::Destroy(object);
-    cells.clear();
-    Motor::Transform* parent = itemList.Get();
-    if (parent == nullptr) return;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Motor::Transform* cell = AssetAssist::Instantiate(ItemCellPath, parent);
-        if (cell == nullptr) break;
-        cells.emplace_back(cell->gameObject());
-        // The client's one item cell: the item's icon and the count held.
-        CommonIcon* icon = AssetAssist::AttachComponent<CommonIcon>(cell->gameObject());
-        if (icon == nullptr) continue;
-        icon->BindIcon(*rows[i].Item);
-        icon->SetCount(rows[i].Count());
-        ListenTo(*icon, i);
-    }
-}
-
-void UIShortenPopup::ListenTo(CommonIcon& icon, size_t index) {
-    if (Button* button = icon.GetButton())
-        button->SetAction([this, index](void*, EventArgs<>&) { UpdateTarget(static_cast<int32_t>(index)); });
+void UIShortenPopup::NoTarget() {
+    targetIndex = -1;
+    SetRange(0, 0);
+    UpdateTimeBar(0);
 }
 
 void UIShortenPopup::UpdateTarget(int32_t index) {
     for (;;) {
-        if (index < 0 || index >= static_cast<int32_t>(rows.size())) return;
+        const int32_t count = static_cast<int32_t>(listDatas->size());
+        if (index < 0 || index >= count) return;
         auto processor = Processor();
         if (!processor) {
             PopSelf();
             return;
         }
-        const Row& row = rows[index];
-        if (row.Count() > 0) {
+        const ItemFactorPtr factor = (*listDatas)[static_cast<std::size_t>(index)]->Factor;
+        if (factor && factor->Count() > 0) {
             targetIndex = index;
+            const int32_t value = factor->ModifierValue();
             const int32_t needed = processor->RemainTime() - freeFinishTime;
             // Ceiling of what is left over the seconds one item removes.
-            const int32_t byTime = needed > 0 ? (needed + row.ModifierValue - 1) / row.ModifierValue
-                                              : needed / row.ModifierValue;
-            const int32_t maximum = std::max(0, std::min(row.Count(), byTime));
+            const int32_t byTime = needed > 0 ? (needed + value - 1) / value : needed / value;
+            const int32_t maximum = std::max(0, std::min(factor->Count(), byTime));
             if (::UIAmountSlider* s = slider.Get()) {
                 s->SetMin(1);
                 s->SetMax(maximum);
                 s->SetValueMaximum();
             }
             UpdateTimeBar(Amount());
-            for (size_t i = 0; i < cells.size() && i < rows.size(); ++i)
-                if (Motor::GameObject* cell = cells[i].Get())
-                    if (CommonIcon* icon = cell->GetComponent<CommonIcon>()) {
-                        icon->SetCount(rows[i].Count());
-                        if (Motor::GameObject* selected = icon->SelectedTag())
-                            selected->SetActive(static_cast<int32_t>(i) == targetIndex);
-                    }
+            if (Strip* strip = scrollView.Get()) strip->RefreshItems();
             return;
         }
-        // Used up: the row goes and the target falls back to the last row at most.
-        rows.erase(rows.begin() + index);
-        if (index < static_cast<int32_t>(cells.size())) {
-            if (Motor::GameObject* cell = cells[index].Get()) Motor::Object::Destroy(cell);
-            cells.erase(cells.begin() + index);
-            for (size_t i = 0; i < cells.size(); ++i)
-                if (Motor::GameObject* cell = cells[i].Get())
-                    if (CommonIcon* icon = cell->GetComponent<CommonIcon>()) ListenTo(*icon, i);
-        }
-        targetIndex = -1;
-        if (rows.empty()) {
-            if (::UIAmountSlider* s = slider.Get()) {
-                s->SetMin(0);
-                s->SetMax(0);
-            }
-            UpdateTimeBar(0);
+        // Used up: the row goes, the rows are numbered anew and the target falls back to the last row at
+        // most.
+        listDatas->erase(listDatas->begin() + index);
+        for (std::size_t i = 0; i < listDatas->size(); ++i)
+            (*listDatas)[i]->TargetIndex = static_cast<int32_t>(i);
+        if (Strip* strip = scrollView.Get()) strip->InitData(listDatas);
+        if (listDatas->empty()) {
+            NoTarget();
             return;
         }
-        index = std::min(static_cast<int32_t>(rows.size()) - 1, index);
+        index = std::min(static_cast<int32_t>(listDatas->size()) - 1, index);
     }
-}
-
-int32_t UIShortenPopup::TargetID() const {
-    return targetIndex >= 0 && targetIndex < static_cast<int32_t>(rows.size()) ? rows[targetIndex].Item->ID()
-                                                                               : 0;
 }
 
 void UIShortenPopup::OnValueChanged(int32_t amount) {
-    UISliderPopupBase::OnValueChanged(amount);
-    if (TargetID() == 0) {
-        if (LabelButton* ok = okTextButton.Get()) ok->SetIsGrayScaled(true);
-        if (LabelIconButton* ok = okAmountButton.Get()) ok->SetIsGrayScaled(true);
-    }
+    UIItemSliderPopup::OnValueChanged(amount);
     UpdateTimeBar(amount);
 }
 
 void UIShortenPopup::UpdateTimeBar(int32_t amount) {
     auto processor = Processor();
-    const bool valid = TargetID() != 0 && processor;
-    const int32_t value = valid ? amount * rows[targetIndex].ModifierValue : 0;
+    const ItemFactorPtr factor = Chosen();
+    const bool valid = factor && processor;
+    const int32_t value = valid ? amount * factor->ModifierValue() : 0;
     if (Slider* bar = timeSlider.Get()) {
         bar->SetMaxValue(valid ? static_cast<float>(processor->RemainTime()) : 0.0f);
         bar->SetValue(static_cast<float>(value));
@@ -230,12 +188,12 @@ void UIShortenPopup::UpdateTimeBar(int32_t amount) {
 }
 
 void UIShortenPopup::InvokeOkCallback() {
-    if (TargetID() == 0) return;
+    if (TargetID() == 0 || Amount() < 1) return;
     UISliderPopupBase::InvokeOkCallback();
 }
 
 void UIShortenPopup::Refresh() {
-    for (const Row& row : rows)
+    for (const Row& row : Rows())
         if (row.Count() > 0) {
             UpdateTarget(std::max(0, targetIndex));
             return;
@@ -244,7 +202,7 @@ void UIShortenPopup::Refresh() {
 }
 
 void UIShortenPopup::LateUpdate() {
-    UISliderPopupBase::LateUpdate();
+    UIItemSliderPopup::LateUpdate();
     if (!IsOpen) return;
     auto processor = Processor();
     if (!processor || !processor->IsQueueing()) {
@@ -270,11 +228,7 @@ void UIShortenPopup::PopSelf() {
 }
 
 void UIShortenPopup::ClosePopupMenu() {
-    UISliderPopupBase::ClosePopupMenu();
-    for (auto& cell : cells)
-        if (Motor::GameObject* object = cell.Get()) Motor::Object::Destroy(object);
-    cells.clear();
-    rows.clear();
+    UIItemSliderPopup::ClosePopupMenu();
     targetIndex = -1;
     queueDescriptor.Reset();
 }

@@ -16,9 +16,9 @@
 #include "app/scenes/Model.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
+#include "hud/widgets/ItemSliderPopup.h"
 #include "ui/controls/Slider.h"
 #include "ui/popups/PopupFactor.h"
-#include "ui/popups/UISliderPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Item;
@@ -26,24 +26,18 @@ class Item;
 
 namespace Tarnwick::Skarvo::Client {
 
-class CommonIcon;
-
 class UIManager;
 
-// What one opening of the speed-up popup needs: the queue's owner (a slot or a queue building, held
-// weakly: it may go while the popup is open), the seconds that may be finished free and the speed-up
-// kind of the queue.
-class PopupShortenFactor : public PopupTextFactor {
+// What one opening of the speed-up popup needs: the item slider's (the speed-up kind of the queue's
+// processor, construction when the processor does not say), the queue's owner (a slot or a queue building,
+// held weakly: it may go while the popup is open) and the seconds that may be finished free.
+class PopupShortenFactor : public PopupItemSliderFactor {
 public:
     PopupShortenFactor(std::shared_ptr<const Skarvo::Model::Popup> data, std::optional<std::string> title,
                        std::optional<std::string> message, int32_t currentAmount, int32_t maxAmount,
                        int32_t freeFinishTime, ::Model* queueDescriptor, OkHandler ok, NoHandler no,
                        bool isBackgroundDisabled);
 
-    int32_t CurrentAmount = 0;
-    int32_t MaxAmount = 0;
-    // The speed-up kind of the queue's processor (construction when the processor does not say).
-    Skarvo::Model::ModifierTrait ItemModifierTrait = Skarvo::Model::ModifierTrait::ShortenConstructionValue;
     Motor::Ref<::Model> QueueDescriptor;
     int32_t FreeFinishTime = 0;
 
@@ -51,10 +45,13 @@ public:
     ICityQueueDescriptor* Descriptor() const;
 };
 
-class UIShortenPopup : public UISliderPopupBase {
+// The item slider popup over a queue: its strip lists the held speed-up items, the slider runs to what the
+// time left (less the free time) needs.
+class UIShortenPopup : public UIItemSliderPopup {
 public:
     static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemSlide_Speedup";
-    static inline const std::string ItemCellPath = "UI_Prefabs/Common/Slot_Item_160";
+    // The strip's item cell (the item slider's own).
+    static inline const std::string ItemCellPath = UISliderListItem::Path;
 
     // One held speed-up item: the item and the seconds one removes.
     struct Row {
@@ -64,7 +61,7 @@ public:
     };
 
     UIShortenPopup() = default;
-    UIShortenPopup(const UIShortenPopup& other) : UISliderPopupBase(other) {}
+    UIShortenPopup(const UIShortenPopup& other) : UIItemSliderPopup(other) {}
 
     // Opens the one instance for the queue of `queueDescriptor` with the "Popup" row `popupID`; it stays
     // open after OK. Null without the row or the template.
@@ -72,12 +69,10 @@ public:
                                                   int32_t freeFinishTime, ::Model* queueDescriptor,
                                                   PopupFactor::OkHandler ok);
 
-    // The chosen item's id, 0 without a target row.
-    int32_t TargetID() const;
-    int32_t TargetIndex() const { return targetIndex; }
-    const std::vector<Row>& Rows() const { return rows; }
+    // The strip's rows, in strip order.
+    std::vector<Row> Rows() const;
     // Makes row `index` the target (an index beyond the rows is ignored).
-    void UpdateTarget(int32_t index);
+    void UpdateTarget(int32_t index) override;
     // After the opener applied the items: the current row again while any row's item is held, else close.
     void Refresh();
     void InvokeOkCallback() override;
@@ -97,20 +92,14 @@ protected:
 private:
     ICityQueueDescriptor* Descriptor() const;
     std::shared_ptr<ICityQueueProcessor> Processor() const;
-    void BindCells();
-    // A tap on the cell makes its row the target.
-    void ListenTo(CommonIcon& icon, size_t index);
     void UpdateTimeBar(int32_t amount);
+    void NoTarget();
     void PopSelf();
 
-    std::vector<Row> rows;
-    int32_t targetIndex = -1;
     Motor::Ref<::Model> queueDescriptor;
     UICache<Slider> timeSlider;
     UICache<Label> sliderTimeLabel;
     UICache<Label> itemTimeLabel;
-    UICache<Motor::Transform> itemList;
-    std::vector<Motor::Ref<Motor::GameObject>> cells;
     int32_t freeFinishTime = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/popups/UIManager.h"
@@ -45,6 +46,8 @@ void AcademySkillTreePopupMenu::Awake() {
     BuildingMenuBase::Awake();
     if (Motor::Transform* list = FindChild("Scroll View_Tab/Viewport/Content", transform()))
         categoryContent = list;
+    if (Motor::Transform* strip = FindChild("Scroll View_Tab", transform()))
+        categoryScroll = strip->GetComponent<Motor::ScrollRect>();
     if (Motor::Transform* list = FindChild("Scroll View/Viewport/Content", transform())) tierContent = list;
     if (!UIManager::Verify()) return;
     UIManager& ui = *UIManager::Instance();
@@ -167,6 +170,13 @@ void AcademySkillTreePopupMenu::SelectTab(const std::shared_ptr<ResearchCategory
     MarkTabs();
     BindTabs();
     BindTiers();
+    // The first categories show from the strip's start, the later ones from its sixth tab on.
+    const std::size_t shown = static_cast<int>(category->Trait()) <= 3 ? 0 : 5;
+    Motor::ScrollRect* strip = categoryScroll.Get();
+    if (strip != nullptr && shown < tabs.size())
+        if (UIAcademyCategoryTabItem* tab = tabs[shown])
+            if (auto* row = dynamic_cast<Motor::RectTransform*>(tab->transform()))
+                strip->ScrollIntoView(*row);
 }
 
 void AcademySkillTreePopupMenu::UpdateLayout() {

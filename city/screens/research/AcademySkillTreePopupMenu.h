@@ -20,6 +20,7 @@
 #include "city/screens/research/ResearchFactor.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -85,6 +86,7 @@ private:
     Motor::Ref<AcademyModel> academyModel;
     std::unique_ptr<CategorizedResearchFactor> researchFactors;
     Motor::Ref<Motor::Transform> categoryContent, tierContent;
+    Motor::Ref<Motor::ScrollRect> categoryScroll;
     std::vector<std::shared_ptr<AcademyCategoryTabData>> categoryTabData;
     std::vector<std::vector<std::shared_ptr<AcademyTierListData>>> tierListData;
     std::vector<bool> tierListMade;

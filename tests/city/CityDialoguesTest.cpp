@@ -1,0 +1,299 @@
+// The city's dialogues and idle hint over the sample city, with the tutorial's own dialogue popup and
+// guidance processor: the soulstone's start and the queue buildings' lines, the event hero's summon only
+// after its dialogue, the soulstone's end, the castle level-up show waiting on a building's unlock story,
+// and the finger on the HUD's guide element after the player has left the screen alone.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/camera/CameraTypes.h"
+#include "app/camera/TouchCamera.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/CityBuildingScreens.h"
+#include "city/screens/UICityHUD.h"
+#include "data/BuildingFamily.h"
+#include "data/DataLoader.h"
+#include "data/Dialogue.h"
+#include "data/FunctionType.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "hud/GuidanceTracker.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserHeroComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/city/CityQueueFixture.h"
+#include "tests/city/SampleCity.h"
+#include "tests/support/ModelTesting.h"
+#include "tutorial/DialogueUI.h"
+#include "tutorial/GuidanceFinger.h"
+#include "tutorial/GuidanceProcessor.h"
+#include "ui/controls/Label.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::CityScene;
+using Model::FunctionType;
+
+constexpr std::int32_t Castle = 1100100;
+constexpr std::int32_t Academy = 1101300;
+constexpr std::int32_t TradingPort = 1010300; // unlocked at castle level 2
+constexpr std::int32_t Soulstone = 1102300;   // a family of its own, made from the academy's
+constexpr std::int32_t PortStory = 5500001;
+
+class CityDialoguesTest : public CityQueueFixture {
+protected:
+    void SetUp() override {
+        CityQueueFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleCity::Install(SampleContentDir());
+        if (HasFatalFailure()) return;
+        for (const char* path : {Client::DialogueUI::AssetPath, Client::DialogueSkeletonUI::AssetPath,
+                                 Client::GuidanceProcessor::FingerPath})
+            AddSampleTemplate(path);
+        Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
+        Client::DialogueUI::Register(Client::HudScreenFactories::Current());
+        Client::GuidanceProcessor::Register(Client::HudScreenFactories::Current());
+        Client::GuidanceTracker::Register();
+        Client::CameraTypes::Register();
+        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+
+        // The sample dialogues and the city's own.
+        std::vector<std::shared_ptr<Model::Dialogue>> lines =
+            Model::DataLoader::Load<Model::Dialogue>("Dialogue");
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, std::string>>{
+                 {CityScene::SoulstoneStartDialogue, "$$The stone wakes"},
+                 {CityScene::SoulstoneQueueDialogue, "$$The stone hums"},
+                 {CityScene::WakeupQueueDialogue, "$$The dragon stirs"},
+                 {PortStory, "$$Ships at last"}})
+            lines.push_back(Line(id, text));
+        tables.Replace<Model::Dialogue>("Dialogue", lines);
+        ExtendBuildings();
+
+        Place(1, 501, Castle + 1);
+        Place(2, 502, Academy + 1);
+        Place(23, 523, Soulstone + 1);
+    }
+    void TearDown() override {
+        Client::HudScreenFactories::Current().Clear();
+        ::Model::SetCurrentUserSource(nullptr);
+        CityQueueFixture::TearDown();
+    }
+
+    static std::shared_ptr<Model::Dialogue> Line(int32_t id, const std::string& text) {
+        auto line = std::make_shared<Model::DialogueStep>();
+        line->name = Model::TranslatedText::FromKey("$$Herald");
+        line->desc = Model::TranslatedText::FromKey(text);
+        line->AfterRead();
+        auto row = std::make_shared<Model::Dialogue>();
+        row->id = id;
+        row->text = std::vector<std::shared_ptr<Model::DialogueStep>>{line};
+        return row;
+    }
+    // The soulstone's family (the academy's rows under its id) and the trading port with an unlock story.
+    void ExtendBuildings() {
+        std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
+        for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
+            if (!family) continue;
+            if (family->ID() == TradingPort) {
+                auto port = std::make_shared<Model::BuildingFamily>(*family);
+                FieldOf<int32_t>(*port, "UnlockDialogue") = PortStory;
+                extra.push_back(port);
+            }
+            if (family->ID() != Academy) continue;
+            auto stone = std::make_shared<Model::BuildingFamily>(*family);
+            FieldOf<int32_t>(*stone, "ID") = Soulstone;
+            auto& info = FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(
+                *stone, "LevelInfo");
+            std::vector<std::shared_ptr<const Model::Building>> rows;
+            for (const auto& from : info.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+                auto row = std::make_shared<Model::Building>(*from);
+                row->id = Soulstone + from->Level();
+                row->prerequisite = nullptr;
+                rows.push_back(row);
+            }
+            info = rows;
+            extra.push_back(stone);
+        }
+        ASSERT_EQ(extra.size(), 2u);
+        tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
+    }
+    void Place(std::int32_t slotID, std::int32_t key, std::int32_t buildingID) {
+        SampleCity::Place(*user, slotID, key, buildingID);
+    }
+    CityScene* StartCity() {
+        city = SampleCity::Start([this] { Frame(); });
+        front->Clear();
+        return city;
+    }
+    Client::BuildingModel* ModelOn(std::int32_t slotID) const {
+        Client::SlotModel* slot = (*city->Slots())[slotID];
+        return slot != nullptr ? slot->GetBuildingModel() : nullptr;
+    }
+    Client::DialogueUI* Dialogue() const {
+        for (Client::DialogueUI* popup : Motor::Object::FindObjectsOfType<Client::DialogueUI>(true))
+            return popup;
+        return nullptr;
+    }
+    // The line the open dialogue shows; empty while none is open.
+    std::string ShownLine() const {
+        Client::DialogueUI* popup = Dialogue();
+        if (popup == nullptr || !popup->IsOpen) return "";
+        for (Client::Label* label : popup->GetComponentsInChildren<Client::Label>(true))
+            if (label->gameObject()->name() == "Text_Dialogue") return label->Text().value_or("");
+        return "<no label>";
+    }
+    // The last line read: the popup closes after its animation.
+    void ReadToTheEnd() {
+        Client::DialogueUI* popup = Dialogue();
+        ASSERT_NE(popup, nullptr);
+        popup->OnTap();
+        for (int i = 0; i < 5; ++i)
+            Frame();
+        ASSERT_FALSE(popup->IsOpen);
+    }
+
+    ScopedTables tables;
+    CityScene* city = nullptr;
+};
+
+TEST_F(CityDialoguesTest, TheQueueFunctionsOfTheSoulstoneAndTheWakeupBuildingOpenTheirLines) {
+    StartCity();
+    struct Case {
+        FunctionType type;
+        const char* line;
+    };
+    for (const Case c : {Case{FunctionType::SoulstoneQueue, "$$The stone hums"},
+                         Case{FunctionType::WakeupDragonQueue, "$$The dragon stirs"}}) {
+        city->FunctionHandler(c.type)(ModelOn(23));
+        Frame();
+        EXPECT_EQ(ShownLine(), c.line) << Model::ToString(c.type);
+        ReadToTheEnd();
+    }
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(CityDialoguesTest, TheSoulstoneSummonsTheEventHeroOnlyOnceItsDialogueIsRead) {
+    StartCity();
+    auto* stone = dynamic_cast<Client::SoulstoneModel*>(ModelOn(23));
+    ASSERT_NE(stone, nullptr);
+    // Not the stone: nothing at all.
+    city->OnSoulstone(ModelOn(2));
+    Frame();
+    EXPECT_EQ(ShownLine(), "");
+
+    city->OnSoulstone(stone);
+    city->OnSoulstone(stone); // a second tap while the first dialogue is up adds nothing
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(ShownLine(), "$$The stone wakes");
+    EXPECT_TRUE(Requests().To(Routes::Hero::StartEventQueue).empty()) << "not before the dialogue is read";
+    ReadToTheEnd();
+    Frame();
+    EXPECT_EQ(Requests().To(Routes::Hero::StartEventQueue).size(), 1u);
+    ASSERT_TRUE(user->Hero().EventQueue());
+
+    // With the summon running a tap opens nothing more.
+    front->Clear();
+    city->OnSoulstone(stone);
+    Frame();
+    EXPECT_EQ(ShownLine(), "");
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(CityDialoguesTest, TheSoulstonesEndRemovesItsBubbleAndSlotAfterItsDyingAnimation) {
+    StartCity();
+    auto* stone = dynamic_cast<Client::SoulstoneModel*>(ModelOn(23));
+    ASSERT_NE(stone, nullptr);
+    Client::SlotModel* slot = stone->OwnSlotModel();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    bubbles->AttachFunctional({}, slot, [] {});
+    int completed = 0;
+    city->DestroySoulstone(523, [&completed] { ++completed; });
+    EXPECT_EQ(completed, 1) << "the completion runs at once";
+    EXPECT_NE(city->Slots()->FindSlotModel<Client::SoulstoneModel>(), nullptr) << "until the stone has died";
+
+    stone->DestroySelf(); // the dying animation's end
+    Frame();
+    EXPECT_EQ(bubbles->Find({slot, Client::BubbleTypes::Functional}), nullptr);
+    EXPECT_EQ(city->Slots()->FindSlotModel<Client::SoulstoneModel>(), nullptr);
+
+    // Without a stone the completion still runs.
+    city->DestroySoulstone(523, [&completed] { ++completed; });
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(CityDialoguesTest, TheCastleShowTellsTheUnlockedBuildingsStoryAndWaitsForItBeforeTheServer) {
+    Place(1, 501, Castle + 2);
+    Place(4, 504, TradingPort + 1);
+    user->City().SetEffectCastleLevel(1);
+    StartCity();
+    bool told = false;
+    for (int i = 0; i < 600 && !told; ++i) {
+        Frame();
+        told = ShownLine() == "$$Ships at last";
+    }
+    ASSERT_TRUE(told) << "the trading port's story never showed";
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_EQ(ShownLine(), "$$Ships at last") << "the dialogue stays until read";
+    EXPECT_TRUE(Requests().To(Routes::Construction::UpdateEffectCastleLevel).empty())
+        << "the show waits on the dialogue";
+    ReadToTheEnd();
+    bool sent = false;
+    for (int i = 0; i < 600 && !sent; ++i) {
+        Frame();
+        sent = !Requests().To(Routes::Construction::UpdateEffectCastleLevel).empty();
+    }
+    EXPECT_TRUE(sent) << "the show went on to the server after the story";
+}
+
+TEST_F(CityDialoguesTest, TheIdleHintPointsAtTheHudsGuideAfterTwelveQuietSecondsAndATouchTakesItAway) {
+    StartCity();
+    auto* processor = dynamic_cast<Client::GuidanceProcessor*>(city->GuidanceProcessor());
+    ASSERT_NE(processor, nullptr);
+    Client::GuidanceFinger* finger = processor->Finger();
+    ASSERT_NE(finger, nullptr);
+    Motor::Transform* guideNode = city->CityHUD()->transform()->Find("Guide");
+    ASSERT_NE(guideNode, nullptr);
+    auto* guide = guideNode->GetComponent<Client::GuidanceTracker>();
+    ASSERT_NE(guide, nullptr);
+
+    Advance(11.5);
+    EXPECT_NE(finger->Tracker(), guide) << "not before the idle time";
+    Advance(1.0);
+    EXPECT_EQ(finger->Tracker(), guide);
+
+    // A touch start on the city puts it off again.
+    ASSERT_TRUE(city->Camera->OnTouchDown);
+    city->Camera->OnTouchDown();
+    Advance(0.5);
+    EXPECT_NE(finger->Tracker(), guide);
+
+    // While the HUD is hidden the hint is not checked.
+    city->CityHUD()->gameObject()->SetActive(false);
+    Advance(13.0);
+    EXPECT_NE(finger->Tracker(), guide);
+    city->CityHUD()->gameObject()->SetActive(true);
+    Advance(0.5);
+    EXPECT_EQ(finger->Tracker(), guide);
+
+    // The tutorial's end makes it due at once.
+    city->Camera->OnTouchDown();
+    Advance(0.5);
+    ASSERT_NE(finger->Tracker(), guide);
+    city->CompleteTutorial();
+    Advance(0.5);
+    EXPECT_EQ(finger->Tracker(), guide);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
