@@ -252,13 +252,14 @@ void WireGame(GameController& game) {
     hooks.ChangeToCityScene = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    // The server's answer to the tutorial's completion ends the first-time tutorial (its host goes) and
+    // hands the city its first regular state.
     hooks.CompleteTutorial = [] {
+        IntroductionHelper::CompleteTutorial();
         if (!SceneManager::Verify()) return;
         if (CityScene* city = SceneManager::Instance()->SceneCast<CityScene>()) city->CompleteTutorial();
     };
     hooks.UpdateResource = [] { SceneHelper::Content::UpdateResource(); };
-    // The server's answer to the tutorial's completion ends the first-time tutorial in the scene.
-    hooks.CompleteTutorial = [] { IntroductionHelper::CompleteTutorial(); };
     hooks.IncreaseRequestCount = [](const std::string& name) {
         if (LoadingSpinner* spinner = Spinner()) spinner->IncreaseRequestCount(name);
     };
