@@ -18,11 +18,13 @@
 #include "alliance/UIAllianceSupportPopup.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/ScenePopups.h"
@@ -51,6 +53,16 @@ void AllianceUIBind::Register(HudScreenFactories& factories) {
     if (factories.Has(PopupType)) return;
     factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
         return Load(load.parent, *Controller::GameController::Instance());
+    });
+}
+
+void AllianceUIBind::Register(ScreenOpeners& openers) {
+    if (openers.Has(AllianceBriefingScreen)) return;
+    openers.Register(AllianceBriefingScreen, [](const std::string&) {
+        if (!SceneManager::Verify()) return;
+        auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
+        if (hud == nullptr) return;
+        if (AllianceUIBind* hub = hud->ScreenOf<AllianceUIBind>(hud->AllianceUI)) hub->OpenBattleBriefing();
     });
 }
 

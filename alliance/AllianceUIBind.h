@@ -48,6 +48,7 @@ class AllianceResearchPopup;
 class AllianceResearchSkillTreePopup;
 class AllianceBattleMemberListPopup;
 class HudScreenFactories;
+class ScreenOpeners;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
 public:
@@ -61,6 +62,8 @@ public:
     static AllianceUIBind* Load(Motor::Transform* uiRoot, Controller::GameController& game);
     // Registers the hub's factory for the HUD scenes' lazy slot (once).
     static void Register(HudScreenFactories& factories);
+    // Registers the war overview with the screen openers (the world map's march list opens it).
+    static void Register(ScreenOpeners& openers);
 
     PopupUIBinder& Binder() { return binder; }
     void Bind(PopupMenuBase* screen);

@@ -329,6 +329,7 @@ ScreenOpeners& Openers() {
 // The battle replay, as the report popups ask for it.
 void RegisterBattleReplay() {
     AllianceBattleLogPopup::Register(Openers());
+    AllianceUIBind::Register(Openers());
     if (Openers().Has(ReportReplay::ScreenName)) return;
     Openers().Register(ReportReplay::ScreenName, [](const std::string& argument) {
         const auto request = ReportReplay::Parse(argument);
