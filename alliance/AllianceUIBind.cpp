@@ -62,7 +62,8 @@ void AllianceUIBind::Register(ScreenOpeners& openers) {
         if (!SceneManager::Verify()) return;
         auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
         if (hud == nullptr) return;
-        if (AllianceUIBind* hub = hud->ScreenOf<AllianceUIBind>(hud->AllianceUI)) hub->OpenBattleBriefing();
+        if (!hud->AllianceUI) return;
+        if (auto* hub = dynamic_cast<AllianceUIBind*>(hud->AllianceUI->Value())) hub->OpenBattleBriefing();
     });
 }
 
