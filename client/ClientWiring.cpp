@@ -75,6 +75,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -418,6 +419,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterWidgetScreens(HudScreenFactories::Current());
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
+    RegisterWorldFeatureScreens();
     RegisterMiniGameScreens();
     RegisterEventScreens();
     RegisterCraftJobs();

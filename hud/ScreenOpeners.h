@@ -16,6 +16,18 @@ namespace Tarnwick::Skarvo::Client {
 // is the selected skin family's id).
 inline constexpr std::string_view CastleSkinBuyScreen = "CastleSkinBuy";
 inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
+// The world's monster popup: the stamina items' slider (no argument; its OK runs StaminaRecharge's pending
+// use with the chosen item and amount), and the finder of the next huntable monster ("monster:{level}").
+inline constexpr std::string_view StaminaRechargeScreen = "StaminaRecharge";
+inline constexpr std::string_view VipFinderScreen = "VipFinder";
+
+struct StaminaRecharge {
+    // What the slider's OK does with (item id, amount); set by the screen that asked for the slider.
+    static std::function<void(int, int)>& PendingUse() {
+        static std::function<void(int, int)> use;
+        return use;
+    }
+};
 
 class ScreenOpeners {
 public:

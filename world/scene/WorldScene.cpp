@@ -28,6 +28,7 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
@@ -73,6 +74,8 @@ void WorldScene::Awake() {
     // The tile menus' marches are put together in the scene's own composer.
     ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
                           ::Model*) { OpenMarchComposer(name, target, trait); };
+    // The popups of monsters, dungeons, the hell gate and resource sites.
+    InstallWorldFeaturePopups(*this);
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();

@@ -174,6 +174,8 @@ public:
     void OnClickExploreDungeon(::Model* target);
     void OnClickDungeonExpedition(::Model* target);
     void OnClickHellGateInfo(::Model* target);
+    // A resource site's information popup (normal or elite).
+    void OnClickWorldBuildingInformation(::Model* target);
     // Selects the object shown at a tile as a tap would.
     void OnForceClick(Coordinate coordinate);
     // A pushed tile change: a menu over a tile object that is gone closes.

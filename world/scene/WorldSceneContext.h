@@ -22,7 +22,10 @@ class Model;
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;
+namespace World {
+class Tile;
 }
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -82,6 +85,10 @@ public:
     std::function<void(TileModel*)> OpenDungeonHeroPicker;
     std::function<void(int64_t, TileModel*)> OpenDungeonExpedition;
     std::function<void(TileModel*)> OpenHellGateInfo;
+    // The information of a resource site (normal or elite), and what the site popups follow of a changed
+    // tile.
+    std::function<void(TileModel*)> OpenResourceInfo;
+    std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> FeatureTileChanged;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Writes the sample templates of the world-site popups (monster, hell gate, dungeon information and
+expedition, normal and elite resource sites) under assets/content/UI_Prefabs. Node names are the ones the
+popups look up; the layout is a plain sample one, drawn with the sprites of the existing sheets.
+
+Usage: tools/make-world-feature-templates.py [content dir]   (default: assets/content)
+"""
+import json
+import pathlib
+import sys
+
+WHITE = [1, 1, 1, 1]
+DARK = [0.08, 0.07, 0.1, 1]
+PANEL = [0.16, 0.14, 0.2, 1]
+BAND = [0.22, 0.2, 0.28, 1]
+BUTTON = [0.25, 0.45, 0.3, 1]
+RED = [0.55, 0.2, 0.2, 1]
+GOLD = [0.85, 0.7, 0.3, 1]
+FILL = {"fill": True}
+
+
+def rect(size=(100, 100), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot), "size": list(size),
+            "position": list(pos)}
+
+
+def node(name, r=None, comps=None, children=None, active=True):
+    n = {"name": name, "ui": True, "rect": r or rect()}
+    if not active:
+        n["active"] = False
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color=WHITE, sprite=None, ray=False):
+    fields = {"color": color, "raycastTarget": ray}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
+
+
+def text(value="", size=28, color=WHITE, align=4):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False}}
+
+
+def label(name, value="", r=None, size=28, color=WHITE, align=4, active=True):
+    return node(name, r or rect((300, 40)), [text(value, size, color, align)], active=active)
+
+
+def button(name, caption="", r=None, color=BUTTON, children=None, active=True):
+    kids = [label("Text", caption, FILL)] if caption is not None else []
+    return node(name, r or rect((220, 80)), [image(color, ray=True), {"type": "Button"}], kids + (children or []),
+                active=active)
+
+
+def pic(name, sprite=None, r=None, color=WHITE, active=True, children=None):
+    return node(name, r or rect((60, 60)), [image(color, sprite)], children, active=active)
+
+
+def slider(name, r):
+    return node(name, r, [{"type": "Slider", "fields": {"fillRectPath": "Fill Area/Fill"}}], [
+        pic("Background", None, FILL, [0.2, 0.2, 0.2, 1]),
+        node("Fill Area", FILL, None, [pic("Fill", None, FILL, [0.3, 0.7, 0.3, 1])])])
+
+
+def scroll(name, r, vertical=True, spacing=8):
+    group = "VerticalLayoutGroup" if vertical else "HorizontalLayoutGroup"
+    content = rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)) if vertical else rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5))
+    return node(name, r, [image(BAND, ray=True), {"type": "ScrollRect", "fields": {
+        "horizontal": not vertical, "vertical": vertical, "contentPath": "Viewport/Content",
+        "viewportPath": "Viewport"}}], [
+        node("Viewport", FILL, [image([0, 0, 0, 0.01]), {"type": "Mask"}], [
+            node("Content", content, [{"type": group, "fields": {"spacing": spacing, "childControlWidth": False,
+                                                                  "childControlHeight": False}}])])])
+
+
+def row(name, title, value_name, y, width=820, sprite=None):
+    kids = [label("Title", title, rect((340, 50), (-width / 2 + 190, 0)), 26, GOLD, 3),
+            label(value_name, "", rect((420, 50), (width / 2 - 230, 0)), 28, WHITE, 5)]
+    if sprite:
+        kids.insert(0, pic("Icon", sprite, rect((50, 50), (-width / 2 + 30, 0))))
+    return node(name, rect((width, 60), (0, y)), [image(BAND)], kids)
+
+
+def semi(name, children, size=(900, 1400)):
+    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+        node("Bg", FILL, [image([0, 0, 0, 0.6], ray=True), {"type": "Button"}]),
+        node("Panel", rect(size), [image(PANEL, ray=True)])] + children + [
+        button("btn_Close", "X", rect((80, 80), (size[0] / 2 - 50, size[1] / 2 - 50)), RED)]}
+
+
+def title(text_value, y):
+    return node("Title", rect((820, 90), (0, y)), [image(DARK)], [
+        label("Text", text_value, rect((560, 60), (-100, 0)), 36, WHITE, 3),
+        label("Coordinate", "", rect((220, 60), (290, 0)), 28, GOLD, 5)])
+
+
+def monster_info():
+    return semi("Monster_Info", [
+        title("", 640),
+        node("MonsterModel", rect((420, 420), (-200, 330)), [image([0.12, 0.1, 0.16, 1])], [
+            pic("Face", "UI_WorldMenu/Icon_128_Attack", rect((220, 220)))]),
+        node("Bubble", rect((380, 160), (200, 420)), [image(BAND)], [label("Text", "", rect((350, 140)), 24)]),
+        pic("First_Kill", None, rect((180, 50), (200, 300)), GOLD, children=[label("Text", "$$First kill", FILL, 24, DARK)]),
+        node("Info", rect((820, 200), (0, 60)), None, [
+            row("Alliance", "$$Alliance", "Num", 70), row("Power", "$$Battle power", "Num", 0),
+            row("Exp", "$$Lord XP", "Num", -70)]),
+        node("Reward", rect((820, 440), (0, -230)), None, [label("Title", "$$Rewards", rect((820, 50), (0, 195)), 28, GOLD),
+                                                          scroll("Scroll View", rect((820, 380), (0, -30)))]),
+        node("Stamina", rect((420, 70), (-200, -500)), [image(BAND)], [
+            pic("Icon", "UI_Icon/Icon_128_LordHP", rect((50, 50), (-180, 0))),
+            label("Num", "", rect((240, 50), (-20, 0)), 28),
+            button("PlusBtn", "+", rect((60, 60), (170, 0)))]),
+        node("AutoHunt", rect((300, 70), (250, -500)), None, [
+            button("On", "$$Auto ON", FILL, GOLD, active=False), button("Off", "$$Auto OFF", FILL, BAND)]),
+        label("Requirement", "", rect((820, 60), (0, -500)), 26, RED, active=False),
+        node("Group_Btn", rect((820, 100), (0, -610)), None, [
+            button("Btn_Attack", "$$Attack", rect((360, 90)), RED),
+            button("Btn_Search", "$$Search", rect((360, 90)), BUTTON, active=False)]),
+    ])
+
+
+def monster_item():
+    return node("MonsterItem", rect((780, 100), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": 100}}, image(BAND)], [
+        pic("Face", "UI_WorldMenu/Icon_128_DungeonInfo", rect((80, 80), (-330, 0))),
+        label("Level", "", rect((120, 50), (-210, 0)), 26, GOLD),
+        label("Name", "", rect((340, 50), (30, 0)), 28, WHITE, 3),
+        label("Count", "", rect((140, 50), (300, 0)), 28, WHITE, 5)])
+
+
+def dungeon_info():
+    return semi("Popup_DungeonInfo", [
+        title("", 640),
+        node("Boss", rect((820, 180), (0, 460)), [image(BAND)], [
+            pic("Face", "UI_WorldMenu/Icon_128_ExploreDungeon", rect((140, 140), (-320, 0))),
+            label("Level", "", rect((140, 50), (-170, 40)), 26, GOLD),
+            label("Name", "", rect((340, 50), (20, 40)), 30, WHITE, 3),
+            label("Count", "", rect((140, 50), (20, -40)), 26, WHITE, 3),
+            node("Reward", rect((120, 120), (320, 0)), [image(DARK)], [pic("Icon", None, rect((100, 100)))])]),
+        node("Tooltip", rect((400, 70), (200, 330)), [image(DARK)], [label("Text", "", FILL, 24)], active=False),
+        node("Monsters", rect((820, 640), (0, 20)), [image(BAND), {"type": "VerticalLayoutGroup", "fields": {
+            "spacing": 8, "childControlWidth": False, "childControlHeight": False}}], [
+            node("Content", rect((800, 620)), [{"type": "VerticalLayoutGroup", "fields": {
+                "spacing": 8, "childControlWidth": False, "childControlHeight": False}}])]),
+        label("RequireHero", "", rect((820, 60), (0, -350)), 28, GOLD),
+        node("Explorer", rect((820, 120), (0, -560)), [image(BAND)], [
+            label("Title", "$$Explorers", rect((300, 50), (-220, 0)), 26, GOLD, 3),
+            label("Num", "", rect((160, 50), (0, 0)), 30),
+            button("Btn_Close", "$$Close", rect((220, 80), (280, 0)), RED)]),
+    ])
+
+
+def expedition_item():
+    return node("ExpeditionReport_Item", rect((800, 110), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": 110}}, image(BAND)], [
+        label("Text", "", rect((760, 50), (0, 22)), 26, WHITE, 3),
+        pic("Hyphen", None, rect((760, 3), (0, -5)), GOLD),
+        label("Item", "", rect((760, 40), (0, -30)), 24, GOLD, 3)])
+
+
+def dungeon_expedition():
+    return semi("Popup_DungeonExpedition", [
+        node("Title", rect((820, 90), (0, 640)), [image(DARK)], [label("Text", "$$Expedition", rect((600, 60)), 36)]),
+        node("Monsters", rect((820, 120), (0, 520)), [image(BAND)], [
+            label("Remain", "", rect((200, 50), (-100, 25)), 30, GOLD, 5),
+            label("Slash", "/", rect((40, 50), (0, 25)), 30),
+            label("Total", "", rect((200, 50), (100, 25)), 30, WHITE, 3),
+            slider("Slider", rect((760, 28), (0, -30)))]),
+        node("Time", rect((820, 60), (0, 430)), [image(BAND)], [pic("Icon", "UI_Icon/Icon_March", rect((44, 44), (-380, 0))),
+                                                            label("Text", "", rect((600, 50)), 30)]),
+        node("Report", rect((820, 640), (0, 70)), None, [scroll("Scroll View", FILL)]),
+        node("Items", rect((820, 200), (0, -360)), None, [scroll("Scroll View", FILL, vertical=False)]),
+        node("Group_Btn", rect((820, 100), (0, -600)), None, [
+            button("Btn_Stop", "$$Stop", rect((360, 90), (-200, 0)), RED),
+            button("Btn_Close", "$$Close", rect((360, 90), (200, 0)), BAND)]),
+    ])
+
+
+def hell_gate():
+    return semi("Popup_HellGate", [
+        title("", 640),
+        node("Torch", rect((400, 60), (-200, 550)), [image(BAND)], [
+            pic("Icon", "UI_WorldMenu/Icon_128_HellgateInfo", rect((50, 50), (-170, 0))),
+            label("Num", "", rect((260, 50), (20, 0)), 28)]),
+        node("Location", rect((400, 60), (210, 550)), [image(BAND)], [label("Text", "", FILL, 28)]),
+        pic("First_Kill", None, rect((180, 50), (300, 480)), GOLD, children=[label("Text", "$$First kill", FILL, 24, DARK)]),
+        node("Enemy", rect((820, 520), (0, 190)), None, [
+            node("Total", rect((820, 60), (0, 230)), [image(BAND)], [label("Title", "$$Enemies", rect((300, 50), (-240, 0)), 26, GOLD, 3),
+                                                                     label("Num", "", rect((300, 50), (240, 0)), 28, WHITE, 5)]),
+            scroll("Scroll View", rect((820, 440), (0, -40)))]),
+        node("Notice", rect((820, 520), (0, 190)), [image(BAND)], [
+            label("Attacker", "", rect((780, 120), (0, 80)), 28),
+            label("Reset", "", rect((780, 80), (0, -60)), 30, GOLD)], active=False),
+        node("Reward", rect((820, 520), (0, -320)), None, [label("Title", "$$Rewards", rect((820, 50), (0, 235)), 28, GOLD),
+                                                          scroll("Scroll View", rect((820, 460), (0, -30)))]),
+        node("Group_Btn", rect((820, 100), (0, -630)), None, [
+            button("Btn_Close", "$$Close", rect((300, 90), (-220, 0)), BAND),
+            button("Btn_Rally", "$$Rally", rect((360, 90), (180, 0)), RED, [
+                pic("Torch", "UI_WorldMenu/Icon_128_HellgateInfo", rect((44, 44), (-130, 0))),
+                label("Num", "", rect((100, 40), (130, 0)), 26, GOLD)])]),
+    ])
+
+
+def resources_info():
+    return semi("Popup_ResourcesInfo", [
+        title("", 640),
+        node("Owner", rect((820, 260), (0, 450)), [image(BAND)], [
+            label("ShortName", "", rect((160, 50), (-310, 90)), 28, GOLD),
+            label("Name", "", rect((420, 50), (0, 90)), 28, WHITE, 3),
+            label("RentTitle", "$$Tax", rect((200, 50), (-300, 20)), 26, GOLD, 3),
+            label("Rent", "", rect((200, 50), (300, 20)), 28, WHITE, 5),
+            pic("ResourceIcon", "UI_Icon/Icon_128_Food", rect((60, 60), (-370, -70))),
+            label("Amount", "", rect((400, 50), (200, -70)), 30, WHITE, 5)]),
+        node("Gatherer", rect((820, 260), (0, 170)), [image(BAND)], [
+            label("ShortName", "", rect((160, 50), (-310, 90)), 28, GOLD),
+            label("Name", "", rect((420, 50), (0, 90)), 28, WHITE, 3),
+            pic("ResourceIcon", "UI_Icon/Icon_128_Food", rect((60, 60), (-370, 10))),
+            label("Amount", "", rect((400, 50), (200, 10)), 30, WHITE, 5),
+            node("Speed", rect((820, 70), (0, -85)), None, [label("Text", "", rect((500, 50), (-100, 0)), 28),
+                                                           button("PlusBtn", "+", rect((60, 60), (360, 0)))])]),
+        node("Troop", rect((820, 520), (0, -280)), None, [
+            node("Bar", rect((820, 60), (0, 230)), [image(BAND)], [label("Title", "$$Troops", rect((300, 50), (-240, 0)), 26, GOLD, 3)]),
+            label("Num", "", rect((300, 50), (260, 230)), 28, WHITE, 5),
+            scroll("Scroll View", rect((820, 440), (0, -40)))]),
+        node("Group_Btn", rect((820, 100), (0, -620)), None, [button("Btn_Close", "$$Close", rect((360, 90)), BAND)]),
+    ])
+
+
+def elite_item():
+    return node("EliteResourcesInfo_Item", rect((800, 130), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": 130}}, image(BAND)], [
+        pic("Photo", "UI_Icon/Portrait_01", rect((100, 100), (-330, 0))),
+        label("ShortName", "", rect((140, 44), (-200, 30)), 26, GOLD),
+        label("Name", "", rect((300, 44), (20, 30)), 28, WHITE, 3),
+        label("Troop", "", rect((160, 40), (-180, -30)), 24),
+        label("Weight", "", rect((160, 40), (0, -30)), 24),
+        node("Gathered", rect((180, 40), (190, -30)), None, [label("Text", "", FILL, 24, GOLD)]),
+        node("Speed", rect((180, 40), (300, 30)), None, [label("Text", "", FILL, 24)])])
+
+
+def elite_info():
+    return semi("Popup_EliteResourcesInfo", [
+        title("", 640),
+        node("Owner", rect((820, 200), (0, 480)), [image(BAND)], [
+            node("Name", rect((560, 50), (-110, 60)), [text("", 28, WHITE, 3), {"type": "Button"}]),
+            label("RentTitle", "$$Tax", rect((200, 50), (-300, 0)), 26, GOLD, 3),
+            label("Rent", "", rect((200, 50), (300, 0)), 28, WHITE, 5),
+            pic("ResourceIcon", "UI_Icon/Icon_128_Iron", rect((60, 60), (-370, -60))),
+            label("Amount", "", rect((400, 50), (200, -60)), 30, WHITE, 5)]),
+        node("Gatherer", rect((820, 90), (0, 320)), [image(BAND)], [
+            node("Speed", FILL, None, [label("Title", "$$Speed", rect((200, 50), (-300, 0)), 26, GOLD, 3),
+                                       label("Text", "", rect((300, 50), (60, 0)), 28),
+                                       button("PlusBtn", "+", rect((60, 60), (360, 0)))])]),
+        node("Members", rect((820, 780), (0, -170)), None, [
+            node("Bar", rect((820, 60), (0, 360)), [image(BAND)], [label("Title", "$$Gatherers", rect((300, 50), (-240, 0)), 26, GOLD, 3)]),
+            label("Num", "", rect((200, 50), (300, 360)), 28, WHITE, 5),
+            scroll("Scroll View", rect((820, 700), (0, -30)))]),
+        node("Group_Btn", rect((820, 100), (0, -630)), None, [button("Btn_Close", "$$Close", rect((360, 90)), BAND)]),
+    ])
+
+
+def templates():
+    return {
+        "Monster/Monster_Info": monster_info(),
+        "Monster/MonsterItem": monster_item(),
+        "Dungeon/Popup_DungeonInfo": dungeon_info(),
+        "Dungeon/Popup_DungeonExpedition": dungeon_expedition(),
+        "Dungeon/ExpeditionReport_Item": expedition_item(),
+        "World/Popup_HellGate": hell_gate(),
+        "World/Popup_ResourcesInfo": resources_info(),
+        "World/Popup_EliteResourcesInfo": elite_info(),
+        "World/EliteResourcesInfo_Item": elite_item(),
+    }
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/content") / "UI_Prefabs"
+    for path, tree in templates().items():
+        tree = dict(tree)
+        tree["name"] = path.split("/")[-1]
+        out = root / (path + ".prefab")
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_text(json.dumps(tree, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
