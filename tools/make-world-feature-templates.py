@@ -264,6 +264,55 @@ def elite_info():
     ])
 
 
+def full(name, children):
+    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}],
+            "children": [node("Bg", FILL, [image(DARK, ray=True)])] + children + [
+                node("Group_Top", rect((0, 140), (0, 0), (0, 1), (1, 1), (0.5, 1)), [image(DARK)], [
+                    label("Text", "", rect((700, 80)), 48), button("Btn", "<", rect((110, 110), (-470, 0)), RED)])]}
+
+
+def alert_title(index, caption):
+    return node("Title_%d" % index, rect((1000, 60), (0, 85)), [image(BAND)], [
+        label("Title", caption, rect((500, 50), (-240, 0)), 30, GOLD, 3),
+        label("TroopScale", "", rect((300, 50), (330, 0)), 28, WHITE, 5)], active=index == 2)
+
+
+def alert_row(name, height=240):
+    return node(name, rect((1000, height), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": height}}, image(PANEL)], [
+        alert_title(1, "$$War"), alert_title(2, "$$Attack"), alert_title(3, "$$Scout"), alert_title(4, "$$Support"),
+        pic("Photo", "UI_Icon/Portrait_02", rect((110, 110), (-430, -10))),
+        node("Lord", rect((420, 50), (-150, 25)), None, [label("Name", "", FILL, 28, WHITE, 3)]),
+        node("Origin", rect((300, 50), (-210, -30)), [image(BAND, ray=True), {"type": "Button"}], [label("Text", "", FILL, 26)]),
+        node("Destination", rect((380, 50), (170, -30)), [image(BAND, ray=True), {"type": "Button"}], [
+            label("Name", "", rect((200, 50), (-90, 0)), 26, GOLD, 3), label("Text", "", rect((180, 50), (100, 0)), 26)]),
+        node("Time", rect((700, 44), (-80, -90)), None, [slider("Slider", rect((700, 20), (0, -14))),
+                                                         label("Text", "???", rect((700, 30), (0, 10)), 24)]),
+        button("Btn_Detail", "$$Detail", rect((140, 60), (420, 25)), BUTTON),
+        button("Btn_Ignore", "$$Ignore", rect((140, 60), (420, -60)), RED)])
+
+
+def watchtower_info():
+    return full("WatchTower_Info", [scroll("Scroll View", rect((1040, 1700), (0, -60)), spacing=12)])
+
+
+def watchtower_detail():
+    header = alert_row("Header")
+    header["rect"] = rect((1000, 240), (0, 720))
+    return full("Watchtower_Detail", [
+        header,
+        node("Rally", rect((1000, 150), (0, 510)), [image(BAND)], [scroll("Scroll View", FILL, vertical=False)], active=False),
+        node("Troops", rect((1000, 700), (0, 60)), None, [
+            label("Title", "$$Troops", rect((1000, 50), (0, 325)), 30, GOLD),
+            scroll("Scroll View", rect((1000, 620), (0, -30))),
+            node("Lock", rect((1000, 620), (0, -30)), [image([0, 0, 0, 0.7])], [label("Text", "", FILL, 30)], active=False)]),
+        node("Heroes", rect((1000, 400), (0, -520)), [image(BAND)], [
+            label("Title", "$$Heroes", rect((1000, 50), (0, 170)), 30, GOLD),
+            label("List", "", rect((960, 320), (0, -20)), 28, WHITE, 0),
+            node("Lock", rect((1000, 330), (0, -25)), [image([0, 0, 0, 0.7])], [label("Text", "", FILL, 30)], active=False)]),
+    ])
+
+
 def templates():
     return {
         "Monster/Monster_Info": monster_info(),
@@ -275,6 +324,9 @@ def templates():
         "World/Popup_ResourcesInfo": resources_info(),
         "World/Popup_EliteResourcesInfo": elite_info(),
         "World/EliteResourcesInfo_Item": elite_item(),
+        "Building/WatchTower_Info": watchtower_info(),
+        "Building/WatchTower_Info_Item": alert_row("WatchTower_Info_Item"),
+        "Building/Watchtower_Detail": watchtower_detail(),
     }
 
 

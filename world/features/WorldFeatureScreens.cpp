@@ -29,6 +29,7 @@
 #include "world/features/ResourceSitePopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/features/WatchtowerPopups.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
@@ -209,6 +210,17 @@ void RegisterWorldFeatureScreens() {
                 popup->CityBuffOpen = [scene] {
                     if (HudScene* live = scene.Get())
                         live->OpenCityBuffDetail(static_cast<int32_t>(Model::ModifierTrait::GatherAllRate));
+                };
+            }
+            return popup;
+        });
+    if (!factories.Has("UIWatchtowerInfoPopup"))
+        factories.Register("UIWatchtowerInfoPopup", [](const HudScreenLoad& load) -> Motor::Component* {
+            auto* popup = HudScreenFactories::Load<UIWatchtowerInfoPopup>(load);
+            if (popup != nullptr && load.scene != nullptr) {
+                Motor::Ref<HudScene> scene(load.scene);
+                popup->Modified = [scene] {
+                    if (HudScene* live = scene.Get()) live->UpdateAlert();
                 };
             }
             return popup;
