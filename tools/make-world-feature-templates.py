@@ -313,6 +313,111 @@ def watchtower_detail():
     ])
 
 
+def stars(name, r):
+    return node(name, r, None, [pic("img_%d" % i, "UI_Hero/Icon_Star", rect((28, 28), (-60 + 30 * (i - 1), 0)))
+                                for i in range(1, 6)])
+
+
+def jail_row():
+    return node("Jail_Hero_ListItem", rect((1000, 200), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": 200}}, image(PANEL)], [
+        pic("Hero_Thumbnail", "UI_Hero/Hero_Aldric", rect((150, 150), (-410, 0))),
+        label("Hero_Name", "", rect((360, 50), (-120, 60)), 30, WHITE, 3),
+        label("Text_Level", "", rect((140, 44), (110, 60)), 26, GOLD),
+        node("Group_Contents", rect((200, 40), (-220, 10)), None, [stars("Group_Star", FILL)]),
+        label("UserName", "", rect((300, 44), (-150, -40)), 26, WHITE, 3),
+        label("UserLv", "", rect((140, 44), (60, -40)), 26, GOLD),
+        node("Time_Gauge", rect((520, 40), (-60, -80)), None, [slider("Slider", FILL), label("Text_Time", "", FILL, 24)]),
+        pic("Jewel_Text", None, rect((150, 44), (300, 60)), GOLD, active=False, children=[label("Text", "$$Gem", FILL, 22, DARK)]),
+        button("Btn", "$$Detail", rect((180, 90), (390, -30)))])
+
+
+def jail_list():
+    return full("Jail_List", [
+        node("Group_Caption", rect((1040, 120), (0, 760)), [image(BAND)], [
+            label("Text1", "", rect((1000, 50), (0, 25)), 24, WHITE, 3), label("Text2", "", rect((1000, 50), (0, -25)), 24, WHITE, 3)]),
+        label("Num", "", rect((300, 60), (380, 670)), 32, GOLD, 5),
+        node("Group_Buff", rect((1040, 150), (0, 560)), [image(BAND)], [
+            pic("Image", "UI_Item/Item_Execution", rect((110, 110), (-450, 0))),
+            label("Text1", "", rect((600, 50), (-50, 35)), 28, WHITE, 3),
+            label("Text2", "", rect((600, 50), (-50, -25)), 22, WHITE, 3),
+            node("timer", rect((250, 60), (380, 0)), None, [label("Time_Text", "", FILL, 28, GOLD)], active=False),
+            label("Text", "$$No buff", rect((250, 60), (380, 0)), 26)]),
+        scroll("Scroll View", rect((1040, 1250), (0, -200))),
+        label("Caption", "$$No captives", rect((800, 80), (0, -100)), 32)])
+
+
+def jail_detail():
+    gems = [node("0%d" % k, rect((180, 180), (-400 + 200 * (k - 1), 0)), [image(PANEL)], [
+        label("Text_Blank", "-", rect((160, 40), (0, 0)), 24),
+        label("Text", "", rect((170, 40), (0, -50)), 22, WHITE, 4, active=False),
+        label("Num", "", rect((170, 40), (0, -80)), 22, GOLD, 4, active=False)]) for k in range(1, 6)]
+    return full("Jail_Detail", [
+        node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND)], [pic("Figure", "UI_Hero/Hero_Brenna", rect((400, 500)))]),
+        label("Hero_Name", "", rect((460, 60), (260, 660)), 34, WHITE, 3),
+        label("Hero_Lv", "", rect((200, 50), (180, 600)), 28, GOLD, 3),
+        node("Hero_Contents", rect((300, 40), (260, 540)), None, [stars("Group_Star", FILL)]),
+        label("UserName", "", rect((460, 50), (260, 470)), 28, WHITE, 3),
+        label("GuildName", "", rect((460, 50), (260, 420)), 26, GOLD, 3),
+        label("UserLv", "", rect((200, 50), (180, 370)), 26, WHITE, 3),
+        label("Time_Text", "", rect((300, 50), (260, 300)), 28, RED, 3),
+        node("Group_GemSlot", rect((1040, 260), (0, 20)), [image(BAND, ray=True), {"type": "Button"}], [
+            node("Group_Gem", rect((1000, 190), (0, 20)), None, gems),
+            node("Caption", rect((1000, 50), (0, -105)), None, [label("Text", "", FILL, 24)])]),
+        node("Group_Buff", rect((1040, 150), (0, -210)), [image(BAND)], [
+            pic("Image", "UI_Item/Item_Execution", rect((110, 110), (-450, 0))),
+            node("Text1", rect((600, 50), (-50, 35)), [text("", 28, WHITE, 3)], [
+                node("timer", rect((250, 50), (560, 0)), None, [label("Time_Text", "", FILL, 26, GOLD)], active=False)]),
+            label("Text2", "", rect((600, 50), (-50, -25)), 22, WHITE, 3),
+            label("Text", "$$No buff", rect((250, 60), (380, -25)), 24)]),
+        node("Time_Gauge", rect((900, 50), (0, -340)), None, [slider("Slider", FILL), label("Text_Time", "", FILL, 26)]),
+        node("Button_box", rect((400, 60), (230, -430)), None, [node("timer", FILL, None, [label("Label_Timer", "", FILL, 26, RED)])]),
+        node("Group_Btn", rect((1000, 110), (0, -560)), None, [
+            button("01_btn", "$$Release", rect((400, 100), (-230, 0))),
+            button("02_btn", "$$Execute", rect((400, 100), (230, 0)), RED)])])
+
+
+def release_dialog():
+    row = jail_row()
+    row["rect"] = rect((820, 200), (0, 180))
+    return semi("Popup_ReleaseTextField", [
+        node("01_Title", rect((820, 90), (0, 460)), [image(DARK)], [label("Text", "", FILL, 34)]),
+        label("Text_Description", "", rect((800, 100), (0, 340)), 26),
+        row,
+        node("InputField", rect((800, 90), (0, -40)), [image(BAND, ray=True), {"type": "InputField", "fields": {
+            "textComponentPath": "Text", "characterLimit": 100}}], [label("Text", "", FILL, 26, WHITE, 3)]),
+        node("Group_Btn", rect((820, 100), (0, -420)), None, [
+            button("01_Cancel", "$$Cancel", rect((360, 90), (-200, 0)), BAND),
+            button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(900, 1100))
+
+
+def bail_row():
+    return node("Jail_MyHero_Item", rect((820, 220), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                [{"type": "LayoutElement", "fields": {"preferredHeight": 220}}, image(PANEL)], [
+        pic("Case_Bg1", None, FILL, [0.18, 0.24, 0.2, 1]), pic("Case_Bg2", None, FILL, [0.24, 0.18, 0.2, 1], active=False),
+        pic("Hero_Thumbnail", "UI_Hero/Hero_Corvin", rect((140, 140), (-320, 20))),
+        label("Hero_Name", "", rect((260, 44), (-110, 70)), 28, WHITE, 3),
+        label("Text_Level", "", rect((120, 40), (80, 70)), 24, GOLD),
+        node("Group_Box", rect((200, 36), (-140, 25)), None, [pic("img_%d" % i, "UI_Hero/Icon_Star", rect((28, 28), (-60 + 30 * (i - 1), 0))) for i in range(1, 6)]),
+        label("UserName", "", rect((240, 40), (-120, -20)), 24, WHITE, 3),
+        label("UserLv", "", rect((100, 40), (60, -20)), 24, GOLD),
+        label("GuildName", "", rect((120, 40), (170, -20)), 24, GOLD),
+        node("Group_Location", rect((200, 44), (300, 70)), [image(BAND, ray=True), {"type": "Button"}], [label("Text_Location", "", FILL, 24)]),
+        node("Cash", rect((200, 50), (300, 10)), None, [pic("Icon", "UI_Icon/Icon_128_Gold", rect((40, 40), (-80, 0))), label("Text", "", rect((140, 44), (20, 0)), 26, GOLD)]),
+        slider("Slider", rect((520, 24), (-120, -70))),
+        label("Text_Time", "", rect((520, 36), (-120, -70)), 22),
+        button("Btn", "$$Bail", rect((180, 70), (300, -60))),
+        pic("Group_Tag1", None, rect((120, 36), (-330, -90)), GOLD, children=[label("Text", "$$Mine", FILL, 20, DARK)]),
+        pic("Group_Tag2", None, rect((120, 36), (-330, -90)), RED, active=False, children=[label("Text", "$$Held", FILL, 20)])])
+
+
+def bail_popup(name):
+    return semi(name, [
+        node("Title", rect((820, 90), (0, 640)), [image(DARK)], [label("Text", "$$Captured heroes", FILL, 34)]),
+        scroll("Scroll View", rect((840, 1100), (0, 30))),
+        node("Group_Btn", rect((820, 100), (0, -610)), None, [button("01_Close", "$$Close", rect((360, 90)), BAND)])])
+
+
 def templates():
     return {
         "Monster/Monster_Info": monster_info(),
@@ -327,6 +432,13 @@ def templates():
         "Building/WatchTower_Info": watchtower_info(),
         "Building/WatchTower_Info_Item": alert_row("WatchTower_Info_Item"),
         "Building/Watchtower_Detail": watchtower_detail(),
+        "Jail/Jail_List": jail_list(),
+        "Jail/Jail_Hero_ListItem": jail_row(),
+        "Jail/Jail_Detail": jail_detail(),
+        "Jail/Popup_ReleaseTextField": release_dialog(),
+        "Jail/Jail_MyHero_Item": bail_row(),
+        "Jail/Popup_RequestBail": bail_popup("Popup_RequestBail"),
+        "Jail/Popup_JailHeroList": bail_popup("Popup_JailHeroList"),
     }
 
 

@@ -26,6 +26,7 @@
 #include "model/world/Tile.h"
 #include "ui/popups/UIManager.h"
 #include "world/features/DungeonPopups.h"
+#include "world/features/JailPopups.h"
 #include "world/features/ResourceSitePopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -214,6 +215,9 @@ void RegisterWorldFeatureScreens() {
             }
             return popup;
         });
+    // The jail (the city's slot) and the player's own bail list (the HUD's).
+    if (!factories.Has("JailPopup")) factories.Register<JailPopup>("JailPopup");
+    if (!factories.Has("RequestBailPopup")) factories.Register<RequestBailPopup>("RequestBailPopup");
     if (!factories.Has("UIWatchtowerInfoPopup"))
         factories.Register("UIWatchtowerInfoPopup", [](const HudScreenLoad& load) -> Motor::Component* {
             auto* popup = HudScreenFactories::Load<UIWatchtowerInfoPopup>(load);
