@@ -21,6 +21,17 @@ inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
 inline constexpr std::string_view StaminaRechargeScreen = "StaminaRecharge";
 inline constexpr std::string_view VipFinderScreen = "VipFinder";
 
+// The jail's gem extraction (the argument is the captive id); AfterExtraction is the jail detail's refresh,
+// run when the result is dismissed.
+inline constexpr std::string_view JailGemExtractionScreen = "JailGemExtraction";
+
+struct JailGemExtraction {
+    static std::function<void()>& AfterExtraction() {
+        static std::function<void()> refresh;
+        return refresh;
+    }
+};
+
 struct StaminaRecharge {
     // What the slider's OK does with (item id, amount); set by the screen that asked for the slider.
     static std::function<void(int, int)>& PendingUse() {

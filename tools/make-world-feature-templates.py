@@ -418,6 +418,29 @@ def bail_popup(name):
         node("Group_Btn", rect((820, 100), (0, -610)), None, [button("01_Close", "$$Close", rect((360, 90)), BAND)])])
 
 
+def gem_extraction():
+    return semi("Popup_ItemSingleSlide", [
+        node("01_Title", rect((820, 90), (0, 400)), [image(DARK)], [label("Text", "", FILL, 34)]),
+        label("CaptionText", "", rect((800, 80), (0, 300)), 26),
+        scroll("Scroll View", rect((800, 220), (0, 120)), vertical=False),
+        label("DescriptionText", "", rect((800, 80), (0, -60)), 28, GOLD),
+        node("Group_Btn", rect((820, 100), (0, -330)), None, [
+            button("01_Cancel", "$$Cancel", rect((360, 90), (-200, 0)), BAND),
+            button("02_Confirm", "$$Extract", rect((360, 90), (200, 0)), RED)])], size=(900, 900))
+
+
+def gem_result():
+    return {"name": "Popup_Gem_Extract", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+        node("Bg", FILL, [image([0, 0, 0, 0.7], ray=True)]),
+        node("Group", rect((700, 700)), [image(PANEL)], [
+            pic("Icon", None, rect((200, 200), (0, 150))),
+            label("Success", "$$Extracted", rect((600, 60), (0, 20)), 34, GOLD),
+            label("Fail", "$$The gem was damaged", rect((600, 60), (0, 20)), 34, RED, active=False),
+            label("GemAbilityTypeText", "", rect((400, 50), (-100, -70)), 28, WHITE, 3),
+            label("GemAbilityValueText", "", rect((200, 50), (200, -70)), 28, GOLD, 5),
+            button("btn", "$$OK", rect((300, 90), (0, -250)))])]}
+
+
 def templates():
     return {
         "Monster/Monster_Info": monster_info(),
@@ -439,6 +462,8 @@ def templates():
         "Jail/Jail_MyHero_Item": bail_row(),
         "Jail/Popup_RequestBail": bail_popup("Popup_RequestBail"),
         "Jail/Popup_JailHeroList": bail_popup("Popup_JailHeroList"),
+        "Common/Popup_ItemSingleSlide": gem_extraction(),
+        "Hero/Popup_Gem_Extract": gem_result(),
     }
 
 

@@ -65,6 +65,7 @@
 #include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "tools/localserver/LocalWorldFeatureRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -753,6 +754,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallAllianceRoutes(*this);
     InstallMailRoutes(*this);
     InstallMarchRoutes(*this);
+    InstallWorldFeatureRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
 #endif

@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hud/ScreenOpeners.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
 #include "model/user/Gem.h"
@@ -379,6 +380,18 @@ void JailDetailPopup::Awake() {
     if (Button* b = FindButton("Group_Btn/02_btn", root))
         b->SetAction([this](void*, EventArgs<>&) { OnClickExecute(); });
     if (Button* back = BackButton()) back->SetAction([this](void*, EventArgs<>&) { DestroyPopupMenu(); });
+    if (Button* gems = FindButton("Group_GemSlot", root))
+        gems->SetAction([this](void*, EventArgs<>&) { OnClickGemArea(); });
+}
+
+void JailDetailPopup::OnClickGemArea() {
+    if (!captive || !HasGem() || !CanExtractGemTime()) return;
+    Motor::Ref<JailDetailPopup> self(this);
+    JailGemExtraction::AfterExtraction() = [self] {
+        if (JailDetailPopup* live = self.Get()) live->UpdateUI();
+    };
+    if (!ScreenOpeners::Current().Open(JailGemExtractionScreen, std::to_string(captive->CaptiveID())))
+        LogAssist::Info("Jail: no gem extraction screen in this client");
 }
 
 void JailDetailPopup::OnEnable() {

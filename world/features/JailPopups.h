@@ -140,6 +140,8 @@ public:
 
     void OnClickRelease();
     void OnClickExecute();
+    // The gem area: the extraction popup, only with an installed gem whose wait is over.
+    void OnClickGemArea();
     TimeSpan GetRemainExecuteTime() const;
     bool HasGem() const;
     bool CanExtractGemTime() const;

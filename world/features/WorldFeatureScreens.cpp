@@ -67,6 +67,7 @@ struct FeaturePopups {
     Motor::Ref<UIHellGateInfoPopup> hellGate;
     Motor::Ref<DungeonInfoPopup> dungeonInfo;
     Motor::Ref<DungeonExpeditionPopup> expedition;
+    Motor::Ref<StrangerJailListPopup> strangerJail;
 };
 
 void OpenResourceInformation(WorldScene& scene, TileModel* target) {
@@ -166,6 +167,11 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         if (WorldScene* live = self.Get())
             if (auto* popup = Lazy(*live, popups->expedition, DungeonExpeditionPopup::AssetPath))
                 popup->ShowDungeonExpedition(marchID, target);
+    };
+    scene.OpenStrangerJail = [self, popups](int32_t userID) {
+        if (WorldScene* live = self.Get())
+            if (auto* popup = Lazy(*live, popups->strangerJail, StrangerJailListPopup::AssetPath))
+                popup->OpenPopupMenu(userID);
     };
     scene.OpenResourceInfo = [self](TileModel* target) {
         if (WorldScene* live = self.Get()) OpenResourceInformation(*live, target);

@@ -89,6 +89,8 @@ public:
     // tile.
     std::function<void(TileModel*)> OpenResourceInfo;
     std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> FeatureTileChanged;
+    // The captives another lord holds (the jail bubble over his castle), by his user id.
+    std::function<void(int32_t)> OpenStrangerJail;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 

@@ -23,8 +23,8 @@ protected:
         WindowScreenFixture::SetUp();
         if (HasFatalFailure()) return;
         Client::AssetAssist::InstallDataSources();
-        for (const char* path : {Client::UIMonsterSelectedPopupMenu::AssetPath,
-                                 Client::UIMonsterHuntRewardListItem::AssetPath})
+        for (const char* path :
+             {Client::UIMonsterSelectedPopupMenu::AssetPath, Client::UIMonsterHuntRewardListItem::AssetPath})
             AddSampleTemplate(path);
     }
     Client::NormalMonsterModel* Monster(int32_t family) {
@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(MonsterPopupWindowTest, AHuntableMonsterShowsTheAttackButtonAStrongerOneTheSearch) {
-    auto* popup = UI().LoadUI<Client::UIMonsterSelectedPopupMenu>(Client::UIMonsterSelectedPopupMenu::AssetPath,
-                                                                  CurrentScene().PopupLayer()->transform());
+    auto* popup = UI().LoadUI<Client::UIMonsterSelectedPopupMenu>(
+        Client::UIMonsterSelectedPopupMenu::AssetPath, CurrentScene().PopupLayer()->transform());
     ASSERT_NE(popup, nullptr);
     popup->Show(Monster(6600101));
     Frame();
