@@ -30,7 +30,8 @@ protected:
         for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
             auto hero = std::make_shared<Model::Hero>(Aldric, 10, 2, 0, side);
             hero->SetStatus(Model::HeroStatus::Captured);
-            hero->SetAvailableTime(DateTime(side->Now().Ticks() + 3600LL * 10'000'000));
+            // Far ahead of either side's clock: captured until bail is paid.
+            hero->SetAvailableTime(DateTime(DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay));
             side->Hero().Add(hero);
             side->Hero().SetPillageUserID(Aldric, 424242);
             side->Inventory().DepositGold(50'000, 0);

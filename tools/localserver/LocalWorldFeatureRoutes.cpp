@@ -12,6 +12,8 @@
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
