@@ -28,6 +28,8 @@ TEST_F(JailGemExtractionScreenTest, OnlyInstalledGemsAreOfferedAndTheFirstIsChos
     auto& user = *Hub().CurrentUser();
     user.SetNow(Clock());
     auto hero = std::make_shared<Model::Hero>(7010001, 10, 5, 0, nullptr);
+    hero->SetStatus(Model::HeroStatus::Captured);
+    hero->SetAvailableTime(DateTime(DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay));
     hero->AddGem(1990101, 1);
     hero->AddGem(1990102, 3);
     FieldOf<Model::GemState>(*hero->Gems()[3], "state") = Model::GemState::Damaged;
