@@ -79,6 +79,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/scene/WorldScene.h"
 
@@ -455,6 +456,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterWidgetScreens(HudScreenFactories::Current());
     CityBuildingScreens::Register(HudScreenFactories::Current());
     RegisterShopScreens();
+    RegisterWorldFeatureScreens();
     RegisterMiniGameScreens();
     RegisterEventScreens();
     RegisterCraftJobs();

@@ -24,6 +24,29 @@ inline constexpr std::string_view AllianceBattleMemberListScreen = "AllianceBatt
 inline constexpr std::string_view StrangerJailScreen = "StrangerJail";
 // The alliance's recent battles with their replays (no argument).
 inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
+// The world's monster popup: the stamina items' slider (no argument; its OK runs StaminaRecharge's pending
+// use with the chosen item and amount), and the finder of the next huntable monster ("monster:{level}").
+inline constexpr std::string_view StaminaRechargeScreen = "StaminaRecharge";
+inline constexpr std::string_view VipFinderScreen = "VipFinder";
+
+// The jail's gem extraction (the argument is the captive id); AfterExtraction is the jail detail's refresh,
+// run when the result is dismissed.
+inline constexpr std::string_view JailGemExtractionScreen = "JailGemExtraction";
+
+struct JailGemExtraction {
+    static std::function<void()>& AfterExtraction() {
+        static std::function<void()> refresh;
+        return refresh;
+    }
+};
+
+struct StaminaRecharge {
+    // What the slider's OK does with (item id, amount); set by the screen that asked for the slider.
+    static std::function<void(int, int)>& PendingUse() {
+        static std::function<void(int, int)> use;
+        return use;
+    }
+};
 
 class ScreenOpeners {
 public:

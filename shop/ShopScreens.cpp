@@ -11,8 +11,11 @@
 #include "controllers/ItemController.h"
 #include "core/LogAssist.h"
 #include "data/Item.h"
+#include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
+#include "data/TextKey.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "shop/ItemFactor.h"
 
@@ -101,6 +104,22 @@ void OpenCastleSkinUse(int32_t familyID) {
         nullptr, nullptr, ItemSliderTrait::None, 0, [familyID] { return SkinItems(familyID, false); },
         [](const ItemFactor& factor) { return factor.Count(); });
 }
+
+// "StaminaRecharge": the stamina items on the item slider up to the hard cap; OK runs the asker's use.
+void OpenStaminaRecharge() {
+    if (!UIManager::Verify()) return;
+    const auto user = ItemScreensGame().CurrentUser();
+    InstallShopPopups(*UIManager::Instance());
+    ItemPopups::CreateItemSliderPopup(
+        "RechargeStamina", ::TextKey::Get("UITitleTextRecharge"), user ? user->General().CurrentStamina() : 0,
+        Model::MagicValue::Get("magic.InitValue.HardMaxStamina"), Model::ModifierTrait::AddLordStaminaValue,
+        [](void*, EventArgs<CommonPopupBase*>& e) {
+            auto* popup = dynamic_cast<UIItemSliderPopup*>(e.Value());
+            if (popup == nullptr || popup->TargetID() == 0 || popup->Amount() <= 0) return;
+            if (auto& use = StaminaRecharge::PendingUse()) use(popup->TargetID(), popup->Amount());
+        },
+        nullptr, nullptr, ItemSliderTrait::Stamina);
+}
 } // namespace
 
 void InstallShopPopups(UIManager& ui) {
@@ -183,6 +202,8 @@ void RegisterShopScreens() {
         openers.Register(CastleSkinBuyScreen, [](const std::string& argument) {
             if (const auto family = FamilyOf(argument)) OpenCastleSkinBuy(*family);
         });
+    if (!openers.Has(StaminaRechargeScreen))
+        openers.Register(StaminaRechargeScreen, [](const std::string&) { OpenStaminaRecharge(); });
     if (!openers.Has(CastleSkinUseScreen))
         openers.Register(CastleSkinUseScreen, [](const std::string& argument) {
             if (const auto family = FamilyOf(argument)) OpenCastleSkinUse(*family);

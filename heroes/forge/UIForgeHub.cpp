@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
+#include "heroes/forge/JailGemExtraction.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/forge/UIForgeInventory.h"
 #include "heroes/forge/UIForgeReinforce.h"
@@ -134,6 +135,7 @@ void RegisterForgeScreens() {
     ForgeUIBind::Register();
     UICraftResultPopup::Register();
     UIBlacksmithPopup::Register();
+    RegisterJailGemExtraction();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -103,6 +103,27 @@ TEST_F(AlertsAndRalliesTest, ANoticedAlertReplacesTheEarlierOneAndItsEndIsSchedu
     EXPECT_EQ(shown.alertRefreshes, 4);
 }
 
+TEST_F(AlertsAndRalliesTest, AlertsEndingTogetherFireOneTickApartAndAFinishedMarchSchedulesAfresh) {
+    World().AddAlert({Alert(7, MarchAlertTrait::Attack, 10), Alert(8, MarchAlertTrait::Scout, 10)});
+    EXPECT_EQ(scheduler.Count(), 2);
+    // Just past the common end only the first is due; the second waits for the next check.
+    now = DateTime(World().Alerts()[7]->EndTime.Ticks() + 1);
+    scheduler.Update();
+    EXPECT_EQ(shown.alertRefreshes, 1);
+    EXPECT_EQ(scheduler.Count(), 1);
+    Advance(0.1);
+    scheduler.Update();
+    EXPECT_EQ(shown.alertRefreshes, 2);
+    EXPECT_EQ(scheduler.Count(), 0);
+
+    // A new alert of a finished march, already past: a fresh task that fires at the next check.
+    World().AddAlert({Alert(7, MarchAlertTrait::Attack, -5)});
+    EXPECT_EQ(scheduler.Count(), 1);
+    Advance(0.1);
+    scheduler.Update();
+    EXPECT_EQ(shown.alertRefreshes, 3);
+}
+
 // ---- Rallies ----
 
 std::shared_ptr<MarchParameter> Join(MarchTrait trait = MarchTrait::JoinRally) {

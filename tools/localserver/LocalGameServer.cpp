@@ -66,6 +66,7 @@
 #include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "tools/localserver/LocalWorldFeatureRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -755,6 +756,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallMailRoutes(*this);
     InstallMarchRoutes(*this);
     InstallMarketRoutes(*this);
+    InstallWorldFeatureRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
 #endif

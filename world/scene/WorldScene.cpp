@@ -33,6 +33,7 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
@@ -81,6 +82,8 @@ void WorldScene::Awake() {
     ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
                           ::Model*) { OpenMarchComposer(name, target, trait); };
     InstallPopupOpeners();
+    // The popups of monsters, dungeons, the hell gate and resource sites.
+    InstallWorldFeaturePopups(*this);
     if (auto& show = SceneServices::Current().RequestShowLoading) show();
     Motor::GameObject* object = Motor::GameObject::Create("[WorldModel]");
     worldModel = object->AddComponent<WorldModel>();
@@ -453,6 +456,11 @@ void WorldScene::OnFindAndClick(Coordinate coordinate) {
 void WorldScene::MoveToWorldWithCoordinate(Coordinate coordinate) {
     MoveCameraTo(coordinate);
     if (UIManager::Verify()) UIManager::Instance()->CloseAllPopup();
+}
+
+void WorldScene::OnNavigateFromMarchAlert(Coordinate coordinate) {
+    MoveToWorldWithCoordinate(coordinate);
+    if (PopupMenuBase* list = OpenedPopup(WatchtowerInfoPopup)) list->ClosePopupMenu();
 }
 
 void WorldScene::OnClickedThroneAlarm(void*, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) {

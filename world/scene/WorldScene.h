@@ -131,6 +131,8 @@ public:
     void OnFocusOnHome();
     void OnFindAndClick(Coordinate coordinate);
     void MoveToWorldWithCoordinate(Coordinate coordinate) override;
+    // A watchtower row's coordinate: the view moves there and the watchtower list closes.
+    void OnNavigateFromMarchAlert(Coordinate coordinate) override;
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
@@ -224,6 +226,8 @@ public:
     // The dungeon picker's set-out: the exploring march goes out and its start is toasted.
     void OnExploreDungeon(const std::string& targetName, Coordinate destination,
                           std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter);
+    // A resource site's information popup (normal or elite).
+    void OnClickWorldBuildingInformation(::Model* target);
     // Selects the object shown at a tile, or the march's figures, as a tap would.
     void OnForceClick(Coordinate coordinate);
     void OnForceClick(int64_t marchID);

@@ -357,6 +357,9 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         case FunctionType::HellgateInfo:
             handler = &WorldScene::OnClickHellGateInfo;
             break;
+        case FunctionType::BuildingInfo:
+            handler = &WorldScene::OnClickWorldBuildingInformation;
+            break;
         case FunctionType::Construct:
             handler = &WorldScene::ConstructAllianceBuilding;
             break;
@@ -734,6 +737,7 @@ void WorldScene::OnForceClick(int64_t marchID) {
 
 void WorldScene::CheckContextMenu(Coordinate coordinate,
                                   const std::shared_ptr<Skarvo::Model::World::Tile>& tile) {
+    if (FeatureTileChanged && tile) FeatureTileChanged(tile);
     UIWorldModelContextMenu* menu = openMenu.Get();
     if (menu == nullptr || !menu->IsShow || tile) return;
     if (TileModel* shown = menu->GetTileModel(); shown != nullptr && shown->Location() == coordinate)
@@ -817,6 +821,12 @@ void WorldScene::OnClickDungeonExpedition(::Model* target) {
 
 void WorldScene::OnClickHellGateInfo(::Model* target) {
     if (OpenHellGateInfo) OpenHellGateInfo(dynamic_cast<HellGateModel*>(target));
+}
+
+void WorldScene::OnClickWorldBuildingInformation(::Model* target) {
+    auto* site = dynamic_cast<ResourceTileModel*>(target);
+    if (site == nullptr && Unexpected(target, "OnClickWorldBuildingInformation")) return;
+    if (OpenResourceInfo) OpenResourceInfo(site);
 }
 
 // ---- teleports ----

@@ -22,7 +22,10 @@ class Model;
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;
+namespace World {
+class Tile;
 }
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -84,6 +87,12 @@ public:
     std::function<void(TileModel*)> OpenHellGateInfo;
     // Closes the running expedition's popup (an expedition ended).
     std::function<void()> CloseDungeonExpedition;
+    // The information of a resource site (normal or elite), and what the site popups follow of a changed
+    // tile.
+    std::function<void(TileModel*)> OpenResourceInfo;
+    std::function<void(const std::shared_ptr<Skarvo::Model::World::Tile>&)> FeatureTileChanged;
+    // The captives another lord holds (the jail bubble over his castle), by his user id.
+    std::function<void(int32_t)> OpenStrangerJail;
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 

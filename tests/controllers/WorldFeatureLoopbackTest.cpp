@@ -1,0 +1,69 @@
+// The world-site and jail requests against the local server over loopback: an ignored alert is kept on
+// the server's copy, the bail list names the player's captured heroes, and bail is paid on both sides.
+
+#include <gtest/gtest.h>
+
+#include "controllers/GameController.h"
+#include "controllers/JailController.h"
+#include "controllers/WorldController.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+constexpr int32_t Aldric = 1401001;
+
+class WorldFeatureLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-world-features");
+        if (HasFatalFailure()) return;
+        // The same captured hero on both sides, taken by a lord the server does not know.
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+            auto hero = std::make_shared<Model::Hero>(Aldric, 10, 2, 0, side);
+            hero->SetStatus(Model::HeroStatus::Captured);
+            // Far ahead of either side's clock: captured until bail is paid.
+            hero->SetAvailableTime(DateTime(DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay));
+            side->Hero().Add(hero);
+            side->Hero().SetPillageUserID(Aldric, 424242);
+            side->Inventory().DepositGold(50'000, 0);
+        }
+    }
+};
+
+TEST_F(WorldFeatureLoopbackTest, AnIgnoredAlertIsKeptOnTheServersCopy) {
+    hub->World().IgnoreMarchAlert(77);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->World().IsIgnoreAlert(77); }));
+    EXPECT_EQ(0, errors);
+}
+
+TEST_F(WorldFeatureLoopbackTest, TheBailListNamesTheCapturedHeroAndBailIsPaidOnBothSides) {
+    Client::Controller::JailController::BailList list;
+    bool answered = false;
+    hub->Jail().RequestBailList([&](Client::Controller::JailController::BailList reply) {
+        list = std::move(reply);
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0]->HeroFamilyID, Aldric);
+    EXPECT_EQ((*list)[0]->OwnerID, hub->CurrentUser()->ID());
+
+    hub->Jail().RequestBail(Aldric);
+    ASSERT_TRUE(RunUntil(
+        [&] { return serverPlayer->Hero().Get(Aldric)->StoredStatus() == Model::HeroStatus::Normal; }));
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold());
+    EXPECT_EQ(0, errors);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,63 @@
+// The monster popup's main view drawn in a window under Xvfb with the sample templates: a monster the
+// player may hunt shows the red attack button, a stronger one the green search button in its place.
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "model/world/Tile.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/WindowScreenFixture.h"
+#include "tests/world/SampleWorld.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/objects/SiteModels.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+class MonsterPopupWindowTest : public WindowScreenFixture {
+protected:
+    void SetUp() override {
+        WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Client::AssetAssist::InstallDataSources();
+        for (const char* path :
+             {Client::UIMonsterSelectedPopupMenu::AssetPath, Client::UIMonsterHuntRewardListItem::AssetPath})
+            AddSampleTemplate(path);
+    }
+    Client::NormalMonsterModel* Monster(int32_t family) {
+        auto tile = SampleWorld::Spawned(Model::World::Coordinate(10, 10), family, Clock());
+        auto* model = Motor::GameObject::Create("Monster")->AddComponent<Client::NormalMonsterModel>();
+        model->InitializeTile(Model::World::Coordinate(10, 10), tile);
+        return model;
+    }
+    // Near the left end of a button, clear of its caption.
+    Motor::Vector2 LeftOf(std::string_view path) {
+        Motor::Transform* node = Node(path);
+        if (node == nullptr) return {};
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        return {rect.x + rect.width * 0.08f, rect.center().y};
+    }
+};
+
+TEST_F(MonsterPopupWindowTest, AHuntableMonsterShowsTheAttackButtonAStrongerOneTheSearch) {
+    auto* popup = UI().LoadUI<Client::UIMonsterSelectedPopupMenu>(
+        Client::UIMonsterSelectedPopupMenu::AssetPath, CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(popup, nullptr);
+    popup->Show(Monster(6600101));
+    Frame();
+    Frame();
+    const auto attack = LeftOf("Group_Btn/Btn_Attack");
+    EXPECT_TRUE(PixelAt(attack).Near({140, 51, 51})) << "the attack button: " << PixelAt(attack);
+
+    popup->Show(Monster(6600102));
+    Frame();
+    Frame();
+    const auto search = LeftOf("Group_Btn/Btn_Search");
+    EXPECT_TRUE(PixelAt(search).Near({64, 115, 77})) << "the search button: " << PixelAt(search);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,174 @@
+// The jail and the bail lists: which captives are listed and counted, the execution wait, the gem caption,
+// the bail cost, and the bail list cache with its reuse, its distrust of stored values and its bound.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene/PrefsAssistor.h"
+#include "data/MagicValue.h"
+#include "data/TextKey.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/Captive.h"
+#include "model/user/Hero.h"
+#include "model/user/User.h"
+#include "model/user/UserJailComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Label.h"
+#include "world/features/JailPopups.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::BailListCache;
+using Client::JailDetailPopup;
+using Client::JailPopup;
+using Client::Prefs;
+using Client::PrefsAssistor;
+using Client::RequestBailPopup;
+using Model::Captive;
+using Model::ToastTrait;
+
+constexpr int64_t Second = 10'000'000;
+
+class JailScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path :
+             {JailPopup::AssetPath, Client::JailListItem::AssetPath, JailDetailPopup::AssetPath,
+              RequestBailPopup::AssetPath, Client::RequestBailListItem::AssetPath})
+            AddSampleTemplate(path);
+        Player().SetNow(Clock());
+    }
+    Model::User& Player() { return *Hub().CurrentUser(); }
+    void Frame() override {
+        Player().SetNow(Clock());
+        ScreenFixture::Frame();
+    }
+    std::shared_ptr<Captive> Hold(int32_t owner, int32_t family, int64_t capturedSecondsAgo,
+                                  int64_t periodSeconds) {
+        auto hero = std::make_shared<Model::Hero>(family, 10, 2, 0, nullptr);
+        auto captive = std::make_shared<Captive>(
+            owner, 1, "Owner" + std::to_string(owner), std::nullopt, 7, hero,
+            DateTime(Clock().Ticks() - capturedSecondsAgo * Second), TimeSpan(periodSeconds * Second), 0);
+        Player().Jail().Add(captive);
+        return captive;
+    }
+    bool Toasted(ToastTrait trait) const {
+        for (const auto& [shown, text] : Presented().toasts)
+            if (shown == trait) return true;
+        return false;
+    }
+    static std::shared_ptr<Model::BailListItemInfo> Entry(int32_t owner, int32_t family) {
+        auto info = std::make_shared<Model::BailListItemInfo>();
+        info->OwnerID = owner;
+        info->Name = "Lord";
+        info->HeroFamilyID = family;
+        info->CityLocation = Model::World::Coordinate(512, 730);
+        auto hero = std::make_shared<Model::Hero>(family, 10, 2, 0, nullptr);
+        hero->SetStatus(Model::HeroStatus::Captured);
+        info->Hero = hero;
+        return info;
+    }
+};
+
+TEST_F(JailScreensTest, ACaptiveWhoseReleaseTimeIsNowIsNeitherListedNorCounted) {
+    Hold(20, 7010001, 100, 100);  // released exactly now
+    Hold(30, 7010002, 100, 3600); // held an hour more
+    auto* jail = UI().LoadUI<JailPopup>(JailPopup::AssetPath, CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(jail, nullptr);
+    jail->OpenPopupMenu();
+    ASSERT_EQ(jail->Rows().size(), 1u);
+    EXPECT_EQ(jail->Rows()[0]->Captive->OwnerUserID(), 30);
+    EXPECT_EQ(jail->CountLabel()->Text().value_or("").substr(0, 2), "1/");
+    EXPECT_FALSE(jail->Caption()->activeSelf());
+    EXPECT_EQ(PrefsAssistor::Read(Prefs::LastJailOpenTimeTicks, ""), std::to_string(Clock().Ticks()));
+}
+
+TEST_F(JailScreensTest, ExecutionWaitsTheFirstHourAndAHeroWithoutGemsShowsTheEmptyCaption) {
+    auto fresh = Hold(40, 7010001, 30 * 60, 8 * 3600);
+    auto* detail = UI().LoadUI<JailDetailPopup>(JailDetailPopup::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopupMenu();
+    detail->Init(fresh);
+    detail->OnClickExecute();
+    EXPECT_TRUE(Toasted(ToastTrait::CantExecuteHeroByTime));
+    EXPECT_EQ(detail->Dialog(), nullptr);
+    EXPECT_FALSE(detail->HasGem());
+    EXPECT_EQ(detail->GemCaption(), ::TextKey::Get("UITextPrisonDetailJewelStatusEmpty"));
+}
+
+TEST_F(JailScreensTest, ARowCostsTheBaseAndTwelveIntervalsForLevelTenRankTwo) {
+    // BailBase + level × (rank × 0.2 + 0.8) × BailInterval: 100 and 50 give 700; the sample has 1000 and 500.
+    const int32_t base = Model::MagicValue::Get("magic.InitValue.BailBase");
+    const int32_t interval = Model::MagicValue::Get("magic.InitValue.BailInterval");
+    EXPECT_EQ(Model::UserComponents::UserJailComponent::GetCalculatedBailCost(2, 10), base + 12 * interval);
+}
+
+TEST_F(JailScreensTest, TheBailListIsReusedForThirtyMinutesThenAskedAgain) {
+    const int32_t me = Player().ID();
+    BailListCache::Delete(me);
+    BailListCache::Write(me, Clock(), {Entry(me, 7010001)}, me);
+    EXPECT_TRUE(BailListCache::Read(me, DateTime(Clock().Ticks() + 29 * 60 * Second)));
+    EXPECT_FALSE(BailListCache::Read(me, DateTime(Clock().Ticks() + 30 * 60 * Second)));
+
+    // What the cache gives back is what it was given.
+    const auto back = BailListCache::Read(me, Clock());
+    ASSERT_TRUE(back && back->size() == 1u);
+    EXPECT_EQ((*back)[0]->CityLocation, Model::World::Coordinate(512, 730));
+    ASSERT_TRUE((*back)[0]->Hero);
+    EXPECT_EQ((*back)[0]->Hero->Rank(), 2);
+    EXPECT_EQ((*back)[0]->Hero->StoredStatus(), Model::HeroStatus::Captured);
+
+    auto* popup =
+        UI().LoadUI<RequestBailPopup>(RequestBailPopup::AssetPath, CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopupMenu();
+    EXPECT_EQ(Requests().To(Routes::Jail::RequestBailList).size(), 0u) << "a fresh cached list is shown";
+    popup->ClosePopupMenu();
+    Clock() = DateTime(Clock().Ticks() + 31 * 60 * Second);
+    Player().SetNow(Clock());
+    popup->OpenPopupMenu();
+    EXPECT_EQ(Requests().To(Routes::Jail::RequestBailList).size(), 1u);
+}
+
+TEST_F(JailScreensTest, UnreadableCachedValuesAreDeletedAndFetchedAgain) {
+    const int32_t me = Player().ID();
+    struct Case {
+        const char* time;
+        const char* list;
+    } cases[] = {
+        {"not a number", "[]"},
+        {"0x10", "[]"},
+        {nullptr, "{\"OwnerID\": 1}"},
+        {nullptr, "[{\"OwnerID\": \"one\"}]"},
+        {nullptr,
+         "[{\"OwnerID\":1,\"AllianceID\":0,\"CastleLevel\":1,\"HeroFamilyID\":5,\"CityLocation\":{\"X\":1,"
+         "\"Y\":2},\"Hero\":{\"FamilyID\":5,\"Level\":1,\"Rank\":1,\"Exp\":0,\"Status\":99,"
+         "\"AvailableTime\":0}}]"},
+        {nullptr, "[1, 2"},
+    };
+    for (const Case& c : cases) {
+        PrefsAssistor::Write(Prefs::LastBailListSavedTime, me,
+                             c.time != nullptr ? std::string(c.time) : std::to_string(Clock().Ticks()));
+        PrefsAssistor::Write(Prefs::LastBailList, me, c.list);
+        EXPECT_FALSE(BailListCache::Read(me, Clock())) << c.list;
+        EXPECT_EQ(PrefsAssistor::Read(Prefs::LastBailList, me, "gone"), "gone") << c.list;
+    }
+}
+
+TEST_F(JailScreensTest, OtherLordsListsAreKeptForABoundedNumberOfLords) {
+    const int32_t me = Player().ID();
+    const auto lords = static_cast<int32_t>(BailListCache::MaxCachedLords);
+    for (int32_t lord = 1; lord <= lords + 2; ++lord)
+        BailListCache::Write(900 + lord, Clock(), {Entry(900 + lord, 7010001)}, me);
+    EXPECT_FALSE(BailListCache::Read(901, Clock())) << "the oldest lord's list was dropped";
+    EXPECT_FALSE(BailListCache::Read(902, Clock()));
+    EXPECT_TRUE(BailListCache::Read(903, Clock()));
+    EXPECT_TRUE(BailListCache::Read(900 + lords + 2, Clock()));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,165 @@
+// The watchtower's list and march detail: what a watchable level reveals, which alerts are listed, ignoring
+// from the list or the detail, and the sections the watchtower level locks.
+#include <memory>
+#include <string>
+
+#include "controllers/WorldController.h"
+#include "data/ModifierTrait.h"
+#include "engine/GameObject.h"
+#include "model/records/MarchAlert.h"
+#include "model/user/User.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "net/connection/Routes.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
+#include "world/features/WatchtowerPopups.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::UIAlertInformationListItem;
+using Client::UIWatchtowerDetailPopup;
+using Client::UIWatchtowerInfoPopup;
+using Model::MarchAlert;
+using Model::MarchAlertTrait;
+
+constexpr int64_t Second = 10'000'000;
+
+class WatchtowerScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path : {UIWatchtowerInfoPopup::AssetPath, UIAlertInformationListItem::AssetPath,
+                                 UIWatchtowerDetailPopup::AssetPath, "UI_Prefabs/Building/City_Info_Item",
+                                 "UI_Prefabs/Mail/Player_Item", "UI_Prefabs/Common/Popup_Basic"})
+            AddSampleTemplate(path);
+    }
+    Model::User& Player() { return *Hub().CurrentUser(); }
+    void Frame() override {
+        Player().SetNow(Clock());
+        ScreenFixture::Frame();
+    }
+    void SetWatchable(int32_t level) {
+        Player().Status().UpdateValue(Model::ModifierTrait::IncomingInfo, 1, level);
+    }
+    std::shared_ptr<MarchAlert> Alert(int64_t id, MarchAlertTrait trait, double secondsLeft,
+                                      int32_t troops = 700) {
+        auto alert = std::make_shared<MarchAlert>();
+        alert->MarchID = id;
+        alert->Trait = trait;
+        alert->Name = "Raider" + std::to_string(id);
+        alert->Level = 12;
+        alert->UpdateTime = Clock();
+        alert->EndTime = DateTime(Clock().Ticks() + static_cast<int64_t>(secondsLeft * Second));
+        alert->troops->Set(4010101, troops);
+        return alert;
+    }
+    UIWatchtowerInfoPopup* List() {
+        Player().SetNow(Clock());
+        auto* popup = UI().LoadUI<UIWatchtowerInfoPopup>(UIWatchtowerInfoPopup::AssetPath,
+                                                         CurrentScene().PopupLayer()->transform());
+        EXPECT_NE(popup, nullptr);
+        return popup;
+    }
+};
+
+TEST(WatchtowerTextTest, TheTroopTotalShowsWhatTheWatchableLevelReveals) {
+    struct Case {
+        int32_t troops;
+        int32_t level;
+        std::string expected;
+    } cases[] = {
+        {7000, 0, "???"},
+        {7000, 3, "???"},
+        {7000, 4, "< " + Client::UITextExtension::AsOmittedString(10000)},
+        {150000, 6, "> " + Client::UITextExtension::AsOmittedString(100000)},
+        {7000, 7, Client::UITextExtension::AsOmittedString(7000)},
+    };
+    for (const Case& c : cases) {
+        MarchAlert alert;
+        alert.troops->Set(4010101, c.troops);
+        EXPECT_EQ(UIAlertInformationListItem::TroopScaleText(
+                      UIAlertInformationListItem::ShownTotal(alert, c.level), c.level),
+                  c.expected)
+            << c.troops << " at " << c.level;
+    }
+    using Titles = UIAlertInformationListItem::TitleTypes;
+    EXPECT_EQ(UIAlertInformationListItem::GetTitleTypes(MarchAlertTrait::RallyPreparation), Titles::Attack);
+    EXPECT_EQ(UIAlertInformationListItem::GetTitleTypes(MarchAlertTrait::Reinforcement), Titles::Support);
+    EXPECT_EQ(UIAlertInformationListItem::GetTitleTypes(MarchAlertTrait::War), Titles::War);
+    EXPECT_THROW(UIAlertInformationListItem::GetTitleTypes(MarchAlertTrait::None), std::out_of_range);
+}
+
+TEST_F(WatchtowerScreensTest, TheListSkipsIgnoredAndArrivingAlertsAndAppendsNewOnes) {
+    Hub().World().AddAlert({Alert(3, MarchAlertTrait::Attack, 60), Alert(1, MarchAlertTrait::Scout, 0.5),
+                            Alert(2, MarchAlertTrait::Attack, 30)});
+    Player().World().AddIgnoreAlert(2, Clock());
+    auto* list = List();
+    ASSERT_NE(list, nullptr);
+    list->OpenPopupMenu();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->AlertMarchID, 3);
+
+    Hub().World().AddAlert({Alert(0, MarchAlertTrait::War, 90)});
+    list->Refresh();
+    ASSERT_EQ(list->Rows().size(), 2u);
+    EXPECT_EQ(list->Rows()[1]->AlertMarchID, 0) << "a new alert goes to the end";
+
+    int modified = 0;
+    list->Modified = [&] { ++modified; };
+    list->OnAlertIgnored(*Hub().World().Alerts()[3]);
+    EXPECT_EQ(modified, 1);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_TRUE(Player().World().IsIgnoreAlert(3));
+    EXPECT_EQ(Requests().To(Routes::World::IgnoreMarchAlert).size(), 1u);
+}
+
+TEST_F(WatchtowerScreensTest, ALowWatchableLevelHidesTheLordLevelTimeAndOriginButNotTheDestination) {
+    SetWatchable(1);
+    Hub().World().AddAlert({Alert(4, MarchAlertTrait::Attack, 60, 7000)});
+    auto* list = List();
+    ASSERT_NE(list, nullptr);
+    list->OpenPopupMenu();
+    Frame();
+    auto rows = Motor::Object::FindObjectsOfType<UIAlertInformationListItem>();
+    UIAlertInformationListItem* row = nullptr;
+    for (auto* each : rows)
+        if (each->CurrentAlert() && each->CurrentAlert()->MarchID == 4) row = each;
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->LordName()->Text().value_or("").find("???"), std::string::npos);
+    EXPECT_EQ(row->OriginLabel()->Text().value_or(""), "???");
+    EXPECT_FALSE(row->OriginCoord());
+    EXPECT_EQ(row->TimeText()->Text().value_or(""), "???");
+    EXPECT_EQ(row->TroopScale()->Text().value_or(""), "???");
+    EXPECT_NE(row->DestinationLabel()->Text().value_or(""), "???");
+}
+
+TEST_F(WatchtowerScreensTest, TheDetailClosesWhenItsAlertHasGoneAndIgnoringThereDropsTheRow) {
+    Hub().World().AddAlert({Alert(6, MarchAlertTrait::Attack, 60)});
+    auto* detail = UI().LoadUI<UIWatchtowerDetailPopup>(UIWatchtowerDetailPopup::AssetPath,
+                                                        CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(detail, nullptr);
+    Player().SetNow(Clock());
+    detail->Open(6);
+    EXPECT_TRUE(detail->IsOpen);
+    // No watchtower level grants the reveal in the sample: nothing is locked.
+    EXPECT_EQ(UIWatchtowerDetailPopup::GetWatchtowerLevel(6), 0);
+    EXPECT_EQ(detail->Troops().size(), 1u);
+    int ignored = 0;
+    detail->AlertIgnored = [&](const MarchAlert& alert) {
+        EXPECT_EQ(alert.MarchID, 6);
+        ++ignored;
+    };
+    detail->Header()->OnOkIgnore();
+    EXPECT_EQ(ignored, 1);
+
+    detail->Open(99);
+    EXPECT_FALSE(detail->IsOpen) << "an alert that is gone closes the detail";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,266 @@
+#pragma once
+
+// The jail and the bail lists. JailPopup lists the enemy heroes the player holds captive, with the jail's
+// fill and the execution buff; a row opens JailDetailPopup, where the captive is released or executed (after
+// a confirmation with a message to its owner) or robbed of a gem. The bail popups list captured heroes with
+// their return countdown and bail cost: RequestBailPopup the player's own, wherever they are held, and
+// StrangerJailListPopup the captives of one other lord; the player pays bail for his own heroes. A list
+// fetched from the server is kept in the preferences for 30 minutes per lord. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/TriggerManager.h"
+#include "engine/Ref.h"
+#include "ui/lists/ListItem.h"
+#include "ui/lists/LoopScrollRect.h"
+#include "ui/popups/FullPopupBase.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/SemiPopupBase.h"
+
+namespace Tarnwick::Skarvo::Model {
+class Captive;
+struct BailListItemInfo;
+} // namespace Tarnwick::Skarvo::Model
+
+class InputField;
+
+namespace Tarnwick::Skarvo::Client {
+
+class Button;
+class Label;
+class Slider;
+class JailPopup;
+
+struct JailListData {
+    std::shared_ptr<Model::Captive> Captive;
+    JailPopup* MainUI = nullptr;
+};
+using JailRowPtr = std::shared_ptr<JailListData>;
+
+class JailListItem : public ListItem<JailRowPtr> {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Jail_Hero_ListItem";
+    JailListItem() = default;
+    JailListItem(const JailListItem& other) : ListItem(other) {}
+    void Initialize() override;
+    void OnEnter(const JailRowPtr& row) override;
+    void LateUpdate() override;
+    TimeSpan GetRemainReleaseTime() const;
+    void RefreshRemainReleaseTime();
+    void DisableButton();
+    // Run once when the captive's release time passes (the dialogs' own closing).
+    std::function<void()> actionAfterExpiry;
+
+private:
+    void OpenDetail();
+    UICache<Label> heroName, heroLevel, userName, userLevel, timeText;
+    UICache<Slider> gauge;
+    UICache<Button> detailButton;
+    Motor::Ref<Motor::GameObject> jewelTextGroup;
+    Motor::Ref<Motor::Transform> stars;
+    float secondTimer = 0.0f;
+    bool counting = false;
+};
+
+class JailPopup : public FullPopupBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Jail_List";
+    JailPopup() = default;
+    JailPopup(const JailPopup& other) : FullPopupBase(other) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OpenPopupMenu() override;
+    void InitializeLayout();
+    void InitializeScroll();
+    void UpdateCapableCount();
+    void UpdateBuffInfomation();
+    void LateUpdate() override;
+
+    const std::vector<JailRowPtr>& Rows() const { return *rows; }
+    Label* CountLabel() const { return num.Get(); }
+    Motor::GameObject* Caption() const { return caption.Get(); }
+
+private:
+    UICache<Label> num, tip1, tip2, buffTime;
+    Motor::Ref<Motor::GameObject> caption, timerObject, disableLabel;
+    UICache<LoopScrollRect<JailRowPtr>> scroll;
+    std::shared_ptr<std::vector<JailRowPtr>> rows = std::make_shared<std::vector<JailRowPtr>>();
+    bool buffRunning = false;
+    float buffTimer = 0.0f;
+    TriggerManager::Action bailed;
+};
+
+// The release or execution dialog: the captive's row, a message (typed, censored when editing ends) and the
+// confirm that sends it.
+class JailRequestPopup : public PopupMenuBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_ReleaseTextField";
+    enum class Kind { Release, Execute };
+    JailRequestPopup() = default;
+    JailRequestPopup(const JailRequestPopup& other) : PopupMenuBase(other) {}
+
+    std::function<void()> OnClose;
+    void Awake() override;
+    void InitializeHeroInfo(const std::shared_ptr<Model::Captive>& captive, Kind kind);
+    void ReplaceBadWords();
+    std::string GetText();
+    int64_t GetCaptiveID() const;
+    void OnConfirm();
+    Kind GetKind() const { return kind; }
+
+private:
+    void CloseAndDestroy();
+    std::shared_ptr<Model::Captive> captive;
+    Kind kind = Kind::Release;
+    ::InputField* inputField = nullptr;
+};
+
+class JailDetailPopup : public FullPopupBase {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Jail_Detail";
+    JailDetailPopup() = default;
+    JailDetailPopup(const JailDetailPopup& other) : FullPopupBase(other) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Init(const std::shared_ptr<Model::Captive>& captive);
+    void SetMainUI(PopupMenuBase* main) { mainUI = main; }
+    void UpdateUI();
+    void DestroyPopupMenu();
+    void LateUpdate() override;
+
+    void OnClickRelease();
+    void OnClickExecute();
+    // The gem area: the extraction popup, only with an installed gem whose wait is over.
+    void OnClickGemArea();
+    TimeSpan GetRemainExecuteTime() const;
+    bool HasGem() const;
+    bool CanExtractGemTime() const;
+    // The caption of the gem area: empty, removable, or the wait.
+    std::string GemCaption() const;
+    JailRequestPopup* Dialog() const { return dialog.Get(); }
+
+private:
+    void OpenDialog(JailRequestPopup::Kind kind);
+    std::shared_ptr<Model::Captive> captive;
+    Motor::Ref<PopupMenuBase> mainUI;
+    Motor::Ref<JailRequestPopup> dialog;
+    UICache<Label> heroName, heroLevel, userName, guildName, userLevel, buffAmount, releaseText, executeTimer,
+        gemCaption;
+    UICache<Slider> releaseGauge;
+    Motor::Ref<Motor::GameObject> executeTimerObject;
+    float secondTimer = 0.0f;
+    TriggerManager::Action bailed;
+};
+
+// ---- bail ----
+
+using BailInfoPtr = std::shared_ptr<Model::BailListItemInfo>;
+
+// The bail lists kept per lord: the reply's time and its JSON. A value that does not read back (not a
+// number, not an array of entries) is deleted so the list is fetched again; at most MaxCachedLords other
+// lords are kept.
+struct BailListCache {
+    static constexpr int64_t DurationTicks = 30LL * 60 * 10'000'000;
+    static constexpr std::size_t MaxCachedLords = 16;
+    // The fresh cached list of `userID`, or none (stale, missing or unreadable; unreadable is deleted).
+    static std::optional<std::vector<BailInfoPtr>> Read(int32_t userID, DateTime now);
+    static void Write(int32_t userID, DateTime now, const std::vector<BailInfoPtr>& list, int32_t ownID);
+    static void Delete(int32_t userID);
+    static std::string ToJson(const std::vector<BailInfoPtr>& list);
+    // Null when the text is not a list of entries.
+    static std::optional<std::vector<BailInfoPtr>> FromJson(std::string_view text);
+};
+
+class AbstractBailPopup;
+
+struct RequestBailListData {
+    BailInfoPtr Info;
+    AbstractBailPopup* MainUI = nullptr;
+};
+using BailRowPtr = std::shared_ptr<RequestBailListData>;
+
+class RequestBailListItem : public ListItem<BailRowPtr> {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Jail_MyHero_Item";
+    RequestBailListItem() = default;
+    RequestBailListItem(const RequestBailListItem& other) : ListItem(other) {}
+    void Initialize() override;
+    void OnEnter(const BailRowPtr& row) override;
+    void LateUpdate() override;
+    int32_t BailCost() const;
+    void RequestBail();
+
+private:
+    UICache<Label> userName, userLevel, guildName, location, heroName, heroLevel, cost, timeText;
+    UICache<Slider> gauge;
+    UICache<Button> requestBailButton;
+    Motor::Ref<Motor::Transform> tag1, tag2;
+    float secondTimer = 0.0f;
+    bool counting = false;
+};
+
+class AbstractBailPopup : public SemiPopupBase {
+public:
+    AbstractBailPopup() = default;
+    AbstractBailPopup(const AbstractBailPopup& other) : SemiPopupBase(other) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OpenPopupMenu() override;
+    void OpenPopupMenu(int32_t userID);
+    void RefreshBailList();
+    void OnResponse(const std::shared_ptr<std::vector<BailInfoPtr>>& reply);
+    void ForceRefresh();
+    int32_t UserID() const { return userID; }
+    const std::vector<BailRowPtr>& Rows() const { return *rows; }
+    // Whether a row of the other lord's list shows the second tag.
+    virtual bool Stranger() const = 0;
+
+protected:
+    virtual void RequestBailList() = 0;
+    virtual void InitializeScrollData() = 0;
+    void Fill();
+
+    int32_t userID = 0;
+    std::vector<BailInfoPtr> dataList;
+    std::shared_ptr<std::vector<BailRowPtr>> rows = std::make_shared<std::vector<BailRowPtr>>();
+    UICache<LoopScrollRect<BailRowPtr>> scroll;
+    TriggerManager::Action bailed;
+};
+
+class RequestBailPopup : public AbstractBailPopup {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_RequestBail";
+    RequestBailPopup() = default;
+    RequestBailPopup(const RequestBailPopup& other) : AbstractBailPopup(other) {}
+    bool Stranger() const override { return false; }
+
+protected:
+    void RequestBailList() override;
+    void InitializeScrollData() override;
+};
+
+class StrangerJailListPopup : public AbstractBailPopup {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_JailHeroList";
+    StrangerJailListPopup() = default;
+    StrangerJailListPopup(const StrangerJailListPopup& other) : AbstractBailPopup(other) {}
+    bool Stranger() const override { return true; }
+
+protected:
+    void RequestBailList() override;
+    void InitializeScrollData() override;
+};
+
+} // namespace Tarnwick::Skarvo::Client
