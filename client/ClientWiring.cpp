@@ -1,5 +1,6 @@
 #include "client/ClientWiring.h"
 
+#include <charconv>
 #include <exception>
 #include <optional>
 
@@ -340,6 +341,23 @@ void RegisterBattleReplay() {
     });
 }
 
+// The world's finder, searching monsters of one level ("monster:{level}"), as the monster popup asks for it.
+void RegisterVipFinder() {
+    if (Openers().Has(VipFinderScreen)) return;
+    Openers().Register(VipFinderScreen, [](const std::string& argument) {
+        constexpr std::string_view prefix = "monster:";
+        if (argument.rfind(prefix, 0) != 0) return;
+        int32_t level = 0;
+        const char* first = argument.data() + prefix.size();
+        const char* last = argument.data() + argument.size();
+        const auto [end, error] = std::from_chars(first, last, level);
+        if (error != std::errc() || end != last || level < 1) return;
+        if (!SceneManager::Verify()) return;
+        if (auto* world = dynamic_cast<WorldScene*>(SceneManager::Instance()->CurrentScene()))
+            world->SearchNextLevelMonster(level);
+    });
+}
+
 // The current scene's march composer for the screens outside the world: a march to a target or a rally join.
 void RegisterMarchComposing() {
     MarchComposing::Register([](MarchComposeRequest request) {
@@ -471,6 +489,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();
     RegisterMarchComposing();
+    RegisterVipFinder();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
     DialogueUI::Register(HudScreenFactories::Current());
