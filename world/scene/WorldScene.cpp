@@ -458,11 +458,6 @@ void WorldScene::MoveToWorldWithCoordinate(Coordinate coordinate) {
     if (UIManager::Verify()) UIManager::Instance()->CloseAllPopup();
 }
 
-void WorldScene::OnNavigateFromMarchAlert(Coordinate coordinate) {
-    MoveToWorldWithCoordinate(coordinate);
-    if (PopupMenuBase* list = OpenedPopup(WatchtowerInfoPopup)) list->ClosePopupMenu();
-}
-
 void WorldScene::OnClickedThroneAlarm(void*, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) {
     using State = Skarvo::Model::World::ThroneStateTrait;
     Controller::GameController* game = Game();

@@ -131,8 +131,6 @@ public:
     void OnFocusOnHome();
     void OnFindAndClick(Coordinate coordinate);
     void MoveToWorldWithCoordinate(Coordinate coordinate) override;
-    // A watchtower row's coordinate: the view moves there and the watchtower list closes.
-    void OnNavigateFromMarchAlert(Coordinate coordinate) override;
     void OnClickedThroneAlarm(void* sender, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) override;
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
