@@ -596,10 +596,12 @@ UIDailyQuestPopup* QuestUIBind::DailyQuestPopup() {
 std::shared_ptr<ISimpleExpireEvent> QuestUIBind::MakeRewardableEvent(RewardableChanged changed) {
     // The event reports once from its constructor, before it can be read: the first report is passed on
     // from the values it stored.
-    auto made = std::make_shared<std::shared_ptr<QuestRewardableEvent>>();
+    // The event's own report reads it through a weak reference: a strong one would keep it alive for ever.
+    auto made = std::make_shared<std::weak_ptr<QuestRewardableEvent>>();
     auto event = std::make_shared<QuestRewardableEvent>([made, changed](QuestRewardableTrait trait) {
-        if (!changed || !*made) return;
-        changed(static_cast<std::int32_t>(trait), (*made)->MainRewardableCount, (*made)->DailyRewardable);
+        const std::shared_ptr<QuestRewardableEvent> live = made->lock();
+        if (!changed || !live) return;
+        changed(static_cast<std::int32_t>(trait), live->MainRewardableCount, live->DailyRewardable);
     });
     *made = event;
     if (changed)
