@@ -102,7 +102,9 @@ public:
     virtual void SetupDailyPopup() {}
     // A looping simple event that reports the claimable state at once and then on every change; none in a
     // bind without quests.
-    virtual std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) { return nullptr; }
+    virtual std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) {
+        return nullptr;
+    }
     // `completed` runs after each quest a quest screen completes, for as long as the token stands.
     [[nodiscard]] virtual Subscription SubscribeCompleteQuest(std::function<void()> completed) { return {}; }
 };
