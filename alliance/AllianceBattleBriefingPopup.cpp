@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "alliance/AllianceScreenHelpers.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
@@ -38,31 +39,8 @@ using Model::World::MarchTrait;
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-Model::User* Me() {
-    Controller::GameController* game = Hub();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-DateTime Now() {
-    Model::User* user = Me();
-    return user != nullptr ? user->Now() : DateTime();
-}
-int32_t MyID() {
-    Model::User* user = Me();
-    return user != nullptr ? user->ID() : 0;
-}
-int32_t MyAllianceID() {
-    Model::User* user = Me();
-    return user != nullptr ? user->Alliance().AllianceID() : 0;
-}
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
-void SetText(Label* label, const std::string& text) {
-    if (label != nullptr) label->SetLabel(text);
-}
+using namespace AllianceScreens;
+
 std::string Text(const std::optional<std::string>& text) {
     return text.value_or(std::string());
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "alliance/AllianceScreenHelpers.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceResearchController.h"
@@ -42,37 +43,8 @@ using Model::AllianceResearch;
 
 namespace {
 
-// "A/B/C": the first node named A anywhere below `root` (itself first by path), then B/C under it.
-Motor::Transform* Under(Motor::Transform* root, std::string_view path) {
-    if (root == nullptr) return nullptr;
-    if (Motor::Transform* direct = root->Find(path)) return direct;
-    const auto slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    std::vector<Motor::Transform*> stack{root};
-    while (!stack.empty()) {
-        Motor::Transform* node = stack.back();
-        stack.pop_back();
-        if (node != root && node->name() == first)
-            return slash == std::string_view::npos ? node : node->Find(path.substr(slash + 1));
-        for (int i = node->childCount() - 1; i >= 0; --i)
-            stack.push_back(node->GetChild(i));
-    }
-    return nullptr;
-}
+using namespace AllianceScreens;
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-Model::Alliance* CurrentAlliance() {
-    Controller::GameController* game = Hub();
-    return game != nullptr && game->Alliance().Joined() ? game->Alliance().Alliance().get() : nullptr;
-}
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
-void SetText(Label* label, const std::string& text) {
-    if (label != nullptr) label->SetLabel(text);
-}
 std::string ImagePath(const std::string& key) {
     return "UI_Img/03_AcademyResearch/" + key;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "alliance/AllianceScreenHelpers.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceResearchController.h"
@@ -40,23 +41,8 @@ using Model::ToastTrait;
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-Model::User* Me() {
-    Controller::GameController* game = Hub();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-Model::Alliance* CurrentAlliance() {
-    Controller::GameController* game = Hub();
-    return game != nullptr && game->Alliance().Joined() ? game->Alliance().Alliance().get() : nullptr;
-}
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
-void SetText(Label* label, const std::string& text) {
-    if (label != nullptr) label->SetLabel(text);
-}
+using namespace AllianceScreens;
+
 void Toast(ToastTrait trait, const std::string& target = {}, const std::string& action = {},
            int32_t number = 0) {
     if (Controller::GameController* game = Hub())
