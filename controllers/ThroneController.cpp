@@ -154,24 +154,26 @@ void ThroneController::GetHistories(std::function<void(std::shared_ptr<Conqueror
 void ThroneController::Appoint(int32_t titleID, std::shared_ptr<Model::UserAppearance> userAppearance) {
     if (!userAppearance) throw ArgumentException("Appoint needs the player appointed");
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), Routes::Throne::Appoint, titleID, userAppearance->UserID());
+    // The privilege's rules run first: a refused appointment is never sent.
+    const int32_t userID = userAppearance->UserID();
     thronePrivilege->Appoint(titleID, std::move(userAppearance));
+    Wire::Send(game.Net(), Routes::Throne::Appoint, titleID, userID);
     NotifyUpdated();
 }
 
 void ThroneController::Dismiss(int32_t titleID, std::shared_ptr<Model::UserAppearance>) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), Routes::Throne::Dismiss, titleID);
     thronePrivilege->Dismiss(titleID);
+    Wire::Send(game.Net(), Routes::Throne::Dismiss, titleID);
     NotifyUpdated();
 }
 
 void ThroneController::Apply(int32_t titleID) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
     if (!game.CurrentUser()) throw InvalidOperationException("No player is logged in");
-    Wire::Send(game.Net(), Routes::Throne::Apply, titleID);
     thronePrivilege->Apply(titleID, std::make_shared<Model::UserAppearance>(
                                         Model::UserAppearanceExtension::From(*game.CurrentUser())));
+    Wire::Send(game.Net(), Routes::Throne::Apply, titleID);
     NotifyUpdated();
 }
 
@@ -189,8 +191,8 @@ void ThroneController::Deny(int32_t userID) {
 
 void ThroneController::Reward(int32_t userID, int32_t rewardID) {
     if (!thronePrivilege) throw InvalidOperationException("No throne privilege record yet");
-    Wire::Send(game.Net(), Routes::Throne::Reward, userID, rewardID);
     thronePrivilege->Reward(userID, rewardID);
+    Wire::Send(game.Net(), Routes::Throne::Reward, userID, rewardID);
 }
 
 namespace {

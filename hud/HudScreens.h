@@ -26,6 +26,7 @@ namespace Tarnwick::Skarvo::Model {
 class CityBuff;
 class Dialogue;
 class Reward;
+class UserAppearance;
 } // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Client {
@@ -200,6 +201,8 @@ public:
     virtual ~IThroneManager() = default;
     static constexpr std::int32_t SettingTab = 0;
     virtual void Open(std::int32_t tab) = 0;
+    // The title tab alone, for appointing the given player (none: any player).
+    virtual void OpenTitle(std::shared_ptr<Model::UserAppearance> /*user*/) {}
 };
 
 class IDialogueUI {

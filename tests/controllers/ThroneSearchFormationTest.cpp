@@ -10,6 +10,7 @@
 #include "controllers/TroopFormationController.h"
 #include "core/SortedDictionary.h"
 #include "core/Utf16.h"
+#include "data/ThroneTitle.h"
 #include "data/TileFamily.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
@@ -324,6 +325,44 @@ TEST_F(ThroneTest, TheKingsActionsSendTheirRouteAndTheNoticesChangeThePlayerAndT
         }
     }
     game->SetCurrentAlliance(nullptr);
+}
+
+TEST_F(ThroneTest, AKingsActionTheRulesRefuseIsNeitherSentNorRecorded) {
+    constexpr int32_t Gift = 900001;
+    constexpr int32_t Cooling = 303;
+    ScopedTables tables;
+    tables.Constants({{"magic.InitValue.KingsGift.Type1.PackageID", Gift},
+                      {"magic.InitValue.KingsGift.Type1.MaxNum", 2},
+                      {"magic.InitValue.KingsGift.Type2.PackageID", 900002},
+                      {"magic.InitValue.KingsGift.Type2.MaxNum", 1},
+                      {"magic.InitValue.KingsGift.Type3.PackageID", 900003},
+                      {"magic.InitValue.KingsGift.Type3.MaxNum", 1}});
+    auto cooling = std::make_shared<Model::ThroneTitle>();
+    cooling->id = Cooling;
+    cooling->category = Model::ThroneTitleCategory::Buff;
+    cooling->coolTime = 3600;
+    tables.Extend<Model::ThroneTitle>("Appoint", {cooling});
+    auto privilege = std::make_shared<Model::World::ThronePrivilege>();
+    Controller().GetThronePrivilege(nullptr);
+    front->Reply(front->Last(), std::any(privilege));
+    Frame();
+    auto player = [](int32_t id) {
+        auto appearance = std::make_shared<Model::UserAppearance>();
+        appearance->userID = id;
+        return appearance;
+    };
+    Controller().Appoint(Cooling, player(5));
+    Controller().Reward(5, Gift);
+    Controller().Reward(6, 900002);
+
+    ExpectRefusedUnsent(ExceptionCode::ThroneTitleAppointTimeLimit,
+                        [&] { Controller().Appoint(Cooling, player(8)); }, "appoint in the cool time");
+    EXPECT_EQ((*privilege->TitleStates().TryGet(Cooling))->UserID(), 5);
+    ExpectRefusedUnsent(ExceptionCode::ThroneAlreadyRewarded, [&] { Controller().Reward(5, Gift); },
+                        "a second gift");
+    ExpectRefusedUnsent(ExceptionCode::ThroneItemRewardLimit, [&] { Controller().Reward(7, 900002); },
+                        "a used-up package");
+    EXPECT_EQ(Controller().FindRewardedGiftID(7), 0);
 }
 
 // ---- Search and formations ----

@@ -64,6 +64,7 @@
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalThroneRoutes.h"
 #include "tools/localserver/LocalTutorialRoutes.h"
 #include "tools/localserver/LocalWorldAreas.h"
 #include "tools/localserver/LocalWorldFeatureRoutes.h"
@@ -146,6 +147,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
+    std::shared_ptr<LocalThrone> throne;
     std::vector<uint8_t> lastKeyBlob;
     std::vector<uint8_t> lastLoginResult;
     std::size_t sessionCount = 0;
@@ -450,6 +452,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         if (events && options.SampleEvents) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
+        if (throne) throne->FillLogin(*result);
         result->Created = true;
         result->Payment = LocalPaymentOffer();
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
@@ -506,7 +509,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             player ? player->World().CityLocation() : Model::World::Coordinate();
         for (const auto& area : *areas) {
             if (!area) continue;
-            auto history = LocalWorldAreas::Area(area->ID(), area->TileVersion() + 1, owner.get(), castle);
+            auto history = LocalWorldAreas::Area(area->ID(), area->TileVersion() + 1, owner.get(), castle,
+                                                 impl->options.SampleThrone);
             if (history)
                 PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
                                     {Body(history)});
@@ -713,6 +717,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallMiniGameRoutes(*this);
     impl->events = InstallEventRoutes(*this);
+    impl->throne = InstallThroneRoutes(*this, options.SampleThrone);
     InstallEquipmentRoutes(*this);
     InstallLordRoutes(*this);
     InstallHeroRoutes(*this);

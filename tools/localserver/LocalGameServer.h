@@ -76,6 +76,9 @@ public:
         std::chrono::milliseconds StallTimeout{15000};
         // Fresh logins get the sample competitions and missions (tools/localserver/LocalEventRoutes.h).
         bool SampleEvents = false;
+        // Fresh logins reign over the throne, which stands beside their castle with its posts
+        // (tools/localserver/LocalThroneRoutes.h).
+        bool SampleThrone = false;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

@@ -49,7 +49,7 @@ bool Overlaps(Coordinate a, int32_t sizeA, Coordinate b, int32_t sizeB) {
 
 std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID, int32_t version,
                                                                  const Model::UserAppearance* owner,
-                                                                 Coordinate castle) {
+                                                                 Coordinate castle, bool throne) {
     if (areaID < 0 || areaID >= WorldMap::AreaMaxCount) return nullptr;
     const Coordinate origin((areaID % WorldMap::AreaMaxWidth) * WorldMap::AreaTileWidth,
                             (areaID / WorldMap::AreaMaxWidth) * WorldMap::AreaTileHeight);
@@ -82,6 +82,17 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
         if (inArea(gate) && free(gate, 3)) {
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));
             taken.emplace_back(gate, 3);
+        }
+        const Coordinate palace(castle.X + 5, castle.Y - 6);
+        if (throne && inArea(palace) && free(palace, 3)) {
+            tiles->Add(Tile::CreateThrone(palace, ThroneFamily, random));
+            taken.emplace_back(palace, 3);
+            const Coordinate posts[2] = {Coordinate(palace.X - 2, palace.Y + 1), Coordinate(palace.X + 4, palace.Y + 1)};
+            for (int i = 0; i < 2; ++i)
+                if (inArea(posts[i]) && free(posts[i], 1)) {
+                    tiles->Add(Tile::CreateThronePost(posts[i], ThronePostFamilies[i]));
+                    taken.emplace_back(posts[i], 1);
+                }
         }
     }
     for (const Site& site : EverySite) {

@@ -23,12 +23,16 @@ struct LocalWorldAreas {
     static constexpr int32_t RichFarmFamily = 6600002;
     static constexpr int32_t MonsterFamily = 6600101;
     static constexpr int32_t HellGateFamily = 6600201;
+    static constexpr int32_t ThroneFamily = 6600501;
+    static constexpr int32_t ThronePostFamilies[2] = {6600601, 6600602};
 
     // The whole area `areaID` at `version`; the owner's castle stands at `castle` when it lies inside.
-    // Null for an area id off the map.
+    // With `throne`, the throne and its two posts stand on the castle's other side. Null for an area id off
+    // the map.
     static std::shared_ptr<Model::World::AreaHistory> Area(int32_t areaID, int32_t version,
                                                            const Model::UserAppearance* owner,
-                                                           Model::World::Coordinate castle);
+                                                           Model::World::Coordinate castle,
+                                                           bool throne = false);
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         Tools::LocalGameServer::Options gameOptions{static_cast<uint16_t>(port), 0, 0, ReadFile(key),
                                                     &channel};
         gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
+        gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

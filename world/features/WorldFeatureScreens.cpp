@@ -28,6 +28,8 @@
 #include "world/features/DungeonPopups.h"
 #include "world/features/JailPopups.h"
 #include "world/features/ResourceSitePopups.h"
+#include "world/features/ThroneManager.h"
+#include "world/features/ThroneWar.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/features/WatchtowerPopups.h"
@@ -112,6 +114,7 @@ void OpenResourceInformation(WorldScene& scene, TileModel* target) {
 void InstallWorldFeaturePopups(WorldScene& scene) {
     auto popups = std::make_shared<FeaturePopups>();
     Motor::Ref<WorldScene> self(&scene);
+    InstallThroneWorld(scene);
     scene.OpenMonsterPopup = [self, popups](TileModel* target) {
         WorldScene* live = self.Get();
         auto* monster = dynamic_cast<NormalMonsterModel*>(target);
@@ -209,6 +212,7 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
 
 void RegisterWorldFeatureScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
+    RegisterThroneScreens();
     if (!factories.Has("UIResourceInformationPopup"))
         factories.Register("UIResourceInformationPopup", [](const HudScreenLoad& load) -> Motor::Component* {
             auto* popup = HudScreenFactories::Load<UIResourceInformationPopup>(load);

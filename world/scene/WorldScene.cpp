@@ -262,6 +262,7 @@ void WorldScene::UpdateWorldModel() {
         }
     }
     (void)game;
+    if (Throne) Throne->WorldUpdated();
     model->ForeachModels([this](TileModel& shown) { UpdateTileModel(&shown); });
     // A placement checks its spot again against what the map shows now.
     if (PutDownModel* preview = buildingEditor->Building()) {

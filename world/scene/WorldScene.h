@@ -268,8 +268,11 @@ public:
     void UpdateMarch(std::int64_t marchID) override;
     // A march returned at once: its row and its view finish now.
     void InstantMarchQueue(std::int64_t marchID) override;
-    // The throne's flag carrier: the throne's indicators follow it (nothing on this map yet).
+    // The throne's flag carrier: the flag's indicator follows it while it carries the flag.
     void OnUpdateCarryThroneFlag(Motor::Transform* transform, bool needCrown) override;
+    // The war started (every title indicator goes) or the flag was released (the flag's goes).
+    void ThroneWarStarted() override;
+    void ThroneFlagReleased() override;
     void RefreshAllianceTerritory(int32_t allianceID) override;
     // The site is about to be removed: its construction gauge goes.
     void DestroyAlliaceBuilding(int32_t siteKey) override;

@@ -379,6 +379,21 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         case FunctionType::DefenseAlly:
             handler = &WorldScene::OnClickDefenseAlly;
             break;
+        case FunctionType::ThroneTip:
+            handler = &WorldScene::OnThroneTip;
+            break;
+        case FunctionType::PastKings:
+            handler = &WorldScene::OnPastKings;
+            break;
+        case FunctionType::Title:
+            handler = &WorldScene::OnTitle;
+            break;
+        case FunctionType::Offer:
+            handler = &WorldScene::OnOffer;
+            break;
+        case FunctionType::AppointInfo:
+            handler = &WorldScene::OnAppointInfo;
+            break;
         default:
             break;
         }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "data/FunctionType.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
 #include "model/world/Coordinate.h"
@@ -96,6 +97,27 @@ public:
     // The newest scout report of a tile.
     std::function<void(Coordinate)> OpenScoutReport;
 
+    // The throne's marks over the map (the flag and the titles' indicators, the war's countdown) and its
+    // menu functions; installed by the throne screens, absent in a client without them.
+    class ThroneMarks {
+    public:
+        virtual ~ThroneMarks() = default;
+        virtual void Function(Skarvo::Model::FunctionType function, ::Model* target) = 0;
+        // Which indicator follows the object, by the war's state (each object in a full refresh).
+        virtual void BindThroneModel(TileModel& model) = 0;
+        // One world update: outside a war the flag's indicator goes.
+        virtual void WorldUpdated() = 0;
+        virtual void CarryFlag(Motor::Transform* target, bool needCrown) = 0;
+        virtual void WarStarted() = 0;
+        virtual void FlagReleased() = 0;
+    };
+    std::shared_ptr<ThroneMarks> Throne;
+    void OnThroneTip(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target); }
+    void OnPastKings(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::PastKings, target); }
+    void OnTitle(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Title, target); }
+    void OnOffer(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Offer, target); }
+    void OnAppointInfo(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::AppointInfo, target); }
+
     // The longest wait for the server's confirmation of a teleport, in seconds: an unanswered move is then
     // forgotten (nothing was paid).
     static constexpr int64_t TeleportConfirmSeconds = 60;
@@ -104,6 +126,9 @@ public:
     int32_t OpenedContextID() const { return openedContextID; }
 
 protected:
+    void ThroneFunction(Skarvo::Model::FunctionType function, ::Model* target) {
+        if (Throne) Throne->Function(function, target);
+    }
     // A teleport sent and not yet confirmed: what it pays when the server moves the city there.
     struct PendingTeleport {
         Coordinate location;

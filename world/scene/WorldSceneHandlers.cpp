@@ -123,6 +123,7 @@ void WorldScene::UpdateTileModel(TileModel* model) {
     Skarvo::Model::User* user = CurrentUser();
     if (model == nullptr || !model->Tile() || user == nullptr) return;
     const auto& tile = model->Tile();
+    if (Throne) Throne->BindThroneModel(*model);
     auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
     if (tile->BattleInfo()) {
         // The battle's mark takes the castle; its bubbles wait for a pass without a battle.
@@ -279,7 +280,23 @@ void WorldScene::InstantMarchQueue(std::int64_t marchID) {
     if (WorldModel* model = worldModel.Get()) model->FinishMarching(marchID, true);
 }
 
-void WorldScene::OnUpdateCarryThroneFlag(Motor::Transform*, bool) {}
+void WorldScene::OnUpdateCarryThroneFlag(Motor::Transform* transform, bool needCrown) {
+    if (Throne) Throne->CarryFlag(transform, needCrown);
+}
+
+void WorldScene::ThroneWarStarted() {
+    HudScene::ThroneWarStarted();
+    UpdateWorldModel();
+    if (Throne) Throne->WarStarted();
+    needUpdate = true;
+}
+
+void WorldScene::ThroneFlagReleased() {
+    HudScene::ThroneFlagReleased();
+    UpdateWorldModel();
+    if (Throne) Throne->FlagReleased();
+    needUpdate = true;
+}
 
 void WorldScene::RefreshAllianceTerritory(int32_t allianceID) {
     if (AllianceTerritory* territory = GetAllianceTerritory(allianceID)) RefreshTerritory(*territory);

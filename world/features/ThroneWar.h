@@ -1,0 +1,103 @@
+#pragma once
+
+// The throne war on the world map: the icons that float over the king's and the title holders' castles and
+// over the flag (on its carrier's march, then on the captor's capital), the countdown over the throne to the
+// war's start, and the throne's menu functions (description, past kings, the title tab, a title for a
+// castle's owner, a castle owner's title). Main thread only.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/Ref.h"
+#include "model/world/ThroneStateTrait.h"
+#include "ui/controls/UICanvasObject.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+class Image;
+class Label;
+class TileModel;
+class WorldScene;
+
+// An icon that follows a scene object on the indicator canvas; it lets go of an object that vanished.
+class UIThroneIndicator : public UIMonoObject {
+public:
+    UIThroneIndicator() = default;
+    UIThroneIndicator(const UIThroneIndicator& other) : UIMonoObject(other) {}
+    void Awake() override;
+    void LateUpdate() override;
+    void SetDefaultSprite(std::string_view iconName);
+    void SetTarget(Motor::Transform* target);
+    void SetKingTarget(Motor::Transform* target, bool king);
+    void SetTitleTarget(Motor::Transform* target, int32_t titleID);
+    void Release();
+    void UpdatePosition();
+    Motor::Transform* Target() const { return target.Get(); }
+    bool IsBuff = true;
+    float OffsetY = 300.0f;
+
+private:
+    Motor::Ref<Motor::Transform> target;
+    UICache<Image> icon;
+    Motor::Ref<Motor::GameObject> buffFx, debuffFx;
+};
+
+// The countdown over the throne until its war starts; hidden from the start on.
+class UIThroneModelTag : public UIMonoObject {
+public:
+    UIThroneModelTag() = default;
+    UIThroneModelTag(const UIThroneModelTag& other) : UIMonoObject(other) {}
+    void Awake() override;
+    void LateUpdate() override;
+    void SetTarget(TileModel* throne);
+    TileModel* Target() const { return target.Get(); }
+    Label* RemainTime() const { return remainTimeLabel.Get(); }
+
+private:
+    Motor::Ref<TileModel> target;
+    UICache<Label> remainTimeLabel;
+};
+
+// The overlay of the throne's indicators and countdown, under the scene's main layer.
+class UIWorldIndicators : public UICanvasObject {
+public:
+    static constexpr const char* AssetPath = "UI_Prefabs/HUD/Mark/World_Indicators";
+    UIWorldIndicators() = default;
+    UIWorldIndicators(const UIWorldIndicators& other) : UICanvasObject(other) {}
+    void Awake() override;
+    UIThroneIndicator* CreateThroneIndicator(std::string_view iconName, float offsetY);
+    UIThroneModelTag* ThroneTag() const { return throneTag.Get(); }
+
+private:
+    Motor::Ref<Motor::GameObject> indicatorTemplate;
+    UICache<UIThroneModelTag> throneTag;
+};
+
+// The indicators' owner: one for the flag and one per title.
+class ThroneIndicatorSystem {
+public:
+    explicit ThroneIndicatorSystem(WorldScene& scene);
+    UIWorldIndicators* Indicators() const { return indicators.Get(); }
+    UIThroneIndicator* ThroneFlag() const { return throneFlag.Get(); }
+    UIThroneIndicator* TitleIndicator(int32_t titleID) const;
+    bool ExistTitleIndicator(int32_t titleID) const;
+    void FlagSetTarget(Motor::Transform* target);
+    void HideFlag();
+    void CheckFlagTargetAndHide(Motor::Transform* target);
+    void ThroneTitleSetTarget(Motor::Transform* target, int32_t titleID);
+    void ThroneKingSetTarget(Motor::Transform* target, bool king);
+    void HideThroneTitle(int32_t titleID);
+    void CheckThroneTitleAndHide(Motor::Transform* target);
+    void HideAllThroneTitle();
+
+private:
+    Motor::Ref<UIWorldIndicators> indicators;
+    Motor::Ref<UIThroneIndicator> throneFlag;
+    std::map<int32_t, Motor::Ref<UIThroneIndicator>> throneTitles;
+};
+
+// Installs the throne's marks and menu functions on the scene (WorldSceneContext::Throne).
+void InstallThroneWorld(WorldScene& scene);
+
+} // namespace Tarnwick::Skarvo::Client
