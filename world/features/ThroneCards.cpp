@@ -38,8 +38,10 @@ Controller::GameController* Game() {
     return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
 }
 
+// The portrait under a view: the node "UserProfileImage" with its widget.
 UserProfileImage* FirstPortrait(Motor::Transform* root) {
-    return root != nullptr ? root->GetComponentInChildren<UserProfileImage>(true) : nullptr;
+    Motor::Transform* node = root != nullptr ? AssetAssist::FindObject("UserProfileImage", root) : nullptr;
+    return node != nullptr ? node->gameObject()->GetOrAddComponent<UserProfileImage>() : nullptr;
 }
 
 std::string TwoDigits(int32_t value) {

@@ -77,8 +77,10 @@ const Model::AllianceComponents::AllianceMemberComponent* Members() {
     return alliance ? &alliance->Member() : nullptr;
 }
 
+// The portrait under a view: the node "UserProfileImage" with its widget.
 UserProfileImage* FirstPortrait(Motor::Transform* root) {
-    return root != nullptr ? root->GetComponentInChildren<UserProfileImage>(true) : nullptr;
+    Motor::Transform* node = root != nullptr ? AssetAssist::FindObject("UserProfileImage", root) : nullptr;
+    return node != nullptr ? node->gameObject()->GetOrAddComponent<UserProfileImage>() : nullptr;
 }
 
 Motor::Transform* PopupLayer() {
@@ -113,7 +115,7 @@ int32_t GiftMax(int32_t gachaID) {
 void UIThroneGiftItem::Awake() {
     UIMonoObject::Awake();
     if (Motor::Transform* link = FindChild("Icon_Link", transform()))
-        commonIcon = link->gameObject()->GetComponentInChildren<CommonIcon>(true);
+        commonIcon = link->gameObject()->GetOrAddComponent<CommonIcon>();
     nameLabel = FindLabel("Item_Name", transform());
 }
 
