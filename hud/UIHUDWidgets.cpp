@@ -7,6 +7,14 @@
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "app/assets/AssetAssist.h"
+#include "core/TimeHelper.h"
+#include "data/TextKey.h"
+#include "data/Translator.h"
+#include "model/records/GameStates.h"
+#include "model/world/Throne.h"
+#include "ui/controls/Image.h"
 #include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -204,6 +212,94 @@ void UIHUDChatChannel::Update() {
     for (const auto& touch : Motor::Input::touches)
         if (touch.phase == Motor::TouchPhase::Ended) released = true;
     if (released) SetActiveSelectedPanel(false);
+}
+
+// ---- throne ----
+
+namespace {
+Controller::GameController* ThroneHub() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+void Write(Label* label, const std::string& text) {
+    if (label != nullptr) label->SetLabel(text);
+}
+} // namespace
+
+void UIHUDThroneAlarm::Awake() {
+    Button::Awake();
+    crownImage = FindImage("Icon_Node", transform());
+    for (int i = 0; i < 2; ++i)
+        if (Motor::Transform* fx = FindChild("Effect" + std::to_string(i + 1), transform())) {
+            crownFxs[i] = fx->gameObject();
+            fx->gameObject()->SetActive(false);
+        }
+    statusLabel = FindLabel("Text_Status", transform());
+    capturedAllianceNameLabel = FindLabel("Text_Alliance", transform());
+    eventTimeLabel = FindLabel("Text_Time", transform());
+}
+
+void UIHUDThroneAlarm::LateUpdate() {
+    using State = Model::World::ThroneStateTrait;
+    Controller::GameController* game = ThroneHub();
+    if (game == nullptr) return;
+    auto& war = game->WarOfThrone();
+    const auto throne = war.Throne();
+    const State state = war.GetStateTrait();
+    if (Label* captured = capturedAllianceNameLabel.Get()) captured->gameObject()->SetActive(false);
+    if (throne && state != State::None) {
+        const DateTime now = TimeHelper::Now();
+        const char* crown = "Crown_Hud_03";
+        std::string status;
+        DateTime until = throne->EndTime();
+        switch (state) {
+        case State::Preparation:
+            crown = "Crown_Hud_01";
+            status = Localization::Translator::Get("$$남은 시간");
+            until = throne->StartTime();
+            break;
+        case State::Phase1:
+            crown = "Crown_Hud_02";
+            status = TextKey::Get("HolyWar_CatchCrown");
+            break;
+        case State::CarryingFlag:
+            status = Localization::Translator::Get("$$이동 중");
+            until = throne->UpdateTime();
+            break;
+        default:
+            status = TextKey::Get("HolyWar_CrownDefense");
+            if (Label* captured = capturedAllianceNameLabel.Get()) {
+                captured->gameObject()->SetActive(true);
+                captured->SetLabel("[" + throne->CapturedAllianceShortName().value_or(std::string()) + "]");
+            }
+            break;
+        }
+        if (Image* image = crownImage.Get()) image->SetImage(AssetAssist::LoadIcon(crown));
+        Write(statusLabel.Get(), status);
+        Write(eventTimeLabel.Get(), UITextExtension::AsSimpleTime(until - now));
+    }
+    if (state == currentState) return;
+    currentState = state;
+    const bool first = state == State::Phase1;
+    const bool second = state == State::CarryingFlag || state == State::Phase2;
+    if (Motor::GameObject* fx = crownFxs[0].Get()) fx->SetActive(first);
+    if (Motor::GameObject* fx = crownFxs[1].Get()) fx->SetActive(second);
+}
+
+void UIHUDThroneManager::Awake() {
+    Button::Awake();
+    iconImage = FindImage("Icon_Node", transform());
+}
+
+void UIHUDThroneManager::LateUpdate() {
+    Controller::GameController* game = ThroneHub();
+    const auto& states = game != nullptr ? game->GameStates() : nullptr;
+    if (!states) return;
+    const bool king = states->KingGender();
+    if (bound && king == shownKing) return;
+    bound = true;
+    shownKing = king;
+    if (Image* image = iconImage.Get())
+        image->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Icon_256_King" : "Icon_256_Queen"));
 }
 
 } // namespace Tarnwick::Skarvo::Client

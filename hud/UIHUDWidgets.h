@@ -15,6 +15,7 @@
 #include "data/ResourceType.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "model/records/ChatMessage.h"
+#include "model/world/ThroneStateTrait.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
@@ -108,16 +109,36 @@ private:
     bool openingTouchDone = false;
 };
 
-// The throne war alarm and the throne holder's button: plain buttons whose clicks the HUD raises.
+// The throne war alarm and the throne holder's button, whose clicks the HUD raises. Every frame the alarm
+// shows the war's state (its crown, what happens now, the captor's tag in the second phase) and the time left
+// of it; the holder's button shows the king's or the queen's crown.
 class UIHUDThroneAlarm : public Button {
 public:
     UIHUDThroneAlarm() = default;
     UIHUDThroneAlarm(const UIHUDThroneAlarm& other) : Button(other) {}
+    void Awake() override;
+    void LateUpdate() override;
+    Label* Status() const { return statusLabel.Get(); }
+    Label* CapturedAlliance() const { return capturedAllianceNameLabel.Get(); }
+    Label* EventTime() const { return eventTimeLabel.Get(); }
+    Motor::GameObject* Effect(int index) const { return index >= 0 && index < 2 ? crownFxs[index].Get() : nullptr; }
+
+private:
+    UICache<Image> crownImage;
+    UICache<Label> statusLabel, capturedAllianceNameLabel, eventTimeLabel;
+    Motor::Ref<Motor::GameObject> crownFxs[2];
+    Model::World::ThroneStateTrait currentState = Model::World::ThroneStateTrait::None;
 };
 class UIHUDThroneManager : public Button {
 public:
     UIHUDThroneManager() = default;
     UIHUDThroneManager(const UIHUDThroneManager& other) : Button(other) {}
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    UICache<Image> iconImage;
+    bool shownKing = false, bound = false;
 };
 
 // One skill's use animation under the HUD's skill-animation root, shown for `Duration` seconds.

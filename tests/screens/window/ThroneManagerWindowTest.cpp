@@ -1,0 +1,60 @@
+// The throne manager's setting tab drawn in a window under Xvfb with the sample templates: the flag's
+// change button in its green, the ruler buttons' check mark in gold on the king's side only.
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "model/records/GameStates.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/SampleTables.h"
+#include "tests/support/WindowScreenFixture.h"
+#include "world/features/ThroneManager.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+[[maybe_unused]] auto* const sampleTables =
+    ::testing::AddGlobalTestEnvironment(new SampleTables::Environment);
+
+class ThroneManagerWindowTest : public WindowScreenFixture {
+protected:
+    void SetUp() override {
+        WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Client::AssetAssist::InstallDataSources();
+        SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/World");
+    }
+    // Near the left end of a node, clear of its caption.
+    Motor::Vector2 LeftOf(std::string_view path) {
+        Motor::Transform* node = Node(path);
+        if (node == nullptr) return {};
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        return {rect.x + rect.width * 0.08f, rect.center().y};
+    }
+    // The centre of the node `child` under the node `parent`.
+    Motor::Vector2 CentreOfNode(std::string_view parent, const char* child) {
+        Motor::Transform* holder = Node(parent);
+        Motor::Transform* node = holder != nullptr ? holder->Find(child) : nullptr;
+        if (node == nullptr) return {};
+        return Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node)).center();
+    }
+};
+
+TEST_F(ThroneManagerWindowTest, TheSettingTabShowsTheFlagButtonAndTheKingsCheckMark) {
+    Hub().GameStates()->SetKingGender(true);
+    auto* manager = UI().LoadUI<Client::UIThroneManager>(Client::UIThroneManager::AssetPath,
+                                                         CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    Frame();
+    Frame();
+    const auto flag = LeftOf("Group_List_3/Btn_Flag");
+    EXPECT_TRUE(PixelAt(flag).Near({64, 115, 77})) << "the flag's button: " << PixelAt(flag);
+    const auto king = CentreOfNode("Btn_King", "Check");
+    EXPECT_TRUE(PixelAt(king).Near({217, 179, 77})) << "the king's check mark: " << PixelAt(king);
+    const auto queen = CentreOfNode("Btn_Queen", "Check");
+    EXPECT_FALSE(PixelAt(queen).Near({217, 179, 77})) << "no check on the queen: " << PixelAt(queen);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,363 @@
+// The king's screens over the sample content: the manager's world settings and their checks, the tab bar by
+// opener, the gifts and their limits, the title cards' texts and cool time, the appointment's cool time and
+// the applications' queue; the past kings' titles and the countdown over the throne. Each refusal is a toast
+// or the game's code, and nothing reaches the server.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetAssist.h"
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "core/SkarvoException.h"
+#include "core/Utf16.h"
+#include "data/MagicValue.h"
+#include "data/ThroneTitle.h"
+#include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/GameStates.h"
+#include "model/user/User.h"
+#include "model/world/Throne.h"
+#include "model/world/ThroneConqueror.h"
+#include "model/world/ThronePrivilege.h"
+#include "model/world/ThroneTitleState.h"
+#include "net/connection/Routes.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/InputField.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/UISliderPopupBase.h"
+#include "world/features/ThroneCards.h"
+#include "world/features/ThroneManager.h"
+#include "world/features/ThroneWar.h"
+#include "world/objects/SiteModels.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::UIThroneManager;
+using Model::ToastTrait;
+using Model::UserAppearance;
+using Model::World::Throne;
+using Model::World::ThronePrivilege;
+using Model::World::ThroneTitleState;
+
+constexpr int32_t Builder = 2; // a buff title with a cool time of an hour
+constexpr int32_t Supply = 3000001; // the first king's gift, three of it per reign
+constexpr int64_t Second = 10'000'000;
+
+std::shared_ptr<UserAppearance> Player(int32_t id, const char* name) {
+    auto appearance = std::make_shared<UserAppearance>();
+    appearance->userID = id;
+    appearance->name = name;
+    appearance->power = id * 10;
+    return appearance;
+}
+
+std::string TextOf(Client::Label* label) {
+    return label != nullptr ? label->Text().value_or(std::string()) : std::string("<none>");
+}
+
+bool Shown(Motor::Transform* node) {
+    return node != nullptr && node->gameObject()->activeSelf();
+}
+
+class ThroneScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/World");
+        SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/Common");
+        SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/HUD");
+        // The player reigns: his alliance holds the throne, the next war is two days off.
+        throne = std::make_shared<Throne>();
+        throne->conqueredAllianceID = 77;
+        throne->conqueredAllianceMasterID = Hub().CurrentUser()->ID();
+        StartIn(2 * 86400.0);
+        Hub().GameStates()->Throne = throne;
+        Hub().GameStates()->SetServerName("Skarvo");
+        Hub().GameStates()->SetKingName("Me");
+        Hub().GameStates()->SetTaxRate(7);
+        Hub().GameStates()->SetFlagID(1);
+        privilege = std::make_shared<ThronePrivilege>();
+        War().GetThronePrivilege(nullptr);
+        Requests().Reply(Requests().Last(), std::any(privilege));
+        Frame();
+        Requests().Clear();
+    }
+    Client::Controller::ThroneController& War() { return Hub().WarOfThrone(); }
+    void StartIn(double seconds) {
+        throne->startTime = DateTime(Clock().Ticks() + static_cast<int64_t>(seconds * Second));
+        throne->updateTime = DateTime(throne->startTime.Ticks() - 86400 * Second);
+    }
+    template <class T> T* Popup(const char* path) {
+        auto* popup = UI().LoadUI<T>(path, CurrentScene().PopupLayer()->transform());
+        EXPECT_NE(popup, nullptr) << path;
+        return popup;
+    }
+    ThroneTitleState& State(int32_t titleID) {
+        auto& states = *privilege->titleStates;
+        if (!states.ContainsKey(titleID)) states.Set(titleID, std::make_shared<ThroneTitleState>(titleID));
+        return *states[titleID];
+    }
+    // A widget of a screen: the named node under the node `under`.
+    Motor::Transform* NodeIn(const char* under, const char* name) {
+        Motor::Transform* root = Node(under);
+        return root != nullptr ? Client::AssetAssist::FindObject(name, root) : nullptr;
+    }
+    Client::Label* FindLabelIn(const char* under, const char* name) {
+        Motor::Transform* node = NodeIn(under, name);
+        return node != nullptr ? node->gameObject()->GetComponent<Client::Label>() : nullptr;
+    }
+    Client::Button* FindButtonIn(const char* under, const char* name) {
+        Motor::Transform* node = NodeIn(under, name);
+        return node != nullptr ? node->gameObject()->GetComponent<Client::Button>() : nullptr;
+    }
+    bool Toasted(ToastTrait trait, std::string* text = nullptr) const {
+        for (const auto& [shown, target] : Presented().toasts)
+            if (shown == trait) {
+                if (text != nullptr) *text = target;
+                return true;
+            }
+        return false;
+    }
+
+    std::shared_ptr<Throne> throne;
+    std::shared_ptr<ThronePrivilege> privilege;
+};
+
+// ---- the manager ----
+
+TEST_F(ThroneScreensTest, AWorldNameTheRulesRefuseIsToastedAndNothingIsSent) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    Frame();
+    ASSERT_NE(manager->Settings(), nullptr);
+    EXPECT_TRUE(manager->ApplyButton()->IsGrayScaled()) << "nothing changed yet";
+    struct Case {
+        std::string name;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"Ab", "너무 길어요"},
+        {"Sk_rv", "특수문자"},
+        {"Sk rv", "특수문자"},
+        {Utf16::ToUtf8(u"\uAC00\uAC01\uAC02\uAC03\uAC04\uAC05\uAC06"), "너무 길어요"}, // 14 legacy bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->OnNameChange(c.name);
+        Frame();
+        EXPECT_FALSE(manager->ApplyButton()->IsGrayScaled());
+        const std::size_t before = Presented().toasts.size();
+        manager->OnApplySettingsButtonClicked();
+        ASSERT_EQ(Presented().toasts.size(), before + 1);
+        EXPECT_EQ(Presented().toasts.back().first, ToastTrait::ComingSoon);
+        EXPECT_NE(Presented().toasts.back().second.find(c.toast), std::string::npos) << Presented().toasts.back().second;
+        EXPECT_TRUE(Requests().Calls().empty());
+        EXPECT_EQ(Hub().GameStates()->ServerName(), std::optional<std::string>("Skarvo"));
+    }
+    // The stored name again: nothing to apply.
+    manager->OnNameChange("Skarvo");
+    Frame();
+    EXPECT_TRUE(manager->ApplyButton()->IsGrayScaled());
+    // A good name goes out with the tax rate the game states hold, and the button greys again.
+    manager->OnNameChange("Nordheim");
+    manager->ChangeGender(false);
+    Frame();
+    manager->OnApplySettingsButtonClicked();
+    const auto sent = Requests().To(Routes::Throne::SetWorld);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<std::string>(0), "Nordheim");
+    EXPECT_EQ(sent[0].Arg<bool>(1), false);
+    EXPECT_EQ(sent[0].Arg<int32_t>(3), 7);
+    EXPECT_TRUE(Toasted(ToastTrait::SaveVelkaranSetting));
+    Frame();
+    EXPECT_TRUE(manager->ApplyButton()->IsGrayScaled());
+}
+
+TEST_F(ThroneScreensTest, TheTaxSliderOpensAtTheLowestRate) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    manager->OnTaxButtonClicked();
+    Frame();
+    auto* slider = dynamic_cast<Client::UISliderPopupBase*>(UI().StackTop());
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(Model::MagicValue::Get("magic.InitValue.MinTaxRates"), 1);
+    EXPECT_EQ(slider->Amount(), 1) << "the lowest rate, not the current 7";
+}
+
+TEST_F(ThroneScreensTest, TheTabBarIsHiddenWhenOpenedFromTheWorldAndShownFromTheHud) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true));
+    EXPECT_FALSE(Shown(manager->TabBar()));
+    EXPECT_EQ(manager->Current(), UIThroneManager::TabContents::Title);
+    EXPECT_FALSE(manager->TitleSlots().empty()) << "one slot per buff and debuff title";
+    manager->ClosePopupMenu();
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    EXPECT_TRUE(Shown(manager->TabBar()));
+    EXPECT_EQ(manager->Current(), UIThroneManager::TabContents::Setting);
+}
+
+TEST_F(ThroneScreensTest, APreselectedPlayerOutsideAnyAllianceIsPassedAsHimself) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    std::vector<Client::AppointThroneTitleArguments> asked;
+    manager->RequestAppointThroneTitlePopup = [&](const Client::AppointThroneTitleArguments& args) { asked.push_back(args); };
+    ASSERT_EQ(Hub().CurrentAlliance(), nullptr);
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true, Player(501, "Ostvik")));
+    manager->OnTitleClicked(Builder);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].TitleID, Builder);
+    EXPECT_EQ(asked[0].AllianceMember, nullptr);
+    ASSERT_NE(asked[0].UserAppearance, nullptr);
+    EXPECT_EQ(asked[0].UserAppearance->UserID(), 501);
+}
+
+// ---- gifts ----
+
+TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
+    for (int32_t id : {601, 602, 603}) privilege->rewardedGifts->Set(id, Supply);
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    Frame();
+    ASSERT_FALSE(manager->GiftRows().empty());
+    EXPECT_EQ(manager->GiftRows().front()->RewardID, Supply);
+    EXPECT_EQ(TextOf(FindLabelIn("Content_03", "Count")), "0/3");
+    EXPECT_TRUE(FindButtonIn("Content_03", "Btn_Send")->IsGrayScaled());
+
+    manager->OpenGiveRewardPopup(Supply);
+    auto* give = manager->GiveRewardPopup();
+    ASSERT_NE(give, nullptr);
+    EXPECT_EQ(TextOf(give->RewardNum()), "0/3");
+    give->OnClickedGiveReward(Player(700, "Yrsa"));
+    std::string target;
+    EXPECT_TRUE(Toasted(ToastTrait::NoKingsGift, &target));
+    EXPECT_FALSE(target.empty()) << "the package's name";
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_FALSE(privilege->RewardedGifts().ContainsKey(700));
+}
+
+// ---- title cards ----
+
+TEST_F(ThroneScreensTest, ModifierValuesReadAsPercentagesWithOneDecimal) {
+    const std::pair<int32_t, const char*> cases[] = {{155, "15.5%"}, {150, "15.0%"}, {5, "0.5%"}, {0, "0.0%"}, {-50, "-5.0%"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(Client::ThroneUI::ModifierValueText(value), text) << value;
+}
+
+TEST_F(ThroneScreensTest, ACardCountsDownTheTitlesCoolTimeAndHidesItOnceOver) {
+    State(Builder).userAppearances->Set(501, Player(501, "Ostvik"));
+    State(Builder).userID = 501;
+    State(Builder).appointTime = DateTime(Clock().Ticks() - 600 * Second);
+    auto* popup = Popup<Client::UIThroneTitleLeafletPopup>(Client::UIThroneTitleLeafletPopup::AssetPath);
+    ASSERT_NE(popup, nullptr);
+    popup->Open(Builder);
+    Frame();
+    auto* card = popup->Leaflet();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(TextOf(card->UserName()), "Ostvik");
+    EXPECT_EQ(TextOf(card->CoolTime()), "00:50:00");
+    EXPECT_TRUE(Shown(card->CoolTimeCaption()));
+    Advance(50 * 60);
+    Frame();
+    EXPECT_FALSE(Shown(card->CoolTimeCaption()));
+    EXPECT_EQ(TextOf(card->CoolTime()), "");
+}
+
+// ---- appointment and applications ----
+
+TEST_F(ThroneScreensTest, AppointingWhileTheCoolTimeRunsIsToastedAndNotSent) {
+    State(Builder).userAppearances->Set(501, Player(501, "Ostvik"));
+    State(Builder).userID = 501;
+    State(Builder).appointTime = DateTime(Clock().Ticks() - 600 * Second);
+    auto* appoint = Popup<Client::UIAppointThroneTitle>(Client::UIAppointThroneTitle::AssetPath);
+    ASSERT_NE(appoint, nullptr);
+    appoint->Open(Client::AppointThroneTitleArguments::UserSelected(Builder, Player(502, "Brenna")));
+    EXPECT_EQ(appoint->Page(), Client::UIAppointThroneTitle::UserTrait::King);
+    ASSERT_EQ(appoint->Rows().size(), 1u);
+    EXPECT_TRUE(appoint->Rows()[0]->Selected);
+    appoint->OnClickedApplyButton();
+    EXPECT_TRUE(Toasted(ToastTrait::NoAppointByCoolTime));
+    EXPECT_EQ(UI().StackCount(), 0u) << "no confirmation";
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTakesItAtOnce) {
+    auto& state = State(Builder);
+    for (int32_t id = 801; id <= 806; ++id) state.userAppearances->Set(id, Player(id, "P"));
+    for (int32_t id = 801; id <= 805; ++id) state.queuedUserIds->Add(id);
+    auto* applies = Popup<Client::UIAppliesThroneTitlePopup>(Client::UIAppliesThroneTitlePopup::AssetPath);
+    ASSERT_NE(applies, nullptr);
+    applies->Open(Model::ThroneTitle::Get(Builder));
+    int bound = 0;
+    for (const auto& slot : applies->Slots()) bound += slot.Get() && slot->Bound() ? 1 : 0;
+    EXPECT_EQ(bound, 4) << "five queued, the first four shown";
+    EXPECT_EQ(applies->Slots()[0]->Bound()->UserID(), 801);
+
+    // A fifth in the queue is refused before anything is sent or changed.
+    state.appliedUserIds->Set(806, state.PrepareApplicantKey());
+    state.queuedUserIds->RemoveAt(4);
+    applies->Open(Model::ThroneTitle::Get(Builder));
+    ASSERT_EQ(applies->Rows().size(), 1u);
+    EXPECT_THROW(applies->Enqueue(Player(806, "P")), SkarvoException);
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_TRUE(state.AppliedUserIds().ContainsKey(806));
+    EXPECT_EQ(applies->Rows().size(), 1u);
+
+    // An empty queue on a title due for replacement: the applicant becomes the holder and his row goes.
+    state.queuedUserIds->Clear();
+    applies->Open(Model::ThroneTitle::Get(Builder));
+    applies->Enqueue(Player(806, "P"));
+    EXPECT_EQ(state.UserID(), 806);
+    EXPECT_TRUE(applies->Rows().empty());
+    EXPECT_EQ(Requests().To(Routes::Throne::Enqueue).size(), 1u);
+}
+
+// ---- past kings and the countdown ----
+
+TEST_F(ThroneScreensTest, APastKingIsTitledByHisGeneration) {
+    auto* kings = Popup<Client::UIPastKings>(Client::UIPastKings::AssetPath);
+    ASSERT_NE(kings, nullptr);
+    auto list = std::make_shared<Client::UIPastKings::Conquerors>();
+    auto third = std::make_shared<Model::World::ThroneConqueror>();
+    third->generation = 3;
+    third->kingName = "Sigrun";
+    list->push_back(third);
+    kings->Open(list);
+    Frame();
+    ASSERT_EQ(kings->Rows().size(), 1u);
+    EXPECT_EQ(TextOf(FindLabelIn("List", "Title")), "$$제 3대 왕");
+}
+
+TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
+    auto* overlay = UI().LoadUI<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath, CurrentScene().MainLayer()->transform());
+    ASSERT_NE(overlay, nullptr);
+    auto* palace = Motor::GameObject::Create("Throne")->AddComponent<Client::ThroneModel>();
+    auto* tag = overlay->ThroneTag();
+    ASSERT_NE(tag, nullptr);
+    tag->SetTarget(palace);
+    const std::pair<double, const char*> cases[] = {{93600, "1d 02:00:00"}, {59, "00:00:59"}, {0.2, "00:00:01"}};
+    for (const auto& [seconds, text] : cases) {
+        StartIn(seconds);
+        Frame();
+        EXPECT_TRUE(tag->gameObject()->activeSelf()) << seconds;
+        EXPECT_EQ(TextOf(tag->RemainTime()), text) << seconds;
+    }
+    StartIn(10800);
+    EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
+    StartIn(0);
+    Frame();
+    EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
+    EXPECT_FALSE(tag->gameObject()->activeSelf()) << "at the start exactly";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
