@@ -4,24 +4,24 @@
 
 #include <algorithm>
 
+#include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
-#include "app/assets/AssetAssist.h"
 #include "core/TimeHelper.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/TextKey.h"
 #include "data/Translator.h"
-#include "model/records/GameStates.h"
-#include "model/world/Throne.h"
-#include "ui/controls/Image.h"
-#include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Image.h"
+#include "model/records/GameStates.h"
 #include "model/user/User.h"
 #include "model/user/UserCommunityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/Throne.h"
+#include "ui/controls/Image.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {

@@ -121,7 +121,9 @@ public:
     Label* Status() const { return statusLabel.Get(); }
     Label* CapturedAlliance() const { return capturedAllianceNameLabel.Get(); }
     Label* EventTime() const { return eventTimeLabel.Get(); }
-    Motor::GameObject* Effect(int index) const { return index >= 0 && index < 2 ? crownFxs[index].Get() : nullptr; }
+    Motor::GameObject* Effect(int index) const {
+        return index >= 0 && index < 2 ? crownFxs[index].Get() : nullptr;
+    }
 
 private:
     UICache<Image> crownImage;

@@ -34,12 +34,14 @@ protected:
     }
 
     // Starts the server and logs in with the account serial given (one per test file, for its logs); with
-    // `sampleEvents` the server runs its sample competitions and missions.
-    void LogIn(const std::string& serial, bool sampleEvents = false) {
+    // `sampleEvents` the server runs its sample competitions and missions, with `sampleThrone` the player
+    // reigns over its throne.
+    void LogIn(const std::string& serial, bool sampleEvents = false, bool sampleThrone = false) {
         using Client::Controller::GameController;
         Tools::LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.SampleEvents = sampleEvents;
+        options.SampleThrone = sampleThrone;
         server = std::make_unique<Tools::LocalGameServer>(options);
         GameController::Configure(
             {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },

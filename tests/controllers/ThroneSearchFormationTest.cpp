@@ -355,13 +355,14 @@ TEST_F(ThroneTest, AKingsActionTheRulesRefuseIsNeitherSentNorRecorded) {
     Controller().Reward(5, Gift);
     Controller().Reward(6, 900002);
 
-    ExpectRefusedUnsent(ExceptionCode::ThroneTitleAppointTimeLimit,
-                        [&] { Controller().Appoint(Cooling, player(8)); }, "appoint in the cool time");
+    ExpectRefusedUnsent(
+        ExceptionCode::ThroneTitleAppointTimeLimit, [&] { Controller().Appoint(Cooling, player(8)); },
+        "appoint in the cool time");
     EXPECT_EQ((*privilege->TitleStates().TryGet(Cooling))->UserID(), 5);
-    ExpectRefusedUnsent(ExceptionCode::ThroneAlreadyRewarded, [&] { Controller().Reward(5, Gift); },
-                        "a second gift");
-    ExpectRefusedUnsent(ExceptionCode::ThroneItemRewardLimit, [&] { Controller().Reward(7, 900002); },
-                        "a used-up package");
+    ExpectRefusedUnsent(
+        ExceptionCode::ThroneAlreadyRewarded, [&] { Controller().Reward(5, Gift); }, "a second gift");
+    ExpectRefusedUnsent(
+        ExceptionCode::ThroneItemRewardLimit, [&] { Controller().Reward(7, 900002); }, "a used-up package");
     EXPECT_EQ(Controller().FindRewardedGiftID(7), 0);
 }
 

@@ -45,7 +45,7 @@ using Model::World::Throne;
 using Model::World::ThronePrivilege;
 using Model::World::ThroneTitleState;
 
-constexpr int32_t Builder = 2; // a buff title with a cool time of an hour
+constexpr int32_t Builder = 2;      // a buff title with a cool time of an hour
 constexpr int32_t Supply = 3000001; // the first king's gift, three of it per reign
 constexpr int64_t Second = 10'000'000;
 
@@ -158,7 +158,8 @@ TEST_F(ThroneScreensTest, AWorldNameTheRulesRefuseIsToastedAndNothingIsSent) {
         manager->OnApplySettingsButtonClicked();
         ASSERT_EQ(Presented().toasts.size(), before + 1);
         EXPECT_EQ(Presented().toasts.back().first, ToastTrait::ComingSoon);
-        EXPECT_NE(Presented().toasts.back().second.find(c.toast), std::string::npos) << Presented().toasts.back().second;
+        EXPECT_NE(Presented().toasts.back().second.find(c.toast), std::string::npos)
+            << Presented().toasts.back().second;
         EXPECT_TRUE(Requests().Calls().empty());
         EXPECT_EQ(Hub().GameStates()->ServerName(), std::optional<std::string>("Skarvo"));
     }
@@ -210,7 +211,9 @@ TEST_F(ThroneScreensTest, APreselectedPlayerOutsideAnyAllianceIsPassedAsHimself)
     auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
     ASSERT_NE(manager, nullptr);
     std::vector<Client::AppointThroneTitleArguments> asked;
-    manager->RequestAppointThroneTitlePopup = [&](const Client::AppointThroneTitleArguments& args) { asked.push_back(args); };
+    manager->RequestAppointThroneTitlePopup = [&](const Client::AppointThroneTitleArguments& args) {
+        asked.push_back(args);
+    };
     ASSERT_EQ(Hub().CurrentAlliance(), nullptr);
     manager->Open(Client::ThroneManagerArguments::TitleArgument(true, Player(501, "Ostvik")));
     manager->OnTitleClicked(Builder);
@@ -224,7 +227,8 @@ TEST_F(ThroneScreensTest, APreselectedPlayerOutsideAnyAllianceIsPassedAsHimself)
 // ---- gifts ----
 
 TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
-    for (int32_t id : {601, 602, 603}) privilege->rewardedGifts->Set(id, Supply);
+    for (int32_t id : {601, 602, 603})
+        privilege->rewardedGifts->Set(id, Supply);
     auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
     ASSERT_NE(manager, nullptr);
     manager->Open(Client::ThroneManagerArguments::GiftArgument());
@@ -249,8 +253,10 @@ TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
 // ---- title cards ----
 
 TEST_F(ThroneScreensTest, ModifierValuesReadAsPercentagesWithOneDecimal) {
-    const std::pair<int32_t, const char*> cases[] = {{155, "15.5%"}, {150, "15.0%"}, {5, "0.5%"}, {0, "0.0%"}, {-50, "-5.0%"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(Client::ThroneUI::ModifierValueText(value), text) << value;
+    const std::pair<int32_t, const char*> cases[] = {
+        {155, "15.5%"}, {150, "15.0%"}, {5, "0.5%"}, {0, "0.0%"}, {-50, "-5.0%"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(Client::ThroneUI::ModifierValueText(value), text) << value;
 }
 
 TEST_F(ThroneScreensTest, ACardCountsDownTheTitlesCoolTimeAndHidesItOnceOver) {
@@ -292,13 +298,16 @@ TEST_F(ThroneScreensTest, AppointingWhileTheCoolTimeRunsIsToastedAndNotSent) {
 
 TEST_F(ThroneScreensTest, TheQueueShowsFourAndAnApplicantIntoAReplaceableTitleTakesItAtOnce) {
     auto& state = State(Builder);
-    for (int32_t id = 801; id <= 806; ++id) state.userAppearances->Set(id, Player(id, "P"));
-    for (int32_t id = 801; id <= 805; ++id) state.queuedUserIds->Add(id);
+    for (int32_t id = 801; id <= 806; ++id)
+        state.userAppearances->Set(id, Player(id, "P"));
+    for (int32_t id = 801; id <= 805; ++id)
+        state.queuedUserIds->Add(id);
     auto* applies = Popup<Client::UIAppliesThroneTitlePopup>(Client::UIAppliesThroneTitlePopup::AssetPath);
     ASSERT_NE(applies, nullptr);
     applies->Open(Model::ThroneTitle::Get(Builder));
     int bound = 0;
-    for (const auto& slot : applies->Slots()) bound += slot.Get() && slot->Bound() ? 1 : 0;
+    for (const auto& slot : applies->Slots())
+        bound += slot.Get() && slot->Bound() ? 1 : 0;
     EXPECT_EQ(bound, 4) << "five queued, the first four shown";
     EXPECT_EQ(applies->Slots()[0]->Bound()->UserID(), 801);
 
@@ -338,13 +347,15 @@ TEST_F(ThroneScreensTest, APastKingIsTitledByHisGeneration) {
 }
 
 TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
-    auto* overlay = UI().LoadUI<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath, CurrentScene().MainLayer()->transform());
+    auto* overlay = UI().LoadUI<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath,
+                                                           CurrentScene().MainLayer()->transform());
     ASSERT_NE(overlay, nullptr);
     auto* palace = Motor::GameObject::Create("Throne")->AddComponent<Client::ThroneModel>();
     auto* tag = overlay->ThroneTag();
     ASSERT_NE(tag, nullptr);
     tag->SetTarget(palace);
-    const std::pair<double, const char*> cases[] = {{93600, "1d 02:00:00"}, {59, "00:00:59"}, {0.2, "00:00:01"}};
+    const std::pair<double, const char*> cases[] = {
+        {93600, "1d 02:00:00"}, {59, "00:00:59"}, {0.2, "00:00:01"}};
     for (const auto& [seconds, text] : cases) {
         StartIn(seconds);
         Frame();

@@ -52,7 +52,7 @@ std::shared_ptr<UserAppearance> Sample(int32_t id, const char* name, int32_t lev
 }
 
 std::shared_ptr<Model::World::ThroneConqueror> Conqueror(int32_t generation, const char* king,
-                                                        const char* shortName, DateTime when) {
+                                                         const char* shortName, DateTime when) {
     auto conqueror = std::make_shared<Model::World::ThroneConqueror>();
     conqueror->generation = generation;
     conqueror->kingName = king;
@@ -114,7 +114,8 @@ public:
             };
         };
         server.SetRoute(T::GetThronePrivilege, [this](const ReceivedRequest&) {
-            return ServerReply::Value(Body(std::make_shared<Model::World::ThronePrivilege>(throne->GetPrivilege())));
+            return ServerReply::Value(
+                Body(std::make_shared<Model::World::ThronePrivilege>(throne->GetPrivilege())));
         });
         server.SetRoute(T::GetHistories, [this](const ReceivedRequest&) {
             auto list = std::make_shared<Conquerors>();
@@ -123,28 +124,28 @@ public:
             return ServerReply::Value(Body(list));
         });
         server.SetRoute(T::Appoint, ruled([this, appearanceOf](const ReceivedRequest& request) {
-            const auto title = Arg<int32_t>(request, 0);
-            const auto user = Arg<int32_t>(request, 1);
-            const auto appearance = user ? appearanceOf(*user) : nullptr;
-            if (!title || !appearance) return Refused(ExceptionCode::GeneralInvalidUserID);
-            RequireKing(request);
-            throne->Appoint(*title, appearance, TimeHelper::Now());
-            return ServerReply::None();
-        }));
+                            const auto title = Arg<int32_t>(request, 0);
+                            const auto user = Arg<int32_t>(request, 1);
+                            const auto appearance = user ? appearanceOf(*user) : nullptr;
+                            if (!title || !appearance) return Refused(ExceptionCode::GeneralInvalidUserID);
+                            RequireKing(request);
+                            throne->Appoint(*title, appearance, TimeHelper::Now());
+                            return ServerReply::None();
+                        }));
         server.SetRoute(T::Dismiss, ruled([this](const ReceivedRequest& request) {
-            const auto title = Arg<int32_t>(request, 0);
-            if (!title) return Refused(ExceptionCode::General);
-            RequireKing(request);
-            throne->Dismiss(*title);
-            return ServerReply::None();
-        }));
+                            const auto title = Arg<int32_t>(request, 0);
+                            if (!title) return Refused(ExceptionCode::General);
+                            RequireKing(request);
+                            throne->Dismiss(*title);
+                            return ServerReply::None();
+                        }));
         server.SetRoute(T::Apply, ruled([this, appearanceOf](const ReceivedRequest& request) {
-            const auto title = Arg<int32_t>(request, 0);
-            const auto appearance = appearanceOf(request.UserID);
-            if (!title || !appearance) return Refused(ExceptionCode::GeneralInvalidUserID);
-            throne->Apply(appearance, *title);
-            return ServerReply::None();
-        }));
+                            const auto title = Arg<int32_t>(request, 0);
+                            const auto appearance = appearanceOf(request.UserID);
+                            if (!title || !appearance) return Refused(ExceptionCode::GeneralInvalidUserID);
+                            throne->Apply(appearance, *title);
+                            return ServerReply::None();
+                        }));
         const auto onApplicant = [this, appearanceOf,
                                   ruled](std::function<void(std::shared_ptr<UserAppearance>)> rule) {
             return ruled([this, appearanceOf, rule](const ReceivedRequest& request) {
@@ -158,40 +159,41 @@ public:
         };
         // Queueing into a title due for replacement appoints at once, as the king's popup shows it.
         server.SetRoute(T::Enqueue, onApplicant([this](std::shared_ptr<UserAppearance> appearance) {
-            const int32_t title = throne->GetAppliedTitleID(appearance->UserID());
-            const auto state = throne->GetTitleState(title);
-            if (state->AppliedUserIds().ContainsKey(appearance->UserID()) && state->AppointImmediatelyAfterEnqueue())
-                throne->Appoint(title, appearance, TimeHelper::Now());
-            else
-                throne->EnqueueApplicant(appearance);
-        }));
+                            const int32_t title = throne->GetAppliedTitleID(appearance->UserID());
+                            const auto state = throne->GetTitleState(title);
+                            if (state->AppliedUserIds().ContainsKey(appearance->UserID()) &&
+                                state->AppointImmediatelyAfterEnqueue())
+                                throne->Appoint(title, appearance, TimeHelper::Now());
+                            else
+                                throne->EnqueueApplicant(appearance);
+                        }));
         server.SetRoute(T::Dequeue, onApplicant([this](std::shared_ptr<UserAppearance> appearance) {
-            throne->DequeueApplicant(appearance);
-        }));
+                            throne->DequeueApplicant(appearance);
+                        }));
         server.SetRoute(T::Deny, onApplicant([this](std::shared_ptr<UserAppearance> appearance) {
-            throne->RemoveApplicant(appearance->UserID());
-        }));
+                            throne->RemoveApplicant(appearance->UserID());
+                        }));
         server.SetRoute(T::Reward, ruled([this](const ReceivedRequest& request) {
-            const auto user = Arg<int32_t>(request, 0);
-            const auto gift = Arg<int32_t>(request, 1);
-            if (!user || !gift) return Refused(ExceptionCode::General);
-            RequireKing(request);
-            throne->RewardItem(*user, *gift);
-            return ServerReply::None();
-        }));
+                            const auto user = Arg<int32_t>(request, 0);
+                            const auto gift = Arg<int32_t>(request, 1);
+                            if (!user || !gift) return Refused(ExceptionCode::General);
+                            RequireKing(request);
+                            throne->RewardItem(*user, *gift);
+                            return ServerReply::None();
+                        }));
         server.SetRoute(T::SetWorld, ruled([this](const ReceivedRequest& request) {
-            const auto name = Arg<std::string>(request, 0);
-            const auto gender = Arg<bool>(request, 1);
-            const auto flag = Arg<int32_t>(request, 2);
-            const auto tax = Arg<int32_t>(request, 3);
-            if (!name || !gender || !flag || !tax) return Refused(ExceptionCode::General);
-            RequireKing(request);
-            serverName = *name;
-            kingGender = *gender;
-            flagID = *flag;
-            taxRate = *tax;
-            return ServerReply::None();
-        }));
+                            const auto name = Arg<std::string>(request, 0);
+                            const auto gender = Arg<bool>(request, 1);
+                            const auto flag = Arg<int32_t>(request, 2);
+                            const auto tax = Arg<int32_t>(request, 3);
+                            if (!name || !gender || !flag || !tax) return Refused(ExceptionCode::General);
+                            RequireKing(request);
+                            serverName = *name;
+                            kingGender = *gender;
+                            flagID = *flag;
+                            taxRate = *tax;
+                            return ServerReply::None();
+                        }));
     }
 
 private:

@@ -87,7 +87,8 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
         if (throne && inArea(palace) && free(palace, 3)) {
             tiles->Add(Tile::CreateThrone(palace, ThroneFamily, random));
             taken.emplace_back(palace, 3);
-            const Coordinate posts[2] = {Coordinate(palace.X - 2, palace.Y + 1), Coordinate(palace.X + 4, palace.Y + 1)};
+            const Coordinate posts[2] = {Coordinate(palace.X - 2, palace.Y + 1),
+                                         Coordinate(palace.X + 4, palace.Y + 1)};
             for (int i = 0; i < 2; ++i)
                 if (inArea(posts[i]) && free(posts[i], 1)) {
                     tiles->Add(Tile::CreateThronePost(posts[i], ThronePostFamilies[i]));

@@ -69,12 +69,14 @@ std::shared_ptr<Model::World::ThroneTitleState> TitleState(int32_t titleID) {
 std::string ModifierValueText(int32_t value) {
     const bool negative = value < 0;
     const int32_t magnitude = negative ? -value : value;
-    return (negative ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) + "%";
+    return (negative ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) +
+           "%";
 }
 
 void Toast(int32_t trait, const std::string& target, const std::string& action) {
     if (Controller::GameController* game = Game())
-        if (auto& show = game->Presenter().ShowToast) show(static_cast<Model::ToastTrait>(trait), target, action, 0);
+        if (auto& show = game->Presenter().ShowToast)
+            show(static_cast<Model::ToastTrait>(trait), target, action, 0);
 }
 
 } // namespace ThroneUI
@@ -91,7 +93,8 @@ void UIThroneTip::Awake() {
 
 void UIThroneTip::Open(int32_t tileFamilyID) {
     const auto family = Model::TileFamily::Get(tileFamilyID);
-    if (!family || (family->Trait() != Model::TileTrait::Throne && family->Trait() != Model::TileTrait::ThronePost))
+    if (!family ||
+        (family->Trait() != Model::TileTrait::Throne && family->Trait() != Model::TileTrait::ThronePost))
         return;
     FullPopupBase::OpenPopupMenu();
     SetText(descriptionLabel.Get(), family->Desc());
@@ -115,7 +118,8 @@ void ThroneConquerorListItem::OnEnter(const ThroneConquerorRow& row) {
     SetText(kingNameLabel.Get(), king.KingName().value_or(std::string()));
     if (UserProfileImage* portrait = FirstPortrait(transform())) portrait->Setup(king.KingIconIndex());
     const DateTime at = king.ConqueredTime();
-    SetText(dayLabel.Get(), std::to_string(at.Year()) + "-" + TwoDigits(at.Month()) + "-" + TwoDigits(at.Day()));
+    SetText(dayLabel.Get(),
+            std::to_string(at.Year()) + "-" + TwoDigits(at.Month()) + "-" + TwoDigits(at.Day()));
     SetText(timeLabel.Get(), TwoDigits(at.Hour()) + ":" + TwoDigits(at.Minute()));
 }
 
@@ -163,7 +167,8 @@ void NationalFlagListItem::OnEnter(const NationalFlagRow& row) {
     if (!row) return;
     if (Motor::GameObject* mark = selected.Get()) mark->SetActive(row->IsSelect);
     if (!row->Script) return;
-    if (Image* image = flagImage.Get()) image->SetImage(AssetAssist::LoadNationalFlagSprite(row->Script->Icon()));
+    if (Image* image = flagImage.Get())
+        image->SetImage(AssetAssist::LoadNationalFlagSprite(row->Script->Icon()));
     SetText(nameLabel.Get(), row->Script->Name());
 }
 
@@ -192,9 +197,10 @@ void UINationalFlag::Bind() {
     data = std::make_shared<std::vector<NationalFlagRow>>();
     Motor::Ref<UINationalFlag> self(this);
     for (const auto& flag : Model::NationalFlag::All())
-        data->push_back(std::make_shared<NationalFlagListItemData>(flag, [self](NationalFlagListItemData* row) {
-            if (UINationalFlag* live = self.Get()) live->OnDataSelected(row);
-        }));
+        data->push_back(
+            std::make_shared<NationalFlagListItemData>(flag, [self](NationalFlagListItemData* row) {
+                if (UINationalFlag* live = self.Get()) live->OnDataSelected(row);
+            }));
     if (auto* view = scroll.Get()) view->InitData(data);
 }
 
@@ -275,7 +281,8 @@ void UIThroneTitleElement::Bind(const Model::World::ThroneTitleState& state) {
                 appearance->AllianceID(), [self, name](const AlliancePreferences::DataPtr& data) {
                     UIThroneTitleElement* live = self.Get();
                     if (live == nullptr || !data) return;
-                    SetText(live->userNameLabel.Get(), "[" + data->ShortName.value_or(std::string()) + "]" + name);
+                    SetText(live->userNameLabel.Get(),
+                            "[" + data->ShortName.value_or(std::string()) + "]" + name);
                 });
         }
     }
@@ -288,7 +295,8 @@ void UIThroneTitleElement::Bind(const Model::World::ThroneTitleState& state) {
 
 void UIThroneTitleLeaflet::ModifierTexts::Bind(const Model::ThroneTitleModifier& modifier, bool isBuff) {
     SetText(nameLabel.Get(), modifier.Name());
-    SetText(valueLabel.Get(), UITextExtension::AsBuffString(ThroneUI::ModifierValueText(modifier.Value()), isBuff));
+    SetText(valueLabel.Get(),
+            UITextExtension::AsBuffString(ThroneUI::ModifierValueText(modifier.Value()), isBuff));
 }
 
 void UIThroneTitleLeaflet::ModifierTexts::SetEmpty() {
@@ -309,7 +317,8 @@ void UIThroneTitleLeaflet::Awake() {
     }
     Motor::Transform* texts = FindChild("Group_Text", transform());
     for (int i = 0; i < 3; ++i) {
-        Motor::Transform* row = texts != nullptr ? FindChild("Text_0" + std::to_string(i + 1), texts) : nullptr;
+        Motor::Transform* row =
+            texts != nullptr ? FindChild("Text_0" + std::to_string(i + 1), texts) : nullptr;
         if (row == nullptr) continue;
         uiModifiers[i].nameLabel = FindLabel("Text", row);
         uiModifiers[i].valueLabel = FindLabel("Num", row);
@@ -367,12 +376,14 @@ void UIThroneTitleLeaflet::Bind() {
     SetText(allianceShortNameLabel.Get(), std::string());
     if (!AlliancePreferences::Verify()) return;
     Motor::Ref<UIThroneTitleLeaflet> self(this);
-    AlliancePreferences::Instance()->Subscribe(appearance->AllianceID(), [self](const AlliancePreferences::DataPtr& data) {
-        UIThroneTitleLeaflet* live = self.Get();
-        if (live == nullptr || !data) return;
-        const std::string shortName = data->ShortName.value_or(std::string());
-        SetText(live->allianceShortNameLabel.Get(), shortName.empty() ? std::string() : "[" + shortName + "]");
-    });
+    AlliancePreferences::Instance()->Subscribe(
+        appearance->AllianceID(), [self](const AlliancePreferences::DataPtr& data) {
+            UIThroneTitleLeaflet* live = self.Get();
+            if (live == nullptr || !data) return;
+            const std::string shortName = data->ShortName.value_or(std::string());
+            SetText(live->allianceShortNameLabel.Get(),
+                    shortName.empty() ? std::string() : "[" + shortName + "]");
+        });
 }
 
 void UIThroneTitleLeaflet::LateUpdate() {

@@ -101,14 +101,16 @@ public:
 private:
     UICache<LoopScrollRect<ThroneConquerorRow>> list;
     std::shared_ptr<Conquerors> histories;
-    std::shared_ptr<std::vector<ThroneConquerorRow>> rows = std::make_shared<std::vector<ThroneConquerorRow>>();
+    std::shared_ptr<std::vector<ThroneConquerorRow>> rows =
+        std::make_shared<std::vector<ThroneConquerorRow>>();
 };
 
 // ---- national flag picker ----
 
 class NationalFlagListItemData {
 public:
-    NationalFlagListItemData(std::shared_ptr<const Model::NationalFlag> script, std::function<void(NationalFlagListItemData*)> selected)
+    NationalFlagListItemData(std::shared_ptr<const Model::NationalFlag> script,
+                             std::function<void(NationalFlagListItemData*)> selected)
         : SelectedEvent(std::move(selected)), Script(std::move(script)) {}
     void SetSelected(bool selected);
     std::function<void(NationalFlagListItemData*)> SelectedEvent;

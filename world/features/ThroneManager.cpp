@@ -10,30 +10,30 @@
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Gacha.h"
 #include "data/GachaBundle.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/NationalFlag.h"
+#include "data/Popup.h"
+#include "data/TextKey.h"
 #include "data/ThroneTitle.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "core/TimeHelper.h"
-#include "data/Popup.h"
-#include "data/TextKey.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIUserProfile.h"
-#include "hud/widgets/UIPlayerInfoPopup.h"
-#include "model/user/User.h"
 #include "hud/widgets/CommonIcon.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
+#include "model/user/User.h"
 #include "model/world/Throne.h"
 #include "model/world/ThronePrivilege.h"
 #include "model/world/ThroneTitleState.h"
@@ -92,7 +92,8 @@ Motor::Transform* PopupLayer() {
 template <class T> T* MakeHidden(const char* path, Motor::Transform* parent) {
     if (parent == nullptr || !UIManager::Verify()) return nullptr;
     T* made = UIManager::Instance()->LoadPopupUI<T>(path, parent, true);
-    if (made != nullptr && made->gameObject()->activeSelf() && !made->IsOpen) made->gameObject()->SetActive(false);
+    if (made != nullptr && made->gameObject()->activeSelf() && !made->IsOpen)
+        made->gameObject()->SetActive(false);
     return made;
 }
 
@@ -154,7 +155,8 @@ void ThroneGiftPackageListItem::OnEnter(const ThroneGiftPackageRow& row) {
     const auto& entries = gacha->GachaBundle() ? *gacha->GachaBundle() : none;
     // Recycled rows keep their widgets: more are added at the end, surplus ones go from the front.
     while (bundles.size() < entries.size() && UIManager::Verify() && contents.Get() != nullptr) {
-        UIThroneGiftItem* made = UIManager::Instance()->LoadUI<UIThroneGiftItem>(UIThroneGiftItem::AssetPath, contents.Get());
+        UIThroneGiftItem* made =
+            UIManager::Instance()->LoadUI<UIThroneGiftItem>(UIThroneGiftItem::AssetPath, contents.Get());
         if (made == nullptr) break;
         bundles.emplace_back(made);
     }
@@ -210,8 +212,9 @@ ThroneGiftRow ThroneGiftListItemData::GetThroneRewardListItemData(
     return row;
 }
 
-ThroneGiftRow ThroneGiftListItemData::GetThroneTitleItemData(const Model::AllianceMember& member,
-                                                            std::function<void(ThroneGiftListItemData*)> selected) {
+ThroneGiftRow
+ThroneGiftListItemData::GetThroneTitleItemData(const Model::AllianceMember& member,
+                                               std::function<void(ThroneGiftListItemData*)> selected) {
     auto row = std::make_shared<ThroneGiftListItemData>();
     row->From(member);
     row->SelectionChanged = std::move(selected);
@@ -219,8 +222,9 @@ ThroneGiftRow ThroneGiftListItemData::GetThroneTitleItemData(const Model::Allian
     return row;
 }
 
-ThroneGiftRow ThroneGiftListItemData::GetThroneTitleItemData(std::shared_ptr<UserAppearance> user,
-                                                            std::function<void(ThroneGiftListItemData*)> selected) {
+ThroneGiftRow
+ThroneGiftListItemData::GetThroneTitleItemData(std::shared_ptr<UserAppearance> user,
+                                               std::function<void(ThroneGiftListItemData*)> selected) {
     auto row = std::make_shared<ThroneGiftListItemData>();
     row->From(std::move(user));
     row->SelectionChanged = std::move(selected);
@@ -328,7 +332,8 @@ void UIThroneGiveRewardPopup::LoadAllianceMembers() {
     // Nobody given first, then by the gift's id; within that by grade, castle level and power.
     std::stable_sort(rows->begin(), rows->end(), [](const ThroneGiftRow& a, const ThroneGiftRow& b) {
         if (a->RewardedGiftID != b->RewardedGiftID) return a->RewardedGiftID < b->RewardedGiftID;
-        if (a->AllianceMemberGrade != b->AllianceMemberGrade) return a->AllianceMemberGrade > b->AllianceMemberGrade;
+        if (a->AllianceMemberGrade != b->AllianceMemberGrade)
+            return a->AllianceMemberGrade > b->AllianceMemberGrade;
         if (a->CastleLevel != b->CastleLevel) return a->CastleLevel > b->CastleLevel;
         return a->BattlePower > b->BattlePower;
     });
@@ -402,9 +407,11 @@ void UIAppointThroneTitle::Awake() {
         dismissButton = FindButton("Frame/Group_Btn/Btn2_1", bar);
         applyInfoButton = FindButton("Frame/Group_Btn/Btn3", bar);
     }
-    if (Button* b = titledUserInfoButton.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickedTitledUserInfoButton(); });
+    if (Button* b = titledUserInfoButton.Get())
+        b->SetAction([this](void*, EventArgs<>&) { OnClickedTitledUserInfoButton(); });
     if (Button* b = applyButton.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickedApplyButton(); });
-    if (Button* b = dismissButton.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickDismissButton(); });
+    if (Button* b = dismissButton.Get())
+        b->SetAction([this](void*, EventArgs<>&) { OnClickDismissButton(); });
     if (Button* b = applyInfoButton.Get()) {
         applyInfoLabel = FindLabel("Text", b->transform());
         b->SetAction([this](void*, EventArgs<>&) { OnClickedApplyInfoButton(); });
@@ -446,7 +453,8 @@ bool UIAppointThroneTitle::SetTitledUserInfoButton() {
 }
 
 void UIAppointThroneTitle::AllButtonsDeactive() {
-    for (Button* b : {titledUserInfoButton.Get(), applyButton.Get(), dismissButton.Get(), applyInfoButton.Get()})
+    for (Button* b :
+         {titledUserInfoButton.Get(), applyButton.Get(), dismissButton.Get(), applyInfoButton.Get()})
         Show(b, false);
 }
 
@@ -504,9 +512,10 @@ void UIAppointThroneTitle::SetManagerPage() {
     };
     listData = std::make_shared<std::vector<ThroneGiftRow>>();
     if (PopupArguments.AllianceMember || PopupArguments.UserAppearance) {
-        auto row = PopupArguments.AllianceMember
-                       ? ThroneGiftListItemData::GetThroneTitleItemData(*PopupArguments.AllianceMember, onSelected)
-                       : ThroneGiftListItemData::GetThroneTitleItemData(PopupArguments.UserAppearance, onSelected);
+        auto row =
+            PopupArguments.AllianceMember
+                ? ThroneGiftListItemData::GetThroneTitleItemData(*PopupArguments.AllianceMember, onSelected)
+                : ThroneGiftListItemData::GetThroneTitleItemData(PopupArguments.UserAppearance, onSelected);
         listData->push_back(row);
         Relist();
         SetManagerPageButtons();
@@ -570,16 +579,18 @@ void UIAppointThroneTitle::OnSearchButtonClicked() {
         if (live == nullptr) return;
         live->listData = std::make_shared<std::vector<ThroneGiftRow>>();
         if (found)
-            live->listData->push_back(ThroneGiftListItemData::GetThroneTitleItemData(found, [self](ThroneGiftListItemData* row) {
-                if (UIAppointThroneTitle* again = self.Get()) again->OnUserSelected(row);
-            }));
+            live->listData->push_back(
+                ThroneGiftListItemData::GetThroneTitleItemData(found, [self](ThroneGiftListItemData* row) {
+                    if (UIAppointThroneTitle* again = self.Get()) again->OnUserSelected(row);
+                }));
         live->Relist();
     });
 }
 
 void UIAppointThroneTitle::OnClickedApplyButton() {
     if (!selectedUser || !throneTitle) return;
-    if (const auto state = ThroneUI::TitleState(throneTitle->ID()); state && state->NextReplacementTime() > TimeHelper::Now()) {
+    if (const auto state = ThroneUI::TitleState(throneTitle->ID());
+        state && state->NextReplacementTime() > TimeHelper::Now()) {
         Toast(ToastTrait::NoAppointByCoolTime);
         return;
     }
@@ -589,8 +600,8 @@ void UIAppointThroneTitle::OnClickedApplyButton() {
     Motor::Ref<UIAppointThroneTitle> self(this);
     UIManager::Instance()->CreateBasicPopup(
         "ConfermentPosition", std::nullopt,
-        Translator::Get(row->MsgText(), {selectedUser->Name().value_or(std::string()), throneTitle->Name()}), 0,
-        nullptr, [self](void*, EventArgs<CommonPopupBase*>&) {
+        Translator::Get(row->MsgText(), {selectedUser->Name().value_or(std::string()), throneTitle->Name()}),
+        0, nullptr, [self](void*, EventArgs<CommonPopupBase*>&) {
             if (UIAppointThroneTitle* live = self.Get()) live->OnRequestAppoint();
         });
 }
@@ -612,8 +623,8 @@ void UIAppointThroneTitle::OnClickDismissButton() {
     Motor::Ref<UIAppointThroneTitle> self(this);
     UIManager::Instance()->CreateBasicPopup(
         "RemovePosition", std::nullopt,
-        Translator::Get(row->MsgText(), {selectedUser->Name().value_or(std::string()), throneTitle->Name()}), 0,
-        nullptr, [self](void*, EventArgs<CommonPopupBase*>&) {
+        Translator::Get(row->MsgText(), {selectedUser->Name().value_or(std::string()), throneTitle->Name()}),
+        0, nullptr, [self](void*, EventArgs<CommonPopupBase*>&) {
             if (UIAppointThroneTitle* live = self.Get()) live->OnRequestDismiss();
         });
 }
@@ -630,7 +641,8 @@ UIAppliesThroneTitlePopup* UIAppointThroneTitle::AppliedThroneTitlePopup() {
     if (UIAppliesThroneTitlePopup* live = appliesPopup.Get()) return live;
     Motor::Transform* parent = PopupParent != nullptr ? PopupParent : PopupLayer();
     if (parent == nullptr || !UIManager::Verify()) return nullptr;
-    UIAppliesThroneTitlePopup* made = UIManager::Instance()->LoadUI<UIAppliesThroneTitlePopup>(UIAppliesThroneTitlePopup::AssetPath, parent);
+    UIAppliesThroneTitlePopup* made = UIManager::Instance()->LoadUI<UIAppliesThroneTitlePopup>(
+        UIAppliesThroneTitlePopup::AssetPath, parent);
     if (made != nullptr && !made->IsOpen) made->gameObject()->SetActive(false);
     appliesPopup = made;
     return made;
@@ -645,7 +657,8 @@ void UIAppointThroneTitle::OnClickedApplyInfoButton() {
         throne->GetThronePrivilege([self] {
             UIAppointThroneTitle* live = self.Get();
             if (live == nullptr) return;
-            if (UIAppliesThroneTitlePopup* popup = live->AppliedThroneTitlePopup()) popup->Open(live->throneTitle);
+            if (UIAppliesThroneTitlePopup* popup = live->AppliedThroneTitlePopup())
+                popup->Open(live->throneTitle);
         });
         return;
     }
@@ -684,7 +697,8 @@ void ThroneAppliedListItem::Initialize() {
 
 void ThroneAppliedListItem::OnEnter(const ThroneAppliedRow& row) {
     if (!row || !row->UserAppearance) return;
-    if (UserProfileImage* portrait = FirstPortrait(transform())) portrait->Setup(row->UserAppearance->LordIconIndex());
+    if (UserProfileImage* portrait = FirstPortrait(transform()))
+        portrait->Setup(row->UserAppearance->LordIconIndex());
     SetText(nameLabel.Get(), row->UserAppearance->Name().value_or(std::string()));
     SetText(battlePowerLabel.Get(), UITextExtension::AsCommaString(row->UserAppearance->Power()));
 }
@@ -725,9 +739,11 @@ void UIAppliesThroneTitlePopup::Awake() {
     FullPopupBase::Awake();
     if (Motor::Transform* content = FindChild("Group_Content", transform()))
         leaflet = content->gameObject()->GetOrAddComponent<UIThroneTitleLeaflet>();
-    if (Motor::Transform* group = FindChild("List/Group_Slot", transform()); group != nullptr && UIManager::Verify())
+    if (Motor::Transform* group = FindChild("List/Group_Slot", transform());
+        group != nullptr && UIManager::Verify())
         for (int i = 0; i < Model::World::ThroneTitleState::MaxQueueCount; ++i) {
-            auto* slot = UIManager::Instance()->LoadUI<ThroneQueuedApplyItem>(ThroneQueuedApplyItem::AssetPath, group);
+            auto* slot =
+                UIManager::Instance()->LoadUI<ThroneQueuedApplyItem>(ThroneQueuedApplyItem::AssetPath, group);
             if (slot == nullptr) continue;
             Motor::Ref<UIAppliesThroneTitlePopup> self(this);
             slot->DequeueButtonClicked = [self](std::shared_ptr<UserAppearance> user) {
@@ -811,9 +827,10 @@ void UIAppliesThroneTitlePopup::AddAppliedList(const std::shared_ptr<UserAppeara
 }
 
 void UIAppliesThroneTitlePopup::RemoveAppliedList(int32_t userID) {
-    const auto found = std::find_if(listData->begin(), listData->end(), [userID](const ThroneAppliedRow& row) {
-        return row->UserAppearance && row->UserAppearance->UserID() == userID;
-    });
+    const auto found =
+        std::find_if(listData->begin(), listData->end(), [userID](const ThroneAppliedRow& row) {
+            return row->UserAppearance && row->UserAppearance->UserID() == userID;
+        });
     if (found == listData->end()) return;
     listData->erase(found);
     if (auto* view = scroll.Get()) view->InitData(listData);
@@ -824,8 +841,9 @@ void UIAppliesThroneTitlePopup::OnEnqueueAction(ThroneAppliedListItemData* row) 
     const auto user = row->UserAppearance;
     Motor::Ref<UIAppliesThroneTitlePopup> self(this);
     UIManager::Instance()->CreateBasicPopup(
-        "AddUserApply", std::nullopt, TextKey::Get("UiTextAddUserApply", {user->Name().value_or(std::string())}),
-        0, nullptr, [self, user](void*, EventArgs<CommonPopupBase*>&) {
+        "AddUserApply", std::nullopt,
+        TextKey::Get("UiTextAddUserApply", {user->Name().value_or(std::string())}), 0, nullptr,
+        [self, user](void*, EventArgs<CommonPopupBase*>&) {
             if (UIAppliesThroneTitlePopup* live = self.Get()) live->Enqueue(user);
         });
 }
@@ -907,18 +925,21 @@ void UIThroneManager::Awake() {
         }
     const char* names[] = {"Content_01", "Content_02", "Content_03"};
     for (int i = 0; i < 3; ++i)
-        if (Motor::Transform* root = FindChild(names[i], transform())) contents[static_cast<TabContents>(i)] = root;
+        if (Motor::Transform* root = FindChild(names[i], transform()))
+            contents[static_cast<TabContents>(i)] = root;
     // Setting tab.
     if (Motor::Transform* setting = FindChild("Content_01", transform())) {
         serverNameInputField = FindInputField("Group_List_1/InputField", setting);
         if (::InputField* field = serverNameInputField.Get())
             field->SetChangeEvent([this](void*, EventArgs<std::string>& e) { OnNameChange(e.Value()); });
         if (Button* king = FindButton("Group_List_2/Btn_King", setting)) {
-            if (Motor::Transform* check = FindChild("Check", king->transform())) kingChecker = check->gameObject();
+            if (Motor::Transform* check = FindChild("Check", king->transform()))
+                kingChecker = check->gameObject();
             king->SetAction([this](void*, EventArgs<>&) { ChangeGender(true); });
         }
         if (Button* queen = FindButton("Group_List_2/Btn_Queen", setting)) {
-            if (Motor::Transform* check = FindChild("Check", queen->transform())) queenChecker = check->gameObject();
+            if (Motor::Transform* check = FindChild("Check", queen->transform()))
+                queenChecker = check->gameObject();
             queen->SetAction([this](void*, EventArgs<>&) { ChangeGender(false); });
         }
         nationalFlagImage = FindImage("Group_List_3/Flag", setting);
@@ -952,7 +973,8 @@ void UIThroneManager::Awake() {
             Motor::Transform* group = FindChild(name, title);
             if (group == nullptr || !UIManager::Verify()) continue;
             for (const auto& row : Model::ThroneTitle::GetList(category)) {
-                auto* slot = UIManager::Instance()->LoadUI<UIThroneTitleElement>(UIThroneTitleElement::AssetPath, group);
+                auto* slot = UIManager::Instance()->LoadUI<UIThroneTitleElement>(
+                    UIThroneTitleElement::AssetPath, group);
                 if (slot == nullptr) continue;
                 slot->OnClicked.Add([this](void*, EventArgs<int32_t>& e) { OnTitleClicked(e.Value()); });
                 slot->Setup(*row);
@@ -997,8 +1019,10 @@ void UIThroneManager::SetDefaultContent(TabContents tab) {
     switching = true;
     for (std::size_t i = 0; i < toggles.size(); ++i)
         if (Toggle* t = toggles[i].Get()) {
-            if (i == index) wasOn = t->IsOn();
-            else t->SetIsOn(false);
+            if (i == index)
+                wasOn = t->IsOn();
+            else
+                t->SetIsOn(false);
         }
     switching = false;
     if (index < toggles.size() && !wasOn) {
@@ -1048,7 +1072,8 @@ void UIThroneManager::OnStartSetting() {
 }
 
 void UIThroneManager::BindName() {
-    if (::InputField* field = serverNameInputField.Get(); field != nullptr && settings) field->SetText(settings->ServerName);
+    if (::InputField* field = serverNameInputField.Get(); field != nullptr && settings)
+        field->SetText(settings->ServerName);
 }
 
 void UIThroneManager::BindGender() {
@@ -1096,27 +1121,31 @@ void UIThroneManager::OnTaxButtonClicked() {
     Motor::Ref<UIThroneManager> self(this);
     UIManager::Instance()->CreateTextSliderPopup(
         "ChangeTaxRate", Model::MagicValue::Get("magic.InitValue.MinTaxRates"),
-        Model::MagicValue::Get("magic.InitValue.MaxTaxRates"), std::nullopt, std::nullopt, 1, 0, true, nullptr, 0,
-        nullptr, 0,
+        Model::MagicValue::Get("magic.InitValue.MaxTaxRates"), std::nullopt, std::nullopt, 1, 0, true,
+        nullptr, 0, nullptr, 0,
         [self](void*, EventArgs<CommonPopupBase*>& e) {
             auto* slider = dynamic_cast<UISliderPopupBase*>(e.Value());
-            if (UIThroneManager* live = self.Get(); live != nullptr && slider != nullptr) live->OnTaxChanged(slider->Amount());
+            if (UIThroneManager* live = self.Get(); live != nullptr && slider != nullptr)
+                live->OnTaxChanged(slider->Amount());
         },
         nullptr, nullptr);
 }
 
 void UIThroneManager::LateUpdate() {
     if (Button* apply = applySettingsButton.Get(); apply != nullptr && settings)
-        if (apply->IsGrayScaled() == settings->CheckChanged()) apply->SetIsGrayScaled(!settings->CheckChanged());
+        if (apply->IsGrayScaled() == settings->CheckChanged())
+            apply->SetIsGrayScaled(!settings->CheckChanged());
 }
 
 void UIThroneManager::OnApplySettingsButtonClicked() {
     Button* apply = applySettingsButton.Get();
     Controller::ThroneController* throne = WarOfThrone();
-    if (apply == nullptr || apply->IsGrayScaled() || !settings || !settings->CheckChanged() || throne == nullptr)
+    if (apply == nullptr || apply->IsGrayScaled() || !settings || !settings->CheckChanged() ||
+        throne == nullptr)
         return;
     try {
-        throne->SetWorld(settings->ServerName, settings->KingsGender, settings->NationalFlagID, settings->TaxRate);
+        throne->SetWorld(settings->ServerName, settings->KingsGender, settings->NationalFlagID,
+                         settings->TaxRate);
     } catch (const SkarvoException& e) {
         if (e.Code() == ExceptionCode::GeneralStringLength)
             Toast(ToastTrait::ComingSoon, "너무 길어요(16자)... (ToastTrait 추가 해서 알려주세요.)");
@@ -1136,7 +1165,8 @@ void UIThroneManager::OpenNationalFlagPopup() {
         if (made == nullptr) return;
         Motor::Ref<UIThroneManager> self(this);
         made->Saved = [self](std::shared_ptr<const Model::NationalFlag> flag) {
-            if (UIThroneManager* live = self.Get(); live != nullptr && flag) live->OnSavedNationalFlag(flag->ID());
+            if (UIThroneManager* live = self.Get(); live != nullptr && flag)
+                live->OnSavedNationalFlag(flag->ID());
         };
         nationalFlagPopup = made;
     }
@@ -1148,8 +1178,10 @@ void UIThroneManager::OnStartTitle() {
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     if (states) {
         const bool king = states->KingGender();
-        if (Image* crown = crownImage.Get()) crown->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Icon_256_King" : "Icon_256_Queen"));
-        if (Image* frame = crownFrameImage.Get()) frame->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Frame_King" : "Frame_Queen"));
+        if (Image* crown = crownImage.Get())
+            crown->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Icon_256_King" : "Icon_256_Queen"));
+        if (Image* frame = crownFrameImage.Get())
+            frame->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Frame_King" : "Frame_Queen"));
         SetText(serverNameLabel.Get(), states->ServerName().value_or(std::string()));
         if (Motor::GameObject* frame = kingNameFrame.Get()) frame->SetActive(states->KingName().has_value());
         if (states->KingName()) SetText(kingNameLabel.Get(), *states->KingName());
@@ -1197,7 +1229,8 @@ void UIThroneManager::OnStartGift() {
 void UIThroneManager::OpenGiveRewardPopup(int32_t rewardID) {
     if (UIRoot == nullptr) return;
     if (giveRewardPopup.Get() == nullptr) {
-        UIThroneGiveRewardPopup* made = MakeHidden<UIThroneGiveRewardPopup>(UIThroneGiveRewardPopup::AssetPath, UIRoot);
+        UIThroneGiveRewardPopup* made =
+            MakeHidden<UIThroneGiveRewardPopup>(UIThroneGiveRewardPopup::AssetPath, UIRoot);
         if (made == nullptr) return;
         Motor::Ref<UIThroneManager> self(this);
         made->Rewarded = [self] {
@@ -1244,7 +1277,8 @@ void RegisterThroneScreens() {
             };
             return appoint;
         });
-    if (!factories.Has("UIThroneTitleLeafletPopup")) factories.Register<UIThroneTitleLeafletPopup>("UIThroneTitleLeafletPopup");
+    if (!factories.Has("UIThroneTitleLeafletPopup"))
+        factories.Register<UIThroneTitleLeafletPopup>("UIThroneTitleLeafletPopup");
 }
 
 } // namespace Tarnwick::Skarvo::Client

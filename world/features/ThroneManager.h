@@ -42,7 +42,8 @@ class Toggle;
 // ---- gifts ----
 
 struct ThroneGiftPackageListItemData {
-    ThroneGiftPackageListItemData(int32_t rewardID, int32_t maxCount, std::function<void(int32_t)> clickedSend)
+    ThroneGiftPackageListItemData(int32_t rewardID, int32_t maxCount,
+                                  std::function<void(int32_t)> clickedSend)
         : ClickedSend(std::move(clickedSend)), RewardID(rewardID), MaxCount(maxCount) {}
     std::function<void(int32_t)> ClickedSend;
     int32_t RewardID = 0;
@@ -84,14 +85,18 @@ private:
 // A player in the gift popup (with a give button) or in the appointment screen (selectable).
 class ThroneGiftListItemData {
 public:
-    static std::shared_ptr<ThroneGiftListItemData> GetThroneRewardListItemData(
-        const Model::AllianceMember& member, std::function<void(std::shared_ptr<Model::UserAppearance>)> give);
-    static std::shared_ptr<ThroneGiftListItemData> GetThroneRewardListItemData(
-        std::shared_ptr<Model::UserAppearance> user, std::function<void(std::shared_ptr<Model::UserAppearance>)> give);
-    static std::shared_ptr<ThroneGiftListItemData> GetThroneTitleItemData(
-        const Model::AllianceMember& member, std::function<void(ThroneGiftListItemData*)> selected);
-    static std::shared_ptr<ThroneGiftListItemData> GetThroneTitleItemData(
-        std::shared_ptr<Model::UserAppearance> user, std::function<void(ThroneGiftListItemData*)> selected);
+    static std::shared_ptr<ThroneGiftListItemData>
+    GetThroneRewardListItemData(const Model::AllianceMember& member,
+                                std::function<void(std::shared_ptr<Model::UserAppearance>)> give);
+    static std::shared_ptr<ThroneGiftListItemData>
+    GetThroneRewardListItemData(std::shared_ptr<Model::UserAppearance> user,
+                                std::function<void(std::shared_ptr<Model::UserAppearance>)> give);
+    static std::shared_ptr<ThroneGiftListItemData>
+    GetThroneTitleItemData(const Model::AllianceMember& member,
+                           std::function<void(ThroneGiftListItemData*)> selected);
+    static std::shared_ptr<ThroneGiftListItemData>
+    GetThroneTitleItemData(std::shared_ptr<Model::UserAppearance> user,
+                           std::function<void(ThroneGiftListItemData*)> selected);
 
     void RefreshThroneInfo();
     void SetSelected(bool value);
@@ -165,7 +170,8 @@ struct AppointThroneTitleArguments {
                                                               std::shared_ptr<Model::AllianceMember> member) {
         return {titleID, std::move(member), nullptr};
     }
-    static AppointThroneTitleArguments UserSelected(int32_t titleID, std::shared_ptr<Model::UserAppearance> user) {
+    static AppointThroneTitleArguments UserSelected(int32_t titleID,
+                                                    std::shared_ptr<Model::UserAppearance> user) {
         return {titleID, nullptr, std::move(user)};
     }
     int32_t TitleID = 0;
@@ -232,7 +238,8 @@ private:
 // ---- the applications popup ----
 
 struct ThroneAppliedListItemData {
-    explicit ThroneAppliedListItemData(std::shared_ptr<Model::UserAppearance> user) : UserAppearance(std::move(user)) {}
+    explicit ThroneAppliedListItemData(std::shared_ptr<Model::UserAppearance> user)
+        : UserAppearance(std::move(user)) {}
     std::shared_ptr<Model::UserAppearance> UserAppearance;
     std::function<void(ThroneAppliedListItemData*)> DenyAction;
     std::function<void(ThroneAppliedListItemData*)> EnqueueAction;
@@ -301,7 +308,8 @@ private:
     UICache<LoopScrollRect<ThroneAppliedRow>> scroll;
     std::shared_ptr<const Model::ThroneTitle> throneTitle;
     std::shared_ptr<Model::World::ThroneTitleState> State;
-    std::shared_ptr<std::vector<ThroneAppliedRow>> listData = std::make_shared<std::vector<ThroneAppliedRow>>();
+    std::shared_ptr<std::vector<ThroneAppliedRow>> listData =
+        std::make_shared<std::vector<ThroneAppliedRow>>();
 };
 
 // ---- the manager ----
@@ -309,7 +317,8 @@ private:
 struct ThroneManagerArguments {
     enum class TabContents : int32_t { Setting = 0, Title = 1, Gift = 2 };
     static ThroneManagerArguments SettingArgument() { return {TabContents::Setting, false, nullptr}; }
-    static ThroneManagerArguments TitleArgument(bool exclusive, std::shared_ptr<Model::UserAppearance> user = nullptr) {
+    static ThroneManagerArguments TitleArgument(bool exclusive,
+                                                std::shared_ptr<Model::UserAppearance> user = nullptr) {
         return {TabContents::Title, exclusive, std::move(user)};
     }
     static ThroneManagerArguments GiftArgument() { return {TabContents::Gift, false, nullptr}; }

@@ -58,7 +58,8 @@ void UIThroneIndicator::Awake() {
     UIMonoObject::Awake();
     icon = FindImage("Icon", transform());
     if (Motor::Transform* fx = FindChild("Effect_AppointmentOfficer", transform())) buffFx = fx->gameObject();
-    if (Motor::Transform* fx = FindChild("Effect_AppointmentVillain", transform())) debuffFx = fx->gameObject();
+    if (Motor::Transform* fx = FindChild("Effect_AppointmentVillain", transform()))
+        debuffFx = fx->gameObject();
     for (Motor::GameObject* fx : {buffFx.Get(), debuffFx.Get()})
         if (fx != nullptr) fx->SetActive(false);
 }
@@ -75,7 +76,8 @@ void UIThroneIndicator::SetTarget(Motor::Transform* followed) {
 }
 
 void UIThroneIndicator::SetKingTarget(Motor::Transform* followed, bool king) {
-    if (Image* i = icon.Get()) i->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Icon_256_King" : "Icon_256_Queen"));
+    if (Image* i = icon.Get())
+        i->SetImage(AssetAssist::LoadThroneTitleSprite(king ? "Icon_256_King" : "Icon_256_Queen"));
     IsBuff = true;
     SetTarget(followed);
 }
@@ -173,8 +175,8 @@ UIThroneIndicator* UIWorldIndicators::CreateThroneIndicator(std::string_view ico
 ThroneIndicatorSystem::ThroneIndicatorSystem(WorldScene& scene) {
     if (!UIManager::Verify()) return;
     UILayer* layer = scene.MainLayer();
-    indicators = UIManager::Instance()->LoadUI<UIWorldIndicators>(UIWorldIndicators::AssetPath,
-                                                                  layer != nullptr ? layer->transform() : nullptr);
+    indicators = UIManager::Instance()->LoadUI<UIWorldIndicators>(
+        UIWorldIndicators::AssetPath, layer != nullptr ? layer->transform() : nullptr);
     UIWorldIndicators* overlay = indicators.Get();
     if (overlay == nullptr) return;
     throneFlag = overlay->CreateThroneIndicator("Icon_128_PastKings", 300.0f);
@@ -200,7 +202,8 @@ void ThroneIndicatorSystem::HideFlag() {
 }
 
 void ThroneIndicatorSystem::CheckFlagTargetAndHide(Motor::Transform* target) {
-    if (UIThroneIndicator* flag = throneFlag.Get(); flag != nullptr && flag->Target() != nullptr && flag->Target() == target)
+    if (UIThroneIndicator* flag = throneFlag.Get();
+        flag != nullptr && flag->Target() != nullptr && flag->Target() == target)
         flag->Release();
 }
 
@@ -219,7 +222,8 @@ void ThroneIndicatorSystem::HideThroneTitle(int32_t titleID) {
 
 void ThroneIndicatorSystem::CheckThroneTitleAndHide(Motor::Transform* target) {
     for (auto& [id, indicator] : throneTitles)
-        if (UIThroneIndicator* each = indicator.Get(); each != nullptr && each->Target() == target) each->Release();
+        if (UIThroneIndicator* each = indicator.Get(); each != nullptr && each->Target() == target)
+            each->Release();
 }
 
 void ThroneIndicatorSystem::HideAllThroneTitle() {
@@ -232,14 +236,16 @@ void ThroneIndicatorSystem::HideAllThroneTitle() {
 namespace {
 
 UIThroneManager* ManagerOf(WorldScene& scene) {
-    return scene.ThroneManagerPopup ? dynamic_cast<UIThroneManager*>(scene.ThroneManagerPopup->Value()) : nullptr;
+    return scene.ThroneManagerPopup ? dynamic_cast<UIThroneManager*>(scene.ThroneManagerPopup->Value())
+                                    : nullptr;
 }
 
 template <class T> T* Lazy(WorldScene& scene, Motor::Ref<T>& held, const char* path) {
     if (T* live = held.Get()) return live;
     if (!UIManager::Verify()) return nullptr;
     UILayer* layer = scene.PopupLayer();
-    T* made = UIManager::Instance()->LoadPopupUI<T>(path, layer != nullptr ? layer->transform() : nullptr, true);
+    T* made =
+        UIManager::Instance()->LoadPopupUI<T>(path, layer != nullptr ? layer->transform() : nullptr, true);
     if (made == nullptr) return nullptr;
     made->gameObject()->SetActive(false);
     held = made;
@@ -252,7 +258,8 @@ public:
 
     ThroneIndicatorSystem* Indicators() {
         WorldScene* live = scene.Get();
-        if (!system && live != nullptr && live->MainLayer() != nullptr) system = std::make_unique<ThroneIndicatorSystem>(*live);
+        if (!system && live != nullptr && live->MainLayer() != nullptr)
+            system = std::make_unique<ThroneIndicatorSystem>(*live);
         return system.get();
     }
 
@@ -267,13 +274,15 @@ public:
         case F::ThroneTip: {
             auto* model = dynamic_cast<TileModel*>(target);
             if (model == nullptr || !model->Tile()) return;
-            if (UIThroneTip* tip = Lazy(*live, this->tip, UIThroneTip::AssetPath)) tip->Open(model->Tile()->FamilyID());
+            if (UIThroneTip* tip = Lazy(*live, this->tip, UIThroneTip::AssetPath))
+                tip->Open(model->Tile()->FamilyID());
             return;
         }
         case F::PastKings:
             game->WarOfThrone().GetHistories([this, self](std::shared_ptr<UIPastKings::Conquerors> list) {
                 if (WorldScene* s = self.Get())
-                    if (UIPastKings* popup = Lazy(*s, pastKings, UIPastKings::AssetPath)) popup->Open(std::move(list));
+                    if (UIPastKings* popup = Lazy(*s, pastKings, UIPastKings::AssetPath))
+                        popup->Open(std::move(list));
             });
             return;
         case F::Title:
@@ -319,7 +328,8 @@ public:
     void BindThroneModel(TileModel& model) override {
         if (auto* throne = dynamic_cast<ThroneModel*>(&model))
             if (ThroneIndicatorSystem* s = Indicators(); s != nullptr && s->Indicators() != nullptr)
-                if (UIThroneModelTag* tag = s->Indicators()->ThroneTag(); tag != nullptr && tag->Target() != throne)
+                if (UIThroneModelTag* tag = s->Indicators()->ThroneTag();
+                    tag != nullptr && tag->Target() != throne)
                     tag->SetTarget(throne);
         Controller::GameController* game = Game();
         ThroneIndicatorSystem* system = Indicators();
@@ -328,11 +338,12 @@ public:
         const ThroneStateTrait state = war.GetStateTrait();
         Motor::Transform* node = model.transform();
         if (Skarvo::Model::World::ThroneStateTraitExtensions::ActiveWarState(state)) {
-            if (dynamic_cast<AllianceBuildingModel*>(&model) == nullptr || state == ThroneStateTrait::Phase1) return;
+            if (dynamic_cast<AllianceBuildingModel*>(&model) == nullptr || state == ThroneStateTrait::Phase1)
+                return;
             const auto record = war.Throne();
             const auto& territory = model.Tile()->Territory();
-            if (state == ThroneStateTrait::Phase2 && dynamic_cast<AllianceCapitalModel*>(&model) != nullptr && record &&
-                territory && territory->AllianceID() == record->CapturedAllianceID()) {
+            if (state == ThroneStateTrait::Phase2 && dynamic_cast<AllianceCapitalModel*>(&model) != nullptr &&
+                record && territory && territory->AllianceID() == record->CapturedAllianceID()) {
                 if (IsContextOwner(model))
                     system->HideFlag();
                 else
@@ -348,7 +359,8 @@ public:
             if (IsContextOwner(model))
                 system->HideThroneTitle(Model::ThroneTitle::KingsTitleID());
             else
-                system->ThroneKingSetTarget(node, game->GameStates() ? game->GameStates()->KingGender() : true);
+                system->ThroneKingSetTarget(node,
+                                            game->GameStates() ? game->GameStates()->KingGender() : true);
             return;
         }
         if (!tile->Settled()) return;
