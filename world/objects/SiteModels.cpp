@@ -1,5 +1,6 @@
 #include "world/objects/SiteModels.h"
 
+#include "app/animation/AnimationAssist.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
@@ -188,6 +189,7 @@ void ThroneModel::Awake() {
     fx = MakeHidden(fxAssetPath, transform());
     if (Motor::Transform* spot = transform()->Find("spot_spawn_bahamut"))
         bahamut = MakeHidden(bahamutPath, spot);
+    if (Motor::GameObject* dragon = bahamut.Get()) dragon->GetOrAddComponent<AnimationAssist>();
 }
 
 int32_t ThroneModel::GetContextID(Skarvo::Model::World::ThroneStateTrait state) {
@@ -209,7 +211,14 @@ void ThroneModel::LateUpdate() {
     Motor::GameObject* dragon = bahamut.Get();
     if (dragon == nullptr) return;
     if (dragon->activeSelf()) {
-        if (state != State::Phase1 && state != State::CarryingFlag) dragon->SetActive(false);
+        // The carried flag kills the dragon once; it stays dead until it goes with the phase.
+        if (state == State::CarryingFlag) {
+            if (auto* animation = dragon->GetComponent<AnimationAssist>();
+                animation != nullptr && !animation->EqualStateName("Die"))
+                animation->SetTrigger("Die");
+        } else if (state != State::Phase1) {
+            dragon->SetActive(false);
+        }
     } else if (state == State::Phase1) {
         dragon->SetActive(true);
     }
