@@ -41,7 +41,10 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
 
@@ -108,6 +111,7 @@ Motor::Routine WorldScene::StartSequence() {
     co_await LoadSceneAssetAsync(SceneAssetName, true);
 
     LoadCamera();
+    LoadOverlays();
     InstallContextMenus();
     ReadyToHandler = true;
     InstallPresenterHooks(true);
@@ -233,6 +237,7 @@ void WorldScene::UpdateWorldModel() {
     const Motor::Vector3 cameraPosition = camera->CameraPosition();
     model->UpdateCurrentCenterCoordinate(cameraPosition.x, cameraPosition.z);
     model->UpdateMarches();
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->UpdateMarkers();
     Controller::GameController* game = Game();
 
     bool refresh = camera->IsChangeCameraState();
@@ -263,6 +268,8 @@ void WorldScene::UpdateWorldModel() {
     }
     (void)game;
     model->ForeachModels([this](TileModel& shown) { UpdateTileModel(&shown); });
+    if (WorldModelTagManager* tags = tagManager.Get()) tags->RefreshAll();
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->UpdatePosition();
     // A placement checks its spot again against what the map shows now.
     if (PutDownModel* preview = buildingEditor->Building()) {
         preview->CheckBuildable();
@@ -419,7 +426,23 @@ void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
     DrawTerritoryLines(territory);
 }
 
+void WorldScene::LoadOverlays() {
+    if (!UIManager::Verify()) return;
+    Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
+    tagManager = UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
+    if (WorldModelTagManager* tags = tagManager.Get())
+        if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-7);
+    warMarker = UIManager::Instance()->LoadUI<UIWorldWarMarker>(UIWorldWarMarker::AssetPath, main);
+    if (UIWorldWarMarker* marker = warMarker.Get())
+        if (Motor::Canvas* canvas = marker->UICanvas()) canvas->SetSortingOrder(-6);
+}
+
 void WorldScene::OnBoundWorldTileData(void* sender) {
+    if (WorldModelTagManager* tags = tagManager.Get()) {
+        auto* bound = static_cast<TileModel*>(sender);
+        tags->AttachTag(bound);
+        if (dynamic_cast<ThroneModel*>(bound) != nullptr) tags->SetThroneModel(bound);
+    }
     auto* site = dynamic_cast<AllianceBuildingModel*>(static_cast<TileModel*>(sender));
     if (site == nullptr) return;
     // A flag handed to another alliance leaves the old one's territory first.
@@ -439,6 +462,7 @@ void WorldScene::OnBoundWorldTileData(void* sender) {
 }
 
 void WorldScene::OnEnteredPoolWorldTileModel(void* sender) {
+    if (WorldModelTagManager* tags = tagManager.Get()) tags->DetachTag(static_cast<TileModel*>(sender));
     if (UITimerGauges* gauges = timerGauges.Get()) gauges->Hide(static_cast<TileModel*>(sender));
     auto held = territoryOf.find(sender);
     if (held == territoryOf.end()) return;

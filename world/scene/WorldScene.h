@@ -62,6 +62,8 @@ namespace HudScreens {
 class IVipFinderPopup;
 } // namespace HudScreens
 class UIWorldHUD;
+class UIWorldWarMarker;
+class WorldModelTagManager;
 class MarchTroopInfoPopup;
 class UIMarchBuffPopup;
 class UIMarchQueue;
@@ -365,6 +367,9 @@ public:
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
     UIWorldHUD* WorldHUD() const { return worldHUD.Get(); }
+    // The name and bubble tags over the tile objects, and the battle marks over tiles with a fight.
+    WorldModelTagManager* TagManager() const { return tagManager.Get(); }
+    UIWorldWarMarker* WarMarker() const { return warMarker.Get(); }
     HudSceneFx* SceneFx() const { return sceneFx.get(); }
     Coordinate CurrentLocation() const { return currentLocation; }
     int32_t QuestCount() const { return questCount; }
@@ -385,6 +390,8 @@ private:
     void RefreshTerritory(AllianceTerritory& territory);
 
     void InstallContextMenus();
+    // The tag overlay and the battle marks, under the main layer.
+    void LoadOverlays();
     // The tile menus' openers of the march popups.
     void InstallPopupOpeners();
     template <class T> T* LoadPopup(Motor::Ref<T>& slot, const char* path);
@@ -397,6 +404,8 @@ private:
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
+    Motor::Ref<WorldModelTagManager> tagManager;
+    Motor::Ref<UIWorldWarMarker> warMarker;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     Motor::Ref<Motor::Component> vipFinder;
