@@ -29,6 +29,10 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
+#include "engine/ui/Canvas.h"
+#include "model/world/TileBattleInfo.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
@@ -77,6 +81,46 @@ protected:
 
     Coordinate castle{300, 420};
 };
+
+TEST_F(WorldSceneTest, ShownObjectsCarryTheirTagsAndAFightItsMarkUntilTheObjectsGo) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    Client::WorldModelTagManager* tags = world->TagManager();
+    Client::UIWorldWarMarker* marker = world->WarMarker();
+    ASSERT_NE(tags, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(tags->UICanvas()->sortingOrder(), -7);
+    EXPECT_EQ(marker->UICanvas()->sortingOrder(), -6);
+
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    auto home = SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me");
+    auto raider = std::make_shared<Model::UserAppearance>();
+    raider->userID = 12;
+    home->SetBattleInfo(std::make_shared<Model::World::TileBattleInfo>(1, raider, home->Settler()));
+    home->BattleInfo()->EndTime = Clock().AddSeconds(60);
+    whole->Add(home);
+    const Coordinate farm(castle.X + 3, castle.Y + 1);
+    whole->Add(SampleWorld::Spawned(farm, Farm, Clock()));
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    const auto& attached = tags->AttachedTags();
+    ASSERT_EQ(attached.count(Client::WorldLocationKey(castle)), 1u);
+    EXPECT_EQ(attached.at(Client::WorldLocationKey(castle)).size(), 1u) << "a castle: its name tag";
+    ASSERT_EQ(attached.count(Client::WorldLocationKey(farm)), 1u);
+    EXPECT_EQ(attached.at(Client::WorldLocationKey(farm)).size(), 2u) << "a farm: name and bubble";
+    ASSERT_EQ(marker->Marks().size(), 1u);
+    EXPECT_EQ(marker->Marks().front()->TargetModel(), world->GetWorldModel()->GetShowingTile(castle));
+
+    // The battle ends: the mark goes in that frame; far away, the objects and their tags go.
+    Hub().CurrentUser()->SetNow(Clock().AddSeconds(60));
+    Frame();
+    EXPECT_FALSE(marker->Marks().front()->gameObject()->activeSelf());
+    world->MoveToWorldWithCoordinate(Coordinate(900, 900));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(attached.count(Client::WorldLocationKey(farm)), 0u);
+}
 
 TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
     WorldScene* world = SampleWorld::Start([this] { Frame(); });
