@@ -23,6 +23,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/model/UIWorldIndicators.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
 
@@ -263,6 +264,23 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 class WorldHudTest : public ScreenFixture {};
+
+TEST_F(WorldHudTest, EachThroneIndicatorIsANewHiddenCopyOfTheHiddenTemplate) {
+    AddSampleTemplate(Client::UIWorldIndicators::AssetPath);
+    auto* overlay = Open<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath);
+    ASSERT_NE(overlay, nullptr);
+    Motor::GameObject* templ = overlay->IndicatorTemplate();
+    ASSERT_NE(templ, nullptr);
+    EXPECT_FALSE(templ->activeSelf());
+    Motor::GameObject* first = overlay->CreateIndicatorObject(overlay->transform());
+    Motor::GameObject* second = overlay->CreateIndicatorObject(overlay->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(templ->activeSelf());
+    EXPECT_EQ(first->name(), Client::UIWorldIndicators::TemplateName);
+}
 
 TEST_F(WorldHudTest, AHudWithoutItsWorldGroupsHasNoMarchListAndItsCallsDoNothing) {
     AddTemplate("UI_Prefabs/HUD/HUD_Bare", R"({"name": "HUD_Bare", "ui": true, "rect": {"fill": true},

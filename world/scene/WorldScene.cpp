@@ -15,12 +15,15 @@
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
+#include "data/Guidance.h"
+#include "data/Monster.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
@@ -132,7 +135,11 @@ Motor::Routine WorldScene::StartSequence() {
     CheckAllianceReceivedInitialReward();
     if (SceneManager::Verify()) {
         Bridge& bridge = SceneManager::Instance()->Bridge;
-        bridge.Return(BridgeTrait::GuidanceStep);
+        // A guidance step the city handed over goes on here.
+        BridgeValue step = bridge.Return(BridgeTrait::GuidanceStep);
+        if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
+            if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+                processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
         bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
         BridgeValue move = bridge.Return(BridgeTrait::CacheWorldCamraMoveCoordinate);
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
@@ -167,6 +174,8 @@ void WorldScene::LoadCamera() {
         if (WorldScene* scene = self.Get())
             scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
     };
+    // 3D sounds of the map are heard from the camera.
+    if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
 }
 
 void WorldScene::MoveCameraTo(Coordinate tile) {
@@ -329,6 +338,17 @@ void WorldScene::InstallPresenterHooks(bool install) {
 // ---- navigation ----
 
 void WorldScene::OnClickMoveToCity() {
+    // A guidance pointing at the city button goes on with its next step in the city.
+    auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance());
+    if (guidance != nullptr && guidance->GuidanceActive() &&
+        guidance->CurrentTargetName() ==
+            Skarvo::Model::GuidanceTarget::GetName(Skarvo::Model::GuidanceTargetTrait::Button, "World") &&
+        SceneManager::Verify())
+        SceneManager::Instance()->Bridge.Insert(BridgeTrait::GuidanceStep,
+                                                GuidanceGoal{guidance->GuidanceGoalValue(),
+                                                             guidance->GuidanceQuestKey(),
+                                                             guidance->GuidanceStep() + 1},
+                                                true);
     if (auto& change = ChangeToCity()) {
         change();
         return;
@@ -378,7 +398,31 @@ HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
 }
 
 void WorldScene::OpenVipFinder() {
-    if (HudScreens::IVipFinderPopup* finder = MakeVipFinder()) finder->OpenFinder();
+    HudScreens::IVipFinderPopup* finder = MakeVipFinder();
+    if (finder == nullptr) return;
+    // A running quest guidance that asks for a world object opens the finder on that object.
+    if (auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance());
+        guidance != nullptr && guidance->GuidanceActive()) {
+        const auto hint =
+            guidance->HintWorldObject(guidance->GuidanceGoalValue(), guidance->GuidanceQuestKey());
+        if (hint.Trait != 0) {
+            finder->OpenFinder(0, hint.Trait, hint.Argument);
+            return;
+        }
+    }
+    finder->OpenFinder();
+}
+
+int32_t WorldScene::NextMonsterSearchLevel(int32_t monsterLevel, int32_t killedMaxLevel) {
+    return killedMaxLevel < monsterLevel ? killedMaxLevel + 1 : monsterLevel;
+}
+
+void WorldScene::SearchNextLevelMonster(const NormalMonsterModel& monster) {
+    auto row = Skarvo::Model::Monster::Get(monster.MonsterID());
+    int32_t level = row ? row->Level() : 1;
+    if (Skarvo::Model::User* user = CurrentUser())
+        level = NextMonsterSearchLevel(level, user->World().GetKilledMonsterMaxLevel());
+    SearchNextLevelMonster(level);
 }
 
 void WorldScene::SearchNextLevelMonster(int32_t monsterLevel) {

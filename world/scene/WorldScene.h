@@ -74,6 +74,7 @@ class AllianceBuildingModel;
 namespace Marches {
 class UIMarchTroopOrganizer;
 }
+class NormalMonsterModel;
 class PutDownModel;
 class TileModel;
 class WorldModel;
@@ -144,7 +145,11 @@ public:
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
     // The VIP finder (the shop's, made on first use under the popup layer): plainly from the world-search
     // button, or on a monster level for the next-level monster search. Its answers move the view there.
+    // With a quest guidance asking for a world object, the finder opens on that object.
     void OpenVipFinder();
+    // The level searched for a monster of `monsterLevel`: one above the highest killed when that is lower.
+    static int32_t NextMonsterSearchLevel(int32_t monsterLevel, int32_t killedMaxLevel);
+    void SearchNextLevelMonster(const NormalMonsterModel& monster);
     void SearchNextLevelMonster(int32_t monsterLevel);
     Motor::Component* VipFinder() const { return vipFinder.Get(); }
     HudScreens::IVipFinderPopup* MakeVipFinder();
