@@ -530,6 +530,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     scenes.ClearEscapeActions = [] {
         if (App* app = App::Instance()) app->ClearEscapeActions();
     };
+    scenes.AttachAudioListener = [](Motor::Transform* target) {
+        if (App* app = App::Instance()) app->AudioChaserAttach(target);
+    };
     scenes.SendFunnel = [](std::string_view step) {
         FunnelManager::Instance().SendFunnel(std::string(step));
     };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -243,6 +244,21 @@ public:
     virtual void SetHudGuidanceTracker(GuidanceTracker* tracker) = 0;
     // Shows the idle hint once the idle time has passed and no guidance runs, else takes it away.
     virtual void CheckGuide() = 0;
+
+    // The guidance running now (nothing of it when none runs).
+    virtual bool GuidanceActive() const = 0;
+    virtual std::int32_t GuidanceGoalValue() const = 0;
+    virtual std::int32_t GuidanceQuestKey() const = 0;
+    virtual std::int32_t GuidanceStep() const = 0;
+    // The tracker name the current step points at; empty without one.
+    virtual std::string CurrentTargetName() const = 0;
+    // The world object a goal's quest asks for: its kind (WorldObjectTrait, 0 for none) and the search
+    // argument (a level).
+    struct WorldObjectHint {
+        std::int32_t Trait = 0;
+        std::int32_t Argument = 0;
+    };
+    virtual WorldObjectHint HintWorldObject(std::int32_t goal, std::int32_t questKey) const = 0;
 };
 
 } // namespace HudScreens

@@ -258,12 +258,10 @@ def tip():
 
 def indicators():
     return {"name": "World_Indicators", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
-        node("Indicator", rect((110, 110)), None, [
+        node("AppointIndicator", rect((110, 110)), None, [
             pic("Effect_AppointmentOfficer", None, rect((140, 140)), [0.9, 0.8, 0.3, 0.5], active=False),
             pic("Effect_AppointmentVillain", None, rect((140, 140)), [0.8, 0.2, 0.2, 0.5], active=False),
-            pic("Icon", "UI_Icon/Title_King", rect((100, 100)))], active=False),
-        node("ThroneTag", rect((260, 60)), [image(DARK)], [
-            node("timer", FILL, None, [label("Text", "", FILL, 30, GOLD)])], active=False)]}
+            pic("Icon", "UI_Icon/Title_King", rect((100, 100)))], active=False)]}
 
 
 def templates():

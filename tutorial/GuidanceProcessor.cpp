@@ -133,6 +133,17 @@ const GuidanceShot* GuidanceProcessor::CurrentShot() const {
     return &(*scenario)[static_cast<std::size_t>(currentStep)];
 }
 
+std::string GuidanceProcessor::CurrentTargetName() const {
+    const GuidanceShot* shot = CurrentShot();
+    return shot != nullptr ? shot->TargetName() : std::string();
+}
+
+HudScreens::IGuidanceProcessor::WorldObjectHint
+GuidanceProcessor::HintWorldObject(std::int32_t goal, std::int32_t questKey) const {
+    const GuidanceHint hint(static_cast<GoalTrait>(goal), questKey, User());
+    return {static_cast<std::int32_t>(hint.WorldObjectTrait), hint.WorldObjectArgument};
+}
+
 bool GuidanceProcessor::Activated() const {
     return lastInputTime + TimeSpan::FromSeconds(IdleSeconds) < Now();
 }

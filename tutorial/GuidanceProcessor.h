@@ -48,6 +48,12 @@ public:
     void FingerCallNow() override;
     void SetHudGuidanceTracker(GuidanceTracker* tracker) override { hudGuidanceTracker = tracker; }
     void CheckGuide() override;
+    bool GuidanceActive() const override { return Running(); }
+    std::int32_t GuidanceGoalValue() const override { return static_cast<std::int32_t>(currentGoal); }
+    std::int32_t GuidanceQuestKey() const override { return currentQuestKey; }
+    std::int32_t GuidanceStep() const override { return currentStep; }
+    std::string CurrentTargetName() const override;
+    WorldObjectHint HintWorldObject(std::int32_t goal, std::int32_t questKey) const override;
 
     GuidanceFinger* Finger() const { return finger.Get(); }
     Model::GoalTrait CurrentGoal() const { return currentGoal; }

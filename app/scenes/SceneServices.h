@@ -34,6 +34,8 @@ struct SceneServices {
     // Sound, application object, material animations, funnels
     std::function<void()> StopAllSound;
     std::function<void()> ClearEscapeActions;
+    // The application's audio listener follows this node (a map scene's camera).
+    std::function<void(Motor::Transform* target)> AttachAudioListener;
     std::function<void()> ClearMaterialAnimations;
     std::function<void(std::string_view step)> SendFunnel;
     // Alliance preferences and the game controller's chat

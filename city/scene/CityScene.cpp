@@ -127,10 +127,6 @@ const CityScene::PopupSpec (&CityScene::Popups())[CityScene::PopupCount] {
     return kPopups;
 }
 
-std::string GuidanceGoal::ToString() const {
-    return std::to_string(Goal) + "," + std::to_string(QuestKey) + "," + std::to_string(Step);
-}
-
 // A building as the queue hooks see it: its design row's queue progress effect and its effect switch.
 class CityScene::HookBuilding : public IQueueHookBuilding {
 public:

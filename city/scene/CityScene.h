@@ -34,6 +34,7 @@
 #include "core/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "hud/GuidanceGoal.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 
@@ -75,14 +76,6 @@ class UIRandomDialogue;
 class SlotModels;
 class UICityBuildingModelContextMenu;
 class UICityHUD;
-
-// The guidance step one scene hands to the next through the bridge (BridgeTrait::GuidanceStep).
-struct GuidanceGoal {
-    std::int32_t Goal = 0;
-    std::int32_t QuestKey = 0;
-    std::int32_t Step = 0;
-    std::string ToString() const;
-};
 
 class CityScene : public HudScene,
                   public IAllianceSupportHandler,

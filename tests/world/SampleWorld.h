@@ -46,6 +46,7 @@ inline void Install(const std::string& contentDir) {
     AddFolder(contentDir, "3D_Effect_Prefab");
     AddFolder(contentDir, "UI_Prefabs/World");
     AddFolder(contentDir, "UI_Prefabs/ContextMenu");
+    AddFolder(contentDir, "UI_Prefabs/HUD/Mark");
     for (const char* path : {"UI_Prefabs/Common/Popup_BookmarkList", "UI_Prefabs/Common/BookmarkList_Item",
                              "UI_Prefabs/Common/Popup_Bookmark"})
         Motor::Resources::AddText(

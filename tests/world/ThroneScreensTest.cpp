@@ -34,6 +34,7 @@
 #include "world/features/ThroneManager.h"
 #include "world/features/ThroneWar.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/WorldModelTags.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -347,24 +348,27 @@ TEST_F(ThroneScreensTest, APastKingIsTitledByHisGeneration) {
 }
 
 TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
-    auto* overlay = UI().LoadUI<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath,
+    auto* tags = UI().LoadUI<Client::WorldModelTagManager>(Client::WorldModelTagManager::AssetPath,
                                                            CurrentScene().MainLayer()->transform());
-    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(tags, nullptr);
+    tags->ProjectToCanvas = [](Motor::Vector3) { return Motor::Vector2(0, 0); };
     auto* palace = Motor::GameObject::Create("Throne")->AddComponent<Client::ThroneModel>();
-    auto* tag = overlay->ThroneTag();
+    tags->SetThroneModel(palace);
+    auto* tag = tags->ThroneTag();
     ASSERT_NE(tag, nullptr);
-    tag->SetTarget(palace);
     const std::pair<double, const char*> cases[] = {
         {93600, "1d 02:00:00"}, {59, "00:00:59"}, {0.2, "00:00:01"}};
     for (const auto& [seconds, text] : cases) {
         StartIn(seconds);
+        tags->RefreshAll();
         Frame();
         EXPECT_TRUE(tag->gameObject()->activeSelf()) << seconds;
-        EXPECT_EQ(TextOf(tag->RemainTime()), text) << seconds;
+        EXPECT_EQ(TextOf(tag->TimerLabel()), text) << seconds;
     }
     StartIn(10800);
     EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
     StartIn(0);
+    tags->RefreshAll();
     Frame();
     EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
     EXPECT_FALSE(tag->gameObject()->activeSelf()) << "at the start exactly";

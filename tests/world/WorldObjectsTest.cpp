@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/Runtime.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
@@ -14,11 +17,13 @@
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
 #include "tools/localserver/LocalWorldAreas.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/model/UIWorldIndicators.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
 
@@ -115,6 +120,126 @@ TEST_F(WorldObjectsTest, AMonsterRoamsAmongTheTilesOfItsFootprintInRowOrder) {
     EXPECT_TRUE(onFootprint);
 }
 
+// A monster art's animator child with the three clips the monster drives.
+Motor::Animator* AnimatedArt(Motor::GameObject* root) {
+    Motor::GameObject* art = Motor::GameObject::Create("Art");
+    art->transform()->SetParent(root->transform(), false);
+    auto* animator = art->AddComponent<Motor::Animator>();
+    for (const char* clip : {"Idle", "Move", "Attack"})
+        animator->animationClips.push_back(std::make_shared<Motor::AnimationClip>(clip, 1.0f));
+    return animator;
+}
+
+TEST_F(WorldObjectsTest, AMonsterFiresAWalkOrAttackAfterItsIdleSpellAndWalksOnlyToItsTarget) {
+    Motor::GameObject* root = Motor::GameObject::Create("Monster");
+    Motor::Animator* animator = AnimatedArt(root);
+    auto* monster = root->AddComponent<Client::NormalMonsterModel>();
+    ASSERT_NE(monster->Animation(), nullptr);
+    EXPECT_EQ(monster->Animations(), (std::vector<std::string>{"Idle", "Move", "Attack"}));
+    monster->InitializeTile(Coordinate(10, 20), SampleWorld::City(Coordinate(10, 20), 1));
+    std::vector<std::size_t> counts;
+    monster->PickAnimation = [&](std::size_t count) {
+        counts.push_back(count);
+        return std::size_t{2};
+    };
+
+    // Before any idle spell the rate is 0: the first frame already fires one of the clips after "Idle".
+    Motor::Runtime::Tick(0.016f);
+    EXPECT_TRUE(animator->IsTriggerSet("Attack"));
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), 3u);
+    animator->ResetTrigger("Attack");
+
+    // An idle spell lasts 1 to 5 s: nothing is fired before it is over.
+    monster->StartIdle();
+    EXPECT_GE(monster->IdleRate(), 1.0f);
+    EXPECT_LE(monster->IdleRate(), 5.0f);
+    Motor::Runtime::Tick(0.5f);
+    EXPECT_FALSE(animator->IsTriggerSet("Attack"));
+    for (int i = 0; i < 12; ++i)
+        Motor::Runtime::Tick(0.5f);
+    EXPECT_TRUE(animator->IsTriggerSet("Attack"));
+
+    // Another clip's end goes back to idling; a walk to a target not yet reached keeps running.
+    monster->EndAnimation();
+    EXPECT_TRUE(animator->IsTriggerSet("Idle"));
+    animator->ResetTrigger("Idle");
+    monster->SetPosition(monster->Position() + Motor::Vector3(3.0f, 0.0f, 3.0f));
+    monster->StartRun();
+    EXPECT_TRUE(monster->IsRun());
+    const float before = (monster->Position() - monster->RoamingTargetPosition()).magnitude();
+    Motor::Runtime::Tick(0.1f);
+    EXPECT_LT((monster->Position() - monster->RoamingTargetPosition()).magnitude(), before);
+    // Within 0.1 of the target it stops moving but runs on until it stands exactly there.
+    monster->SetPosition(monster->RoamingTargetPosition() + Motor::Vector3(0.05f, 0.0f, 0.0f));
+    const Motor::Vector3 parked = monster->Position();
+    Motor::Runtime::Tick(0.1f);
+    EXPECT_EQ(monster->Position(), parked);
+    EXPECT_TRUE(monster->IsRun());
+    EXPECT_FALSE(animator->IsTriggerSet("Idle"));
+    monster->SetPosition(monster->RoamingTargetPosition());
+    monster->EndRun();
+    EXPECT_FALSE(monster->IsRun());
+    EXPECT_TRUE(animator->IsTriggerSet("Idle"));
+}
+
+TEST_F(WorldObjectsTest, ANormalSiteNamesItsGathererAndCountsWhatIsLeft) {
+    constexpr int32_t Farm = 6600001;
+    auto* farm = Make<Client::NormalResourceModel>("Farm");
+    auto site = SampleWorld::Spawned(Coordinate(30, 30), Farm, Clock());
+    farm->InitializeTile(Coordinate(30, 30), site);
+    // Nobody gathers: nothing stationed, everything left.
+    EXPECT_FALSE(farm->IsStationed());
+    EXPECT_EQ(farm->StationedMarchID(), 0);
+    EXPECT_EQ(farm->StationedUserName(), "");
+    EXPECT_EQ(farm->GetCurrentAmount(Clock().AddHours(1)), farm->RemainingAmount());
+    EXPECT_GT(farm->RemainingAmount(), 0);
+    EXPECT_EQ(farm->Progress(Clock().AddSeconds(90)), 90.0f);
+
+    Model::User& player = *Hub().CurrentUser();
+    auto march = ReportedMarch(4242, 1, 100, Clock(), 70, "Sigrid");
+    site->UpdateUserData(player, march);
+    EXPECT_TRUE(farm->IsStationed());
+    EXPECT_EQ(farm->StationedUserID(), 4242);
+    EXPECT_EQ(farm->StationedAllianceID(), 70);
+    EXPECT_EQ(farm->StationedMarchID(), march->ID());
+    EXPECT_EQ(farm->StationedUserName(), "Sigrid");
+    EXPECT_EQ(farm->OriginalSpeed(), site->Family()->GatheringSpeed());
+    EXPECT_EQ(farm->ResourceLoad(), site->Family()->ResourceLoad());
+}
+
+TEST(EliteSiteMaterialTest, OnlyTheSitesOwnMaterialsSwapToTheirDarkTwin) {
+    using Client::EliteResourceModel;
+    struct Case {
+        const char* material;
+        bool enabled;
+        const char* path;
+    };
+    for (const Case c :
+         {Case{"world_resources_gold (Instance)", false, "Materials/world_resources_gold_dark"},
+          Case{"world_resources_gold", true, "Materials/world_resources_gold"},
+          Case{"world_resources_alpha_dark (Instance)", true, "Materials/world_resources_alpha"},
+          Case{"world_resources_alpha_dark", false, "Materials/world_resources_alpha_dark"},
+          Case{"ground_dark", false, ""}})
+        EXPECT_EQ(EliteResourceModel::MaterialPathFor(c.material, c.enabled), c.path) << c.material;
+}
+
+TEST_F(WorldObjectsTest, AnEliteSiteWithoutDetailRestsDarkFromTheFirstFrame) {
+    Motor::GameObject* root = Motor::GameObject::Create("Elite");
+    Motor::Animator* animator = AnimatedArt(root);
+    Motor::GameObject* fx = Motor::GameObject::Create("fx");
+    fx->transform()->SetParent(root->transform(), false);
+    auto* elite = root->AddComponent<Client::EliteResourceModel>();
+    EXPECT_TRUE(elite->IsIdle());
+    EXPECT_FALSE(elite->IsStationed());
+    Motor::Runtime::Tick(0.016f);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(fx->activeSelf());
+    elite->SetEnabled(true);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(fx->activeSelf());
+}
+
 TEST(ThroneRowsTest, TheThroneAndItsPostsOpenTheRowOfTheWarState) {
     EXPECT_EQ(Client::ThroneModel::GetContextID(State::Preparation), 1320305);
     EXPECT_EQ(Client::ThroneModel::GetContextID(State::Phase1), 1320306);
@@ -139,6 +264,23 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 class WorldHudTest : public ScreenFixture {};
+
+TEST_F(WorldHudTest, EachThroneIndicatorIsANewHiddenCopyOfTheHiddenTemplate) {
+    AddSampleTemplate(Client::UIWorldIndicators::AssetPath);
+    auto* overlay = Open<Client::UIWorldIndicators>(Client::UIWorldIndicators::AssetPath);
+    ASSERT_NE(overlay, nullptr);
+    Motor::GameObject* templ = overlay->IndicatorTemplate();
+    ASSERT_NE(templ, nullptr);
+    EXPECT_FALSE(templ->activeSelf());
+    Motor::GameObject* first = overlay->CreateIndicatorObject(overlay->transform());
+    Motor::GameObject* second = overlay->CreateIndicatorObject(overlay->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(templ->activeSelf());
+    EXPECT_EQ(first->name(), Client::UIWorldIndicators::TemplateName);
+}
 
 TEST_F(WorldHudTest, AHudWithoutItsWorldGroupsHasNoMarchListAndItsCallsDoNothing) {
     AddTemplate("UI_Prefabs/HUD/HUD_Bare", R"({"name": "HUD_Bare", "ui": true, "rect": {"fill": true},

@@ -9,13 +9,22 @@
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/scene/Bridge.h"
+#include "data/Guidance.h"
+#include "engine/Behaviour.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "hud/GuidanceGoal.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/HudScreens.h"
+#include "hud/MarketScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
+#include "model/world/TileBattleInfo.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
@@ -29,6 +38,8 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
@@ -77,6 +88,46 @@ protected:
 
     Coordinate castle{300, 420};
 };
+
+TEST_F(WorldSceneTest, ShownObjectsCarryTheirTagsAndAFightItsMarkUntilTheObjectsGo) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    Client::WorldModelTagManager* tags = world->TagManager();
+    Client::UIWorldWarMarker* marker = world->WarMarker();
+    ASSERT_NE(tags, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(tags->UICanvas()->sortingOrder(), -7);
+    EXPECT_EQ(marker->UICanvas()->sortingOrder(), -6);
+
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    auto home = SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me");
+    auto raider = std::make_shared<Model::UserAppearance>();
+    raider->userID = 12;
+    home->SetBattleInfo(std::make_shared<Model::World::TileBattleInfo>(1, raider, home->Settler()));
+    home->BattleInfo()->EndTime = Clock().AddSeconds(60);
+    whole->Add(home);
+    const Coordinate farm(castle.X + 3, castle.Y + 1);
+    whole->Add(SampleWorld::Spawned(farm, Farm, Clock()));
+    const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+    Requests().Notice(Notices::World::UpdateArea, std::make_shared<AreaHistory>(area, 1, whole));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    const auto& attached = tags->AttachedTags();
+    ASSERT_EQ(attached.count(Client::WorldLocationKey(castle)), 1u);
+    EXPECT_EQ(attached.at(Client::WorldLocationKey(castle)).size(), 1u) << "a castle: its name tag";
+    ASSERT_EQ(attached.count(Client::WorldLocationKey(farm)), 1u);
+    EXPECT_EQ(attached.at(Client::WorldLocationKey(farm)).size(), 2u) << "a farm: name and bubble";
+    ASSERT_EQ(marker->Marks().size(), 1u);
+    EXPECT_EQ(marker->Marks().front()->TargetModel(), world->GetWorldModel()->GetShowingTile(castle));
+
+    // The battle ends: the mark goes in that frame; far away, the objects and their tags go.
+    Hub().CurrentUser()->SetNow(Clock().AddSeconds(60));
+    Frame();
+    EXPECT_FALSE(marker->Marks().front()->gameObject()->activeSelf());
+    world->MoveToWorldWithCoordinate(Coordinate(900, 900));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(attached.count(Client::WorldLocationKey(farm)), 0u);
+}
 
 TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
     WorldScene* world = SampleWorld::Start([this] { Frame(); });
@@ -382,6 +433,117 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
         EXPECT_EQ(line->GetPosition(1), Motor::Vector3(corners[1].X, corners[1].Y, corners[1].Z));
         EXPECT_EQ(line->startColor, WorldScene::TerritoryLineColor("World_prefab/AllianceTerritoryNeutral"));
     }
+}
+
+// A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.
+class StandInGuidance : public Motor::Behaviour, public Client::HudScreens::IGuidanceProcessor {
+public:
+    void StartGuidance(void*, std::int32_t goal, std::int32_t questKey, std::int32_t step) override {
+        started.push_back({goal, questKey, step});
+    }
+    void Check(Motor::Component*) override {}
+    void UpdateLastInputTime() override {}
+    void FingerCallNow() override {}
+    void SetHudGuidanceTracker(Client::GuidanceTracker*) override {}
+    void CheckGuide() override {}
+    bool GuidanceActive() const override { return active; }
+    std::int32_t GuidanceGoalValue() const override { return 31; }
+    std::int32_t GuidanceQuestKey() const override { return 500; }
+    std::int32_t GuidanceStep() const override { return 2; }
+    std::string CurrentTargetName() const override { return target; }
+    WorldObjectHint HintWorldObject(std::int32_t goal, std::int32_t questKey) const override {
+        EXPECT_EQ(goal, 31);
+        EXPECT_EQ(questKey, 500);
+        return hint;
+    }
+    bool active = false;
+    std::string target;
+    WorldObjectHint hint;
+    std::vector<Client::GuidanceGoal> started;
+};
+
+// The finder as the world scene sees it: the openings it was asked for.
+class StandInFinder : public Motor::Behaviour, public Client::HudScreens::IVipFinderPopup {
+public:
+    void SetFindAction(std::function<void(Coordinate)>) override {}
+    void SetOpenVipPopup(std::function<void()>) override {}
+    void OpenFinder() override { openings.push_back("plain"); }
+    void OpenFinder(std::int32_t tab, std::int32_t target, std::int32_t argument) override {
+        openings.push_back(std::to_string(tab) + "," + std::to_string(target) + "," +
+                           std::to_string(argument));
+    }
+    void UpdateVipLayout() override {}
+    std::vector<std::string> openings;
+};
+
+class WorldSceneGuidanceTest : public WorldSceneTest {
+protected:
+    void SetUp() override {
+        WorldSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto& factories = Client::HudScreenFactories::Current();
+        factories.Register("GuidanceProcessor", [](const Client::HudScreenLoad& load) -> Motor::Component* {
+            return load.parent->gameObject()->AddComponent<StandInGuidance>();
+        });
+        factories.Register("UIVipFinderPopup", [](const Client::HudScreenLoad&) -> Motor::Component* {
+            return Motor::GameObject::Create("Finder")->AddComponent<StandInFinder>();
+        });
+    }
+    void TearDown() override {
+        Client::HudScreenFactories::Current().Unregister("GuidanceProcessor");
+        Client::HudScreenFactories::Current().Unregister("UIVipFinderPopup");
+        WorldSceneTest::TearDown();
+    }
+};
+
+TEST_F(WorldSceneGuidanceTest, TheWorldSearchOpensOnTheObjectAQuestGuidanceAsksFor) {
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    auto* guidance = dynamic_cast<StandInGuidance*>(world->Guidance());
+    ASSERT_NE(guidance, nullptr);
+    world->OpenVipFinder();
+    guidance->active = true;
+    guidance->hint = {static_cast<int32_t>(Model::WorldObjectTrait::Monster), 8};
+    world->OpenVipFinder();
+    guidance->hint = {};
+    world->OpenVipFinder();
+    auto* finder = dynamic_cast<StandInFinder*>(world->VipFinder());
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->openings, (std::vector<std::string>{"plain", "0,3,8", "plain"}));
+}
+
+TEST(MonsterSearchLevelTest, TheSearchGoesOneAboveTheHighestKilledWhenThatIsBelowTheMonster) {
+    struct Case {
+        int32_t monster, killed, searched;
+    };
+    for (const Case c : {Case{12, 7, 8}, Case{12, 15, 12}, Case{12, 11, 12}, Case{12, 12, 12}, Case{3, 0, 1}})
+        EXPECT_EQ(WorldScene::NextMonsterSearchLevel(c.monster, c.killed), c.searched)
+            << c.monster << "/" << c.killed;
+}
+
+TEST_F(WorldSceneGuidanceTest, AGuidanceStepCrossesBetweenTheCityAndTheWorldThroughTheBridge) {
+    auto& bridge = Client::SceneManager::Instance()->Bridge;
+    bridge.Insert(Client::BridgeTrait::GuidanceStep, Client::GuidanceGoal{31, 500, 1});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    auto* guidance = dynamic_cast<StandInGuidance*>(world->Guidance());
+    ASSERT_NE(guidance, nullptr);
+    ASSERT_EQ(guidance->started.size(), 1u) << "the world goes on with the city's step";
+    EXPECT_EQ(guidance->started[0].ToString(), "31,500,1");
+    EXPECT_FALSE(bridge.Exist(Client::BridgeTrait::GuidanceStep));
+
+    int changes = 0;
+    WorldScene::ChangeToCity() = [&changes] { ++changes; };
+    // Pointing elsewhere: nothing is handed over.
+    guidance->active = true;
+    guidance->target = "ButtonMail";
+    world->OnClickMoveToCity();
+    EXPECT_FALSE(bridge.Exist(Client::BridgeTrait::GuidanceStep));
+    guidance->target = Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "World");
+    world->OnClickMoveToCity();
+    EXPECT_EQ(changes, 2);
+    Client::BridgeValue handed = bridge.Return(Client::BridgeTrait::GuidanceStep);
+    const auto* goal = handed.Get<Client::GuidanceGoal>();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->ToString(), "31,500,3") << "the city starts at the next step";
 }
 
 } // namespace

@@ -114,62 +114,6 @@ void UIThroneIndicator::LateUpdate() {
     if (target.Get() != nullptr || gameObject()->activeSelf()) UpdatePosition();
 }
 
-// ---- countdown tag ----
-
-void UIThroneModelTag::Awake() {
-    UIMonoObject::Awake();
-    remainTimeLabel = FindLabel("timer/Text", transform());
-}
-
-void UIThroneModelTag::SetTarget(TileModel* throne) {
-    target = throne;
-    LateUpdate();
-}
-
-void UIThroneModelTag::LateUpdate() {
-    TileModel* throne = target.Get();
-    Controller::GameController* game = Game();
-    const auto record = game != nullptr ? game->WarOfThrone().Throne() : nullptr;
-    const bool shown = throne != nullptr && throne->gameObject()->activeInHierarchy() && record &&
-                       (record->StartTime() - TimeHelper::Now()).Ticks() > 0;
-    if (!shown) {
-        if (gameObject()->activeSelf()) gameObject()->SetActive(false);
-        return;
-    }
-    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
-    SetText(remainTimeLabel.Get(), UITextExtension::AsSimpleTime(record->StartTime() - TimeHelper::Now()));
-    if (UIManager::Verify())
-        if (Motor::RectTransform* rect = RectTransform())
-            rect->SetAnchoredPosition(UIManager::Instance()->GetWorldToScreenPostion(
-                throne->GetAnchorWorldPosition(TileModelAnchorTrait::Throne)));
-}
-
-// ---- overlay ----
-
-void UIWorldIndicators::Awake() {
-    UICanvasObject::Awake();
-    if (Motor::Transform* model = FindChild("Indicator", transform())) {
-        indicatorTemplate = model->gameObject();
-        model->gameObject()->SetActive(false);
-    }
-    if (Motor::Transform* tag = FindChild("ThroneTag", transform())) {
-        throneTag = tag->gameObject()->GetOrAddComponent<UIThroneModelTag>();
-        tag->gameObject()->SetActive(false);
-    }
-}
-
-UIThroneIndicator* UIWorldIndicators::CreateThroneIndicator(std::string_view iconName, float offsetY) {
-    Motor::GameObject* model = indicatorTemplate.Get();
-    if (model == nullptr) return nullptr;
-    Motor::GameObject* made = Motor::Object::Instantiate(model, transform());
-    if (made == nullptr) return nullptr;
-    auto* indicator = made->GetOrAddComponent<UIThroneIndicator>();
-    indicator->OffsetY = offsetY;
-    if (!iconName.empty()) indicator->SetDefaultSprite(iconName);
-    made->SetActive(false);
-    return indicator;
-}
-
 // ---- the system ----
 
 ThroneIndicatorSystem::ThroneIndicatorSystem(WorldScene& scene) {
@@ -179,9 +123,9 @@ ThroneIndicatorSystem::ThroneIndicatorSystem(WorldScene& scene) {
         UIWorldIndicators::AssetPath, layer != nullptr ? layer->transform() : nullptr);
     UIWorldIndicators* overlay = indicators.Get();
     if (overlay == nullptr) return;
-    throneFlag = overlay->CreateThroneIndicator("Icon_128_PastKings", 300.0f);
+    throneFlag = overlay->CreateThroneIndicator(overlay->transform(), "Icon_128_PastKings", 300.0f);
     for (const auto& row : Model::ThroneTitle::All())
-        if (row) throneTitles[row->ID()] = overlay->CreateThroneIndicator({}, 200.0f);
+        if (row) throneTitles[row->ID()] = overlay->CreateThroneIndicator(overlay->transform(), {}, 200.0f);
 }
 
 UIThroneIndicator* ThroneIndicatorSystem::TitleIndicator(int32_t titleID) const {
@@ -326,11 +270,6 @@ public:
     }
 
     void BindThroneModel(TileModel& model) override {
-        if (auto* throne = dynamic_cast<ThroneModel*>(&model))
-            if (ThroneIndicatorSystem* s = Indicators(); s != nullptr && s->Indicators() != nullptr)
-                if (UIThroneModelTag* tag = s->Indicators()->ThroneTag();
-                    tag != nullptr && tag->Target() != throne)
-                    tag->SetTarget(throne);
         Controller::GameController* game = Game();
         ThroneIndicatorSystem* system = Indicators();
         if (game == nullptr || system == nullptr || !model.Tile()) return;

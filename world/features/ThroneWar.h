@@ -1,9 +1,9 @@
 #pragma once
 
 // The throne war on the world map: the icons that float over the king's and the title holders' castles and
-// over the flag (on its carrier's march, then on the captor's capital), the countdown over the throne to the
-// war's start, and the throne's menu functions (description, past kings, the title tab, a title for a
-// castle's owner, a castle owner's title). Main thread only.
+// over the flag (on its carrier's march, then on the captor's capital), and the throne's menu functions
+// (description, past kings, the title tab, a title for a castle's owner, a castle owner's title). Main thread
+// only.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "model/world/ThroneStateTrait.h"
 #include "ui/controls/UICanvasObject.h"
+#include "world/model/UIWorldIndicators.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -41,37 +42,6 @@ private:
     Motor::Ref<Motor::Transform> target;
     UICache<Image> icon;
     Motor::Ref<Motor::GameObject> buffFx, debuffFx;
-};
-
-// The countdown over the throne until its war starts; hidden from the start on.
-class UIThroneModelTag : public UIMonoObject {
-public:
-    UIThroneModelTag() = default;
-    UIThroneModelTag(const UIThroneModelTag& other) : UIMonoObject(other) {}
-    void Awake() override;
-    void LateUpdate() override;
-    void SetTarget(TileModel* throne);
-    TileModel* Target() const { return target.Get(); }
-    Label* RemainTime() const { return remainTimeLabel.Get(); }
-
-private:
-    Motor::Ref<TileModel> target;
-    UICache<Label> remainTimeLabel;
-};
-
-// The overlay of the throne's indicators and countdown, under the scene's main layer.
-class UIWorldIndicators : public UICanvasObject {
-public:
-    static constexpr const char* AssetPath = "UI_Prefabs/HUD/Mark/World_Indicators";
-    UIWorldIndicators() = default;
-    UIWorldIndicators(const UIWorldIndicators& other) : UICanvasObject(other) {}
-    void Awake() override;
-    UIThroneIndicator* CreateThroneIndicator(std::string_view iconName, float offsetY);
-    UIThroneModelTag* ThroneTag() const { return throneTag.Get(); }
-
-private:
-    Motor::Ref<Motor::GameObject> indicatorTemplate;
-    UICache<UIThroneModelTag> throneTag;
 };
 
 // The indicators' owner: one for the flag and one per title.

@@ -144,8 +144,10 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
             Controller::GameController* game = Game();
             const auto user = game != nullptr ? game->CurrentUser() : nullptr;
             const auto family = Model::TileFamily::Get(args.TileFamilyID);
-            int32_t level = family ? family->Level() : 1;
-            if (user) level = std::min(level, user->World().GetKilledMonsterMaxLevel() + 1);
+            auto row = family ? Model::Monster::Get(family->MonsterID()) : nullptr;
+            int32_t level = row ? row->Level() : (family ? family->Level() : 1);
+            if (user)
+                level = WorldScene::NextMonsterSearchLevel(level, user->World().GetKilledMonsterMaxLevel());
             if (!ScreenOpeners::Current().Open(VipFinderScreen, "monster:" + std::to_string(level)))
                 LogAssist::Info("World: no finder screen in this client");
         });

@@ -1,17 +1,25 @@
 #include "world/objects/SiteModels.h"
 
+#include <limits>
+#include <map>
+
 #include "app/animation/AnimationAssist.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "core/TimeHelper.h"
 #include "data/HellGate.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/graphics/Renderer.h"
 #include "model/user/User.h"
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/HellGateTileDetail.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/MarchGathering.h"
 #include "model/world/PlantationTileDetail.h"
 #include "model/world/Throne.h"
 #include "model/world/ThronePostTileDetail.h"
@@ -32,7 +40,8 @@ DateTime ModelNow() {
 
 Skarvo::Model::World::ThroneStateTrait WarState() {
     Controller::GameController* game = Game();
-    return game != nullptr ? game->WarOfThrone().GetStateTrait() : Skarvo::Model::World::ThroneStateTrait::None;
+    return game != nullptr ? game->WarOfThrone().GetStateTrait()
+                           : Skarvo::Model::World::ThroneStateTrait::None;
 }
 
 Motor::GameObject* MakeHidden(const char* path, Motor::Transform* parent) {
@@ -48,6 +57,34 @@ Motor::GameObject* MakeHidden(const char* path, Motor::Transform* parent) {
 
 void NormalMonsterModel::Awake() {
     TileModel::Awake();
+    Motor::Animator* animator = gameObject()->GetComponentInChildren<Motor::Animator>(true);
+    if (animator != nullptr) {
+        animationAssist = animator->gameObject()->GetOrAddComponent<AnimationAssist>();
+        // The component takes its clips when it is made; made here, they are read again.
+        animationAssist->Awake();
+    }
+    animations = {Idle, Move, Attack};
+    if (AnimationAssist* assist = animationAssist.Get()) {
+        Motor::Ref<NormalMonsterModel> self(this);
+        for (const auto& [name, clip] : assist->AnimationClips()) {
+            if (name == Idle) {
+                assist->RegisterStartEvent(name, [self] {
+                    if (NormalMonsterModel* m = self.Get()) m->StartIdle();
+                });
+            } else if (name == Move) {
+                assist->RegisterStartEvent(name, [self] {
+                    if (NormalMonsterModel* m = self.Get()) m->StartRun();
+                });
+            } else {
+                assist->RegisterStartEvent(name, [self] {
+                    if (NormalMonsterModel* m = self.Get()) m->StartAnimation();
+                });
+                assist->RegisterEndEvent(name, [self] {
+                    if (NormalMonsterModel* m = self.Get()) m->EndAnimation();
+                });
+            }
+        }
+    }
     FillRoaming();
 }
 
@@ -81,6 +118,16 @@ void NormalMonsterModel::SetRoamingTargetPosition() {
     roamingTargetPosition = ConvertTileIndexToWorldPosition(at.X, at.Y);
 }
 
+void NormalMonsterModel::Fire(const std::string& trigger) {
+    if (AnimationAssist* assist = animationAssist.Get()) assist->SetTrigger(trigger);
+}
+
+void NormalMonsterModel::StartIdle() {
+    idleTimer.Play();
+    std::uniform_real_distribution<float> spell(1.0f, std::nextafter(5.0f, 6.0f));
+    idleRate = spell(random);
+}
+
 void NormalMonsterModel::StartRun() {
     SetRoamingTargetPosition();
     isRun = true;
@@ -88,17 +135,46 @@ void NormalMonsterModel::StartRun() {
 }
 
 void NormalMonsterModel::EndRun() {
-    if ((Position() - roamingTargetPosition).magnitude() < 1.17549435e-38f) isRun = false;
+    if ((Position() - roamingTargetPosition).magnitude() < std::numeric_limits<float>::min()) {
+        isRun = false;
+        Fire(Idle);
+    }
+}
+
+void NormalMonsterModel::EndAnimation() {
+    Fire(Idle);
+}
+
+void NormalMonsterModel::EndIdleEx() {
+    Fire(Idle);
 }
 
 void NormalMonsterModel::LateUpdate() {
-    if (!isRun) return;
-    const Motor::Vector3 at = Position();
-    if ((at - roamingTargetPosition).magnitude() < 0.1f) {
-        EndRun();
+    if (isRun) {
+        const Motor::Vector3 at = Position();
+        const Motor::Vector3 toTarget = roamingTargetPosition - at;
+        if (toTarget.magnitude() < 0.1f) {
+            EndRun();
+            return;
+        }
+        const float dt = Motor::Time::deltaTime();
+        SetPosition(Motor::Vector3::Lerp(at, roamingTargetPosition, 0.5f * dt));
+        const Motor::Quaternion look = Motor::Quaternion::LookRotation(toTarget);
+        transform()->SetRotation(Motor::Quaternion::Lerp(transform()->rotation(), look, 5.0f * dt));
         return;
     }
-    SetPosition(Motor::Vector3::Lerp(at, roamingTargetPosition, 0.5f * Motor::Time::deltaTime()));
+    idleTimer.Update();
+    if (animations.size() < 2 || idleTimer.RunTime() < idleRate) return;
+    // Fired each frame until a clip's callback changes the state (the timer restarts with "Idle").
+    const std::size_t count = animations.size();
+    std::size_t k = 1;
+    if (PickAnimation) {
+        k = PickAnimation(count);
+    } else {
+        std::uniform_int_distribution<std::size_t> pick(1, count - 1);
+        k = pick(random);
+    }
+    if (k >= 1 && k < count) Fire(animations[k]);
 }
 
 // ---- resource sites ----
@@ -116,7 +192,71 @@ int32_t NormalResourceModel::OccupiedAllianceID() const {
     return tile ? tile->OccupiedAllianceID() : 0;
 }
 
-std::shared_ptr<Skarvo::Model::World::TileDetails::ElitePlantationTileDetail> EliteResourceModel::Detail() const {
+std::shared_ptr<Skarvo::Model::World::MarchGathering> NormalResourceModel::Gathering() const {
+    return tile && tile->Plantation() ? tile->Plantation()->Gathering() : nullptr;
+}
+
+namespace {
+std::shared_ptr<Skarvo::Model::World::MarchAppearance> GatheringAppearance(const TileModel::TilePtr& tile) {
+    return tile && tile->Plantation() ? tile->Plantation()->MarchAppearance() : nullptr;
+}
+
+float SecondsSince(DateTime since, DateTime now) {
+    return static_cast<float>(static_cast<double>((now - since).Ticks()) / 10'000'000.0);
+}
+} // namespace
+
+int32_t NormalResourceModel::StationedUserID() const {
+    auto appearance = GatheringAppearance(tile);
+    return appearance ? appearance->UserID() : 0;
+}
+
+int32_t NormalResourceModel::StationedAllianceID() const {
+    auto appearance = GatheringAppearance(tile);
+    return appearance ? appearance->AllianceID : 0;
+}
+
+int64_t NormalResourceModel::StationedMarchID() const {
+    if (StationedUserID() < 1) return 0;
+    auto appearance = GatheringAppearance(tile);
+    return appearance ? appearance->ID : 0;
+}
+
+std::string NormalResourceModel::StationedUserName() const {
+    auto appearance = GatheringAppearance(tile);
+    return appearance && IsStationed() ? appearance->Name.value_or(std::string()) : std::string();
+}
+
+int32_t NormalResourceModel::ResourceLoad() const {
+    auto family = tile ? tile->Family() : nullptr;
+    return family ? family->ResourceLoad() : 0;
+}
+
+int32_t NormalResourceModel::OriginalSpeed() const {
+    auto family = tile ? tile->Family() : nullptr;
+    return family ? family->GatheringSpeed() : 0;
+}
+
+int32_t NormalResourceModel::GetGatheredAmount(DateTime now) const {
+    auto gathering = Gathering();
+    return gathering ? gathering->GetGatheredAmount(now) : 0;
+}
+
+int32_t NormalResourceModel::GetCurrentAmount(DateTime now) const {
+    return RemainingAmount() - GetGatheredAmount(now);
+}
+
+int32_t NormalResourceModel::GetGatheringSpeed(DateTime now) const {
+    auto gathering = Gathering();
+    return gathering ? gathering->GetSpeed(now) : 0;
+}
+
+float NormalResourceModel::Progress(DateTime now) const {
+    return tile && tile->Plantation() ? SecondsSince(tile->Plantation()->UpdateTime(), now) : 0.0f;
+}
+
+std::shared_ptr<Skarvo::Model::World::TileDetails::ElitePlantationTileDetail>
+EliteResourceModel::Detail() const {
     return tile ? tile->ElitePlantation() : nullptr;
 }
 
@@ -140,8 +280,66 @@ int32_t EliteResourceModel::GetCurrentAmount(DateTime now) const {
     return detail ? detail->GetCurrentAmount(now) : ResourceTileModel::RemainingAmount();
 }
 
+int32_t EliteResourceModel::OccupiedAllianceID() const {
+    return tile ? tile->OccupiedAllianceID() : 0;
+}
+
+bool EliteResourceModel::IsStationed() const {
+    auto detail = Detail();
+    return detail && detail->Gatherings().Count() > 0;
+}
+
+int32_t EliteResourceModel::OriginalSpeed() const {
+    auto family = tile ? tile->Family() : nullptr;
+    return family ? family->GatheringSpeed() : 0;
+}
+
+int32_t EliteResourceModel::ResourceLoad() const {
+    auto family = tile ? tile->Family() : nullptr;
+    return family ? family->ResourceLoad() : 0;
+}
+
+float EliteResourceModel::Progress(DateTime now) const {
+    auto detail = Detail();
+    return detail ? SecondsSince(detail->UpdateTime(), now) : 0.0f;
+}
+
+std::string EliteResourceModel::MaterialPathFor(const std::string& materialName, bool enabled) {
+    std::string name = materialName;
+    for (std::string::size_type at; (at = name.find(" (Instance)")) != std::string::npos;)
+        name.erase(at, 11);
+    if (name.rfind("world_resources", 0) != 0) return std::string();
+    std::string path = MaterialPath + name;
+    for (std::string::size_type at; (at = path.find("_dark")) != std::string::npos;)
+        path.erase(at, 5);
+    if (!enabled) path += "_dark";
+    return path;
+}
+
+namespace {
+// One shared material per loaded path; none when the content has no such material.
+std::shared_ptr<Motor::Material> SiteMaterial(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<Motor::Material>> made;
+    if (auto found = made.find(path); found != made.end()) return found->second;
+    if (!AssetAssist::LoadMaterial(path)) return nullptr;
+    auto material = std::make_shared<Motor::Material>(
+        path.substr(std::string_view(EliteResourceModel::MaterialPath).size()));
+    made.emplace(path, material);
+    return material;
+}
+} // namespace
+
 void EliteResourceModel::SetEnabled(bool enabled) {
+    for (Motor::Animator* animator : gameObject()->GetComponentsInChildren<Motor::Animator>(true))
+        animator->SetEnabled(enabled);
     if (Motor::Transform* fx = transform()->Find("fx")) fx->gameObject()->SetActive(enabled);
+    for (Motor::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<Motor::MeshRenderer>(true)) {
+        const auto& current = renderer->sharedMaterial();
+        if (!current) continue;
+        const std::string path = MaterialPathFor(current->name, enabled);
+        if (path.empty()) continue;
+        if (auto material = SiteMaterial(path)) renderer->SetSharedMaterial(material);
+    }
 }
 
 void EliteResourceModel::LateUpdate() {

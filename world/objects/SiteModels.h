@@ -5,26 +5,39 @@
 // tile object (TileModel) created and bound by the world model. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/scene/BaseTimer.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "model/world/ThroneStateTrait.h"
 #include "world/model/TileModel.h"
 
-namespace Tarnwick::Skarvo::Model::World::TileDetails {
+namespace Tarnwick::Skarvo::Model::World {
+class MarchGathering;
+namespace TileDetails {
 class ElitePlantationTileDetail;
 class HellGateTileDetail;
-} // namespace Tarnwick::Skarvo::Model::World::TileDetails
+} // namespace TileDetails
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client {
 
+class AnimationAssist;
+
+// A monster wanders inside its own footprint: after an idle spell of 1 to 5 s (drawn at each start of its
+// "Idle" clip) it fires "Move" or "Attack"; a "Move" walks it to a tile of its footprint drawn at random.
 class NormalMonsterModel : public TileModel {
 public:
+    static constexpr const char* Idle = "Idle";
+    static constexpr const char* Move = "Move";
+    static constexpr const char* Attack = "Attack";
+
     NormalMonsterModel() = default;
     NormalMonsterModel(const NormalMonsterModel& other) : TileModel(other) {}
 
@@ -38,15 +51,34 @@ public:
     const std::vector<Coordinate>& RoamingCoordinates() const { return rommingCoordinates; }
     void SetRoamingTargetPosition();
     Motor::Vector3 RoamingTargetPosition() const { return roamingTargetPosition; }
+    // The animation callbacks: an idle spell starts, a walk starts, a walk or another clip ends.
+    void StartIdle();
     void StartRun();
     void EndRun();
+    void EndAnimation();
+    void EndIdleEx();
+    // Animation-event targets of the art that do nothing.
+    void StartAnimation() {}
+    void EndIdle() {}
+    void StartIdelEx() {}
+    void AttackSound() {}
     bool IsRun() const { return isRun; }
+    float IdleRate() const { return idleRate; }
+    const std::vector<std::string>& Animations() const { return animations; }
+    AnimationAssist* Animation() const { return animationAssist.Get(); }
+    // The pick among the clips after "Idle" and the idle spell; the map's own draws by default.
+    std::function<std::size_t(std::size_t count)> PickAnimation;
 
 private:
     void FillRoaming();
+    void Fire(const std::string& trigger);
 
     std::vector<Coordinate> rommingCoordinates;
     Motor::Vector3 roamingTargetPosition;
+    BaseTimer idleTimer;
+    float idleRate = 0.0f;
+    Motor::Ref<AnimationAssist> animationAssist;
+    std::vector<std::string> animations;
     bool isRun = false;
     std::minstd_rand random{20260};
 };
@@ -59,16 +91,37 @@ public:
     int32_t PlantationTrait() const;
 };
 
+// A normal site answers who gathers there and how fast, for the menus, popups and the gather action; 0,
+// an empty text or false when the tile, its detail or the gathering is missing.
 class NormalResourceModel : public ResourceTileModel {
 public:
     NormalResourceModel() = default;
     NormalResourceModel(const NormalResourceModel& other) : ResourceTileModel(other) {}
     int32_t RemainingAmount() const override;
     int32_t OccupiedAllianceID() const;
+    int32_t StationedUserID() const;
+    int32_t StationedAllianceID() const;
+    bool IsStationed() const { return StationedUserID() > 0; }
+    int64_t StationedMarchID() const;
+    std::string StationedUserName() const;
+    int32_t ResourceLoad() const;
+    int32_t OriginalSpeed() const;
+    int32_t GetGatheredAmount(DateTime now) const;
+    int32_t GetCurrentAmount(DateTime now) const;
+    int32_t GetGatheringSpeed(DateTime now) const;
+    // Seconds since the site's update time.
+    float Progress(DateTime now) const;
+
+private:
+    std::shared_ptr<Skarvo::Model::World::MarchGathering> Gathering() const;
 };
 
+// An elite site turns dark while it rests (its art's materials swap to their "_dark" twins, animators and
+// the "fx" child stop) and lively again when it wakes.
 class EliteResourceModel : public ResourceTileModel {
 public:
+    static constexpr const char* MaterialPath = "Materials/";
+
     EliteResourceModel() = default;
     EliteResourceModel(const EliteResourceModel& other) : ResourceTileModel(other) {}
     int32_t RemainingAmount() const override;
@@ -76,8 +129,15 @@ public:
     bool IsIdle() const;
     bool IsFulled() const;
     int32_t GetCurrentAmount(DateTime now) const;
-    // Shows or hides the lively look (the "fx" child).
+    int32_t OccupiedAllianceID() const;
+    bool IsStationed() const;
+    int32_t OriginalSpeed() const;
+    int32_t ResourceLoad() const;
+    float Progress(DateTime now) const;
+    // The lively (true) or the dark look.
     void SetEnabled(bool enabled);
+    // The material a renderer takes for a look; empty when the material is not the site's own.
+    static std::string MaterialPathFor(const std::string& materialName, bool enabled);
     void LateUpdate() override;
 
 private:

@@ -15,12 +15,15 @@
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
+#include "data/Guidance.h"
+#include "data/Monster.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
@@ -41,7 +44,10 @@
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
 
@@ -108,6 +114,7 @@ Motor::Routine WorldScene::StartSequence() {
     co_await LoadSceneAssetAsync(SceneAssetName, true);
 
     LoadCamera();
+    LoadOverlays();
     InstallContextMenus();
     ReadyToHandler = true;
     InstallPresenterHooks(true);
@@ -128,7 +135,11 @@ Motor::Routine WorldScene::StartSequence() {
     CheckAllianceReceivedInitialReward();
     if (SceneManager::Verify()) {
         Bridge& bridge = SceneManager::Instance()->Bridge;
-        bridge.Return(BridgeTrait::GuidanceStep);
+        // A guidance step the city handed over goes on here.
+        BridgeValue step = bridge.Return(BridgeTrait::GuidanceStep);
+        if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
+            if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
+                processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
         bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
         BridgeValue move = bridge.Return(BridgeTrait::CacheWorldCamraMoveCoordinate);
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
@@ -163,6 +174,8 @@ void WorldScene::LoadCamera() {
         if (WorldScene* scene = self.Get())
             scene->OnTouchUp(touched != nullptr ? touched->transform() : nullptr);
     };
+    // 3D sounds of the map are heard from the camera.
+    if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
 }
 
 void WorldScene::MoveCameraTo(Coordinate tile) {
@@ -233,6 +246,7 @@ void WorldScene::UpdateWorldModel() {
     const Motor::Vector3 cameraPosition = camera->CameraPosition();
     model->UpdateCurrentCenterCoordinate(cameraPosition.x, cameraPosition.z);
     model->UpdateMarches();
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->UpdateMarkers();
     Controller::GameController* game = Game();
 
     bool refresh = camera->IsChangeCameraState();
@@ -264,6 +278,8 @@ void WorldScene::UpdateWorldModel() {
     (void)game;
     if (Throne) Throne->WorldUpdated();
     model->ForeachModels([this](TileModel& shown) { UpdateTileModel(&shown); });
+    if (WorldModelTagManager* tags = tagManager.Get()) tags->RefreshAll();
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->UpdatePosition();
     // A placement checks its spot again against what the map shows now.
     if (PutDownModel* preview = buildingEditor->Building()) {
         preview->CheckBuildable();
@@ -323,6 +339,17 @@ void WorldScene::InstallPresenterHooks(bool install) {
 // ---- navigation ----
 
 void WorldScene::OnClickMoveToCity() {
+    // A guidance pointing at the city button goes on with its next step in the city.
+    auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance());
+    if (guidance != nullptr && guidance->GuidanceActive() &&
+        guidance->CurrentTargetName() ==
+            Skarvo::Model::GuidanceTarget::GetName(Skarvo::Model::GuidanceTargetTrait::Button, "World") &&
+        SceneManager::Verify())
+        SceneManager::Instance()->Bridge.Insert(BridgeTrait::GuidanceStep,
+                                                GuidanceGoal{guidance->GuidanceGoalValue(),
+                                                             guidance->GuidanceQuestKey(),
+                                                             guidance->GuidanceStep() + 1},
+                                                true);
     if (auto& change = ChangeToCity()) {
         change();
         return;
@@ -372,7 +399,31 @@ HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
 }
 
 void WorldScene::OpenVipFinder() {
-    if (HudScreens::IVipFinderPopup* finder = MakeVipFinder()) finder->OpenFinder();
+    HudScreens::IVipFinderPopup* finder = MakeVipFinder();
+    if (finder == nullptr) return;
+    // A running quest guidance that asks for a world object opens the finder on that object.
+    if (auto* guidance = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance());
+        guidance != nullptr && guidance->GuidanceActive()) {
+        const auto hint =
+            guidance->HintWorldObject(guidance->GuidanceGoalValue(), guidance->GuidanceQuestKey());
+        if (hint.Trait != 0) {
+            finder->OpenFinder(0, hint.Trait, hint.Argument);
+            return;
+        }
+    }
+    finder->OpenFinder();
+}
+
+int32_t WorldScene::NextMonsterSearchLevel(int32_t monsterLevel, int32_t killedMaxLevel) {
+    return killedMaxLevel < monsterLevel ? killedMaxLevel + 1 : monsterLevel;
+}
+
+void WorldScene::SearchNextLevelMonster(const NormalMonsterModel& monster) {
+    auto row = Skarvo::Model::Monster::Get(monster.MonsterID());
+    int32_t level = row ? row->Level() : 1;
+    if (Skarvo::Model::User* user = CurrentUser())
+        level = NextMonsterSearchLevel(level, user->World().GetKilledMonsterMaxLevel());
+    SearchNextLevelMonster(level);
 }
 
 void WorldScene::SearchNextLevelMonster(int32_t monsterLevel) {
@@ -420,7 +471,23 @@ void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
     DrawTerritoryLines(territory);
 }
 
+void WorldScene::LoadOverlays() {
+    if (!UIManager::Verify()) return;
+    Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
+    tagManager = UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
+    if (WorldModelTagManager* tags = tagManager.Get())
+        if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-7);
+    warMarker = UIManager::Instance()->LoadUI<UIWorldWarMarker>(UIWorldWarMarker::AssetPath, main);
+    if (UIWorldWarMarker* marker = warMarker.Get())
+        if (Motor::Canvas* canvas = marker->UICanvas()) canvas->SetSortingOrder(-6);
+}
+
 void WorldScene::OnBoundWorldTileData(void* sender) {
+    if (WorldModelTagManager* tags = tagManager.Get()) {
+        auto* bound = static_cast<TileModel*>(sender);
+        tags->AttachTag(bound);
+        if (dynamic_cast<ThroneModel*>(bound) != nullptr) tags->SetThroneModel(bound);
+    }
     auto* site = dynamic_cast<AllianceBuildingModel*>(static_cast<TileModel*>(sender));
     if (site == nullptr) return;
     // A flag handed to another alliance leaves the old one's territory first.
@@ -440,6 +507,7 @@ void WorldScene::OnBoundWorldTileData(void* sender) {
 }
 
 void WorldScene::OnEnteredPoolWorldTileModel(void* sender) {
+    if (WorldModelTagManager* tags = tagManager.Get()) tags->DetachTag(static_cast<TileModel*>(sender));
     if (UITimerGauges* gauges = timerGauges.Get()) gauges->Hide(static_cast<TileModel*>(sender));
     auto held = territoryOf.find(sender);
     if (held == territoryOf.end()) return;

@@ -62,6 +62,8 @@ namespace HudScreens {
 class IVipFinderPopup;
 } // namespace HudScreens
 class UIWorldHUD;
+class UIWorldWarMarker;
+class WorldModelTagManager;
 class MarchTroopInfoPopup;
 class UIMarchBuffPopup;
 class UIMarchQueue;
@@ -72,6 +74,7 @@ class AllianceBuildingModel;
 namespace Marches {
 class UIMarchTroopOrganizer;
 }
+class NormalMonsterModel;
 class PutDownModel;
 class TileModel;
 class WorldModel;
@@ -142,7 +145,11 @@ public:
     UIBookMarkListPopup* BookmarkListPopup() const { return bookmarkListPopup.Get(); }
     // The VIP finder (the shop's, made on first use under the popup layer): plainly from the world-search
     // button, or on a monster level for the next-level monster search. Its answers move the view there.
+    // With a quest guidance asking for a world object, the finder opens on that object.
     void OpenVipFinder();
+    // The level searched for a monster of `monsterLevel`: one above the highest killed when that is lower.
+    static int32_t NextMonsterSearchLevel(int32_t monsterLevel, int32_t killedMaxLevel);
+    void SearchNextLevelMonster(const NormalMonsterModel& monster);
     void SearchNextLevelMonster(int32_t monsterLevel);
     Motor::Component* VipFinder() const { return vipFinder.Get(); }
     HudScreens::IVipFinderPopup* MakeVipFinder();
@@ -368,6 +375,9 @@ public:
     // ---- what the scene shows ----
     WorldModel* GetWorldModel() const { return worldModel.Get(); }
     UIWorldHUD* WorldHUD() const { return worldHUD.Get(); }
+    // The name and bubble tags over the tile objects, and the battle marks over tiles with a fight.
+    WorldModelTagManager* TagManager() const { return tagManager.Get(); }
+    UIWorldWarMarker* WarMarker() const { return warMarker.Get(); }
     HudSceneFx* SceneFx() const { return sceneFx.get(); }
     Coordinate CurrentLocation() const { return currentLocation; }
     int32_t QuestCount() const { return questCount; }
@@ -388,6 +398,8 @@ private:
     void RefreshTerritory(AllianceTerritory& territory);
 
     void InstallContextMenus();
+    // The tag overlay and the battle marks, under the main layer.
+    void LoadOverlays();
     // The tile menus' openers of the march popups.
     void InstallPopupOpeners();
     template <class T> T* LoadPopup(Motor::Ref<T>& slot, const char* path);
@@ -400,6 +412,8 @@ private:
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;
+    Motor::Ref<WorldModelTagManager> tagManager;
+    Motor::Ref<UIWorldWarMarker> warMarker;
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     Motor::Ref<Motor::Component> vipFinder;

@@ -55,6 +55,7 @@
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/SiteModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -198,6 +199,7 @@ void WorldScene::OnClickSceneObject(Motor::GameObject* touched) {
 
 void WorldScene::OnClickTileModel(TileModel* model) {
     if (model == nullptr || buildingEditor->IsEditing()) return;
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->ShowBattleStatusBoard();
     if (UIWorldModelContextMenu* menu = openMenu.Get(); menu != nullptr && menu->IsShow) menu->Hide(false);
     Skarvo::Model::User* user = CurrentUser();
     if (user == nullptr) return;
@@ -420,6 +422,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
 }
 
 void WorldScene::CloseContext() {
+    if (UIWorldWarMarker* marker = warMarker.Get()) marker->ShowBattleStatusBoard();
     buildingEditor->Exit();
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
     needUpdate = true;

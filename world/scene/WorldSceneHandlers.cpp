@@ -37,6 +37,7 @@
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/territory/AllianceTerritory.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -126,7 +127,8 @@ void WorldScene::UpdateTileModel(TileModel* model) {
     if (Throne) Throne->BindThroneModel(*model);
     auto* bubbles = dynamic_cast<class BubbleIndicator*>(BubbleIndicator());
     if (tile->BattleInfo()) {
-        // The battle's mark takes the castle; its bubbles wait for a pass without a battle.
+        // The battle's mark takes the object; a castle's bubbles wait for a pass without a battle.
+        if (UIWorldWarMarker* marker = WarMarker()) marker->Attach(model);
     } else if (tile->Settled()) {
         auto owner = tile->Settler();
         int64_t rally = 0;

@@ -1,0 +1,370 @@
+// The overlays over the world's tile objects: name and bubble tags (pools, contents, colours, projection
+// and order, the alliance tag arriving late) and the battle marks (reuse, gauge, end, boards, screen area).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controllers/AllianceController.h"
+#include "controllers/AlliancePreferences.h"
+#include "data/AllianceBuilding.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "hud/widgets/AllianceFlagPreset.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceDiplomacyComponent.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AlliancePreferenceData.h"
+#include "model/common/UserAppearance.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/world/DungeonTileDetail.h"
+#include "model/world/Tile.h"
+#include "model/world/TileBattleInfo.h"
+#include "net/connection/Routes.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/WorldFixtures.h"
+#include "tests/world/SampleWorld.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Slider.h"
+#include "ui/effects/UITextExtension.h"
+#include "world/objects/AllianceBuildingModels.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::TileModel;
+using Client::UIWorldModelBubbleTag;
+using Client::UIWorldModelNameTag;
+using Client::WorldModelTagManager;
+using Model::World::Coordinate;
+
+constexpr int32_t Farm = 6600001;
+constexpr int32_t OwnAllianceID = 77;
+constexpr int32_t EnemyAllianceID = 66;
+constexpr int32_t OtherAllianceID = 55;
+
+class WorldTagsTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleWorld::Install(SampleContentDir());
+        AddSampleTemplate(WorldModelTagManager::AssetPath);
+        AddSampleTemplate(Client::UIWorldWarMarker::AssetPath);
+        User().SetNow(Clock());
+        // What the world camera's registration sets: the half screen the on-screen checks use.
+        UI().HalfScreenSize = Motor::Vector2(640.0f, 360.0f);
+        tags = Open<WorldModelTagManager>(WorldModelTagManager::AssetPath);
+        ASSERT_NE(tags, nullptr);
+        // Every object stands in the middle of the canvas unless a test moves it.
+        tags->ProjectToCanvas = [this](Motor::Vector3 at) { return Projected(at); };
+    }
+    void TearDown() override {
+        Hub().Alliance().SetAlliance(nullptr);
+        ScreenFixture::TearDown();
+    }
+    Model::User& User() { return *Hub().CurrentUser(); }
+
+    // The middle of the canvas at the point's height, unless a point is pushed off.
+    Motor::Vector2 Projected(Motor::Vector3 at) const {
+        for (const auto& [point, screen] : offScreen)
+            if (Motor::Vector3::Distance(point, at) < 0.01f) return screen;
+        return Motor::Vector2(0.0f, at.y);
+    }
+
+    template <class T> T* Bound(Coordinate at, std::shared_ptr<Model::World::Tile> tile) {
+        auto* model = Motor::GameObject::Create("Object")->AddComponent<T>();
+        model->InitializeTile(at, std::move(tile));
+        return model;
+    }
+    UIWorldModelNameTag* NameTagOf(const TileModel* model) const {
+        const auto found = tags->AttachedTags().find(Client::WorldLocationKey(model->Location()));
+        return found == tags->AttachedTags().end()
+                   ? nullptr
+                   : dynamic_cast<UIWorldModelNameTag*>(found->second.front().Get());
+    }
+    UIWorldModelBubbleTag* BubbleTagOf(const TileModel* model) const {
+        const auto found = tags->AttachedTags().find(Client::WorldLocationKey(model->Location()));
+        if (found == tags->AttachedTags().end() || found->second.size() < 2) return nullptr;
+        return dynamic_cast<UIWorldModelBubbleTag*>(found->second[1].Get());
+    }
+    std::shared_ptr<Model::Alliance> Join() {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(OwnAllianceID);
+        auto enemy = std::make_shared<Model::AllianceLeaflet>();
+        enemy->AllianceID = EnemyAllianceID;
+        alliance->Diplomacy().AddDiplomacy(*enemy, Model::AllianceDiplomacyTrait::Enemy);
+        Hub().Alliance().SetAlliance(alliance);
+        User().Alliance().SetAllianceID(OwnAllianceID);
+        return alliance;
+    }
+    // A farm gathered by a march of `userID` in `allianceID`.
+    std::shared_ptr<Model::World::Tile> GatheredFarm(Coordinate at, int32_t userID, int32_t allianceID) {
+        auto site = SampleWorld::Spawned(at, Farm, Clock());
+        site->UpdateUserData(User(), ReportedMarch(userID, 1, 100, Clock(), allianceID, "Gatherer"));
+        return site;
+    }
+
+    WorldModelTagManager* tags = nullptr;
+    std::vector<std::pair<Motor::Vector3, Motor::Vector2>> offScreen;
+};
+
+TEST_F(WorldTagsTest, ReturnedTagsArePooledUpToTwentyNameAndTenBubbleTagsAndTheSurplusIsDestroyed) {
+    std::vector<TileModel*> farms;
+    for (int32_t i = 0; i < 25; ++i) {
+        farms.push_back(Bound<Client::NormalResourceModel>(
+            Coordinate(10 + i, 10), SampleWorld::Spawned(Coordinate(10 + i, 10), Farm, Clock())));
+        tags->AttachTag(farms.back());
+    }
+    EXPECT_EQ(tags->AttachedTags().size(), 25u);
+    const std::size_t children = tags->transform()->childCount();
+    for (TileModel* farm : farms)
+        tags->DetachTag(farm);
+    EXPECT_TRUE(tags->AttachedTags().empty());
+    EXPECT_EQ(tags->NamePoolCount(), WorldModelTagManager::NamePoolMaxCount);
+    EXPECT_EQ(tags->BubblePoolCount(), WorldModelTagManager::BubblePoosMaxCount);
+    Frame(); // destruction takes effect at the end of the frame
+    EXPECT_EQ(tags->transform()->childCount(), children - 5 - 15) << "the 21st name and 11th bubble tag";
+
+    // A detached object whose key holds nothing changes nothing; pooled tags are taken before new ones.
+    tags->DetachTag(farms.front());
+    tags->AttachTag(farms.front());
+    EXPECT_EQ(tags->NamePoolCount(), WorldModelTagManager::NamePoolMaxCount - 1);
+    EXPECT_EQ(tags->BubblePoolCount(), WorldModelTagManager::BubblePoosMaxCount - 1);
+}
+
+TEST_F(WorldTagsTest, AGatherersBubbleIsGreenForThePlayerOrangeForTheAllianceRedForAnEnemyAndGreyElse) {
+    Join();
+    struct Case {
+        int32_t user;
+        int32_t alliance;
+        int32_t color;
+    };
+    const int32_t me = User().ID();
+    int32_t x = 20;
+    for (const Case c : {Case{me, OwnAllianceID, UIWorldModelBubbleTag::Self},
+                         Case{9001, OwnAllianceID, UIWorldModelBubbleTag::OwnAlliance},
+                         Case{9002, EnemyAllianceID, UIWorldModelBubbleTag::Enemy},
+                         Case{9003, OtherAllianceID, UIWorldModelBubbleTag::Default},
+                         Case{9004, 0, UIWorldModelBubbleTag::Default}}) {
+        const Coordinate at(x++, 20);
+        auto* farm = Bound<Client::NormalResourceModel>(at, GatheredFarm(at, c.user, c.alliance));
+        tags->AttachTag(farm);
+        tags->RefreshAll();
+        UIWorldModelBubbleTag* bubble = BubbleTagOf(farm);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->gameObject()->activeSelf()) << c.user;
+        EXPECT_EQ(bubble->ColorIndexShown(), c.color) << c.user;
+        EXPECT_EQ(bubble->OverlayImage()->MGUIImage()->color, UIWorldModelBubbleTag::Colors(c.color))
+            << c.user;
+        EXPECT_EQ(bubble->CountLabel()->Text(), "") << "a farm's bubble has no number";
+    }
+    // Nobody gathering: no bubble; a dungeon counts its explorers.
+    auto* empty = Bound<Client::NormalResourceModel>(Coordinate(30, 20),
+                                                     SampleWorld::Spawned(Coordinate(30, 20), Farm, Clock()));
+    tags->AttachTag(empty);
+    tags->RefreshAll();
+    EXPECT_FALSE(BubbleTagOf(empty)->gameObject()->activeSelf());
+    EXPECT_EQ(UIWorldModelBubbleTag::Colors(2), Client::UITextExtension::ParseHtmlColor("#8B8B8BFF"));
+}
+
+TEST_F(WorldTagsTest, TheNameTagShowsWhatEachKindOfObjectOwesItsTag) {
+    Join();
+    const int32_t me = User().ID();
+    auto* monster = Bound<Client::NormalMonsterModel>(
+        Coordinate(40, 40), SampleWorld::Spawned(Coordinate(40, 40), 6600101, Clock()));
+    auto* mine = Bound<Client::UserCastleModel>(Coordinate(44, 40), SampleWorld::City({44, 40}, me, 7, "Me"));
+    auto* theirs =
+        Bound<Client::UserCastleModel>(Coordinate(48, 40), SampleWorld::City({48, 40}, 9, 3, "Loner"));
+    for (TileModel* model : std::vector<TileModel*>{monster, mine, theirs})
+        tags->AttachTag(model);
+    tags->RefreshAll();
+
+    // A monster: only its level badge, the padding of a badge without a name.
+    UIWorldModelNameTag* tag = NameTagOf(monster);
+    ASSERT_NE(tag, nullptr);
+    ASSERT_GE(monster->Level(), 1);
+    EXPECT_FALSE(tag->NameLabel()->gameObject()->activeSelf());
+    EXPECT_TRUE(tag->LevelImage()->gameObject()->activeSelf());
+    EXPECT_EQ(tag->LevelLabel()->Text(), std::to_string(monster->Level()));
+    EXPECT_EQ(tag->LeftPadding(), 20);
+
+    // The player's own city: its name in gold over the gold frame; a stranger's city in plain colours.
+    tag = NameTagOf(mine);
+    EXPECT_EQ(tag->NameLabel()->Text(), mine->Name());
+    EXPECT_EQ(tag->NameLabel()->MguiText()->color, UIWorldModelNameTag::OwnNameColor);
+    EXPECT_EQ(std::string(tag->FrameSpriteName()), UIWorldModelNameTag::OwnFrameSprite);
+    EXPECT_EQ(tag->LevelLabel()->Text(), "7");
+    EXPECT_EQ(tag->LeftPadding(), 36);
+    tag = NameTagOf(theirs);
+    EXPECT_EQ(tag->NameLabel()->Text(), "Loner") << "no alliance: the bare name";
+    EXPECT_EQ(tag->NameLabel()->MguiText()->color, UIWorldModelNameTag::NameColor);
+    EXPECT_EQ(std::string(tag->FrameSpriteName()), UIWorldModelNameTag::FrameSprite);
+    EXPECT_FALSE(tag->StateLabel()->gameObject()->activeSelf());
+
+    // An alliance flag shows its name without a level; the capital its level.
+    auto flag = SampleWorld::Marker(
+        {52, 40}, Model::AllianceBuilding::Get(Model::AllianceBuilding::FlagFamilyID(), 1)->ID(),
+        OwnAllianceID);
+    auto* flagModel = Bound<Client::AllianceFlagModel>(Coordinate(52, 40), flag);
+    tags->AttachTag(flagModel);
+    tags->RefreshAll();
+    tag = NameTagOf(flagModel);
+    EXPECT_TRUE(tag->NameLabel()->gameObject()->activeSelf());
+    EXPECT_FALSE(tag->LevelImage()->gameObject()->activeSelf());
+    EXPECT_EQ(tag->LeftPadding(), 36);
+}
+
+TEST_F(WorldTagsTest, ALateAllianceTagForAnEarlierCastleNeverNamesTheCastleBoundSince) {
+    // The stranger's alliance tags are answered only when the test says so.
+    auto& cache = *Client::AlliancePreferences::Instance();
+    auto* castle = Bound<Client::UserCastleModel>(Coordinate(60, 60), [] {
+        auto tile = SampleWorld::City({60, 60}, 9, 3, "First");
+        tile->Settler()->allianceID = OtherAllianceID;
+        return tile;
+    }());
+    tags->AttachTag(castle);
+    // Before the answer the object is rebound to another castle (no alliance), as the pool does.
+    tags->DetachTag(castle);
+    castle->InitializeTile(Coordinate(64, 60), SampleWorld::City({64, 60}, 10, 2, "Second"));
+    tags->AttachTag(castle);
+    const auto asked = Requests().To(Routes::Alliance::UpdatePreference);
+    ASSERT_EQ(asked.size(), 1u);
+    Requests().Reply(asked.front(), std::any(std::make_shared<Model::AlliancePreferenceData>(
+                                        OtherAllianceID, "Far", "FAR", 0)));
+    Frame();
+    ASSERT_TRUE(cache.Data().count(OtherAllianceID) != 0) << "the answer arrived";
+    tags->RefreshAll();
+    EXPECT_EQ(NameTagOf(castle)->NameLabel()->Text(), "Second");
+    EXPECT_EQ(castle->Name(), "Second");
+}
+
+TEST_F(WorldTagsTest, TagsDrawLowestAnchorFirstAndOffScreenTagsOfGoneObjectsAreTakenBack) {
+    auto* low = Bound<Client::UserCastleModel>(Coordinate(70, 70), SampleWorld::City({70, 70}, 9, 3, "Low"));
+    auto* high =
+        Bound<Client::UserCastleModel>(Coordinate(74, 70), SampleWorld::City({74, 70}, 10, 3, "High"));
+    high->SetPosition(high->Position() + Motor::Vector3(0.0f, 5.0f, 0.0f));
+    tags->AttachTag(high);
+    tags->AttachTag(low);
+    tags->RefreshAll();
+    EXPECT_LT(NameTagOf(low)->SiblingIndex(), NameTagOf(high)->SiblingIndex());
+
+    // Off screen while its object shows: only moved away. Once the object is gone: taken back.
+    offScreen.emplace_back(low->GetAnchorWorldPosition(Client::TileModelAnchorTrait::Name),
+                           Motor::Vector2(100000.0f, 0.0f));
+    tags->RefreshAll();
+    UIWorldModelNameTag* tag = NameTagOf(low);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(tag->Hidden());
+    low->gameObject()->SetActive(false);
+    tags->RefreshAll();
+    EXPECT_EQ(NameTagOf(low), nullptr);
+    EXPECT_NE(NameTagOf(high), nullptr);
+}
+
+// ---- battle marks ----
+
+class WorldWarMarksTest : public WorldTagsTest {
+protected:
+    void SetUp() override {
+        WorldTagsTest::SetUp();
+        if (HasFatalFailure()) return;
+        marker = Open<Client::UIWorldWarMarker>(Client::UIWorldWarMarker::AssetPath);
+        ASSERT_NE(marker, nullptr);
+        marker->ProjectToCanvas = [](Motor::Vector3) { return Motor::Vector2(0.0f, 0.0f); };
+    }
+    // A city under attack whose battle ends `seconds` from now.
+    TileModel* Fight(Coordinate at, int64_t seconds) {
+        auto tile = SampleWorld::City(at, 9, 3, "Defender");
+        auto attacker = std::make_shared<Model::UserAppearance>();
+        attacker->userID = 12;
+        attacker->name = "Raider";
+        auto battle = std::make_shared<Model::World::TileBattleInfo>(1, attacker, tile->Settler());
+        battle->StartTime = Clock();
+        battle->EndTime = Clock().AddSeconds(seconds);
+        tile->SetBattleInfo(battle);
+        return Bound<Client::UserCastleModel>(at, tile);
+    }
+    void At(int64_t seconds) { User().SetNow(Clock().AddSeconds(seconds)); }
+
+    Client::UIWorldWarMarker* marker = nullptr;
+};
+
+TEST_F(WorldWarMarksTest, AMarkRunsItsGaugeDownToTheEndOfItsBattleAndIsReusedAfter) {
+    TileModel* city = Fight(Coordinate(80, 80), 120);
+    marker->Attach(city);
+    marker->Attach(city);
+    ASSERT_EQ(marker->Marks().size(), 1u) << "one mark for one object";
+    Client::UIWorldWarMark* mark = marker->Marks().front().Get();
+    EXPECT_TRUE(mark->gameObject()->activeSelf());
+
+    At(90);
+    marker->UpdateMarkers();
+    EXPECT_FLOAT_EQ(mark->BattleStatusBoard()->Gauge()->Value(), 0.25f);
+    EXPECT_EQ(mark->BattleStatusBoard()->TimeLabel()->Text(),
+              Client::UITextExtension::AsSimpleTime(TimeSpan::FromSeconds(30)));
+
+    At(120);
+    marker->UpdateMarkers();
+    EXPECT_FALSE(mark->gameObject()->activeSelf()) << "hidden in the frame the battle ends";
+    EXPECT_EQ(mark->TargetModel(), nullptr);
+
+    marker->Attach(Fight(Coordinate(84, 80), 60));
+    EXPECT_EQ(marker->Marks().size(), 1u) << "a free mark is reused before another is made";
+    EXPECT_TRUE(mark->gameObject()->activeSelf());
+}
+
+TEST_F(WorldWarMarksTest, ATapShowsBothSidesAndAPlayerWithoutAllianceHasNoTagNorFlag) {
+    TileModel* city = Fight(Coordinate(80, 80), 120);
+    marker->Attach(city);
+    Client::UIWorldWarMark* mark = marker->Marks().front().Get();
+    mark->OnClick();
+    auto* attacker = mark->AttackerTroopStatusBoard();
+    auto* defender = mark->DefenderTroopStatusBoard();
+    ASSERT_NE(attacker, nullptr);
+    ASSERT_NE(defender, nullptr);
+    EXPECT_FALSE(mark->BattleStatusBoard()->gameObject()->activeSelf());
+    EXPECT_TRUE(attacker->gameObject()->activeSelf());
+    EXPECT_TRUE(defender->gameObject()->activeSelf());
+    EXPECT_EQ(attacker->UserNameLabel()->Text(), "Raider");
+    EXPECT_EQ(defender->UserNameLabel()->Text(), "Defender");
+    EXPECT_EQ(attacker->AllianceLabel()->Text(), "");
+    ASSERT_NE(attacker->Flag(), nullptr);
+    EXPECT_FALSE(attacker->Flag()->gameObject()->activeSelf());
+    EXPECT_EQ(attacker->ShownIcons(), 1);
+
+    // Closing the menu or tapping the map brings the status board back.
+    marker->ShowBattleStatusBoard();
+    EXPECT_TRUE(mark->BattleStatusBoard()->gameObject()->activeSelf());
+    EXPECT_FALSE(attacker->gameObject()->activeSelf());
+
+    // A mark that is not shown ignores taps.
+    mark->Hide();
+    mark->OnClick();
+    EXPECT_FALSE(attacker->gameObject()->activeSelf());
+}
+
+TEST_F(WorldWarMarksTest, AMarkPastTheEdgeOfTheReducedScreenIsFreed) {
+    marker->Attach(Fight(Coordinate(80, 80), 120));
+    Client::UIWorldWarMark* mark = marker->Marks().front().Get();
+    const Motor::Vector2 half = marker->ScreenSize();
+    ASSERT_GT(half.x, 0.0f);
+    marker->ProjectToCanvas = [half](Motor::Vector3) { return Motor::Vector2(-half.x + 1.0f, 0.0f); };
+    marker->UpdatePosition();
+    EXPECT_TRUE(mark->gameObject()->activeSelf());
+    marker->ProjectToCanvas = [half](Motor::Vector3) { return Motor::Vector2(-half.x - 10.0f, 0.0f); };
+    marker->UpdatePosition();
+    EXPECT_FALSE(mark->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,597 @@
+#include "world/objects/WorldModelTags.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/assets/AssetAssist.h"
+#include "app/camera/TouchCamera.h"
+#include "controllers/AllianceDiplomacyController.h"
+#include "controllers/AlliancePreferences.h"
+#include "controllers/GameController.h"
+#include "controllers/ThroneController.h"
+#include "core/TimeHelper.h"
+#include "data/AllianceBuilding.h"
+#include "data/HellGate.h"
+#include "data/Translator.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "model/alliance/AlliancePreferenceData.h"
+#include "model/common/UserAppearance.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/world/DungeonTileDetail.h"
+#include "model/world/ElitePlantationTileDetail.h"
+#include "model/world/HellGateTileDetail.h"
+#include "model/world/MarchGathering.h"
+#include "model/world/TerritoryMarkerTileDetail.h"
+#include "model/world/Throne.h"
+#include "model/world/ThronePostTileDetail.h"
+#include "model/world/Tile.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+
+namespace {
+
+using Localization::Translator;
+using Skarvo::Model::TileTrait;
+
+constexpr float Largest = std::numeric_limits<float>::max();
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+Skarvo::Model::User* Player() {
+    Controller::GameController* game = Game();
+    return game != nullptr ? game->CurrentUser().get() : nullptr;
+}
+
+DateTime ModelNow() {
+    Skarvo::Model::User* user = Player();
+    return user != nullptr ? user->Now() : DateTime();
+}
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+    return text;
+}
+
+} // namespace
+
+int64_t WorldLocationKey(Skarvo::Model::World::Coordinate location) {
+    return static_cast<int64_t>(location.ToInt());
+}
+
+// ---- the base ----
+
+TouchCamera* UIWorldModelTag::WorldCamera() {
+    return UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr;
+}
+
+ScaleSimpleEquation UIWorldModelTag::CameraEquation(float minSize, float maxSize) {
+    TouchCamera* camera = WorldCamera();
+    return camera != nullptr ? camera->GetScaleSimpleEquation(minSize, maxSize) : ScaleSimpleEquation();
+}
+
+void UIWorldModelTag::Initialize() {
+    defaultScaleEquation = CameraEquation(1.0f, 2.0f);
+}
+
+std::pair<Motor::Vector3, ScaleSimpleEquation> UIWorldModelTag::GetScale() const {
+    const float value = defaultScaleEquation.HasLine() ? defaultScaleEquation.GetValue(GetDistance()) : 1.0f;
+    return {Motor::Vector3(value, value, 1.0f), defaultScaleEquation};
+}
+
+void UIWorldModelTag::Show() {
+    gameObject()->SetActive(IsShow());
+}
+
+void UIWorldModelTag::Hide() {
+    transform()->SetPosition(Motor::Vector3(Largest, Largest, 0.0f));
+}
+
+bool UIWorldModelTag::Hidden() const {
+    return transform()->position().x == Largest;
+}
+
+void UIWorldModelTag::Bind(TileModel* model) {
+    targetModel = model;
+    if (model == nullptr) return;
+    gameObject()->SetName(model->gameObject()->name());
+    index = WorldLocationKey(model->Location());
+}
+
+bool UIWorldModelTag::IsShow() const {
+    const TileModel* model = targetModel.Get();
+    return model != nullptr && model->gameObject()->activeInHierarchy();
+}
+
+void UIWorldModelTag::Clear() {
+    gameObject()->SetActive(false);
+    targetModel.Reset();
+}
+
+float UIWorldModelTag::GetDistance() const {
+    const TileModel* model = targetModel.Get();
+    TouchCamera* camera = WorldCamera();
+    if (model == nullptr || camera == nullptr) return Largest;
+    const Motor::Transform* eye =
+        camera->CachedCamera() != nullptr ? camera->CachedCamera()->transform() : camera->transform();
+    return Motor::Vector3::Distance(eye->position(), model->Position());
+}
+
+void UIWorldModelTag::SetLocalScale(bool clamp) {
+    auto [scale, equation] = GetScale();
+    if (clamp && equation.HasLine()) {
+        scale.x = std::max(scale.x, equation.MinSize());
+        scale.y = std::max(scale.y, equation.MinSize());
+    }
+    transform()->SetLocalScale(scale);
+}
+
+// ---- the name tag ----
+
+UIWorldModelNameTag::~UIWorldModelNameTag() {
+    // A subscription still waiting must not call back into a tag that is gone.
+    EndSubscription();
+}
+
+void UIWorldModelNameTag::EndSubscription() {
+    auto end = std::exchange(unsubscribe, [] {});
+    if (end) end();
+}
+
+void UIWorldModelNameTag::Initialize() {
+    UIWorldModelTag::Initialize();
+    group = gameObject()->GetComponent<Motor::HorizontalLayoutGroup>();
+    nameTransform = FindChild("Name", transform());
+    nameLabel = FindLabel("Name/Text_Name", transform());
+    stateLabel = FindLabel("Name/Text_State", transform());
+    levelImage = FindImage("Name/Level", transform());
+    levelLabel = FindLabel("Name/Level/Text_Level", transform());
+    if (Motor::Transform* name = nameTransform.Get()) nameBackground = FindImage(name);
+}
+
+int UIWorldModelNameTag::LeftPadding() const {
+    const Motor::HorizontalLayoutGroup* layout = group.Get();
+    return layout != nullptr ? layout->padding.left : 0;
+}
+
+void UIWorldModelNameTag::Set(int32_t level, const std::string& name, const std::string& state) {
+    const bool showName = !name.empty();
+    if (Image* background = nameBackground.Get()) background->SetMotorUIScriptEnabled(showName);
+    if (Label* label = nameLabel.Get()) {
+        label->gameObject()->SetActive(showName);
+        if (showName) label->SetLabel(name);
+    }
+    if (Label* label = stateLabel.Get()) {
+        label->gameObject()->SetActive(!state.empty());
+        if (!state.empty()) label->SetLabel(state);
+    }
+    const bool showLevel = level >= 1;
+    if (Image* image = levelImage.Get()) image->gameObject()->SetActive(showLevel);
+    if (Label* label = levelLabel.Get()) {
+        label->gameObject()->SetActive(showLevel);
+        if (showLevel) label->SetLabel(std::to_string(level));
+    }
+    if (Motor::HorizontalLayoutGroup* layout = group.Get())
+        layout->padding.left = showName || !showLevel ? 36 : 20;
+    SetLocalScale(true);
+}
+
+void UIWorldModelNameTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
+    EndSubscription();
+    if (RectTransform() == nullptr || !IsShow()) return;
+    Show();
+    TileModel* model = TargetModel();
+    const auto& tile = model->Tile();
+    int32_t level = 0;
+    std::string name;
+    std::string state;
+    const TileTrait trait = model->Trait();
+    switch (trait) {
+    case TileTrait::NormalResource:
+    case TileTrait::NormalMonster:
+        level = model->Level();
+        break;
+    case TileTrait::HellGate: {
+        auto detail = tile ? tile->HellGate() : nullptr;
+        const DateTime now = ModelNow();
+        if (detail && now < detail->ResetEndTime()) {
+            if (const auto& attacker = detail->AttackerAppearance()) {
+                const std::string format = Translator::Get("$$Lv.{0} {1}");
+                name = Replace(Replace(format, "{0}", std::to_string(attacker->GetCastleLevel(now))), "{1}",
+                               attacker->Name() ? *attacker->Name() : std::string());
+            }
+            state = Translator::Get("$$Attacked");
+        } else {
+            name = model->Name();
+            auto row = detail ? detail->Data() : nullptr;
+            level = row ? row->Level() : 0;
+        }
+        break;
+    }
+    case TileTrait::Throne:
+        name = model->Name();
+        break;
+    case TileTrait::ThronePost: {
+        name = model->Name();
+        auto post = tile ? tile->ThronePost() : nullptr;
+        if (post && post->ConqueredAllianceID() != 0) {
+            state = Translator::Get("$$Conquered");
+            if (AlliancePreferences* cache = AlliancePreferences::Instance()) {
+                Motor::Ref<UIWorldModelNameTag> self(this);
+                const std::string shown = name;
+                const int32_t keptLevel = level;
+                // The call may come at once (a cached alliance): the state is set again with the tag.
+                unsubscribe = cache->Subscribe(
+                    post->ConqueredAllianceID(),
+                    [self, shown, keptLevel](const AlliancePreferences::DataPtr& data) {
+                        UIWorldModelNameTag* tag = self.Get();
+                        if (tag == nullptr || !data) return;
+                        const std::string shortName = data->ShortName.value_or(std::string());
+                        tag->Set(keptLevel, shown, "[" + shortName + "] " + Translator::Get("$$Conquered"));
+                    });
+            }
+        }
+        break;
+    }
+    case TileTrait::TerritoryMarker: {
+        name = model->Name();
+        auto marker = tile ? tile->Territory() : nullptr;
+        auto building = marker ? Skarvo::Model::AllianceBuilding::Get(marker->BuildingID()) : nullptr;
+        const bool flag = building && building->FamilyID() == Skarvo::Model::AllianceBuilding::FlagFamilyID();
+        if (!flag) level = building ? building->Level() : model->Level();
+        break;
+    }
+    default:
+        name = model->Name();
+        level = model->Level();
+        break;
+    }
+    Set(level, name, state);
+
+    Skarvo::Model::User* user = Player();
+    const bool own = tile && tile->Settled() && user != nullptr && model->UserID() == user->ID();
+    if (Label* label = nameLabel.Get()) label->SetColor(own ? OwnNameColor : NameColor);
+    frameSprite = own ? OwnFrameSprite : FrameSprite;
+    if (Image* image = levelImage.Get())
+        if (auto sprite = AssetAssist::LoadSprite(frameSprite)) image->SetImage(sprite);
+    if (Motor::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition(screenPosition);
+}
+
+// ---- the bubble tag ----
+
+Motor::Color UIWorldModelBubbleTag::Colors(int32_t index) {
+    if (index < 0 || index > 5) return Motor::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    return UITextExtension::ParseHtmlColor(ColorHtml[index]);
+}
+
+void UIWorldModelBubbleTag::Initialize() {
+    overlayColorImage = FindImage("OverlayColor", transform());
+    countLabel = FindLabel("OverlayColor/NumLabel", transform());
+    defaultScaleEquation = CameraEquation(1.0f, 1.5f);
+    normalResourceScaleEquation = CameraEquation(0.6f, 1.3f);
+}
+
+std::pair<Motor::Vector3, ScaleSimpleEquation> UIWorldModelBubbleTag::GetScale() const {
+    const float distance = GetDistance();
+    const TileModel* model = TargetModel();
+    const ScaleSimpleEquation& equation = model != nullptr && model->Trait() == TileTrait::NormalResource
+                                              ? normalResourceScaleEquation
+                                              : defaultScaleEquation;
+    if (distance == Largest) return {Motor::Vector3(0.0f, 0.0f, 0.0f), equation};
+    const float value = equation.HasLine() ? equation.GetValue(distance) : 1.0f;
+    return {Motor::Vector3(value, value, 1.0f), equation};
+}
+
+int32_t UIWorldModelBubbleTag::DiplomacyColor(int32_t allianceID, int32_t index) {
+    Skarvo::Model::User* user = Player();
+    if (user != nullptr && allianceID != 0 && user->Alliance().AllianceID() == allianceID) return OwnAlliance;
+    Controller::GameController* game = Game();
+    const auto relation = game != nullptr ? game->AllianceDiplomacy().GetDiplomacyTrait(allianceID)
+                                          : Skarvo::Model::AllianceDiplomacyTrait::Neutral;
+    switch (relation) {
+    case Skarvo::Model::AllianceDiplomacyTrait::Union:
+        return Union;
+    case Skarvo::Model::AllianceDiplomacyTrait::Friendly:
+        return Friendly;
+    case Skarvo::Model::AllianceDiplomacyTrait::Enemy:
+        return Enemy;
+    default:
+        return index;
+    }
+}
+
+void UIWorldModelBubbleTag::BindTile() {
+    TileModel* model = TargetModel();
+    const auto& tile = model != nullptr ? model->Tile() : nullptr;
+    Skarvo::Model::User* user = Player();
+    const int32_t me = user != nullptr ? user->ID() : 0;
+    int32_t index = Default;
+    auto setCount = [this](const std::string& text) {
+        if (Label* label = countLabel.Get()) label->SetLabel(text);
+    };
+    switch (tile ? tile->Trait() : TileTrait::Invalid) {
+    case TileTrait::NormalResource: {
+        const int32_t occupant = tile->OccupiedUserID();
+        if (occupant == 0) {
+            gameObject()->SetActive(false);
+            return;
+        }
+        gameObject()->SetActive(true);
+        setCount("");
+        if (occupant == me)
+            index = Self;
+        else if (const int32_t alliance = tile->OccupiedAllianceID(); alliance != 0)
+            index = DiplomacyColor(alliance, index);
+        break;
+    }
+    case TileTrait::EliteResource: {
+        auto detail = tile->ElitePlantation();
+        if (!detail || detail->Gatherings().Count() == 0) {
+            gameObject()->SetActive(false);
+            return;
+        }
+        gameObject()->SetActive(true);
+        setCount(UITextExtension::AsCommaString(detail->Gatherings().Count()));
+        if (detail->Contains(me)) {
+            index = Self;
+        } else {
+            const auto& first = *detail->Gatherings().begin();
+            index = DiplomacyColor(first.second ? first.second->GatheringAllianceID() : 0, index);
+        }
+        break;
+    }
+    case TileTrait::Dungeon: {
+        auto detail = tile->Dungeon();
+        if (!detail || detail->ExploringUserCount() < 1) {
+            gameObject()->SetActive(false);
+            return;
+        }
+        gameObject()->SetActive(true);
+        setCount(UITextExtension::AsCommaString(detail->ExploringUserCount()));
+        break;
+    }
+    default:
+        gameObject()->SetActive(false);
+        return;
+    }
+    colorIndex = index;
+    if (Image* image = overlayColorImage.Get()) image->SetColor(Colors(index));
+}
+
+void UIWorldModelBubbleTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
+    if (RectTransform() == nullptr || !IsShow()) return;
+    switch (TargetModel()->Trait()) {
+    case TileTrait::NormalResource:
+    case TileTrait::EliteResource:
+    case TileTrait::Dungeon:
+        RectTransform()->SetAnchoredPosition(screenPosition);
+        BindTile();
+        SetLocalScale(true);
+        break;
+    default:
+        Hide();
+        break;
+    }
+}
+
+// ---- the throne's countdown ----
+
+void UIThroneModelTag::Initialize() {
+    UIWorldModelTag::Initialize();
+    timer = FindLabel("timer/Text", transform());
+}
+
+bool UIThroneModelTag::Counting() const {
+    Controller::GameController* game = Game();
+    auto throne = game != nullptr ? game->WarOfThrone().Throne() : nullptr;
+    return throne && throne->StartTime() > TimeHelper::Now();
+}
+
+void UIThroneModelTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
+    if (RectTransform() == nullptr || !IsShow() || !Counting()) {
+        Hide();
+        return;
+    }
+    RectTransform()->SetAnchoredPosition(screenPosition);
+    SetLocalScale(true);
+    LateUpdate();
+}
+
+void UIThroneModelTag::LateUpdate() {
+    if (!IsShow() || !Counting()) return;
+    Controller::GameController* game = Game();
+    auto throne = game->WarOfThrone().Throne();
+    if (Label* label = timer.Get())
+        label->SetLabel(UITextExtension::AsSimpleTime(throne->StartTime() - TimeHelper::Now()));
+}
+
+// ---- the manager ----
+
+void WorldModelTagManager::Awake() {
+    UICanvasObject::Awake();
+    if (Motor::Transform* name = FindChild("LevelTag", transform())) {
+        NameTagPrefab = name->gameObject();
+        name->gameObject()->SetActive(false);
+    }
+    if (Motor::Transform* bubble = FindChild("BubbleTag", transform())) {
+        BubbleTagPrefab = bubble->gameObject();
+        bubble->gameObject()->SetActive(false);
+    }
+    if (Motor::Transform* throne = FindChild("ThroneTag", transform())) {
+        throneTag = throne->gameObject()->GetOrAddComponent<UIThroneModelTag>();
+        throneTag->Initialize();
+        throne->gameObject()->SetActive(false);
+    }
+}
+
+template <class T> T* WorldModelTagManager::Make(Motor::GameObject* prefab) {
+    if (prefab == nullptr) return nullptr;
+    Motor::GameObject* copy = Motor::Object::Instantiate(prefab, transform(), false);
+    T* tag = copy->GetOrAddComponent<T>();
+    tag->Initialize();
+    return tag;
+}
+
+UIWorldModelTag* WorldModelTagManager::AddNameTag(TileModel* model) {
+    UIWorldModelNameTag* tag = nullptr;
+    while (tag == nullptr && !nameTagPool.empty()) {
+        tag = nameTagPool.front().Get();
+        nameTagPool.pop_front();
+    }
+    if (tag == nullptr) tag = Make<UIWorldModelNameTag>(NameTagPrefab.Get());
+    if (tag == nullptr) return nullptr;
+    tag->Bind(model);
+    tag->Show();
+    return tag;
+}
+
+UIWorldModelTag* WorldModelTagManager::AddBubbleTag(TileModel* model) {
+    UIWorldModelBubbleTag* tag = nullptr;
+    while (tag == nullptr && !bubbleTagPool.empty()) {
+        tag = bubbleTagPool.front().Get();
+        bubbleTagPool.pop_front();
+    }
+    if (tag == nullptr) tag = Make<UIWorldModelBubbleTag>(BubbleTagPrefab.Get());
+    if (tag == nullptr) return nullptr;
+    tag->Bind(model);
+    return tag;
+}
+
+void WorldModelTagManager::AttachTag(TileModel* model) {
+    if (model == nullptr) return;
+    // One object stands at a key: tags left there by a binding that was never pooled go first.
+    if (attachedTags.count(WorldLocationKey(model->Location())) != 0) DetachTag(model);
+    auto& list = attachedTags[WorldLocationKey(model->Location())];
+    if (UIWorldModelTag* name = AddNameTag(model)) list.emplace_back(name);
+    if (TileExtensions::NeedBubbleTag(model->Trait()))
+        if (UIWorldModelTag* bubble = AddBubbleTag(model)) list.emplace_back(bubble);
+}
+
+void WorldModelTagManager::SetThroneModel(TileModel* model) {
+    if (UIThroneModelTag* tag = throneTag.Get()) {
+        tag->Bind(model);
+        tag->Show();
+    }
+}
+
+void WorldModelTagManager::Detach(UIWorldModelTag* tag) {
+    if (tag == nullptr) return;
+    tag->Clear();
+    if (auto* name = dynamic_cast<UIWorldModelNameTag*>(tag)) {
+        if (nameTagPool.size() > NamePoolMaxCount - 1)
+            Motor::Object::Destroy(name->gameObject());
+        else
+            nameTagPool.emplace_back(name);
+    } else if (auto* bubble = dynamic_cast<UIWorldModelBubbleTag*>(tag)) {
+        if (bubbleTagPool.size() > BubblePoosMaxCount - 1)
+            Motor::Object::Destroy(bubble->gameObject());
+        else
+            bubbleTagPool.emplace_back(bubble);
+    }
+}
+
+void WorldModelTagManager::DetachTag(const TileModel* model) {
+    if (model == nullptr) return;
+    auto found = attachedTags.find(WorldLocationKey(model->Location()));
+    if (found == attachedTags.end()) return;
+    // The list leaves the map first: destroying a tag never reaches into it.
+    std::vector<Motor::Ref<UIWorldModelTag>> tags = std::move(found->second);
+    attachedTags.erase(found);
+    for (auto& tag : tags)
+        Detach(tag.Get());
+}
+
+Motor::Vector2 WorldModelTagManager::CanvasSize() const {
+    if (Motor::RectTransform* rect = RectTransform()) {
+        const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
+        return Motor::Vector2(area.width, area.height);
+    }
+    return Motor::Vector2();
+}
+
+void WorldModelTagManager::Refresh(UIWorldModelTag* tag, Motor::Vector2 halfScreen) {
+    TileModel* model = tag->TargetModel();
+    if (model == nullptr) {
+        tag->Hide();
+        return;
+    }
+    const Motor::Vector3 anchor = model->GetAnchorWorldPosition(tag->AnchorTrait());
+    Motor::Vector2 at;
+    if (ProjectToCanvas) {
+        at = ProjectToCanvas(anchor);
+    } else if (TouchCamera* camera = UIManager::Verify() ? UIManager::Instance()->WorldCamera() : nullptr) {
+        const Motor::Vector3 p = camera->GetWorldToScreenPostion(anchor, CanvasSize());
+        at = Motor::Vector2(p.x, p.y);
+    } else {
+        tag->Hide();
+        return;
+    }
+    const bool onScreen = UIManager::Verify()
+                              ? UIManager::Instance()->IsOnScreen(at)
+                              : std::abs(at.x) < 1.2f * halfScreen.x && std::abs(at.y) < 1.2f * halfScreen.y;
+    if (onScreen) {
+        tag->UpdateTargetModel(at);
+        return;
+    }
+    // The throne's tag is never taken back: it is bound again with the throne.
+    if (tag == throneTag.Get()) {
+        tag->Hide();
+        return;
+    }
+    const Motor::Vector3 local = tag->transform()->localPosition();
+    const float far = 2.0f * halfScreen.magnitude();
+    if (!tag->IsShow() && Motor::Vector2(local.x, local.y).magnitude() > far) {
+        const int64_t key = tag->Index();
+        Detach(tag);
+        if (auto found = attachedTags.find(key); found != attachedTags.end()) {
+            std::vector<Motor::Ref<UIWorldModelTag>> rest = std::move(found->second);
+            attachedTags.erase(found);
+            for (auto& other : rest)
+                if (other.Get() != tag) Detach(other.Get());
+        }
+        return;
+    }
+    tag->Hide();
+}
+
+void WorldModelTagManager::RefreshAll() {
+    struct Entry {
+        Motor::Ref<UIWorldModelTag> tag;
+        float height;
+    };
+    std::vector<Entry> all;
+    for (const auto& [key, list] : attachedTags)
+        for (const auto& ref : list)
+            if (UIWorldModelTag* tag = ref.Get()) {
+                const TileModel* model = tag->TargetModel();
+                all.push_back(
+                    {ref, model != nullptr ? model->GetAnchorWorldPosition(tag->AnchorTrait()).y : 0.0f});
+            }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Entry& a, const Entry& b) { return a.height < b.height; });
+    const Motor::Vector2 halfScreen =
+        UIManager::Verify() ? UIManager::Instance()->HalfScreenSize : CanvasSize() * 0.5f;
+    int sibling = 0;
+    for (Entry& entry : all) {
+        UIWorldModelTag* tag = entry.tag.Get();
+        // A tag taken back by an earlier one's detachment this pass is skipped.
+        if (tag == nullptr || tag->TargetModel() == nullptr) continue;
+        tag->SetSiblingIndex(sibling++);
+        Refresh(tag, halfScreen);
+    }
+    if (UIThroneModelTag* throne = throneTag.Get()) Refresh(throne, halfScreen);
+}
+
+} // namespace Tarnwick::Skarvo::Client
