@@ -351,6 +351,7 @@ TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
     auto* tags = UI().LoadUI<Client::WorldModelTagManager>(Client::WorldModelTagManager::AssetPath,
                                                            CurrentScene().MainLayer()->transform());
     ASSERT_NE(tags, nullptr);
+    UI().HalfScreenSize = Motor::Vector2(640.0f, 360.0f); // what the world camera's registration sets
     tags->ProjectToCanvas = [](Motor::Vector3) { return Motor::Vector2(0, 0); };
     auto* palace = Motor::GameObject::Create("Throne")->AddComponent<Client::ThroneModel>();
     tags->SetThroneModel(palace);
@@ -362,7 +363,7 @@ TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
         StartIn(seconds);
         tags->RefreshAll();
         Frame();
-        EXPECT_TRUE(tag->gameObject()->activeSelf()) << seconds;
+        EXPECT_FALSE(tag->Hidden()) << seconds;
         EXPECT_EQ(TextOf(tag->TimerLabel()), text) << seconds;
     }
     StartIn(10800);
@@ -371,7 +372,7 @@ TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
     tags->RefreshAll();
     Frame();
     EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
-    EXPECT_FALSE(tag->gameObject()->activeSelf()) << "at the start exactly";
+    EXPECT_TRUE(tag->Hidden()) << "at the start exactly";
 }
 
 } // namespace
