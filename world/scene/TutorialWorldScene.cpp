@@ -18,6 +18,7 @@
 #include "data/PlantationTrait.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "hud/TutorialStage.h"
@@ -179,10 +180,11 @@ void TutorialWorldScene::RefreshHUD() {
 // ---- taps ----
 
 void TutorialWorldScene::OnClickSceneObject(Motor::GameObject* touched) {
-    if (touched == nullptr) return;
-    auto* model = touched->GetComponentInParent<TutorialWorldModel>();
     UIWorldModelContextMenu* menu = contextMenu.Get();
-    if (model == nullptr || menu == nullptr) return;
+    // The lift of a finger that pressed a menu button reaches the map as well: it is no tap on the map.
+    if (touched == nullptr || menu == nullptr || menu->PressedFrame() == Motor::Time::frameCount()) return;
+    auto* model = touched->GetComponentInParent<TutorialWorldModel>();
+    if (model == nullptr) return;
     Motor::Ref<TutorialWorldScene> self(this);
     UIWorldModelContextMenu::ActionMap actions;
     actions.emplace_back(Skarvo::Model::FunctionType::Gather, [self](::Model* target) {
