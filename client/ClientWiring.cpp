@@ -20,6 +20,7 @@
 #include "battle/BattleReplayScene.h"
 #include "battle/UIBattleReplay.h"
 #include "battle/UIParticipants.h"
+#include "city/actors/CityLord.h"
 #include "city/buildings/BuildingCamera.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
@@ -75,6 +76,7 @@
 #include "tutorial/ContentsTutorial.h"
 #include "tutorial/DialogueUI.h"
 #include "tutorial/GuidanceProcessor.h"
+#include "tutorial/IntroEmcee.h"
 #include "tutorial/IntroPreferences.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
@@ -82,6 +84,7 @@
 #include "ui/popups/UIManager.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/scene/TutorialWorldScene.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -509,14 +512,21 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
-    // The city's world button and the world's city button change scenes (the tutorial's world is the
-    // world map too until the tutorial has its own).
-    CityScene::ChangeToWorld() = [](bool) {
-        if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<WorldScene>();
+    // The city's world button and the world's city button change scenes; while the first-time tutorial
+    // runs, the world button opens the tutorial's staged world.
+    CityScene::ChangeToWorld() = [](bool tutorial) {
+        if (!SceneManager::Verify()) return;
+        if (tutorial)
+            SceneManager::Instance()->ChangeScene<TutorialWorldScene>();
+        else
+            SceneManager::Instance()->ChangeScene<WorldScene>();
     };
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
+    TutorialWorldScene::ChangeToCity() = WorldScene::ChangeToCity();
+    // The prologue's lord in the city spawns and roams.
+    IntroCityLord::SpawnLord() = &CityLord::SpawnForIntro;
     // The city's lord figure wears the model the player chose on this device.
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
     // Alliance help another member gave shortens the city's queues.
@@ -589,6 +599,8 @@ void ClientWiring::Uninstall() {
     IntroductionHelper::Uninstall();
     CityScene::StartUnlockCityBuildingTutorial() = nullptr;
     WorldScene::ChangeToCity() = nullptr;
+    TutorialWorldScene::ChangeToCity() = nullptr;
+    IntroCityLord::SpawnLord() = nullptr;
     CityScene::LordModelPreference() = nullptr;
     MarchHeroPicking::Register(nullptr);
     DungeonHeroPicking::Register(nullptr);

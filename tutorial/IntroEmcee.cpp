@@ -144,6 +144,12 @@ Motor::Routine IntroCityLord::Play() {
         if (auto& spawn = SpawnLord()) spawn(target);
 }
 
+bool IntroAnimationSound::ReceiveMessage(std::string_view method, const std::string&) {
+    if (method != "AttackSound") return false;
+    AttackSound();
+    return true;
+}
+
 Motor::Routine IntroModelsAnimationControl::Trigger(Motor::Ref<Motor::Animator> animator, std::string name,
                                                     float delay) {
     if (delay > 0) co_await Motor::WaitForSeconds(delay);
@@ -156,6 +162,7 @@ Motor::Routine IntroModelsAnimationControl::Play() {
     if (target == nullptr) co_return;
     const std::vector<std::string> names = IntroSpeach::Keys(EventNames);
     for (Motor::Animator* animator : target->gameObject()->GetComponentsInChildren<Motor::Animator>(true)) {
+        animator->gameObject()->GetOrAddComponent<IntroAnimationSound>();
         std::string name;
         float delay = 0.0f;
         if (!names.empty()) {

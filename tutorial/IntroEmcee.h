@@ -12,10 +12,12 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scene/MonoObject.h"
 #include "engine/Coroutine.h"
+#include "engine/IMessageReceiver.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/PointerEventData.h"
@@ -79,6 +81,14 @@ class IntroCityLord : public IntroFindObject {
 public:
     static std::function<void(Motor::Transform* target)>& SpawnLord();
     Motor::Routine Play() override;
+};
+
+// Sits on every model the prologue animates: the models' clips call "AttackSound", which plays nothing
+// here (without a receiver the call would find nobody).
+class IntroAnimationSound : public MonoObject, public Motor::IMessageReceiver {
+public:
+    void AttackSound() {}
+    bool ReceiveMessage(std::string_view method, const std::string& text) override;
 };
 
 class IntroModelsAnimationControl : public IntroFindObject {

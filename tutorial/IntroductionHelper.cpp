@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Waits.h"
 #include "hud/HudScene.h"
+#include "hud/TutorialStage.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "platform/FunnelManager.h"
@@ -39,11 +40,20 @@ void IntroductionHelper::Install() {
     RegisterTutorialSteps();
     RegisterIntroPhases();
     CityOnboarding::Start() = [](CityOnboarding city) { return Start(std::move(city)); };
+    // The tutorial's world lends the running tutorial its camera and ends its wait for the scene.
+    TutorialStage::LendCamera() = [](TouchCamera* camera) {
+        if (IntroTutorialEmcee* emcee = IntroTutorialEmcee::Instance()) emcee->SetTouch3DCamera(camera);
+    };
+    TutorialStage::Loaded() = [] {
+        if (IntroTutorialEmcee* emcee = IntroTutorialEmcee::Instance()) emcee->CompleteLoading();
+    };
     ConnectContentsTutorials();
 }
 
 void IntroductionHelper::Uninstall() {
     CityOnboarding::Start() = nullptr;
+    TutorialStage::LendCamera() = nullptr;
+    TutorialStage::Loaded() = nullptr;
     IntroTutorialEmcee::DestroyTutorial();
     DisconnectContentsTutorials();
 }

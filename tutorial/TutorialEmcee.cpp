@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Waits.h"
 #include "engine/ui/Button.h"
@@ -410,13 +411,21 @@ Motor::Routine TutorialEmcee::CheckTrainning() {
 Motor::Routine TutorialEmcee::WaitingScene() {
     const std::int32_t phase_ = phase;
     const std::int32_t step_ = step;
-    for (;;) {
+    for (float waited = 0.0f;; waited += Motor::Time::deltaTime()) {
         if (isLoading) {
             if (Moved(phase_, step_) || IsFinish()) co_return;
             StartCoroutine(GoToNextStep());
             co_return;
         }
         if (Moved(phase_, step_)) co_return;
+        // A scene that never comes (its button was never pressed) must not hold the player for ever.
+        if (waited >= SceneLoadingSeconds) {
+            if (IsFinish()) co_return;
+            LogAssist::Warning("Tutorial: phase " + std::to_string(phase) + " step " + std::to_string(step) +
+                               " saw no scene load; moving on");
+            StartCoroutine(GoToNextStep());
+            co_return;
+        }
         co_await Motor::WaitForNextFrame{};
     }
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int SortingOrder = 9999;
     // How long a step waits for a target that never shows before it completes anyway.
     static constexpr float MissingTargetSeconds = 10.0f;
+    // How long a step waits for a scene to load before it completes anyway.
+    static constexpr float SceneLoadingSeconds = 60.0f;
     // The pause after a full-screen tap before the next step.
     static constexpr float ScreenTouchSeconds = 0.8f;
 

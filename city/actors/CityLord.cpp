@@ -106,6 +106,16 @@ void CityLord::AutoSpawn(int32_t guardCastleCount, const Skarvo::Model::User* cu
     Spawn(LordSpawnTrait::Normal);
 }
 
+void CityLord::SpawnForIntro(Motor::Transform* target) {
+    CityLord* lord = target != nullptr ? target->gameObject()->GetComponent<CityLord>() : nullptr;
+    if (lord == nullptr) {
+        LogAssist::Warning("CityLord: the prologue's target carries no lord");
+        return;
+    }
+    lord->Spawn(LordSpawnTrait::Normal);
+    lord->SetTrigger(CityLordTrigger::Create(State::Roaming));
+}
+
 void CityLord::Spawn(LordSpawnTrait spawnTrait) {
     if (!CanSpawn()) return;
     State first = State::Idle;

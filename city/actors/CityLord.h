@@ -87,6 +87,8 @@ public:
     void AutoSpawn(int32_t guardCastleCount, const Skarvo::Model::User* currentUser);
     void Spawn(LordSpawnTrait spawnTrait);
     void NormalSpawn() { Spawn(LordSpawnTrait::Normal); }
+    // The prologue's lord: the lord on `target` spawns normally and is sent roaming; nothing without one.
+    static void SpawnForIntro(Motor::Transform* target);
     // False (and a log line) when the scene's set-up cannot carry the lord: no human model, or fewer than
     // two walking points.
     bool CanSpawn() const;

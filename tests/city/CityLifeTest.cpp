@@ -327,6 +327,18 @@ TEST_F(CityLifeTest, AHumanLordDropsATriggerItCannotActOnAndKeepsGoing) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(CityLifeTest, TheProloguesLordSpawnsAndWalksAndAnObjectWithoutALordIsLeftAlone) {
+    LordScene scene = MakeLord(1, 2);
+    CityLord::SpawnForIntro(scene.lord->transform());
+    EXPECT_TRUE(scene.lord->Spawned());
+    Seconds(0.2f, 0.05f);
+    EXPECT_EQ(scene.lord->CurrentState(), State::Roaming);
+    LogCapture captured;
+    CityLord::SpawnForIntro(Motor::GameObject::Create("Banner")->transform());
+    CityLord::SpawnForIntro(nullptr);
+    EXPECT_EQ(captured.Messages(LogLevel::Warning).size(), 2u);
+}
+
 TEST_F(CityLifeTest, ALordWithoutModelsOrWithOnePathPointIsNotSpawned) {
     LogCapture captured;
     for (const auto& [models, points] : std::vector<std::pair<int, int>>{{0, 2}, {1, 1}}) {

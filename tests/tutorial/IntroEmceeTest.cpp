@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetAssist.h"
 #include "data/TextKey.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "tests/support/SampleTables.h"
@@ -140,6 +142,34 @@ TEST_F(IntroEmceeTest, ADialogueWithoutLinesEndsAtOnce) {
     IntroEmcee* emcee = Play(Phase("Talk", "IntroDialogueUI", R"("dialogueKey": 424242)"));
     RunFor(0.2);
     EXPECT_TRUE(emcee->IsComplete);
+}
+
+TEST_F(IntroEmceeTest, AnimatedModelsReceiveTheirSoundCallsAndTheLordIsHandedToTheCity) {
+    std::vector<Motor::Transform*> lords;
+    IntroCityLord::SpawnLord() = [&lords](Motor::Transform* target) { lords.push_back(target); };
+    // The first phase waits, so the models get their animators before the animation phase looks.
+    IntroEmcee* emcee = Play(Delay("Wait", 0.1) + ", " +
+                             Phase("Animate", "IntroModelsAnimationControl",
+                                   R"("targetFullPath": "MarkerB", "EventName": "Cheer")") +
+                             ", " + Phase("Lord", "IntroCityLord", R"("targetFullPath": "MarkerF")"));
+    Motor::Transform* models = asset.Get()->Find("MarkerB");
+    std::vector<Motor::Animator*> animators;
+    for (const char* name : {"Knight", "Archer"}) {
+        auto* model = Motor::GameObject::Create(name);
+        model->transform()->SetParent(models, false);
+        animators.push_back(model->AddComponent<Motor::Animator>());
+    }
+    RunFor(0.5);
+    IntroCityLord::SpawnLord() = nullptr;
+    EXPECT_TRUE(emcee->IsComplete);
+    for (Motor::Animator* animator : animators) {
+        EXPECT_TRUE(animator->IsTriggerSet("Cheer"));
+        auto* sound = animator->gameObject()->GetComponent<IntroAnimationSound>();
+        ASSERT_NE(sound, nullptr) << "a model of the prologue has no sound receiver";
+        EXPECT_TRUE(sound->ReceiveMessage("AttackSound", ""));
+        EXPECT_FALSE(sound->ReceiveMessage("Footstep", ""));
+    }
+    EXPECT_EQ(lords, std::vector<Motor::Transform*>{asset.Get()->Find("MarkerF")});
 }
 
 TEST_F(IntroEmceeTest, TheSkipButtonAsksOnceAndTheConfirmationSkips) {

@@ -39,7 +39,7 @@ constexpr const char* kTargets =
 
 // A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
 // automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher), "S" the phase report, "C" the
-// training watcher, "M:path" a camera move.
+// training watcher, "M:path" a camera move, "W" the wait for a scene.
 std::string StepJson(const std::string& step, int index) {
     std::ostringstream out;
     out << R"({"name": "S)" << index << R"(", "components": [)";
@@ -70,6 +70,9 @@ std::string StepJson(const std::string& step, int index) {
         break;
     case 'C':
         out << R"({"type": "TutorialCheckingTroopTraningComplete"})";
+        break;
+    case 'W':
+        out << R"({"type": "TutorialWaitingSceneLoading"})";
         break;
     case 'M':
         out << R"({"type": "TutorialCameraMove"}, {"type": "TutorialFindPath", "fields": {"Path": ")"
@@ -274,6 +277,22 @@ TEST_F(TutorialEmceeTest, AStepWhoseTargetNeverShowsMovesOnAfterItsBoundedWait) 
     // Then the camera step without a camera places nothing and moves on at the end of its frame.
     RunFor(1.5);
     EXPECT_EQ(emcee->Step(), 3);
+}
+
+TEST_F(TutorialEmceeTest, ASceneWaitMovesOnWhenTheSceneLoadsOrAfterItsBoundedWait) {
+    Script({{"W", "W", "T:300"}});
+    RunFor(0.5);
+    EXPECT_EQ(emcee->Step(), 0);
+    emcee->CompleteLoading();
+    Frame();
+    Frame();
+    // The next wait starts afresh: no scene comes now, and the step gives up after its bound.
+    EXPECT_EQ(emcee->Step(), 1);
+    EXPECT_FALSE(emcee->IsLoading());
+    RunFor(TutorialEmcee::SceneLoadingSeconds - 1);
+    EXPECT_EQ(emcee->Step(), 1);
+    RunFor(1.5);
+    EXPECT_EQ(emcee->Step(), 2);
 }
 
 TEST(TutorialFindPathTest, TheRootNameIsTheTextBeforeTheFirstSlash) {

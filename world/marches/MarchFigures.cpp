@@ -18,6 +18,7 @@
 #include "hud/fx/ModelHelper.h"
 #include "model/world/MarchAppearance.h"
 #include "world/model/TileModel.h"
+#include "world/model/TutorialWorld.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -258,7 +259,8 @@ constexpr const char* TroopKeys[8] = {
 constexpr const char* TroopFallbacks[8] = {"human_infantry", "dwarf_infantry", "human_cavalry", "elf_cavalry",
                                            "human_gunner",   "dwarf_gunner",   "human_mage",    "elf_mage"};
 
-int32_t KindCount(const Skarvo::Model::World::MarchAppearance& a, int32_t kind) {
+// The count of one of the eight figure kinds, of a world march's look or of the tutorial's.
+template <class Look> int32_t KindCount(const Look& a, int32_t kind) {
     switch (kind) {
     case 0:
         return a.EvenInfantryCount;
@@ -371,7 +373,11 @@ float MarchMarkersModel::BuildRows(const std::string& name, int32_t count, float
 }
 
 void MarchMarkersModel::BuildDragon(float depth) {
-    if (!MarchAppearance || MarchAppearance->DragonCount <= 0) return;
+    if (MarchAppearance) BuildDragon(depth, MarchAppearance->DragonCount);
+}
+
+void MarchMarkersModel::BuildDragon(float depth, int32_t dragons) {
+    if (dragons <= 0) return;
     const std::string name = DragonName();
     Motor::Transform* holder = NewChild(name, transform());
     MarchMarkerModel* dragon = CreateModel(name, holder, Vector3(0, 0, depth), 1.0f);
@@ -424,6 +430,16 @@ void MarchMarkersModel::SetFlagModels(const AppearancePtr& appearance) {
         Motor::Transform* child = self->GetChild(i);
         child->SetLocalPosition(child->localPosition() + Vector3(0, 0, -depth / 2.0f));
     }
+}
+
+void MarchMarkersModel::SetTutorialFlag(const TutorialMarchAppearance& look, Vector3 target) {
+    ClearTroops();
+    const int32_t direction = MarchMarkerBillboader::GetDirection(transform()->position(), target);
+    rowCount = 0;
+    float depth = 0.0f;
+    for (int32_t kind = 0; kind < 8; ++kind)
+        depth = BuildRows(TemplateName(kind), KindCount(look, kind), depth, direction);
+    BuildDragon(depth, look.DragonCount);
 }
 
 void MarchMarkersModel::AttackDestination(Vector3 target, float angle) {

@@ -29,6 +29,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class AnimationAssist;
 class MarchingSpriteAnimation;
+struct TutorialMarchAppearance;
 
 // One troop figure: a quad of BoardSize standing on its base point, showing one frame of its sheet.
 class MarchMarkerBillboader final : public MonoObject {
@@ -176,6 +177,9 @@ public:
     void SetPosition(Motor::Vector3 position) override;
 
     void SetFlagModels(const AppearancePtr& appearance);
+    // The tutorial's scripted march: the same rows and dragon from its counts, facing `target` from where
+    // the group stands; the collider and the rows' centring stay as they are.
+    void SetTutorialFlag(const TutorialMarchAppearance& look, Motor::Vector3 target);
     void UpdateVisible(Motor::Vector3 start, Motor::Vector3 target);
     void AttackDestination(Motor::Vector3 target, float angle);
     void ClearTroops();
@@ -201,6 +205,7 @@ private:
     MarchMarkerModel* CreateModel(const std::string& name, Motor::Transform* parent, Motor::Vector3 local,
                                   float scale);
     void BuildDragon(float depth);
+    void BuildDragon(float depth, int32_t dragons);
 
     Motor::BoxCollider* collider = nullptr;
     std::vector<Motor::Ref<MonoObject>> markers;

@@ -1,0 +1,226 @@
+// The first-time tutorial's staged world over the sample content: the castle and the food tile, the HUD
+// without a place on the map, the two-button menu of a tapped model, the scripted gathering march that
+// takes 10 s whatever its troops and then gathers without end, with no request sent, and the way back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/camera/TouchCamera.h"
+#include "data/TileFamily.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/TutorialStage.h"
+#include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/world/SampleWorld.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/UIManager.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/MarchFigures.h"
+#include "world/marches/MarchLineIndicator.h"
+#include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/scene/TutorialWorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::TutorialWorldScene;
+using Model::ToastTrait;
+using Model::World::Coordinate;
+using Model::World::MarchStatus;
+
+constexpr int32_t InfantryT1 = 4010101, InfantryT2 = 4010102;
+
+class TutorialWorldSceneTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleWorld::Install(SampleContentDir());
+        AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
+        AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
+            Client::UIManager::Instance()->Set3DCamera(camera);
+        };
+        Client::TutorialStage::LendCamera() = [this](Client::TouchCamera* camera) { lent = camera; };
+        Client::TutorialStage::Loaded() = [this] { ++loaded; };
+        TutorialWorldScene::ChangeToCity() = [this] { ++toCity; };
+        User().World().SetCityLocation(Coordinate(300, 420));
+        User().SetNow(Clock());
+    }
+    void TearDown() override {
+        Client::TutorialStage::LendCamera() = nullptr;
+        Client::TutorialStage::Loaded() = nullptr;
+        TutorialWorldScene::ChangeToCity() = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        ScreenFixture::TearDown();
+    }
+    Model::User& User() { return *Hub().CurrentUser(); }
+    TutorialWorldScene* Start() {
+        auto* scene = Client::Scene::Create<TutorialWorldScene>(0);
+        Client::SceneManager::Instance()->SetCurrentScene(scene);
+        for (int i = 0; i < 100 && !scene->ReadyToHandler; ++i)
+            Frame();
+        EXPECT_TRUE(scene->ReadyToHandler) << "the staged world's start did not end";
+        return scene;
+    }
+    // A finger on the map over a world point, through the camera's ray cast.
+    void TapWorld(TutorialWorldScene& scene, Motor::Vector3 point) {
+        const Motor::Vector3 screen = scene.Camera->CachedCamera()->WorldToScreenPoint(point);
+        TapAt(Motor::Vector2(screen.x, screen.y));
+    }
+    void TapFoodTile(TutorialWorldScene& scene) {
+        Motor::Vector3 at = scene.ResourceModel()->transform()->position();
+        at.y = 0.5f;
+        TapWorld(scene, at);
+        // The menu stands over the tile from its next frame.
+        Frame();
+    }
+    void PressMenuButton(TutorialWorldScene& scene, int32_t index) {
+        Client::UIWorldModelContextMenu* menu = scene.WorldModelContextMenu();
+        ASSERT_TRUE(menu != nullptr && menu->IsShow);
+        auto* button = dynamic_cast<Motor::RectTransform*>(menu->ActionName(index)->transform()->parent());
+        ASSERT_NE(button, nullptr);
+        TapAt(Motor::RectTransformUtility::WorldRect(*button).center());
+    }
+    std::vector<ToastTrait> Toasts() {
+        std::vector<ToastTrait> kinds;
+        for (const auto& [kind, text] : Presented().toasts)
+            kinds.push_back(kind);
+        return kinds;
+    }
+    bool ComposerShown(TutorialWorldScene& scene) {
+        Client::Marches::UIMarchTroopOrganizer* composer = scene.MarchComposer();
+        return composer != nullptr && composer->gameObject()->activeInHierarchy();
+    }
+
+    Client::TouchCamera* lent = nullptr;
+    int loaded = 0;
+    int toCity = 0;
+};
+
+TEST_F(TutorialWorldSceneTest, TheStageHoldsTheCastleAndTheFoodTileAndTellsTheTutorialItLoaded) {
+    TutorialWorldScene* scene = Start();
+    ASSERT_NE(scene->Camera.Get(), nullptr);
+    EXPECT_EQ(lent, scene->Camera.Get());
+    EXPECT_EQ(loaded, 1);
+
+    Client::TutorialWorldModel* castle = scene->CastleModel();
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->transform()->position(), TutorialWorldScene::CastlePosition);
+    EXPECT_EQ(castle->Name(), User().General().Name().value_or(""));
+    EXPECT_EQ(castle->ID(), 0);
+    Client::TutorialWorldModel* tile = scene->ResourceModel();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->tileData);
+    EXPECT_EQ(tile->tileData, Model::TileFamily::Get(Model::WorldObjectTrait::Food, 1));
+    EXPECT_EQ(tile->Location(), Coordinate(3, 1));
+    EXPECT_EQ(tile->transform()->parent(), scene->WorldModel());
+
+    // No place on the map: the coordinates read "X:? Y:?" and are hidden, and so is the compass.
+    // The camera looks at the stage, not at the castle's real place far off.
+    const Motor::Vector3 looked = scene->Camera->CameraPosition();
+    EXPECT_NEAR(looked.x, TutorialWorldScene::CastlePosition.x, 1.0f);
+    EXPECT_NEAR(looked.z, TutorialWorldScene::CastlePosition.z, 1.0f);
+
+    Client::UIWorldHUD* hud = scene->WorldHUD();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->LocationLabel()->Text(), "X:? Y:?");
+    EXPECT_FALSE(hud->LocationParent()->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->IsCompassActive());
+
+    // The HUD's scene switch goes back to the city.
+    scene->OnClickMoveToCity();
+    EXPECT_EQ(toCity, 1);
+}
+
+TEST_F(TutorialWorldSceneTest, WithoutTroopsTheGatherToastsAndTheInformationButtonDoesNothing) {
+    TutorialWorldScene* scene = Start();
+    TapFoodTile(*scene);
+    Client::UIWorldModelContextMenu* menu = scene->WorldModelContextMenu();
+    ASSERT_TRUE(menu != nullptr && menu->IsShow) << "the tile's tap opened no menu";
+    EXPECT_EQ(menu->ActionCount(), 2);
+    EXPECT_EQ(menu->GetTileModel(), scene->ResourceModel());
+
+    PressMenuButton(*scene, 1);
+    EXPECT_FALSE(ComposerShown(*scene));
+    EXPECT_TRUE(Toasts().empty());
+
+    TapFoodTile(*scene);
+    PressMenuButton(*scene, 0);
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoAvailableMarch});
+    EXPECT_FALSE(ComposerShown(*scene));
+}
+
+TEST_F(TutorialWorldSceneTest, TheScriptedMarchArrivesAfter10SecondsAndThenGathersWithoutEnd) {
+    User().Army().AddTroops(InfantryT1, 300);
+    User().Army().AddTroops(InfantryT2, 200);
+    TutorialWorldScene* scene = Start();
+    TapFoodTile(*scene);
+    PressMenuButton(*scene, 0);
+    ASSERT_TRUE(ComposerShown(*scene));
+    Client::Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer();
+    EXPECT_EQ(composer->CurrentMarchTrait(), Model::World::MarchTrait::Gathering);
+    Frame();
+    Frame();
+    Requests().Clear();
+    composer->OnClickConfirm(nullptr);
+    Frame();
+
+    // Nothing goes to the server; figures, a row and the line stand for the march.
+    EXPECT_TRUE(Requests().Calls().empty());
+    const Client::TutorialMarchAppearance& look = scene->Appearance();
+    EXPECT_GT(look.EvenInfantryCount + look.OddInfantryCount, 0);
+    Client::MarchMarkersModel* markers = scene->MarchMarkers();
+    ASSERT_NE(markers, nullptr);
+    EXPECT_EQ(markers->gameObject()->name(), TutorialWorldScene::MarkersName);
+    // One row per kind below 10,000 troops.
+    EXPECT_EQ(markers->RowCount(),
+              (look.EvenInfantryCount > 0 ? 1 : 0) + (look.OddInfantryCount > 0 ? 1 : 0));
+    ASSERT_NE(scene->LineIndicator(), nullptr);
+    ASSERT_TRUE(scene->QueueFactor());
+    EXPECT_EQ(scene->QueueFactor()->Status(), MarchStatus::Marching);
+    EXPECT_EQ(scene->QueueFactor()->EndTime, Clock() + TimeSpan::FromSeconds(10));
+    EXPECT_FALSE(scene->WorldModelContextMenu()->IsShow);
+
+    // Half way the figures stand half way between the castle and the tile.
+    Advance(5.0);
+    const Motor::Vector3 from = scene->CastleModel()->transform()->position();
+    const Motor::Vector3 to = scene->ResourceModel()->transform()->position();
+    const Motor::Vector3 at = markers->transform()->position();
+    EXPECT_NEAR(at.x, (from.x + to.x) / 2, 0.05f);
+    EXPECT_NEAR(at.z, (from.z + to.z) / 2, 0.05f);
+    EXPECT_TRUE(markers->gameObject()->activeSelf());
+
+    Advance(5.1);
+    EXPECT_FALSE(markers->gameObject()->activeSelf());
+    EXPECT_EQ(scene->March().Current(), Client::TutorialGatheringMarch::State::Gathering);
+    EXPECT_EQ(scene->QueueFactor()->Status(), MarchStatus::Gathering);
+    EXPECT_DOUBLE_EQ(scene->QueueFactor()->lastProgress, 1.0);
+    EXPECT_GT(scene->QueueFactor()->EndTime, Clock() + TimeSpan::FromDays(365 * 60));
+
+    // A second gathering makes new figures and a new row; the line stays the one made first.
+    Client::MarchLineIndicatorModel* line = scene->LineIndicator();
+    auto firstRow = scene->QueueFactor();
+    TapFoodTile(*scene);
+    PressMenuButton(*scene, 0);
+    Frame();
+    Frame();
+    composer->OnClickConfirm(nullptr);
+    Frame();
+    EXPECT_NE(scene->QueueFactor(), firstRow);
+    EXPECT_EQ(scene->QueueFactor()->Status(), MarchStatus::Marching);
+    EXPECT_EQ(scene->LineIndicator(), line);
+    EXPECT_TRUE(Requests().Calls().empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
