@@ -177,7 +177,7 @@ TEST_F(JailScreensTest, OtherLordsListsAreKeptForABoundedNumberOfLords) {
 }
 
 TEST_F(JailScreensTest, TheDetailShowsTheGemsTheHerosRankOpensAndTheOwnersPortrait) {
-    constexpr int32_t Gem = 1990101;
+    constexpr int32_t Gem = 1630001; // the sample has no gem rows: any item row gives the slot its modifier
     auto held = Hold(50, 7010001, 2 * 3600, 8 * 3600);
     held->Hero()->SetRank(3);
     held->Hero()->AddGem(Gem, 0);
@@ -196,10 +196,8 @@ TEST_F(JailScreensTest, TheDetailShowsTheGemsTheHerosRankOpensAndTheOwnersPortra
     EXPECT_FALSE(shown(slot("01")->Find("Text_Blank")));
     EXPECT_TRUE(shown(slot("01")->Find("Num")));
     EXPECT_TRUE(shown(slot("01")->Find("Icon")));
-    EXPECT_EQ(
-        slot("01")->Find("Num")->gameObject()->GetComponent<Client::Label>()->Text().value_or("").substr(0,
-                                                                                                         1),
-        "+");
+    EXPECT_EQ(slot("01")->Find("Num")->gameObject()->GetComponent<Client::Label>()->Text().value_or(""),
+              "+500");
     EXPECT_TRUE(shown(slot("04")));
     EXPECT_TRUE(shown(slot("04")->Find("Text_Blank")));
     EXPECT_FALSE(shown(slot("04")->Find("Num")));
