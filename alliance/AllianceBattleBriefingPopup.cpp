@@ -372,36 +372,10 @@ void AllianceBattleBriefingItem::OpenBeginMarch(const AllianceMarchInfoPtr& marc
 
 void AllianceBattleBriefingItem::OpenJoinRallyPopup(const AllianceMarchInfoPtr&) {
     const AllianceBattleBriefingDataPtr data = Data;
-    Controller::GameController* game = Hub();
-    if (!data || !data->WarRally || game == nullptr) return;
+    if (!data || !data->WarRally || Hub() == nullptr) return;
     const WarRallyPtr rally = data->WarRally;
-    auto compose = [rally] {
-        MarchComposeRequest request;
-        request.TargetName = Text(rally->TargetUserName());
-        request.Destination = rally->Destination();
-        request.TileFamilyID = rally->TargetTileID();
-        request.JoinRally = true;
-        request.Trait = MarchTrait::JoinRally;
-        request.MaxTroopCount = rally->MaxTroopCount();
-        const int64_t host = rally->HostMarchID();
-        request.Confirm = [host](std::shared_ptr<Model::World::MarchParameter> parameter) {
-            if (Controller::GameController* live = Hub()) live->World().JoinRally(host, std::move(parameter));
-        };
-        MarchComposing::Open(std::move(request));
-    };
-    if (const auto family = Model::TileFamily::Get(rally->TargetTileID())) {
-        if (family->Trait() == Model::TileTrait::HellGate)
-            compose();
-        else
-            LogAssist::Warning("OpenJoinRallyPopup : unexpected tileFamily.Trait");
-        return;
-    }
-    Model::User* user = Me();
-    if (user != nullptr && user->Now() < user->Buff().GetShieldTime()) {
-        if (auto& popup = game->Presenter().CreateBasicPopup) popup("CancelShield", compose);
-        return;
-    }
-    compose();
+    ConfirmRallyJoin(*rally, false, "OpenJoinRallyPopup : unexpected tileFamily.Trait", Now(),
+                     [rally] { MarchComposing::Open(RallyJoinRequest(*rally)); });
 }
 
 void AllianceBattleBriefingItem::OnClickDisband() {

@@ -7,6 +7,7 @@
 
 #include "alliance/AllianceScreenHelpers.h"
 #include "controllers/AllianceController.h"
+#include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
@@ -17,6 +18,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "hud/MarchComposing.h"
+#include "hud/MarchDetails.h"
 #include "hud/UIUserProfile.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -41,6 +43,12 @@ using ParticipantPtr = std::shared_ptr<Model::World::WarRallyParticipant>;
 namespace {
 
 using namespace AllianceScreens;
+
+// The tag the alliance name cache holds for `allianceID` now (none asked for when missing).
+std::string CachedShortName(int32_t allianceID) {
+    if (allianceID == 0) return {};
+    return AlliancePreferences::Instance()->RequestShortName(allianceID, nullptr);
+}
 
 // Whole seconds from now to `time`, truncated.
 int64_t SecondsTo(DateTime time, DateTime now) {
@@ -193,6 +201,27 @@ void AllianceBattleMemberListItem::Setup(const AllianceMarchInfoPtr& march) {
     SetProfileIcon(march->MarchOwnerIconIndex);
     Show(speedUpButton.Get(), march->Status != MarchStatus::Battle && UserID == MyID());
     Show(withdrawButton.Get(), false);
+    std::map<int32_t, int32_t> troops;
+    if (march->troops)
+        for (const auto& [id, count] : *march->troops)
+            troops[id] = count;
+    std::vector<std::shared_ptr<Model::World::HeroAppearance>> heroes;
+    if (march->heroes) heroes.assign(march->heroes->begin(), march->heroes->end());
+    RegisterOpenMarchTroopInfoPopup(CachedShortName(march->MarchOwnerAllianceID),
+                                    march->MarchOwnerName.value_or(std::string()), std::move(heroes),
+                                    std::move(troops));
+}
+
+void AllianceBattleMemberListItem::RegisterOpenMarchTroopInfoPopup(
+    const std::string& allianceShortName, const std::string& userName,
+    std::vector<std::shared_ptr<Model::World::HeroAppearance>> heroes, std::map<int32_t, int32_t> troops) {
+    Find();
+    Button* frame = frameButton.Get();
+    if (frame == nullptr) return;
+    MarchTroopDetails details{allianceShortName, userName, std::move(heroes), std::move(troops)};
+    frame->SetAction([details = std::move(details)](void*, EventArgs<>&) {
+        if (!MarchDetails::OpenTroops(details)) LogAssist::Info("Alliance: no march details in this client");
+    });
 }
 
 void AllianceBattleMemberListItem::Setup(const AllianceMarchInfoPtr& m, const ParticipantPtr& p,
@@ -241,6 +270,16 @@ void AllianceBattleMemberListItem::Setup(const AllianceMarchInfoPtr& m, const Pa
         SetText(timeLabel.Get(), Localised("$$행군 중"));
         Show(speedUpButton.Get(), active);
     }
+    std::map<int32_t, int32_t> troops;
+    if (p->troops)
+        for (const auto& [id, count] : *p->troops)
+            troops[id] = count;
+    std::vector<std::shared_ptr<Model::World::HeroAppearance>> heroes;
+    if (p->heroes)
+        for (const auto& [family, hero] : *p->heroes)
+            heroes.push_back(hero);
+    RegisterOpenMarchTroopInfoPopup(CachedShortName(m->MarchOwnerAllianceID),
+                                    p->Name().value_or(std::string()), std::move(heroes), std::move(troops));
 }
 
 // ---- The popup ----
@@ -576,9 +615,8 @@ void AllianceBattleMemberListPopup::SetRally(const AllianceMarchInfoPtr& m, cons
 
 void AllianceBattleMemberListPopup::JoinRally() {
     const WarRallyPtr w = rally;
-    Controller::GameController* game = Hub();
-    if (!w || game == nullptr) return;
-    auto goOn = [w] {
+    if (!w || Hub() == nullptr) return;
+    ConfirmRallyJoin(*w, true, "SetRally : unexpected tileFamily.Trait", rallyNow, [w] {
         Controller::GameController* live = Hub();
         if (live == nullptr) return;
         if (w->Participants().ContainsKey(MyID())) {
@@ -586,35 +624,8 @@ void AllianceBattleMemberListPopup::JoinRally() {
                 toast(Model::ToastTrait::RallyAlreadyJoined, "", "", 0);
             return;
         }
-        if (!live->World().AvailalbleMarching()) return;
-        MarchComposeRequest request;
-        request.TargetName = w->TargetUserName().value_or(std::string());
-        request.Destination = w->Destination();
-        request.TileFamilyID = w->TargetTileID();
-        request.JoinRally = true;
-        request.Trait = MarchTrait::JoinRally;
-        request.MaxTroopCount = w->MaxTroopCount();
-        const int64_t host = w->HostMarchID();
-        request.Confirm = [host](std::shared_ptr<Model::World::MarchParameter> parameter) {
-            if (Controller::GameController* g = Hub()) g->World().JoinRally(host, std::move(parameter));
-        };
-        MarchComposing::Open(std::move(request));
-    };
-    if (const auto family = Model::TileFamily::Get(w->TargetTileID())) {
-        const Model::TileTrait trait = family->Trait();
-        if (trait == Model::TileTrait::HellGate || trait == Model::TileTrait::Throne ||
-            trait == Model::TileTrait::ThronePost)
-            goOn();
-        else
-            LogAssist::Warning("SetRally : unexpected tileFamily.Trait");
-        return;
-    }
-    Model::User* user = Me();
-    if (user != nullptr && rallyNow < user->Buff().GetShieldTime()) {
-        if (auto& popup = game->Presenter().CreateBasicPopup) popup("CancelShield", goOn);
-        return;
-    }
-    goOn();
+        if (live->World().AvailalbleMarching()) MarchComposing::Open(RallyJoinRequest(*w));
+    });
 }
 
 void AllianceBattleMemberListPopup::UpdateMarch(const AllianceMarchInfoPtr& march) {

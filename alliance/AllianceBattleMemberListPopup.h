@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@
 
 namespace Tarnwick::Skarvo::Model::World {
 enum class MarchStatus : int32_t;
-}
+class HeroAppearance;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -77,6 +79,10 @@ public:
     void SetHellGateIcon();
     void HideTimeLabel();
     void RegisterTime(DateTime end, std::function<void()> callback);
+    // The frame button opens the march's troops and heroes with these.
+    void RegisterOpenMarchTroopInfoPopup(const std::string& allianceShortName, const std::string& userName,
+                                         std::vector<std::shared_ptr<Model::World::HeroAppearance>> heroes,
+                                         std::map<int32_t, int32_t> troops);
 
     std::function<void()> OpenMarchBuffPopup;
     int32_t UserID = 0;

@@ -1,5 +1,7 @@
 #include "alliance/AllianceUIBind.h"
 
+#include <charconv>
+
 #include "alliance/AllianceApprovalPopup.h"
 #include "alliance/AllianceBattleBriefingPopup.h"
 #include "alliance/AllianceBattleMemberListPopup.h"
@@ -26,9 +28,12 @@
 #include "core/TimeSpan.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/MarchDetails.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/ScenePopups.h"
+#include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMembersParameter.h"
+#include "model/alliance/AllianceWorldComponent.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -56,15 +61,31 @@ void AllianceUIBind::Register(HudScreenFactories& factories) {
     });
 }
 
+namespace {
+
+// The alliance hub of the current scene (made on first use), or null.
+AllianceUIBind* CurrentHub() {
+    if (!SceneManager::Verify()) return nullptr;
+    auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
+    if (hud == nullptr || !hud->AllianceUI) return nullptr;
+    return dynamic_cast<AllianceUIBind*>(hud->AllianceUI->Value());
+}
+
+} // namespace
+
 void AllianceUIBind::Register(ScreenOpeners& openers) {
-    if (openers.Has(AllianceBriefingScreen)) return;
-    openers.Register(AllianceBriefingScreen, [](const std::string&) {
-        if (!SceneManager::Verify()) return;
-        auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
-        if (hud == nullptr) return;
-        if (!hud->AllianceUI) return;
-        if (auto* hub = dynamic_cast<AllianceUIBind*>(hud->AllianceUI->Value())) hub->OpenBattleBriefing();
-    });
+    if (!openers.Has(AllianceBriefingScreen))
+        openers.Register(AllianceBriefingScreen, [](const std::string&) {
+            if (AllianceUIBind* hub = CurrentHub()) hub->OpenBattleBriefing();
+        });
+    if (!openers.Has(AllianceBattleMemberListScreen))
+        openers.Register(AllianceBattleMemberListScreen, [](const std::string& argument) {
+            std::int64_t rally = 0;
+            const char* last = argument.data() + argument.size();
+            const auto [end, error] = std::from_chars(argument.data(), last, rally);
+            if (error != std::errc() || end != last || rally == 0) return;
+            if (AllianceUIBind* hub = CurrentHub()) hub->OpenAllianceBattleMemberListPopup(rally);
+        });
 }
 
 Controller::GameController& AllianceUIBind::Game() const {
@@ -456,9 +477,26 @@ AllianceBattleMemberListPopup* AllianceUIBind::BattleMemberListPopup() {
     auto* popup = UIManager::Instance()->LoadPopupUI<AllianceBattleMemberListPopup>(
         AllianceBattleMemberListPopup::Path, uiRoot, true);
     if (popup == nullptr) return nullptr;
+    popup->OpenMarchBuffPopup = [](std::int64_t marchID, DateTime endTime, Model::World::MarchStatus status) {
+        MarchDetails::OpenSpeedUp(marchID, endTime, status);
+    };
     battleMemberListPopup = popup;
     Bind(popup);
     return popup;
+}
+
+void AllianceUIBind::OpenAllianceBattleMemberListPopup(std::int64_t rallyMarchID) {
+    if (!Game().Alliance().Joined()) return;
+    const auto& war = Game().Alliance().Alliance()->World();
+    const auto rallies = war.CurrentRallies();
+    const auto marches = war.CurrentMarches();
+    const auto* rally = rallies.TryGet(rallyMarchID);
+    const auto* march = marches.TryGet(rallyMarchID);
+    if (rally == nullptr || !*rally || march == nullptr || !*march) return;
+    AllianceBattleMemberListPopup* members = BattleMemberListPopup();
+    if (members == nullptr) return;
+    if (!members->IsOpen) members->OpenPopupMenu();
+    members->SetRally(*march, *rally);
 }
 
 void AllianceUIBind::OpenBattleBriefing() {

@@ -111,6 +111,9 @@ public:
     AllianceBattleMemberListPopup* BattleMemberListPopup();
     // Opens the war overview; its close action closes the main screen.
     void OpenBattleBriefing();
+    // Opens the member list on the alliance's rally `rallyMarchID` (the world map's rally bubble); nothing
+    // when the alliance holds no such rally or march.
+    void OpenAllianceBattleMemberListPopup(std::int64_t rallyMarchID);
     // The research screen and the skill tree; each one's request opens the other.
     AllianceResearchPopup* ResearchPopup();
     AllianceResearchSkillTreePopup* SkillTreePopup();

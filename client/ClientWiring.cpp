@@ -39,6 +39,7 @@
 #endif
 #include "core/LogAssist.h"
 #include "core/Logger.h"
+#include "data/ModifierTrait.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/Waits.h"
@@ -55,6 +56,7 @@
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarchComposing.h"
+#include "hud/MarchDetails.h"
 #include "hud/MarchHeroPicking.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/WidgetScreens.h"
@@ -83,6 +85,7 @@
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
 #include "world/features/WorldFeatureScreens.h"
+#include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/scene/TutorialWorldScene.h"
 #include "world/scene/WorldScene.h"
@@ -384,6 +387,28 @@ void RegisterMarchComposing() {
     });
 }
 
+// The world scene's troop details and march speed-up popups for the alliance's member list; elsewhere
+// (the city) nothing opens.
+void RegisterMarchDetails() {
+    auto world = []() -> WorldScene* {
+        return SceneManager::Verify() ? dynamic_cast<WorldScene*>(SceneManager::Instance()->CurrentScene())
+                                      : nullptr;
+    };
+    MarchDetails::Register(
+        [world](const MarchTroopDetails& details) {
+            WorldScene* scene = world();
+            if (MarchTroopInfoPopup* popup = scene != nullptr ? scene->TroopInfoPopup() : nullptr)
+                popup->Setup(details.AllianceShortName, details.UserName, details.Heroes, details.Troops);
+        },
+        [world](int64_t marchID, DateTime endTime, Model::World::MarchStatus status) {
+            WorldScene* scene = world();
+            UIMarchBuffPopup* popup = scene != nullptr ? scene->MarchBuffPopup() : nullptr;
+            if (popup == nullptr) return;
+            popup->VerifyMarch = &UIMarchBuffPopup::VerifyAllianceMarch;
+            popup->Setup(Model::ModifierTrait::ShortenMarchRate, marchID, endTime, status);
+        });
+}
+
 } // namespace
 
 App* ClientWiring::Install(ClientWiringOptions options) {
@@ -492,6 +517,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();
     RegisterMarchComposing();
+    RegisterMarchDetails();
     RegisterVipFinder();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
@@ -605,6 +631,7 @@ void ClientWiring::Uninstall() {
     MarchHeroPicking::Register(nullptr);
     DungeonHeroPicking::Register(nullptr);
     MarchComposing::Register(nullptr);
+    MarchDetails::Register(nullptr, nullptr);
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
     HeroCollectorEffectUI::OpenDialogue() = nullptr;

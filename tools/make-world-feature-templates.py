@@ -349,11 +349,16 @@ def jail_list():
 
 def jail_detail():
     gems = [node("0%d" % k, rect((180, 180), (-400 + 200 * (k - 1), 0)), [image(PANEL)], [
+        pic("Icon", None, rect((100, 100), (0, 20)), active=False),
         label("Text_Blank", "-", rect((160, 40), (0, 0)), 24),
         label("Text", "", rect((170, 40), (0, -50)), 22, WHITE, 4, active=False),
         label("Num", "", rect((170, 40), (0, -80)), 22, GOLD, 4, active=False)]) for k in range(1, 6)]
     return full("Jail_Detail", [
-        node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND)], [pic("Figure", "UI_Hero/Hero_Brenna", rect((400, 500)))]),
+        node("Img_Champion", rect((500, 600), (-260, 430)), [image(BAND), {"type": "UISkeletonScale"}],
+             [pic("Figure", "UI_Hero/Hero_Brenna", rect((400, 500)))]),
+        node("UserProfileImage", rect((90, 90), (450, 580)), [image([0.3, 0.3, 0.3, 1])], [
+            node("Photo_mask", {"fill": True, "size": [-10, -10]}, None, [
+                node("Face_Img", {"fill": True}, [image(WHITE, "UI_Frame/Profile_Male")])])]),
         label("Hero_Name", "", rect((460, 60), (260, 660)), 34, WHITE, 3),
         label("Hero_Lv", "", rect((200, 50), (180, 600)), 28, GOLD, 3),
         node("Hero_Contents", rect((300, 40), (260, 540)), None, [stars("Group_Star", FILL)]),
@@ -386,6 +391,8 @@ def release_dialog():
         row,
         node("InputField", rect((800, 90), (0, -40)), [image(BAND, ray=True), {"type": "InputField", "fields": {
             "textComponentPath": "Text", "characterLimit": 100}}], [label("Text", "", FILL, 26, WHITE, 3)]),
+        node("TextDropdown", rect((800, 80), (0, -170)), [image(PANEL, ray=True), {"type": "Button"}],
+             [label("Label", "", FILL, 26, GOLD, 3)]),
         node("Group_Btn", rect((820, 100), (0, -420)), None, [
             button("01_Cancel", "$$Cancel", rect((360, 90), (-200, 0)), BAND),
             button("02_Release", "", rect((360, 90), (200, 0)), RED)])], size=(900, 1100))

@@ -1019,6 +1019,10 @@ bool CityScene::HasCureCompleteTroops() {
     return clinic != nullptr && clinic->HasCureCompleteTroops;
 }
 
+void CityScene::OpenJail() {
+    OpenCityScreen("JailPopup", nullptr, false);
+}
+
 void CityScene::OpenGatherReport() {
     if (auto* mail = ScreenOf<HudScreens::IMailBoxUIBind>(MailUI)) mail->InitGatherReportPopup();
 }

@@ -281,6 +281,8 @@ public:
     void HideContextMenu() override {}
     void ReloadClinicEffect() override;
     bool HasCureCompleteTroops() override;
+    // The jail's bubbles (new captives, an extractable gem) open the jail list.
+    void OpenJail() override;
     void OpenGatherReport() override;
     void OpenMainQuest() override;
     void OpenDailyQuest() override;

@@ -1,8 +1,9 @@
 // Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
-// icons, and the common popups.
+// icons, the common popups, and the jail dialogs' ready-made messages.
 
 #include "data/AbilityTrait.h"
 #include "data/ContextList.h"
+#include "data/ExecutionMessagePreset.h"
 #include "data/NationalFlag.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
@@ -25,6 +26,7 @@ void RegisterPresentationTables(TableRegistry& registry) {
     RegisterTable<AbilityTrait>(registry);
     RegisterTable<PlayerIcon>(registry);
     RegisterTable<Popup>(registry);
+    RegisterTable<ExecutionMessagePreset>(registry);
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

@@ -16,6 +16,7 @@
 #include "tests/city/BuildingScreensFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/Button.h"
+#include "ui/popups/FullPopupBase.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -210,6 +211,22 @@ TEST_F(BuildingScreenBaseTest, TheScreenFactoriesMakeEachBuildingScreenClosedUnd
     for (const auto type : {Client::CityBuildingScreens::Construct, Client::CityBuildingScreens::Upgrade,
                             Client::CityBuildingScreens::Info})
         factories.Unregister(type);
+}
+
+TEST_F(BuildingScreenBaseTest, TheJailsBubblesOpenTheJailListOfTheCitysSlot) {
+    SampleCity(1, 0, 0);
+    AddSampleTemplate("UI_Prefabs/Jail/Jail_List");
+    auto& factories = Client::HudScreenFactories::Current();
+    Client::PopupMenuBase* made = nullptr;
+    factories.Register("JailPopup", [&](const Client::HudScreenLoad& load) -> Motor::Component* {
+        made = Client::HudScreenFactories::Load<Client::FullPopupBase>(load);
+        return made;
+    });
+    city->OpenJail();
+    ASSERT_NE(made, nullptr) << "the jail list is the city's own slot";
+    EXPECT_TRUE(made->IsOpen);
+    EXPECT_EQ(made->transform()->parent(), city->PopupLayer()->transform());
+    factories.Unregister("JailPopup");
 }
 
 } // namespace

@@ -32,7 +32,9 @@
 #include "model/records/LoginResult.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/BattleLog.h"
+#include "model/world/March.h"
 #include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -66,8 +68,9 @@ protected:
         game = GameController::Instance();
         game->Presenter().ShowToast = [](Model::ToastTrait, const std::string&, const std::string&, int32_t) {
         };
-        game->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+        game->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string& message, auto) {
             errors.push_back(id);
+            errorMessages.push_back(message);
         };
         game->Hooks().Restarting = [] { return false; };
         server->SetRoute(Routes::World::GetFixedWorldTile, [](const auto&) { return ServerReply::None(); });
@@ -79,7 +82,10 @@ protected:
         auto request = Client::Controller::Wire::Request(game->Net(), Routes::Account::Login,
                                                          std::make_shared<Model::LoginParameter>());
         Client::Controller::Wire::OnComplete<std::shared_ptr<Model::LoginResult>>(
-            request, [&](std::shared_ptr<Model::LoginResult>) { loggedIn = true; });
+            request, [&](std::shared_ptr<Model::LoginResult> answer) {
+                if (answer && answer->User) serverUserID = answer->User->ID();
+                loggedIn = true;
+            });
         ASSERT_TRUE(RunUntil([&] { return loggedIn; }));
         auto result = std::make_shared<Model::LoginResult>();
         result->User = UserBuilder().WithID(1001).Build();
@@ -117,7 +123,9 @@ protected:
 
     std::unique_ptr<LocalGameServer> server;
     GameController* game = nullptr;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, errorMessages;
+    // The session's player on the server.
+    int32_t serverUserID = 0;
 };
 
 TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
@@ -224,6 +232,40 @@ TEST_F(AllianceLoopbackTest, TheBattleLogAnswersOnlyTheLogsNotHeldAndItsBattleRe
     ASSERT_TRUE(RunUntil([&] { return fetched; }));
     EXPECT_TRUE(log) << "the listed battle has a replay";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AllianceLoopbackTest, ADisbandedRallyComesHomeAtOnceAndOneTheServerDoesNotHoldIsRefused) {
+    std::optional<bool> founded;
+    game->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                            [&](bool ok) { founded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+    const int64_t id = (static_cast<int64_t>(serverUserID) << 32) | 7;
+    auto gathering = [id] {
+        auto march = std::make_shared<Model::World::March>();
+        march->SetID(id);
+        march->SetRallyHostMarchID(id);
+        march->SetTrait(Model::World::MarchTrait::AttackUser);
+        march->SetStatus(Model::World::MarchStatus::Preparing);
+        return march;
+    };
+    // The server is idle between requests: its copy of the player gathers the same rally.
+    const auto player = server->Player(serverUserID);
+    ASSERT_TRUE(player);
+    player->World().UpdateMarch(gathering());
+    auto& mine = game->CurrentUser()->World();
+    mine.UpdateMarch(gathering());
+    game->World().DisbandRally(id);
+    ASSERT_TRUE(RunUntil([&] { return !mine.GetMarch(id); })) << "the rally's march comes home";
+    EXPECT_FALSE(player->World().GetMarch(id));
+    EXPECT_TRUE(errors.empty());
+
+    // Disbanded already on the server: refused with the rally's code, the client's march untouched.
+    mine.UpdateMarch(gathering());
+    game->World().DisbandRally(id);
+    ASSERT_TRUE(RunUntil([&] { return !errorMessages.empty(); }));
+    EXPECT_NE(errorMessages.front().find(ToString(ExceptionCode::AllianceRallyInvalidID)), std::string::npos)
+        << errorMessages.front();
+    EXPECT_TRUE(mine.GetMarch(id));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/StandardExceptions.h"
+#include "data/ExecutionMessagePreset.h"
 #include "data/NationalFlag.h"
 #include "data/Player.h"
 #include "data/PlayerIcon.h"
@@ -99,4 +100,31 @@ TEST(ReferenceTablesTest, LookupsByNameAndDefaults) {
     RankingData::LoadData("Ranking");
     EXPECT_TRUE(RankingData::Get(RankingTrait::LordLevel));
     EXPECT_FALSE(RankingData::Get(RankingTrait::TotalPower));
+}
+
+TEST(ReferenceTablesTest, JailMessagePresetsReadTheirListsAndADamagedRowOffersNone) {
+    ScopedMemoryLoader loader;
+    auto message = [](const char* key) {
+        auto entry = std::make_shared<ExecutionMessage>();
+        entry->desc = TranslatedText::FromKey(std::string(key));
+        return entry;
+    };
+    auto row = [](int32_t id, std::optional<std::vector<std::shared_ptr<ExecutionMessage>>> list) {
+        auto preset = std::make_shared<ExecutionMessagePreset>();
+        preset->id = id;
+        preset->messageList = std::move(list);
+        return preset;
+    };
+    using List = std::vector<std::shared_ptr<ExecutionMessage>>;
+    loader->PutRows("PresetText",
+                    std::vector<std::shared_ptr<ExecutionMessagePreset>>{
+                        row(5000001, List{message("Go home"), message("Be free")}),
+                        row(5000002, List{message("Farewell"), nullptr}), row(5000003, std::nullopt)});
+    ExecutionMessagePreset::LoadData("PresetText");
+    EXPECT_EQ(ExecutionMessagePreset::Texts(5000001), (std::vector<std::string>{"Go home", "Be free"}));
+    ASSERT_TRUE(ExecutionMessagePreset::Get(5000002));
+    ASSERT_TRUE(ExecutionMessagePreset::Get(5000002)->MessageList());
+    EXPECT_EQ(ExecutionMessagePreset::Get(5000002)->MessageList()->size(), 2u) << "the empty entry is read";
+    for (const int32_t id : {5000002, 5000003, 5000009})
+        EXPECT_TRUE(ExecutionMessagePreset::Texts(id).empty()) << id;
 }

@@ -10,11 +10,13 @@
 
 #include "alliance/AllianceBattleBriefingPopup.h"
 #include "alliance/AllianceBattleMemberListPopup.h"
+#include "alliance/AllianceUIBind.h"
 #include "app/scenes/Easel.h"
 #include "controllers/AllianceController.h"
 #include "core/TimeSpan.h"
 #include "engine/GameObject.h"
 #include "hud/MarchComposing.h"
+#include "hud/MarchDetails.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceGeneralComponent.h"
@@ -440,6 +442,68 @@ TEST_F(AllianceWarScreensTest, TheGroupViewCountsEveryAttackerAndClosesWithTheLa
     EXPECT_EQ(group->AttackerCount(), 1) << "the briefing row's own group";
     popup->RemoveMemberMarch(MarchOf(2002, 1));
     EXPECT_FALSE(popup->IsOpen) << "the last attacker gone";
+}
+
+TEST_F(AllianceWarScreensTest, MemberRowsOpenTheirMarchDetailsAndSpeedUpsAndTheRallyMarkerOpensTheRallyView) {
+    std::vector<Client::MarchTroopDetails> details;
+    struct SpeedUp {
+        int64_t march;
+        DateTime end;
+        MarchStatus status;
+    };
+    std::vector<SpeedUp> speedUps;
+    Client::MarchDetails::Register([&](const Client::MarchTroopDetails& shown) { details.push_back(shown); },
+                                   [&](int64_t march, DateTime end, MarchStatus status) {
+                                       speedUps.push_back({march, end, status});
+                                   });
+    auto march = Rally(Me(), 5, 120, Coordinate(300, 300));
+    auto coming = Participant(2001, 30);
+    coming->troops->Set(Infantry, 250);
+    march->Rally->Join(coming);
+    auto* hub = Client::AllianceUIBind::Load(CurrentScene().MainLayer()->transform(), Hub());
+    ASSERT_NE(hub, nullptr);
+
+    // The rally bubble's opening: an unknown rally opens nothing, the host's rally its rally view.
+    hub->OpenAllianceBattleMemberListPopup(MarchOf(2999, 1));
+    auto* popup = hub->BattleMemberListPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsOpen);
+    hub->OpenAllianceBattleMemberListPopup(march->MarchID);
+    ASSERT_TRUE(popup->IsOpen);
+    ASSERT_TRUE(popup->IsRallyView());
+    Client::AllianceBattleMemberListItem* row = nullptr;
+    for (auto* each : popup->MemberRows())
+        if (each->UserID == 2001) row = each;
+    ASSERT_NE(row, nullptr);
+
+    // The host speeds up a participant still on his way: that participant's march to the rally point.
+    ASSERT_TRUE(Shown(row->SpeedUpButton()));
+    row->SpeedUpButton()->OnClick();
+    ASSERT_EQ(speedUps.size(), 1u);
+    EXPECT_EQ(speedUps[0].march, MarchOf(2001, 1));
+    EXPECT_EQ(speedUps[0].end, coming->ArrivalTime());
+    EXPECT_EQ(speedUps[0].status, MarchStatus::Marching);
+    row->FrameButton()->OnClick();
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].UserName, "p2001");
+    EXPECT_EQ(details[0].Troops, (std::map<int32_t, int32_t>{{Infantry, 250}}));
+
+    // A group's attacker row: its own march's details and speed-up.
+    const Coordinate tile(320, 320);
+    auto attack = March(Me(), 2, Ours, tile, Theirs);
+    War().UpdateMemberMarch(attack);
+    popup->SetGroup(std::make_shared<Client::AllianceGroupMarchInfo>(attack));
+    ASSERT_EQ(popup->MemberRows().size(), 1u);
+    auto* own = popup->MemberRows().front();
+    own->SpeedUpButton()->OnClick();
+    ASSERT_EQ(speedUps.size(), 2u);
+    EXPECT_EQ(speedUps[1].march, attack->MarchID);
+    EXPECT_EQ(speedUps[1].end, attack->EndTime);
+    own->FrameButton()->OnClick();
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[1].UserName, "owner" + std::to_string(Me()));
+    EXPECT_EQ(details[1].Troops, (std::map<int32_t, int32_t>{{Infantry, 100}}));
+    Client::MarchDetails::Register(nullptr, nullptr);
 }
 
 } // namespace

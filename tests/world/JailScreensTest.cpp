@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/scene/PrefsAssistor.h"
+#include "data/ExecutionMessagePreset.h"
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
+#include "engine/GameObject.h"
+#include "hud/UIUserProfile.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
 #include "model/user/Hero.h"
@@ -14,6 +17,9 @@
 #include "model/user/UserJailComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Dropdown.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "world/features/JailPopups.h"
 
@@ -36,9 +42,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* path :
-             {JailPopup::AssetPath, Client::JailListItem::AssetPath, JailDetailPopup::AssetPath,
-              RequestBailPopup::AssetPath, Client::RequestBailListItem::AssetPath})
+        for (const char* path : {JailPopup::AssetPath, Client::JailListItem::AssetPath,
+                                 JailDetailPopup::AssetPath, RequestBailPopup::AssetPath,
+                                 Client::RequestBailListItem::AssetPath, Client::JailRequestPopup::AssetPath})
             AddSampleTemplate(path);
         Player().SetNow(Clock());
     }
@@ -168,6 +174,82 @@ TEST_F(JailScreensTest, OtherLordsListsAreKeptForABoundedNumberOfLords) {
     EXPECT_FALSE(BailListCache::Read(902, Clock()));
     EXPECT_TRUE(BailListCache::Read(903, Clock()));
     EXPECT_TRUE(BailListCache::Read(900 + lords + 2, Clock()));
+}
+
+TEST_F(JailScreensTest, TheDetailShowsTheGemsTheHerosRankOpensAndTheOwnersPortrait) {
+    constexpr int32_t Gem = 1630001; // the sample has no gem rows: any item row gives the slot its modifier
+    auto held = Hold(50, 7010001, 2 * 3600, 8 * 3600);
+    held->Hero()->SetRank(3);
+    held->Hero()->AddGem(Gem, 0);
+    held->Hero()->AddGem(Gem, 3);
+    auto* detail = UI().LoadUI<JailDetailPopup>(JailDetailPopup::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopupMenu();
+    detail->Init(held);
+    auto slot = [&](const char* name) {
+        return detail->transform()->Find(std::string("Group_GemSlot/Group_Gem/") + name);
+    };
+    auto shown = [](Motor::Transform* node) { return node != nullptr && node->gameObject()->activeSelf(); };
+    // Slot 1 holds its gem; slot 4 is locked at rank 3 and shows its blank; slots without an entry hide.
+    ASSERT_NE(slot("01"), nullptr);
+    EXPECT_TRUE(shown(slot("01")));
+    EXPECT_FALSE(shown(slot("01")->Find("Text_Blank")));
+    EXPECT_TRUE(shown(slot("01")->Find("Num")));
+    EXPECT_TRUE(shown(slot("01")->Find("Icon")));
+    EXPECT_EQ(slot("01")->Find("Num")->gameObject()->GetComponent<Client::Label>()->Text().value_or(""),
+              "+500");
+    EXPECT_TRUE(shown(slot("04")));
+    EXPECT_TRUE(shown(slot("04")->Find("Text_Blank")));
+    EXPECT_FALSE(shown(slot("04")->Find("Num")));
+    for (const char* hidden : {"02", "03", "05"})
+        EXPECT_FALSE(shown(slot(hidden))) << hidden;
+    // The owner's portrait; the figure holder loses its still picture (the sample has no figure asset).
+    Motor::Transform* lord = detail->transform()->Find("UserProfileImage");
+    ASSERT_NE(lord, nullptr);
+    EXPECT_NE(lord->gameObject()->GetComponent<Client::UserProfileImage>(), nullptr);
+    Motor::Transform* figure = detail->transform()->Find("Img_Champion");
+    ASSERT_NE(figure, nullptr);
+    Frame();
+    EXPECT_EQ(figure->childCount(), 0);
+}
+
+TEST_F(JailScreensTest, TheDialogsOfferTheirPresetsAndSendTheShownOneWhenNothingIsTyped) {
+    auto held = Hold(60, 7010001, 2 * 3600, 8 * 3600);
+    struct Case {
+        Client::JailRequestPopup::Kind kind;
+        int32_t preset;
+    };
+    for (const Case c :
+         {Case{Client::JailRequestPopup::Kind::Release, Model::ExecutionMessagePreset::ReleaseID},
+          Case{Client::JailRequestPopup::Kind::Execute, Model::ExecutionMessagePreset::ExecutionID}}) {
+        auto* dialog = UI().LoadUI<Client::JailRequestPopup>(Client::JailRequestPopup::AssetPath);
+        ASSERT_NE(dialog, nullptr);
+        dialog->InitializeHeroInfo(held, c.kind);
+        Client::Dropdown* presets = dialog->PresetDropdown();
+        ASSERT_NE(presets, nullptr);
+        const auto texts = Model::ExecutionMessagePreset::Texts(c.preset);
+        ASSERT_FALSE(texts.empty()) << "the sample holds the preset row " << c.preset;
+        EXPECT_EQ(presets->Options(), texts);
+        // Nothing typed and nothing chosen: the first preset.
+        EXPECT_EQ(dialog->GetText(), texts[0]);
+        // A typed text wins; choosing a preset clears it and the caption shows the choice.
+        dialog->Input()->SetText("We meet again");
+        EXPECT_EQ(dialog->GetText(), "We meet again");
+        auto* tap = presets->gameObject()->GetComponent<Client::Button>();
+        ASSERT_NE(tap, nullptr);
+        tap->OnClick();
+        EXPECT_EQ(dialog->Input()->Text().value_or("?"), "");
+        EXPECT_TRUE(dialog->PresetLabel()->gameObject()->activeSelf());
+        EXPECT_EQ(dialog->GetText(), texts[1]);
+        // Focusing the field falls back to the first preset and hides the caption while the player types.
+        dialog->OpenPopupMenu();
+        dialog->Input()->MGUIInputField()->ActivateInputField();
+        Frame();
+        EXPECT_EQ(presets->Value(), 0);
+        EXPECT_FALSE(dialog->PresetLabel()->gameObject()->activeSelf());
+        dialog->Input()->MGUIInputField()->DeactivateInputField();
+        Motor::Object::Destroy(dialog->gameObject());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The watchtower's list and march detail: what a watchable level reveals, which alerts are listed, ignoring
 // from the list or the detail, and the sections the watchtower level locks.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/WarRally.h"
+#include "model/world/WarRallyParticipant.h"
 #include "net/connection/Routes.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
@@ -159,6 +162,61 @@ TEST_F(WatchtowerScreensTest, TheDetailClosesWhenItsAlertHasGoneAndIgnoringThere
 
     detail->Open(99);
     EXPECT_FALSE(detail->IsOpen) << "an alert that is gone closes the detail";
+}
+
+TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAndTheTapMovesTheSelection) {
+    auto alert = Alert(8, MarchAlertTrait::RallyIncoming, 60);
+    alert->Rally = std::make_shared<Model::World::WarRally>();
+    for (const auto& [user, level] : {std::pair{3001, 12}, std::pair{3002, 1500}}) {
+        auto p = std::make_shared<Model::World::WarRallyParticipant>();
+        p->SetMarchID((static_cast<int64_t>(user) << 32) | 1);
+        p->SetName("Raider" + std::to_string(user));
+        p->SetCastleLevel(level);
+        p->SetPortrait(1);
+        alert->Rally->Join(p);
+    }
+    Hub().World().AddAlert({alert});
+    auto* detail = UI().LoadUI<UIWatchtowerDetailPopup>(UIWatchtowerDetailPopup::AssetPath,
+                                                        CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(detail, nullptr);
+    detail->Open(8);
+    Frame();
+    const auto& data = detail->Participants();
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_TRUE(data[0]->Selected) << "the first participant is shown first";
+    EXPECT_FALSE(data[1]->Selected);
+    std::map<int32_t, Client::UIRallyPlayerListElement*> elements;
+    for (auto* element : detail->GetComponentsInChildren<Client::UIRallyPlayerListElement>(true))
+        if (element->Data) elements[element->Data->CastleLevel] = element;
+    ASSERT_EQ(elements.size(), 2u);
+    // Level and portrait only: the name is the header's.
+    EXPECT_EQ(elements[1500]->LevelLabel()->Text().value_or(""), "Lv.1,500");
+    EXPECT_TRUE(elements[12]->SelectedObject()->activeSelf());
+    EXPECT_FALSE(elements[1500]->SelectedObject()->activeSelf());
+
+    elements[1500]->Click();
+    Frame();
+    EXPECT_TRUE(data[1]->Selected);
+    EXPECT_FALSE(data[0]->Selected);
+    EXPECT_TRUE(elements[1500]->SelectedObject()->activeSelf());
+    EXPECT_FALSE(elements[12]->SelectedObject()->activeSelf());
+
+    // Data that is not one of the participants unselects every one.
+    Client::RallyPlayerListData stranger;
+    detail->SelectData(&stranger);
+    Frame();
+    EXPECT_FALSE(data[0]->Selected || data[1]->Selected);
+    EXPECT_FALSE(elements[1500]->SelectedObject()->activeSelf());
+
+    // An element without data ignores taps and shows no mark.
+    auto* loose = UI().LoadUI<Client::UIRallyPlayerListElement>(Client::UIRallyPlayerListElement::AssetPath,
+                                                                CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(loose, nullptr);
+    loose->Initialize();
+    loose->Click();
+    Frame();
+    ASSERT_NE(loose->SelectedObject(), nullptr);
+    EXPECT_FALSE(loose->SelectedObject()->activeSelf());
 }
 
 } // namespace

@@ -992,6 +992,24 @@ TEST_F(WorldContextMenuTest, CastlesCarryTheRallyBubbleOfTheirLeaderAndTheJailBu
         EXPECT_EQ(shown(c.at, Client::BubbleTypes::HoldingFirst), c.rally) << c.at.ToString();
         EXPECT_EQ(shown(c.at, Client::BubbleTypes::Functional), c.jail) << c.at.ToString();
     }
+    // The jail bubble opens that lord's captives; the rally bubble the alliance's member list on its rally.
+    std::vector<int32_t> jails;
+    world->OpenStrangerJail = [&](int32_t user) { jails.push_back(user); };
+    std::vector<std::string> memberLists;
+    Client::ScreenOpeners::Current().Register(
+        Client::AllianceBattleMemberListScreen,
+        [&](const std::string& rallyID) { memberLists.push_back(rallyID); });
+    auto tap = [&](Coordinate at, Client::BubbleTypes type) {
+        Client::UIBubble* bubble = bubbles->Find({world->GetWorldModel()->GetShowingTile(at), type});
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_TRUE(bubble->ButtonClick());
+        bubble->ButtonClick()();
+    };
+    tap(jailer, Client::BubbleTypes::Functional);
+    tap(leader, Client::BubbleTypes::HoldingFirst);
+    Client::ScreenOpeners::Current().Unregister(Client::AllianceBattleMemberListScreen);
+    EXPECT_EQ(jails, std::vector<int32_t>{4343});
+    EXPECT_EQ(memberLists, std::vector<std::string>{std::to_string(rally->HostMarchID())});
     // Without an alliance the next pass takes the bubble; back in it, the rally's end takes it at once.
     Hub().SetCurrentAlliance(nullptr);
     world->needUpdate = true;

@@ -28,6 +28,8 @@
 #include "tests/world/SampleWorld.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/popups/PopupFactor.h"
+#include "ui/popups/UIBasicPopup.h"
 #include "world/features/DungeonPopups.h"
 #include "world/features/ResourceSitePopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
@@ -166,9 +168,15 @@ TEST_F(WorldFeaturePopupsTest, AutoHuntNeedsTheVipBonusInForceAndOffNeverChecks)
     popup->Show(Site<Client::NormalMonsterModel>(Coordinate(10, 10), LevelOneMonster));
 
     // A level without the bonus: the VIP prompt, the switch stays off.
+    AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
     Player().Vip().SetLevel(1);
     popup->OnClickAutoHunt();
     EXPECT_FALSE(popup->IsAutoHunt());
+    auto* prompt = UI().GetCommonPopup<Client::UIBasicPopup>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->IsOpen);
+    ASSERT_TRUE(prompt->Factor() && prompt->Factor()->popupData);
+    EXPECT_EQ(prompt->Factor()->popupData->ID(), "RequireVipLevel");
     EXPECT_FALSE(Toasted(ToastTrait::AutoHuntingActivate));
     // A level with the bonus while VIP is not active: the toast, the switch stays off.
     Player().Vip().SetLevel(3);

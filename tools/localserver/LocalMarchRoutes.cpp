@@ -85,6 +85,23 @@ void InstallMarchRoutes(LocalGameServer& server) {
         }
     });
 
+    // The host calls off his gathering rally: its troops never left the city, so the march is back at once.
+    server.SetRoute(Routes::World::DisbandRally, [host](const ReceivedRequest& request) {
+        const auto marchID = Arg<int64_t>(request, 0);
+        const auto player = host->Player(request.UserID);
+        const MarchPtr march = player && marchID ? player->World().GetMarch(*marchID) : nullptr;
+        if (!march || !march->IsRallyHost() || march->Status() != Model::World::MarchStatus::Preparing)
+            return Refused(ExceptionCode::AllianceRallyInvalidID);
+        try {
+            player->World().ReturnMarch(*marchID);
+        } catch (const SkarvoException& refused) {
+            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
+        }
+        host->PushNoticeToSession(request.Session, std::string(Notices::World::ReturnMarch.Name),
+                                  {Body(*marchID), std::nullopt});
+        return ServerReply::None();
+    });
+
     // Joining a rally needs the rally: the local server keeps no other players' rallies.
     server.SetRoute(Routes::World::JoinRally,
                     [](const ReceivedRequest&) { return Refused(ExceptionCode::AllianceRallyInvalidID); });

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/sound/SoundManager.h"
 #include "controllers/GameController.h"
@@ -14,6 +15,8 @@
 #include "core/TriggerManager.h"
 #include "core/TriggerType.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/ExecutionMessagePreset.h"
+#include "data/HeroFamily.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
@@ -24,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "hud/ScreenOpeners.h"
+#include "hud/UIUserProfile.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/Captive.h"
 #include "model/user/Gem.h"
@@ -35,10 +39,13 @@
 #include "model/user/UserJailComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Dropdown.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
 #include "ui/effects/Censor.h"
+#include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "world/features/FeatureRows.h"
@@ -291,6 +298,16 @@ void JailRequestPopup::Awake() {
                 if (JailRequestPopup* live = self.Get()) live->ReplaceBadWords();
             });
         }
+    if (Motor::Transform* node = FindChild("TextDropdown", root)) {
+        Dropdown* presets = node->gameObject()->GetOrAddComponent<Dropdown>();
+        dropDown = presets;
+        dropDownLabel = presets->CaptionLabel();
+        presets->OnValueChanged.Add([this](void*, EventArgs<int>&) {
+            FeatureUI::Show(dropDownLabel.Get(), true);
+            if (inputField != nullptr) inputField->SetText("");
+        });
+    }
+    FillPresets();
     for (const char* path : {"01_Cancel", "btn_Close"})
         if (Button* b = FindButton(path, root))
             b->SetAction([this](void*, EventArgs<>&) { CloseAndDestroy(); });
@@ -298,9 +315,30 @@ void JailRequestPopup::Awake() {
         b->SetAction([this](void*, EventArgs<>&) { OnConfirm(); });
 }
 
+int32_t JailRequestPopup::GetMessagePresetListID() const {
+    return kind == Kind::Release ? Model::ExecutionMessagePreset::ReleaseID
+                                 : Model::ExecutionMessagePreset::ExecutionID;
+}
+
+void JailRequestPopup::FillPresets() {
+    Dropdown* presets = dropDown.Get();
+    if (presets == nullptr) return;
+    presets->ClearOptions();
+    presets->AddOptions(Model::ExecutionMessagePreset::Texts(GetMessagePresetListID()));
+}
+
+void JailRequestPopup::LateUpdate() {
+    PopupMenuBase::LateUpdate();
+    Motor::InputField* field = inputField != nullptr ? inputField->MGUIInputField() : nullptr;
+    if (field == nullptr || !field->isFocused()) return;
+    if (Dropdown* presets = dropDown.Get()) presets->SetValueWithoutNotify(0);
+    FeatureUI::Show(dropDownLabel.Get(), false);
+}
+
 void JailRequestPopup::InitializeHeroInfo(const std::shared_ptr<Captive>& held, Kind asked) {
     captive = held;
     kind = asked;
+    FillPresets();
     const bool release = kind == Kind::Release;
     SetText(FindLabel("01_Title/Text", transform()),
             ::TextKey::Get(release ? "UITextPopUpTitleHeroDischarge" : "UITextPopUpTitleHeroExecution"));
@@ -327,9 +365,13 @@ void JailRequestPopup::ReplaceBadWords() {
 }
 
 std::string JailRequestPopup::GetText() {
-    if (inputField == nullptr) return {};
-    // A typed message is always sent censored, whether or not editing ended.
-    return Censor::Instance()->CensorText(inputField->Text().value_or(""));
+    // A typed message is always sent censored, whether or not editing ended; without one, the preset the
+    // caption shows.
+    const std::string typed = inputField != nullptr ? inputField->Text().value_or("") : std::string();
+    if (!typed.empty()) return Censor::Instance()->CensorText(typed);
+    if (Label* shown = dropDownLabel.Get()) return shown->Text().value_or("");
+    Dropdown* presets = dropDown.Get();
+    return presets != nullptr ? presets->CaptionText() : std::string();
 }
 
 int64_t JailRequestPopup::GetCaptiveID() const {
@@ -461,8 +503,61 @@ void JailDetailPopup::UpdateUI() {
         (hero ? hero->GetExecutionBuffTime() : 0);
     SetText(buffAmount.Get(), UITextExtension::AsSimpleTime(buff));
     ShowStars(*this, FindChild("Hero_Contents/Group_Star", transform()), hero ? hero->Rank() : 0);
-    SetText(gemCaption.Get(), GemCaption());
+    UpdateSkeleton();
+    UpdateGemSlots();
+    if (Motor::Transform* lord = FindChild("UserProfileImage", transform()))
+        lord->gameObject()->GetOrAddComponent<UserProfileImage>()->Setup(captive->IconIndex());
     secondTimer = 0.0f;
+}
+
+void JailDetailPopup::UpdateSkeleton() {
+    Motor::Transform* holder = FindChild("Img_Champion", transform());
+    if (holder == nullptr) return;
+    for (int i = holder->childCount() - 1; i >= 0; --i) {
+        Motor::GameObject* child = holder->GetChild(i)->gameObject();
+        child->SetActive(false);
+        Motor::Object::Destroy(child);
+    }
+    const auto& hero = captive ? captive->Hero() : nullptr;
+    const auto family = hero ? hero->Family() : nullptr;
+    if (!family || family->Skeleton().empty() || !UIManager::Verify()) return;
+    Motor::GameObject* figure = UIManager::Instance()->GetSkeleton(family->Skeleton(), holder);
+    if (figure == nullptr) return;
+    if (auto* scale = holder->gameObject()->GetComponent<UISkeletonScale>())
+        scale->AdjustSkeleton(figure->transform());
+}
+
+void JailDetailPopup::UpdateGemSlots() {
+    const auto& hero = captive ? captive->Hero() : nullptr;
+    Motor::Transform* group = FindChild("Group_Gem", transform());
+    for (int32_t k = 0; k < Model::Hero::MaxGemSlot; ++k) {
+        Motor::Transform* slot = group != nullptr ? group->Find("0" + std::to_string(k + 1)) : nullptr;
+        if (slot == nullptr) continue;
+        const auto* entry = hero ? hero->Gems().TryGet(k) : nullptr;
+        if (entry == nullptr) {
+            slot->gameObject()->SetActive(false);
+            continue;
+        }
+        slot->gameObject()->SetActive(true);
+        // A slot opens with the hero's rank (slot k from rank k + 1).
+        const bool locked = k >= hero->Rank();
+        const auto& gem = *entry;
+        const bool shown = !locked && gem;
+        FeatureUI::Show(slot->Find("Text_Blank"), !shown);
+        Label* type = FindLabel("Text", slot);
+        Label* value = FindLabel("Num", slot);
+        FeatureUI::Show(type, shown);
+        FeatureUI::Show(value, shown);
+        Image* icon = FindImage("Icon", slot);
+        FeatureUI::Show(icon, shown);
+        if (!shown) continue;
+        const auto item = gem->Data();
+        if (!item) continue;
+        SetText(type, ::TextKey::Get(Model::ToString(item->ModifierTrait())));
+        SetText(value, "+" + UITextExtension::AsCommaString(item->ModifierValue()));
+        if (icon != nullptr) icon->SetImage(AssetAssist::LoadItemIcon(gem->ItemID()));
+    }
+    SetText(gemCaption.Get(), GemCaption());
 }
 
 void JailDetailPopup::LateUpdate() {

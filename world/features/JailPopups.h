@@ -33,6 +33,7 @@ class InputField;
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
+class Dropdown;
 class Label;
 class Slider;
 class JailPopup;
@@ -116,11 +117,22 @@ public:
     void OnConfirm();
     Kind GetKind() const { return kind; }
 
+    // The preset row of the dialog's kind.
+    int32_t GetMessagePresetListID() const;
+    Dropdown* PresetDropdown() const { return dropDown.Get(); }
+    Label* PresetLabel() const { return dropDownLabel.Get(); }
+    ::InputField* Input() const { return inputField; }
+    // The input watch: while the field has the focus the presets fall back to the first, caption hidden.
+    void LateUpdate() override;
+
 private:
     void CloseAndDestroy();
+    void FillPresets();
     std::shared_ptr<Model::Captive> captive;
     Kind kind = Kind::Release;
     ::InputField* inputField = nullptr;
+    UICache<Dropdown> dropDown;
+    UICache<Label> dropDownLabel;
 };
 
 class JailDetailPopup : public FullPopupBase {
@@ -147,6 +159,11 @@ public:
     bool CanExtractGemTime() const;
     // The caption of the gem area: empty, removable, or the wait.
     std::string GemCaption() const;
+    // The captive hero's figure under "Img_Champion" (none when its asset is missing).
+    void UpdateSkeleton();
+    // The five gem slots: hidden without an entry; a locked or empty slot shows its blank, a set gem its
+    // icon, modifier and value.
+    void UpdateGemSlots();
     JailRequestPopup* Dialog() const { return dialog.Get(); }
 
 private:

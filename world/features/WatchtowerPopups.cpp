@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "hud/HudScene.h"
+#include "hud/UIUserProfile.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -249,21 +250,33 @@ void UIAlertInformationListItem::OnOkIgnore() {
 
 // ---- rally participants ----
 
+RallyPlayerListData::RallyPlayerListData(std::shared_ptr<Model::World::WarRallyParticipant> participant)
+    : CacheRallyParticipant(std::move(participant)) {
+    if (!CacheRallyParticipant) return;
+    Name = CacheRallyParticipant->Name().value_or("");
+    CastleLevel = CacheRallyParticipant->CastleLevel();
+    Portrait = CacheRallyParticipant->Portrait();
+}
+
 void UIRallyPlayerListElement::Initialize() {
     levelLabel = FindLabel("Text", transform());
     if (Motor::Transform* mark = FindChild("Selected_Img", transform())) {
         selectedObject = mark->gameObject();
         selectedObject->SetActive(false);
     }
-    if (Button* b = FindButton(transform()))
-        b->SetAction([this](void*, EventArgs<>&) {
-            if (Data && Data->SelectAction) Data->SelectAction();
-        });
+    if (Motor::Transform* portrait = FindChild("UserProfileImage", transform()))
+        profileImage = portrait->gameObject()->GetOrAddComponent<UserProfileImage>();
+    if (Button* b = FindButton(transform())) b->SetAction([this](void*, EventArgs<>&) { Click(); });
+}
+
+void UIRallyPlayerListElement::Click() {
+    if (Data && Data->SelectAction) Data->SelectAction();
 }
 
 void UIRallyPlayerListElement::OnEnter(const RallyPlayerRowPtr& row) {
     if (!row) return;
     SetText(levelLabel.Get(), UITextExtension::AsLevelText(row->CastleLevel));
+    if (UserProfileImage* portrait = profileImage.Get()) portrait->Setup(row->Portrait);
 }
 
 void UIRallyPlayerListElement::LateUpdate() {
@@ -362,11 +375,7 @@ void UIWatchtowerDetailPopup::BindRallyParticipants(const Model::World::WarRally
     Motor::Ref<UIWatchtowerDetailPopup> self(this);
     for (const auto& [id, participant] : rally.Participants()) {
         if (!participant) continue;
-        auto data = std::make_shared<RallyPlayerListData>();
-        data->CacheRallyParticipant = participant;
-        data->Name = participant->Name().value_or("");
-        data->CastleLevel = participant->CastleLevel();
-        data->Portrait = participant->Portrait();
+        auto data = std::make_shared<RallyPlayerListData>(participant);
         RallyPlayerListData* raw = data.get();
         data->SelectAction = [self, raw] {
             UIWatchtowerDetailPopup* live = self.Get();
@@ -386,7 +395,10 @@ void UIWatchtowerDetailPopup::BindRallyParticipants(const Model::World::WarRally
 
 void UIWatchtowerDetailPopup::SelectData(const RallyPlayerListData* data) {
     for (auto& each : *participants)
-        each->Selected = each.get() == data;
+        if (each.get() == data)
+            each->Select();
+        else
+            each->Unselect();
 }
 
 void UIWatchtowerDetailPopup::BindParticipant(

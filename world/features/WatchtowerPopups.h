@@ -18,6 +18,7 @@
 
 #include "engine/Ref.h"
 #include "hud/HudScreens.h"
+#include "hud/UIUserProfile.h"
 #include "model/records/MarchAlert.h"
 #include "model/world/Coordinate.h"
 #include "ui/lists/ListItem.h"
@@ -100,6 +101,12 @@ private:
 
 // One participant of an incoming rally (the detail's participant list).
 struct RallyPlayerListData {
+    RallyPlayerListData() = default;
+    // The participant's name, castle level and portrait copied.
+    explicit RallyPlayerListData(std::shared_ptr<Model::World::WarRallyParticipant> participant);
+    void Select() { Selected = true; }
+    void Unselect() { Selected = false; }
+
     std::shared_ptr<Model::World::WarRallyParticipant> CacheRallyParticipant;
     std::function<void()> SelectAction;
     std::string Name;
@@ -118,8 +125,14 @@ public:
     void OnEnter(const RallyPlayerRowPtr& row) override;
     void LateUpdate() override;
 
+    // The element's tap: the bound data's action; nothing without data.
+    void Click();
+    Motor::GameObject* SelectedObject() const { return selectedObject.Get(); }
+    Label* LevelLabel() const { return levelLabel.Get(); }
+
 private:
     UICache<Label> levelLabel;
+    UICache<UserProfileImage> profileImage;
     Motor::Ref<Motor::GameObject> selectedObject;
 };
 
