@@ -1,7 +1,8 @@
-// Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
-// icons, and the common popups.
+// Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits, player
+// icons and lord models, and the common popups.
 
 #include "data/AbilityTrait.h"
+#include "data/CharacterModelData.h"
 #include "data/ContextList.h"
 #include "data/NationalFlag.h"
 #include "data/PlayerIcon.h"
@@ -24,6 +25,7 @@ void RegisterPresentationTables(TableRegistry& registry) {
     RegisterTable<ContextList>(registry);
     RegisterTable<AbilityTrait>(registry);
     RegisterTable<PlayerIcon>(registry);
+    RegisterTable<CharacterModelData>(registry);
     RegisterTable<Popup>(registry);
 }
 
