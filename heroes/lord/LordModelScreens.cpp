@@ -159,6 +159,9 @@ void PopupChangeLordModel::Awake() {
 
 void PopupChangeLordModel::OpenPopupMenu(LordModelUpdater* updater) {
     SemiPopupBase::OpenPopupMenu();
+    // The layout places only active items: it runs again now that the popup shows.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(content.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     modelUpdater = updater;
     backupModelNumber = UserModelPreferences::Instance()->ModelID();
     Select(backupModelNumber);

@@ -150,6 +150,13 @@ TEST_F(LordModelScreensTest, TheChoiceIsStoredOnConfirmOnlyAndEveryOtherWayOutRe
     ASSERT_TRUE(popup->IsOpen);
     ASSERT_EQ(popup->Toggles().size(), 3u);
     EXPECT_TRUE(popup->Toggles()[0]->IsOn());
+    // The items lie side by side.
+    const auto centreX = [&](int i) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(popup->Toggles()[i]->transform());
+        return rect != nullptr ? Motor::RectTransformUtility::WorldRect(*rect).center().x : 0.0f;
+    };
+    EXPECT_LT(centreX(0) + 100, centreX(1));
+    EXPECT_LT(centreX(1) + 100, centreX(2));
 
     // Close button, then background: the viewer goes back to model 1 and nothing is stored.
     for (const bool background : {false, true}) {
