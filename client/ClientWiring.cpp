@@ -15,6 +15,7 @@
 #include "app/startup/ConfigManager.h"
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
+#include "app/startup/VersionChecker.h"
 #include "app/startup/WebRequest.h"
 #include "battle/AllianceBattleLogPopup.h"
 #include "battle/BattleReplayScene.h"
@@ -52,6 +53,7 @@
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
 #include "heroes/lord/UserModelPreferences.h"
+#include "hud/AppVersion.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
@@ -555,6 +557,10 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     IntroCityLord::SpawnLord() = &CityLord::SpawnForIntro;
     // The city's lord figure wears the model the player chose on this device.
     CityScene::LordModelPreference() = [] { return UserModelPreferences::Instance()->ModelID(); };
+    // The lord's settings show the application's version and the latest one the version file named.
+    AppVersion::Reader() = [] {
+        return AppVersion{DeviceInfo::Current().applicationVersion, VersionChecker::latestVersion};
+    };
     // Alliance help another member gave shortens the city's queues.
     AllianceSupportController::SupportQueues() = [](const std::vector<int32_t>& queueIDs, int32_t seconds,
                                                     const std::string& name) {
@@ -628,6 +634,7 @@ void ClientWiring::Uninstall() {
     TutorialWorldScene::ChangeToCity() = nullptr;
     IntroCityLord::SpawnLord() = nullptr;
     CityScene::LordModelPreference() = nullptr;
+    AppVersion::Reader() = nullptr;
     MarchHeroPicking::Register(nullptr);
     DungeonHeroPicking::Register(nullptr);
     MarchComposing::Register(nullptr);

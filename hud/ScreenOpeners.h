@@ -29,6 +29,9 @@ inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
 inline constexpr std::string_view StaminaRechargeScreen = "StaminaRecharge";
 inline constexpr std::string_view VipFinderScreen = "VipFinder";
 
+// The chat's list of blocked players (no argument), opened from the lord's settings.
+inline constexpr std::string_view ChatBlockListScreen = "ChatBlockList";
+
 // The jail's gem extraction (the argument is the captive id); AfterExtraction is the jail detail's refresh,
 // run when the result is dismissed.
 inline constexpr std::string_view JailGemExtractionScreen = "JailGemExtraction";

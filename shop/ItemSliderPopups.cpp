@@ -160,18 +160,9 @@ UIItemSliderPopup* ItemPopups::CreateItemSliderPopup(std::string_view id, std::o
                                                      ItemSliderTrait descTrait, int64_t traitArgument,
                                                      ItemSource getItems,
                                                      std::function<int32_t(const ItemFactor&)> getMaxCount) {
-    auto data = Row(id);
-    if (!data) return nullptr;
-    auto factor = std::make_shared<PopupItemSliderFactor>(data, std::move(title), std::nullopt, std::move(ok),
-                                                          std::move(no), false);
-    factor->CurrentAmount = currentAmount;
-    factor->MaxAmount = maxAmount;
-    factor->ItemModifierTrait = trait;
-    factor->Trait = descTrait;
-    factor->TraitArgument = traitArgument;
-    factor->GetItems = std::move(getItems);
-    factor->GetMaxCount = std::move(getMaxCount);
-    return Load<UIItemSliderPopup>(id, std::move(factor), std::move(close));
+    return UIItemSliderPopup::Create(id, std::move(title), currentAmount, maxAmount, trait, std::move(ok),
+                                     std::move(no), std::move(close), descTrait, traitArgument,
+                                     std::move(getItems), std::move(getMaxCount));
 }
 
 UIItemMultiBuySlidePopup*

@@ -2,6 +2,7 @@
 
 #include "controllers/GameController.h"
 #include "hud/HudScreenFactories.h"
+#include "social/chat/ChatPrivateLists.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "social/mail/MailBoxUIBind.h"
 #include "social/reports/ReportReplay.h"
@@ -12,6 +13,7 @@ namespace Tarnwick::Skarvo::Client::SocialScreens {
 void Register(HudScreenFactories& factories, ScreenOpeners& openers) {
     MailBoxUIBind::Register(factories);
     UIChatPopupMenu::Register(factories);
+    UIChatBlockMenu::Register(openers);
     ReportReplay::Openers() = &openers;
 }
 

@@ -227,6 +227,53 @@ def reshape_lord_info():
     write(name, info)
 
 
+def reshape_lord_info_equipment():
+    """The model button, the six equipment slots, the preset buttons and the experience button's guidance
+    marker of the lord information screen."""
+    name = "Lord/Lord_Info"
+    info = read(name)
+    contents = child(info, "Hero_Contents")
+    if child(contents, "Equipment") is not None:
+        return
+    contents["children"].append(button("Btn_1", None, at(30, 0, 120, 110, 0, 0.5, [0, 0.5]), BLUE, children=[
+        node("Icon", {"fill": True, "size": [-16, -16]}, [img(WHITE, "UI_Lord/LordFace_Knight", hit=False)])]))
+    slots = []
+    for i in range(6):
+        x = 30 if i < 3 else -30
+        ax = 0 if i < 3 else 1
+        slots.append(node("Slot_%d" % (i + 1), at(x, -150 - 200 * (i % 3), 180, 180, ax, 1, [ax, 1]),
+                          [{"type": "UIPrefabInstantiator", "fields": {"PrefabPath": "UI_Prefabs/Forge/Equip_Item"}}]))
+    contents["children"].append(node("Equipment", dict(FILL), None, slots))
+    contents["children"].append(node("Equipment_Preset", at(0, -760, 600, 90, 0.5, 1, [0.5, 1]), None, [
+        button("Btn%d" % (i + 1), str(i + 1), at(-200 + 200 * i, 0, 160, 90), ROW, 36) for i in range(3)]))
+    bottom = child(info, "Group_Bottom")
+    exp_button = child(child(bottom, "Exp_Gauge"), "Btn")
+    exp_button.setdefault("children", []).append(node("GuidanceTracker", dict(FILL)))
+    write(name, info)
+
+
+def lord_model_change():
+    item = node("Popup_Lord_Change_Item", at(0, 0, 220, 220),
+                [img(ROW), {"type": "Toggle", "fields": {"graphicPath": "On", "isOn": False}},
+                 {"type": "LayoutElement", "fields": {"minWidth": 220, "minHeight": 220}}], [
+        node("Icon", {"fill": True, "size": [-24, -24]}, [img(WHITE, hit=False)]),
+        node("On", dict(FILL), [img([0.9, 0.75, 0.2, 0.35], hit=False)]),
+    ])
+    write("Lord/Popup_Lord_Change_Item", item)
+    panel = node("Group", at(0, 0, 1000, 620, 0.5, 0, [0.5, 0]), [img(PANEL)], [
+        label("Title", "$$Lord model", band(0, 100), 44),
+        button("btn_Close", "X", at(-10, -10, 90, 80, 1, 1, [1, 1]), RED, 40),
+        node("Content", at(0, -140, 940, 240, 0.5, 1, [0.5, 1]), [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 30}}]),
+        node("Btn", at(0, 30, 1000, 130, 0.5, 0, [0.5, 0]), None, [
+            node("Group_Btn", dict(FILL), None, [button("01_Confirm", "$$확인", at(0, 0, 420, 120), GREEN)])]),
+    ])
+    write("Lord/Popup_Lord_Change", {"name": "Popup_Lord_Change", "ui": True, "rect": dict(FILL),
+                                      "components": [{"type": "Canvas"}],
+                                      "children": [node("Bg", dict(FILL), [img([0, 0, 0, 0.3]), {"type": "Button"}]),
+                                                   panel]})
+
+
 # ---- the talent tree ----
 
 def talent_tree():
@@ -364,6 +411,8 @@ def main():
     reshape_tier_row()
     reshape_skill_popup()
     reshape_lord_info()
+    reshape_lord_info_equipment()
+    lord_model_change()
     talent_tree()
     active_talent_popup()
     account_page()

@@ -1,7 +1,8 @@
-// Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits and player
-// icons, the common popups, and the jail dialogs' ready-made messages.
+// Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits, player
+// icons and lord models, the common popups, and the jail dialogs' ready-made messages.
 
 #include "data/AbilityTrait.h"
+#include "data/CharacterModelData.h"
 #include "data/ContextList.h"
 #include "data/ExecutionMessagePreset.h"
 #include "data/NationalFlag.h"
@@ -25,6 +26,7 @@ void RegisterPresentationTables(TableRegistry& registry) {
     RegisterTable<ContextList>(registry);
     RegisterTable<AbilityTrait>(registry);
     RegisterTable<PlayerIcon>(registry);
+    RegisterTable<CharacterModelData>(registry);
     RegisterTable<Popup>(registry);
     RegisterTable<ExecutionMessagePreset>(registry);
 }

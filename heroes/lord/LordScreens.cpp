@@ -6,38 +6,56 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
+#include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
+#include "controllers/ItemController.h"
 #include "controllers/LordController.h"
+#include "core/LogAssist.h"
 #include "core/TimeSpan.h"
+#include "data/CharacterModelData.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/Player.h"
+#include "data/Prerequisite.h"
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
+#include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/lord/ActiveTalentPopup.h"
 #include "heroes/lord/DivinePowerEquipPopup.h"
 #include "heroes/lord/DivinePowerPopups.h"
 #include "heroes/lord/DivinePowerSkillTree.h"
 #include "heroes/lord/DivinePowerUsedFx.h"
 #include "heroes/lord/LordAccountPopup.h"
+#include "heroes/lord/LordModelScreens.h"
 #include "heroes/lord/LordPortraitListPopup.h"
 #include "heroes/lord/LordSettingScreens.h"
 #include "heroes/lord/LordStatusPopups.h"
 #include "heroes/lord/TalentTreeScreens.h"
+#include "heroes/lord/UserModelPreferences.h"
 #include "hud/DivinePowerSkillShortcut.h"
+#include "hud/GuidanceTracker.h"
+#include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
+#include "hud/widgets/ItemSliderPopup.h"
+#include "hud/widgets/ScenePopups.h"
+#include "hud/widgets/UIAbilityDetailPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
+#include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LabelButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/effects/Censor.h"
 #include "ui/effects/UITextExtension.h"
@@ -72,9 +90,22 @@ void LordInfoPopupMenu::Awake() {
                 EventArgs<> args;
                 OpenSettingPopup.Invoke(this, args);
             });
-    if (Motor::Transform* contents = FindChild("Hero_Contents"))
+    if (Motor::Transform* contents = FindChild("Hero_Contents")) {
         if (Button* button = FindButton("Btn_2", contents))
             button->SetAction([this](void*, EventArgs<>&) { OnNameChangePopupOpen(); });
+        if (Button* button = FindButton("Btn_1", contents)) {
+            button->SetAction([this](void*, EventArgs<>&) { OnModelChange(); });
+            lordModelIcon = FindImage("Icon", button->transform());
+        }
+    }
+    // The model view: a camera under "Img_Lord" and the viewer (the first one among the children, else
+    // one made on "Img_Lord").
+    Motor::Transform* lordImage = FindChild("Img_Lord");
+    lordCamera = MakeLordModelCamera(lordImage);
+    LordModelUpdater* updater = gameObject()->GetComponentInChildren<LordModelUpdater>(true);
+    if (updater == nullptr && lordImage != nullptr)
+        updater = lordImage->gameObject()->AddComponent<LordModelUpdater>();
+    modelUpdater = updater;
     if (Button* button = FindButton("Group_Top/Btn_Talent", transform()))
         button->SetAction([this](void*, EventArgs<>&) {
             EventArgs<> args;
@@ -84,10 +115,20 @@ void LordInfoPopupMenu::Awake() {
         if (Motor::Transform* exp = FindChild("Exp_Gauge", bottom)) {
             expSlider = FindSlider("Slider", exp);
             expSliderLabel = FindLabel("Text_Exp", exp);
+            if (Button* button = FindButton("Btn", exp)) {
+                button->SetAction([this](void*, EventArgs<>&) { OnExpItemButton(); });
+                if (Motor::Transform* marker = FindChild("GuidanceTracker", button->transform())) {
+                    auto* tracker = marker->gameObject()->GetOrAddComponent<GuidanceTracker>();
+                    tracker->TargetName = "ButtonExp";
+                    tracker->IsUI = true;
+                }
+            }
         }
         if (Motor::Transform* stamina = FindChild("Stam_Gauge", bottom)) {
             staminaSlider = FindSlider("Slider", stamina);
             staminaSliderLabel = FindLabel("Text_Stam", stamina);
+            if (Button* button = FindButton("Btn", stamina))
+                button->SetAction([this](void*, EventArgs<>&) { OnStaminaItemButton(); });
             staminaTimeTitle = FindLabel("Text_Time", stamina);
             staminaTimeText = FindLabel("Text_Time/Num_Time", stamina);
             if (Label* title = staminaTimeTitle.Get()) title->SetLabel(TextKey::Get("RechargeStamina"));
@@ -102,6 +143,8 @@ void LordInfoPopupMenu::Awake() {
             divinePowerPointPanel = count->gameObject();
             divinePowerPointLabel = FindLabel("Text", count);
         }
+        if (Button* button = FindButton("Btn2", bottom))
+            button->SetAction([this](void*, EventArgs<>&) { OnAbilityDetails(); });
         // The equipped skills: a tap on a slot opens the equip popup for it.
         if (Motor::Transform* bar = FindChild("Skill_Bar", bottom)) {
             DivinePowerSkillShortcut* shortcut =
@@ -118,6 +161,13 @@ void LordInfoPopupMenu::Awake() {
         accountLabel = FindLabel("Load_Name", profile);
         if (Label* alliance = allianceLabel.Get()) alliance->gameObject()->SetActive(false);
     }
+    LoadEquipments(FindChild("Hero_Contents"));
+    if (UIManager::Verify())
+        if (auto* popup = UIManager::Instance()->LoadPopupUI<PopupChangeLordModel>(
+                PopupChangeLordModel::AssetPath, transform()->parent(), true)) {
+            popupChangeLordModel = popup;
+            Subscribe(popup->UpdateInfoPopup, [this](void*, EventArgs<>&) { UpdateLordModel(); });
+        }
 }
 
 void LordInfoPopupMenu::OpenPopupMenu() {
@@ -129,8 +179,14 @@ void LordInfoPopupMenu::OpenPopupMenu() {
             game->Lord().CooltimeFinish.Subscribe([this](void*, EventArgs<>&) { UpdateLayout(); });
     }
     UpdateLayout();
+    UpdateLordModel();
     StartStaminaLoop();
     if (DivinePowerSkillShortcut* shortcut = skillShortcut.Get()) shortcut->Refresh();
+}
+
+void LordInfoPopupMenu::OnFrontActive() {
+    FullPopupBase::OnFrontActive();
+    UpdateEquipments();
 }
 
 void LordInfoPopupMenu::ClosePopupMenu() {
@@ -161,6 +217,7 @@ void LordInfoPopupMenu::OpenEquipPopup(int32_t slotIndex) {
 void LordInfoPopupMenu::UpdateLayout() {
     Model::User* user = CurrentUser();
     if (user == nullptr) return;
+    UpdateEquipmentPreset();
     const PlayerFactor factor;
     if (Slider* slider = expSlider.Get()) {
         slider->SetMaxValue(static_cast<float>(factor.CurrentMaxExp()));
@@ -194,12 +251,12 @@ std::shared_ptr<const Model::Item> RenameItem() {
     return items && !items->empty() ? items->front() : nullptr;
 }
 
-void Toast(Model::ToastTrait trait) {
+void Toast(Model::ToastTrait trait, int32_t num = 0) {
     Controller::GameController* game = Game();
     if (game != nullptr && game->Presenter().ShowToast)
-        game->Presenter().ShowToast(trait, std::string(), std::string(), 0);
+        game->Presenter().ShowToast(trait, std::string(), std::string(), num);
     else if (UIManager::Verify())
-        UIManager::Instance()->ShowToast(trait, "", "", 0);
+        UIManager::Instance()->ShowToast(trait, "", "", num);
 }
 } // namespace
 
@@ -334,6 +391,180 @@ void LordInfoPopupMenu::Update() {
     if (gameObject()->activeInHierarchy()) UpdateStamina();
 }
 
+// ---- items ----
+
+void LordInfoPopupMenu::OnExpItemButton() {
+    OpenItemSlider(true);
+}
+
+void LordInfoPopupMenu::OnStaminaItemButton() {
+    OpenItemSlider(false);
+}
+
+void LordInfoPopupMenu::OpenItemSlider(bool experience) {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const auto trait =
+        experience ? Model::ModifierTrait::AddLordXPValue : Model::ModifierTrait::AddLordStaminaValue;
+    if (user->Inventory().GetItemList(trait).empty()) {
+        Toast(Model::ToastTrait::NoItem);
+        return;
+    }
+    const PlayerFactor factor;
+    int32_t current = factor.Stamina();
+    int32_t maximum = factor.HardMaxStamina();
+    if (experience) {
+        current = factor.TotalExp();
+        const auto& top = Model::Player::MaxData();
+        maximum = top && top->Prerequisite() ? top->Prerequisite()->LordXP() : current;
+    }
+    Motor::Ref<LordInfoPopupMenu> self(this);
+    UIItemSliderPopup::Create(
+        experience ? "LordExpUp" : "RechargeStamina",
+        Localization::Translator::Get(experience ? "$$경험치 물약 사용" : "$$스테미너 물약 사용"), current,
+        maximum, trait,
+        [self](void*, EventArgs<CommonPopupBase*>& args) {
+            if (self) self->OnItemUse(dynamic_cast<UIItemSliderPopup*>(args.Value()));
+        },
+        nullptr, nullptr, experience ? ItemSliderTrait::LordExp : ItemSliderTrait::Stamina);
+}
+
+void LordInfoPopupMenu::OnItemUse(UIItemSliderPopup* popup) {
+    Controller::GameController* game = Game();
+    if (popup == nullptr || game == nullptr) return;
+    game->Item().UseItem(popup->TargetID(), popup->Amount(), 0, Controller::ItemModifier::Invalid);
+    UpdateLayout();
+    StartStaminaLoop();
+}
+
+// ---- model ----
+
+LordModelUpdater* LordInfoPopupMenu::ModelUpdater() const {
+    return modelUpdater.Get();
+}
+
+PopupChangeLordModel* LordInfoPopupMenu::ModelChangePopup() const {
+    return popupChangeLordModel.Get();
+}
+
+void LordInfoPopupMenu::UpdateLordModel() {
+    LordModelUpdater* updater = modelUpdater.Get();
+    if (updater == nullptr) return;
+    updater->SetCurrentCharacterID(UserModelPreferences::Instance()->ModelID());
+    const auto data = updater->CurrentData();
+    if (Image* icon = lordModelIcon.Get(); icon != nullptr && data)
+        if (auto sprite = AssetAssist::LoadIcon(data->ProfileIcon())) icon->SetImage(sprite);
+}
+
+void LordInfoPopupMenu::OnModelChange() {
+    if (PopupChangeLordModel* popup = popupChangeLordModel.Get()) popup->OpenPopupMenu(modelUpdater.Get());
+}
+
+// ---- equipment ----
+
+void LordInfoPopupMenu::LoadEquipments(Motor::Transform* contents) {
+    Motor::Transform* slots = contents != nullptr ? FindChild("Equipment", contents) : nullptr;
+    if (slots != nullptr)
+        for (int i = 0; i < slots->childCount(); ++i) {
+            Motor::Transform* node = slots->GetChild(i);
+            UIEquipItem* widget = node->gameObject()->GetComponentInChildren<UIEquipItem>(true);
+            if (widget == nullptr)
+                if (Motor::Transform* made = Forge::PlaceholderInstance(node);
+                    made != nullptr && made != node)
+                    widget = made->gameObject()->GetOrAddComponent<UIEquipItem>();
+            if (widget == nullptr) {
+                LogAssist::Error("====== Error - LordInfoPopupMenu::LoadEquipments - (Load Fail UI Prefab)");
+                break;
+            }
+            widget->Awake();
+            widget->EnableTooltip(false);
+            widget->SetInvokeElement([this](UIEquipItem* clicked) { OnEquipmentClicked(clicked); });
+            equipmentSlots[static_cast<Model::EquipmentSlot>(i)] = widget;
+        }
+    Motor::Transform* presets = contents != nullptr ? FindChild("Equipment_Preset", contents) : nullptr;
+    Model::User* user = CurrentUser();
+    const int32_t count = user != nullptr ? user->Equipment().MaxPreset : 0;
+    presetButtons.clear();
+    for (int32_t i = 1; i <= count; ++i) {
+        LabelButton* button =
+            presets != nullptr ? FindButton<LabelButton>("Btn" + std::to_string(i), presets) : nullptr;
+        presetButtons.emplace_back(button);
+        if (button == nullptr) continue;
+        button->SetAction([this, order = i - 1](void*, EventArgs<>&) { OnPresetClicked(order); });
+        button->gameObject()->SetActive(false);
+    }
+}
+
+UIEquipItem* LordInfoPopupMenu::EquipmentSlotWidget(Model::EquipmentSlot slot) const {
+    const auto found = equipmentSlots.find(slot);
+    return found != equipmentSlots.end() ? found->second.Get() : nullptr;
+}
+
+LabelButton* LordInfoPopupMenu::PresetButton(int32_t order) const {
+    return order >= 0 && order < static_cast<int32_t>(presetButtons.size())
+               ? presetButtons[static_cast<std::size_t>(order)].Get()
+               : nullptr;
+}
+
+void LordInfoPopupMenu::UpdateEquipmentPreset() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    const int32_t current = user->Equipment().PresetNumber();
+    for (std::size_t i = 0; i < presetButtons.size(); ++i)
+        if (LabelButton* button = presetButtons[i].Get())
+            button->SetText(UITextExtension::AsPaintedString(
+                std::to_string(i + 1),
+                static_cast<int32_t>(i) == current ? StringColor::Yellow : StringColor::Beige));
+    UpdateEquipments();
+}
+
+void LordInfoPopupMenu::UpdateEquipments() {
+    Model::User* user = CurrentUser();
+    if (user == nullptr) return;
+    auto& equipment = user->Equipment();
+    std::vector<Model::EquipmentSlot> marked;
+    equipment.HasWearable(marked);
+    const auto set = equipment.CurrentEquipmentSet();
+    for (int32_t i = 0; i < static_cast<int32_t>(Model::EquipmentSlot::Max); ++i) {
+        const auto slot = static_cast<Model::EquipmentSlot>(i);
+        UIEquipItem* widget = EquipmentSlotWidget(slot);
+        if (widget == nullptr) {
+            LogAssist::Error("====== Error - LordInfoPopupMenu::UpdateEquipments - (Prefab NULL)");
+            return;
+        }
+        const auto worn = set ? equipment.GetEquippedEquipmentItem(slot) : nullptr;
+        if (worn) {
+            const EquipItem item(worn, [this](UIEquipItem* clicked) { OnEquipmentClicked(clicked); });
+            widget->SetEquipItem(&item, slot, true);
+        } else {
+            widget->SetEquipItem(nullptr, slot, false);
+        }
+        if (Motor::GameObject* tag = widget->HaswearableTag())
+            tag->SetActive(std::find(marked.begin(), marked.end(), slot) != marked.end());
+    }
+}
+
+void LordInfoPopupMenu::OnPresetClicked(int32_t order) {
+    Controller::GameController* game = Game();
+    if (game == nullptr) return;
+    game->Equipment().SetPreset(order);
+    UpdateEquipmentPreset();
+    Toast(Model::ToastTrait::EquipmentSetChanged, order + 1);
+}
+
+void LordInfoPopupMenu::OnEquipmentClicked(UIEquipItem* clicked) {
+    Model::EquipmentSlot slot = Model::EquipmentSlot::None;
+    for (const auto& [key, widget] : equipmentSlots)
+        if (widget.Get() == clicked && clicked != nullptr) slot = key;
+    EventArgs<Model::EquipmentSlot> args(slot);
+    InventoryPopupOpen.Invoke(this, args);
+}
+
+void LordInfoPopupMenu::OnAbilityDetails() {
+    if (auto* popup = dynamic_cast<UIAbilityDetailPopup*>(Detail::CurrentScenePopup("UIAbilityDetailPopup")))
+        popup->OpenPopupMenu();
+}
+
 // ---- the hub ----
 
 LordUIBind* LordUIBind::Load(Motor::Transform* uiRoot) {
@@ -354,6 +585,9 @@ LordInfoPopupMenu* LordUIBind::LordInfoPopup() {
                 OpenDivinePowerPopup(args.Value());
             });
             Subscribe(made->OpenTalentPopup, [this](void*, EventArgs<>&) { RequestTalentPopup(); });
+            Subscribe(made->InventoryPopupOpen, [this](void* sender, EventArgs<Model::EquipmentSlot>& args) {
+                InventoryPopupOpen.Invoke(sender, args);
+            });
             Subscribe(made->OpenCashPopup,
                       [this](void*, EventArgs<>&) { OpenCashPopup.Invoke(this, EventArgs<>::Empty); });
         }
@@ -483,7 +717,17 @@ void RegisterLordScreens(HudScreenFactories& factories) {
         factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
     if (factories.Has("LordUIBind")) return;
     factories.Register("LordUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
-        return LordUIBind::Load(load.parent);
+        LordUIBind* hub = LordUIBind::Load(load.parent);
+        if (load.scene == nullptr) return hub;
+        // The HUD opens the forge's equipment screen for a slot and the cash shop for the lord's screens.
+        Motor::Ref<HudScene> scene(load.scene);
+        hub->Subscribe(hub->InventoryPopupOpen, [scene](void* sender, EventArgs<Model::EquipmentSlot>& args) {
+            if (scene) scene->OnOpenForgeEquipmentPopup(sender, args.Value());
+        });
+        hub->Subscribe(hub->OpenCashPopup, [scene](void*, EventArgs<>&) {
+            if (scene) scene->OpenCashPopup();
+        });
+        return hub;
     });
 }
 

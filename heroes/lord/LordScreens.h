@@ -5,21 +5,31 @@
 // screens' requests to one another.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/EventHandler.h"
 #include "core/Subscription.h"
+#include "data/EquipmentSlot.h"
 #include "hud/HudScreens.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Motor {
+class Camera;
 class Transform;
-}
+} // namespace Motor
 
 namespace Tarnwick::Skarvo::Client {
 
 class HudScreenFactories;
+class Image;
 class Label;
+class LabelButton;
+class LordModelUpdater;
+class PopupChangeLordModel;
+class UIEquipItem;
+class UIItemSliderPopup;
 class LordAccountPopup;
 class LordPortraitListPopup;
 class TalentFactor;
@@ -45,6 +55,8 @@ public:
     // Opens and follows the end of active talents' effects and cool-downs until it closes.
     void OpenPopupMenu() override;
     void ClosePopupMenu() override;
+    // Back on top: the equipment slots redrawn (a slot changed in the forge's screen shows at once).
+    void OnFrontActive() override;
 
     void UpdateLayout();
     void UpdateDivinePowerInfos();
@@ -67,10 +79,37 @@ public:
     void OnNameChangePopupOpen();
     void OnNameChange(const std::string& name);
 
+    // The experience and stamina buttons: the item slider on the owned items of the trait, or the toast
+    // NoItem when none is owned. OK uses the chosen items, redraws and restarts the stamina loop.
+    void OnExpItemButton();
+    void OnStaminaItemButton();
+    void OnItemUse(UIItemSliderPopup* popup);
+
+    // The model shown and the model button's icon follow the model chosen on this device; the button
+    // opens the choice popup over the viewer.
+    void UpdateLordModel();
+    void OnModelChange();
+    LordModelUpdater* ModelUpdater() const;
+    PopupChangeLordModel* ModelChangePopup() const;
+    Image* LordModelIcon() const { return lordModelIcon.Get(); }
+    Motor::Camera* LordCamera() const { return lordCamera.Get(); }
+
+    // Equipment: the six slot widgets (index = slot), the preset buttons painted by the current preset.
+    void UpdateEquipmentPreset();
+    void UpdateEquipments();
+    void OnPresetClicked(int32_t order);
+    void OnEquipmentClicked(UIEquipItem* clicked);
+    UIEquipItem* EquipmentSlotWidget(Model::EquipmentSlot slot) const;
+    LabelButton* PresetButton(int32_t order) const;
+    // The ability details of the current scene.
+    void OnAbilityDetails();
+
     EventHandler<EventArgs<>> OpenCashPopup;
     EventHandler<EventArgs<>> OpenSettingPopup;
     EventHandler<EventArgs<std::function<void()>>> OpenDivinePowerPopup;
     EventHandler<EventArgs<>> OpenTalentPopup;
+    // The equipment screen of a slot is asked for (a slot widget tapped; None for an unknown widget).
+    EventHandler<EventArgs<Model::EquipmentSlot>> InventoryPopupOpen;
 
 private:
     // While the active-talent popup is open it is set up again, so it shows fresh timers.
@@ -78,6 +117,8 @@ private:
 
     void StartStaminaLoop();
     void UpdateStamina();
+    void LoadEquipments(Motor::Transform* contents);
+    void OpenItemSlider(bool experience);
 
     UICache<Slider> expSlider;
     UICache<Label> expSliderLabel;
@@ -93,6 +134,12 @@ private:
     UICache<DivinePowerSkillShortcut> skillShortcut;
     UICache<UIDivinePowerEquipSkillListPopup> equipPopup;
     UICache<UIActiveInfoPopup> activeInfoPopup;
+    UICache<Image> lordModelIcon;
+    UICache<Motor::Camera> lordCamera;
+    UICache<LordModelUpdater> modelUpdater;
+    UICache<PopupChangeLordModel> popupChangeLordModel;
+    std::vector<Motor::Ref<LabelButton>> presetButtons;
+    std::map<Model::EquipmentSlot, UICache<UIEquipItem>> equipmentSlots;
     Subscription activeSkillFinish, cooltimeFinish;
     bool loopStarted = false;
     DateTime nextRecovery;
@@ -125,6 +172,8 @@ public:
     void OnOpenLordPortraitList();
     // Raised when a lord screen needs the cash shop (nothing without a subscriber).
     EventHandler<EventArgs<>> OpenCashPopup;
+    // Raised with the lord screen's sender and slot when it asks for the equipment screen of a slot.
+    EventHandler<EventArgs<Model::EquipmentSlot>> InventoryPopupOpen;
     // Opens the talent tree titled "$$Talent".
     void RequestTalentPopup();
 

@@ -21,7 +21,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "heroes/lord/LordAccountPopup.h"
+#include "hud/AppVersion.h"
 #include "hud/DeveloperPanel.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIUserProfile.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
@@ -156,6 +158,12 @@ void LordSettingPopup::UpdateLayout() {
     }
     if (AccountDescriptionItem* summary = descriptionItem.Get()) summary->Setup();
     WriteServerTime();
+    if (Label* label = version.Get()) label->SetLabel(VersionText());
+}
+
+std::string LordSettingPopup::VersionText() {
+    const AppVersion versions = AppVersion::Read();
+    return Localization::Translator::Get("$$V.{0}  (LT.{1})", {versions.Own, versions.Latest});
 }
 
 void LordSettingPopup::WriteServerTime() {
@@ -193,8 +201,12 @@ void LordSettingPopup::OnClickSettingItem(const LordSettingContent& row) {
     case LordSettingTrait::TermsOfService:
         if (auto* lumo = LumoManager::Instance()) lumo->ShowTerms();
         break;
+    case LordSettingTrait::BlockedUser:
+        if (!ScreenOpeners::Current().Open(ChatBlockListScreen))
+            Logger::Warning("The chat's block list is not available", {});
+        break;
     default:
-        // The platform's pages and the block list come with their own features.
+        // The language and the gift code have no page of their own.
         Logger::Info("The settings entry {0} opens nothing here", {FormatArg(static_cast<int32_t>(row.ID))});
         break;
     }

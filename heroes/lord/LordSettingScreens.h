@@ -79,6 +79,8 @@ public:
     void Setup();
     void UpdateLayout();
     void OnClickSettingItem(const LordSettingContent& row);
+    // "V.{own}  (LT.{latest})": the application's version and the latest the version file named.
+    static std::string VersionText();
     const std::vector<LordSettingItem*>& Items() const { return items; }
 
     EventHandler<EventArgs<>> OpenAccount;

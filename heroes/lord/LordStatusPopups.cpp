@@ -14,6 +14,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
+#include "heroes/lord/LordModelScreens.h"
+#include "heroes/lord/UserModelPreferences.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/widgets/CommonIcon.h"
@@ -237,6 +239,14 @@ void UILordLevelUpPopup::Find() {
         }
     }
     if (CloseButton.Get() == nullptr) CloseButton = FindButton("btn_Close", transform());
+    // The model view: a camera under "Group/Load_Img" and the viewer (the first among the children, else
+    // one made there).
+    Motor::Transform* stage = FindChild("Group/Load_Img", transform());
+    lordCamera = MakeLordModelCamera(stage);
+    LordModelUpdater* updater = gameObject()->GetComponentInChildren<LordModelUpdater>(true);
+    if (updater == nullptr && stage != nullptr)
+        updater = stage->gameObject()->AddComponent<LordModelUpdater>();
+    modelUpdater = updater;
 }
 
 void UILordLevelUpPopup::SetCloseHandler(EventHandler<>::Handler handler) {
@@ -278,8 +288,12 @@ void UILordLevelUpPopup::Bind(const HudRewardList& rewardList) {
 }
 
 void UILordLevelUpPopup::UpdateLordModel() {
-    // The popup's model view follows the model chosen on this device; the sample content has no model
-    // viewer, so nothing is drawn here yet.
+    if (LordModelUpdater* updater = modelUpdater.Get())
+        updater->SetCurrentCharacterID(UserModelPreferences::Instance()->ModelID());
+}
+
+LordModelUpdater* UILordLevelUpPopup::ModelUpdater() const {
+    return modelUpdater.Get();
 }
 
 std::string UILordLevelUpPopup::LevelText() const {

@@ -16,12 +16,17 @@
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
 
+namespace Motor {
+class Camera;
+}
+
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
 class CommonIcon;
 class HudScreenFactories;
 class Label;
+class LordModelUpdater;
 class Slider;
 
 class LordHealthPopup : public FullPopupBase {
@@ -82,7 +87,10 @@ public:
     void SetCloseHandler(EventHandler<>::Handler handler);
     void SetRequestDivinePowerUIHandler(EventHandler<>::Handler handler);
     void Bind(const HudRewardList& rewardList) override;
+    // The model view shows the model chosen on this device.
     void UpdateLordModel();
+    LordModelUpdater* ModelUpdater() const;
+    Motor::Camera* LordCamera() const { return lordCamera.Get(); }
 
     std::vector<std::shared_ptr<RewardScrollData>> RewardItemList;
     const std::vector<CommonIcon*>& Cells() const { return cells; }
@@ -100,6 +108,8 @@ private:
     UICache<Client::Button> CloseButton;
     UICache<Client::Button> divinePowerButton;
     UICache<Label> divinePowerPointLabel;
+    UICache<Motor::Camera> lordCamera;
+    UICache<LordModelUpdater> modelUpdater;
     std::vector<CommonIcon*> cells;
     bool found = false;
 };

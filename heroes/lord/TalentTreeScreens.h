@@ -20,6 +20,7 @@
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
 #include "heroes/lord/TalentFactors.h"
+#include "hud/widgets/SkillPopupBase.h"
 #include "ui/lists/ListItem.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -31,9 +32,9 @@ class Image;
 class Label;
 class LabelButton;
 
-using TalentButtonArgs = EventArgs<bool>;
-using TalentButtonHandler = EventHandler<TalentButtonArgs>::Handler;
-using TalentCloseHandler = EventHandler<>::Handler;
+using TalentButtonArgs = SkillButtonArgs;
+using TalentButtonHandler = SkillButtonHandler;
+using TalentCloseHandler = SkillCloseHandler;
 
 // ---- view data of the rows ----
 
@@ -168,44 +169,15 @@ struct TalentSkillPopupFactor {
     TalentCloseHandler CloseAction;
 };
 
-class TalentSkillPopupBase : public PopupMenuBase {
+// The talent popups draw a talent on the shared skill popup.
+class TalentSkillPopupBase : public SkillPopup<TalentSkillPopupFactor> {
 public:
-    TalentSkillPopupBase(const TalentSkillPopupBase& other) : PopupMenuBase(other) {}
-
-    void Awake() override;
-    // The factor kept, the popup opened, its handlers copied in and the popup drawn.
-    void Setup(std::shared_ptr<TalentSkillPopupFactor> factor);
-    void SetFactor(std::shared_ptr<TalentSkillPopupFactor> factor) { popupFactor = std::move(factor); }
-    // Replaces the popup's button and close handlers by the factor's.
-    void SetEvent();
-    void SetupLayout();
-    // Hides the popup, raises CloseAction, then closes.
-    void Close();
-    virtual void InvokeLeftButtonAction(bool flag);
-    virtual void InvokeRightButtonAction(bool flag);
-
-    const std::shared_ptr<TalentSkillPopupFactor>& Factor() const { return popupFactor; }
-    Label* Title() const { return titleLabel.Get(); }
-    Label* Achievement() const { return achievement.Get(); }
-    Label* CurrentEffect() const { return currentEffect.Get(); }
-    Label* NextEffect() const { return nextEffect.Get(); }
-    LabelButton* LeftButton() const { return leftButton.Get(); }
-    LabelButton* RightButton() const { return rightButton.Get(); }
-
-    EventHandler<TalentButtonArgs> LeftButtonClick;
-    EventHandler<TalentButtonArgs> RightButtonClick;
-    EventHandler<> CloseAction;
+    TalentSkillPopupBase(const TalentSkillPopupBase& other) : SkillPopup(other) {}
+    using SkillPopupBase::SetupLayout;
 
 protected:
     TalentSkillPopupBase() = default;
-    virtual void LoadContentsComponents() = 0;
-    virtual void SetupLayout(void* sender, EventArgs<>& args);
-
-    std::shared_ptr<TalentSkillPopupFactor> popupFactor;
-    UICache<Label> titleLabel, achievement, skillDesc, currentEffect, nextEffect;
-    UICache<Image> icon;
-    UICache<LabelButton> leftButton, rightButton;
-    Motor::Ref<Motor::Transform> contents;
+    void SetupLayout(void* sender, EventArgs<>& args) override;
 };
 
 class UIPopupTalentUpgrade : public TalentSkillPopupBase {

@@ -7,6 +7,7 @@
 #include "controllers/GameController.h"
 #include "core/Logger.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/CharacterModelData.h"
 #include "model/user/User.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -20,6 +21,12 @@ int64_t PlayerID() {
 }
 } // namespace
 
+bool UserModelPreferences::Known(int32_t id) const {
+    if (ModelExists) return ModelExists(id);
+    // Without a loaded "Character" table every id counts.
+    return Model::CharacterModelData::All().empty() || Model::CharacterModelData::Get(id) != nullptr;
+}
+
 int32_t UserModelPreferences::ModelID() {
     const int64_t player = PlayerID();
     if (player == 0) return DefaultID;
@@ -28,7 +35,7 @@ int32_t UserModelPreferences::ModelID() {
     int32_t id = 0;
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), id);
     const bool number = error == std::errc() && end == stored.data() + stored.size();
-    if (number && id >= 1 && (!ModelExists || ModelExists(id))) return id;
+    if (number && id >= 1 && Known(id)) return id;
     Logger::Warning("The stored lord model \"{0}\" names no model; the first model is kept instead",
                     {FormatArg(stored)});
     PrefsAssistor::Write(Prefs::UserModel, FormatArg(player), std::to_string(DefaultID));

@@ -20,8 +20,12 @@ public:
     // Stores the current player's choice (nothing without a player).
     void Set(int32_t modelID);
 
-    // Whether a model row has the id; unset, every id from 1 on counts.
+    // Whether a model row has the id; unset, the "Character" table's rows decide (every id from 1 on
+    // counts while it has none).
     std::function<bool(int32_t)> ModelExists;
+
+private:
+    bool Known(int32_t id) const;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -25,8 +25,10 @@
 #include "ui/controls/LabelIconButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/UIAmountSlider.h"
+#include "ui/controls/UISound.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -373,6 +375,31 @@ void UIItemSliderPopup::OnValueChanged(int32_t amount) {
 
 void UIItemSliderPopup::InvokeOkCallback() {
     if (TargetID() != 0) UISliderPopupBase::InvokeOkCallback();
+}
+
+UIItemSliderPopup* UIItemSliderPopup::Create(std::string_view id, std::optional<std::string> title,
+                                             int32_t currentAmount, int32_t maxAmount,
+                                             Model::ModifierTrait trait, PopupFactor::OkHandler ok,
+                                             PopupFactor::NoHandler no, std::function<void()> close,
+                                             ItemSliderTrait descTrait, int64_t traitArgument,
+                                             ItemSource getItems,
+                                             std::function<int32_t(const ItemFactor&)> getMaxCount) {
+    if (!UIManager::Verify()) return nullptr;
+    UIManager& ui = *UIManager::Instance();
+    auto data = ui.GetPopup(id);
+    if (!ui.CheckDataAndOverwrite(id, data)) return nullptr;
+    auto factor = std::make_shared<PopupItemSliderFactor>(data, std::move(title), std::nullopt, std::move(ok),
+                                                          std::move(no), false);
+    factor->CurrentAmount = currentAmount;
+    factor->MaxAmount = maxAmount;
+    factor->ItemModifierTrait = trait;
+    factor->Trait = descTrait;
+    factor->TraitArgument = traitArgument;
+    factor->GetItems = std::move(getItems);
+    factor->GetMaxCount = std::move(getMaxCount);
+    UISound::PlayPopEffect("UI_PopupOpen", 1.0f);
+    ui.RegisterCommonPopupPath<UIItemSliderPopup>(AssetPath);
+    return ui.LoadPopup<UIItemSliderPopup>(std::move(factor), std::move(close));
 }
 
 } // namespace Tarnwick::Skarvo::Client

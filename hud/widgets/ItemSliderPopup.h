@@ -157,6 +157,16 @@ public:
     UIItemSliderPopup() = default;
     UIItemSliderPopup(const UIItemSliderPopup& other) : ItemStripPopup(other) {}
 
+    // Opens the popup of "Popup" row `id` (null, with an error, without one) on the held items of the
+    // modifier trait: the factor built, the popup loaded and pushed.
+    static UIItemSliderPopup* Create(std::string_view id, std::optional<std::string> title,
+                                     int32_t currentAmount, int32_t maxAmount, Model::ModifierTrait trait,
+                                     PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
+                                     std::function<void()> close,
+                                     ItemSliderTrait descTrait = ItemSliderTrait::None,
+                                     int64_t traitArgument = 0, ItemSource getItems = nullptr,
+                                     std::function<int32_t(const ItemFactor&)> getMaxCount = nullptr);
+
     // The chosen item's id; 0 outside the strip.
     int32_t TargetID() const;
     bool IsOverCount(int64_t remain);

@@ -7,6 +7,7 @@
 #include "controllers/Wire.h"
 #include "core/TimeHelper.h"
 #include "engine/GameObject.h"
+#include "hud/ScreenOpeners.h"
 #include "hud/UIUserProfile.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/Label.h"
 #include "ui/effects/UIHelper.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -137,6 +139,16 @@ void ChatBlockListItem::OnClickUnblockBtn() {
     Controller::Wire::Send(game.Net(), Routes::Account::RemoveBlockUser, id);
     if (const auto& user = game.CurrentUser()) user->Preference().RemoveBlockUser(id);
     if (menu != nullptr) menu->InitScroll();
+}
+
+void UIChatBlockMenu::Register(ScreenOpeners& openers) {
+    if (openers.Has(ChatBlockListScreen)) return;
+    openers.Register(ChatBlockListScreen, [](const std::string&) {
+        static Motor::Ref<UIChatBlockMenu> made;
+        if (made.Get() == nullptr && UIManager::Verify())
+            made = UIManager::Instance()->LoadPopupUI<UIChatBlockMenu>(AssetPath, nullptr, true);
+        if (UIChatBlockMenu* menu = made.Get()) menu->OpenPopupMenu();
+    });
 }
 
 void UIChatBlockMenu::Awake() {

@@ -29,6 +29,7 @@ namespace Tarnwick::Skarvo::Client {
 
 class Button;
 class Label;
+class ScreenOpeners;
 class UIChatBlockMenu;
 class UserProfileImage;
 
@@ -98,6 +99,9 @@ public:
     static constexpr const char* AssetPath = "UI_Prefabs/Chatting/Popup_Chat_Block";
     UIChatBlockMenu() = default;
     UIChatBlockMenu(const UIChatBlockMenu& other) : SemiPopupBase(other) {}
+    // The opener of the list for other features (ChatBlockListScreen): one list made on first use under
+    // the current easel, then opened.
+    static void Register(ScreenOpeners& openers);
     void Awake() override;
     void OpenPopupMenu() override;
     void InitScroll();

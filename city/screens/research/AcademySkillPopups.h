@@ -18,7 +18,7 @@
 #include "core/Subscription.h"
 #include "engine/Ref.h"
 #include "hud/widgets/Requirement.h"
-#include "ui/popups/PopupMenuBase.h"
+#include "hud/widgets/SkillPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -30,9 +30,9 @@ class LabelButton;
 class Slider;
 class UIRequirementListItem;
 
-using AcademyButtonArgs = EventArgs<bool>;
-using AcademyButtonHandler = EventHandler<AcademyButtonArgs>::Handler;
-using AcademyCloseHandler = EventHandler<>::Handler;
+using AcademyButtonArgs = SkillButtonArgs;
+using AcademyButtonHandler = SkillButtonHandler;
+using AcademyCloseHandler = SkillCloseHandler;
 
 class AcademySkillPopupFactor {
 public:
@@ -56,44 +56,15 @@ private:
     Motor::Ref<AcademyModel> academyModel;
 };
 
-class AcademySkillPopupBase : public PopupMenuBase {
+// The academy's skill popups draw a research family on the shared skill popup.
+class AcademySkillPopupBase : public SkillPopup<AcademySkillPopupFactor> {
 public:
-    AcademySkillPopupBase(const AcademySkillPopupBase& other) : PopupMenuBase(other) {}
-
-    void Awake() override;
-    // The factor, the popup opened, the factor's actions copied in and the layout done.
-    void Setup(std::shared_ptr<AcademySkillPopupFactor> factor);
-    void SetFactor(std::shared_ptr<AcademySkillPopupFactor> factor) { popupFactor = std::move(factor); }
-    // Replaces the popup's button and close handlers by the factor's.
-    void SetEvent();
-    void SetupLayout();
-    // Hides the popup, raises CloseAction, then closes.
-    void Close();
-    virtual void InvokeLeftButtonAction(bool flag);
-    virtual void InvokeRightButtonAction(bool flag);
-
-    const std::shared_ptr<AcademySkillPopupFactor>& Factor() const { return popupFactor; }
-    Label* Title() const { return titleLabel.Get(); }
-    Label* Achievement() const { return achievement.Get(); }
-    Label* CurrentEffect() const { return currentEffect.Get(); }
-    Label* NextEffect() const { return nextEffect.Get(); }
-    LabelButton* LeftButton() const { return leftButton.Get(); }
-    LabelButton* RightButton() const { return rightButton.Get(); }
-
-    EventHandler<AcademyButtonArgs> LeftButtonClick;
-    EventHandler<AcademyButtonArgs> RightButtonClick;
-    EventHandler<> CloseAction;
+    AcademySkillPopupBase(const AcademySkillPopupBase& other) : SkillPopup(other) {}
+    using SkillPopupBase::SetupLayout;
 
 protected:
     AcademySkillPopupBase() = default;
-    virtual void LoadContentsComponents() = 0;
-    virtual void SetupLayout(void* sender, EventArgs<>& args);
-
-    std::shared_ptr<AcademySkillPopupFactor> popupFactor;
-    UICache<Label> titleLabel, achievement, skillDesc, currentEffect, nextEffect;
-    UICache<Image> icon;
-    UICache<LabelButton> leftButton, rightButton;
-    Motor::Ref<Motor::Transform> contents;
+    void SetupLayout(void* sender, EventArgs<>& args) override;
 };
 
 class UIPopupAcademyUpgrade : public AcademySkillPopupBase {
