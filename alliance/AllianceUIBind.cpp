@@ -57,6 +57,13 @@ void AllianceUIBind::Register(HudScreenFactories& factories) {
 }
 
 void AllianceUIBind::Register(ScreenOpeners& openers) {
+    if (!openers.Has(AllianceTerritoryScreen))
+        openers.Register(AllianceTerritoryScreen, [](const std::string&) {
+            if (!SceneManager::Verify()) return;
+            auto* hud = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
+            if (hud == nullptr || !hud->AllianceUI) return;
+            if (auto* hub = dynamic_cast<AllianceUIBind*>(hud->AllianceUI->Value())) hub->OpenTerritory();
+        });
     if (openers.Has(AllianceBriefingScreen)) return;
     openers.Register(AllianceBriefingScreen, [](const std::string&) {
         if (!SceneManager::Verify()) return;
@@ -155,6 +162,7 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
     popup->OpenBattleBriefing.Add([this](void*, EventArgs<>&) { OpenBattleBriefing(); });
+    popup->OpenTerritory.Add([this](void*, EventArgs<>&) { OpenTerritory(); });
     popup->OpenAllianceResearch.Add([this](void*, EventArgs<>&) {
         if (AllianceResearchPopup* research = ResearchPopup(); research != nullptr && !research->IsOpen)
             research->OpenPopupMenu();
