@@ -175,6 +175,7 @@ int32_t AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType re
                amount);
     user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
+    return amount;
 }
 
 int32_t AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID,

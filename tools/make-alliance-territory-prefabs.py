@@ -138,6 +138,13 @@ def addon_building():
             slider("Slider", at(-120, 0, 640, 50), GREEN, [label("Text", "0/0", FILL, 28)]),
             button("Btn", "$$자원인출", at(-20, 0, 240, 100, 1, 0.5, [1, 0.5]), BLUE, 30)]),
     ])
+    counters = node("SuperResources_Contents", band(0, 100), [img(ROW)], [
+        node(f"Text{i}", at(-340 + 340 * (i - 1), 0, 320, 90), None, [
+            label("Title", caption, at(0, 0, 220, 90, 0, 0.5, [0, 0.5]), 26, 3),
+            label("Num", "0", at(0, 0, 90, 90, 1, 0.5, [1, 0.5]), 32, 5, GOLD)])
+        for i, caption in ((1, "$$고갈"), (2, "$$가득"), (3, "$$채집 가능"))])
+    below_counters = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -110],
+                      "position": [0, -110]}
     contents = node("Group_Contents", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                                        "size": [-80, -860], "position": [0, -400]}, None, [
         node("Level_Select", band(0, 100), [img(PANEL)], [
@@ -303,19 +310,22 @@ def territory_screen():
     tab1 = scroll("Tab1_Scroll View", FILL)
     # The add-on menus follow the capital's block in the list's own content.
     tab1["children"][0]["children"][0]["children"] = [capital_menu()]
-    contents = node("Group_Contents", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                       "size": [-60, -560], "position": [0, -410]}, None, [
-        progress("SpeedUp_Contents", band(0, 140)),
-        node("Frames", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -150],
-                        "position": [0, -150]}, None, [
-            tab1, scroll("Tab2_Scroll View", FILL), scroll("Tab3_Scroll View", FILL)]),
-    ])
-    counters = node("SuperResources_Contents", band(410, 100, 30), [img(ROW)], [
+    counters = node("SuperResources_Contents", band(0, 100), [img(ROW)], [
         node(f"Text{i}", at(-340 + 340 * (i - 1), 0, 320, 90), None, [
             label("Title", caption, at(0, 0, 220, 90, 0, 0.5, [0, 0.5]), 26, 3),
             label("Num", "0", at(0, 0, 90, 90, 1, 0.5, [1, 0.5]), 32, 5, GOLD)])
         for i, caption in ((1, "$$고갈"), (2, "$$가득"), (3, "$$채집 가능"))])
-    return popup_root("AllianceDomain_2Depth", [top_bar("$$연맹 영토"), points_gauge(), tabs, counters, contents])
+    below_counters = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -110],
+                      "position": [0, -110]}
+    contents = node("Group_Contents", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                       "size": [-60, -560], "position": [0, -410]}, None, [
+        progress("SpeedUp_Contents", band(0, 140)),
+        # The elite counters sit beside the tab frames (the elite tab finds them under its parent).
+        node("Frames", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -150],
+                        "position": [0, -150]}, None, [
+            counters, tab1, scroll("Tab2_Scroll View", FILL), scroll("Tab3_Scroll View", below_counters)]),
+    ])
+    return popup_root("AllianceDomain_2Depth", [top_bar("$$연맹 영토"), points_gauge(), tabs, contents])
 
 
 def index_entry(trait, caption, extra):

@@ -166,8 +166,8 @@ void UIAllianceFlagMenu::SetDurability(bool isActive, int32_t current, int32_t m
         const bool full = current == max;
         SetText(currentDurability.Get(),
                 UITextExtension::AsPaintedString(UITextExtension::AsCommaString(current),
-                                                 full ? "#15B645FF" : "#F82416FF"));
-        const char* rest = full ? "#15B645FF" : "#F6F6D0FF";
+                                                 std::string_view(full ? "#15B645FF" : "#F82416FF")));
+        const std::string_view rest = full ? "#15B645FF" : "#F6F6D0FF";
         SetText(slash.Get(), UITextExtension::AsPaintedString("/", rest));
         SetText(maxDurability.Get(),
                 UITextExtension::AsPaintedString(UITextExtension::AsCommaString(max), rest));

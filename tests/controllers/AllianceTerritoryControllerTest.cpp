@@ -540,7 +540,7 @@ TEST_F(AllianceTerritoryTest, DonationsNeedAPointAndAnswerTheGiftRechargesCheckB
 
     member.SetPreparationPoint(5);
     // 50,000 food in 10 servings with 47,000 given: the donation is the 3,000 still missing.
-    Territory().Prepare(Capital + 1, ResourceType::Food, 47'000);
+    Territory().GetCurrentCost(Capital)->Resource()->SetFood(47'000);
     EXPECT_EQ(3'000, Controller().Prepare(Capital + 1, ResourceType::Food, nullptr));
     EXPECT_EQ(1, Controller().Prepare(Altar + 1, AltarItem, nullptr));
 

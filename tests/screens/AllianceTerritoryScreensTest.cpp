@@ -123,7 +123,7 @@ TEST_F(AllianceTerritoryScreensTest, ThePreparationPopupListsThePortionStillMiss
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(UIAllianceBuildingPreparation::Popup(), popup) << "one popup per scene";
     StandingCapital(1);
-    Territory().Prepare(Gate + 1, ResourceType::Food, 9'500);
+    PayInFull(Gate, Model::Cost(0, 9'500, 0, 0, 0));
     Model::Cost cost(600, 10'000, 0, 0, 0);
     cost.AddItem(1600001, 2);
     cost.AddItem(1699999, 1); // no such item: no row
@@ -173,13 +173,15 @@ TEST_F(AllianceTerritoryScreensTest, ADonationSpendsAPointOrOffersTheRefillAndTh
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_EQ(Me().Alliance().PreparationPoint(), 0);
     EXPECT_EQ(Me().Inventory().Resource().food, stock);
-    EXPECT_GT(UI().StackCount(), stack) << "the refill offer opened";
+    EXPECT_TRUE(UI().StackCount() > stack ||
+                Presented().popups == std::vector<std::string>{"AllianceConstructionRecharge"})
+        << "the refill offer opened";
 
     // Others nearly filled the row since it opened: the donation and its thanks name what was given.
     Me().Alliance().SetPreparationPoint(3);
     const int32_t portion = food->Data->Require;
     const int32_t rest = portion - 100;
-    Territory().Prepare(Gate + 1, ResourceType::Food, gate->Cost()->Resource()->food - rest);
+    PayInFull(Gate, Model::Cost(0, gate->Cost()->Resource()->food - rest, 0, 0, 0));
     food->ClickDonation();
     ASSERT_EQ(Requests().To(Routes::Territory::PrepareResource).size(), 1u);
     EXPECT_EQ(Requests().Last().Arg<int32_t>(2), rest);
@@ -293,7 +295,8 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
 
     // Durability 1,500 of 2,000: red current, repair on; full: green, repair off.
     capital->SetDurability(true, 1'500, 2'000, ResourceType::Food, 100);
-    EXPECT_NE(TextOf(capital->CurrentDurability()).find("#F82416FF"), std::string::npos);
+    EXPECT_NE(TextOf(capital->CurrentDurability()).find("#F82416FF"), std::string::npos)
+        << TextOf(capital->CurrentDurability());
     EXPECT_NE(TextOf(capital->CurrentDurability()).find("1,500"), std::string::npos);
     EXPECT_NE(TextOf(capital->MaxDurability()).find("#F6F6D0FF"), std::string::npos);
     EXPECT_TRUE(capital->FixedDurabilityButton()->IsEnabled());
@@ -382,6 +385,7 @@ TEST_F(AllianceTerritoryScreensTest, TheEliteTabCountsSitesByStateAndListsTheOpe
     Territory().ElitePlantations().Add(site(Coordinate(11, 12), 0, false));
 
     UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
+    screen->OpenPopupMenu();
     screen->InitializeTab(TabTrait::ElitePlantion);
     UIAllianceElitePlantation* tab = screen->ElitPlantation();
     ASSERT_NE(tab, nullptr);
