@@ -307,9 +307,11 @@ def territory_screen():
         node("Group_Btn", FILL, [{"type": "ToggleGroup"}], [
             toggle(f"Btn_{i}", at(-390 + 260 * (i - 1), 0, 240, 96), caption, i == 1)
             for i, caption in ((1, "$$수도"), (2, "$$깃발"), (3, "$$엘리트 자원"), (4, "$$불가사의"))])])
-    tab1 = scroll("Tab1_Scroll View", FILL)
-    # The add-on menus follow the capital's block in the list's own content.
-    tab1["children"][0]["children"][0]["children"] = [capital_menu()]
+    # The capital's block stands fixed above the list of the add-on menus.
+    tab1 = node("Tab1_Scroll View", FILL, None, [
+        capital_menu(),
+        scroll("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, -440],
+                        "position": [0, -440]})])
     counters = node("SuperResources_Contents", band(0, 100), [img(ROW)], [
         node(f"Text{i}", at(-340 + 340 * (i - 1), 0, 320, 90), None, [
             label("Title", caption, at(0, 0, 220, 90, 0, 0.5, [0, 0.5]), 26, 3),

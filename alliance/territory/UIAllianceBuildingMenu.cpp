@@ -489,7 +489,7 @@ void UIAllianceCapitalMenu::SetLocation(bool isActive, Coordinate location) {
     currentLocation = location;
 }
 
-std::shared_ptr<const void> UIAllianceCapitalMenu::FindSite() {
+std::shared_ptr<Model::World::AllianceSite> UIAllianceCapitalMenu::FindSite() {
     const Model::Alliance* alliance = Alliance();
     if (alliance == nullptr) return nullptr;
     for (const auto& [key, site] : alliance->Territory().Sites())
@@ -522,10 +522,9 @@ void UIAllianceCapitalMenu::UpdateEmptyCapital(bool destroyed) {
 }
 
 void UIAllianceCapitalMenu::UpdateDefault() {
-    const auto found = FindSite();
-    if (!found) return;
+    const auto site = FindSite();
+    if (!site) return;
     const auto& territory = Alliance()->Territory();
-    const auto site = std::static_pointer_cast<const Model::World::AllianceSite>(found);
     Model::User* user = AllianceScreens::Me();
     const Model::ResourceType type =
         user != nullptr ? user->Alliance().CapitalRepairCostType() : Model::ResourceType::Invalid;

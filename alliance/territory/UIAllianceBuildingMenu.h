@@ -19,6 +19,9 @@
 namespace Tarnwick::Skarvo::Model {
 class AllianceBuilding;
 }
+namespace Tarnwick::Skarvo::Model::World {
+class AllianceSite;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -149,7 +152,7 @@ private:
     void UpdateEmptyCapital(bool destroyed);
     void UpdateDefault();
     // The capital's site among the territory's sites (its key in CurrentBuildingKey); null when none.
-    std::shared_ptr<const void> FindSite();
+    std::shared_ptr<Model::World::AllianceSite> FindSite();
 
     UICache<Label> warning, descriptionEmpty, descriptionNormal, descriptionUpgrade;
     UICache<Image> confirmBackground;

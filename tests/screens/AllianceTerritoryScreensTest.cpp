@@ -141,9 +141,10 @@ TEST_F(AllianceTerritoryScreensTest, ThePreparationPopupListsThePortionStillMiss
     EXPECT_EQ(TextOf(rows[0]->DonateCost()), "500");
 
     popup->Open("Capital", "", "AllianceBuilding_Capital", "$$업그레이드", Capital + 2,
-                Model::Cost(0, 0, 0, 0, 0), 0);
+                Model::Cost(0, 1'000, 0, 0, 0), 0);
     EXPECT_FALSE(Shown(popup->BuildButtonParent())) << "only the master builds the capital";
-    EXPECT_TRUE(popup->Factors().empty()) << "another row's cost alone; a row without servings never divides";
+    ASSERT_EQ(popup->Factors().size(), 1u) << "another row's cost alone";
+    EXPECT_EQ(popup->Factors()[0]->Require, 1'000) << "a row without servings offers the rest, never divides";
 
     // A family's construction starting closes the popup that shows it.
     UIAllianceBuildingPreparation::CheckedConstruct(Gate);

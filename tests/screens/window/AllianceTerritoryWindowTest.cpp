@@ -20,6 +20,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Image.h"
@@ -37,6 +38,8 @@ class AllianceTerritoryWindowTest : public WindowScreenFixture {
 protected:
     void SetUp() override {
         WindowScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadSampleAtlas("spriteatlas.ui_alliance2");
         if (HasFatalFailure()) return;
         alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
                                            Localization::LanguageCode::None);
