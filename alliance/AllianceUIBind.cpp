@@ -74,6 +74,10 @@ AllianceUIBind* CurrentHub() {
 } // namespace
 
 void AllianceUIBind::Register(ScreenOpeners& openers) {
+    if (!openers.Has(AllianceTerritoryScreen))
+        openers.Register(AllianceTerritoryScreen, [](const std::string&) {
+            if (AllianceUIBind* hub = CurrentHub()) hub->OpenTerritory();
+        });
     if (!openers.Has(AllianceBriefingScreen))
         openers.Register(AllianceBriefingScreen, [](const std::string&) {
             if (AllianceUIBind* hub = CurrentHub()) hub->OpenBattleBriefing();
@@ -176,6 +180,7 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(true); });
     popup->OpenAllianceSupport.Add([this](void*, EventArgs<>&) { OpenAllianceSupport(); });
     popup->OpenBattleBriefing.Add([this](void*, EventArgs<>&) { OpenBattleBriefing(); });
+    popup->OpenTerritory.Add([this](void*, EventArgs<>&) { OpenTerritory(); });
     popup->OpenAllianceResearch.Add([this](void*, EventArgs<>&) {
         if (AllianceResearchPopup* research = ResearchPopup(); research != nullptr && !research->IsOpen)
             research->OpenPopupMenu();

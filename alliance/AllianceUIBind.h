@@ -47,6 +47,9 @@ class AllianceBattleBriefingPopup;
 class AllianceResearchPopup;
 class AllianceResearchSkillTreePopup;
 class AllianceBattleMemberListPopup;
+class UIAllianceAddonBuilding;
+class UIAllianceTerritory;
+class UIAllianceTerritorySummary;
 class HudScreenFactories;
 class ScreenOpeners;
 
@@ -73,7 +76,8 @@ public:
     // The open gift screen shows the opened gift's items, or lists a received gift.
     void OpenGift(std::int32_t key) override;
     void ReceiveGift(std::int32_t key) override;
-    void UpdateTerritory() override {}
+    // The open territory screens read the territory again.
+    void UpdateTerritory() override;
     // The open member list of the player's own alliance is rebuilt.
     void UpdateAllianceMember() override;
     // The open help list is filled again from the alliance's current requests.
@@ -121,6 +125,12 @@ public:
     void UpdateResearch(std::int32_t researchFamilyID) override;
     // Refreshes the main screen when it exists.
     void RefreshMainIfCreated();
+    // The territory index, its tab screen and the add-on building page; the index opens from the main
+    // screen and from the world map, each entry opens the tab screen on its tab.
+    UIAllianceTerritorySummary* TerritorySummary();
+    UIAllianceTerritory* TerritoryScreen();
+    UIAllianceAddonBuilding* AddonBuildingScreen();
+    void OpenTerritory();
 
     DateTime LastMainOpenTime() const { return lastMainOpenTime; }
 
@@ -152,6 +162,9 @@ private:
     UICache<AllianceBattleMemberListPopup> battleMemberListPopup;
     UICache<AllianceResearchPopup> researchPopup;
     UICache<AllianceResearchSkillTreePopup> skillTreePopup;
+    UICache<UIAllianceTerritorySummary> territorySummary;
+    UICache<UIAllianceTerritory> territoryScreen;
+    UICache<UIAllianceAddonBuilding> addonBuildingScreen;
     DateTime lastMainOpenTime = DateTime::MinValue;
 };
 

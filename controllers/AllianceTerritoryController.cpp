@@ -59,6 +59,11 @@ int32_t ItemOf(const std::shared_ptr<const Model::Cost>& cost, int32_t itemID) {
 }
 
 // The four kinds a resource amount can be paid in.
+// Every donation costs one preparation point: none left refuses it before anything changes.
+void RequirePreparationPoint(Model::User& user) {
+    if (user.Alliance().PreparationPoint() < 1) Fail(ExceptionCode::AllianceTerritoryInsufficientPoint);
+}
+
 bool IsResourceKind(int32_t number) {
     return number >= static_cast<int32_t>(ResourceType::Food) &&
            number <= static_cast<int32_t>(ResourceType::Mana);
@@ -133,10 +138,11 @@ void AllianceTerritoryController::RefreshTerritoryUI() const {
 
 // ---- Donations ----
 
-void AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType resourceType,
-                                          std::function<void()> refresh) {
+int32_t AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType resourceType,
+                                             std::function<void()> refresh) {
     CheckMember(AllianceMemberGrade::Intern);
     auto& user = User();
+    RequirePreparationPoint(user);
     auto& territory = Alliance()->Territory();
     const auto building = Model::AllianceBuilding::Get(buildingID);
     if (!building) Fail(ExceptionCode::AllianceBuildingInvalidID);
@@ -169,11 +175,14 @@ void AllianceTerritoryController::Prepare(int32_t buildingID, ResourceType resou
                amount);
     user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
+    return amount;
 }
 
-void AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID, std::function<void()> refresh) {
+int32_t AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID,
+                                             std::function<void()> refresh) {
     CheckMember(AllianceMemberGrade::Intern);
     auto& user = User();
+    RequirePreparationPoint(user);
     auto& territory = Alliance()->Territory();
     const auto building = Model::AllianceBuilding::Get(buildingID);
     if (!building) Fail(ExceptionCode::AllianceBuildingInvalidID);
@@ -194,6 +203,7 @@ void AllianceTerritoryController::Prepare(int32_t buildingID, int32_t itemID, st
     Wire::Send(game.Net(), Routes::Territory::PrepareItem, buildingID, itemID);
     user.Statistics().Increase(Model::GameStatistics::DonateAllianceBuilding, 1);
     Run(refresh);
+    return 1;
 }
 
 // ---- Placing, upgrading, destroying ----
@@ -300,8 +310,9 @@ void AllianceTerritoryController::ProcessRepair(int32_t buildingKey, ResourceTyp
 // ---- Preparation points and the bank ----
 
 void AllianceTerritoryController::RechargePreparationPoint() {
-    Wire::Send(game.Net(), Routes::Territory::RechargePreparationPoint);
+    // The model's rule (full points, gold short) refuses before the request leaves.
     User().Alliance().RechargePreparationPoint();
+    Wire::Send(game.Net(), Routes::Territory::RechargePreparationPoint);
     RefreshTerritoryUI();
 }
 

@@ -62,10 +62,11 @@ public:
     void CheckMember(Model::AllianceMemberGrade grade) const;
 
     // Donations towards a building's next construction: one serving of a resource (or exactly what is
-    // still missing), or one item the cost still needs. `refresh` also runs before a refusal of a full or
-    // priceless cost.
-    void Prepare(int32_t buildingID, Model::ResourceType resourceType, std::function<void()> refresh);
-    void Prepare(int32_t buildingID, int32_t itemID, std::function<void()> refresh);
+    // still missing), or one item the cost still needs; each answers what was given (the resource amount,
+    // or 1 item). A donor without a preparation point is refused (4251) before anything changes. `refresh`
+    // also runs before a refusal of a full or priceless cost.
+    int32_t Prepare(int32_t buildingID, Model::ResourceType resourceType, std::function<void()> refresh);
+    int32_t Prepare(int32_t buildingID, int32_t itemID, std::function<void()> refresh);
     // Places the capital or a flag; the placement arrives as the notice. `callback` receives the reply.
     void Locate(int32_t buildingID, Model::World::Coordinate location, std::function<void(bool)> callback);
     void Upgrade(int32_t buildingID);
@@ -75,6 +76,8 @@ public:
                        std::function<void()> completeAction);
     void RepairFlag(int32_t buildingKey, Model::ResourceType resourceType, int32_t amount,
                     std::function<void()> completeAction);
+    // Refills the points for gold: refused while they are full (4253) or the gold is short (1005), before
+    // anything is sent.
     void RechargePreparationPoint();
     void DepositResourceToBank(const Model::Resource& resource);
     void WithdrawResourceToBank(const Model::Resource& resource);

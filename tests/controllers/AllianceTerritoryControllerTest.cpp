@@ -519,5 +519,43 @@ TEST_F(AllianceTerritoryTest, PointsAndTheBankChangeAtOnce) {
     EXPECT_EQ(600, user->Alliance().SavingResource().food);
 }
 
+// A donation costs one point: with none left it is refused before anything changes; a donation answers what
+// it gave (only the remainder when others nearly filled the row); a recharge's own rule refuses before the
+// request leaves.
+TEST_F(AllianceTerritoryTest, DonationsNeedAPointAndAnswerTheGiftRechargesCheckBeforeSending) {
+    auto& member = user->Alliance();
+    member.SetPreparationPoint(0);
+    const auto food = Inv().Resource().food;
+    const auto items = Inv().GetItemCount(AltarItem);
+    ExpectRefusedUnsent(
+        ExceptionCode::AllianceTerritoryInsufficientPoint,
+        [&] { Controller().Prepare(Capital + 1, ResourceType::Food, nullptr); }, "resource");
+    ExpectRefusedUnsent(
+        ExceptionCode::AllianceTerritoryInsufficientPoint,
+        [&] { Controller().Prepare(Altar + 1, AltarItem, nullptr); }, "item");
+    EXPECT_EQ(0, member.PreparationPoint());
+    EXPECT_EQ(food, Inv().Resource().food);
+    EXPECT_EQ(items, Inv().GetItemCount(AltarItem));
+    EXPECT_EQ(0, Prepared(Capital, ResourceType::Food));
+
+    member.SetPreparationPoint(5);
+    // 50,000 food in 10 servings with 47,000 given: the donation is the 3,000 still missing.
+    Territory().GetCurrentCost(Capital)->Resource()->SetFood(47'000);
+    EXPECT_EQ(3'000, Controller().Prepare(Capital + 1, ResourceType::Food, nullptr));
+    EXPECT_EQ(1, Controller().Prepare(Altar + 1, AltarItem, nullptr));
+
+    const int32_t max = Model::UserComponents::UserAllianceComponent::MaxPreparationPoint();
+    member.SetPreparationPoint(max);
+    ExpectRefusedUnsent(
+        ExceptionCode::AllianceTerritoryPointFull, [&] { Controller().RechargePreparationPoint(); },
+        "full points");
+    member.SetPreparationPoint(0);
+    Inv().PayGold(Inv().Gold(), false, true);
+    ExpectRefusedUnsent(
+        ExceptionCode::GeneralInsufficientCash, [&] { Controller().RechargePreparationPoint(); },
+        "gold short");
+    EXPECT_EQ(0, member.PreparationPoint());
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

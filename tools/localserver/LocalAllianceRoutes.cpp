@@ -1,4 +1,5 @@
 #include "tools/localserver/LocalAllianceRoutes.h"
+#include "tools/localserver/LocalTerritoryRoutes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -689,6 +690,8 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     });
     InstallResearchAndHelpRoutes(server, world);
     InstallWarRoutes(server, world);
+    InstallTerritoryRoutes(
+        server, [world](int32_t userID) { return world->Of(userID); }, world->mutex);
 }
 
 } // namespace Tarnwick::Skarvo::Tools
