@@ -14,6 +14,7 @@
 #include "data/Item.h"
 #include "data/Popup.h"
 #include "data/Translator.h"
+#include "hud/widgets/PurchasePopup.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
@@ -117,18 +118,13 @@ bool UIConstructionState::OpenShortenPopup() {
 
 void UIConstructionState::ClickSpeedUp() {
     if (OpenShortenPopup()) return;
-    // Nothing to use: the shop's purchase of the first speed-up item for this construction, when a screen
-    // offers one.
+    // Nothing to use: the scene's purchase of the first speed-up item, aimed at this construction.
     for (const auto& item : Model::Item::All())
         if (item && item->ModifierTrait() == ModifierTrait::ShortenAllianceConstructionValue) {
-            if (PurchaseSpeedUp()) PurchaseSpeedUp()(item->ID(), familyID);
+            if (IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene())
+                purchase->Open(item, 0, nullptr, familyID);
             return;
         }
-}
-
-std::function<void(int32_t, int32_t)>& UIConstructionState::PurchaseSpeedUp() {
-    static std::function<void(int32_t, int32_t)> purchase;
-    return purchase;
 }
 
 void UIConstructionState::OnSpeedUpItemUse(CommonPopupBase* sender) {

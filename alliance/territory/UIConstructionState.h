@@ -41,9 +41,6 @@ public:
     bool OpenShortenPopup();
     // The speed-up popup's OK: a construction already done says so; items beyond the time left ask first.
     void OnSpeedUpItemUse(CommonPopupBase* popup);
-    // The shop's purchase of speed-up items (item id, the family as target); installed by the client's
-    // wiring, nothing without it.
-    static std::function<void(int32_t itemID, int32_t familyID)>& PurchaseSpeedUp();
 
     int32_t FamilyID() const { return familyID; }
     DateTime StartTime() const { return startTime; }

@@ -40,6 +40,7 @@
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/MarchGathering.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/RecordingPurchasePopup.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -464,6 +465,28 @@ TEST_F(AllianceTerritoryScreensTest, TheSpeedUpCoversTheTimeLeftAndAsksBeforeWas
     screen->InitializeTab(TabTrait::Capital);
     EXPECT_FALSE(Shown(state));
     EXPECT_EQ(screen->ConstructionBuildingFamilyID(), UIAllianceTerritory::NoConstruction);
+}
+
+// With no speed-up item held, the button offers the scene's purchase of the table's first speed-up item,
+// aimed at the construction's family.
+TEST_F(AllianceTerritoryScreensTest, WithoutSpeedUpItemsTheButtonOffersTheirPurchase) {
+    StandingCapital(1);
+    Territory().metroConstruction = std::make_shared<Model::SimpleQueue>(
+        Capital + 2, Clock() - TimeSpan(0, 0, 200), Clock() + TimeSpan(0, 0, 1'000));
+    UIAllianceTerritory* screen = Popup<UIAllianceTerritory>(UIAllianceTerritory::Path);
+    screen->OpenPopupMenu();
+    screen->InitializeTab(TabTrait::Capital);
+    UIConstructionState* state = screen->ConstructionState();
+    ASSERT_TRUE(Shown(state));
+    RecordingPurchasePopup* purchase = nullptr;
+    RecordingPurchasePopup::Install(purchase);
+    EXPECT_FALSE(state->OpenShortenPopup());
+    state->ClickSpeedUp();
+    Client::SceneServices::Current().LoadPopupUI = nullptr;
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(purchase->opened, std::vector<int32_t>{SpeedUp});
+    EXPECT_EQ(purchase->counts, std::vector<int32_t>{0});
+    EXPECT_EQ(purchase->targets, std::vector<int32_t>{Capital});
 }
 
 TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHeardByTheOwner) {

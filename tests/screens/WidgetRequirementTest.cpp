@@ -10,6 +10,7 @@
 #include "hud/widgets/Requirement.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "tests/screens/RecordingPurchasePopup.h"
 #include "tests/screens/WidgetFixture.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -32,28 +33,6 @@ public:
     bool busy = true;
 };
 
-// The scene's purchase popup as the shop will give it: it records what it was opened for and closes when
-// the test says so.
-class RecordingPurchasePopup : public MonoObject, public Client::IPurchasePopup {
-public:
-    void Open(const std::shared_ptr<const Model::Item>& item, int32_t count, std::function<void()> closed,
-              int32_t) override {
-        opened.push_back(item ? item->ID() : 0);
-        counts.push_back(count);
-        onClosed = std::move(closed);
-    }
-    void Open(Model::ResourceType type, int32_t count, std::function<void()> closed) override {
-        opened.push_back(-static_cast<int32_t>(type));
-        counts.push_back(count);
-        onClosed = std::move(closed);
-    }
-    void Close() {
-        if (auto closed = std::move(onClosed)) closed();
-    }
-    std::vector<int32_t> opened, counts;
-    std::function<void()> onClosed;
-};
-
 class WidgetRequirementTest : public WidgetFixture {
 protected:
     void SetUp() override {
@@ -71,17 +50,7 @@ protected:
         return std::make_shared<Model::Cost>(0, food, wood, iron, mana);
     }
     // The scene's lazy purchase popup is a recording one.
-    RecordingPurchasePopup* InstallPurchasePopup() {
-        Client::SceneServices::Current().LoadPopupUI = [this](std::string_view type, std::string_view,
-                                                              Motor::Transform* layer) -> Motor::Component* {
-            if (type != Client::IPurchasePopup::SlotName) return nullptr;
-            Motor::GameObject* object = Motor::GameObject::CreateUI("PurchasePopup");
-            object->transform()->SetParent(layer, false);
-            purchase = object->AddComponent<RecordingPurchasePopup>();
-            return purchase;
-        };
-        return nullptr;
-    }
+    void InstallPurchasePopup() { RecordingPurchasePopup::Install(purchase); }
     static void Click(const Client::RequirementRow& row) {
         ASSERT_TRUE(row->ClickAction) << "the row offers no action";
         EventArgs<> args;
