@@ -47,6 +47,9 @@ void BM_WorldTagsProject200(benchmark::State& state) {
     Motor::Debug::SetConsoleOutput(false);
     Motor::RegisterUITypes();
     Motor::Resources::Clear();
+    Motor::Resources::AddText("AssetBundleNames", R"([
+      {"ResourceTrait": 2, "LabelTrait": 0, "RootFolder": "UI_Prefabs", "FileExtensions": ["prefab"], "IsMulti": true}
+    ])");
     Skarvo::Client::AssetAssist::InstallDataSources();
     Skarvo::Client::ResourceManager::SetAssetTrait(Skarvo::Client::AssetTrait::Develop);
     Motor::Resources::AddText(WorldModelTagManager::AssetPath, SampleText(WorldModelTagManager::AssetPath));
