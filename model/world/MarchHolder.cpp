@@ -30,7 +30,8 @@ void RequireOnMap(Coordinate coord, const char* what) {
 
 void MarchHolder::MarchArea::Add(std::shared_ptr<MarchAppearance> march, DateTime now) {
     marches->Set(march->ID, march);
-    marchHistory[RingIndex(version)] = std::move(march);
+    if (!marchHistory) marchHistory = std::make_unique<Ring>();
+    (*marchHistory)[RingIndex(version)] = std::move(march);
     // Counted in unsigned arithmetic so a version at the top of the range wraps instead of overflowing.
     version = static_cast<int32_t>(static_cast<uint32_t>(version) + 1u);
     RemoveOldMarches(now);
@@ -51,8 +52,9 @@ std::optional<MarchHistory> MarchHolder::MarchArea::GetHistory(int32_t oldVersio
         return history;
     }
     history.Overwrite = false;
+    if (!marchHistory) return history;
     for (int64_t v = from; v < version; ++v)
-        if (const auto& march = marchHistory[RingIndex(v)]) history.Marches.push_back(march);
+        if (const auto& march = (*marchHistory)[RingIndex(v)]) history.Marches.push_back(march);
     return history;
 }
 

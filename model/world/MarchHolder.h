@@ -21,6 +21,7 @@ class MarchAppearance;
 // Every march the client sees, filed under each of the 3600 areas its straight path crosses, with a
 // version per area that grows with every addition and a ring of the last 32 additions. A subscriber that
 // knows an older version gets the additions it missed, or the area's whole set when it is too far behind.
+// An area's ring of additions is allocated with its first addition.
 // The world controller adds the marches the server pushes, applies the histories it receives and takes the
 // marches of its subscribed 2 x 2 block from here.
 class MarchHolder {
@@ -60,9 +61,13 @@ public:
             return static_cast<int32_t>(((version % HistorySize) + HistorySize) % HistorySize);
         }
 
+        using Ring = std::array<std::shared_ptr<MarchAppearance>, HistorySize>;
+
         int32_t id;
         int32_t version = 0;
-        std::array<std::shared_ptr<MarchAppearance>, HistorySize> marchHistory{};
+        // Made with the area's first addition: most areas of the map never see a march, and an area
+        // without it reads as one whose ring is empty.
+        std::unique_ptr<Ring> marchHistory;
         std::shared_ptr<MarchMap> marches = std::make_shared<MarchMap>();
         DateTime nextCheckTime = DateTime::MinValue;
     };

@@ -196,5 +196,31 @@ TEST(MarchHolderTest, UpdatingTheShownMarchesMergesOneArea) {
     EXPECT_EQ(shown[7], other) << "marches the area does not hold are left alone";
 }
 
+TEST(MarchHolderTest, AnAreaNeverWrittenAnswersAsAnEmptyOne) {
+    MarchHolder holder;
+    holder.AddMarch(Appearance(1, {5, 5}, {6, 6}), Now);
+    // Area 1 is never written; area 2 is made only by being looked at.
+    EXPECT_EQ(holder.Area(2).ID(), 2);
+    for (const int32_t area : {1, 2}) {
+        EXPECT_EQ(holder.GetVersion(area), 0) << area;
+        EXPECT_FALSE(holder.GetHistory(area, 0).has_value()) << area;
+        const auto whole = holder.GetHistory(area, -1);
+        ASSERT_TRUE(whole.has_value()) << area;
+        EXPECT_TRUE(whole->Overwrite);
+        EXPECT_EQ(whole->AreaID, area);
+        EXPECT_TRUE(whole->Marches.empty());
+        MarchHolder::ShownMarches shown;
+        const auto kept = Appearance(7, {0, 0}, {1, 1}, Now - TimeSpan::FromSeconds(2));
+        shown.Set(7, kept);
+        holder.UpdateMarches(area, shown, Now);
+        ASSERT_EQ(shown.Count(), 1) << area;
+        EXPECT_EQ(shown[7], kept);
+    }
+    const auto block = holder.GetMarches(0);
+    ASSERT_EQ(block.Count(), 1) << "areas 1, 60 and 61 add nothing";
+    EXPECT_TRUE(block.ContainsKey(1));
+    EXPECT_TRUE(holder.GetMarches(58 + 60 * 58).IsEmpty());
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Model::World
