@@ -46,6 +46,7 @@
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
@@ -568,7 +569,9 @@ TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollow
     Send({});
     Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
     frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    LogCapture log;
     world->OpenContextMenu(row->id, frame, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "context row 1329999 has 6 functions"));
     UIWorldModelContextMenu* menu = Open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu, world->ContextMenuLayout(5));
@@ -580,6 +583,41 @@ TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollow
     PressButton(1);
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_EQ(Open(), nullptr);
+}
+
+// A handler given a target it has no action for (here the empty-ground frame, or no target at all) stops
+// with a warning naming itself, and sends and opens nothing.
+TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) {
+    Send({});
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    int opened = 0;
+    world->OpenDungeonInfo = [&](Client::TileModel*) { ++opened; };
+    world->OpenHellGateInfo = [&](Client::TileModel*) { ++opened; };
+    world->OpenResourceInfo = [&](Client::TileModel*) { ++opened; };
+    using Handler = void (WorldScene::*)(::Model*);
+    const std::pair<Handler, const char*> handlers[] = {
+        {&WorldScene::OnClickAttack, "OnClickAttack"},
+        {&WorldScene::OnClickScout, "OnClickScout"},
+        {&WorldScene::OnClickGather, "OnClickGather"},
+        {&WorldScene::OnClickDungeonInfo, "OnClickDungeonInfo"},
+        {&WorldScene::OnClickExploreDungeon, "OnClickExploreDungeon"},
+        {&WorldScene::OnClickDungeonExpedition, "OnClickDungeonExpedition"},
+        {&WorldScene::OnClickHellGateInfo, "OnClickHellGateInfo"},
+        {&WorldScene::OnClickWorldBuildingInformation, "OnClickWorldBuildingInformation"},
+        {&WorldScene::OnClickPlayerInformation, "OnClickPlayerInformation"},
+    };
+    Requests().Clear();
+    for (const auto& [handler, name] : handlers) {
+        for (::Model* target : {static_cast<::Model*>(frame), static_cast<::Model*>(nullptr)}) {
+            SCOPED_TRACE(testing::Message() << name << (target != nullptr ? " on the frame" : " on nothing"));
+            LogCapture log;
+            (world->*handler)(target);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string(name) + " has no action for"));
+        }
+    }
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) {
