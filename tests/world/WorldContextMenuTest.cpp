@@ -51,6 +51,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
@@ -618,6 +619,39 @@ TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) 
     }
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_EQ(opened, 0);
+}
+
+// The menu's share button: refused with a toast outside an alliance; in one, the menu's own share popup
+// shows the tile and its share sends it to the alliance chat, says so and closes.
+TEST_F(WorldContextMenuTest, TheShareButtonSharesTheTileInTheAllianceChat) {
+    Send({});
+    const Coordinate ground(castle.X + 2, castle.Y - 3);
+    TapGround(ground);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClickShareAction();
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoJoinAllianceChat});
+    EXPECT_EQ(menu->SharePopup(), nullptr);
+
+    JoinAlliance(70);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    TapGround(ground);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Requests().Clear();
+    menu->OnClickShareAction();
+    Client::UIBookmarkSharePopup* share = menu->SharePopup();
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(share->gameObject()->activeSelf());
+    EXPECT_EQ(share->LocationX()->Text(), std::to_string(ground.X));
+    EXPECT_EQ(share->LocationY()->Text(), std::to_string(ground.Y));
+    Tap("Popup_Share/Group/Btn_Share");
+    const auto sent = Requests().To(Routes::Chat::ShareTargetCoordinate);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<Coordinate>(0), ground);
+    EXPECT_EQ(Toasts().back(), ToastTrait::ShareCoordinates);
+    EXPECT_FALSE(share->gameObject()->activeSelf());
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) {

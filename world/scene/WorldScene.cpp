@@ -42,6 +42,7 @@
 #include "world/model/WorldModel.h"
 #include "world/objects/AllianceBuildingModels.h"
 #include "world/objects/UserCastleModel.h"
+#include "world/minimap/MinimapScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 #include "world/territory/AllianceTerritory.h"
 
@@ -192,9 +193,7 @@ bool WorldScene::OnLoadHUD() {
         [this](void* sender, EventArgs<>&) { OnClickMarchQueue(static_cast<UIMarchQueue*>(sender)); });
     hud->SetMarchShortcutClick(
         [this](void* sender, EventArgs<>&) { OnClickMarchShortcut(static_cast<UIMarchQueue*>(sender)); });
-    hud->ClickMinimap = [](void*, EventArgs<>&) {
-        LogAssist::Info("World: the minimap is not part of this client yet");
-    };
+    hud->ClickMinimap = [this](void*, EventArgs<>&) { OpenMinimap(); };
     hud->UpdateAlert();
     return true;
 }
@@ -331,6 +330,12 @@ void WorldScene::OnClickMoveToCity() {
 
 void WorldScene::OnFocusOnHome() {
     if (Skarvo::Model::User* user = CurrentUser()) MoveToWorldWithCoordinate(user->World().CityLocation());
+}
+
+void WorldScene::OpenMinimap() {
+    // The tile the location panel shows.
+    MinimapScene::DefaultTilePosition() = Coordinate(currentLocation.X - 1, currentLocation.Y - 1);
+    if (SceneManager::Verify()) SceneManager::Instance()->LoadOverlayScene<MinimapScene>();
 }
 
 void WorldScene::OpenCoordinateSearch() {
