@@ -93,7 +93,7 @@ def share_popup():
 def server_list():
     return {"name": "Server_List", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
         node("Bg", FILL, [image(PANEL, ray=True)]),
-        node("Scroll View", rect((0, -180), (0, -70), (0, 0), (1, 1)), [image(BAND, ray=True), {
+        node("Scroll View", rect((1040, 1600), (0, -60)), [image(BAND, ray=True), {
             "type": "ScrollRect", "fields": {"horizontal": False, "vertical": True,
                                              "contentPath": "Viewport/Content", "viewportPath": "Viewport"}}], [
             node("Viewport", FILL, [image([0, 0, 0, 0.01]), {"type": "Mask"}], [
@@ -104,7 +104,8 @@ def server_list():
 
 
 def server_item():
-    return {"name": "ServerList_Item", "ui": True, "rect": rect((1000, 170)), "children": [
+    return {"name": "ServerList_Item", "ui": True, "rect": rect((1000, 170), (0, 0), (0.5, 1), None, (0.5, 1)),
+            "components": [{"type": "LayoutElement", "fields": {"preferredHeight": 170}}], "children": [
         node("Bg", FILL, [image(DARK)], [
             label("Text_ServerNum", "", rect((160, 60), (-400, 0)), 36, GOLD),
             node("Layout", rect((560, 150), (-20, 0)), None, [

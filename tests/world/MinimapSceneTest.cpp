@@ -11,8 +11,8 @@
 #include "controllers/GameController.h"
 #include "engine/Camera.h"
 #include "engine/Prefab.h"
-#include "engine/input/InputScript.h"
 #include "engine/SceneManager.h"
+#include "engine/input/InputScript.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
@@ -72,10 +72,11 @@ protected:
             SampleContent::ReadFile(std::filesystem::path(SampleContentDir()) / "Scenes/Minimap.scene"),
             "Scenes/Minimap");
         ASSERT_TRUE(content) << "no sample Minimap";
-        Motor::SceneManager::RegisterBuiltinScene(std::string(MinimapScene::SceneAssetName), [content](Motor::Scene) {
-            for (const Motor::PrefabNode& node : content->root().children)
-                Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
-        });
+        Motor::SceneManager::RegisterBuiltinScene(
+            std::string(MinimapScene::SceneAssetName), [content](Motor::Scene) {
+                for (const Motor::PrefabNode& node : content->root().children)
+                    Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+            });
         Hub().CurrentUser()->World().SetCityLocation(castle);
         Hub().CurrentUser()->SetNow(Clock());
         world = SampleWorld::Start([this] { Frame(); });
@@ -134,7 +135,8 @@ TEST_F(MinimapSceneTest, OpensOverTheViewWithTheCityMarkerAndTheServerInTheTopBa
     ASSERT_NE(minimap->ThroneMarker(), nullptr);
     EXPECT_FALSE(minimap->ThroneMarker()->gameObject()->activeSelf());
     ASSERT_NE(minimap->Screen(), nullptr);
-    EXPECT_EQ(minimap->Screen()->ServerIDLabel()->Text(), "#" + std::to_string(Hub().GameStates()->ServerID()));
+    EXPECT_EQ(minimap->Screen()->ServerIDLabel()->Text(),
+              "#" + std::to_string(Hub().GameStates()->ServerID()));
     // The camera looks at the tile in view.
     const Motor::Vector3 at = minimap->Camera->CameraPosition();
     EXPECT_NEAR(at.x, (castle.X - 600) / 5.0f, 0.01f);

@@ -56,7 +56,8 @@ protected:
         AddSampleTemplate(std::string(UIServerListItem::AssetPath));
         AddSampleTemplate("UI_Prefabs/Common/Alliance_Flag_Item");
         Hub().Distributor().SetServerInfo(Server(1, "Local"));
-        popup = UI().LoadUI<UIServerListPopup>(UIServerListPopup::AssetPath, CurrentScene().PopupLayer()->transform());
+        popup = UI().LoadUI<UIServerListPopup>(UIServerListPopup::AssetPath,
+                                               CurrentScene().PopupLayer()->transform());
         ASSERT_NE(popup, nullptr);
     }
     Model::User& Player() { return *Hub().CurrentUser(); }
@@ -74,7 +75,12 @@ protected:
         Requests().Reply(asked.back(), list);
         Frame();
         Frame();
-        return popup->transform()->GetComponentsInChildren<UIServerListItem>(false);
+        // Bound rows only (the row template is one too), inactive ones included: a full-screen popup hides
+        // the layer the fixture opens it on.
+        std::vector<UIServerListItem*> rows;
+        for (auto* row : popup->transform()->GetComponentsInChildren<UIServerListItem>(true))
+            if (row->Data && row->gameObject()->activeSelf()) rows.push_back(row);
+        return rows;
     }
 
     UIServerListPopup* popup = nullptr;

@@ -634,6 +634,7 @@ TEST_F(WorldContextMenuTest, TheShareButtonSharesTheTileInTheAllianceChat) {
     EXPECT_EQ(menu->SharePopup(), nullptr);
 
     JoinAlliance(70);
+    CloseMenu();
     for (int i = 0; i < 60; ++i)
         Frame();
     TapGround(ground);

@@ -286,7 +286,10 @@ TEST_F(WorldSceneTest, ABookmarkRowSharesItsTileOnlyInAnAlliance) {
     Client::UIBookMarkListPopup* list = world->BookmarkListPopup();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Rows().size(), 1u);
-    const auto rows = list->transform()->GetComponentsInChildren<Client::UIBookMarkListItem>(false);
+    Frame();
+    std::vector<Client::UIBookMarkListItem*> rows;
+    for (auto* row : list->transform()->GetComponentsInChildren<Client::UIBookMarkListItem>(true))
+        if (row->Data && row->gameObject()->activeSelf()) rows.push_back(row);
     ASSERT_EQ(rows.size(), 1u);
     rows[0]->OnClickShare();
     ASSERT_EQ(Presented().toasts.size(), 1u);

@@ -97,7 +97,8 @@ void UIBookMarkListItem::OnClickShare() {
     Model::User* user = CurrentUser();
     if (user == nullptr || user->Alliance().AllianceID() == 0) {
         if (Controller::GameController* game = Controller::GameController::Instance())
-            if (auto& toast = game->Presenter().ShowToast) toast(Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
+            if (auto& toast = game->Presenter().ShowToast)
+                toast(Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
         return;
     }
     if (data->openSharePopupAction) data->openSharePopupAction(data->location);

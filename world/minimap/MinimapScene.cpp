@@ -107,7 +107,8 @@ void MinimapMarker::Awake() {
 
 void MinimapMarker::SetCoordinate(Model::World::Coordinate tile) {
     coordinate = tile;
-    transform()->SetPosition(MinimapGeometry::ConvertToMinimapWorldVector(tile, MinimapGeometry::MarkerHeight));
+    transform()->SetPosition(
+        MinimapGeometry::ConvertToMinimapWorldVector(tile, MinimapGeometry::MarkerHeight));
 }
 
 void MinimapMarker::SetIconFilename(std::string_view name) {
@@ -161,8 +162,10 @@ void UIMinimap::Setup() {
     Controller::GameController* game = Game();
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     const auto throne = CurrentThrone();
-    if (Label* label = serverIDLabel.Get()) label->SetLabel("#" + std::to_string(states ? states->ServerID() : 0));
-    if (Label* label = serverNameLabel.Get()) label->SetLabel(states ? states->ServerName().value_or("") : "");
+    if (Label* label = serverIDLabel.Get())
+        label->SetLabel("#" + std::to_string(states ? states->ServerID() : 0));
+    if (Label* label = serverNameLabel.Get())
+        label->SetLabel(states ? states->ServerName().value_or("") : "");
     const int32_t holder = throne ? throne->ConqueredAllianceID() : 0;
     UI::UIHelper::ApplyAllianceShortNameToLabel(holder, allianceShortNameLabel.Get(), "", "");
     if (Label* label = userNameLabel.Get())
@@ -198,7 +201,8 @@ void UIMinimap::ToggleViewSelect() {
 }
 
 void UIMinimap::ShowViewSelect() {
-    if (AnimationAssist* anim = viewSelectFrameAnimAssist.Get()) anim->Play("MiniWorldMap_ToggleContents_Visible");
+    if (AnimationAssist* anim = viewSelectFrameAnimAssist.Get())
+        anim->Play("MiniWorldMap_ToggleContents_Visible");
     if (Motor::GameObject* arrow = arrowIcon.Get()) {
         arrow->transform()->SetLocalScale(Motor::Vector3(1.0f, 1.0f, 1.0f));
         arrow->transform()->SetLocalPosition(Motor::Vector3(0.0f, 0.0f, 0.0f));
@@ -256,11 +260,13 @@ Motor::Routine MinimapScene::StartSequence() {
         MinimapScene* scene = self.Get();
         UILayer* popups = scene != nullptr ? scene->PopupLayer() : nullptr;
         if (popups == nullptr || !UIManager::Verify()) return nullptr;
-        return UIManager::Instance()->LoadUI<UIServerListPopup>(UIServerListPopup::AssetPath, popups->transform());
+        return UIManager::Instance()->LoadUI<UIServerListPopup>(UIServerListPopup::AssetPath,
+                                                                popups->transform());
     });
     if (UIMinimap* ui = screen.Get())
         ui->OpenServerListPopup = [serverList] {
-            if (auto* popup = serverList ? serverList->ValueAs<UIServerListPopup>() : nullptr) popup->OpenPopupMenu();
+            if (auto* popup = serverList ? serverList->ValueAs<UIServerListPopup>() : nullptr)
+                popup->OpenPopupMenu();
         };
 
     Motor::GameObject* object = Motor::GameObject::Find(CameraObjectName);
@@ -315,19 +321,21 @@ void MinimapScene::Setup() {
         };
         for (const auto& [key, site] : territory.Sites())
             if (site)
-                if (Motor::GameObject* square = GenerateTerritory(OwnTerritory, site->Location(), isCapital(*site)))
+                if (Motor::GameObject* square =
+                        GenerateTerritory(OwnTerritory, site->Location(), isCapital(*site)))
                     territoryList.emplace_back(square);
         Motor::Ref<MinimapScene> self(this);
         game->AllianceDiplomacy().GetUnionTerritory(
-            [self, setup, isCapital](const Controller::AllianceDiplomacyController::UnionTerritoryPtr& table) {
+            [self, setup,
+             isCapital](const Controller::AllianceDiplomacyController::UnionTerritoryPtr& table) {
                 MinimapScene* scene = self.Get();
                 if (scene == nullptr || scene->setups != setup || !table) return;
                 for (const auto& [allianceID, sites] : *table) {
                     if (!sites) continue;
                     for (const auto& site : *sites)
                         if (site)
-                            if (Motor::GameObject* square =
-                                    scene->GenerateTerritory(UnionTerritory, site->Location(), isCapital(*site)))
+                            if (Motor::GameObject* square = scene->GenerateTerritory(
+                                    UnionTerritory, site->Location(), isCapital(*site)))
                                 scene->territoryList.emplace_back(square);
                 }
             });
@@ -404,7 +412,8 @@ std::optional<Coordinate> MinimapScene::TapTarget(Motor::GameObject* hit, Motor:
         const auto throne = CurrentThrone();
         return MinimapGeometry::KeepOnMap(throne ? throne->Location() : Coordinate(600, 600));
     }
-    if (auto* marker = hit->GetComponentInParent<MinimapMarker>()) return MinimapGeometry::KeepOnMap(marker->Coordinate());
+    if (auto* marker = hit->GetComponentInParent<MinimapMarker>())
+        return MinimapGeometry::KeepOnMap(marker->Coordinate());
     return MinimapGeometry::TapTarget(point);
 }
 

@@ -158,7 +158,8 @@ void UIServerListPopup::Awake() {
         break;
     }
     if (scroll.Get() == nullptr)
-        if (Motor::Transform* node = FindChild("Scroll View")) scroll = node->gameObject()->GetOrAddComponent<ServerListScroll>();
+        if (Motor::Transform* node = FindChild("Scroll View"))
+            scroll = node->gameObject()->GetOrAddComponent<ServerListScroll>();
     if (ServerListScroll* list = scroll.Get()) {
         list->SetItemPrefabPath(std::string(UIServerListItem::AssetPath));
         list->SetRowType<UIServerListItem>();
@@ -175,11 +176,12 @@ void UIServerListPopup::OpenPopupMenu() {
     });
     listData = std::make_shared<std::vector<ServerListDataPtr>>();
     const uint64_t asked = ++opening;
-    game->Account().GetServerList([self, asked](std::shared_ptr<Controller::AccountController::ServerInfos> list) {
-        UIServerListPopup* popup = self.Get();
-        if (popup == nullptr || popup->opening != asked) return;
-        popup->OnGetServerList(list.get());
-    });
+    game->Account().GetServerList(
+        [self, asked](std::shared_ptr<Controller::AccountController::ServerInfos> list) {
+            UIServerListPopup* popup = self.Get();
+            if (popup == nullptr || popup->opening != asked) return;
+            popup->OnGetServerList(list.get());
+        });
 }
 
 void UIServerListPopup::ClosePopupMenu() {

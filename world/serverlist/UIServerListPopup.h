@@ -96,7 +96,8 @@ public:
 
 private:
     UICache<ServerListScroll> scroll;
-    std::shared_ptr<std::vector<ServerListDataPtr>> listData = std::make_shared<std::vector<ServerListDataPtr>>();
+    std::shared_ptr<std::vector<ServerListDataPtr>> listData =
+        std::make_shared<std::vector<ServerListDataPtr>>();
     Subscription buffFinish;
     // Counts the openings, so that the answer to an earlier one is dropped.
     uint64_t opening = 0;

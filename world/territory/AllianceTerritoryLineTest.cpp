@@ -32,7 +32,8 @@ void AllianceTerritoryLineTest::AddToArea(const Rect& rect) {
     std::vector<Coordinate> tiles;
     for (float x = rect.X; x < rect.X + rect.Width; x += 1.0f)
         for (float y = rect.Y; y < rect.Y + rect.Height; y += 1.0f)
-            tiles.emplace_back(static_cast<int32_t>(std::floor(x)) + 600, static_cast<int32_t>(std::floor(y)) + 600);
+            tiles.emplace_back(static_cast<int32_t>(std::floor(x)) + 600,
+                               static_cast<int32_t>(std::floor(y)) + 600);
     if (tiles.empty()) return;
     auto touches = [&tiles](const AllianceArea& area) {
         for (const Coordinate& tile : tiles)

@@ -27,7 +27,8 @@ public:
     };
 
     AllianceTerritoryLineTest() = default;
-    AllianceTerritoryLineTest(const AllianceTerritoryLineTest& other) : MonoObject(other), RectList(other.RectList) {}
+    AllianceTerritoryLineTest(const AllianceTerritoryLineTest& other)
+        : MonoObject(other), RectList(other.RectList) {}
 
     std::vector<Rect> RectList;
 
