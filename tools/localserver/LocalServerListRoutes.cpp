@@ -52,8 +52,9 @@ void InstallServerListRoutes(LocalGameServer& server) {
         const auto target = Arg<int32_t>(request, 0);
         const auto player = host->Player(request.UserID);
         bool listed = false;
+        const auto servers = Servers();
         if (target)
-            for (const auto& info : *Servers())
+            for (const auto& info : *servers)
                 listed = listed || info->ServerID == *target;
         if (!player || !listed || *target == OwnServer) return ServerReply::Value(Body(false));
         player->Account().SetMigrationCount(player->Account().MigrationCount() + 1);
