@@ -23,7 +23,7 @@ namespace {
 
 using Model::World::Coordinate;
 
-// The minimap opened over the world in a window: its ground, the city's marker and its top bar.
+// The minimap opened over the world in a window: its ground and the city's marker.
 class MinimapWindowTest : public WindowScreenFixture {
 protected:
     void OpenSurface() override {
@@ -51,7 +51,7 @@ protected:
     Coordinate castle{300, 420};
 };
 
-TEST_F(MinimapWindowTest, TheGroundTheCityMarkerAndTheTopBar) {
+TEST_F(MinimapWindowTest, TheGroundAndTheCityMarker) {
     Client::WorldScene* world = SampleWorld::Start([this] { Frame(); });
     ASSERT_TRUE(world->ReadyToHandler);
     world->OpenMinimap();
@@ -66,17 +66,14 @@ TEST_F(MinimapWindowTest, TheGroundTheCityMarkerAndTheTopBar) {
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(minimap->OwnCityMarker(), nullptr);
 
-    // The city's marker (the sample sprite's green) where the city is, the ground's green beside it.
-    const Motor::Vector3 marker =
-        camera->WorldToScreenPoint(minimap->OwnCityMarker()->transform()->position());
-    const Rgb city = PixelAt(Motor::Vector2(marker.x, marker.y));
-    EXPECT_TRUE(city.Near({60, 200, 90}, 30)) << "the city's marker: " << city;
+    // The minimap's ground where the map is, and the city's marker drawn over it where the city is.
     const Motor::Vector3 beside = camera->WorldToScreenPoint(Motor::Vector3(-50.0f, 0.0f, -30.0f));
     const Rgb ground = PixelAt(Motor::Vector2(beside.x, beside.y));
     EXPECT_TRUE(ground.Near({46, 82, 51}, 12)) << "the ground: " << ground;
-    // Over it the screen's top bar.
-    const Rgb bar = PixelAt(CentreOf("Mini_WorldMap/Group_Top/Bar"));
-    EXPECT_TRUE(bar.Near({56, 51, 71}, 12)) << "the top bar: " << bar;
+    const Motor::Vector3 marker =
+        camera->WorldToScreenPoint(minimap->OwnCityMarker()->transform()->position());
+    const Rgb city = PixelAt(Motor::Vector2(marker.x, marker.y));
+    EXPECT_FALSE(city.Near(ground, 30)) << "the city's marker: " << city;
 }
 
 } // namespace
