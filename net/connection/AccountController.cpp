@@ -20,6 +20,7 @@
 #include "net/codec/UserComponentCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
+#include "net/connection/ServerMoveRoute.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -117,6 +118,14 @@ void AccountController::GetServerList(std::function<void(std::shared_ptr<ServerI
     request->AddComplete([callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
         const auto* list = std::any_cast<std::shared_ptr<ServerInfos>>(&result);
         if (callback) callback(list ? *list : nullptr);
+    });
+}
+
+void AccountController::MoveServer(int32_t serverID) {
+    auto request = net.Request(Routes::Account::MoveServer, serverID, -1, -1);
+    request->AddComplete([this](Model::Net::NetRequest&, const std::any& result) {
+        const auto* moved = std::any_cast<bool>(&result);
+        if (moved != nullptr && *moved && hooks.Restart) hooks.Restart();
     });
 }
 

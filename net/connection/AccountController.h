@@ -58,6 +58,9 @@ public:
     void SearchUserAppearances(const std::string& startAccount,
                                std::function<void(std::shared_ptr<UserAppearances>)> callback);
     void GetServerList(std::function<void(std::shared_ptr<ServerInfos>)> callback);
+    // "Account/MoveServer" with the target server and -1, -1: a true answer restarts the application, which
+    // logs in on the new server; a false one changes nothing.
+    void MoveServer(int32_t serverID);
     // "account/ChangeTutorialPhase", then the player's tutorial phase.
     void ChangeToturialPhase(int32_t phase);
     // "account/CompleteTutorial": the answer is the city's place; the scene is told.

@@ -17,6 +17,7 @@
 #include "model/world/March.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "world/marches/MarchPopups.h"
 
@@ -184,10 +185,14 @@ TEST_F(MarchPopupsTest, TeamIconPickerMarksOneAndReportsItOnConfirm) {
         chosen = row.ID();
     });
     popup->OpenPopupMenu();
-    popup->OnClickConfirm(); // nothing marked: nothing reported, still open
+    // Nothing marked: the confirm is grey and reports nothing; the popup stays open.
+    ASSERT_NE(popup->ConfirmButton(), nullptr);
+    EXPECT_TRUE(popup->ConfirmButton()->IsGrayScaled());
+    popup->OnClickConfirm();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     popup->Cells()[0]->Click();
+    EXPECT_FALSE(popup->ConfirmButton()->IsGrayScaled());
     popup->Cells()[1]->Click();
     popup->Cells()[1]->Click();
     EXPECT_FALSE(popup->Cells()[0]->IsMarked());

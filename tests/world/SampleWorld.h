@@ -48,7 +48,7 @@ inline void Install(const std::string& contentDir) {
     AddFolder(contentDir, "UI_Prefabs/ContextMenu");
     AddFolder(contentDir, "UI_Prefabs/HUD/Mark");
     for (const char* path : {"UI_Prefabs/Common/Popup_BookmarkList", "UI_Prefabs/Common/BookmarkList_Item",
-                             "UI_Prefabs/Common/Popup_Bookmark"})
+                             "UI_Prefabs/Common/Popup_Bookmark", "UI_Prefabs/Common/Popup_Share"})
         Motor::Resources::AddText(
             path, ReadFile(std::filesystem::path(contentDir) / (std::string(path) + ".prefab")));
     Motor::Resources::AddText(Client::UIBaseHUD::AssetPath,

@@ -6,6 +6,7 @@
 
 #include "controllers/WorldController.h"
 #include "data/ModifierTrait.h"
+#include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/User.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
 #include "world/features/WatchtowerPopups.h"
+#include "world/marches/MarchFigures.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -151,7 +153,9 @@ TEST_F(WatchtowerScreensTest, TheDetailClosesWhenItsAlertHasGoneAndIgnoringThere
     EXPECT_TRUE(detail->IsOpen);
     // No watchtower level grants the reveal in the sample: nothing is locked.
     EXPECT_EQ(UIWatchtowerDetailPopup::GetWatchtowerLevel(6), 0);
-    EXPECT_EQ(detail->Troops().size(), 1u);
+    ASSERT_EQ(detail->Troops().size(), 1u);
+    EXPECT_EQ(detail->Troops()[0]->troopID, 4010101);
+    EXPECT_EQ(detail->Troops()[0]->count, 700);
     int ignored = 0;
     detail->AlertIgnored = [&](const MarchAlert& alert) {
         EXPECT_EQ(alert.MarchID, 6);
@@ -217,6 +221,24 @@ TEST_F(WatchtowerScreensTest, AnIncomingRallysParticipantsShowLevelAndPortraitAn
     Frame();
     ASSERT_NE(loose->SelectedObject(), nullptr);
     EXPECT_FALSE(loose->SelectedObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// An alert's troop row: the design row of its troop id (none for an id the table lacks) and the alert's
+// count.
+TEST_F(WatchtowerScreensTest, AnAlertsTroopRowCarriesItsTroopAndTheAlertsCount) {
+    const Client::MarchAlertTroopFactor known(4010101, 700);
+    ASSERT_NE(known.TroopRow(), nullptr);
+    EXPECT_EQ(known.TroopRow()->ID(), 4010101);
+    EXPECT_EQ(known.Count(), 700);
+    const Client::MarchAlertTroopFactor unknown(999, 5);
+    EXPECT_EQ(unknown.TroopRow(), nullptr);
+    EXPECT_EQ(unknown.Count(), 5);
 }
 
 } // namespace

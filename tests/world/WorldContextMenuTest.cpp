@@ -46,10 +46,12 @@
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
@@ -568,7 +570,9 @@ TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollow
     Send({});
     Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
     frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    LogCapture log;
     world->OpenContextMenu(row->id, frame, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "context row 1329999 has 6 functions"));
     UIWorldModelContextMenu* menu = Open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu, world->ContextMenuLayout(5));
@@ -580,6 +584,75 @@ TEST_F(WorldContextMenuTest, ARowOfSixFunctionsShowsItsFirstFiveAndButtonsFollow
     PressButton(1);
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_EQ(Open(), nullptr);
+}
+
+// A handler given a target it has no action for (here the empty-ground frame, or no target at all) stops
+// with a warning naming itself, and sends and opens nothing.
+TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) {
+    Send({});
+    Client::SelectedTileModel* frame = Client::SelectedTileModel::Instance();
+    frame->SetPosition(Coordinate(castle.X + 1, castle.Y + 1), 1);
+    int opened = 0;
+    world->OpenDungeonInfo = [&](Client::TileModel*) { ++opened; };
+    world->OpenHellGateInfo = [&](Client::TileModel*) { ++opened; };
+    world->OpenResourceInfo = [&](Client::TileModel*) { ++opened; };
+    using Handler = void (WorldScene::*)(::Model*);
+    const std::pair<Handler, const char*> handlers[] = {
+        {&WorldScene::OnClickAttack, "OnClickAttack"},
+        {&WorldScene::OnClickScout, "OnClickScout"},
+        {&WorldScene::OnClickGather, "OnClickGather"},
+        {&WorldScene::OnClickDungeonInfo, "OnClickDungeonInfo"},
+        {&WorldScene::OnClickExploreDungeon, "OnClickExploreDungeon"},
+        {&WorldScene::OnClickDungeonExpedition, "OnClickDungeonExpedition"},
+        {&WorldScene::OnClickHellGateInfo, "OnClickHellGateInfo"},
+        {&WorldScene::OnClickWorldBuildingInformation, "OnClickWorldBuildingInformation"},
+        {&WorldScene::OnClickPlayerInformation, "OnClickPlayerInformation"},
+    };
+    Requests().Clear();
+    for (const auto& [handler, name] : handlers) {
+        for (::Model* target : {static_cast<::Model*>(frame), static_cast<::Model*>(nullptr)}) {
+            SCOPED_TRACE(testing::Message() << name << (target != nullptr ? " on the frame" : " on nothing"));
+            LogCapture log;
+            (world->*handler)(target);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string(name) + " has no action for"));
+        }
+    }
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(opened, 0);
+}
+
+// The menu's share button: refused with a toast outside an alliance; in one, the menu's own share popup
+// shows the tile and its share sends it to the alliance chat, says so and closes.
+TEST_F(WorldContextMenuTest, TheShareButtonSharesTheTileInTheAllianceChat) {
+    Send({});
+    const Coordinate ground(castle.X + 2, castle.Y - 3);
+    TapGround(ground);
+    UIWorldModelContextMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClickShareAction();
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoJoinAllianceChat});
+    EXPECT_EQ(menu->SharePopup(), nullptr);
+
+    JoinAlliance(70);
+    CloseMenu();
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    TapGround(ground);
+    menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Requests().Clear();
+    menu->OnClickShareAction();
+    Client::UIBookmarkSharePopup* share = menu->SharePopup();
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(share->gameObject()->activeSelf());
+    EXPECT_EQ(share->LocationX()->Text(), std::to_string(ground.X));
+    EXPECT_EQ(share->LocationY()->Text(), std::to_string(ground.Y));
+    Tap("Popup_Share/Group/Btn_Share");
+    const auto sent = Requests().To(Routes::Chat::ShareTargetCoordinate);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<Coordinate>(0), ground);
+    EXPECT_EQ(Toasts().back(), ToastTrait::ShareCoordinates);
+    EXPECT_FALSE(share->gameObject()->activeSelf());
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIntoTheTerritoryOpensItsOwnPlacementMenu) {

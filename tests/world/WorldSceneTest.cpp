@@ -19,6 +19,7 @@
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
@@ -35,6 +36,7 @@
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/model/UIWorldHUD.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/UserCastleModel.h"
@@ -324,6 +326,34 @@ TEST_F(WorldSceneTest, TheBookmarkListShowsATabPerTagAndDeletesTheCheckedRows) {
     EXPECT_EQ(list->Rows()[0]->nameTag, "Camp");
     EXPECT_EQ(list->TitleNum()->Text(), "2 / 20");
     EXPECT_TRUE(list->IsEditMode());
+}
+
+// A row's share button: outside an alliance a toast says why not; in one, the list's share popup opens on the
+// row's tile and the list closes.
+TEST_F(WorldSceneTest, ABookmarkRowSharesItsTileOnlyInAnAlliance) {
+    Hub().CurrentUser()->Preference().SaveBookmark(BookMarkData{{40, 50}, "Camp", BookmarkType::Star});
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    world->OpenBookmarkList();
+    Client::UIBookMarkListPopup* list = world->BookmarkListPopup();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    Frame();
+    std::vector<Client::UIBookMarkListItem*> rows;
+    for (auto* row : list->transform()->GetComponentsInChildren<Client::UIBookMarkListItem>(true))
+        if (row->Data && row->gameObject()->activeSelf()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->OnClickShare();
+    ASSERT_EQ(Presented().toasts.size(), 1u);
+    EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoJoinAllianceChat);
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+
+    Hub().CurrentUser()->Alliance().SetAllianceID(70);
+    rows[0]->OnClickShare();
+    Client::UIBookmarkSharePopup* share = list->SharePopup();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->gameObject()->activeSelf());
+    EXPECT_EQ(share->Location(), Coordinate(40, 50));
+    EXPECT_FALSE(list->gameObject()->activeSelf());
 }
 
 // Saving on a tile that has a bookmark replaces its name and tag (the count does not grow); a full store

@@ -63,6 +63,7 @@
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalQaRoutes.h"
+#include "tools/localserver/LocalServerListRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalThroneRoutes.h"
 #include "tools/localserver/LocalTutorialRoutes.h"
@@ -762,6 +763,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallMarchRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this);
+    InstallServerListRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
 #endif

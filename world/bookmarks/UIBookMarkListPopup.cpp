@@ -5,14 +5,17 @@
 
 #include "controllers/GameController.h"
 #include "controllers/PreferenceController.h"
+#include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/OnOffToggle.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -50,6 +53,8 @@ void UIBookMarkListItem::Initialize() {
     if (Motor::Transform* text = FindChild("Group_Text", bg)) {
         tagName = FindLabel("Title_Text", text);
         if (Motor::Transform* share = FindChild("Group_Share", text)) {
+            if (Button* button = FindButton("Btn_Share", share))
+                button->SetAction([this](void*, EventArgs<>&) { OnClickShare(); });
             if (Motor::Transform* node = FindChild("Group_Text_01", share))
                 locationX = FindLabel("Text_02", node);
             if (Motor::Transform* node = FindChild("Group_Text_02", share))
@@ -84,6 +89,19 @@ void UIBookMarkListItem::OnClickConfirm() {
     } else if (data->moveAction) {
         data->moveAction(data->location);
     }
+}
+
+void UIBookMarkListItem::OnClickShare() {
+    if (!Data) return;
+    const BookMarkListDataPtr data = Data;
+    Model::User* user = CurrentUser();
+    if (user == nullptr || user->Alliance().AllianceID() == 0) {
+        if (Controller::GameController* game = Controller::GameController::Instance())
+            if (auto& toast = game->Presenter().ShowToast)
+                toast(Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
+        return;
+    }
+    if (data->openSharePopupAction) data->openSharePopupAction(data->location);
 }
 
 // ---- list ----
@@ -135,6 +153,18 @@ UIBookMarkPopup* UIBookMarkListPopup::BookmarkPopup() {
     return bookmarkPopup.Get();
 }
 
+UIBookmarkSharePopup* UIBookMarkListPopup::SharePopup() {
+    if (bookmarkSharePopup.Get() == nullptr && UIManager::Verify()) {
+        Motor::Transform* layer = transform()->parent();
+        if (UIBookmarkSharePopup* popup =
+                UIManager::Instance()->LoadUI<UIBookmarkSharePopup>(UIBookmarkSharePopup::AssetPath, layer)) {
+            popup->gameObject()->SetActive(false);
+            bookmarkSharePopup = popup;
+        }
+    }
+    return bookmarkSharePopup.Get();
+}
+
 void UIBookMarkListPopup::OpenPopupMenu() {
     SemiPopupBase::OpenPopupMenu();
     Show(deleteField.Get(), false);
@@ -176,6 +206,12 @@ void UIBookMarkListPopup::SelectTab(BookmarkType tag) {
                 if (popup == nullptr) return;
                 if (UIBookMarkPopup* edit = popup->BookmarkPopup())
                     edit->SetupPopupMenu(name, at.X, at.Y, type);
+                popup->ClosePopupMenu();
+            };
+            row->openSharePopupAction = [self](Model::World::Coordinate at) {
+                UIBookMarkListPopup* popup = self.Get();
+                if (popup == nullptr) return;
+                if (UIBookmarkSharePopup* share = popup->SharePopup()) share->SetupPopupMenu(at.X, at.Y);
                 popup->ClosePopupMenu();
             };
             row->moveAction = [self](Model::World::Coordinate at) {

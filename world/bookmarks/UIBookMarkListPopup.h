@@ -20,6 +20,7 @@ class Button;
 class OnOffToggle;
 class Label;
 class UIBookMarkPopup;
+class UIBookmarkSharePopup;
 
 // One row of the bookmark list: a copy of the bookmark and the row's edit-mode state.
 struct UIBookMarkListData {
@@ -32,6 +33,8 @@ struct UIBookMarkListData {
         openBookmarkPopupAction;
     // Moves the world view to the row's tile (the list's jump).
     std::function<void(Model::World::Coordinate)> moveAction;
+    // Opens the share popup for the row's tile.
+    std::function<void(Model::World::Coordinate)> openSharePopupAction;
 };
 using BookMarkListDataPtr = std::shared_ptr<UIBookMarkListData>;
 
@@ -46,6 +49,8 @@ public:
     void OnEnter(const BookMarkListDataPtr& data) override;
     void OnClickCheck();
     void OnClickConfirm();
+    // Shares the row's tile when the player belongs to an alliance; otherwise a toast says why not.
+    void OnClickShare();
 
 private:
     UICache<Motor::GameObject> checkButton;
@@ -83,11 +88,13 @@ public:
     const std::vector<BookMarkListDataPtr>& Rows() const { return *scrollData; }
     Label* TitleNum() const { return titleNum.Get(); }
     UIBookMarkPopup* BookmarkPopup();
+    UIBookmarkSharePopup* SharePopup();
 
 private:
     void WriteCount();
 
     UICache<UIBookMarkPopup> bookmarkPopup;
+    UICache<UIBookmarkSharePopup> bookmarkSharePopup;
     std::array<UICache<OnOffToggle>, TagCount> toggles;
     UICache<Motor::GameObject> deleteField;
     UICache<Motor::GameObject> editButton;

@@ -35,6 +35,7 @@
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/objects/AllianceBuildingModels.h"
@@ -618,10 +619,17 @@ void UIWorldModelContextMenu::OnClickShareAction() {
                 toast(Skarvo::Model::ToastTrait::NoJoinAllianceChat, "", "", 0);
         return;
     }
-    if (OpenSharePopup)
+    if (OpenSharePopup) {
         OpenSharePopup(bookmarkLocation);
-    else
-        LogAssist::Info("World: no share popup in this client yet");
+    } else {
+        if (sharePopup.Get() == nullptr && UIManager::Verify()) {
+            Motor::GameObject* layer = Motor::GameObject::Find("[PopupLayer]");
+            sharePopup = UIManager::Instance()->LoadUI<UIBookmarkSharePopup>(
+                UIBookmarkSharePopup::AssetPath, layer != nullptr ? layer->transform() : nullptr);
+        }
+        if (UIBookmarkSharePopup* popup = sharePopup.Get())
+            popup->SetupPopupMenu(bookmarkLocation.X, bookmarkLocation.Y);
+    }
     Hide(false);
 }
 

@@ -42,6 +42,7 @@ class TileModel;
 class PutDownModel;
 class SelectedTileModel;
 class UIBookMarkPopup;
+class UIBookmarkSharePopup;
 
 class UIWorldModelContextMenu : public UIContextMenu {
 public:
@@ -113,6 +114,7 @@ public:
     const std::string& BookmarkName() const { return bookmarkName; }
     Skarvo::Model::BookmarkType GetBookmarkType() const { return bookmarkType; }
     UIBookMarkPopup* BookmarkPopup() const { return bookMarkPopup.Get(); }
+    UIBookmarkSharePopup* SharePopup() const { return sharePopup.Get(); }
     // The frame of the last button press (-1 before any).
     int64_t PressedFrame() const { return pressedFrame; }
 
@@ -140,6 +142,7 @@ private:
     std::vector<Label*> _actionNames;
     std::vector<Label*> itemCounts;
     Motor::Ref<UIBookMarkPopup> bookMarkPopup;
+    Motor::Ref<UIBookmarkSharePopup> sharePopup;
     Motor::Ref<Image> nameRoot;
     Motor::Ref<Label> name;
     Motor::Ref<Image> resourceRoot;

@@ -28,6 +28,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
+#include "world/marches/MarchFigures.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -429,8 +430,11 @@ void UIWatchtowerDetailPopup::BindAllTroops(const std::vector<std::pair<int32_t,
         FeatureUI::Show(troopLockGroup.Get(), false);
         troops->clear();
         const bool rough = WatchableLevel() < 7;
-        for (const auto& [id, count] : troopRows)
-            troops->push_back(std::make_shared<FeatureTroopRow>(FeatureTroopRow{id, count, rough, false}));
+        for (const auto& [id, count] : troopRows) {
+            const MarchAlertTroopFactor troop(id, count);
+            troops->push_back(
+                std::make_shared<FeatureTroopRow>(FeatureTroopRow{troop.ID(), troop.Count(), rough, false}));
+        }
         if (auto* view = troopList.Get()) view->InitData(troops);
     }
     if (level < heroLevel) {

@@ -8,6 +8,7 @@
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "data/MagicValue.h"
+#include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
@@ -492,5 +493,10 @@ void MarchMarkersModel::RevealNext() {
         return;
     }
 }
+
+// ---- MarchAlertTroopFactor ----
+
+MarchAlertTroopFactor::MarchAlertTroopFactor(int32_t troopID, int32_t count)
+    : troopID(troopID), count(count), troopData(Skarvo::Model::Troop::Get(troopID)) {}
 
 } // namespace Tarnwick::Skarvo::Client

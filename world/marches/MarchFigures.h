@@ -21,6 +21,9 @@ namespace Motor {
 class BoxCollider;
 class Material;
 } // namespace Motor
+namespace Tarnwick::Skarvo::Model {
+class Troop;
+}
 namespace Tarnwick::Skarvo::Model::World {
 class MarchAppearance;
 }
@@ -145,6 +148,21 @@ private:
     Motor::Vector3 targetPosition;
     float attackDirectionTime = 0.0f;
     std::string lastTrigger;
+};
+
+// One troop kind of an incoming march as the watchtower reveals it: the troop's design row (none for an id
+// the table does not know) and the count the alert carries.
+class MarchAlertTroopFactor {
+public:
+    MarchAlertTroopFactor(int32_t troopID, int32_t count);
+    int32_t ID() const { return troopID; }
+    int32_t Count() const { return count; }
+    const std::shared_ptr<const Skarvo::Model::Troop>& TroopRow() const { return troopData; }
+
+private:
+    int32_t troopID = 0;
+    int32_t count = 0;
+    std::shared_ptr<const Skarvo::Model::Troop> troopData;
 };
 
 // The golem that carries the throne's flag: it walks whenever it is shown.

@@ -530,9 +530,12 @@ void UIPopupTeamIcon::Awake() {
     if (Motor::Transform* buttons = FindChild("03_Btn", transform())) {
         if (Button* b = FindButton("01_Cancel", buttons))
             b->SetAction([this](void*, EventArgs<>&) { OnCloseClick(); });
-        if (Button* b = FindButton("02_Confirm", buttons))
+        if (Button* b = FindButton("02_Confirm", buttons)) {
             b->SetAction([this](void*, EventArgs<>&) { OnClickConfirm(); });
+            confirmButton = b;
+        }
     }
+    RefreshConfirm();
     Motor::Transform* scrollView = FindChild("Scroll_View", transform());
     Motor::Transform* content = scrollView != nullptr ? FindChild("Viewport/Content", scrollView) : nullptr;
     if (content == nullptr) content = scrollView;
@@ -552,6 +555,12 @@ void UIPopupTeamIcon::SelectEvent(UITroopTeamIconItem* cell) {
         old->SetActiveSelctionMark(false);
     selected = cell;
     if (cell != nullptr) cell->SetActiveSelctionMark(true);
+    RefreshConfirm();
+}
+
+void UIPopupTeamIcon::RefreshConfirm() {
+    UITroopTeamIconItem* cell = selected.Get();
+    if (Button* b = confirmButton.Get()) b->SetIsGrayScaled(cell == nullptr || !cell->Data);
 }
 
 void UIPopupTeamIcon::OnClickConfirm() {

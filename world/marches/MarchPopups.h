@@ -248,9 +248,14 @@ public:
 
     const std::vector<Motor::Ref<UITroopTeamIconItem>>& Cells() const { return cells; }
     UITroopTeamIconItem* SelectedItem() const { return selected.Get(); }
+    Button* ConfirmButton() const { return confirmButton.Get(); }
 
 private:
+    // The confirm button is grey while no icon is marked: there is no row to report yet.
+    void RefreshConfirm();
+
     std::function<void(const Model::TeamIconData&)> confirmFunc;
+    UICache<Button> confirmButton;
     std::vector<Motor::Ref<UITroopTeamIconItem>> cells;
     Motor::Ref<UITroopTeamIconItem> selected;
 };

@@ -22,7 +22,10 @@ Coordinate MinimapGeometry::ConvertToCoordinate(Motor::Vector3 point) {
 }
 
 std::optional<Coordinate> MinimapGeometry::TapTarget(Motor::Vector3 point) {
-    const Coordinate tile = ConvertToCoordinate(point);
+    return KeepOnMap(ConvertToCoordinate(point));
+}
+
+std::optional<Coordinate> MinimapGeometry::KeepOnMap(Coordinate tile) {
     if (tile.X < 0 || tile.Y < 0 || tile.X > LastTile + 1 || tile.Y > LastTile + 1) return std::nullopt;
     return Coordinate(std::min(tile.X, LastTile), std::min(tile.Y, LastTile));
 }

@@ -23,6 +23,8 @@ struct MinimapGeometry {
     // The tile a tap jumps to: nothing for a point converting to a tile below 0 or above 1200 on an axis; the
     // far edge 1200, one past the map's last tile, is taken as the last tile 1199.
     static std::optional<Model::World::Coordinate> TapTarget(Motor::Vector3 point);
+    // The same rule for a tile: none below 0 or above 1200 on an axis, 1200 taken as 1199.
+    static std::optional<Model::World::Coordinate> KeepOnMap(Model::World::Coordinate tile);
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -39,6 +39,7 @@
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/UITimerGauges.h"
+#include "world/minimap/MinimapScene.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
@@ -205,9 +206,7 @@ bool WorldScene::OnLoadHUD() {
         [this](void* sender, EventArgs<>&) { OnClickMarchQueue(static_cast<UIMarchQueue*>(sender)); });
     hud->SetMarchShortcutClick(
         [this](void* sender, EventArgs<>&) { OnClickMarchShortcut(static_cast<UIMarchQueue*>(sender)); });
-    hud->ClickMinimap = [](void*, EventArgs<>&) {
-        LogAssist::Info("World: the minimap is not part of this client yet");
-    };
+    hud->ClickMinimap = [this](void*, EventArgs<>&) { OpenMinimap(); };
     hud->UpdateAlert();
     return true;
 }
@@ -359,6 +358,12 @@ void WorldScene::OnClickMoveToCity() {
 
 void WorldScene::OnFocusOnHome() {
     if (Skarvo::Model::User* user = CurrentUser()) MoveToWorldWithCoordinate(user->World().CityLocation());
+}
+
+void WorldScene::OpenMinimap() {
+    // The tile the location panel shows.
+    MinimapScene::DefaultTilePosition() = Coordinate(currentLocation.X - 1, currentLocation.Y - 1);
+    if (SceneManager::Verify()) SceneManager::Instance()->LoadOverlayScene<MinimapScene>();
 }
 
 void WorldScene::OpenCoordinateSearch() {

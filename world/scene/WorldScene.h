@@ -138,6 +138,8 @@ public:
     // Puts the camera over the tile (keeping its height).
     void MoveCameraTo(Coordinate tile);
     // The coordinate search (made on first use under the popup layer): its confirm moves the view there.
+    // Opens the minimap over the world, centred on the tile in view.
+    void OpenMinimap();
     void OpenCoordinateSearch();
     UICoordinateSearchPopup* CoordinateSearchPopup() const { return coordinateSearchPopup.Get(); }
     // The bookmark list (made on first use under the popup layer): a row's jump moves the view there.

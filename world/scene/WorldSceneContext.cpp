@@ -795,11 +795,13 @@ void WorldScene::LeaveAlliance(std::int32_t allianceID) {
 void WorldScene::OnClickDungeonInfo(::Model* target) {
     LogAssist::Info("OnClickDungeonInfo");
     auto* dungeon = dynamic_cast<DungeonModel*>(target);
-    if (dungeon != nullptr && OpenDungeonInfo) OpenDungeonInfo(dungeon);
+    if (dungeon == nullptr && Unexpected(target, "OnClickDungeonInfo")) return;
+    if (OpenDungeonInfo) OpenDungeonInfo(dungeon);
 }
 
 void WorldScene::OnClickExploreDungeon(::Model* target) {
     Skarvo::Model::User* user = CurrentUser();
+    if (dynamic_cast<DungeonModel*>(target) == nullptr && Unexpected(target, "OnClickExploreDungeon")) return;
     if (user == nullptr) return;
     if (user->World().IsMarchFull(MarchTrait::Dungeon)) {
         BasicPopup("WorldHeroDungeonMarchLimitSoft", nullptr);
@@ -838,7 +840,9 @@ void WorldScene::OnClickDungeonExpedition(::Model* target) {
 }
 
 void WorldScene::OnClickHellGateInfo(::Model* target) {
-    if (OpenHellGateInfo) OpenHellGateInfo(dynamic_cast<HellGateModel*>(target));
+    auto* gate = dynamic_cast<HellGateModel*>(target);
+    if (gate == nullptr && Unexpected(target, "OnClickHellGateInfo")) return;
+    if (OpenHellGateInfo) OpenHellGateInfo(gate);
 }
 
 void WorldScene::OnClickWorldBuildingInformation(::Model* target) {

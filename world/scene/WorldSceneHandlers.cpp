@@ -3,6 +3,7 @@
 #include "world/scene/WorldScene.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "app/assets/AssetAssist.h"
@@ -10,6 +11,7 @@
 #include "app/scenes/UILayer.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "core/LogAssist.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
@@ -104,7 +106,11 @@ void WorldScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
 
 void WorldScene::OnClickPlayerInformation(::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
-    if (tile == nullptr || !tile->Tile()) return;
+    if (tile == nullptr || !tile->Tile()) {
+        LogAssist::Warning(std::string("World: OnClickPlayerInformation has no action for ") +
+                           (target != nullptr ? target->gameObject()->name() : std::string("no target")));
+        return;
+    }
     const int32_t userID = tile->Tile()->OccupiedUserID();
     if (userID == 0) return;
     if (auto* popup = ScreenOf<UIPlayerInfoPopup>(PlayerInfoPopup)) popup->Open(userID, tile->Location());

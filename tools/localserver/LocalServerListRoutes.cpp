@@ -1,0 +1,65 @@
+#include "tools/localserver/LocalServerListRoutes.h"
+
+#include <memory>
+#include <vector>
+
+#include "model/records/ServerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
+#include "net/codec/LoginCodecs.h"
+#include "net/connection/Routes.h"
+#include "net/connection/ServerMoveRoute.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using RouteValues::Arg;
+using RouteValues::Body;
+using ServerList = std::vector<std::shared_ptr<Model::ServerInfo>>;
+
+// The server the local distributor hands out.
+constexpr int32_t OwnServer = 1;
+
+std::shared_ptr<ServerList> Servers() {
+    auto list = std::make_shared<ServerList>();
+    auto own = std::make_shared<Model::ServerInfo>();
+    own->ServerID = OwnServer;
+    own->ServerName = "Local";
+    list->push_back(own);
+    auto held = std::make_shared<Model::ServerInfo>();
+    held->ServerID = 2;
+    held->ServerName = "Northmarch";
+    held->KingName = "Aldric";
+    held->FlagID = 1;
+    held->ConquerorShortName = "NRM";
+    list->push_back(held);
+    auto unnamed = std::make_shared<Model::ServerInfo>();
+    unnamed->ServerID = 3;
+    list->push_back(unnamed);
+    return list;
+}
+
+} // namespace
+
+void InstallServerListRoutes(LocalGameServer& server) {
+    server.SetRoute(Routes::Account::GetServerList,
+                    [](const ReceivedRequest&) { return ServerReply::Value(Body(Servers())); });
+    LocalGameServer* host = &server;
+    server.SetRoute(Routes::Account::MoveServer, [host](const ReceivedRequest& request) {
+        const auto target = Arg<int32_t>(request, 0);
+        const auto player = host->Player(request.UserID);
+        bool listed = false;
+        const auto servers = Servers();
+        if (target)
+            for (const auto& info : *servers)
+                listed = listed || info->ServerID == *target;
+        if (!player || !listed || *target == OwnServer) return ServerReply::Value(Body(false));
+        player->Account().SetMigrationCount(player->Account().MigrationCount() + 1);
+        return ServerReply::Value(Body(true));
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Tools
