@@ -270,7 +270,7 @@ void AllianceBattleBriefingItem::OnEnter(const AllianceBattleBriefingDataPtr& da
         SetText(allyUserCountLabel.Get(),
                 std::to_string(data->WarRally ? rallyCount : group.AttackerCount()));
         SetText(enemyTroopLabel.Get(), r->MaxReinforcementCount >= 1
-                                           ? "???/" + std::to_string(r->MaxReinforcementCount)
+                                           ? "???" "/" + std::to_string(r->MaxReinforcementCount)
                                            : std::string("???"));
         SetText(enemyUserCountLabel.Get(), "?");
     } else {

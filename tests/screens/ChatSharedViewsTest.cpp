@@ -10,6 +10,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "data/AllianceBuilding.h"
+#include "data/Monster.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "hud/widgets/AllianceFlagPreset.h"
@@ -25,6 +26,7 @@
 #include "model/user/User.h"
 #include "social/chat/ChatSharedViews.h"
 #include "social/chat/UIHypertext.h"
+#include "social/reports/BattleReportInformation.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -43,6 +45,8 @@ using Model::Mails::ScoutMailType;
 
 constexpr std::int32_t CapitalLevel1 = 5600101; // the sample alliance capital at level 1
 constexpr std::int32_t WeaponL5 = 2610204;
+constexpr std::int32_t ThroneTile = 6600501;  // the sample throne
+constexpr std::int32_t ThroneGuard = 6100001; // the sample throne's first guard
 
 std::shared_ptr<BattleUserGroup> Side(std::int32_t userID, std::int32_t level, std::int32_t lost) {
     auto user = std::make_shared<BattleUser>();
@@ -137,6 +141,34 @@ TEST_F(ChatSharedViewsTest, TheBattleSidesFollowTheSenderAndAnEmptySideShowsTheB
     EXPECT_EQ(building->FlagPreset()->ShapeID().Current, 102);
     EXPECT_EQ(building->CoordinateLabel()->PlainText(), "300,301");
     EXPECT_EQ(Text(view->Ally()->UserNameLabel()), myName);
+}
+
+// At the throne the other side is its guard: the monster whose id stands as that side's representative, at
+// the throne's place, its lost power told by the guard's information for the sender's result.
+TEST_F(ChatSharedViewsTest, AThroneBattleShowsTheGuardMonsterOppositeTheSender) {
+    const std::int32_t me = Me().ID();
+    const auto guard = Model::Monster::Get(ThroneGuard);
+    ASSERT_TRUE(guard);
+    for (const bool senderWon : {true, false}) {
+        SCOPED_TRACE(senderWon ? "won" : "lost");
+        auto mine = Side(me, 7, 100);
+        auto theirs = Side(ThroneGuard, 1, 0);
+        auto report = std::make_shared<BattleReport>(3, Clock(), senderWon, senderWon ? mine : theirs,
+                                                     senderWon ? theirs : mine, ThroneTile, 0, 0);
+        auto* view = Fill<Client::UIChatBattle>("Chat_Battle_Item_Link", BattleLine(report));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Text(view->Ally()->UserNameLabel()), "Lv.7 lord" + std::to_string(me));
+        Client::UIPlayerLeastInfo* monster = view->Opponent();
+        EXPECT_EQ(Text(monster->UserNameLabel()), guard->Name());
+        EXPECT_TRUE(Active(monster->UserProfile()));
+        EXPECT_FALSE(monster->FlagPreset() != nullptr && Active(monster->FlagPreset()->gameObject()));
+        ASSERT_NE(monster->CoordinateLabel(), nullptr);
+        EXPECT_EQ(monster->CoordinateLabel()->PlainText(), "598,598");
+        const auto information = Client::PVPBattleInformationFactor::ThroneDefender(senderWon, ThroneGuard);
+        ASSERT_TRUE(information);
+        EXPECT_EQ(Text(monster->LostPowerLabel()),
+                  Client::UITextExtension::AsCommaString(-information->LostPower));
+    }
 }
 
 // A city shows the lord's health with the portrait, an alliance building its durability with the flag, a
