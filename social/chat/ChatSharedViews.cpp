@@ -220,7 +220,8 @@ void UIChatBattle::SetupChatting(const ChattingFactorPtr& factor) {
         showUser(left, mine);
         const int32_t monsterID = theirs ? theirs->RepresentativeUserID() : 0;
         const auto monster = Model::Monster::Get(monsterID);
-        const auto guard = PVPBattleInformationFactor::ThroneDefender(senderWon, monsterID);
+        // The guard's information is told by the guard's own result: it lost its power when the sender won.
+        const auto guard = PVPBattleInformationFactor::ThroneDefender(!senderWon, monsterID);
         if (!monster || !guard) {
             LogAssist::Error("UIChatBattle: no Monster row " + std::to_string(monsterID));
             return;

@@ -26,7 +26,6 @@
 #include "model/user/User.h"
 #include "social/chat/ChatSharedViews.h"
 #include "social/chat/UIHypertext.h"
-#include "social/reports/BattleReportInformation.h"
 #include "tests/screens/WidgetFixture.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -144,7 +143,7 @@ TEST_F(ChatSharedViewsTest, TheBattleSidesFollowTheSenderAndAnEmptySideShowsTheB
 }
 
 // At the throne the other side is its guard: the monster whose id stands as that side's representative, at
-// the throne's place, its lost power told by the guard's information for the sender's result.
+// the throne's place, with the power it lost when the sender won.
 TEST_F(ChatSharedViewsTest, AThroneBattleShowsTheGuardMonsterOppositeTheSender) {
     const std::int32_t me = Me().ID();
     const auto guard = Model::Monster::Get(ThroneGuard);
@@ -153,8 +152,8 @@ TEST_F(ChatSharedViewsTest, AThroneBattleShowsTheGuardMonsterOppositeTheSender) 
         SCOPED_TRACE(senderWon ? "won" : "lost");
         auto mine = Side(me, 7, 100);
         auto theirs = Side(ThroneGuard, 1, 0);
-        auto report = std::make_shared<BattleReport>(3, Clock(), senderWon, senderWon ? mine : theirs,
-                                                     senderWon ? theirs : mine, ThroneTile, 0, 0);
+        // The sender attacked the throne.
+        auto report = std::make_shared<BattleReport>(3, Clock(), senderWon, mine, theirs, ThroneTile, 0, 0);
         auto* view = Fill<Client::UIChatBattle>("Chat_Battle_Item_Link", BattleLine(report));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(Text(view->Ally()->UserNameLabel()), "Lv.7 lord" + std::to_string(me));
@@ -164,10 +163,9 @@ TEST_F(ChatSharedViewsTest, AThroneBattleShowsTheGuardMonsterOppositeTheSender) 
         EXPECT_FALSE(monster->FlagPreset() != nullptr && Active(monster->FlagPreset()->gameObject()));
         ASSERT_NE(monster->CoordinateLabel(), nullptr);
         EXPECT_EQ(monster->CoordinateLabel()->PlainText(), "598,598");
-        const auto information = Client::PVPBattleInformationFactor::ThroneDefender(senderWon, ThroneGuard);
-        ASSERT_TRUE(information);
+        // The guard lost its whole power to a sender who won, nothing to one who lost.
         EXPECT_EQ(Text(monster->LostPowerLabel()),
-                  Client::UITextExtension::AsCommaString(-information->LostPower));
+                  senderWon ? Client::UITextExtension::AsCommaString(guard->BattlePower()) : "0");
     }
 }
 
