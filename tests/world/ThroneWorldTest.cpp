@@ -177,5 +177,25 @@ TEST_F(ThroneWorldTest, TheKingsIndicatorHidesWhileHisCastlesMenuIsOpenAndGoesWh
     EXPECT_TRUE(Following().empty()) << "no king during the war";
 }
 
+// In the war the flag's indicator rides on the march that carries the flag, and goes when the carry ends.
+TEST_F(ThroneWorldTest, TheFlagsIndicatorFollowsItsCarrierUntilTheCarryEnds) {
+    Send();
+    throne->StartWar();
+    world->ThroneWarStarted();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(Following().empty());
+    Motor::GameObject* carrier = Motor::GameObject::Create("CarryingMarch");
+    world->OnUpdateCarryThroneFlag(carrier->transform(), true);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    auto following = Following();
+    ASSERT_EQ(following.size(), 1u) << "the flag on its carrier";
+    EXPECT_EQ(following[0]->Target(), carrier->transform());
+    world->OnUpdateCarryThroneFlag(carrier->transform(), false);
+    Frame();
+    EXPECT_TRUE(Following().empty()) << "the carry ended";
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
