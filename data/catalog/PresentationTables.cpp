@@ -1,10 +1,12 @@
 // Team icons, rankings, national flags, sounds, push notifications, context lists, ability traits, player
-// icons and lord models, the common popups, and the jail dialogs' ready-made messages.
+// icons, lord models and the lord settings' grid, the common popups, and the jail dialogs' ready-made
+// messages.
 
 #include "data/AbilityTrait.h"
 #include "data/CharacterModelData.h"
 #include "data/ContextList.h"
 #include "data/ExecutionMessagePreset.h"
+#include "data/LordSettingContent.h"
 #include "data/NationalFlag.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
@@ -27,6 +29,7 @@ void RegisterPresentationTables(TableRegistry& registry) {
     RegisterTable<AbilityTrait>(registry);
     RegisterTable<PlayerIcon>(registry);
     RegisterTable<CharacterModelData>(registry);
+    RegisterTable<LordSettingContent>(registry);
     RegisterTable<Popup>(registry);
     RegisterTable<ExecutionMessagePreset>(registry);
 }

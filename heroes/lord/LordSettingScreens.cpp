@@ -13,6 +13,7 @@
 #include "core/Logger.h"
 #include "core/TimeHelper.h"
 #include "core/scene/PrefsAssistor.h"
+#include "data/LordSettingContent.h"
 #include "data/MagicValue.h"
 #include "data/SettingGroupTrait.h"
 #include "data/Translator.h"
@@ -92,17 +93,11 @@ void LordSettingItem::SetupTemp(std::function<void()> onClick, const std::string
 // ---- the settings screen ----
 
 std::vector<LordSettingContent> LordSettingPopup::Contents() {
-    using T = LordSettingTrait;
-    std::vector<LordSettingContent> rows = {
-        {T::AccountSetting, Localization::Translator::Get("$$계정 설정"), "UI_Lord/Icon_Account", 1},
-        {T::SystemSetting, Localization::Translator::Get("$$시스템 설정"), "UI_Lord/Icon_System", 2},
-        {T::NotificationsSetting, Localization::Translator::Get("$$알림 설정"), "UI_Lord/Icon_Notice", 3},
-        {T::Notice, Localization::Translator::Get("$$공지사항"), "UI_Lord/Icon_Board", 4},
-        {T::BlockedUser, Localization::Translator::Get("$$차단 목록"), "UI_Lord/Icon_Block", 5},
-        {T::CustomerServiceCenter, Localization::Translator::Get("$$고객센터"), "UI_Lord/Icon_Help", 6},
-        {T::FAQ, Localization::Translator::Get("$$FAQ"), "UI_Lord/Icon_Help", 7},
-        {T::TermsOfService, Localization::Translator::Get("$$이용약관"), "UI_Lord/Icon_Board", 8},
-    };
+    std::vector<LordSettingContent> rows;
+    for (const auto& row : Model::LordSettingContent::All())
+        if (row)
+            rows.push_back({static_cast<LordSettingTrait>(row->ID()),
+                            Localization::Translator::Get(row->Name()), row->Icon(), row->Order()});
     std::stable_sort(rows.begin(), rows.end(), [](const LordSettingContent& a, const LordSettingContent& b) {
         return a.Order < b.Order;
     });

@@ -450,6 +450,21 @@ TEST_F(LordAccountPopupTest, AGuestSeesTheRewardAndABoundAccountItsProviderAndEm
     EXPECT_FALSE(page->ProviderText().empty());
 }
 
+// The settings grid is the design table's rows in their order, each entry doing what its id says.
+TEST_F(LordAccountPopupTest, TheSettingsGridIsTheTablesRowsInOrder) {
+    using T = Client::LordSettingTrait;
+    std::vector<T> traits;
+    int32_t last = 0;
+    for (const auto& entry : Client::LordSettingPopup::Contents()) {
+        traits.push_back(entry.ID);
+        EXPECT_GE(entry.Order, last);
+        last = entry.Order;
+        EXPECT_FALSE(entry.Name.empty());
+    }
+    EXPECT_EQ(traits, (std::vector<T>{T::AccountSetting, T::SystemSetting, T::NotificationsSetting, T::Notice,
+                                      T::BlockedUser, T::CustomerServiceCenter, T::FAQ, T::TermsOfService}));
+}
+
 TEST_F(LordAccountPopupTest, TheSettingsAccountEntryOpensThePage) {
     for (const char* path : {Client::LordSettingPopup::AssetPath, Client::LordSettingPopup::ItemPath})
         AddSampleTemplate(path);
