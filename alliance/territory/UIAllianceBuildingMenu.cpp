@@ -458,23 +458,28 @@ bool UIAllianceCapitalMenu::UpdateConfirmButton(const char* constructText, bool 
     return true;
 }
 
+void UIAllianceBuildingMenu::PaintDurability(Label* currentLabel, Label* slashLabel, Label* maxLabel,
+                                             LabelIconButton* repair, int32_t current, int32_t max,
+                                             Model::ResourceType type, int32_t amount) {
+    const bool full = current == max;
+    SetText(currentLabel,
+            UITextExtension::AsPaintedString(UITextExtension::AsCommaString(current),
+                                             std::string_view(full ? "#15B645FF" : "#F82416FF")));
+    const std::string_view rest = full ? "#15B645FF" : "#F6F6D0FF";
+    SetText(slashLabel, UITextExtension::AsPaintedString("/", rest));
+    SetText(maxLabel, UITextExtension::AsPaintedString(UITextExtension::AsCommaString(max), rest));
+    if (repair != nullptr) {
+        repair->SetIsEnabled(current < max);
+        repair->SetIcon(AssetAssist::LoadResourceIcon(type));
+        repair->SetText(UITextExtension::AsCommaString(amount));
+    }
+}
+
 void UIAllianceCapitalMenu::SetDurability(bool isActive, int32_t current, int32_t max,
                                           Model::ResourceType type, int32_t amount) {
-    if (isActive) {
-        const bool full = current == max;
-        SetText(currentDurability.Get(),
-                UITextExtension::AsPaintedString(UITextExtension::AsCommaString(current),
-                                                 std::string_view(full ? "#15B645FF" : "#F82416FF")));
-        const std::string_view rest = full ? "#15B645FF" : "#F6F6D0FF";
-        SetText(slash.Get(), UITextExtension::AsPaintedString("/", rest));
-        SetText(maxDurability.Get(),
-                UITextExtension::AsPaintedString(UITextExtension::AsCommaString(max), rest));
-        if (LabelIconButton* b = repairButton.Get()) {
-            b->SetIsEnabled(current < max);
-            b->SetIcon(AssetAssist::LoadResourceIcon(type));
-            b->SetText(UITextExtension::AsCommaString(amount));
-        }
-    }
+    if (isActive)
+        UIAllianceBuildingMenu::PaintDurability(currentDurability.Get(), slash.Get(), maxDurability.Get(),
+                                                repairButton.Get(), current, max, type, amount);
     Show(durabilityName.Get(), isActive);
     ShowObject(durabilityParent.Get(), isActive);
     Show(repairButton.Get(), isActive);

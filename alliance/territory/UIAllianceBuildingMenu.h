@@ -73,6 +73,12 @@ public:
     Label* Name() const { return name.Get(); }
     Image* Icon() const { return icon.Get(); }
 
+    // A durability line "current/max", green when full and red over pale otherwise, and its repair button:
+    // the repair's resource and amount, usable while the building is damaged.
+    static void PaintDurability(Label* currentLabel, Label* slashLabel, Label* maxLabel,
+                                LabelIconButton* repair, int32_t current, int32_t max,
+                                Model::ResourceType type, int32_t amount);
+
 protected:
     void OpenPreparation(bool upgrade);
     UICache<Image> icon;

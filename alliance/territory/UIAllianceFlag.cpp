@@ -1,6 +1,7 @@
 #include "alliance/territory/UIAllianceFlag.h"
 
 #include "alliance/AllianceScreenHelpers.h"
+#include "alliance/territory/UIAllianceBuildingMenu.h"
 #include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceTerritoryController.h"
@@ -162,21 +163,9 @@ void UIAllianceFlagMenu::OnEnter(const UIAllianceFlagMenuFactorPtr& data) {
 
 void UIAllianceFlagMenu::SetDurability(bool isActive, int32_t current, int32_t max, Model::ResourceType type,
                                        int32_t amount) {
-    if (isActive) {
-        const bool full = current == max;
-        SetText(currentDurability.Get(),
-                UITextExtension::AsPaintedString(UITextExtension::AsCommaString(current),
-                                                 std::string_view(full ? "#15B645FF" : "#F82416FF")));
-        const std::string_view rest = full ? "#15B645FF" : "#F6F6D0FF";
-        SetText(slash.Get(), UITextExtension::AsPaintedString("/", rest));
-        SetText(maxDurability.Get(),
-                UITextExtension::AsPaintedString(UITextExtension::AsCommaString(max), rest));
-        if (LabelIconButton* b = repairButton.Get()) {
-            b->SetIsEnabled(current < max);
-            b->SetIcon(AssetAssist::LoadResourceIcon(type));
-            b->SetText(UITextExtension::AsCommaString(amount));
-        }
-    }
+    if (isActive)
+        UIAllianceBuildingMenu::PaintDurability(currentDurability.Get(), slash.Get(), maxDurability.Get(),
+                                                repairButton.Get(), current, max, type, amount);
     Show(durabilityName.Get(), isActive);
     ShowNode(durabilityParent.Get(), isActive);
     Show(repairButton.Get(), isActive);
