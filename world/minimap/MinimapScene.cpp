@@ -64,6 +64,11 @@ constexpr float MarkerSize = 0.5f;
 constexpr float SquareSize = 0.01f;
 // How far the throne marker stands in front of the others, toward the camera.
 constexpr float ThroneMarkerLift = 15.0f;
+// The canvases draw in sorting order, below the screen's (0): the ground (the scene asset's, -4), the
+// territory squares, the markers, the throne marker in front of them.
+constexpr int TerritoryOrder = -3;
+constexpr int MarkerOrder = -2;
+constexpr int ThroneMarkerOrder = -1;
 
 Controller::GameController* Game() {
     return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
@@ -74,12 +79,13 @@ std::shared_ptr<Model::World::Throne> CurrentThrone() {
     return game != nullptr ? game->WarOfThrone().Throne() : nullptr;
 }
 
-// A flat world image of `size` world units, drawn by a canvas of its own.
-Motor::Image* AddFlatImage(Motor::GameObject& object, float size) {
+// A flat world image of `size` world units, drawn by a canvas of its own at `order`.
+Motor::Image* AddFlatImage(Motor::GameObject& object, float size, int order) {
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(object.transform()))
         rect->SetSizeDelta(Motor::Vector2(size, size));
     auto* canvas = object.GetOrAddComponent<Motor::Canvas>();
     canvas->renderMode = Motor::RenderMode::WorldSpace;
+    canvas->SetSortingOrder(order);
     auto* image = object.GetOrAddComponent<Motor::Image>();
     image->raycastTarget = false;
     return image;
@@ -96,7 +102,7 @@ void ShowObject(Motor::GameObject* object, bool active) {
 void MinimapMarker::Awake() {
     MonoObject::Awake();
     transform()->SetLocalScale(Motor::Vector3(10.0f, 10.0f, 0.0f));
-    spriteRenderer = AddFlatImage(*gameObject(), MarkerSize);
+    spriteRenderer = AddFlatImage(*gameObject(), MarkerSize, MarkerOrder);
     if (Motor::Camera* main = Motor::Camera::main()) {
         auto* billboard = gameObject()->AddComponent<Billboard>();
         billboard->SetCamera(main);
@@ -355,13 +361,15 @@ void MinimapScene::GenerateThroneMarker() {
     throneMarker = GenerateMarker("Icon_128_pastKings", Coordinate(600, 600));
     if (MinimapMarker* marker = throneMarker.Get()) {
         marker->transform()->SetLocalScale(Motor::Vector3(7.0f, 7.0f, 0.0f));
+        if (auto* canvas = marker->gameObject()->GetComponent<Motor::Canvas>())
+            canvas->SetSortingOrder(ThroneMarkerOrder);
         PlaceThroneMarker();
     }
 }
 
 Motor::GameObject* MinimapScene::GenerateTerritory(Motor::Color color, Coordinate tile, bool isCapital) {
     Motor::GameObject* object = Motor::GameObject::CreateUI("Territory");
-    Motor::Image* image = AddFlatImage(*object, SquareSize);
+    Motor::Image* image = AddFlatImage(*object, SquareSize, TerritoryOrder);
     image->SetSprite(AssetAssist::LoadSprite("UI_Img/white"));
     image->color = Motor::Color(color.r, color.g, color.b, 0.5f);
     const float scale = 100.0f * (isCapital ? CapitalTerritoryScale : 1.0f);
