@@ -85,12 +85,17 @@ protected:
         Hub().Alliance().SetAlliance(nullptr);
         ScreenFixture::TearDown();
     }
+    // Opens the minimap from the world HUD and runs frames until it is ready (an earlier one still
+    // unloading makes it wait for that first).
     MinimapScene* Open() {
         world->OpenMinimap();
-        auto* minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
-        EXPECT_NE(minimap, nullptr);
-        for (int i = 0; minimap != nullptr && i < 100 && !minimap->ReadyToHandler; ++i)
+        MinimapScene* minimap = nullptr;
+        for (int i = 0; i < 100; ++i) {
+            minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
+            if (minimap != nullptr && minimap->ReadyToHandler) break;
             Frame();
+        }
+        EXPECT_NE(minimap, nullptr);
         EXPECT_TRUE(minimap == nullptr || minimap->ReadyToHandler);
         return minimap;
     }
@@ -220,11 +225,17 @@ TEST_F(MinimapSceneTest, TapsJumpTheWorldToTheTappedTileAndADragDoesNot) {
     ASSERT_TRUE(WorldIsCurrent());
     ExpectWorldOver(castle);
 
-    // Once the closed minimap's scene has gone, again: a drag over the ground jumps nowhere.
-    for (int i = 0; i < 5; ++i)
-        Frame();
+    // Opened again at once, while the closed one's scene still unloads: a scene of its own, which lives
+    // on once the old one has gone; a drag over the ground jumps nowhere.
+    Motor::Ref<MinimapScene> closed(minimap);
     minimap = Open();
     ASSERT_NE(minimap, nullptr);
+    EXPECT_FALSE(closed);
+    Motor::Ref<MinimapScene> reopened(minimap);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(WorldIsCurrent());
     TapMinimap(*minimap, {-50.1f, 0.0f, -30.1f}, 200.0f);
     EXPECT_FALSE(WorldIsCurrent());
     // The ground, once the drag's glide has stopped: the tile under the finger.
