@@ -25,9 +25,12 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AllianceSite.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/Throne.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/TileModel.h"
@@ -247,6 +250,48 @@ TEST_F(MinimapSceneTest, TapsJumpTheWorldToTheTappedTileAndADragDoesNot) {
     TapMinimap(*minimap, point);
     ASSERT_TRUE(WorldIsCurrent());
     ExpectWorldOver({600 + static_cast<int32_t>(point.x * 5), 600 + static_cast<int32_t>(point.z * 5)});
+}
+
+// While the throne war runs, the throne marker stands on the flag's way (the carrying march's tile at its
+// progress now, else the flag's tile) and hides when the war is over; the top bar names the holder with the
+// flag of the holder's nation; a tap on the throne object goes to the throne's tile.
+TEST_F(MinimapSceneTest, DuringTheWarTheThroneMarkerFollowsTheFlagAndTheTopBarNamesTheHolder) {
+    auto throne = std::make_shared<Model::World::Throne>();
+    throne->location = {598, 598};
+    throne->flagLocation = {610, 620};
+    throne->startTime = Clock().AddHours(-1);
+    throne->updateTime = Clock();
+    throne->conqueredAllianceID = 77;
+    Hub().GameStates()->Throne = throne;
+    Hub().GameStates()->SetKingName("Aldric");
+    Hub().GameStates()->SetFlagID(1);
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+    Client::MinimapMarker* marker = minimap->ThroneMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->gameObject()->activeSelf());
+    EXPECT_EQ(marker->Coordinate(), Coordinate(610, 620));
+
+    auto march = std::make_shared<Model::World::MarchAppearance>();
+    march->Origin = {610, 620};
+    march->Destination = {630, 620};
+    march->UpdateTime = Clock();
+    march->EndTime = Clock().AddSeconds(100);
+    throne->SetMarchAppearance(march);
+    Clock() = Clock().AddSeconds(50);
+    Frame();
+    EXPECT_EQ(marker->Coordinate(), Coordinate(620, 620));
+
+    EXPECT_EQ(minimap->Screen()->UserNameLabel()->Text(), "Aldric");
+    ASSERT_NE(minimap->Screen()->FlagIcon(), nullptr);
+    EXPECT_TRUE(minimap->Screen()->FlagIcon()->gameObject()->activeSelf());
+    Motor::GameObject* palace = Motor::GameObject::Find(MinimapScene::ThroneObjectName);
+    ASSERT_NE(palace, nullptr);
+    EXPECT_EQ(minimap->TapTarget(palace, {0, 0, 0}), Coordinate(598, 598));
+
+    throne->updateTime = throne->startTime.AddSeconds(-1);
+    Frame();
+    EXPECT_FALSE(marker->gameObject()->activeSelf());
 }
 
 // The tap's rules by what was hit: the throne object and a marker by their tiles, the ground by its point
