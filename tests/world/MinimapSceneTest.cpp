@@ -252,6 +252,29 @@ TEST_F(MinimapSceneTest, TapsJumpTheWorldToTheTappedTileAndADragDoesNot) {
     ExpectWorldOver({600 + static_cast<int32_t>(point.x * 5), 600 + static_cast<int32_t>(point.z * 5)});
 }
 
+// The back key pressed before the minimap's asset has loaded (before its start, or while it loads): the
+// world comes back and nothing of the asset stays behind; the next opening is whole.
+TEST_F(MinimapSceneTest, ClosedBeforeItsAssetLoadedLeavesNothingBehind) {
+    for (int framesBefore : {0, 1}) {
+        SCOPED_TRACE(framesBefore);
+        world->OpenMinimap();
+        auto* minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
+        ASSERT_NE(minimap, nullptr);
+        for (int i = 0; i < framesBefore; ++i)
+            Frame();
+        ASSERT_FALSE(minimap->ReadyToHandler);
+        minimap->OnInputEscape();
+        EXPECT_TRUE(WorldIsCurrent());
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        EXPECT_FALSE(Motor::SceneManager::GetSceneByName(MinimapScene::SceneAssetName).IsValid());
+    }
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(minimap->Camera.Get(), nullptr);
+    EXPECT_NE(minimap->Screen(), nullptr);
+}
+
 // While the throne war runs, the throne marker stands on the flag's way (the carrying march's tile at its
 // progress now, else the flag's tile) and hides when the war is over; the top bar names the holder with the
 // flag of the holder's nation; a tap on the throne object goes to the throne's tile.

@@ -27,6 +27,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -244,7 +245,14 @@ void MinimapScene::Awake() {
 
 Motor::Routine MinimapScene::StartSequence() {
     co_await Scene::StartSequence();
+    if (exited) co_return;
     co_await LoadSceneAssetAsync(std::string(SceneAssetName), true);
+    // Closed (the back key) before its asset had loaded: the asset goes again instead of staying behind
+    // with its camera.
+    if (exited) {
+        if (SceneManager::Verify()) SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
+        co_return;
+    }
 
     UILayer* layer = PopupLayer();
     if (UIManager::Verify() && layer != nullptr)
@@ -466,7 +474,10 @@ void MinimapScene::Exit() {
     for (auto* marker : {ownCityMarker.Get(), throneMarker.Get()})
         if (marker != nullptr) Motor::Object::Destroy(marker->gameObject());
     Scene::Exit();
-    if (SceneManager::Verify()) SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
+    exited = true;
+    // Not loaded yet: the start sequence unloads it once it has.
+    if (SceneManager::Verify() && Motor::SceneManager::GetSceneByName(SceneAssetName).IsValid())
+        SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
 }
 
 } // namespace Tarnwick::Skarvo::Client
