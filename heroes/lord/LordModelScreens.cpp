@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/Easel.h"
 #include "app/scenes/ResolutionAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
@@ -16,6 +17,8 @@
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ToggleGroup.h"
@@ -117,6 +120,25 @@ Motor::Camera* MakeLordModelCamera(Motor::Transform* parent) {
     object->transform()->SetPosition({-5000.0f, -5000.0f, -5000.0f});
     ResolutionAssist::SetupCamera(camera);
     return camera;
+}
+
+Motor::Canvas* MakeLordBackground(Motor::Transform* screen, Motor::Camera* camera) {
+    Motor::Transform* parent = screen != nullptr ? screen->parent() : nullptr;
+    if (parent == nullptr || camera == nullptr) return nullptr;
+    Motor::GameObject* object = Motor::GameObject::CreateUI("LordBackground");
+    object->transform()->SetParent(parent, false);
+    object->transform()->SetSiblingIndex(screen->GetSiblingIndex());
+    auto* canvas = object->AddComponent<Motor::Canvas>();
+    canvas->renderMode = Motor::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(camera);
+    canvas->planeDistance = camera->farClipPlane - 1.0f;
+    if (Motor::Transform* bg = screen->Find("Bg")) bg->SetParent(object->transform(), false);
+    auto* scaler = object->AddComponent<Motor::CanvasScaler>();
+    scaler->uiScaleMode = Motor::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Motor::Vector2(Easel::DesignWidth, Easel::DesignHeight);
+    scaler->matchWidthOrHeight = 1.0f;
+    scaler->Handle();
+    return canvas;
 }
 
 // ---- choice popup ----
