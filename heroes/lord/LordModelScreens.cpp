@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "ui/controls/Button.h"
@@ -192,8 +193,13 @@ void PopupChangeLordModel::OpenPopupMenu(LordModelUpdater* updater) {
 void PopupChangeLordModel::Select(int32_t modelID) {
     const auto row = Model::CharacterModelData::Get(modelID);
     selecting = true;
-    for (std::size_t i = 0; i < toggles.size(); ++i)
-        toggles[i]->SetIsOn(row && row->Order() == static_cast<int32_t>(i) + 1);
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        const bool chosen = row && row->Order() == static_cast<int32_t>(i) + 1;
+        toggles[i]->SetIsOn(chosen);
+        // A toggle only redraws its mark when its state changes: one that starts off would show it.
+        if (Motor::Toggle* toggle = toggles[i]->UIToggle())
+            if (Motor::Graphic* mark = toggle->graphic()) mark->SetCanvasAlpha(chosen ? 1.0f : 0.0f);
+    }
     selecting = false;
     if (LordModelUpdater* updater = modelUpdater.Get()) updater->SetCurrentCharacterID(modelID);
 }
