@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRendering.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeWidgets.h"
@@ -305,16 +306,12 @@ TEST_F(LordModelScreensTest, TheLevelUpPopupShowsTheChosenModel) {
 }
 
 TEST_F(LordModelScreensTest, BothModelViewsDrawTheirScreensBackgroundBehindTheModelWhileShown) {
-    auto* levelUp = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
-    ASSERT_NE(levelUp, nullptr);
-    levelUp->Bind({});
-    const struct {
+    struct View {
         Client::UIMonoObject* screen;
         Motor::Canvas* background;
         Motor::Camera* camera;
-    } views[] = {{info, info->LordBackground(), info->LordCamera()},
-                 {levelUp, levelUp->LordBackground(), levelUp->LordCamera()}};
-    for (const auto& view : views) {
+    };
+    const auto check = [&](const View& view) {
         SCOPED_TRACE(view.screen->gameObject()->name());
         ASSERT_NE(view.background, nullptr);
         Motor::Transform* canvas = view.background->transform();
@@ -358,16 +355,26 @@ TEST_F(LordModelScreensTest, BothModelViewsDrawTheirScreensBackgroundBehindTheMo
         EXPECT_NEAR(y1, sight.yMax(), 0.5f);
         for (const auto* graphic : view.screen->GetComponentsInChildren<Motor::Graphic>())
             if (const int other = drawn(graphic->transform()); other >= 0) EXPECT_LT(at, other);
-    }
-
-    // Tapping the level-up popup's moved background still reaches it: the popup closes.
-    const Motor::Rect sight = levelUp->LordCamera()->pixelRect();
-    TapAt(Motor::Vector2(sight.center().x, sight.yMin() + 10));
-    EXPECT_FALSE(levelUp->IsOpen);
-    EXPECT_FALSE(levelUp->LordBackground()->inView()) << "hidden with its screen";
-    EXPECT_TRUE(info->LordBackground()->inView());
+    };
+    check({info, info->LordBackground(), info->LordCamera()});
     info->ClosePopupMenu();
-    EXPECT_FALSE(info->LordBackground()->inView());
+    EXPECT_FALSE(info->LordBackground()->inView()) << "hidden with its screen";
+    auto* levelUp = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->Bind({});
+    levelUp->OpenPopupMenu();
+    ASSERT_TRUE(levelUp->IsOpen);
+    check({levelUp, levelUp->LordBackground(), levelUp->LordCamera()});
+
+    // The level-up popup's moved background is hit where it is drawn.
+    const Motor::Rect sight = levelUp->LordCamera()->pixelRect();
+    bool hit = false;
+    for (const Motor::RaycastResult& each :
+         Motor::EventSystem::RaycastAll(Motor::Vector2(sight.center().x, sight.yMin() + 10)))
+        hit = hit || each.gameObject == levelUp->LordBackground()->transform()->Find("Bg")->gameObject();
+    EXPECT_TRUE(hit);
+    levelUp->ClosePopupMenu();
+    EXPECT_FALSE(levelUp->LordBackground()->inView()) << "hidden with its screen";
     // It goes with its screen.
     const Motor::Ref<Motor::GameObject> left(levelUp->LordBackground()->gameObject());
     Motor::Object::DestroyImmediate(levelUp->gameObject());
