@@ -252,6 +252,25 @@ def reshape_lord_info_equipment():
     write(name, info)
 
 
+def reshape_lord_info_background():
+    """The lord information screen's background as its own "Bg" node (the screen moves it behind the lord
+    model) and a clear model frame, so the background shows where the model stands."""
+    name = "Lord/Lord_Info"
+    info = read(name)
+    if child(info, "Bg") is not None:
+        return
+    image = [c for c in info["components"] if c["type"] == "Image"]
+    info["components"] = [c for c in info["components"] if c["type"] != "Image"]
+    info["children"].insert(0, node("Bg", dict(FILL), image or [img(DARK)], [
+        node("Glow", {"anchorMin": [0, 0.45], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [0, -160],
+                      "position": [0, -80]}, [img([0.22, 0.17, 0.3, 1], hit=False)])]))
+    frame = child(info, "Img_Lord")
+    for c in frame.get("components", []):
+        if c["type"] == "Image":
+            c.setdefault("fields", {})["color"] = [0, 0, 0, 0]
+    write(name, info)
+
+
 def lord_model_change():
     item = node("Popup_Lord_Change_Item", at(0, 0, 220, 220),
                 [img(ROW), {"type": "Toggle", "fields": {"graphicPath": "On", "isOn": False}},
@@ -412,6 +431,7 @@ def main():
     reshape_skill_popup()
     reshape_lord_info()
     reshape_lord_info_equipment()
+    reshape_lord_info_background()
     lord_model_change()
     talent_tree()
     active_talent_popup()

@@ -36,7 +36,7 @@ void Collect(Transform* t, int& depth, std::vector<Pending>& out) {
         ++depth;
         if (!graphic->enabled()) continue;
         const Canvas* canvas = graphic->canvas();
-        if (canvas == nullptr) continue;
+        if (canvas == nullptr || !canvas->inView()) continue;
         out.push_back({graphic, canvas->renderOrder(), depth});
     }
     for (int i = 0; i < t->childCount(); ++i)
@@ -206,7 +206,22 @@ void AddText(const Canvas* root, const Text& text, VertexHelper& vh, Color tint,
 
 } // namespace
 
+namespace {
+// The centre of a camera canvas's rectangle in its own space.
+Vector2 CanvasCentre(const Canvas& canvas) {
+    const auto* rt = dynamic_cast<const RectTransform*>(canvas.transform());
+    return rt != nullptr ? RectTransformUtility::LocalRect(*rt).center() : Vector2();
+}
+} // namespace
+
 Vector2 CanvasRendering::WorldToScreen(const Canvas* root, Vector3 world) {
+    if (root != nullptr && root->drawsThroughCamera()) {
+        const Vector3 local = RectTransformUtility::WorldToLocal(*root->transform(), world);
+        const Vector2 centre = CanvasCentre(*root);
+        const Vector2 view = root->worldCamera()->pixelRect().center();
+        const float scale = root->scaleFactor();
+        return Vector2(view.x + (local.x - centre.x) * scale, view.y + (local.y - centre.y) * scale);
+    }
     if (root != nullptr && root->renderMode != RenderMode::ScreenSpaceOverlay) {
         const Camera* camera = root->worldCamera();
         if (camera == nullptr && root->renderMode == RenderMode::WorldSpace) camera = Camera::main();
@@ -216,6 +231,15 @@ Vector2 CanvasRendering::WorldToScreen(const Canvas* root, Vector3 world) {
         }
     }
     return Vector2(world.x, world.y);
+}
+
+Vector3 CanvasRendering::ScreenToWorld(const Canvas* root, Vector2 screen) {
+    if (root == nullptr || !root->drawsThroughCamera()) return Vector3(screen.x, screen.y, 0.0f);
+    const Vector2 centre = CanvasCentre(*root);
+    const Vector2 view = root->worldCamera()->pixelRect().center();
+    const float scale = root->scaleFactor();
+    const Vector3 local(centre.x + (screen.x - view.x) / scale, centre.y + (screen.y - view.y) / scale, 0.0f);
+    return RectTransformUtility::LocalToWorld(*root->transform(), local);
 }
 
 void CanvasRendering::Build(RenderFrame& frame) {
@@ -233,7 +257,7 @@ void CanvasRendering::Build(RenderFrame& frame) {
     for (const Pending& p : pending) {
         const Graphic& graphic = *p.graphic;
         const Canvas* canvas = graphic.canvas();
-        const Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+        const Canvas* root = canvas != nullptr ? canvas->drawingCanvas() : nullptr;
         DrawCommand cmd;
         cmd.sortingOrder = p.order;
         cmd.source = &graphic;
