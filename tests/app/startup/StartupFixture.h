@@ -69,6 +69,7 @@ protected:
         Motor::PlayerPrefs::SetStorageFolder(Motor::PlayerPrefs::DefaultStorageFolder());
         Tools::LocalGameServer::Options game;
         game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
+        game.ReturningPlayers = returningPlayers;
         gameServer = std::make_unique<Tools::LocalGameServer>(game);
         distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
         Tools::LocalContentServer::Options content;
@@ -186,6 +187,8 @@ protected:
     }
 
     std::filesystem::path root;
+    // The game server's logins give returning players (set before SetUp, e.g. in a fixture's constructor).
+    bool returningPlayers = false;
     std::unique_ptr<Tools::LocalGameServer> gameServer;
     std::unique_ptr<Tools::LocalDistributor> distributor;
     std::unique_ptr<Tools::LocalContentServer> contentServer;
