@@ -1,6 +1,8 @@
 #include "engine/FrameLoop.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/Application.h"
@@ -9,6 +11,30 @@
 #include "engine/graphics/RenderBackend.h"
 
 namespace Motor {
+
+namespace {
+
+struct WakeSignal {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+};
+
+WakeSignal& Waking() {
+    static WakeSignal waking;
+    return waking;
+}
+
+} // namespace
+
+void FrameLoop::Wake() noexcept {
+    WakeSignal& waking = Waking();
+    {
+        std::lock_guard lock(waking.mutex);
+        waking.woken = true;
+    }
+    waking.signal.notify_all();
+}
 
 FrameLoop::Clock::duration FrameLoop::Period(int targetFrameRate) {
     const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, 1000) : 30;
@@ -36,7 +62,15 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
         next += period;
         const Clock::time_point after = Clock::now();
         if (next < after) next = after;
-        if (options.hurry && options.hurry()) next = std::min(next, after + HurryPause);
+        if (options.hurry && options.hurry()) {
+            // What arrived while the frame ran is taken by the next one at once.
+            next = std::min(next, after + HurryPause);
+            WakeSignal& waking = Waking();
+            std::unique_lock lock(waking.mutex);
+            waking.signal.wait_until(lock, next, [&] { return waking.woken; });
+            waking.woken = false;
+            continue;
+        }
         std::this_thread::sleep_until(next);
     }
     return frames;

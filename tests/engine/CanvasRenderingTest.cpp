@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "engine/FrameLoop.h"
 #include "engine/graphics/RenderBackend.h"
@@ -273,6 +275,31 @@ TEST_F(CanvasRenderingTest, AHurriedFrameLoopPausesBrieflyInsteadOfAWholePeriod)
     // Five hurried frames and one whole period after the sixth (which the loop still sleeps).
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1400)) << "six paced frames would take three seconds";
+}
+
+// A wake from another thread ends a hurried pause, never a paced one: the window keeps its frame rate
+// however often results arrive.
+TEST_F(CanvasRenderingTest, AWakeEndsOnlyAHurriedPause) {
+    std::atomic<bool> stop{false};
+    std::thread waker([&] {
+        while (!stop.load()) {
+            FrameLoop::Wake();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    FrameLoop::Options options;
+    options.targetFrameRate = 4; // a quarter of a second a frame
+    options.maxFrames = 4;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 4);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    options.maxFrames = 200;
+    options.hurry = [] { return true; };
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    stop = true;
+    waker.join();
 }
 
 TEST_F(CanvasRenderingTest, InputModuleTurnsTouchesAndTheMouseIntoClicks) {
