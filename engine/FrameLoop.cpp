@@ -46,6 +46,7 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
     long frames = 0;
     Clock::time_point last = Clock::now();
     Clock::time_point next = last;
+    int unpaused = 0;
     while (!Application::quitRequested) {
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
         if (pump && !pump()) break;
@@ -63,11 +64,18 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
         const Clock::time_point after = Clock::now();
         if (next < after) next = after;
         if (options.hurry && options.hurry()) {
-            // What arrived while the frame ran is taken by the next one at once.
+            // A few frames follow at once (the steps that come right after a result each wait a frame);
+            // then the loop pauses until something arrives, for HurryPause at most. What arrived while
+            // the frames ran is taken by the next one at once, and lets a few run unpaused again.
+            if (unpaused < MostUnpausedFrames) {
+                ++unpaused;
+                next = after;
+                continue;
+            }
             next = std::min(next, after + HurryPause);
             WakeSignal& waking = Waking();
             std::unique_lock lock(waking.mutex);
-            waking.signal.wait_until(lock, next, [&] { return waking.woken; });
+            if (waking.signal.wait_until(lock, next, [&] { return waking.woken; })) unpaused = 0;
             waking.woken = false;
             continue;
         }

@@ -300,6 +300,12 @@ TEST_F(CanvasRenderingTest, AWakeEndsOnlyAHurriedPause) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stop = true;
     waker.join();
+
+    // Without wakes a hurried loop runs a few frames at once, then pauses before each (it never spins).
+    options.maxFrames = 104;
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 104);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
 }
 
 TEST_F(CanvasRenderingTest, InputModuleTurnsTouchesAndTheMouseIntoClicks) {
