@@ -232,6 +232,25 @@ TEST_F(ReturningStartup, AReturningPlayerGoesFromTheLoginStraightIntoTheCity) {
     EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
+// The abort limit counts frames of the window's rate: frames that follow one another faster (a millisecond
+// apart here, as in a hurried headless run) do not make a host's pause of a few tenths of a second a stall.
+class SlowHostStartup : public StartupEndToEnd {
+protected:
+    SlowHostStartup() { downloadAbortLimit = 128; }
+};
+
+TEST_F(SlowHostStartup, AHostsShortPauseBeforeABundleIsNoStall) {
+    const auto hashes = Client::BundlePatcher::ParseHashes(
+        ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"));
+    ASSERT_FALSE(hashes.empty());
+    const std::string slow = hashes.front().name;
+    contentServer->SetAnswerDelay(slow, 400ms);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 20s, 0.001f));
+    EXPECT_EQ(contentServer->Count(slow), 1) << "asked for again after an abort";
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
+}
+
 TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
     Launch(true, true);
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
