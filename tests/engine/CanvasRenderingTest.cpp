@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -376,6 +378,37 @@ TEST_F(CanvasRenderingTest, AHurriedFrameLoopPausesBrieflyInsteadOfAWholePeriod)
     // Five hurried frames and one whole period after the sixth (which the loop still sleeps).
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1400)) << "six paced frames would take three seconds";
+}
+
+// A wake from another thread ends a hurried pause, never a paced one: the window keeps its frame rate
+// however often results arrive.
+TEST_F(CanvasRenderingTest, AWakeEndsOnlyAHurriedPause) {
+    std::atomic<bool> stop{false};
+    std::thread waker([&] {
+        while (!stop.load()) {
+            FrameLoop::Wake();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    FrameLoop::Options options;
+    options.targetFrameRate = 4; // a quarter of a second a frame
+    options.maxFrames = 4;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 4);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    options.maxFrames = 200;
+    options.hurry = [] { return true; };
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    stop = true;
+    waker.join();
+
+    // Without wakes a hurried loop runs a few frames at once, then pauses before each (it never spins).
+    options.maxFrames = 104;
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 104);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
 }
 
 TEST_F(CanvasRenderingTest, InputModuleTurnsTouchesAndTheMouseIntoClicks) {

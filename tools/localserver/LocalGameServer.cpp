@@ -34,6 +34,7 @@
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
@@ -430,13 +431,15 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpMailPlayer(*result->User);
             SetUpForgePlayer(*result->User);
             SetUpHeroHallPlayer(*result->User);
+            if (options.ReturningPlayers)
+                result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
             players[session] = result->User;
         }
         if (events && options.SampleEvents) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         if (throne) throne->FillLogin(*result);
-        result->Created = true;
+        result->Created = !options.ReturningPlayers;
         result->Payment = LocalPaymentOffer();
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";
