@@ -57,8 +57,8 @@ constexpr const char* kTargets =
 ]})";
 
 // A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
-// automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher; "D:id" one the tables hold), "S" the phase report, "C" the
-// training watcher, "M:path" a camera move, "W" the wait for a scene.
+// automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher; "D:id" one the tables hold), "S" the
+// phase report, "C" the training watcher, "M:path" a camera move, "W" the wait for a scene.
 std::string StepJson(const std::string& step, int index) {
     std::ostringstream out;
     out << R"({"name": "S)" << index << R"(", "components": [)";
@@ -82,8 +82,8 @@ std::string StepJson(const std::string& step, int index) {
         out << R"({"type": "TutorialTime", "fields": {"Time": )" << field(0) << "}}";
         break;
     case 'D':
-        out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": )" << (step.size() > 2 ? field(0) : "99")
-            << "}}";
+        out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": )"
+            << (step.size() > 2 ? field(0) : "99") << "}}";
         break;
     case 'S':
         out << R"({"type": "TutorialSyncPhase"})";
