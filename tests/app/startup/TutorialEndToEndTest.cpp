@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
@@ -99,10 +99,15 @@ protected:
         return {path->GetTargetObject(),
                 path->ParentPath.empty() ? path->Path : path->ParentPath + "/" + path->Path};
     }
-    // Counts the presses of a control's engine button (what a forwarded tap invokes).
+    // Counts the presses of a control's engine button (what a forwarded tap invokes); a button made at the
+    // place of a destroyed one is watched afresh.
     void Watch(Motor::Transform* target) {
         auto* button = target != nullptr ? target->gameObject()->GetComponent<Motor::Button>() : nullptr;
-        if (button == nullptr || !watched.insert(button).second) return;
+        if (button == nullptr) return;
+        auto known = watched.find(button);
+        if (known != watched.end() && known->second.Get() == button) return;
+        watched[button] = Motor::Ref<Motor::Button>(button);
+        presses[button] = 0;
         button->onClick.AddListener([this, button] { ++presses[button]; });
     }
     int Presses(Motor::Transform* target) {
@@ -111,7 +116,7 @@ protected:
     }
 
     Motor::InputScript input;
-    std::set<Motor::Button*> watched;
+    std::map<Motor::Button*, Motor::Ref<Motor::Button>> watched;
     std::map<Motor::Button*, int> presses;
 };
 
