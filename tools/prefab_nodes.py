@@ -17,8 +17,10 @@ GREEN = [0.2, 0.5, 0.3, 1]
 GOLD = [0.85, 0.7, 0.3, 1]
 
 
-def node(name, rect=None, comps=None, children=None):
+def node(name, rect=None, comps=None, children=None, active=True):
     n = {"name": name, "ui": True, "rect": rect or {"fill": True}}
+    if not active:
+        n["active"] = False
     if comps:
         n["components"] = comps
     if children:
