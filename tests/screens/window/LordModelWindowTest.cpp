@@ -11,6 +11,7 @@
 #include "heroes/lord/LordModelScreens.h"
 #include "heroes/lord/LordScreens.h"
 #include "heroes/lord/LordSettingScreens.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Toggle.h"
@@ -40,6 +41,8 @@ protected:
             AddSampleTemplate(path);
         for (const auto& row : Model::CharacterModelData::All())
             AddSampleTemplate(std::string(Model::CharacterModelData::ModelFolder) + row->Modeling());
+        // The models' choice icons are the lord sheet's.
+        LoadSampleAtlas("spriteatlas.ui_lord");
         Client::PrefsAssistor::Clear();
     }
     void TearDown() override {
@@ -68,16 +71,18 @@ TEST_F(LordModelWindowTest, TheBackgroundShowsBehindTheModelAndTheChoiceMarksThe
     const auto icon = [&](int i) {
         return PixelAt(NodeCentre(popup->Toggles()[static_cast<std::size_t>(i)]->transform()->Find("Icon")));
     };
-    // Only the chosen model's item is under the gold mark; tapping another moves the mark there.
-    const Rgb plain{255, 255, 255}, marked{246, 232, 184};
-    EXPECT_TRUE(icon(0).Near(marked)) << "chosen: " << icon(0);
-    EXPECT_TRUE(icon(1).Near(plain)) << "not chosen: " << icon(1);
-    EXPECT_TRUE(icon(2).Near(plain)) << "not chosen: " << icon(2);
+    // Each item shows its model's icon; only the chosen one is under the half-clear gold mark, and tapping
+    // another moves the mark there.
+    const Rgb knight{90, 120, 200}, sorceress{170, 90, 190}, warlord{190, 80, 60};
+    const Rgb knightMarked{137, 143, 146}, sorceressMarked{189, 124, 140};
+    EXPECT_TRUE(icon(0).Near(knightMarked)) << "chosen: " << icon(0);
+    EXPECT_TRUE(icon(1).Near(sorceress)) << "not chosen: " << icon(1);
+    EXPECT_TRUE(icon(2).Near(warlord)) << "not chosen: " << icon(2);
     TapAt(NodeCentre(popup->Toggles()[1]->transform()));
     Frame();
-    EXPECT_TRUE(icon(0).Near(plain)) << "no longer chosen: " << icon(0);
-    EXPECT_TRUE(icon(1).Near(marked)) << "chosen: " << icon(1);
-    EXPECT_TRUE(icon(2).Near(plain)) << "not chosen: " << icon(2);
+    EXPECT_TRUE(icon(0).Near(knight)) << "no longer chosen: " << icon(0);
+    EXPECT_TRUE(icon(1).Near(sorceressMarked)) << "chosen: " << icon(1);
+    EXPECT_TRUE(icon(2).Near(warlord)) << "not chosen: " << icon(2);
 }
 
 } // namespace
