@@ -20,6 +20,7 @@
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
+#include "bench/SampleContent.h"
 #include "bench/WindowFrames.h"
 #include "controllers/GameController.h"
 #include "data/DataLoader.h"
@@ -50,36 +51,6 @@ namespace Skarvo = Tarnwick::Skarvo;
 namespace Client = Tarnwick::Skarvo::Client;
 namespace Rules = Tarnwick::Skarvo::Model;
 
-class FolderLoader final : public Rules::IDataLoader {
-public:
-    using IDataLoader::Load;
-    void Load(std::string_view fileName, Rules::ITableRows& rows) override {
-        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
-                         std::ios::binary);
-        if (!in) throw Rules::TableLoadException(fileName, "no such sample table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        Rules::TableFile::Read(fileName, bytes, rows);
-    }
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void AddFolder(const std::string& folder) {
-    const std::filesystem::path root(SKARVO_SAMPLE_CONTENT_DIR);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-        Motor::Resources::AddText(
-            std::filesystem::relative(entry.path(), root).replace_extension().generic_string(),
-            ReadFile(entry.path()));
-    }
-}
-
 // The engine, the tables, the sample content and the sample "WorldMap" as a built-in scene.
 // `reset`: a clean engine first (the window runner has made its own).
 bool Prepare(bool reset) {
@@ -88,7 +59,7 @@ bool Prepare(bool reset) {
     Motor::Debug::SetConsoleOutput(false);
     Motor::Screen::SetResolution(1080, 1920);
     if (!tables) {
-        Rules::DataLoader::SetInstance(std::make_shared<FolderLoader>());
+        Rules::DataLoader::SetInstance(std::make_shared<Tarnwick::Skarvo::Bench::SampleTableLoader>());
         Skarvo::Localization::Translator::SetNationalCode(Skarvo::Localization::LanguageCode::English);
         Rules::TableRegistry::Standard().LoadAll(Rules::TableRegistry::ClientDataFiles());
         tables = true;
@@ -106,10 +77,11 @@ bool Prepare(bool reset) {
     Client::AssetAssist::InstallDataSources();
     Client::ResourceManager::SetAssetTrait(Client::AssetTrait::Develop);
     for (const char* folder : {"UI_Prefabs", "Building_Prefab", "character_prefab", "3D_Effect_Prefab"})
-        AddFolder(folder);
-    std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
-        ReadFile(std::filesystem::path(SKARVO_SAMPLE_CONTENT_DIR) / "Scenes/WorldMap.scene"),
-        "Scenes/WorldMap");
+        Tarnwick::Skarvo::Bench::AddSampleTemplates(folder);
+    std::shared_ptr<const Motor::Prefab> content =
+        Motor::Prefab::Parse(Tarnwick::Skarvo::Bench::ReadSampleFile(
+                                 std::filesystem::path(SKARVO_SAMPLE_CONTENT_DIR) / "Scenes/WorldMap.scene"),
+                             "Scenes/WorldMap");
     if (!content) return false;
     Motor::SceneManager::RegisterBuiltinScene(Client::WorldScene::SceneAssetName, [content](Motor::Scene) {
         for (const Motor::PrefabNode& node : content->root().children)
