@@ -46,6 +46,7 @@ class BattleTileModel : public ::Model {
 public:
     bool IsOpen = true;
     Rules::World::Coordinate Coordinate;
+    using ::Model::SetPosition;
     void SetPosition(Rules::World::Coordinate coordinate);
 };
 
@@ -103,6 +104,7 @@ public:
                     bool isOffense);
     void Create(int32_t realCount, Motor::Transform* templ);
     void MakeTroops(int32_t lineCount, Motor::Transform* templ);
+    using ::Model::SetPosition;
     void SetPosition(Rules::World::Coordinate location);
     void ChangeTroopsAnimation(const std::string& trigerName);
     void AttackComplet();

@@ -80,11 +80,10 @@ Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
     const std::string_view first = path.substr(0, slash);
     for (int i = 0; i < root->childCount(); ++i) {
         Motor::Transform* child = root->GetChild(i);
-        if (child->name() == first)
-            if (slash == std::string_view::npos)
-                return child;
-            else if (Motor::Transform* found = child->Find(path.substr(slash + 1)))
-                return found;
+        if (child->name() == first) {
+            if (slash == std::string_view::npos) return child;
+            if (Motor::Transform* found = child->Find(path.substr(slash + 1))) return found;
+        }
         if (Motor::Transform* deeper = Below(child, path)) return deeper;
     }
     return nullptr;

@@ -24,7 +24,6 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
-#include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UISliderPopupBase.h"
@@ -35,14 +34,6 @@ namespace {
 
 // The captives' execution boost: its row is listed only while it runs.
 constexpr int32_t ExecutionBuffItemID = 1600001;
-
-CommonIcon* FindCommonIcon(Motor::Transform* target) {
-    if (target == nullptr) return nullptr;
-    Motor::Transform* at = target;
-    if (auto* placeholder = target->gameObject()->GetComponent<UIPrefabInstantiator>())
-        if (Motor::Transform* instance = placeholder->InstanceTransform()) at = instance;
-    return at->gameObject()->GetOrAddComponent<CommonIcon>();
-}
 
 template <class List> void RelayoutList(List* list) {
     if (list == nullptr || list->ScrollRect() == nullptr) return;

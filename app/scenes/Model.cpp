@@ -32,7 +32,7 @@ Motor::Vector3 Model::GetAnchorPosition(ModelAnchorTrait trait) const {
     return Position();
 }
 
-ModelAnchor::ModelAnchor(Model* host) : Host(host), built(true) {
+ModelAnchor::ModelAnchor(Model* host) : Host(host) {
     Motor::Transform* anchorRoot = host != nullptr ? host->FindChild("anchor") : nullptr;
     if (host != nullptr) CityBuildingLevelTag = host->FindChild("Level");
     for (int i = 0; i < kTraitCount; ++i) {

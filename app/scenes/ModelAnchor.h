@@ -34,5 +34,4 @@ public:
 private:
     std::array<Motor::Ref<Motor::Transform>, kTraitCount> anchors{};
     std::array<PositionFunc, kTraitCount> getPositionAction{};
-    bool built = false;
 };

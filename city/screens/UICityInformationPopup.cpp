@@ -97,7 +97,8 @@ void UICityInformationPopup::ShowTroopRows() {
     if (content == nullptr || !UIManager::Verify()) return;
     ClearListContent(content, "");
     rows.clear();
-    for (const auto& data : gridDatas)
+    // One row a troop; the rows are bound to their troops as they are drawn.
+    for (std::size_t i = 0; i < gridDatas.size(); ++i)
         if (auto* row = UIManager::Instance()->LoadUI<UICityInfoTroopListItem>(
                 UICityInfoTroopListItem::AssetPath, content)) {
             AddListRow(content, row->transform());

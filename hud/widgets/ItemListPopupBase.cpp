@@ -22,7 +22,6 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
-#include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UITextSliderPopup.h"
@@ -33,15 +32,6 @@ namespace {
 
 void Toast(Model::ToastTrait trait, const std::string& target, int32_t count) {
     ShowItemToast(trait, target, count);
-}
-
-// The item cell of a row: the cell a placeholder made, else one on the slot itself.
-CommonIcon* FindCommonIcon(Motor::Transform* target) {
-    if (target == nullptr) return nullptr;
-    Motor::Transform* at = target;
-    if (auto* placeholder = target->gameObject()->GetComponent<UIPrefabInstantiator>())
-        if (Motor::Transform* instance = placeholder->InstanceTransform()) at = instance;
-    return at->gameObject()->GetOrAddComponent<CommonIcon>();
 }
 
 // The list's rows are placed by its content's layout group, which runs when asked.

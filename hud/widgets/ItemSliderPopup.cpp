@@ -48,15 +48,6 @@ int32_t Held(const Model::Item& item) {
 
 const char* GaugeFormat = "<color=#4daa15>{0}</color>/{1}";
 
-// The item cell of a strip row: the cell a placeholder made, else one on the row itself.
-CommonIcon* FindCommonIcon(Motor::Transform* target) {
-    if (target == nullptr) return nullptr;
-    Motor::Transform* at = target;
-    if (auto* placeholder = target->gameObject()->GetComponent<UIPrefabInstantiator>())
-        if (Motor::Transform* instance = placeholder->InstanceTransform()) at = instance;
-    return at->gameObject()->GetOrAddComponent<CommonIcon>();
-}
-
 void ShowCellTag(Motor::GameObject* tag, bool shown) {
     if (tag != nullptr) tag->SetActive(shown);
 }

@@ -320,8 +320,8 @@ TEST_F(LoopbackEndToEndTest, JoiningTheAreasAroundAPlaceBringsTheSampleWorldBack
     game->World().SetWorldCenter(300, 300);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     game->World().SetWorldCenter(300, 300);
-    const int32_t area = Model::World::WorldMap::GetAreaIndex(Coordinate(300, 300));
-    ASSERT_TRUE(RunUntil([this, area] { return game->World().AreaVersion(area) > 0; }));
+    constexpr int32_t area = Model::World::WorldMap::GetAreaIndex(Coordinate(300, 300));
+    ASSERT_TRUE(RunUntil([this] { return game->World().AreaVersion(area) > 0; }));
     // Every joined area holds its sample farm.
     EXPECT_TRUE(game->World().Map()[Coordinate(304, 304)]);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
@@ -76,14 +77,22 @@ Side(int32_t userID, std::optional<std::string> name, bool attacker,
     return std::make_shared<BattleLog::Participant>(userID, std::move(name), attacker, heroList, troopList);
 }
 
+// A turn as a test writes it: its number, then (each may be left out) who takes part, who moves and who hits.
 struct TurnSpec {
-    int32_t turnNo = 1;
-    std::vector<std::shared_ptr<BattleLog::Participant>> participants;
-    std::vector<std::pair<Coordinate, Coordinate>> moves;
     struct Hit {
         Coordinate from, to;
         int32_t count;
     };
+    using Moves = std::vector<std::pair<Coordinate, Coordinate>>;
+
+    TurnSpec(int32_t turnNo, std::vector<std::shared_ptr<BattleLog::Participant>> participants = {},
+             Moves moves = {}, std::vector<Hit> attacks = {})
+        : turnNo(turnNo), participants(std::move(participants)), moves(std::move(moves)),
+          attacks(std::move(attacks)) {}
+
+    int32_t turnNo = 1;
+    std::vector<std::shared_ptr<BattleLog::Participant>> participants;
+    Moves moves;
     std::vector<Hit> attacks;
 };
 

@@ -30,8 +30,6 @@ using Testing::Record;
 
 // A fresh general component writes nothing, so does a fresh member, research, support and world component.
 constexpr const char* FreshTerritory = "82 01 00 9a 01 00";
-constexpr const char* FreshDiplomacy = "12 04 08 01 10 0f";
-constexpr const char* FreshFlag = "";
 
 const Golden Table[] = {
     {"fresh alliance", Record<Model::Alliance>([](auto&) {}),

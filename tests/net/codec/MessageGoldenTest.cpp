@@ -44,8 +44,6 @@ using Testing::ToHex;
 using Testing::Golden;
 using Testing::Record;
 
-constexpr const char* Smallest = "08 01 10 0f";
-
 const Golden Table[] = {
     {"fresh hero", Record<Model::Hero>([](auto&) {}), "42 04 08 01 10 0f"},
     {"hero with an empty name", Record<Model::Hero>([](auto& hero) { hero.name = ""; }),
