@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the sample sprites: one PNG per sprite the sprite sheets under assets/sprites name, a simple shape
-in the sprite's colour with a short label, written to assets/sprites/<sheet>/<sprite>.png. The bundle
-builder packs them into the sheets' atlases at build time (a sheet entry's "image").
+in the sprite's colour with a short label, written to the sheet entry's "image" (a path relative to the
+sheets' folder; without one, <sheet>/<sprite>.png). The bundle builder packs them into the sheets' atlases at
+build time. Sprite names may differ only in case (the design has such pairs); their files may not, or a
+clone on a case-insensitive file system would lose one: such a sheet names a distinct "image" for one of
+them, and the script refuses a sheet whose files would collide.
 
 Usage: tools/make-sample-sprites.py [sprites dir]   (default: assets/sprites)
 """
@@ -205,16 +208,31 @@ def png(pixels):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def image_path(sheet, sprite):
+    """The sprite's picture, relative to the sheets' folder."""
+    return sprite.get("image", sheet["name"] + "/" + sprite["name"] + ".png")
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/sprites")
+    # Every picture's path is checked before any is written.
+    planned = {}  # lower-cased path -> (path, sheet file, cell, sprite)
     for sheet_file in sorted(root.glob("*.json")):
         sheet = json.loads(sheet_file.read_text())
-        cell = sheet["cell"]
         for sprite in sheet["sprites"]:
-            shape, label = LOOKS.get(sprite["name"], ("disc", ""))
-            out = root / sheet["name"] / (sprite["name"] + ".png")
-            out.parent.mkdir(parents=True, exist_ok=True)
-            out.write_bytes(png(draw(cell, tuple(sprite["color"]), shape, label)))
+            image = image_path(sheet, sprite)
+            if pathlib.PurePosixPath(image).is_absolute() or ".." in image.split("/"):
+                sys.exit(f"{sheet_file}: {sprite['name']}: the image {image} is outside the sheets' folder")
+            earlier = planned.get(image.lower())
+            if earlier is not None:
+                sys.exit(f"{sheet_file}: {sprite['name']}: the image {image} collides with {earlier[0]} "
+                         f"(of {earlier[1]}) where case does not count; give one of them its own \"image\"")
+            planned[image.lower()] = (image, sheet_file.name, sheet["cell"], sprite)
+    for image, _, cell, sprite in planned.values():
+        shape, label = LOOKS.get(sprite["name"], ("disc", ""))
+        out = root / image
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_bytes(png(draw(cell, tuple(sprite["color"]), shape, label)))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,14 @@
 // The sample content end to end: the built bundles and their "hashes" list go through the cache into the
 // resource store, and the assets the scenes name load by path.
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/Scene.h"
@@ -101,6 +106,44 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_TRUE(scene->loaded);
     EXPECT_EQ(Motor::SceneManager::GetActiveScene().name(), "Bg_City");
     EXPECT_NE(AssetAssist::FindObject("Bg_City_Root"), nullptr);
+}
+
+// The design names two world-menu sprites alike but for one letter's case; each keeps its own picture in the
+// built atlas (the minimap's throne marker is the red one).
+TEST_F(SampleBundlesTest, SpritesNamedAlikeButForCaseKeepTheirOwnPictures) {
+    EXPECT_GE(LoadAll(), 10);
+    Store()->PrepareSpriteAtlases();
+    for (const auto& [name, colour] : {std::pair{"UI_WorldMenu/Icon_128_PastKings", 0x67E5ACFFu},
+                                       std::pair{"UI_WorldMenu/Icon_128_pastKings", 0xE63C3CFFu}}) {
+        const auto sprite = AssetAssist::LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->texture()) << name;
+        const int x = static_cast<int>(sprite->rect().x + sprite->rect().width / 2);
+        const int y = static_cast<int>(sprite->rect().y + sprite->rect().height / 2);
+        EXPECT_EQ(sprite->texture()->GetPixel(x, y), colour) << name;
+    }
+}
+
+// A clone on a file system that ignores case keeps one file of two whose paths differ only in case, so the
+// repository holds no such pair (build trees and hidden folders aside).
+TEST(RepositoryPathsTest, NoTwoPathsDifferOnlyInCase) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(SKARVO_BUILTIN_RESOURCES_DIR).parent_path().parent_path();
+    ASSERT_TRUE(fs::exists(root / "CMakeLists.txt")) << root;
+    std::map<std::string, std::vector<std::string>> byFolded;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string path = it->path().lexically_relative(root).generic_string();
+        if (it.depth() == 0 && (path.starts_with(".") || path == "build" || path == "out")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::string folded = path;
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        byFolded[folded].push_back(path);
+    }
+    EXPECT_GT(byFolded.size(), 1000u) << "the walk missed the tree";
+    for (const auto& [folded, paths] : byFolded)
+        EXPECT_EQ(paths.size(), 1u) << paths.front() << " and " << paths.back() << " differ only in case";
 }
 
 } // namespace
