@@ -1,32 +1,13 @@
 #include "city/actors/CityRandom.h"
 
-#include <limits>
-#include <random>
+#include "core/UniformRandom.h"
 
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-class SeededRandom final : public Skarvo::Model::IRandom {
-public:
-    int32_t Next() override { return Next(0, std::numeric_limits<int32_t>::max()); }
-    int32_t Next(int32_t minValue, int32_t maxValue) override {
-        if (maxValue <= minValue) return minValue;
-        return std::uniform_int_distribution<int32_t>(minValue, maxValue - 1)(engine);
-    }
-    int32_t Next(int32_t maxValue) override { return Next(0, maxValue); }
-    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-    void NextBytes(std::span<uint8_t> buffer) override {
-        for (auto& byte : buffer)
-            byte = static_cast<uint8_t>(Next(0, 256));
-    }
-
-private:
-    std::mt19937 engine{std::random_device{}()};
-};
-
-SeededRandom& BuiltIn() {
-    static SeededRandom random;
+Skarvo::Model::UniformRandom& BuiltIn() {
+    static Skarvo::Model::UniformRandom random;
     return random;
 }
 

@@ -23,6 +23,7 @@
 #include "core/IRandom.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
+#include "core/UniformRandom.h"
 #include "data/Building.h"
 #include "data/Item.h"
 #include "model/records/GameStates.h"
@@ -64,7 +65,6 @@
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalQaRoutes.h"
-#include "tools/localserver/LocalRandom.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalServerListRoutes.h"
 #include "tools/localserver/LocalThroneRoutes.h"
@@ -137,7 +137,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t sessionCount = 0;
     std::size_t readyCount = 0;
     int32_t nextUserId = 1000;
-    LocalRandom random;
+    Model::UniformRandom random;
     // The player of each session's newest login, by session number.
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
     // Who each player blocked (by user id).

@@ -13,6 +13,7 @@
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "core/UniformRandom.h"
 #include "data/BarterItem.h"
 #include "data/BuildingTrait.h"
 #include "data/Item.h"
@@ -29,7 +30,6 @@
 #include "net/codec/AuctionBookmarkContracts.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
-#include "tools/localserver/LocalRandom.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
@@ -120,7 +120,7 @@ Coordinate NextSite(int32_t family, Coordinate centre, const std::vector<int32_t
 void InstallMarketRoutes(LocalGameServer& server) {
     LocalGameServer* host = &server;
     auto house = std::make_shared<AuctionHouse>();
-    auto random = std::make_shared<LocalRandom>();
+    auto random = std::make_shared<Model::UniformRandom>();
 
     // ---- the gold auction ----
     server.SetRoute(Routes::Auction::GetAll, [house](const ReceivedRequest& request) {
