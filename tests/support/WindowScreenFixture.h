@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/Screen.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/support/ScreenFixture.h"
@@ -104,6 +105,17 @@ protected:
 
 private:
     std::unique_ptr<Motor::SdlWindow> window;
+};
+
+// The window with the engine's screen at the phone's 1080 x 1920 design (the window scaled down to fit the
+// desktop), for the scenes and HUDs laid out in design pixels: a point in the design is a point on screen.
+class DesignScreenWindowFixture : public WindowScreenFixture {
+protected:
+    void OpenSurface() override {
+        WindowScreenFixture::OpenSurface();
+        if (HasFatalFailure()) return;
+        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
+    }
 };
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "city/screens/UICityHUD.h"
-#include "engine/Screen.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -15,14 +14,7 @@ namespace {
 
 // The city HUD of the sample content in a window, with one construction counting down and one idle queue
 // button, on the portrait design's 1080 x 1920 screen.
-class CityHudWindowTest : public WindowScreenFixture {
-protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-};
+class CityHudWindowTest : public DesignScreenWindowFixture {};
 
 TEST_F(CityHudWindowTest, TheCityHudShowsARunningAndAnIdleQueueButton) {
     AddSampleTemplate(Client::UICityHUD::AssetPath);

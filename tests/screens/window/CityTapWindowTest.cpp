@@ -2,18 +2,16 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
-#include "app/scenes/Model.h"
 #include "city/buildings/SlotModels.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
-#include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "tests/city/SampleCity.h"
-#include "tests/support/WindowScreenFixture.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 
 // Runs under a private X server without a screen (scripts/with-xvfb.sh).
 
@@ -25,23 +23,12 @@ constexpr std::int32_t Academy = 1101300;
 
 // A finger on the window over a building of the sample city: the touch camera picks the building and the
 // city opens its ring of functions there.
-class CityTapWindowTest : public WindowScreenFixture {
+class CityTapWindowTest : public CityWindowFixture {
 protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
     void SetUp() override {
-        WindowScreenFixture::SetUp();
+        CityWindowFixture::SetUp();
         if (HasFatalFailure()) return;
         Client::CameraTypes::Register();
-        SampleCity::Install(SampleContentDir());
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
-    }
-    void TearDown() override {
-        ::Model::SetCurrentUserSource(nullptr);
-        WindowScreenFixture::TearDown();
     }
 };
 

@@ -1,13 +1,11 @@
 #include <cstdint>
 
-#include "app/scenes/Model.h"
 #include "city/buildings/SlotModels.h"
-#include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "tests/city/SampleCity.h"
-#include "tests/support/WindowScreenFixture.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 
 // Runs under a private X server without a screen (scripts/with-xvfb.sh).
 
@@ -19,24 +17,7 @@ constexpr std::int32_t Academy = 1101300;
 constexpr std::int32_t Farm = 1120100;
 
 // The sample city started in a window: the portrait design's 1080 x 1920 screen scaled into it.
-class CityWindowTest : public WindowScreenFixture {
-protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-    void SetUp() override {
-        WindowScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleCity::Install(SampleContentDir());
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
-    }
-    void TearDown() override {
-        ::Model::SetCurrentUserSource(nullptr);
-        WindowScreenFixture::TearDown();
-    }
-};
+class CityWindowTest : public CityWindowFixture {};
 
 TEST_F(CityWindowTest, TheSampleCityStartsWithItsBuildingsUnderTheCityHud) {
     Model::User& player = *Hub().CurrentUser();

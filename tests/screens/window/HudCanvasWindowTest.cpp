@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/Screen.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -13,14 +12,7 @@ namespace {
 
 // The city HUD of the sample content drawn in a window: the portrait design's 1080 x 1920 screen scaled
 // into the test window.
-class HudCanvasWindowTest : public WindowScreenFixture {
-protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-};
+class HudCanvasWindowTest : public DesignScreenWindowFixture {};
 
 TEST_F(HudCanvasWindowTest, TheCityHudIsDrawnWithItsBarsButtonsAndPackage) {
     AddSampleTemplate(Client::UIBaseHUD::AssetPath);

@@ -2,20 +2,16 @@
 #include <memory>
 #include <string>
 
-#include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/Camera.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
-#include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
-#include "model/user/UserWorldComponent.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 #include "tests/support/SampleAtlases.h"
-#include "tests/support/WindowScreenFixture.h"
 #include "tests/world/SampleWorld.h"
-#include "ui/popups/UIManager.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/scene/WorldScene.h"
 
@@ -27,17 +23,11 @@ namespace {
 using Model::World::Coordinate;
 
 // The minimap opened over the world in a window: its ground, the city's marker and its top bar.
-class MinimapWindowTest : public WindowScreenFixture {
+class MinimapWindowTest : public WorldWindowFixture {
 protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
     void SetUp() override {
-        WindowScreenFixture::SetUp();
+        WorldWindowFixture::SetUp();
         if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
         LoadSampleAtlas("spriteatlas.ui_worldmenu");
         std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
             SampleContent::ReadFile(std::filesystem::path(SampleContentDir()) / "Scenes/Minimap.scene"),
@@ -48,11 +38,7 @@ protected:
                 for (const Motor::PrefabNode& node : content->root().children)
                     Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
             });
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
     }
-
-    Coordinate castle{300, 420};
 };
 
 TEST_F(MinimapWindowTest, TheGroundTheCityMarkerAndTheTopBar) {

@@ -1,18 +1,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/camera/TouchCamera.h"
 #include "engine/Camera.h"
-#include "engine/Screen.h"
 #include "engine/graphics/LineRenderer.h"
 #include "model/user/User.h"
-#include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
-#include "tests/support/WindowScreenFixture.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 #include "tests/world/SampleWorld.h"
-#include "ui/popups/UIManager.h"
 #include "world/scene/WorldScene.h"
 
 // Runs under a private X server without a screen (scripts/with-xvfb.sh).
@@ -23,29 +19,8 @@ namespace {
 using Model::World::AreaHistory;
 using Model::World::Coordinate;
 
-class TerritoryWindowTest : public WindowScreenFixture {
+class TerritoryWindowTest : public WorldWindowFixture {
 protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-    void SetUp() override {
-        WindowScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
-    }
-    void TearDown() override {
-        Client::TouchCamera::Register3DCamera = nullptr;
-        WindowScreenFixture::TearDown();
-    }
-
-    Coordinate castle{300, 420};
 };
 
 // Two overlapping flags beside a capital make one area: its outline is drawn in the colour of the relation

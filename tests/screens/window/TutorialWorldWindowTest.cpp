@@ -1,14 +1,10 @@
 #include <cstdint>
 
-#include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "engine/Camera.h"
-#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "model/user/User.h"
-#include "tests/support/WindowScreenFixture.h"
-#include "tests/world/SampleWorld.h"
-#include "ui/popups/UIManager.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 #include "world/scene/TutorialWorldScene.h"
 
 // Runs under a private X server without a screen (scripts/with-xvfb.sh).
@@ -19,26 +15,8 @@ namespace {
 using Client::TutorialWorldScene;
 
 // The first-time tutorial's staged world in a window: the castle and the farm side by side under the HUD.
-class TutorialWorldWindowTest : public WindowScreenFixture {
+class TutorialWorldWindowTest : public WorldWindowFixture {
 protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-    void SetUp() override {
-        WindowScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        Hub().CurrentUser()->SetNow(Clock());
-    }
-    void TearDown() override {
-        Client::TouchCamera::Register3DCamera = nullptr;
-        WindowScreenFixture::TearDown();
-    }
     static Motor::Vector2 ScreenOf(Motor::Vector3 at) {
         const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
         return Motor::Vector2(screen.x, screen.y);

@@ -1,21 +1,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/camera/TouchCamera.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
-#include "engine/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
-#include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/Tile.h"
 #include "model/world/WorldMap.h"
 #include "net/connection/Routes.h"
+#include "tests/screens/window/SceneWindowFixtures.h"
 #include "tests/support/ScriptedRandom.h"
-#include "tests/support/WindowScreenFixture.h"
 #include "tests/world/SampleWorld.h"
-#include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/model/TileModel.h"
 #include "world/model/UIWorldHUD.h"
@@ -31,35 +27,14 @@ using Model::World::AreaHistory;
 using Model::World::Coordinate;
 
 // The world map opened over the player's castle in a window: the portrait design scaled into it.
-class WorldWindowTest : public WindowScreenFixture {
+class WorldWindowTest : public WorldWindowFixture {
 protected:
-    void OpenSurface() override {
-        WindowScreenFixture::OpenSurface();
-        if (HasFatalFailure()) return;
-        Motor::Screen::SetResolution(ScreenWidth, ScreenHeight);
-    }
-    void SetUp() override {
-        WindowScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
-    }
-    void TearDown() override {
-        Client::TouchCamera::Register3DCamera = nullptr;
-        WindowScreenFixture::TearDown();
-    }
     Motor::Vector2 ScreenOf(Coordinate tile, int32_t size) {
         const Motor::Vector3 at =
             Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
         const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
         return Motor::Vector2(screen.x, screen.y);
     }
-
-    Coordinate castle{300, 420};
 };
 
 TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWorldHud) {
