@@ -65,28 +65,18 @@ void AddSite(Model::Alliance& alliance, int32_t key, int32_t buildingID, Coordin
     Model::AllianceComponents::AllianceTerritoryComponent::Fields(alliance.Territory(), field);
 }
 
-class MinimapSceneTest : public ScreenFixture {
+class MinimapSceneTest : public SampleWorldFixture<ScreenFixture> {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        SampleWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
-            SampleContent::ReadFile(std::filesystem::path(SampleContentDir()) / "Scenes/Minimap.scene"),
-            "Scenes/Minimap");
-        ASSERT_TRUE(content) << "no sample Minimap";
-        Motor::SceneManager::RegisterBuiltinScene(
-            std::string(MinimapScene::SceneAssetName), [content](Motor::Scene) {
-                for (const Motor::PrefabNode& node : content->root().children)
-                    Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
-            });
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
+        SampleWorld::InstallMinimap(SampleContentDir());
+        if (HasFatalFailure()) return;
         world = SampleWorld::Start([this] { Frame(); });
     }
     void TearDown() override {
         Hub().Alliance().SetAlliance(nullptr);
-        ScreenFixture::TearDown();
+        SampleWorldFixture::TearDown();
     }
     // Opens the minimap from the world HUD and runs frames until it is ready (an earlier one still
     // unloading makes it wait for that first).
@@ -123,7 +113,6 @@ protected:
         EXPECT_FLOAT_EQ(at.z, expected.z);
     }
 
-    Coordinate castle{300, 420};
     WorldScene* world = nullptr;
     // The fixture's frames end each input frame; this script only writes the touches.
     Motor::InputScript finger;

@@ -16,6 +16,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/CameraTypes.h"
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "core/IRandom.h"
 #include "data/AllianceBuilding.h"
@@ -24,10 +25,14 @@
 #include "engine/SceneManager.h"
 #include "hud/UIBaseHUD.h"
 #include "model/common/UserAppearance.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/UserCityTileDetail.h"
 #include "tests/support/SampleContent.h"
+#include "ui/popups/UIManager.h"
+#include "world/minimap/MinimapScene.h"
 #include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing::SampleWorld {
@@ -134,4 +139,43 @@ inline Client::WorldScene* Start(const std::function<void()>& frame) {
     return world;
 }
 
+// The sample "Minimap" as a built-in engine scene (after Install).
+inline void InstallMinimap(const std::string& contentDir) {
+    std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
+        ReadFile(std::filesystem::path(contentDir) / "Scenes/Minimap.scene"), "Scenes/Minimap");
+    ASSERT_TRUE(content) << "no sample Minimap";
+    Motor::SceneManager::RegisterBuiltinScene(
+        std::string(Client::MinimapScene::SceneAssetName), [content](Motor::Scene) {
+            for (const Motor::PrefabNode& node : content->root().children)
+                Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
+        });
+}
+
 } // namespace Tarnwick::Skarvo::Testing::SampleWorld
+
+namespace Tarnwick::Skarvo::Testing {
+
+// The sample world on a screen fixture, headless or in a window: its templates and scene installed, the
+// world camera handed to the UI manager as the client's scene services hand it (the UI manager places the
+// compass by it), the player's castle at `castle` and the player's clock the pinned one.
+template <class Fixture> class SampleWorldFixture : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        if (this->HasFatalFailure()) return;
+        SampleWorld::Install(this->SampleContentDir());
+        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
+            Client::UIManager::Instance()->Set3DCamera(camera);
+        };
+        this->Hub().CurrentUser()->World().SetCityLocation(castle);
+        this->Hub().CurrentUser()->SetNow(this->Clock());
+    }
+    void TearDown() override {
+        Client::TouchCamera::Register3DCamera = nullptr;
+        Fixture::TearDown();
+    }
+
+    Model::World::Coordinate castle{300, 420};
+};
+
+} // namespace Tarnwick::Skarvo::Testing

@@ -51,20 +51,14 @@ using Model::World::Throne;
 constexpr int32_t ThroneFamily = 6600501;
 constexpr int64_t Day = 864'000'000'000;
 
-class ThroneWorldTest : public ScreenFixture {
+class ThroneWorldTest : public SampleWorldFixture<ScreenFixture> {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        SampleWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
         SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/HUD/Mark");
         SampleContent::AddFolder(SampleContentDir(), "UI_Prefabs/Common");
         Client::RegisterWorldFeatureScreens();
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        User().World().SetCityLocation(castle);
-        User().SetNow(Clock());
         // The player reigns; the next war is two days off.
         throne = std::make_shared<Throne>();
         throne->conqueredAllianceID = 77;
@@ -73,10 +67,6 @@ protected:
         throne->updateTime = DateTime(Clock().Ticks() - Day);
         Hub().GameStates()->Throne = throne;
         world = SampleWorld::Start([this] { Frame(); });
-    }
-    void TearDown() override {
-        Client::TouchCamera::Register3DCamera = nullptr;
-        ScreenFixture::TearDown();
     }
     Model::User& User() { return *Hub().CurrentUser(); }
 
@@ -129,7 +119,6 @@ protected:
 
     WorldScene* world = nullptr;
     std::shared_ptr<Throne> throne;
-    Coordinate castle{300, 420};
     Coordinate palace{305, 414};
     int32_t version = 0;
 };

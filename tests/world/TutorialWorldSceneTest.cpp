@@ -42,31 +42,24 @@ using Model::World::MarchStatus;
 
 constexpr int32_t InfantryT1 = 4010101, InfantryT2 = 4010102;
 
-class TutorialWorldSceneTest : public ScreenFixture {
+class TutorialWorldSceneTest : public SampleWorldFixture<ScreenFixture> {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        SampleWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
         AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
         AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
         AddSampleTemplate(Client::WorldModelTagManager::AssetPath);
         AddSampleTemplate(Client::MarchTroopInfoPopup::AssetPath);
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
         Client::TutorialStage::LendCamera() = [this](Client::TouchCamera* camera) { lent = camera; };
         Client::TutorialStage::Loaded() = [this] { ++loaded; };
         TutorialWorldScene::ChangeToCity() = [this] { ++toCity; };
-        User().World().SetCityLocation(Coordinate(300, 420));
-        User().SetNow(Clock());
     }
     void TearDown() override {
         Client::TutorialStage::LendCamera() = nullptr;
         Client::TutorialStage::Loaded() = nullptr;
         TutorialWorldScene::ChangeToCity() = nullptr;
-        Client::TouchCamera::Register3DCamera = nullptr;
-        ScreenFixture::TearDown();
+        SampleWorldFixture::TearDown();
     }
     Model::User& User() { return *Hub().CurrentUser(); }
     TutorialWorldScene* Start() {

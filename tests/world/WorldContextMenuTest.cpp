@@ -83,20 +83,14 @@ std::shared_ptr<Model::TileFamily> SiteRow(int32_t id, Model::TileTrait trait, M
     return row;
 }
 
-class WorldContextMenuTest : public ScreenFixture {
+class WorldContextMenuTest : public SampleWorldFixture<ScreenFixture> {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        SampleWorldFixture::SetUp();
         if (HasFatalFailure()) return;
         tables.Extend<Model::TileFamily>(
             "Tile", {SiteRow(EliteFarm, Model::TileTrait::EliteResource, Model::PlantationTrait::Food),
                      SiteRow(IronMine, Model::TileTrait::NormalResource, Model::PlantationTrait::Iron)});
-        SampleWorld::Install(SampleContentDir());
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        User().World().SetCityLocation(castle);
-        User().SetNow(Clock());
         // A player past the beginner's shield, with troops to march.
         User().Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
         User().Army().AddTroops(4010101, 100);
@@ -104,9 +98,8 @@ protected:
     }
     void TearDown() override {
         UIWorldModelContextMenu::LastScoutTime() = nullptr;
-        Client::TouchCamera::Register3DCamera = nullptr;
         Hub().SetCurrentAlliance(nullptr);
-        ScreenFixture::TearDown();
+        SampleWorldFixture::TearDown();
     }
     Model::User& User() { return *Hub().CurrentUser(); }
 
@@ -238,7 +231,6 @@ protected:
     ScopedTables tables;
     WorldScene* world = nullptr;
     std::shared_ptr<Model::Alliance> alliance;
-    Coordinate castle{300, 420};
     int32_t version = 0;
 };
 

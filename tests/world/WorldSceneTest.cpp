@@ -55,24 +55,12 @@ using Model::World::Coordinate;
 
 constexpr int32_t Farm = 6600001;
 
-class WorldSceneTest : public ScreenFixture {
+class WorldSceneTest : public SampleWorldFixture<ScreenFixture> {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        // The client's scene services hand the world camera to the UI manager, which places the compass.
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
-    }
     void TearDown() override {
         WorldScene::DefaultTilePosition().reset();
         WorldScene::ChangeToCity() = nullptr;
-        Client::TouchCamera::Register3DCamera = nullptr;
-        ScreenFixture::TearDown();
+        SampleWorldFixture::TearDown();
     }
     // The server's answer for the area around the castle: the castle and a farm.
     void SendArea() {
@@ -87,8 +75,6 @@ protected:
         Client::Label* label = world.WorldHUD() != nullptr ? world.WorldHUD()->LocationLabel() : nullptr;
         return label != nullptr ? label->Text() : std::nullopt;
     }
-
-    Coordinate castle{300, 420};
 };
 
 TEST_F(WorldSceneTest, ShownObjectsCarryTheirTagsAndAFightItsMarkUntilTheObjectsGo) {

@@ -29,15 +29,7 @@ protected:
         WorldWindowFixture::SetUp();
         if (HasFatalFailure()) return;
         LoadSampleAtlas("spriteatlas.ui_worldmenu");
-        std::shared_ptr<const Motor::Prefab> content = Motor::Prefab::Parse(
-            SampleContent::ReadFile(std::filesystem::path(SampleContentDir()) / "Scenes/Minimap.scene"),
-            "Scenes/Minimap");
-        ASSERT_TRUE(content) << "no sample Minimap";
-        Motor::SceneManager::RegisterBuiltinScene(
-            std::string(Client::MinimapScene::SceneAssetName), [content](Motor::Scene) {
-                for (const Motor::PrefabNode& node : content->root().children)
-                    Motor::Prefab(node, content->path()).Instantiate(nullptr, &node.name);
-            });
+        SampleWorld::InstallMinimap(SampleContentDir());
     }
 };
 

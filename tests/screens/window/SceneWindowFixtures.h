@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/camera/TouchCamera.h"
 #include "app/scenes/Model.h"
 #include "model/user/User.h"
-#include "model/user/UserWorldComponent.h"
-#include "model/world/Coordinate.h"
 #include "tests/city/SampleCity.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "tests/world/SampleWorld.h"
-#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
 
@@ -32,26 +28,7 @@ protected:
     }
 };
 
-// The sample world's templates and scene; the world camera is handed to the UI manager as the client hands
-// it, the player's castle stands at `castle` and the player's clock is the pinned one.
-class WorldWindowFixture : public DesignScreenWindowFixture {
-protected:
-    void SetUp() override {
-        DesignScreenWindowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        SampleWorld::Install(SampleContentDir());
-        Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
-            Client::UIManager::Instance()->Set3DCamera(camera);
-        };
-        Hub().CurrentUser()->World().SetCityLocation(castle);
-        Hub().CurrentUser()->SetNow(Clock());
-    }
-    void TearDown() override {
-        Client::TouchCamera::Register3DCamera = nullptr;
-        DesignScreenWindowFixture::TearDown();
-    }
-
-    Model::World::Coordinate castle{300, 420};
-};
+// The sample world (tests/world/SampleWorld.h) on the design-sized window.
+using WorldWindowFixture = SampleWorldFixture<DesignScreenWindowFixture>;
 
 } // namespace Tarnwick::Skarvo::Testing
