@@ -25,6 +25,8 @@ function(skarvo_codec_mirror)
   add_library(skarvo_codec_mirror STATIC ${mirror_sources})
   target_include_directories(skarvo_codec_mirror PUBLIC ${mirror_out})
   target_link_libraries(skarvo_codec_mirror PUBLIC protobuf::libprotobuf)
-  # Generated code: not ours to warn about.
-  target_compile_options(skarvo_codec_mirror PRIVATE -w)
+  # Generated code: not ours to warn about. The tests only read it to cross-check the codec, so outside the
+  # release build (whose benchmarks set the codec against it) it is compiled without optimisation: the
+  # generated files are large enough that optimising them costs minutes of every test build.
+  target_compile_options(skarvo_codec_mirror PRIVATE -w $<$<NOT:$<CONFIG:Release>>:-O0>)
 endfunction()
