@@ -118,6 +118,42 @@ bool ProtoReader::TryReadFieldHeader(int32_t wanted) {
     return true;
 }
 
+namespace {
+
+// A varint at `at` within [at, end): its value and the byte after it, or false when it does not fit.
+bool PeekVarint(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
+    value = 0;
+    const uint8_t* p = at;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+        const uint8_t byte = *p++;
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            at = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int32_t ProtoReader::CountLengthDelimitedRun() const {
+    if (wire != WireType::LengthDelimited) return 0;
+    const uint64_t runKey =
+        static_cast<uint64_t>(field) << 3 | static_cast<uint64_t>(WireType::LengthDelimited);
+    const uint8_t* p = position;
+    int32_t count = 0;
+    for (;;) {
+        uint64_t length = 0;
+        if (!PeekVarint(p, end, length) || length > static_cast<uint64_t>(end - p)) break;
+        p += length;
+        ++count;
+        uint64_t key = 0;
+        if (!PeekVarint(p, end, key) || key != runKey) break;
+    }
+    return count;
+}
+
 int32_t ProtoReader::ReadInt32Slow() {
     switch (wire) {
     case WireType::Varint: {

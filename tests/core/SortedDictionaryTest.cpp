@@ -107,7 +107,7 @@ TEST(SortedDictionaryTest, RandomInsertionsAndRemovalsKeepKeyOrder) {
 TEST(SortedDictionaryTest, KeysReferringIntoTheMapAndCopiesStayIndependent) {
     SortedDictionary<std::string, int> map{{"b", 2}, {"d", 4}};
     map.Add(std::string(map.begin()->first) + "a", 1); // "ba": between the two
-    map.Remove(map.begin()->first);                     // the key read from the pair it removes
+    map.Remove(map.begin()->first);                    // the key read from the pair it removes
     EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"ba", "d"}));
 
     SortedDictionary<int, int> source{{1, 1}, {3, 3}};
