@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::cerr << "skarvo: " << error
                   << "\nusage: skarvo [--window | --headless] [--fps=N] [--frames=N] [--resources DIR] "
                      "[--keys DIR] [--content-origin URL] [--timeout SECONDS] [--chat-endpoint HOST:PORT] "
-                     "[--chat-certificate FILE]\n";
+                     "[--chat-certificate FILE] [--trace-frames on|off]\n";
         return 2;
     }
     const bool window =

@@ -16,6 +16,7 @@
 #include "app/scenes/SceneManager.h"
 #include "battle/BattleReplayScene.h"
 #include "battle/ReplayModels.h"
+#include "bench/SampleContent.h"
 #include "core/scene/BaseTimer.h"
 #include "data/DataLoader.h"
 #include "data/IDataLoader.h"
@@ -47,36 +48,6 @@ using Rules::World::Coordinate;
 
 constexpr int32_t InfantryT1 = 4010101;
 constexpr int32_t InfantryT2 = 4010102;
-
-class FolderLoader final : public Rules::IDataLoader {
-public:
-    using IDataLoader::Load;
-    void Load(std::string_view fileName, Rules::ITableRows& rows) override {
-        std::ifstream in(std::string(SKARVO_SAMPLE_ASSETS_DIR) + "/Tables/" + std::string(fileName),
-                         std::ios::binary);
-        if (!in) throw Rules::TableLoadException(fileName, "no such sample table");
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        Rules::TableFile::Read(fileName, bytes, rows);
-    }
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void AddFolder(const std::string& folder) {
-    const std::filesystem::path root(SKARVO_SAMPLE_CONTENT_DIR);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
-        Motor::Resources::AddText(
-            std::filesystem::relative(entry.path(), root).replace_extension().generic_string(),
-            ReadFile(entry.path()));
-    }
-}
 
 template <class T> std::shared_ptr<List<std::shared_ptr<T>>> ListOf(std::vector<std::shared_ptr<T>> items) {
     auto list = std::make_shared<List<std::shared_ptr<T>>>();
@@ -130,7 +101,7 @@ void Prepare() {
     Motor::Debug::SetConsoleOutput(false);
     Motor::Screen::SetResolution(1080, 1920);
     if (!ready) {
-        Rules::DataLoader::SetInstance(std::make_shared<FolderLoader>());
+        Rules::DataLoader::SetInstance(std::make_shared<Tarnwick::Skarvo::Bench::SampleTableLoader>());
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
         Rules::TableRegistry::Standard().LoadAll(Rules::TableRegistry::ClientDataFiles());
         Motor::RegisterUITypes();
@@ -145,9 +116,9 @@ void Prepare() {
     ])");
     Client::AssetAssist::InstallDataSources();
     Client::ResourceManager::SetAssetTrait(Client::AssetTrait::Develop);
-    AddFolder("UI_Prefabs/Replay");
-    AddFolder("character_prefab");
-    AddFolder("3D_Effect_Prefab");
+    Tarnwick::Skarvo::Bench::AddSampleTemplates("UI_Prefabs/Replay");
+    Tarnwick::Skarvo::Bench::AddSampleTemplates("character_prefab");
+    Tarnwick::Skarvo::Bench::AddSampleTemplates("3D_Effect_Prefab");
     Client::ResourceManager::Instance();
     Client::UIManager::Instance();
     BaseTimer::SetGlobalTimeScale(1.0f);

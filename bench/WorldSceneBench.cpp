@@ -1,7 +1,9 @@
 // The world model's frames on the headless engine: a still frame with 300 shown objects (761 ring
 // look-ups), a 600-tile camera jump (the objects of the old window released, those of the new one bound,
 // one new instance a frame) and 2,000 march views advanced in one frame. Counters: frame_ms and
-// budget_ms (2 ms for the world model's share of a frame).
+// budget_ms (2 ms for the world model's share of a frame); the jump and the marches also give medians
+// (the typical jump's slowest frame, the typical march frame), which a busy machine's stray slow frame
+// does not move.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
@@ -148,6 +151,14 @@ void Centre(World& world, int32_t x, int32_t y) {
     world.model->UpdateMarches();
 }
 
+// The median of the samples (0 without any): a figure that a busy machine's stray slow frame does not move.
+double Median(std::vector<double> samples) {
+    if (samples.empty()) return 0.0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
 void Report(benchmark::State& state, std::chrono::steady_clock::duration spent) {
     state.counters["frame_ms"] =
         std::chrono::duration<double, std::milli>(spent).count() /
@@ -189,24 +200,30 @@ void BM_WorldCameraJump600(benchmark::State& state) {
         Centre(*world, 900, 300);
     std::chrono::steady_clock::duration spent{};
     double slowestMs = 0.0;
+    std::vector<double> jumpSlowestMs;
     int64_t frames = 0;
     bool east = false;
     for (auto _ : state) {
         const int32_t x = east ? 900 : 300;
+        double jumpMs = 0.0;
         for (int i = 0; i < 400; ++i) {
             const auto start = std::chrono::steady_clock::now();
             Centre(*world, x, 300);
             const auto took = std::chrono::steady_clock::now() - start;
             spent += took;
-            slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(took).count());
+            jumpMs = std::max(jumpMs, std::chrono::duration<double, std::milli>(took).count());
             ++frames;
             if (world->model->ShowingCount() == 300) break;
         }
+        slowestMs = std::max(slowestMs, jumpMs);
+        jumpSlowestMs.push_back(jumpMs);
         east = !east;
     }
     state.counters["frame_ms"] = std::chrono::duration<double, std::milli>(spent).count() /
                                  static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["slowest_frame_ms"] = slowestMs;
+    // The slowest frame of the typical jump.
+    state.counters["median_jump_slowest_ms"] = Median(std::move(jumpSlowestMs));
     state.counters["frames_per_jump"] =
         static_cast<double>(frames) /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -253,13 +270,17 @@ void BM_WorldMarches2000(benchmark::State& state) {
         return;
     }
     std::chrono::steady_clock::duration spent{};
+    std::vector<double> frameMs;
     for (auto _ : state) {
         world->now = DateTime(world->now.Ticks() + 333'333);
         const auto start = std::chrono::steady_clock::now();
         world->model->UpdateMarches();
-        spent += std::chrono::steady_clock::now() - start;
+        const auto took = std::chrono::steady_clock::now() - start;
+        spent += took;
+        frameMs.push_back(std::chrono::duration<double, std::milli>(took).count());
     }
     state.counters["views"] = static_cast<double>(world->model->MarchingCount());
+    state.counters["median_frame_ms"] = Median(std::move(frameMs));
     Report(state, spent);
     Motor::Runtime::Reset();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,8 +22,11 @@
 #include "client/ClientWiring.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
+#include "engine/RoutineTrace.h"
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/UITypes.h"
@@ -35,6 +39,7 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
     double timeout = 120.0;
     int64_t replayBattle = 0;
+    bool traceFrames = false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
@@ -59,6 +64,12 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
                 std::cerr << "--timeout takes a number of seconds above 0\n";
                 return 2;
             }
+        } else if (option == "--trace-frames") {
+            if (value != "on" && value != "off") {
+                std::cerr << "--trace-frames takes on or off\n";
+                return 2;
+            }
+            traceFrames = value == "on";
         } else if (option == "--replay") {
             char* end = nullptr;
             replayBattle = std::strtoll(value.c_str(), &end, 10);
@@ -129,11 +140,31 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     // The developer's way into the battle replay (the battle reports that lead there are not built yet): in
     // the city, the battle's log is asked for and replayed.
     bool replayAsked = false, replayShown = false, replayEnded = false;
+    // --trace-frames on: each frame until the city names the routines that asked for another and what
+    // they waited on (frame 0 is the set-up before the first frame).
+    std::map<std::string, int> waits;
+    if (traceFrames)
+        Motor::RoutineTrace::SetListener([&](const Motor::Behaviour& owner, std::string_view wait) {
+            std::string name = Motor::Internal::DemangledTypeName(typeid(owner));
+            if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+            ++waits[name + " (" + std::string(wait) + ")"];
+        });
+    const auto traceFrame = [&] {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launch);
+        std::cout << "skarvo: frame " << frames << " at " << elapsed.count() / 1000.0 << " ms waited:";
+        if (waits.empty()) std::cout << " nothing";
+        for (const auto& [wait, count] : waits)
+            std::cout << " " << wait << (count > 1 ? " x" + std::to_string(count) : "") << ";";
+        std::cout << std::endl;
+        waits.clear();
+    };
     ClientFrames run;
     run.setup = [&] { ClientWiring::Install(options); };
     // Headless, a replay is run through without pausing between frames too.
     run.hurry = [&] { return !inCity || (replayBattle > 0 && !stayAfterLogin && !replayEnded); };
     run.frame = [&] {
+        if (traceFrames && !inCity) traceFrame();
         ++frames;
         if (loggedIn && !inCity && SceneManager::Verify()) {
             // A current scene is cast only once it takes the controllers' events.
@@ -194,6 +225,7 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
         return true;
     };
     const int status = drive(run);
+    if (traceFrames) Motor::RoutineTrace::SetListener({});
     ClientWiring::Uninstall();
     Motor::Runtime::Reset();
     return timedOut ? 1 : status;

@@ -24,7 +24,9 @@ struct ClientFrames {
 // login; in a window it runs until the window is closed.
 //   skarvo [--resources <built-in resources folder>] [--keys <folder of skarvo-public-key>]
 //          [--content-origin <address>] [--timeout <seconds>]
-//          [--chat-endpoint <host:port>] [--chat-certificate <PEM file to trust for it>] [--replay <battle id>]
+//          [--chat-endpoint <host:port>] [--chat-certificate <PEM file to trust for it>] [--replay <battle
+//          id>]
+//          [--trace-frames on|off (each frame up to the city: which routines waited on what)]
 // `stayAfterLogin` keeps it running after the login (a window); `drive` runs the frames.
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive);
 

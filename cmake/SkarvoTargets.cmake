@@ -15,6 +15,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   target_compile_options(skarvo_options INTERFACE -Wno-restrict)
 endif()
 
+# Release executables pack their relative relocations (DT_RELR) where the linker and the C library's loader
+# can (a test program is linked so and run): a position-independent executable of this size otherwise
+# carries about 1.5 MB of them, which the loader reads whole at every start and which stay resident.
+include(CheckCXXSourceRuns)
+set(CMAKE_REQUIRED_LINK_OPTIONS "-Wl,-z,pack-relative-relocs")
+check_cxx_source_runs("int main() { return 0; }" SKARVO_LINKER_PACKS_RELOCS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(SKARVO_LINKER_PACKS_RELOCS)
+  target_link_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-Wl,-z,pack-relative-relocs>)
+endif()
+
 if(SKARVO_SANITIZE)
   target_compile_options(skarvo_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -24,6 +24,11 @@ const MagicValue* Find(std::string_view key) {
     return row ? row->get() : nullptr;
 }
 
+uint64_t& Loads() {
+    static uint64_t loads = 0;
+    return loads;
+}
+
 void LogMissing(std::string_view key) {
     Logger::Error("Can not found magic value key({0}).", {key});
 }
@@ -43,6 +48,7 @@ void MagicValue::LoadData(std::string_view fileName) {
         map->Add(key, std::move(rows[i])); // a repeated key throws the map's duplicate-key error
     }
     Current() = std::move(map);
+    ++Loads();
 }
 
 int32_t MagicValue::Get(std::string_view key) {
@@ -59,6 +65,10 @@ std::string MagicValue::GetConstantString(std::string_view key) {
 
 bool MagicValue::Contains(std::string_view key) {
     return Find(key) != nullptr;
+}
+
+uint64_t MagicValue::Revision() {
+    return Loads();
 }
 
 std::shared_ptr<MagicValue> MagicValue::DeserializeFrom(BinaryReader& reader) {

@@ -26,6 +26,9 @@ public:
     static std::string GetConstantString(std::string_view key);
     // Whether the table holds the key (no log).
     static bool Contains(std::string_view key);
+    // Counts the loads of the table (0 before the first): what is derived from the constants and kept is
+    // derived again once this moves.
+    static uint64_t Revision();
 
     static std::shared_ptr<MagicValue> DeserializeFrom(BinaryReader& reader);
     template <class Self, class V> static void Fields(Self& self, V& v) {

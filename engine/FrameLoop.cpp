@@ -1,6 +1,8 @@
 #include "engine/FrameLoop.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/Application.h"
@@ -9,6 +11,30 @@
 #include "engine/graphics/RenderBackend.h"
 
 namespace Motor {
+
+namespace {
+
+struct WakeSignal {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+};
+
+WakeSignal& Waking() {
+    static WakeSignal waking;
+    return waking;
+}
+
+} // namespace
+
+void FrameLoop::Wake() noexcept {
+    WakeSignal& waking = Waking();
+    {
+        std::lock_guard lock(waking.mutex);
+        waking.woken = true;
+    }
+    waking.signal.notify_all();
+}
 
 FrameLoop::Clock::duration FrameLoop::Period(int targetFrameRate) {
     const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, 1000) : 30;
@@ -20,6 +46,7 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
     long frames = 0;
     Clock::time_point last = Clock::now();
     Clock::time_point next = last;
+    int unpaused = 0;
     while (!Application::quitRequested) {
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
         if (pump && !pump()) break;
@@ -36,7 +63,22 @@ long FrameLoop::Run(const Options& options, const std::function<bool()>& pump) {
         next += period;
         const Clock::time_point after = Clock::now();
         if (next < after) next = after;
-        if (options.hurry && options.hurry()) next = std::min(next, after + HurryPause);
+        if (options.hurry && options.hurry()) {
+            // A few frames follow at once (the steps that come right after a result each wait a frame);
+            // then the loop pauses until something arrives, for HurryPause at most. What arrived while
+            // the frames ran is taken by the next one at once, and lets a few run unpaused again.
+            if (unpaused < MostUnpausedFrames) {
+                ++unpaused;
+                next = after;
+                continue;
+            }
+            next = std::min(next, after + HurryPause);
+            WakeSignal& waking = Waking();
+            std::unique_lock lock(waking.mutex);
+            if (waking.signal.wait_until(lock, next, [&] { return waking.woken; })) unpaused = 0;
+            waking.woken = false;
+            continue;
+        }
         std::this_thread::sleep_until(next);
     }
     return frames;

@@ -18,14 +18,20 @@ public:
         int targetFrameRate = 30; // frames per second; 0 or less: 30
         // Stops after this many frames (0: no limit), for tests and benchmarks.
         long maxFrames = 0;
-        // Asked after each frame: while it answers true, the next frame follows after at most HurryPause
-        // instead of a whole period, so that work which waits frame by frame (a headless start-up chain)
-        // runs at its own speed; the pause keeps the loop from spinning while it waits on the network.
+        // Asked after each frame: while it answers true, the loop does not keep the frame rate, so that work
+        // which waits frame by frame (a headless start-up chain) runs at its own speed. Up to
+        // MostUnpausedFrames frames follow one another at once; then each waits until Wake is called (a
+        // result another thread handed over), HurryPause at most, and a wake lets that many run unpaused
+        // again. The pause keeps the loop from spinning while it waits on the network.
         std::function<bool()> hurry;
     };
     static constexpr std::chrono::milliseconds HurryPause{1};
+    static constexpr int MostUnpausedFrames = 4;
 
     static long Run(const Options& options, const std::function<bool()>& pump = {});
+    // Any thread: something the main thread waits for has arrived (a transfer ended, a message was
+    // posted); a hurried loop's pause ends at once.
+    static void Wake() noexcept;
     // The frame period of a target frame rate (30 for a rate of 0 or less, at most 1000 frames a second).
     static Clock::duration Period(int targetFrameRate);
 };

@@ -1,7 +1,9 @@
 #include "engine/GameObject.h"
 
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/RuntimeState.h"
@@ -257,32 +259,72 @@ Object* Engine::Instantiate(const Object* original, Transform* parent, bool worl
     return nullptr;
 }
 
+namespace {
+
+// The snapshot an activity pass works on (the subtree in hierarchy order and its behaviours), kept from
+// pass to pass so that switching an object on or off allocates nothing. A hook run by a pass may switch
+// other objects, so every nesting level has its own snapshot.
+struct ActivitySnapshot {
+    std::vector<GameObject*> nodes;
+    std::vector<Component*> behaviours;
+};
+
+class ActivityLease {
+public:
+    ActivityLease() {
+        // Never destroyed, like the runtime state: objects may still change at exit.
+        static auto* pool = new std::vector<std::unique_ptr<ActivitySnapshot>>();
+        if (depth == pool->size()) pool->push_back(std::make_unique<ActivitySnapshot>());
+        snapshot = (*pool)[depth++].get();
+    }
+    ~ActivityLease() {
+        snapshot->nodes.clear();
+        snapshot->behaviours.clear();
+        --depth;
+    }
+    ActivityLease(const ActivityLease&) = delete;
+    ActivityLease& operator=(const ActivityLease&) = delete;
+
+    ActivitySnapshot* snapshot;
+
+private:
+    static inline std::size_t depth = 0;
+};
+
+void ReconcileSnapshot(ActivitySnapshot& snapshot) {
+    for (GameObject* node : snapshot.nodes)
+        for (auto& c : Engine::Components(node))
+            if (Engine::IsBehaviour(c.get())) snapshot.behaviours.push_back(c.get());
+    for (Component* c : snapshot.behaviours)
+        Engine::Reconcile(c);
+}
+
+} // namespace
+
 void Engine::RefreshActivity(GameObject* g) {
+    // Sets the hierarchy flags and takes the snapshot in the same walk.
     struct Flags {
-        static void Set(GameObject* node, bool parentActive) {
+        static void Set(GameObject* node, bool parentActive, std::vector<GameObject*>& nodes) {
+            nodes.push_back(node);
             node->activeInHierarchy_ = node->activeSelf_ && parentActive;
             for (Transform* child : node->transform()->children_)
-                Set(child->gameObject_, node->activeInHierarchy_);
+                Set(child->gameObject_, node->activeInHierarchy_, nodes);
         }
     };
     Transform* p = g->transform()->parent_;
     bool parentActive = p == nullptr || p->gameObject_->activeInHierarchy_;
     bool now = g->activeSelf_ && parentActive;
     if (now == g->activeInHierarchy_) return;
-    Flags::Set(g, parentActive);
-    ReconcileSubtree(g);
+    ActivityLease lease;
+    Flags::Set(g, parentActive, lease.snapshot->nodes);
+    ReconcileSnapshot(*lease.snapshot);
 }
 
 void Engine::ReconcileSubtree(GameObject* root) {
     // Callbacks may restructure the tree; walk a snapshot (memory stays valid until the frame's end).
-    std::vector<GameObject*> nodes;
-    Subtree(root, nodes);
-    std::vector<Component*> behaviours;
-    for (GameObject* node : nodes)
-        for (auto& c : node->components_)
-            if (c->isBehaviour_) behaviours.push_back(c.get());
-    for (Component* c : behaviours)
-        Reconcile(c);
+    ActivityLease lease;
+    Subtree(root, lease.snapshot->nodes);
+    ReconcileSnapshot(*lease.snapshot);
 }
 
 } // namespace Internal

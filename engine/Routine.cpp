@@ -4,6 +4,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Debug.h"
+#include "engine/RoutineTrace.h"
 #include "engine/RuntimeState.h"
 #include "engine/Time.h"
 
@@ -104,6 +105,41 @@ bool Coroutine::IsRunning() const noexcept {
 
 // ---- scheduling ----
 
+namespace {
+
+RoutineTrace::Listener& WaitListener() {
+    static RoutineTrace::Listener listener;
+    return listener;
+}
+
+std::string_view WaitName(Kind kind) {
+    switch (kind) {
+    case Kind::NextFrame:
+        return "next frame";
+    case Kind::EndOfFrame:
+        return "end of frame";
+    case Kind::Frames:
+        return "frames";
+    case Kind::Seconds:
+        return "seconds";
+    case Kind::SecondsRealtime:
+        return "realtime seconds";
+    case Kind::Until:
+    case Kind::While:
+        return "condition";
+    case Kind::Async:
+        return "async operation";
+    default:
+        return "none";
+    }
+}
+
+} // namespace
+
+void RoutineTrace::SetListener(Listener listener) {
+    WaitListener() = std::move(listener);
+}
+
 namespace Internal {
 
 void Engine::Suspend(Routine::Handle h, WaitSpec&& spec) {
@@ -129,6 +165,13 @@ void Engine::Suspend(Routine::Handle h, WaitSpec&& spec) {
     default:
         t->readyFrame = next;
         break;
+    }
+    if (const auto& listener = WaitListener(); listener && t->owner != nullptr) {
+        try {
+            listener(*t->owner, WaitName(spec.kind));
+        } catch (...) {
+            // A listener only watches: its failure never reaches the routine.
+        }
     }
     t->wait = std::move(spec);
 }

@@ -13,6 +13,21 @@ namespace {
 std::vector<Transform*>& Siblings(std::vector<Transform*>* children) {
     return children != nullptr ? *children : Internal::State().roots;
 }
+
+// The world offset of `t` when neither it nor any ancestor is rotated or scaled; false otherwise.
+bool WorldOffsetOfMovedOnlyChain(const Transform* t, Vector3& offset) noexcept {
+    const Quaternion q = t->localRotation();
+    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) return false;
+    const Vector3 scale = t->localScale();
+    if (scale.x != 1.0f || scale.y != 1.0f || scale.z != 1.0f) return false;
+    if (t->parent() == nullptr) {
+        offset = t->localPosition();
+        return true;
+    }
+    if (!WorldOffsetOfMovedOnlyChain(t->parent(), offset)) return false;
+    offset = offset + t->localPosition();
+    return true;
+}
 } // namespace
 
 Transform::Transform() = default;
@@ -37,7 +52,18 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    if (parent_ == nullptr) {
+        localPosition_ = position;
+        return;
+    }
+    // Under parents that are only moved (no rotation, unit scale) the inverse of the chain is the sum of
+    // their offsets taken away: the values the matrix path gives, without building and inverting it.
+    Vector3 offset;
+    if (WorldOffsetOfMovedOnlyChain(parent_, offset)) {
+        localPosition_ = position - offset;
+        return;
+    }
+    localPosition_ = parent_->InverseTransformPoint(position);
 }
 
 Quaternion Transform::rotation() const {

@@ -18,6 +18,7 @@
 #include "app/scenes/Scene.h"
 #include "app/scenes/handlers/IAllianceGiftHandler.h"
 #include "app/scenes/handlers/IAllianceHandler.h"
+#include "app/scenes/handlers/IDialogueHost.h"
 #include "app/scenes/handlers/IDivinePowerHandler.h"
 #include "app/scenes/handlers/IThroneHandler.h"
 #include "controllers/AllianceTerritoryController.h"
@@ -59,7 +60,8 @@ class HudScene : public Scene,
                  public Controller::IAllianceHandler,
                  public Controller::IAllianceGiftHandler,
                  public Controller::IDivinePowerHandler,
-                 public Controller::IAllinaceTerritoryUIHandler {
+                 public Controller::IAllinaceTerritoryUIHandler,
+                 public IDialogueHost {
 public:
     enum class HudSceneFxTrigger : std::int32_t { LevelUpLord = 0, LevelUpCastle = 1 };
 
@@ -195,7 +197,7 @@ public:
     // The city-buff detail of the buff of a modifier kind; nothing when there is no such buff.
     void OpenCityBuffDetail(std::int32_t modifierTrait);
     void OnClickedManageThrone();
-    void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue);
+    void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue) override;
     // The dialogue of that "Dialogue" row (an unknown id is logged and opens nothing).
     void OpenDialogueUI(std::int32_t dialogueID);
     // The dialogue screen is open (the shows and flows that open one wait on it).

@@ -250,7 +250,9 @@ void UIHUDThroneAlarm::LateUpdate() {
         const DateTime now = TimeHelper::Now();
         const char* crown = "Crown_Hud_03";
         std::string status;
-        DateTime until = throne->EndTime();
+        // The end of the phase is read only in a war phase: before the war the record holds no
+        // update time to count from.
+        DateTime until;
         switch (state) {
         case State::Preparation:
             crown = "Crown_Hud_01";
@@ -260,6 +262,7 @@ void UIHUDThroneAlarm::LateUpdate() {
         case State::Phase1:
             crown = "Crown_Hud_02";
             status = TextKey::Get("HolyWar_CatchCrown");
+            until = throne->EndTime();
             break;
         case State::CarryingFlag:
             status = Localization::Translator::Get("$$이동 중");
@@ -267,6 +270,7 @@ void UIHUDThroneAlarm::LateUpdate() {
             break;
         default:
             status = TextKey::Get("HolyWar_CrownDefense");
+            until = throne->EndTime();
             if (Label* captured = capturedAllianceNameLabel.Get()) {
                 captured->gameObject()->SetActive(true);
                 captured->SetLabel("[" + throne->CapturedAllianceShortName().value_or(std::string()) + "]");

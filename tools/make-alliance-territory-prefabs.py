@@ -4,77 +4,13 @@ add-on building page, the bank's resource picker, the altar's execution log and 
 index and the territory screen with its rows, in the engine's prefab JSON. Run from the repository root
 after changing a layout; the output is committed."""
 
-import json
-import pathlib
+from prefab_nodes import *  # noqa: F401,F403 (the shared node helpers)
 
-ROOT = pathlib.Path("assets/content/UI_Prefabs")
-
-WHITE = [1, 1, 1, 1]
-DARK = [0.05, 0.06, 0.09, 1]
-PANEL = [0.12, 0.14, 0.2, 1]
-ROW = [0.16, 0.18, 0.25, 1]
-RED = [0.6, 0.25, 0.2, 1]
-BLUE = [0.2, 0.35, 0.6, 1]
-GREEN = [0.2, 0.5, 0.3, 1]
-GOLD = [0.85, 0.7, 0.3, 1]
 GREY = [0.3, 0.3, 0.3, 1]
 FILL = {"fill": True}
 
 
-def node(name, rect=None, comps=None, children=None):
-    n = {"name": name, "ui": True, "rect": rect or {"fill": True}}
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def at(x, y, w, h, ax=0.5, ay=0.5, pivot=None):
-    """A box of w x h whose pivot sits at (x, y) from the anchor point (ax, ay) of the parent."""
-    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": pivot or [0.5, 0.5], "size": [w, h],
-            "position": [x, y]}
-
-
-def band(top, height, inset=0):
-    """A full-width band `height` high whose top is `top` below the parent's top."""
-    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-2 * inset, height],
-            "position": [0, -top]}
-
-
-def img(color=None, sprite=None, hit=True):
-    fields = {}
-    if color:
-        fields["color"] = color
-    if sprite:
-        fields["sprite"] = sprite
-    if not hit:
-        fields["raycastTarget"] = False
-    return {"type": "Image", "fields": fields}
-
-
-def text(t, size=36, align=4, color=None):
-    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color or WHITE,
-                                       "raycastTarget": False}}
-
-
-def label(name, t, rect, size=36, align=4, color=None):
-    return node(name, rect, [text(t, size, align, color)])
-
-
-def button(name, caption, rect, color=BLUE, size=34, children=None):
-    kids = [label("Text", caption, FILL, size)] if caption is not None else []
-    return node(name, rect, [img(color), {"type": "Button"}], kids + (children or []))
-
-
-def top_bar(title):
-    return node("Group_Top", band(0, 160), [img(PANEL)], [
-        label("Text", title, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [-400, 0],
-                              "position": [0, 0]}, 56),
-        button("Btn", "<", at(20, 0, 140, 120, 0, 0.5, [0, 0.5]), RED, 64),
-    ])
-
-
+# A vertical list with more nodes beside its viewport.
 def scroll(name, rect, extra=None):
     content_rect = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1000],
                     "position": [0, 0]}
@@ -96,31 +32,12 @@ def slider(name, rect, fill=GOLD, children=None, whole=False):
         node("Fill Area", FILL, None, [node("Fill", FILL, [img(fill)])])] + (children or []))
 
 
-def row_root(name, height, color=ROW, children=None):
-    return {"name": name, "ui": True,
-            "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, height],
-                     "position": [0, 0]},
-            "components": [{"type": "LayoutElement", "fields": {"preferredHeight": height}}, img(color)],
-            "children": children or []}
-
-
-def popup_root(name, children, color=DARK):
-    return {"name": name, "ui": True, "rect": FILL,
-            "components": [{"type": "Canvas"}, img(color)], "children": children}
-
-
 def semi_root(name, size, children):
     """A half-screen popup: the dimmed background that closes it, and the panel."""
     return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
         node("Bg", FILL, [img([0, 0, 0, 0.6])]),
         node("Panel", at(0, 0, size[0], size[1]), [img(PANEL)], children + [
             button("btn_Close", "X", at(-10, -10, 90, 90, 1, 1, [1, 1]), RED, 40)])]}
-
-
-def write(path, prefab):
-    out = ROOT / (path + ".prefab")
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(prefab, indent=1, ensure_ascii=False) + "\n")
 
 
 # ---- the add-on building page ----

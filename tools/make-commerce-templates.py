@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from template_nodes import *  # noqa: F401,F403 (the shared node helpers)
+
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.4, 1]
 PANEL = [0.1, 0.11, 0.14, 0.97]
@@ -23,75 +25,11 @@ CONTENT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/content")
 CELL = "UI_Prefabs/Common/Slot_Item_160"
 
 
-def rect(size=(100, 100), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot), "size": list(size),
-            "position": list(pos)}
-
-
-FILL = {"fill": True}
-
-
-def top(height, y=0):
-    return rect((0, height), (0, -y), (0, 1), (1, 1), (0.5, 1))
-
-
-def node(name, r=None, comps=None, children=None, active=True):
-    n = {"name": name, "ui": True, "rect": r or FILL}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color=WHITE, raycast=False, sprite=None):
-    fields = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
-
-
-def text(value="", size=36, align=4, color=WHITE):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
-                                        "raycastTarget": False}}
-
-
-def label(name, value="", r=None, size=36, align=4, color=WHITE, children=None, active=True):
-    return node(name, r, [text(value, size, align, color)], children, active)
-
-
-def button(name, r, color=BLUE, caption=None, children=None, sprite=None, active=True):
-    kids = list(children or [])
-    if caption is not None:
-        kids.append(label("Text", caption, FILL, 34))
-    return node(name, r, [image(color, True, sprite), {"type": "Button"}], kids, active)
-
-
 def toggle(name, r, caption, on):
     return node(name, r, [image(DARK, True), {"type": "Toggle", "fields": {"graphicPath": "On", "isOn": on}}], [
         node("On", FILL, [image(BLUE)]),
         label("Text", caption, FILL, 34),
     ])
-
-
-def scroll(name, r, spacing=12, grid=None):
-    layout = {"type": "VerticalLayoutGroup", "fields": {"spacing": spacing, "childControlWidth": False,
-                                                        "paddingTop": 8, "paddingLeft": 20}}
-    if grid:
-        layout = {"type": "GridLayoutGroup", "fields": {"constraintCount": grid[0], "cellWidth": grid[1]}}
-    content = node("Content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)),
-                   [layout, {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
-    return node(name, r, [image([0, 0, 0, 0.2], True),
-                          {"type": "ScrollRect", "fields": {"horizontal": False, "vertical": True,
-                                                            "contentPath": "Viewport/Content",
-                                                            "viewportPath": "Viewport"}}],
-                [node("Viewport", FILL, [image([1, 1, 1, 0.01]), {"type": "Mask"}], [content])])
-
-
-def instantiator(name, r, path):
-    return node(name, r, [{"type": "UIPrefabInstantiator", "fields": {"PrefabPath": path}}])
 
 
 def gold_button(r, nested):

@@ -6,104 +6,15 @@ template serves both. Run from the repository root after changing a layout; the 
 Reshaping is idempotent: a template already reshaped is left as it is."""
 
 import json
-import pathlib
 
-ROOT = pathlib.Path("assets/content/UI_Prefabs")
+from prefab_nodes import *  # noqa: F401,F403 (the shared node helpers)
 
-WHITE = [1, 1, 1, 1]
-DARK = [0.05, 0.06, 0.09, 1]
-PANEL = [0.12, 0.14, 0.2, 1]
-ROW = [0.16, 0.18, 0.25, 1]
-RED = [0.6, 0.25, 0.2, 1]
-BLUE = [0.2, 0.35, 0.6, 1]
-GREEN = [0.2, 0.5, 0.3, 1]
-GOLD = [0.85, 0.7, 0.3, 1]
 FILL = {"fill": True}
-
-
-def node(name, rect=None, comps=None, children=None, active=True):
-    n = {"name": name, "ui": True, "rect": rect or dict(FILL)}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def at(x, y, w, h, ax=0.5, ay=0.5, pivot=None):
-    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": pivot or [0.5, 0.5], "size": [w, h],
-            "position": [x, y]}
-
-
-def band(top, height, inset=0):
-    return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-2 * inset, height],
-            "position": [0, -top]}
-
-
-def img(color=None, sprite=None, hit=True):
-    fields = {}
-    if color:
-        fields["color"] = color
-    if sprite:
-        fields["sprite"] = sprite
-    if not hit:
-        fields["raycastTarget"] = False
-    return {"type": "Image", "fields": fields}
-
-
-def text(t, size=36, align=4, color=None):
-    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color or WHITE,
-                                       "raycastTarget": False}}
-
-
-def label(name, t, rect, size=36, align=4, color=None):
-    return node(name, rect, [text(t, size, align, color)])
-
-
-def button(name, caption, rect, color=BLUE, size=34, children=None):
-    kids = [label("Text", caption, dict(FILL), size)] if caption is not None else []
-    return node(name, rect, [img(color), {"type": "Button"}], kids + (children or []))
-
-
-def top_bar(title):
-    return node("Group_Top", band(0, 160), [img(PANEL)], [
-        label("Text", title, {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [-400, 0],
-                              "position": [0, 0]}, 56),
-        button("Btn", "<", at(20, 0, 140, 120, 0, 0.5, [0, 0.5]), RED, 64),
-    ])
-
-
-def scroll(name, rect, vertical=True, spacing=12):
-    layout = {"type": "VerticalLayoutGroup" if vertical else "HorizontalLayoutGroup",
-              "fields": {"spacing": spacing, "paddingTop": 8}}
-    content_rect = ({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 1000],
-                     "position": [0, 0]} if vertical else
-                    {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [1000, 0],
-                     "position": [0, 0]})
-    return node(name, rect, [img([0.1, 0.11, 0.15, 1]),
-                             {"type": "ScrollRect", "fields": {"horizontal": not vertical, "vertical": vertical,
-                                                               "contentPath": "Viewport/Content",
-                                                               "viewportPath": "Viewport"}}], [
-        node("Viewport", dict(FILL), [img(WHITE), {"type": "Mask", "fields": {"showMaskGraphic": False}}], [
-            node("Content", content_rect, [layout])])])
-
-
-def popup_root(name, children, color=DARK):
-    return {"name": name, "ui": True, "rect": dict(FILL),
-            "components": [{"type": "Canvas"}, img(color)], "children": children}
 
 
 def small_popup_root(name, children):
     return {"name": name, "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
             "children": [node("Bg", dict(FILL), [img([0, 0, 0, 0.6]), {"type": "Button"}])] + children}
-
-
-def portrait(rect):
-    return node("UserProfileImage", rect, [img([0.3, 0.3, 0.3, 1], hit=False)], [
-        node("Photo_mask", {"fill": True, "size": [-12, -12]}, None, [
-            node("Face_Img", dict(FILL), [img(sprite="UI_Frame/Profile_Male", hit=False)])])])
 
 
 def path_of(name):
@@ -112,12 +23,6 @@ def path_of(name):
 
 def read(name):
     return json.loads(path_of(name).read_text())
-
-
-def write(name, prefab):
-    out = path_of(name)
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(prefab, indent=1, ensure_ascii=False) + "\n")
 
 
 def child(n, name):
@@ -249,6 +154,25 @@ def reshape_lord_info_equipment():
     bottom = child(info, "Group_Bottom")
     exp_button = child(child(bottom, "Exp_Gauge"), "Btn")
     exp_button.setdefault("children", []).append(node("GuidanceTracker", dict(FILL)))
+    write(name, info)
+
+
+def reshape_lord_info_background():
+    """The lord information screen's background as its own "Bg" node (the screen moves it behind the lord
+    model) and a clear model frame, so the background shows where the model stands."""
+    name = "Lord/Lord_Info"
+    info = read(name)
+    if child(info, "Bg") is not None:
+        return
+    image = [c for c in info["components"] if c["type"] == "Image"]
+    info["components"] = [c for c in info["components"] if c["type"] != "Image"]
+    info["children"].insert(0, node("Bg", dict(FILL), image or [img(DARK)], [
+        node("Glow", {"anchorMin": [0, 0.45], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [0, -160],
+                      "position": [0, -80]}, [img([0.22, 0.17, 0.3, 1], hit=False)])]))
+    frame = child(info, "Img_Lord")
+    for c in frame.get("components", []):
+        if c["type"] == "Image":
+            c.setdefault("fields", {})["color"] = [0, 0, 0, 0]
     write(name, info)
 
 
@@ -412,6 +336,7 @@ def main():
     reshape_skill_popup()
     reshape_lord_info()
     reshape_lord_info_equipment()
+    reshape_lord_info_background()
     lord_model_change()
     talent_tree()
     active_talent_popup()

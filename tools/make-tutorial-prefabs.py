@@ -2,9 +2,10 @@
 """Writes the sample templates of the introduction and the first-time tutorial:
 UI_Prefabs/Introduction/{Finger,Tutorial,Intro}.prefab and Intro_prefeb/intro.prefab.
 
-The first-time tutorial is a short story in the city: each phase opens with a herald's line (dialogue 2),
-points the finger at the HUD's first building-queue button at the moments the onboarding funnel counts,
-and ends by reporting the phase. Run from the repository root."""
+The first-time tutorial is a short story: each phase opens with a herald's line (dialogue 2), points the
+finger at the HUD's first building-queue button at the moments the onboarding funnel counts, and ends by
+reporting the phase; phase 6 goes to the staged world map, sends a gathering march to its farm and comes
+back to the city. Run from the repository root."""
 
 import json
 import os
@@ -12,6 +13,13 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "content")
 QUEUE_BUTTON = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn"
 HERALD_LINE = 2
+# The HUD's scene switch: to the world from the city, back to the city from the world.
+WORLD_BUTTON = "HUD_Town/Group_Bottom/Group_Common/btn_World/btn"
+FARM = "[WorldModel]/World_Farm_1"
+# The menu's buttons hang under the root it places over the model.
+GATHER_MENU = "ContextMenu_World_2ea/[ContextRoot]/Group_Function"
+GATHER_BUTTON = "01_btn"
+MARCH_CONFIRM = "Troop_Setting/Group_Bottom/Btn_Confirm"
 
 
 def node(name, components=None, children=None, rect=None, active=True):
@@ -29,9 +37,26 @@ def image(color, raycast=True):
     return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
 
 
-def finger_step(name):
+def finger_step(name, path=QUEUE_BUTTON, parent=None):
+    fields = {"Path": path}
+    if parent:
+        fields["ParentPath"] = parent
     return {"name": name, "components": [
-        {"type": "TutorialPopupButtonClick"}, {"type": "TutorialFindPath", "fields": {"Path": QUEUE_BUTTON}}]}
+        {"type": "TutorialPopupButtonClick"}, {"type": "TutorialFindPath", "fields": fields}]}
+
+
+def touch_3d_step(name, path):
+    return {"name": name, "components": [
+        {"type": "TutorialTouch3D"}, {"type": "TutorialFindPath", "fields": {"Path": path}}]}
+
+
+def camera_step(name, path):
+    return {"name": name, "components": [
+        {"type": "TutorialCameraMove"}, {"type": "TutorialFindPath", "fields": {"Path": path}}]}
+
+
+def scene_wait_step(name):
+    return {"name": name, "components": [{"type": "TutorialWaitingSceneLoading"}]}
 
 
 def dialogue_step(name):
@@ -69,7 +94,14 @@ def tutorial():
         phase(3, 2, {1}),
         phase(4, 4, {3}),            # the farm
         phase(5, 2, {1}),
-        phase(6, 11, {2, 7, 8, 10}),  # the world's farm and back
+        # The world's farm and back: the funnel counts the taps at steps 2, 7, 8 and 10.
+        {"name": "Phase6", "children": [
+            dialogue_step("Step00_Line"), time_step("Step01_Wait"),
+            finger_step("Step02_ToWorld", WORLD_BUTTON), scene_wait_step("Step03_WaitWorld"),
+            time_step("Step04_Wait"), camera_step("Step05_ToFarm", FARM), touch_3d_step("Step06_Farm", FARM),
+            finger_step("Step07_Gather", GATHER_BUTTON, GATHER_MENU), finger_step("Step08_Confirm", MARCH_CONFIRM),
+            time_step("Step09_Wait", 1.0), finger_step("Step10_ToCity", WORLD_BUTTON),
+            sync_step("Step11_Report")]},
         # The last phase: a wait, then the closing line, whose tap ends the tutorial.
         {"name": "Phase7", "children": [time_step("Step00_Wait"), dialogue_step("Step01_Line"),
                                         sync_step("Step02_Report")]},

@@ -5,9 +5,7 @@ popups look up; the layout is a plain sample one, drawn with the sprites of the 
 
 Usage: tools/make-world-feature-templates.py [content dir]   (default: assets/content)
 """
-import json
-import pathlib
-import sys
+from panel_nodes import *  # noqa: F401,F403 (the shared node helpers)
 
 WHITE = [1, 1, 1, 1]
 DARK = [0.08, 0.07, 0.1, 1]
@@ -16,55 +14,6 @@ BAND = [0.22, 0.2, 0.28, 1]
 BUTTON = [0.25, 0.45, 0.3, 1]
 RED = [0.55, 0.2, 0.2, 1]
 GOLD = [0.85, 0.7, 0.3, 1]
-FILL = {"fill": True}
-
-
-def rect(size=(100, 100), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot), "size": list(size),
-            "position": list(pos)}
-
-
-def node(name, r=None, comps=None, children=None, active=True):
-    n = {"name": name, "ui": True, "rect": r or rect()}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color=WHITE, sprite=None, ray=False):
-    fields = {"color": color, "raycastTarget": ray}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
-
-
-def text(value="", size=28, color=WHITE, align=4):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
-                                       "raycastTarget": False}}
-
-
-def label(name, value="", r=None, size=28, color=WHITE, align=4, active=True):
-    return node(name, r or rect((300, 40)), [text(value, size, color, align)], active=active)
-
-
-def button(name, caption="", r=None, color=BUTTON, children=None, active=True):
-    kids = [label("Text", caption, FILL)] if caption is not None else []
-    return node(name, r or rect((220, 80)), [image(color, ray=True), {"type": "Button"}], kids + (children or []),
-                active=active)
-
-
-def pic(name, sprite=None, r=None, color=WHITE, active=True, children=None):
-    return node(name, r or rect((60, 60)), [image(color, sprite)], children, active=active)
-
-
-def slider(name, r):
-    return node(name, r, [{"type": "Slider", "fields": {"fillRectPath": "Fill Area/Fill"}}], [
-        pic("Background", None, FILL, [0.2, 0.2, 0.2, 1]),
-        node("Fill Area", FILL, None, [pic("Fill", None, FILL, [0.3, 0.7, 0.3, 1])])])
 
 
 def scroll(name, r, vertical=True, spacing=8):
@@ -475,13 +424,7 @@ def templates():
 
 
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/content") / "UI_Prefabs"
-    for path, tree in templates().items():
-        tree = dict(tree)
-        tree["name"] = path.split("/")[-1]
-        out = root / (path + ".prefab")
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(json.dumps(tree, indent=1) + "\n")
+    write_templates(templates())
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/handlers/IDialogueHost.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
 #include "data/Dialogue.h"
@@ -189,10 +190,34 @@ void TutorialEmcee::PlayCameraMoveStep(Motor::Vector3 position) {
 }
 
 void TutorialEmcee::CallDialogeStep(std::int32_t dialogIndex) {
-    if (auto row = Model::Dialogue::Get(dialogIndex))
-        SceneHelper::OpenDialogueUI(row);
-    else
+    auto row = Model::Dialogue::Get(dialogIndex);
+    if (!row) {
         LogAssist::Warning("Tutorial: no dialogue " + std::to_string(dialogIndex) + "; a tap moves on");
+        PlayScreenTouch();
+        return;
+    }
+    StartCoroutine(OpenDialogue(std::move(row)));
+}
+
+bool TutorialEmcee::DialogueHostReady() {
+    return SceneManager::Verify() && SceneManager::Instance()->SceneCast<IDialogueHost>() != nullptr;
+}
+
+Motor::Routine TutorialEmcee::OpenDialogue(std::shared_ptr<const Model::Dialogue> row) {
+    const std::int32_t phase_ = phase;
+    const std::int32_t step_ = step;
+    // The tutorial may start while its scene is still opening (the city starts it before it is ready):
+    // the line waits for a scene that can show it, the catcher with it, so that no tap passes it unseen.
+    for (float waited = 0.0f; !DialogueHostReady(); waited += Motor::Time::deltaTime()) {
+        if (waited >= SceneLoadingSeconds) {
+            LogAssist::Warning("Tutorial: no scene showed dialogue " + std::to_string(row->Id()) +
+                               "; a tap moves on");
+            break;
+        }
+        co_await Motor::WaitForNextFrame{};
+        if (Moved(phase_, step_) || IsFinish()) co_return;
+    }
+    if (DialogueHostReady()) SceneHelper::OpenDialogueUI(row);
     PlayScreenTouch();
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@
 
 namespace Motor {
 class RectTransform;
+}
+namespace Tarnwick::Skarvo::Model {
+class Dialogue;
 }
 
 namespace Tarnwick::Skarvo::Client {
@@ -63,6 +67,8 @@ public:
     void Play3DTouchStep(Motor::Transform* target);
     void PlayScreenTouch();
     void PlayCameraMoveStep(Motor::Vector3 position);
+    // Opens the dialogue in the current scene and then shows the catcher; a scene still starting is
+    // awaited for up to SceneLoadingSeconds (the line is skipped with a warning after that).
     void CallDialogeStep(std::int32_t dialogIndex);
     void CheckTrainningComplete();
     void DelayIdle(float time, bool checkedStep);
@@ -110,6 +116,8 @@ private:
     Motor::Routine CheckTrainning();
     Motor::Routine WaitingScene();
     Motor::Routine HideFullScreenIdle();
+    Motor::Routine OpenDialogue(std::shared_ptr<const Model::Dialogue> row);
+    static bool DialogueHostReady();
     void CompleteUIButtonTouchStep();
     void Complete3DTouchStep();
     void CompleteScreenTouch();

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/DateTime.h"
-#include "hud/widgets/ItemSliderPopup.h"
+#include "hud/widgets/TimeShortenPopup.h"
 
 namespace Tarnwick::Skarvo::Model {
 class SimpleQueue;
@@ -20,8 +20,6 @@ class SimpleQueue;
 
 namespace Tarnwick::Skarvo::Client {
 
-class Label;
-class Slider;
 class UIManager;
 
 class PopupAllianceBuildingShortenFactor : public PopupItemSliderFactor {
@@ -33,43 +31,29 @@ public:
     int32_t BuildingFamilyID = 0;
 };
 
-class UIAllianceBuildingShortenPopup : public UIItemSliderPopup {
+class UIAllianceBuildingShortenPopup : public UITimeShortenPopup {
 public:
-    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemSlide_Speedup";
     UIAllianceBuildingShortenPopup() = default;
-    UIAllianceBuildingShortenPopup(const UIAllianceBuildingShortenPopup& other) : UIItemSliderPopup(other) {}
+    UIAllianceBuildingShortenPopup(const UIAllianceBuildingShortenPopup& other) : UITimeShortenPopup(other) {}
 
     // Opens the one instance for the family's construction with the "Popup" row `popupID`; it stays open
     // after OK. Null without the row or the template.
     static UIAllianceBuildingShortenPopup* Create(UIManager& ui, std::string_view popupID, int32_t familyID,
                                                   PopupFactor::OkHandler ok);
-    void UpdateTarget(int32_t index) override;
-    void InvokeOkCallback() override;
     void ClosePopupMenu() override;
-    void LateUpdate() override;
-    void UpdateTimeSlider(int32_t itemCount);
 
     int32_t BuildingFamilyID() const { return buildingFamilyID; }
-    int32_t MinAmount() const;
-    Slider* TimeSlider() const { return timeSlider.Get(); }
-    Label* SliderTimeLabel() const { return sliderTimeLabel.Get(); }
-    Label* ItemTimeLabel() const { return itemTimeLabel.Get(); }
 
 protected:
-    void LoadSlider() override;
-    void LoadContents() override;
-    void OnValueChanged(int32_t amount) override;
     void SetupContents() override;
+    bool HasTimer() const override;
+    bool TimerDone() const override;
+    int32_t SecondsLeft() const override;
 
 private:
-    int32_t SecondsLeft() const;
-    void PopSelf();
-
     int32_t buildingFamilyID = 0;
     std::shared_ptr<Model::SimpleQueue> buildingQueue;
     DateTime startTime, endTime;
-    UICache<Slider> timeSlider;
-    UICache<Label> sliderTimeLabel, itemTimeLabel;
 };
 
 } // namespace Tarnwick::Skarvo::Client

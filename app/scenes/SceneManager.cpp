@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <utility>
 
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneServices.h"
@@ -107,11 +108,36 @@ Motor::Routine SceneManager::Placeholder() {
 }
 
 void SceneManager::LoadOverlayScene(SceneType type) {
-    Scene* current = CurrentScene();
-    if (current == nullptr) {
+    if (CurrentScene() == nullptr) {
         Logger::Warning("If there is no current scene, this function is not available.", {});
         return;
     }
+    // Until its engine scene has gone, a scene of the same name would be made on the old scene's object
+    // and go with it.
+    std::erase_if(unloadingOverlays,
+                  [](const auto& entry) { return !entry.second || entry.second->isDone(); });
+    for (const auto& [name, unload] : unloadingOverlays) {
+        if (name != type.name) continue;
+        const bool waiting = waitingOverlay.has_value();
+        waitingOverlay = type;
+        if (!waiting) StartCoroutine(OpenOverlayOnceUnloaded(unload));
+        return;
+    }
+    OpenOverlay(type);
+}
+
+Motor::Routine SceneManager::OpenOverlayOnceUnloaded(std::shared_ptr<Motor::AsyncOperation> unload) {
+    const std::uint64_t change = changes;
+    Motor::Ref<Scene> over(CurrentScene());
+    co_await Motor::WaitUntil([unload] { return unload->isDone(); });
+    const std::optional<SceneType> type = std::exchange(waitingOverlay, std::nullopt);
+    // A change begun meanwhile, or another scene put over the one it was asked over, drops it.
+    if (!type || change != changes || CurrentScene() == nullptr || CurrentScene() != over.Get()) co_return;
+    LoadOverlayScene(*type);
+}
+
+void SceneManager::OpenOverlay(SceneType type) {
+    Scene* current = CurrentScene();
     current->SetUnder();
     underScenes.emplace_back(current);
     currentSceneType = type;
@@ -124,7 +150,7 @@ void SceneManager::RemoveOverlayScene() {
     Call(SceneServices::Current().ClearCommonPopups);
     if (Scene* overlay = CurrentScene()) {
         overlay->Exit();
-        UnloadSceneAsync(overlay->Name);
+        unloadingOverlays.emplace_back(overlay->Name, UnloadSceneAsync(overlay->Name));
     }
     currentScene = underScenes.back();
     currentExited = false;

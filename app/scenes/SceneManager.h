@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/scenes/Scene.h"
@@ -33,9 +34,14 @@ public:
     void ChangeScene(SceneType type, std::function<void()> onCompleted = nullptr);
     // Back to the class that was current before the last change to a different class.
     void ChangePreviousScene(std::function<void()> onCompleted = nullptr);
-    // Creates T above the current scene at once (the current one stays loaded, covered).
+    // Creates T above the current scene (the current one stays loaded, covered): at once, or, while an
+    // overlay of the same class removed a moment ago is still unloading its engine scene, as soon as that
+    // has gone, so that the new scene is made on an object of its own. A change of the base scene in
+    // between drops the waiting overlay; a second one asked for while one waits replaces it.
     template <class T> void LoadOverlayScene() { LoadOverlayScene(SceneType::Of<T>()); }
     void LoadOverlayScene(SceneType type);
+    // An overlay asked for waits for its predecessor's engine scene to unload.
+    bool IsOverlayWaiting() const noexcept { return waitingOverlay.has_value(); }
     // Removes the topmost overlay at once; nothing without one.
     void RemoveOverlayScene();
     // Starts unloading an engine scene and returns without waiting.
@@ -66,6 +72,8 @@ public:
 private:
     Motor::Routine ChangeOperation(std::function<void()> onCompleted);
     Motor::Routine Placeholder();
+    Motor::Routine OpenOverlayOnceUnloaded(std::shared_ptr<Motor::AsyncOperation> unload);
+    void OpenOverlay(SceneType type);
     static std::int64_t TotalMemory();
 
     Motor::Ref<Scene> currentScene;
@@ -77,6 +85,9 @@ private:
     bool changing = false;
     std::uint64_t changes = 0;  // changes begun, so that a replaced one knows it
     bool currentExited = false; // the current scene's Exit has run
+    // The engine scenes of removed overlays while they unload, by name.
+    std::vector<std::pair<std::string, std::shared_ptr<Motor::AsyncOperation>>> unloadingOverlays;
+    std::optional<SceneType> waitingOverlay;
 };
 
 template <class T> std::vector<T*> SceneManager::GetHandlers() const {

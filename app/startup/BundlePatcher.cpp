@@ -10,6 +10,7 @@
 #include "app/startup/WebRequest.h"
 #include "core/LogAssist.h"
 #include "engine/BundleCache.h"
+#include "engine/Time.h"
 #include "engine/Waits.h"
 #include "platform/FunnelManager.h"
 #include "platform/VxAds.h"
@@ -325,10 +326,17 @@ Motor::Routine BundlePatcher::DownloadAssetBundle(int worker,
                                                            static_cast<std::uint64_t>(entry.size));
             int sameCount = 0;
             float previous = 0.0f;
+            double stillSince = Motor::Time::realtimeSinceStartupAsDouble();
             while (!request->isDone()) {
                 const float p = request->downloadProgress();
+                const double now = Motor::Time::realtimeSinceStartupAsDouble();
+                if (p != previous) stillSince = now;
                 sameCount = p == previous ? sameCount + 1 : 0;
-                if (sameCount > abortCountLimit) request->Abort();
+                // Stalled: no progress for the limit's frames, and for as long as they last at the frame
+                // rate the limit counts in (frames that follow faster, a hurried headless run's, do not
+                // make a slow host's pause a stall).
+                if (sameCount > abortCountLimit && now - stillSince >= abortCountLimit * StallFrameSeconds)
+                    request->Abort();
                 previous = p;
                 if (p != 1.0f && p != -1.0f && p != 0.0f) progressFactor[index] = p;
                 co_await Motor::WaitForNextFrame();

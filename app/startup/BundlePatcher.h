@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view NOT_ENOUGH_SPACE = "Not enough free space for the downloads.";
     // Pause before a patch version, hash list or bundle is asked for again after a failure.
     static constexpr float RetryPause = 1.0f;
+    // The length of a frame of the configuration's download abort limit (a frame at 30 frames a second).
+    static constexpr double StallFrameSeconds = 1.0 / 30.0;
 
     struct BundleHash {
         std::string name;

@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include "engine/FrameLoop.h"
+
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
@@ -168,6 +170,7 @@ void WebRequest::Run() {
             s.result = Result::Aborted;
             s.error = "Request aborted";
             s.done = true;
+            Motor::FrameLoop::Wake();
             return;
         }
         s.client = &client;
@@ -265,6 +268,7 @@ void WebRequest::Run() {
         std::filesystem::remove(s.bodyFile, ec);
     }
     s.done.store(true, std::memory_order_release);
+    Motor::FrameLoop::Wake();
 }
 
 bool WebRequest::isDone() const noexcept {

@@ -25,22 +25,50 @@ constexpr std::string_view kGradientSlot = "_GradientTex";
 
 struct Pending {
     const Graphic* graphic;
+    const Canvas* canvas;
     int order;
     int depth;
+    bool masks;  // a mask on the graphic's object or above it
+    bool groups; // a canvas group there
 };
 
-void Collect(Transform* t, int& depth, std::vector<Pending>& out) {
+// What the walk down the hierarchy carries: the graphics' canvas (the nearest enabled one at or above,
+// as Graphic::canvas finds it), and whether masks or canvas groups stand above, so that the graphics
+// below none skip looking for them.
+struct Above {
+    const Canvas* canvas = nullptr;
+    bool masks = false;
+    bool groups = false;
+};
+
+void Collect(Transform* t, Above above, int& depth, std::vector<Pending>& out) {
     GameObject* g = t->gameObject();
     if (!g->activeInHierarchy()) return;
-    for (Graphic* graphic : g->GetComponents<Graphic>()) {
+    static std::vector<Graphic*> graphics;
+    graphics.clear();
+    bool canvasSeen = false;
+    for (int i = 0; i < g->componentCount(); ++i) {
+        Component* c = g->GetComponentAtIndex(i);
+        if (c == t) continue; // the object's transform is none of them
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            graphics.push_back(graphic);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            // The object's first canvas decides, as GetComponent finds it.
+            if (!canvasSeen && canvas->enabled()) above.canvas = canvas;
+            canvasSeen = true;
+        } else if (dynamic_cast<Mask*>(c) != nullptr) {
+            above.masks = true;
+        } else if (dynamic_cast<CanvasGroup*>(c) != nullptr) {
+            above.groups = true;
+        }
+    }
+    for (Graphic* graphic : graphics) {
         ++depth;
-        if (!graphic->enabled()) continue;
-        const Canvas* canvas = graphic->canvas();
-        if (canvas == nullptr) continue;
-        out.push_back({graphic, canvas->renderOrder(), depth});
+        if (!graphic->enabled() || above.canvas == nullptr || !above.canvas->inView()) continue;
+        out.push_back({graphic, above.canvas, above.canvas->renderOrder(), depth, above.masks, above.groups});
     }
     for (int i = 0; i < t->childCount(); ++i)
-        Collect(t->GetChild(i), depth, out);
+        Collect(t->GetChild(i), above, depth, out);
 }
 
 Color Times(Color a, Color b) {
@@ -206,7 +234,22 @@ void AddText(const Canvas* root, const Text& text, VertexHelper& vh, Color tint,
 
 } // namespace
 
+namespace {
+// The centre of a camera canvas's rectangle in its own space.
+Vector2 CanvasCentre(const Canvas& canvas) {
+    const auto* rt = dynamic_cast<const RectTransform*>(canvas.transform());
+    return rt != nullptr ? RectTransformUtility::LocalRect(*rt).center() : Vector2();
+}
+} // namespace
+
 Vector2 CanvasRendering::WorldToScreen(const Canvas* root, Vector3 world) {
+    if (root != nullptr && root->drawsThroughCamera()) {
+        const Vector3 local = RectTransformUtility::WorldToLocal(*root->transform(), world);
+        const Vector2 centre = CanvasCentre(*root);
+        const Vector2 view = root->worldCamera()->pixelRect().center();
+        const float scale = root->scaleFactor();
+        return Vector2(view.x + (local.x - centre.x) * scale, view.y + (local.y - centre.y) * scale);
+    }
     if (root != nullptr && root->renderMode != RenderMode::ScreenSpaceOverlay) {
         const Camera* camera = root->worldCamera();
         if (camera == nullptr && root->renderMode == RenderMode::WorldSpace) camera = Camera::main();
@@ -218,13 +261,22 @@ Vector2 CanvasRendering::WorldToScreen(const Canvas* root, Vector3 world) {
     return Vector2(world.x, world.y);
 }
 
+Vector3 CanvasRendering::ScreenToWorld(const Canvas* root, Vector2 screen) {
+    if (root == nullptr || !root->drawsThroughCamera()) return Vector3(screen.x, screen.y, 0.0f);
+    const Vector2 centre = CanvasCentre(*root);
+    const Vector2 view = root->worldCamera()->pixelRect().center();
+    const float scale = root->scaleFactor();
+    const Vector3 local(centre.x + (screen.x - view.x) / scale, centre.y + (screen.y - view.y) / scale, 0.0f);
+    return RectTransformUtility::LocalToWorld(*root->transform(), local);
+}
+
 void CanvasRendering::Build(RenderFrame& frame) {
     static std::vector<Pending> pending;
     static VertexHelper vh;
     pending.clear();
     int depth = 0;
     for (Transform* root : Internal::RootTransforms())
-        Collect(root, depth, pending);
+        Collect(root, Above{}, depth, pending);
     std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth < b.depth;
@@ -232,13 +284,12 @@ void CanvasRendering::Build(RenderFrame& frame) {
     frame.commands.clear();
     for (const Pending& p : pending) {
         const Graphic& graphic = *p.graphic;
-        const Canvas* canvas = graphic.canvas();
-        const Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+        const Canvas* root = p.canvas->drawingCanvas();
         DrawCommand cmd;
         cmd.sortingOrder = p.order;
         cmd.source = &graphic;
-        if (!MaskClip(root, graphic, cmd)) continue;
-        const float alpha = graphic.canvasAlpha() * GroupAlpha(graphic.transform());
+        if (p.masks && !MaskClip(root, graphic, cmd)) continue;
+        const float alpha = graphic.canvasAlpha() * (p.groups ? GroupAlpha(graphic.transform()) : 1.0f);
         if (alpha <= 0.0f) continue;
         const Color tint(1.0f, 1.0f, 1.0f, alpha);
         std::shared_ptr<const Texture2D> gradient;

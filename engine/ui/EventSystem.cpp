@@ -4,6 +4,7 @@
 
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 
@@ -24,8 +25,11 @@ void Collect(Transform* t, Vector2 point, int& depth, std::vector<RaycastResult>
         ++depth;
         if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
         Canvas* canvas = graphic->canvas();
-        if (canvas == nullptr) continue;
-        if (!graphic->Raycast(point)) continue;
+        if (canvas == nullptr || !canvas->inView()) continue;
+        // A canvas drawn in front of a camera is hit where it is drawn.
+        const Canvas* space = canvas->drawingCanvas();
+        const Vector3 world = CanvasRendering::ScreenToWorld(space, point);
+        if (!graphic->Raycast(space->drawsThroughCamera() ? Vector2(world.x, world.y) : point)) continue;
         out.push_back({graphic, g, canvas->renderOrder(), depth});
     }
     for (int i = 0; i < t->childCount(); ++i)

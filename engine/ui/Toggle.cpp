@@ -47,6 +47,10 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn_);
 }
 
+void Toggle::OnEnable() {
+    if (Graphic* mark = graphic()) mark->SetCanvasAlpha(isOn_ ? 1.0f : 0.0f);
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
 }

@@ -32,6 +32,8 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    // The mark shows the state from the first enabling on, not only after the first change.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

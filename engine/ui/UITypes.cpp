@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -56,15 +57,27 @@ template <class T> FieldInfo Interactable() {
 
 void RegisterUITypes() {
     using R = TypeRegistry;
-    R::Register<Canvas>("Canvas", {Property<Canvas, int>(
-                                       "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
-                                       [](Canvas& c, int v) { c.SetSortingOrder(v); }),
-                                   R::Field("overrideSorting", &Canvas::overrideSorting),
-                                   Property<Canvas, int>(
-                                       "renderMode", [](const Canvas& c) { return static_cast<int>(c.renderMode); },
-                                       [](Canvas& c, int v) {
-                                           if (v >= 0 && v <= 2) c.renderMode = static_cast<RenderMode>(v);
-                                       })});
+    R::Register<Canvas>("Canvas",
+                        {Property<Canvas, int>(
+                             "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
+                             [](Canvas& c, int v) { c.SetSortingOrder(v); }),
+                         R::Field("overrideSorting", &Canvas::overrideSorting),
+                         R::Field("planeDistance", &Canvas::planeDistance),
+                         Property<Canvas, int>(
+                             "renderMode", [](const Canvas& c) { return static_cast<int>(c.renderMode); },
+                             [](Canvas& c, int v) {
+                                 if (v >= 0 && v <= 2) c.renderMode = static_cast<RenderMode>(v);
+                             })});
+    R::Register<CanvasScaler>(
+        "CanvasScaler",
+        {Property<CanvasScaler, int>(
+             "uiScaleMode", [](const CanvasScaler& c) { return static_cast<int>(c.uiScaleMode); },
+             [](CanvasScaler& c, int v) {
+                 if (v >= 0 && v <= 1) c.uiScaleMode = static_cast<CanvasScaler::ScaleMode>(v);
+             }),
+         R::Field("scaleFactor", &CanvasScaler::scaleFactor),
+         R::Field("referenceResolution", &CanvasScaler::referenceResolution),
+         R::Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)});
     R::Register<CanvasGroup>("CanvasGroup",
                              {R::Field("alpha", &CanvasGroup::alpha),
                               R::Field("interactable", &CanvasGroup::interactable),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/Easel.h"
 #include "app/scenes/ResolutionAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
@@ -16,8 +17,11 @@
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/lord/UserModelPreferences.h"
 #include "ui/controls/Button.h"
@@ -119,6 +123,25 @@ Motor::Camera* MakeLordModelCamera(Motor::Transform* parent) {
     return camera;
 }
 
+Motor::Canvas* MakeLordBackground(Motor::Transform* screen, Motor::Camera* camera) {
+    Motor::Transform* parent = screen != nullptr ? screen->parent() : nullptr;
+    if (parent == nullptr || camera == nullptr) return nullptr;
+    Motor::GameObject* object = Motor::GameObject::CreateUI("LordBackground");
+    object->transform()->SetParent(parent, false);
+    object->transform()->SetSiblingIndex(screen->GetSiblingIndex());
+    auto* canvas = object->AddComponent<Motor::Canvas>();
+    canvas->renderMode = Motor::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(camera);
+    canvas->planeDistance = camera->farClipPlane - 1.0f;
+    if (Motor::Transform* bg = screen->Find("Bg")) bg->SetParent(object->transform(), false);
+    auto* scaler = object->AddComponent<Motor::CanvasScaler>();
+    scaler->uiScaleMode = Motor::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Motor::Vector2(Easel::DesignWidth, Easel::DesignHeight);
+    scaler->matchWidthOrHeight = 1.0f;
+    scaler->Handle();
+    return canvas;
+}
+
 // ---- choice popup ----
 
 void PopupChangeLordModel::Awake() {
@@ -170,8 +193,13 @@ void PopupChangeLordModel::OpenPopupMenu(LordModelUpdater* updater) {
 void PopupChangeLordModel::Select(int32_t modelID) {
     const auto row = Model::CharacterModelData::Get(modelID);
     selecting = true;
-    for (std::size_t i = 0; i < toggles.size(); ++i)
-        toggles[i]->SetIsOn(row && row->Order() == static_cast<int32_t>(i) + 1);
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        const bool chosen = row && row->Order() == static_cast<int32_t>(i) + 1;
+        toggles[i]->SetIsOn(chosen);
+        // A toggle only redraws its mark when its state changes: one that starts off would show it.
+        if (Motor::Toggle* toggle = toggles[i]->UIToggle())
+            if (Motor::Graphic* mark = toggle->graphic()) mark->SetCanvasAlpha(chosen ? 1.0f : 0.0f);
+    }
     selecting = false;
     if (LordModelUpdater* updater = modelUpdater.Get()) updater->SetCurrentCharacterID(modelID);
 }

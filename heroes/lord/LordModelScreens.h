@@ -19,6 +19,7 @@
 
 namespace Motor {
 class Camera;
+class Canvas;
 class GameObject;
 class Transform;
 } // namespace Motor
@@ -102,7 +103,14 @@ private:
 };
 
 // A camera for a lord model view under `parent` (its first child), looking at the models placed far from
-// every scene; `name` names its object.
+// every scene.
 Motor::Camera* MakeLordModelCamera(Motor::Transform* parent);
+
+// The background of a lord model view: a canvas "LordBackground" under the screen's parent (just before
+// the screen, so it is drawn under it) that the model camera draws on a plane just inside its far clip
+// plane, scaled to the design's height, holding the screen's "Bg" node with its local layout. The
+// background is so drawn behind the model, and only while the camera (and so the screen) is shown. Null
+// without a camera or a parent; a screen without "Bg" gets an empty canvas.
+Motor::Canvas* MakeLordBackground(Motor::Transform* screen, Motor::Camera* camera);
 
 } // namespace Tarnwick::Skarvo::Client

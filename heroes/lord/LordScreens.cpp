@@ -24,6 +24,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/lord/ActiveTalentPopup.h"
 #include "heroes/lord/DivinePowerEquipPopup.h"
@@ -81,6 +82,11 @@ template <class T> T* LoadScreen(const char* path, Motor::Transform* root) {
 
 // ---- lord information ----
 
+void LordInfoPopupMenu::Destroy() {
+    FullPopupBase::Destroy();
+    if (Motor::Canvas* background = lordBackground.Get()) Motor::Object::Destroy(background->gameObject());
+}
+
 void LordInfoPopupMenu::Awake() {
     FullPopupBase::Awake();
     if (Motor::Transform* top = FindChild("Group_Top"))
@@ -98,10 +104,11 @@ void LordInfoPopupMenu::Awake() {
             lordModelIcon = FindImage("Icon", button->transform());
         }
     }
-    // The model view: a camera under "Img_Lord" and the viewer (the first one among the children, else
-    // one made on "Img_Lord").
+    // The model view: a camera under "Img_Lord" with the screen's background behind the model, and the
+    // viewer (the first one among the children, else one made on "Img_Lord").
     Motor::Transform* lordImage = FindChild("Img_Lord");
     lordCamera = MakeLordModelCamera(lordImage);
+    lordBackground = MakeLordBackground(transform(), lordCamera.Get());
     LordModelUpdater* updater = gameObject()->GetComponentInChildren<LordModelUpdater>(true);
     if (updater == nullptr && lordImage != nullptr)
         updater = lordImage->gameObject()->AddComponent<LordModelUpdater>();

@@ -17,6 +17,7 @@
 
 namespace Motor {
 class Camera;
+class Canvas;
 class Transform;
 } // namespace Motor
 
@@ -93,6 +94,10 @@ public:
     PopupChangeLordModel* ModelChangePopup() const;
     Image* LordModelIcon() const { return lordModelIcon.Get(); }
     Motor::Camera* LordCamera() const { return lordCamera.Get(); }
+    // The canvas under the screen's parent that draws the screen's background behind the model.
+    Motor::Canvas* LordBackground() const { return lordBackground.Get(); }
+    // The background canvas goes with the screen.
+    void Destroy() override;
 
     // Equipment: the six slot widgets (index = slot), the preset buttons painted by the current preset.
     void UpdateEquipmentPreset();
@@ -136,6 +141,7 @@ private:
     UICache<UIActiveInfoPopup> activeInfoPopup;
     UICache<Image> lordModelIcon;
     UICache<Motor::Camera> lordCamera;
+    UICache<Motor::Canvas> lordBackground;
     UICache<LordModelUpdater> modelUpdater;
     UICache<PopupChangeLordModel> popupChangeLordModel;
     std::vector<Motor::Ref<LabelButton>> presetButtons;

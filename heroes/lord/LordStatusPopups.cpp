@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "heroes/lord/LordModelScreens.h"
 #include "heroes/lord/UserModelPreferences.h"
@@ -239,14 +240,21 @@ void UILordLevelUpPopup::Find() {
         }
     }
     if (CloseButton.Get() == nullptr) CloseButton = FindButton("btn_Close", transform());
-    // The model view: a camera under "Group/Load_Img" and the viewer (the first among the children, else
-    // one made there).
+    // The model view: a camera under "Group/Load_Img" that keeps what is drawn under it (the popup's
+    // background, moved behind the model), and the viewer (the first among the children, else one made
+    // there).
     Motor::Transform* stage = FindChild("Group/Load_Img", transform());
     lordCamera = MakeLordModelCamera(stage);
+    lordBackground = MakeLordBackground(transform(), lordCamera.Get());
     LordModelUpdater* updater = gameObject()->GetComponentInChildren<LordModelUpdater>(true);
     if (updater == nullptr && stage != nullptr)
         updater = stage->gameObject()->AddComponent<LordModelUpdater>();
     modelUpdater = updater;
+}
+
+void UILordLevelUpPopup::Destroy() {
+    SemiPopupBase::Destroy();
+    if (Motor::Canvas* background = lordBackground.Get()) Motor::Object::Destroy(background->gameObject());
 }
 
 void UILordLevelUpPopup::SetCloseHandler(EventHandler<>::Handler handler) {

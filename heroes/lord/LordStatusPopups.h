@@ -18,7 +18,8 @@
 
 namespace Motor {
 class Camera;
-}
+class Canvas;
+} // namespace Motor
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -91,6 +92,10 @@ public:
     void UpdateLordModel();
     LordModelUpdater* ModelUpdater() const;
     Motor::Camera* LordCamera() const { return lordCamera.Get(); }
+    // The canvas under the screen's parent that draws the screen's background behind the model.
+    Motor::Canvas* LordBackground() const { return lordBackground.Get(); }
+    // The background canvas goes with the screen.
+    void Destroy() override;
 
     std::vector<std::shared_ptr<RewardScrollData>> RewardItemList;
     const std::vector<CommonIcon*>& Cells() const { return cells; }
@@ -109,6 +114,7 @@ private:
     UICache<Client::Button> divinePowerButton;
     UICache<Label> divinePowerPointLabel;
     UICache<Motor::Camera> lordCamera;
+    UICache<Motor::Canvas> lordBackground;
     UICache<LordModelUpdater> modelUpdater;
     std::vector<CommonIcon*> cells;
     bool found = false;

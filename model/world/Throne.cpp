@@ -17,9 +17,22 @@ namespace Tarnwick::Skarvo::Model::World {
 
 namespace {
 
-TimeSpan SecondsOnce(std::optional<TimeSpan>& slot, std::string_view key) {
-    if (!slot) slot = TimeSpan::FromSeconds(MagicValue::Get(key));
-    return *slot;
+// A value derived from the constants table, derived again whenever the table is reloaded.
+template <class T> struct FromConstants {
+    uint64_t revision = 0;
+    std::optional<T> value;
+    template <class Make> const T& Get(Make make) {
+        const uint64_t now = MagicValue::Revision();
+        if (!value || revision != now) {
+            value = make();
+            revision = now;
+        }
+        return *value;
+    }
+};
+
+TimeSpan Seconds(FromConstants<TimeSpan>& slot, std::string_view key) {
+    return slot.Get([key] { return TimeSpan::FromSeconds(MagicValue::Get(key)); });
 }
 
 } // namespace
@@ -39,30 +52,33 @@ Throne::Throne(World::Coordinate location, IRandom& random) : Throne() {
 }
 
 TimeSpan Throne::FirstWarDelayDuration() {
-    static std::optional<TimeSpan> value;
-    return SecondsOnce(value, FirstWarDelayKey);
+    static FromConstants<TimeSpan> value;
+    return Seconds(value, FirstWarDelayKey);
 }
 
 TimeSpan Throne::OutbreakDuration() {
-    static std::optional<TimeSpan> value;
-    return SecondsOnce(value, OutbreakKey);
+    static FromConstants<TimeSpan> value;
+    return Seconds(value, OutbreakKey);
 }
 
 TimeSpan Throne::DefenseDuration() {
-    static std::optional<TimeSpan> value;
-    return SecondsOnce(value, DefenseKey);
+    static FromConstants<TimeSpan> value;
+    return Seconds(value, DefenseKey);
 }
 
 const SortedDictionary<int32_t, int32_t>& Throne::RewardItems() {
-    static const SortedDictionary<int32_t, int32_t> items = [] {
+    static FromConstants<SortedDictionary<int32_t, int32_t>> items;
+    return items.Get([] {
         SortedDictionary<int32_t, int32_t> built;
         for (const char* type : {"Type1", "Type2", "Type3"}) {
             const std::string prefix = std::string("magic.InitValue.KingsGift.") + type;
-            built.Add(MagicValue::Get(prefix + ".PackageID"), MagicValue::Get(prefix + ".MaxNum"));
+            const int32_t packageID = MagicValue::Get(prefix + ".PackageID");
+            // A missing (-1) or repeated package is no further gift.
+            if (packageID <= 0 || built.ContainsKey(packageID)) continue;
+            built.Add(packageID, MagicValue::Get(prefix + ".MaxNum"));
         }
         return built;
-    }();
-    return items;
+    });
 }
 
 DateTime Throne::GetWarStartTime(DateTime nextAvailableTime, IRandom& random) {

@@ -54,11 +54,12 @@ public:
     // the first-war delay, at a random ten-minute mark.
     Throne(World::Coordinate location, IRandom& random);
 
-    // The named constants, read once for the process (a missing one reads -1).
+    // The named constants, read again after each load of the constants table (a missing one reads -1).
     static TimeSpan FirstWarDelayDuration();
     static TimeSpan OutbreakDuration();
     static TimeSpan DefenseDuration();
-    // King's gift item id -> how many users may receive it per reign.
+    // King's gift item id -> how many users may receive it per reign; a type without its package id is
+    // left out. The reference holds until the constants table is next loaded.
     static const SortedDictionary<int32_t, int32_t>& RewardItems();
 
     // The first Saturday 00:00 not earlier than nextAvailableTime plus random(144) x 10 minutes.

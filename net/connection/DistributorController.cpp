@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "core/Logger.h"
+#include "engine/FrameLoop.h"
 #include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/WireValue.h"
@@ -71,6 +72,7 @@ public:
                                  : "HTTP error " + httplib::to_string(response.error());
             }
             done.store(true, std::memory_order_release);
+            Motor::FrameLoop::Wake();
         });
     }
 

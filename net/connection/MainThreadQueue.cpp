@@ -1,5 +1,7 @@
 #include "net/connection/MainThreadQueue.h"
 
+#include "engine/FrameLoop.h"
+
 namespace Tarnwick::Skarvo::Client::Controller {
 
 void MainThreadQueue::Post(Action action) {
@@ -14,6 +16,7 @@ void MainThreadQueue::Post(Action action) {
         }
     }
     posted.notify_all();
+    Motor::FrameLoop::Wake();
 }
 
 std::size_t MainThreadQueue::Drain() {

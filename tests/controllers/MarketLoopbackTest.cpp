@@ -84,6 +84,8 @@ TEST_F(MarketLoopbackTest, ATradeRefillsItsSlotOnBothSides) {
         user->Inventory().Resource().SetFood(100000);
         user->Inventory().Resource().SetWood(100000);
         user->Inventory().DepositGold(10000, 0);
+        // The slot's offer is drawn at random: medals too, so that any offer can be paid.
+        user->Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Medal, 1000);
     }
     hub->Barter().Buy(0);
     EXPECT_EQ(mine.BarterItemIds()[0], 0) << "empty until the server refills it";

@@ -74,6 +74,37 @@ TEST_F(BehaviourTest, AwakeWaitsForTheFirstActivationAndParentsGoFirst) {
                               "parent.LateUpdate", "child.LateUpdate"}));
 }
 
+// Switches another object off when it is enabled: an activity change inside an activity change.
+class Switcher : public Behaviour {
+public:
+    explicit Switcher(GameObject* target) : target_(target) {}
+    void OnEnable() override { target_->SetActive(false); }
+
+private:
+    GameObject* target_;
+};
+
+TEST_F(BehaviourTest, AnActivityChangeInsideAHookLeavesTheOuterOneWhole) {
+    GameObject* other = GameObject::Create("other");
+    GameObject* otherChild = GameObject::Create("otherChild");
+    otherChild->transform()->SetParent(other->transform());
+    otherChild->AddComponent<Recorder>(&events, "otherChild");
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    parent->AddComponent<Switcher>(other);
+    for (const char* name : {"a", "b"}) {
+        GameObject* child = GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        child->AddComponent<Recorder>(&events, name);
+    }
+    Take();
+
+    // The switcher's hook runs first and turns the other tree off; the parent's own children still wake.
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"otherChild.OnDisable", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_FALSE(otherChild->activeInHierarchy());
+}
+
 TEST_F(BehaviourTest, StartWaitsUntilTheBehaviourIsEnabled) {
     GameObject* go = GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>(&events, "r");

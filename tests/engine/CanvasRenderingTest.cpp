@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/graphics/RenderBackend.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRendering.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -218,6 +225,104 @@ TEST_F(CanvasRenderingTest, TextSizeFollowsTheCanvasScale) {
     EXPECT_FLOAT_EQ(Build().commands.at(0).fontSize, 20.0f);
 }
 
+TEST_F(CanvasRenderingTest, ACameraCanvasFillsItsCameraViewScaledToItsDesignAndIsHitWhereItIsDrawn) {
+    // A camera over the middle half of a 400 x 800 screen: its view is 200 x 800 pixels from x = 100.
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->rect = Rect(0.25f, 0.0f, 0.5f, 1.0f);
+    camera->nearClipPlane = 10.0f;
+    camera->farClipPlane = 50.0f;
+    camera->transform()->SetPosition(Vector3(-5000, -5000, -5000));
+    // Nested in an overlay screen, placed before its content: it still fills the camera's view.
+    SampleScreen screen;
+    GameObject* back = screen.Place("Back", {7, 7}, {3, 3});
+    screen.AddImage("Front", {200, 400}, {20, 20}, Color::red);
+    auto* canvas = back->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(camera);
+    canvas->planeDistance = 49.0f;
+    Image* fill = screen.AddImage("Fill", {0, 0}, {0, 0}, Color::blue, back->transform());
+    auto* fillRect = static_cast<RectTransform*>(fill->transform());
+    fillRect->SetAnchorMin(Vector2(0, 0));
+    fillRect->SetAnchorMax(Vector2(1, 1));
+    fillRect->SetSizeDelta(Vector2(0, 0));
+    fillRect->SetAnchoredPosition(Vector2(0, 0));
+    Image* mark = screen.AddImage("Mark", {0, 0}, {10, 10}, Color::green, back->transform());
+    auto* markRect = static_cast<RectTransform*>(mark->transform());
+    markRect->SetAnchorMin(Vector2(0.5f, 0.5f));
+    markRect->SetAnchorMax(Vector2(0.5f, 0.5f));
+    markRect->SetAnchoredPosition(Vector2(0, 0));
+    auto* scaler = back->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(50, 400);
+
+    // The design is 50 x 400: the view is 4 designs wide and 2 high; the factor blends the two in log scale.
+    const struct {
+        float match, factor;
+    } cases[] = {{1.0f, 2.0f}, {0.0f, 4.0f}, {0.5f, 2.0f * std::sqrt(2.0f)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.match);
+        scaler->matchWidthOrHeight = c.match;
+        scaler->Handle();
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.factor);
+        const RenderFrame frame = Build();
+        EXPECT_EQ(Names(frame), (std::vector<std::string>{"Fill", "Mark", "Front"}))
+            << "drawn at the order of its screen, before the screen's later content";
+        const Rect view = Bounds(Of(frame, "Fill"));
+        EXPECT_NEAR(view.xMin(), 100, 0.01f);
+        EXPECT_NEAR(view.xMax(), 300, 0.01f);
+        EXPECT_NEAR(view.yMin(), 0, 0.01f);
+        EXPECT_NEAR(view.yMax(), 800, 0.01f);
+        const Rect m = Bounds(Of(frame, "Mark"));
+        EXPECT_NEAR(m.center().x, 200, 0.01f);
+        EXPECT_NEAR(m.center().y, 400, 0.01f);
+        EXPECT_NEAR(m.width, 10 * c.factor, 0.01f) << "the scaler scales what the canvas draws";
+    }
+
+    // Hit where drawn: inside the camera's view the mark, left of it (x = 50) nothing of the canvas.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    EventSystem* system = EventSystem::current();
+    ASSERT_NE(system, nullptr);
+    const auto hitNames = [&](Vector2 at) {
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : system->RaycastAll(at))
+            names.push_back(hit.gameObject->name());
+        return names;
+    };
+    EXPECT_EQ(hitNames({202, 398}), (std::vector<std::string>{"Front", "Mark", "Fill"}));
+    EXPECT_EQ(hitNames({50, 400}), std::vector<std::string>{});
+
+    // Its camera shows it only while on and with the plane inside the clip range.
+    canvas->planeDistance = 60.0f;
+    EXPECT_EQ(Names(Build()), std::vector<std::string>{"Front"}) << "beyond the far clip plane";
+    canvas->planeDistance = 49.0f;
+    camera->SetEnabled(false);
+    EXPECT_EQ(Names(Build()), std::vector<std::string>{"Front"}) << "its camera off";
+    EXPECT_EQ(hitNames({202, 398}), std::vector<std::string>{"Front"});
+    camera->SetEnabled(true);
+    EXPECT_EQ(Names(Build()).size(), 3u);
+}
+
+TEST_F(CanvasRenderingTest, AScalerLaysAnOverlayRootOverTheScreenAtItsFactor) {
+    SampleScreen screen;
+    Image* mark = screen.AddImage("Mark", {0, 0}, {50, 50}, Color::green);
+    auto* markRect = static_cast<RectTransform*>(mark->transform());
+    markRect->SetAnchorMin(Vector2(1, 1));
+    markRect->SetAnchorMax(Vector2(1, 1));
+    markRect->SetAnchoredPosition(Vector2(-25, -25));
+    auto* scaler = screen.canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(200, 200);
+    scaler->matchWidthOrHeight = 0.0f;
+    scaler->Handle();
+    // 400 pixels across a 200-unit design: twice the size, in the screen's top right corner.
+    EXPECT_FLOAT_EQ(screen.canvas->scaleFactor(), 2.0f);
+    EXPECT_EQ(Bounds(Of(Build(), "Mark")), Rect::MinMaxRect(300, 700, 400, 800));
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 1.0f;
+    scaler->Handle();
+    EXPECT_EQ(Bounds(Of(Build(), "Mark")), Rect::MinMaxRect(350, 750, 400, 800));
+}
+
 TEST_F(CanvasRenderingTest, TheNullBackendTakesNoFramesAnInstalledOneTakesEach) {
     SampleScreen screen;
     screen.AddImage("A", {10, 10}, {4, 4}, Color::white);
@@ -273,6 +378,37 @@ TEST_F(CanvasRenderingTest, AHurriedFrameLoopPausesBrieflyInsteadOfAWholePeriod)
     // Five hurried frames and one whole period after the sixth (which the loop still sleeps).
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1400)) << "six paced frames would take three seconds";
+}
+
+// A wake from another thread ends a hurried pause, never a paced one: the window keeps its frame rate
+// however often results arrive.
+TEST_F(CanvasRenderingTest, AWakeEndsOnlyAHurriedPause) {
+    std::atomic<bool> stop{false};
+    std::thread waker([&] {
+        while (!stop.load()) {
+            FrameLoop::Wake();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    FrameLoop::Options options;
+    options.targetFrameRate = 4; // a quarter of a second a frame
+    options.maxFrames = 4;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 4);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    options.maxFrames = 200;
+    options.hurry = [] { return true; };
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    stop = true;
+    waker.join();
+
+    // Without wakes a hurried loop runs a few frames at once, then pauses before each (it never spins).
+    options.maxFrames = 104;
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FrameLoop::Run(options), 104);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
 }
 
 TEST_F(CanvasRenderingTest, InputModuleTurnsTouchesAndTheMouseIntoClicks) {

@@ -5,6 +5,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UITypes.h"
 #include "tests/support/MotorTest.h"
 
@@ -72,6 +73,24 @@ TEST_F(PrefabTest, InstantiatesTheTreeWithFieldsWrittenBeforeAwake) {
     GameObject* second = prefab->Instantiate();
     EXPECT_NE(second, copy);
     EXPECT_EQ(second->transform()->parent(), nullptr);
+}
+
+// A toggle's check mark shows its template's state at once, before any change of the state.
+TEST_F(PrefabTest, AToggleShowsItsMarkAsTheTemplateSetsIt) {
+    Motor::RegisterUITypes();
+    for (const bool on : {false, true}) {
+        auto prefab = Prefab::Parse(std::string(R"({"name": "Option", "ui": true, "components": [
+            {"type": "Toggle", "fields": {"graphicPath": "Check", "isOn": )") +
+                                        (on ? "true" : "false") + R"(}}],
+          "children": [{"name": "Check", "ui": true, "components": [{"type": "Image"}]}]})",
+                                    "UI_Prefabs/Test/Option");
+        ASSERT_TRUE(prefab);
+        GameObject* copy = prefab->Instantiate();
+        auto* toggle = copy->GetComponent<Motor::Toggle>();
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_NE(toggle->graphic(), nullptr);
+        EXPECT_EQ(toggle->graphic()->canvasAlpha(), on ? 1.0f : 0.0f) << "isOn " << on;
+    }
 }
 
 // UI nodes are placed by their "rect": a top bar across the screen, a button in its right end, and a panel

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RoutineTrace.h"
 #include "tests/support/MotorTest.h"
 
 namespace {
@@ -330,6 +331,35 @@ TEST_F(RoutineTest, AConditionThatThrowsEndsTheRoutine) {
     EXPECT_FALSE(c.IsRunning());
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(log.Messages(LogType::Exception), (std::vector<std::string>{"runtime_error: bad condition"}));
+}
+
+// The trace names each wait as it begins, with the routine's owner; a listener that throws changes nothing
+// for the routine, and once removed nothing more is reported.
+Routine Mixed(Events* events, const bool* flag) {
+    co_await WaitForNextFrame();
+    co_await WaitForEndOfFrame();
+    co_await WaitForSecondsRealtime(0.0f);
+    co_await WaitUntil([flag] { return *flag; });
+    events->push_back(Stamp("done"));
+}
+
+TEST_F(RoutineTest, TheTraceReportsEachWaitWithItsOwner) {
+    Events waits;
+    RoutineTrace::SetListener([&](const Behaviour& owner, std::string_view wait) {
+        waits.push_back((&owner == host ? "host " : "other ") + std::string(wait));
+        if (waits.size() == 2) throw std::runtime_error("listener");
+    });
+    bool flag = false;
+    host->StartCoroutine(Mixed(&events, &flag));
+    Frames(4);
+    EXPECT_EQ(waits,
+              (Events{"host next frame", "host end of frame", "host realtime seconds", "host condition"}));
+    RoutineTrace::SetListener({});
+    flag = true;
+    host->StartCoroutine(NextFrames(&events, 1));
+    Frames(2);
+    EXPECT_EQ(events, (Events{"begin@4", "done@5", "next@5"}));
+    EXPECT_EQ(waits.size(), 4u);
 }
 
 } // namespace

@@ -45,6 +45,38 @@ TEST_F(TransformTest, WorldPlacementComposesThroughTheParentChain) {
     ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4(Vector3::zero), {10, 5, 0});
 }
 
+// A chain of merely moved parents takes a shortcut: it must give what the matrices give, and a rotated or
+// scaled ancestor anywhere up the chain (not only the direct parent) must still be honoured.
+TEST_F(TransformTest, SetPositionUnderMovedParentsAgreesWithTheMatrices) {
+    struct Case {
+        const char* name;
+        Quaternion rootRotation;
+        Vector3 rootScale;
+    };
+    const Case cases[] = {
+        {"moved only", Quaternion::identity, {1, 1, 1}},
+        {"rotated root", Quaternion::Euler(0, 90, 0), {1, 1, 1}},
+        {"scaled root", Quaternion::identity, {2, 1, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* root = Make("root");
+        root->SetLocalPosition({-599.5f, 0.25f, 13.0f});
+        root->SetLocalRotation(c.rootRotation);
+        root->SetLocalScale(c.rootScale);
+        Transform* middle = Make("middle", root);
+        middle->SetLocalPosition({0.1f, 0, -7.3f});
+        Transform* leaf = Make("leaf", middle);
+        const Vector3 target(37.3f, 1.7f, -402.9f);
+        leaf->SetPosition(target);
+        const Vector3 expected = middle->worldToLocalMatrix().MultiplyPoint3x4(target);
+        EXPECT_EQ(leaf->localPosition().x, expected.x);
+        EXPECT_EQ(leaf->localPosition().y, expected.y);
+        EXPECT_EQ(leaf->localPosition().z, expected.z);
+        ExpectNear(leaf->position(), target);
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldOrLocalPlacement) {
     Transform* from = Make("from");
     Transform* to = Make("to");

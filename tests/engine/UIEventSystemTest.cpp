@@ -417,9 +417,9 @@ TEST_F(UIEventSystemTest, TemplatesCanNameTheUIComponents) {
     Component* c = canvas->add(*g);
     ASSERT_TRUE(canvas->FindField("sortingOrder")->set(*c, FieldValue{std::int64_t{7}}));
     EXPECT_EQ(static_cast<Canvas*>(c)->sortingOrder(), 7);
-    for (const char* name :
-         {"Text", "Image", "Button", "Toggle", "ToggleGroup", "Slider", "InputField", "ScrollRect", "Mask",
-          "HorizontalLayoutGroup", "VerticalLayoutGroup", "ContentSizeFitter", "CanvasGroup", "EventSystem"})
+    for (const char* name : {"Text", "Image", "Button", "Toggle", "ToggleGroup", "Slider", "InputField",
+                             "ScrollRect", "Mask", "HorizontalLayoutGroup", "VerticalLayoutGroup",
+                             "ContentSizeFitter", "CanvasGroup", "EventSystem", "CanvasScaler"})
         EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
     const TypeInfo* text = TypeRegistry::Find("Text");
     Component* tc = text->add(*g);

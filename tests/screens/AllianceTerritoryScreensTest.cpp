@@ -495,7 +495,8 @@ TEST_F(AllianceTerritoryScreensTest, TheIndexOpensTheTabOfItsEntryAndClosingIsHe
     ASSERT_EQ(index->Items().size(), 4u);
     EXPECT_NE(dynamic_cast<UIAllianceCapitalSummaryItem*>(index->Items()[0]), nullptr);
     EXPECT_NE(dynamic_cast<UIAllianceFlagSummaryItem*>(index->Items()[1]), nullptr);
-    EXPECT_EQ(typeid(*index->Items()[3]), typeid(UISummaryItem)) << "the wonder's entry only forwards clicks";
+    const UISummaryItem& wonder = *index->Items()[3];
+    EXPECT_EQ(typeid(wonder), typeid(UISummaryItem)) << "the wonder's entry only forwards clicks";
     ASSERT_EQ(screen->TabFrames().size(), 3u);
     ASSERT_EQ(screen->Tabs().size(), 4u);
     EXPECT_FALSE(screen->Tabs().at(TabTrait::Wonder).Get()->IsEnabled())

@@ -1,22 +1,28 @@
 // The HUD's smaller widgets: the profile's gauges and points, the refresh button and countdown, the lord's
-// progress figures, the march alarm's count, the divine-power shortcut (its badge and the use of a skill)
-// and the flying collect icon.
+// progress figures, the march alarm's count, the divine-power shortcut (its badge and the use of a skill),
+// the flying collect icon and the throne war's alarm.
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/TriggerManager.h"
 #include "data/DivinePower.h"
 #include "data/Player.h"
 #include "data/Prerequisite.h"
 #include "data/TextKey.h"
+#include "data/Translator.h"
 #include "engine/ui/Image.h"
 #include "hud/FlyingCollect.h"
 #include "hud/LordProgress.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/UIHUDWidgets.h"
 #include "hud/UIUserProfile.h"
+#include "model/records/GameStates.h"
 #include "model/records/MarchAlert.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
@@ -24,6 +30,9 @@
 #include "model/user/UserDivinePowerComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/world/Throne.h"
+#include "tests/support/ModelTesting.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -31,6 +40,10 @@ namespace Tarnwick::Skarvo::Testing {
 namespace {
 
 using Client::UIBaseHUD;
+
+std::string TextOf(Client::Label* label) {
+    return label != nullptr ? label->Text().value_or(std::string()) : std::string("<none>");
+}
 
 class HudWidgetsTest : public ScreenFixture {
 protected:
@@ -207,6 +220,84 @@ TEST_F(HudWidgetsTest, TheMostUrgentIncomingMarchShowsTheAlarmUntilTheLastOneEnd
     hud->UpdateAlert();
     EXPECT_FALSE(Shown("Group_Alarm"));
     EXPECT_EQ(hud->CurrentAlertTrait(), Model::MarchAlertTrait::None);
+}
+
+// The HUD's alarm by the war's state: the crown, what happens now, the captor's tag only in the second phase
+// and the time left of the phase; its two effects change with the state, and without a war it keeps what it
+// showed last with both effects off.
+TEST_F(HudWidgetsTest, TheThroneAlarmShowsEachPhasesCrownTextAndTimeLeft) {
+    using Model::World::Throne;
+    constexpr int64_t Second = 10'000'000;
+    ScopedConstants periods(
+        {{std::string(Throne::OutbreakKey), 3600}, {std::string(Throne::DefenseKey), 7200}});
+    LoadSampleAtlas("spriteatlas.ui_icon");
+    auto throne = std::make_shared<Throne>();
+    Hub().GameStates()->Throne = throne;
+    const auto startIn = [&](int64_t seconds) {
+        throne->startTime = DateTime(Clock().Ticks() + seconds * Second);
+        throne->updateTime = DateTime(throne->startTime.Ticks() - 86400 * Second);
+    };
+    startIn(1800);
+    auto* alarm = Motor::Object::FindObjectOfType<Client::UIHUDThroneAlarm>(true);
+    ASSERT_NE(alarm, nullptr);
+    alarm->gameObject()->SetActive(true); // as the preparation notice shows it
+    Motor::Transform* crownNode = Client::AssetAssist::FindObject("Icon_Node", alarm->transform());
+    ASSERT_NE(crownNode, nullptr);
+    auto* crown = crownNode->GetComponent<Motor::Image>();
+    ASSERT_NE(crown, nullptr);
+    auto crownName = [crown] { return crown->sprite() ? crown->sprite()->name() : std::string("<none>"); };
+
+    const auto war = [&](int64_t startedAgo, int32_t captor, int64_t flagArrivesIn) {
+        throne->startTime = DateTime(Clock().Ticks() - startedAgo * Second);
+        throne->updateTime =
+            captor != 0 ? DateTime(Clock().Ticks() + flagArrivesIn * Second) : throne->startTime;
+        throne->capturedAllianceID = captor;
+        throne->capturedAllianceShortName = "CAP";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        Model::World::ThroneStateTrait state;
+        const char* crown;
+        std::string status;
+        bool captor;
+        const char* time;
+        bool firstFx, secondFx;
+    };
+    using S = Model::World::ThroneStateTrait;
+    const Case cases[] = {
+        {"preparation", [] {}, S::Preparation, "Crown_Hud_01", Localization::Translator::Get("$$남은 시간"),
+         false, "00:30:00", false, false},
+        {"phase 1", [&] { war(600, 0, 0); }, S::Phase1, "Crown_Hud_02", TextKey::Get("HolyWar_CatchCrown"),
+         false, "00:50:00", true, false},
+        {"carrying", [&] { war(900, 41, 300); }, S::CarryingFlag, "Crown_Hud_03",
+         Localization::Translator::Get("$$이동 중"), false, "00:05:00", false, true},
+        {"phase 2", [&] { war(900, 41, -60); }, S::Phase2, "Crown_Hud_03",
+         TextKey::Get("HolyWar_CrownDefense"), true, "01:59:00", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        ASSERT_EQ(Hub().WarOfThrone().GetStateTrait(), c.state);
+        Frame();
+        EXPECT_EQ(crownName(), c.crown);
+        EXPECT_EQ(TextOf(alarm->Status()), c.status);
+        EXPECT_EQ(TextOf(alarm->EventTime()), c.time);
+        EXPECT_EQ(alarm->CapturedAlliance()->gameObject()->activeSelf(), c.captor);
+        if (c.captor) EXPECT_EQ(TextOf(alarm->CapturedAlliance()), "[CAP]");
+        EXPECT_EQ(alarm->Effect(0)->activeSelf(), c.firstFx);
+        EXPECT_EQ(alarm->Effect(1)->activeSelf(), c.secondFx);
+    }
+    // The war over and the next one far off: the last texts stay, the effects go.
+    throne->capturedAllianceID = 0;
+    startIn(7 * 86400);
+    ASSERT_EQ(Hub().WarOfThrone().GetStateTrait(), S::None);
+    Frame();
+    EXPECT_EQ(crownName(), "Crown_Hud_03");
+    EXPECT_EQ(TextOf(alarm->Status()), TextKey::Get("HolyWar_CrownDefense"));
+    EXPECT_EQ(TextOf(alarm->EventTime()), "01:59:00");
+    EXPECT_FALSE(alarm->Effect(0)->activeSelf());
+    EXPECT_FALSE(alarm->Effect(1)->activeSelf());
 }
 
 // The first skill of the sample divine-power table, learned by the player.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,7 +18,14 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/graphics/RenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/lord/LordModelScreens.h"
@@ -295,6 +303,83 @@ TEST_F(LordModelScreensTest, TheLevelUpPopupShowsTheChosenModel) {
     EXPECT_EQ(ShownOrder(*popup->ModelUpdater()), 2);
     ASSERT_NE(popup->LordCamera(), nullptr);
     EXPECT_EQ(popup->LordCamera()->transform()->parent()->gameObject()->name(), "Load_Img");
+}
+
+TEST_F(LordModelScreensTest, BothModelViewsDrawTheirScreensBackgroundBehindTheModelWhileShown) {
+    struct View {
+        Client::UIMonoObject* screen;
+        Motor::Canvas* background;
+        Motor::Camera* camera;
+    };
+    const auto check = [&](const View& view) {
+        SCOPED_TRACE(view.screen->gameObject()->name());
+        ASSERT_NE(view.background, nullptr);
+        Motor::Transform* canvas = view.background->transform();
+        EXPECT_EQ(view.background->gameObject()->name(), "LordBackground");
+        EXPECT_EQ(canvas->parent(), view.screen->transform()->parent());
+        EXPECT_EQ(canvas->GetSiblingIndex() + 1, view.screen->transform()->GetSiblingIndex())
+            << "just before its screen, so drawn under it";
+        EXPECT_EQ(view.background->renderMode, Motor::RenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(view.background->worldCamera(), view.camera);
+        EXPECT_FLOAT_EQ(view.background->planeDistance, 49.0f);
+        auto* scaler = view.background->GetComponent<Motor::CanvasScaler>();
+        ASSERT_NE(scaler, nullptr);
+        EXPECT_EQ(scaler->uiScaleMode, Motor::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        EXPECT_EQ(scaler->referenceResolution, Motor::Vector2(1080, 1920));
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.0f);
+        // The screen's "Bg" moved in with its layout: it still fills its parent, now the camera's view.
+        EXPECT_EQ(view.screen->transform()->Find("Bg"), nullptr);
+        auto* bg = dynamic_cast<Motor::RectTransform*>(canvas->Find("Bg"));
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->anchorMin(), Motor::Vector2(0, 0));
+        EXPECT_EQ(bg->anchorMax(), Motor::Vector2(1, 1));
+        EXPECT_EQ(bg->sizeDelta(), Motor::Vector2(0, 0));
+        Motor::RenderFrame frame;
+        Motor::CanvasRendering::Build(frame);
+        const auto drawn = [&](const Motor::Transform* node) {
+            for (std::size_t i = 0; i < frame.commands.size(); ++i)
+                if (static_cast<const Motor::Component*>(frame.commands[i].source)->transform() == node)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const int at = drawn(bg);
+        ASSERT_GE(at, 0);
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const Motor::DrawVertex& v : frame.commands[static_cast<std::size_t>(at)].vertices)
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x), y0 = std::min(y0, v.position.y),
+            y1 = std::max(y1, v.position.y);
+        const Motor::Rect sight = view.camera->pixelRect();
+        EXPECT_NEAR(x0, sight.xMin(), 0.5f);
+        EXPECT_NEAR(x1, sight.xMax(), 0.5f);
+        EXPECT_NEAR(y0, sight.yMin(), 0.5f);
+        EXPECT_NEAR(y1, sight.yMax(), 0.5f);
+        for (const auto* graphic : view.screen->GetComponentsInChildren<Motor::Graphic>())
+            if (const int other = drawn(graphic->transform()); other >= 0) EXPECT_LT(at, other);
+    };
+    check({info, info->LordBackground(), info->LordCamera()});
+    info->ClosePopupMenu();
+    EXPECT_FALSE(info->LordBackground()->inView()) << "hidden with its screen";
+    auto* levelUp = Open<Client::UILordLevelUpPopup>(Client::UILordLevelUpPopup::AssetPath);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->Bind({});
+    levelUp->OpenPopupMenu();
+    ASSERT_TRUE(levelUp->IsOpen);
+    check({levelUp, levelUp->LordBackground(), levelUp->LordCamera()});
+
+    // The level-up popup's moved background is hit where it is drawn.
+    const Motor::Rect sight = levelUp->LordCamera()->pixelRect();
+    bool hit = false;
+    for (const Motor::RaycastResult& each :
+         Motor::EventSystem::RaycastAll(Motor::Vector2(sight.center().x, sight.yMin() + 10)))
+        hit = hit || each.gameObject == levelUp->LordBackground()->transform()->Find("Bg")->gameObject();
+    EXPECT_TRUE(hit);
+    levelUp->ClosePopupMenu();
+    EXPECT_FALSE(levelUp->LordBackground()->inView()) << "hidden with its screen";
+    // It goes with its screen.
+    const Motor::Ref<Motor::GameObject> left(levelUp->LordBackground()->gameObject());
+    Motor::Object::DestroyImmediate(levelUp->gameObject());
+    Frame();
+    EXPECT_EQ(left.Get(), nullptr);
 }
 
 TEST_F(LordModelScreensTest, TheSettingsShowBothVersionsAndTheBlockedEntryOpensTheChatsList) {

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Scene.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/handlers/IDialogueHost.h"
+#include "data/Dialogue.h"
 #include "engine/RectTransform.h"
+#include "engine/Waits.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/CityQueue.h"
 #include "model/user/User.h"
@@ -30,6 +35,20 @@ public:
     }
 };
 
+// A scene that shows dialogues once its start has ended (ready), counting them.
+class DialogueScene : public Scene, public IDialogueHost {
+public:
+    bool startEnds = false;
+    std::vector<std::int32_t> shown;
+    Motor::Routine StartSequence() override {
+        co_await Motor::WaitUntil([this] { return startEnds; });
+        ReadyToHandler = true;
+    }
+    void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue) override {
+        shown.push_back(dialogue ? dialogue->Id() : -1);
+    }
+};
+
 // Two buttons to point at, counting their clicks.
 constexpr const char* kTargets =
     R"({"name": "Targets", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas"}], "children": [
@@ -38,8 +57,8 @@ constexpr const char* kTargets =
 ]})";
 
 // A step of the script: "F:path" the finger at a control, "A:seconds:check" the finger at "Go" with an
-// automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher), "S" the phase report, "C" the
-// training watcher, "M:path" a camera move, "W" the wait for a scene.
+// automatic completion, "T:seconds" a wait, "D" a dialogue (the catcher; "D:id" one the tables hold), "S" the
+// phase report, "C" the training watcher, "M:path" a camera move, "W" the wait for a scene.
 std::string StepJson(const std::string& step, int index) {
     std::ostringstream out;
     out << R"({"name": "S)" << index << R"(", "components": [)";
@@ -63,7 +82,8 @@ std::string StepJson(const std::string& step, int index) {
         out << R"({"type": "TutorialTime", "fields": {"Time": )" << field(0) << "}}";
         break;
     case 'D':
-        out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": 99}})";
+        out << R"({"type": "TutoralDialogue", "fields": {"DialogueID": )"
+            << (step.size() > 2 ? field(0) : "99") << "}}";
         break;
     case 'S':
         out << R"({"type": "TutorialSyncPhase"})";
@@ -293,6 +313,45 @@ TEST_F(TutorialEmceeTest, ASceneWaitMovesOnWhenTheSceneLoadsOrAfterItsBoundedWai
     EXPECT_EQ(emcee->Step(), 1);
     RunFor(1.5);
     EXPECT_EQ(emcee->Step(), 2);
+}
+
+TEST_F(TutorialEmceeTest, ADialogueStartedBeforeItsSceneIsReadyShowsOnceTheSceneIs) {
+    constexpr std::int32_t line = 2;
+    auto row = std::make_shared<Model::Dialogue>();
+    row->id = line;
+    Model::GameData<Model::Dialogue>::LoadData(std::vector<std::shared_ptr<Model::Dialogue>>{row},
+                                               [](const Model::Dialogue& d) { return d.Id(); });
+    AddTemplate("UI_Prefabs/Test/Line", ScriptJson({{"D:2", "T:300"}}));
+    for (const bool ready : {true, false}) {
+        auto* city = Scene::Create<DialogueScene>(0);
+        SceneManager::Instance()->SetCurrentScene(city);
+        Frame();
+        emcee = Open<ScriptEmcee>("UI_Prefabs/Test/Line");
+        ASSERT_NE(emcee, nullptr);
+        emcee->SetPhase(0);
+        emcee->Play();
+        RunFor(1.0);
+        // No tap may pass the line before it shows: the catcher waits with it.
+        EXPECT_TRUE(city->shown.empty());
+        EXPECT_FALSE(emcee->FullScreenTouchShown());
+        if (ready) {
+            city->startEnds = true;
+            RunFor(0.2);
+            EXPECT_EQ(city->shown, std::vector<std::int32_t>{line});
+            EXPECT_TRUE(emcee->FullScreenTouchShown());
+        } else {
+            // A scene that never gets ready holds the player no longer than a scene load.
+            RunFor(TutorialEmcee::SceneLoadingSeconds);
+            EXPECT_TRUE(city->shown.empty());
+            EXPECT_TRUE(emcee->FullScreenTouchShown());
+        }
+        EXPECT_EQ(At(), std::make_pair(0, 0));
+        TutorialEmcee::DestroyTutorial(emcee);
+        SceneManager::Instance()->SetCurrentScene(&CurrentScene());
+        Motor::Object::Destroy(city->gameObject());
+        Frame();
+    }
+    Model::Dialogue::SetData(nullptr);
 }
 
 TEST(TutorialFindPathTest, TheRootNameIsTheTextBeforeTheFirstSlash) {

@@ -25,9 +25,12 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AllianceSite.h"
+#include "model/world/MarchAppearance.h"
+#include "model/world/Throne.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/TileModel.h"
@@ -85,12 +88,17 @@ protected:
         Hub().Alliance().SetAlliance(nullptr);
         ScreenFixture::TearDown();
     }
+    // Opens the minimap from the world HUD and runs frames until it is ready (an earlier one still
+    // unloading makes it wait for that first).
     MinimapScene* Open() {
         world->OpenMinimap();
-        auto* minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
-        EXPECT_NE(minimap, nullptr);
-        for (int i = 0; minimap != nullptr && i < 100 && !minimap->ReadyToHandler; ++i)
+        MinimapScene* minimap = nullptr;
+        for (int i = 0; i < 100; ++i) {
+            minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
+            if (minimap != nullptr && minimap->ReadyToHandler) break;
             Frame();
+        }
+        EXPECT_NE(minimap, nullptr);
         EXPECT_TRUE(minimap == nullptr || minimap->ReadyToHandler);
         return minimap;
     }
@@ -220,11 +228,17 @@ TEST_F(MinimapSceneTest, TapsJumpTheWorldToTheTappedTileAndADragDoesNot) {
     ASSERT_TRUE(WorldIsCurrent());
     ExpectWorldOver(castle);
 
-    // Once the closed minimap's scene has gone, again: a drag over the ground jumps nowhere.
-    for (int i = 0; i < 5; ++i)
-        Frame();
+    // Opened again at once, while the closed one's scene still unloads: a scene of its own, which lives
+    // on once the old one has gone; a drag over the ground jumps nowhere.
+    Motor::Ref<MinimapScene> closed(minimap);
     minimap = Open();
     ASSERT_NE(minimap, nullptr);
+    EXPECT_FALSE(closed);
+    Motor::Ref<MinimapScene> reopened(minimap);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(WorldIsCurrent());
     TapMinimap(*minimap, {-50.1f, 0.0f, -30.1f}, 200.0f);
     EXPECT_FALSE(WorldIsCurrent());
     // The ground, once the drag's glide has stopped: the tile under the finger.
@@ -236,6 +250,71 @@ TEST_F(MinimapSceneTest, TapsJumpTheWorldToTheTappedTileAndADragDoesNot) {
     TapMinimap(*minimap, point);
     ASSERT_TRUE(WorldIsCurrent());
     ExpectWorldOver({600 + static_cast<int32_t>(point.x * 5), 600 + static_cast<int32_t>(point.z * 5)});
+}
+
+// The back key pressed before the minimap's asset has loaded (before its start, or while it loads): the
+// world comes back and nothing of the asset stays behind; the next opening is whole.
+TEST_F(MinimapSceneTest, ClosedBeforeItsAssetLoadedLeavesNothingBehind) {
+    for (int framesBefore : {0, 1}) {
+        SCOPED_TRACE(framesBefore);
+        world->OpenMinimap();
+        auto* minimap = dynamic_cast<MinimapScene*>(Client::SceneManager::Instance()->CurrentScene());
+        ASSERT_NE(minimap, nullptr);
+        for (int i = 0; i < framesBefore; ++i)
+            Frame();
+        ASSERT_FALSE(minimap->ReadyToHandler);
+        minimap->OnInputEscape();
+        EXPECT_TRUE(WorldIsCurrent());
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        EXPECT_FALSE(Motor::SceneManager::GetSceneByName(MinimapScene::SceneAssetName).IsValid());
+    }
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(minimap->Camera.Get(), nullptr);
+    EXPECT_NE(minimap->Screen(), nullptr);
+}
+
+// While the throne war runs, the throne marker stands on the flag's way (the carrying march's tile at its
+// progress now, else the flag's tile) and hides when the war is over; the top bar names the holder with the
+// flag of the holder's nation; a tap on the throne object goes to the throne's tile.
+TEST_F(MinimapSceneTest, DuringTheWarTheThroneMarkerFollowsTheFlagAndTheTopBarNamesTheHolder) {
+    auto throne = std::make_shared<Model::World::Throne>();
+    throne->location = {598, 598};
+    throne->flagLocation = {610, 620};
+    throne->startTime = Clock().AddHours(-1);
+    throne->updateTime = Clock();
+    throne->conqueredAllianceID = 77;
+    Hub().GameStates()->Throne = throne;
+    Hub().GameStates()->SetKingName("Aldric");
+    Hub().GameStates()->SetFlagID(1);
+    MinimapScene* minimap = Open();
+    ASSERT_NE(minimap, nullptr);
+    Client::MinimapMarker* marker = minimap->ThroneMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->gameObject()->activeSelf());
+    EXPECT_EQ(marker->Coordinate(), Coordinate(610, 620));
+
+    auto march = std::make_shared<Model::World::MarchAppearance>();
+    march->Origin = {610, 620};
+    march->Destination = {630, 620};
+    march->UpdateTime = Clock();
+    march->EndTime = Clock().AddSeconds(100);
+    throne->SetMarchAppearance(march);
+    Clock() = Clock().AddSeconds(50);
+    Frame();
+    EXPECT_EQ(marker->Coordinate(), Coordinate(620, 620));
+
+    EXPECT_EQ(minimap->Screen()->UserNameLabel()->Text(), "Aldric");
+    ASSERT_NE(minimap->Screen()->FlagIcon(), nullptr);
+    EXPECT_TRUE(minimap->Screen()->FlagIcon()->gameObject()->activeSelf());
+    Motor::GameObject* palace = Motor::GameObject::Find(MinimapScene::ThroneObjectName);
+    ASSERT_NE(palace, nullptr);
+    EXPECT_EQ(minimap->TapTarget(palace, {0, 0, 0}), Coordinate(598, 598));
+
+    throne->updateTime = throne->startTime.AddSeconds(-1);
+    Frame();
+    EXPECT_FALSE(marker->gameObject()->activeSelf());
 }
 
 // The tap's rules by what was hit: the throne object and a marker by their tiles, the ground by its point

@@ -1,29 +1,39 @@
 // The king's screens over the sample content: the manager's world settings and their checks, the tab bar by
-// opener, the gifts and their limits, the title cards' texts and cool time, the appointment's cool time and
-// the applications' queue; the past kings' titles and the countdown over the throne. Each refusal is a toast
-// or the game's code, and nothing reaches the server.
+// opener, the national flag picker, the gifts and their limits, the gift popup's recipients and search, the
+// title cards' texts and cool time, the appointment's cool time and the applications' queue; the past kings'
+// titles and the countdown over the throne. Each refusal is a toast or the game's code, and nothing reaches
+// the server.
 #include <any>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
+#include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "core/SkarvoException.h"
 #include "core/Utf16.h"
+#include "data/Gacha.h"
 #include "data/MagicValue.h"
+#include "data/NationalFlag.h"
 #include "data/ThroneTitle.h"
 #include "engine/GameObject.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceStatusComponent.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/world/Throne.h"
 #include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePrivilege.h"
 #include "model/world/ThroneTitleState.h"
 #include "net/connection/Routes.h"
+#include "tests/support/ModelTesting.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Button.h"
@@ -46,8 +56,9 @@ using Model::World::Throne;
 using Model::World::ThronePrivilege;
 using Model::World::ThroneTitleState;
 
-constexpr int32_t Builder = 2;      // a buff title with a cool time of an hour
-constexpr int32_t Supply = 3000001; // the first king's gift, three of it per reign
+constexpr int32_t Builder = 2;        // a buff title with a cool time of an hour
+constexpr int32_t Supply = 3000001;   // the first king's gift, three of it per reign
+constexpr int32_t Treasure = 3000002; // the second, five per reign
 constexpr int64_t Second = 10'000'000;
 
 std::shared_ptr<UserAppearance> Player(int32_t id, const char* name) {
@@ -125,6 +136,31 @@ protected:
                 return true;
             }
         return false;
+    }
+
+    // The player's alliance with these members (id, grade, castle level, power).
+    void Join(const std::vector<std::tuple<int32_t, Model::AllianceMemberGrade, int32_t, int32_t>>& members) {
+        auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", ""),
+                                                Localization::LanguageCode::None);
+        alliance->SetID(77);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, 30);
+        for (const auto& [id, grade, level, power] : members)
+            alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(id, "M" + std::to_string(id),
+                                                                                 10, level, power, grade, 0));
+        Hub().Alliance().SetAlliance(alliance);
+        Hub().CurrentUser()->Alliance().SetAllianceID(77);
+    }
+    static std::vector<int32_t> Ids(const std::vector<Client::ThroneGiftRow>& rows) {
+        std::vector<int32_t> ids;
+        for (const auto& row : rows)
+            ids.push_back(row->UserID);
+        return ids;
+    }
+    // The shown row of a recipient.
+    static Client::ThroneGiftListItem* ShownRow(int32_t userID) {
+        for (auto* row : Motor::Object::FindObjectsOfType<Client::ThroneGiftListItem>())
+            if (row->Data && row->Data->UserID == userID) return row;
+        return nullptr;
     }
 
     std::shared_ptr<Throne> throne;
@@ -208,6 +244,89 @@ TEST_F(ThroneScreensTest, TheTabBarIsHiddenWhenOpenedFromTheWorldAndShownFromThe
     EXPECT_EQ(manager->Current(), UIThroneManager::TabContents::Setting);
 }
 
+// The picker lists every flag unmarked, marks the one tapped, hands it to the manager on save and closes;
+// reopened it is unmarked again, and neither a save without a pick nor the back button changes the flag.
+TEST_F(ThroneScreensTest, TheFlagPickerHandsTheMarkedFlagToTheManagerOnSaveOnly) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::HudScreens::IThroneManager::SettingTab);
+    manager->OpenNationalFlagPopup();
+    Client::UINationalFlag* picker = manager->NationalFlagPopup();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->IsOpen);
+    Frame();
+    std::vector<int32_t> ids;
+    for (const auto& flag : Model::NationalFlag::All())
+        ids.push_back(flag->ID());
+    ASSERT_EQ(picker->Rows().size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(picker->Rows()[i]->Script->ID(), ids[i]) << "in the table's order";
+        EXPECT_FALSE(picker->Rows()[i]->IsSelect);
+    }
+    EXPECT_TRUE(picker->SaveButton()->IsGrayScaled());
+    picker->OnSaveButtonClicked();
+    EXPECT_TRUE(picker->IsOpen) << "nothing picked yet";
+
+    // The marks shown: only the row last tapped.
+    auto marked = [] {
+        std::vector<int32_t> shown;
+        for (auto* row : Motor::Object::FindObjectsOfType<Client::NationalFlagListItem>()) {
+            Motor::Transform* mark = Client::AssetAssist::FindObject("Selected", row->transform());
+            if (row->Data && mark != nullptr && mark->gameObject()->activeSelf())
+                shown.push_back(row->Data->Script->ID());
+        }
+        return shown;
+    };
+    picker->Rows()[1]->SetSelected(true);
+    Frame();
+    EXPECT_EQ(marked(), (std::vector<int32_t>{ids[1]}));
+    EXPECT_FALSE(picker->SaveButton()->IsGrayScaled());
+    picker->Rows()[2]->SetSelected(true);
+    Frame();
+    EXPECT_EQ(marked(), (std::vector<int32_t>{ids[2]})) << "the mark moves";
+    EXPECT_FALSE(picker->Rows()[1]->IsSelect);
+
+    picker->OnSaveButtonClicked();
+    EXPECT_FALSE(picker->IsOpen);
+    EXPECT_EQ(manager->Settings()->NationalFlagID, ids[2]);
+    Frame();
+    EXPECT_FALSE(manager->ApplyButton()->IsGrayScaled()) << "a new flag to apply";
+    EXPECT_TRUE(Requests().Calls().empty()) << "the picker sends nothing";
+
+    manager->OpenNationalFlagPopup();
+    ASSERT_TRUE(picker->IsOpen);
+    for (const auto& row : picker->Rows())
+        EXPECT_FALSE(row->IsSelect) << "unmarked again";
+    picker->OnSaveButtonClicked();
+    EXPECT_TRUE(picker->IsOpen) << "a save without a new pick does nothing";
+    picker->Rows()[0]->SetSelected(true);
+    picker->ClickBackButton();
+    EXPECT_FALSE(picker->IsOpen);
+    EXPECT_EQ(manager->Settings()->NationalFlagID, ids[2]) << "the back button keeps the flag";
+}
+
+// A preselected player of the king's own alliance is passed with his member record.
+TEST_F(ThroneScreensTest, APreselectedMemberOfTheKingsAllianceIsPassedWithHisRecord) {
+    Join({{501, Model::AllianceMemberGrade::Elder, 9, 900}});
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    std::vector<Client::AppointThroneTitleArguments> asked;
+    manager->RequestAppointThroneTitlePopup = [&](const Client::AppointThroneTitleArguments& args) {
+        asked.push_back(args);
+    };
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true, Player(501, "Ostvik")));
+    manager->OnTitleClicked(Builder);
+    manager->Open(Client::ThroneManagerArguments::TitleArgument(true, Player(502, "Brenna")));
+    manager->OnTitleClicked(Builder);
+    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_NE(asked[0].AllianceMember, nullptr);
+    EXPECT_EQ(asked[0].AllianceMember->UserID(), 501);
+    EXPECT_EQ(asked[0].UserAppearance, nullptr);
+    EXPECT_EQ(asked[1].AllianceMember, nullptr) << "an outsider";
+    ASSERT_NE(asked[1].UserAppearance, nullptr);
+    EXPECT_EQ(asked[1].UserAppearance->UserID(), 502);
+}
+
 TEST_F(ThroneScreensTest, APreselectedPlayerOutsideAnyAllianceIsPassedAsHimself) {
     auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
     ASSERT_NE(manager, nullptr);
@@ -249,6 +368,104 @@ TEST_F(ThroneScreensTest, AUsedUpGiftShowsNoneLeftAndIsNotSent) {
     EXPECT_FALSE(target.empty()) << "the package's name";
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_FALSE(privilege->RewardedGifts().ContainsKey(700));
+}
+
+// Recipients without a gift come first, then by the gift they got; within that by grade, castle level and
+// power. A gift counts down the popup and the package row, greys its recipient's row with the gift's name,
+// and moves him back only at the next opening.
+TEST_F(ThroneScreensTest, TheGiftPopupListsMembersWithoutAGiftFirstAndAGiftGreysItsRecipient) {
+    using Grade = Model::AllianceMemberGrade;
+    privilege->rewardedGifts->Set(605, Supply);
+    privilege->rewardedGifts->Set(606, Treasure);
+    Join({{606, Grade::Master, 30, 999},
+          {601, Grade::Normal, 5, 100},
+          {605, Grade::Master, 30, 999},
+          {602, Grade::Normal, 7, 50},
+          {604, Grade::Master, 1, 1},
+          {603, Grade::Normal, 7, 90}});
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    manager->OpenGiveRewardPopup(Supply);
+    auto* give = manager->GiveRewardPopup();
+    ASSERT_NE(give, nullptr);
+    ASSERT_TRUE(give->IsOpen);
+    Frame();
+    EXPECT_EQ(Ids(give->Rows()), (std::vector<int32_t>{604, 603, 602, 601, 605, 606}));
+    EXPECT_EQ(TextOf(give->RewardNum()), "2/3");
+    ASSERT_NE(ShownRow(605), nullptr);
+    EXPECT_TRUE(FindButtonIn("List", "Btn")->gameObject()->activeSelf());
+
+    give->OnClickedGiveReward(give->Rows()[3]->User); // 601
+    const auto sent = Requests().To(Routes::Throne::Reward);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Arg<int32_t>(0), 601);
+    EXPECT_EQ(sent[0].Arg<int32_t>(1), Supply);
+    EXPECT_TRUE(Toasted(ToastTrait::SendKingsGift));
+    Frame();
+    EXPECT_EQ(TextOf(give->RewardNum()), "1/3");
+    Client::ThroneGiftListItem* recipient = ShownRow(601);
+    ASSERT_NE(recipient, nullptr);
+    auto* recipientGive = Client::AssetAssist::FindObject("Btn", recipient->transform());
+    ASSERT_NE(recipientGive, nullptr);
+    EXPECT_TRUE(recipientGive->GetComponent<Client::Button>()->IsGrayScaled());
+    auto* giftName = Client::AssetAssist::FindObject("Gift", recipient->transform());
+    ASSERT_NE(giftName, nullptr);
+    EXPECT_EQ(TextOf(giftName->GetComponent<Client::Label>()), Model::Gacha::Get(Supply)->Name());
+    EXPECT_EQ(TextOf(FindLabelIn("Content_03", "Count")), "1/3") << "the package row follows";
+    EXPECT_EQ(Ids(give->Rows())[3], 601) << "kept in place until the next opening";
+
+    give->ClosePopupMenu();
+    manager->OpenGiveRewardPopup(Supply);
+    EXPECT_EQ(Ids(give->Rows()), (std::vector<int32_t>{604, 603, 602, 605, 601, 606}));
+}
+
+TEST_F(ThroneScreensTest, TheGiftSearchIgnoresAnEmptyFieldAndShowsWhomItFoundOrNobody) {
+    Join({{601, Model::AllianceMemberGrade::Normal, 5, 100}});
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    manager->OpenGiveRewardPopup(Supply);
+    auto* give = manager->GiveRewardPopup();
+    ASSERT_NE(give, nullptr);
+    ASSERT_NE(give->SearchField(), nullptr);
+    give->SearchField()->SetText("");
+    give->OnClickedSearch();
+    EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(Ids(give->Rows()), (std::vector<int32_t>{601}));
+
+    give->SearchField()->SetText("Yrsa");
+    give->OnClickedSearch();
+    auto asked = Requests().To(Routes::Search::FindUser);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Arg<std::string>(0), "Yrsa");
+    Requests().Reply(Requests().Last(), std::any(Player(700, "Yrsa")));
+    Frame();
+    EXPECT_EQ(Ids(give->Rows()), (std::vector<int32_t>{700})) << "the one found, alone";
+
+    give->SearchField()->SetText("Nobody");
+    give->OnClickedSearch();
+    Requests().Reply(Requests().Last(), std::any(std::shared_ptr<UserAppearance>()));
+    Frame();
+    EXPECT_TRUE(give->Rows().empty()) << "nobody found";
+}
+
+// The gift list follows the constants table loaded now, and leaves out a package the tables do not know.
+TEST_F(ThroneScreensTest, AGiftPackageWithoutItsGachaRowIsLeftOut) {
+    auto* manager = Popup<UIThroneManager>(UIThroneManager::AssetPath);
+    ASSERT_NE(manager, nullptr);
+    manager->Open(Client::ThroneManagerArguments::GiftArgument());
+    ASSERT_EQ(manager->GiftRows().size(), 3u);
+    {
+        Testing::ScopedConstants unknown({{"magic.InitValue.KingsGift.Type2.PackageID", 3999999}});
+        manager->Refresh();
+        std::vector<int32_t> ids;
+        for (const auto& row : manager->GiftRows())
+            ids.push_back(row->RewardID);
+        EXPECT_EQ(ids, (std::vector<int32_t>{Supply, 3000004}));
+    }
+    manager->Refresh();
+    EXPECT_EQ(manager->GiftRows().size(), 3u);
 }
 
 // ---- title cards ----
@@ -374,6 +591,5 @@ TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {
     EXPECT_EQ(War().GetStateTrait(), Model::World::ThroneStateTrait::Preparation);
     EXPECT_TRUE(tag->Hidden()) << "at the start exactly";
 }
-
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

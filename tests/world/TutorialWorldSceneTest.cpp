@@ -1,6 +1,7 @@
 // The first-time tutorial's staged world over the sample content: the castle and the food tile, the HUD
 // without a place on the map, the two-button menu of a tapped model, the scripted gathering march that
 // takes 10 s whatever its troops and then gathers without end, with no request sent, and the way back.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchFigures.h"
 #include "world/marches/MarchLineIndicator.h"
+#include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/objects/WorldModelTags.h"
 #include "world/scene/TutorialWorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -47,6 +50,8 @@ protected:
         SampleWorld::Install(SampleContentDir());
         AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
         AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        AddSampleTemplate(Client::WorldModelTagManager::AssetPath);
+        AddSampleTemplate(Client::MarchTroopInfoPopup::AssetPath);
         Client::TouchCamera::Register3DCamera = [](Client::TouchCamera* camera) {
             Client::UIManager::Instance()->Set3DCamera(camera);
         };
@@ -124,6 +129,22 @@ TEST_F(TutorialWorldSceneTest, TheStageHoldsTheCastleAndTheFoodTileAndTellsTheTu
     EXPECT_EQ(tile->tileData, Model::TileFamily::Get(Model::WorldObjectTrait::Food, 1));
     EXPECT_EQ(tile->Location(), Coordinate(3, 1));
     EXPECT_EQ(tile->transform()->parent(), scene->WorldModel());
+    // The tutorial finds the models by "[WorldModel]/<asset name>".
+    EXPECT_EQ(Motor::GameObject::Find(TutorialWorldScene::WorldModelName)->transform()->Find("World_Farm_1"),
+              tile->transform());
+
+    // A name tag over each model: the castle wears the lord's name, the tile its level.
+    Client::WorldModelTagManager* tags = scene->TagManager();
+    ASSERT_NE(tags, nullptr);
+    tags->ProjectToCanvas = [](Motor::Vector3) { return Motor::Vector2(0, 0); };
+    Frame();
+    std::vector<std::string> names;
+    for (const auto& [key, list] : tags->AttachedTags())
+        for (const auto& tag : list)
+            if (auto* name = dynamic_cast<Client::UIWorldModelNameTag*>(tag.Get()))
+                names.push_back(name->NameLabel() != nullptr ? name->NameLabel()->Text().value_or("") : "?");
+    ASSERT_EQ(names.size(), 2u) << "one name tag per model, no bubble";
+    EXPECT_NE(std::find(names.begin(), names.end(), User().General().Name().value_or("")), names.end());
 
     // No place on the map: the coordinates read "X:? Y:?" and are hidden, and so is the compass.
     // The camera looks at the stage, not at the castle's real place far off.
@@ -164,6 +185,9 @@ TEST_F(TutorialWorldSceneTest, TheScriptedMarchArrivesAfter10SecondsAndThenGathe
     User().Army().AddTroops(InfantryT1, 300);
     User().Army().AddTroops(InfantryT2, 200);
     TutorialWorldScene* scene = Start();
+    // Before any march the HUD's row shows nothing.
+    scene->OnClickMarchQueue();
+    EXPECT_EQ(scene->TroopInfoPopup()->gameObject()->activeSelf(), false);
     TapFoodTile(*scene);
     PressMenuButton(*scene, 0);
     ASSERT_TRUE(ComposerShown(*scene));
@@ -190,6 +214,17 @@ TEST_F(TutorialWorldSceneTest, TheScriptedMarchArrivesAfter10SecondsAndThenGathe
     EXPECT_EQ(scene->QueueFactor()->Status(), MarchStatus::Marching);
     EXPECT_EQ(scene->QueueFactor()->EndTime, Clock() + TimeSpan::FromSeconds(10));
     EXPECT_FALSE(scene->WorldModelContextMenu()->IsShow);
+
+    // The march's row opens its troops with the lord's name.
+    scene->OnClickMarchQueue();
+    Client::MarchTroopInfoPopup* info = scene->TroopInfoPopup();
+    ASSERT_TRUE(info->gameObject()->activeSelf());
+    EXPECT_EQ(info->UserLabel()->Text(), User().General().Name().value_or(""));
+    int32_t shown = 0;
+    for (const auto& row : info->Rows())
+        shown += row->Count;
+    EXPECT_EQ(shown, look.EvenInfantryCount + look.OddInfantryCount);
+    info->ClosePopupMenu();
 
     // Half way the figures stand half way between the castle and the tile.
     Advance(5.0);

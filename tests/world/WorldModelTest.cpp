@@ -245,6 +245,34 @@ TEST_F(WorldModelTest, MarchViewsEndWithTheirMarchesAfterTheGraceUnlessWithdrawi
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(WorldModelTest, MarchViewsArrivingBetweenOthersAreFoundAndADroppedOneStillEnds) {
+    March(20, MarchStatus::Marching, 30);
+    March(40, MarchStatus::Marching, 30);
+    model->UpdateMarches();
+    // Newcomers below, between and above the views already made.
+    March(10, MarchStatus::Marching, 30);
+    March(30, MarchStatus::Marching, 2);
+    March(50, MarchStatus::Marching, 30);
+    model->UpdateMarches();
+    ASSERT_EQ(model->MarchingCount(), 5u);
+    for (int64_t id : {10, 20, 30, 40, 50}) {
+        ASSERT_NE(model->GetMarchAppearanceModel(id), nullptr) << id;
+        EXPECT_EQ(model->GetMarchAppearanceModel(id)->MarchID(), id);
+    }
+    // Dropped from the set, the short march keeps its view until a second after its end, its neighbours
+    // stay.
+    marches->Remove(30);
+    Advance(2.5);
+    model->UpdateMarches();
+    EXPECT_NE(model->GetMarchAppearanceModel(30), nullptr);
+    Advance(0.5);
+    model->UpdateMarches();
+    EXPECT_EQ(model->GetMarchAppearanceModel(30), nullptr);
+    EXPECT_EQ(model->MarchingCount(), 4u);
+    EXPECT_NE(model->GetMarchAppearanceModel(20), nullptr);
+    EXPECT_NE(model->GetMarchAppearanceModel(40), nullptr);
+}
+
 TEST_F(WorldModelTest, MarchFiguresFollowTheTroopCount) {
     auto march = March(5, MarchStatus::Marching, 30);
     march->EvenInfantryCount = 9999;

@@ -42,6 +42,7 @@ struct LocalContentServer::Impl {
     int port = 0;
     mutable std::mutex mutex;
     std::map<std::string, Fault> faults;
+    std::map<std::string, std::chrono::milliseconds> delays;
     std::map<std::string, int> counts;
     int bundlesServed = 0;
 
@@ -112,6 +113,12 @@ LocalContentServer::LocalContentServer(Options options) : impl(std::make_unique<
                                                                        httplib::Response& response) {
         const std::string file = request.matches[4];
         if (impl->Faulted(file, response)) return;
+        std::chrono::milliseconds delay{0};
+        {
+            std::lock_guard lock(impl->mutex);
+            if (auto it = impl->delays.find(file); it != impl->delays.end()) delay = it->second;
+        }
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         if (std::to_string(impl->options.PatchVersion) != request.matches[3].str() || !PlainName(file)) {
             response.status = 404;
             return;
@@ -173,6 +180,11 @@ void LocalContentServer::SetVersions(std::string latest, std::string minimum) {
     std::lock_guard lock(impl->mutex);
     impl->options.LatestVersion = std::move(latest);
     impl->options.MinimumVersion = std::move(minimum);
+}
+
+void LocalContentServer::SetAnswerDelay(const std::string& file, std::chrono::milliseconds delay) {
+    std::lock_guard lock(impl->mutex);
+    impl->delays[file] = delay;
 }
 
 void LocalContentServer::SetFault(const std::string& file, Fault fault) {

@@ -7,6 +7,7 @@
 // ("/game/<distributor>/ShopPackages.json"). Any address and version are served. Tests can make a file
 // answer otherwise for a number of requests, and read how often each file was asked for.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,8 @@ public:
     void SetVersions(std::string latest, std::string minimum);
     void SetFault(const std::string& file, Fault fault);
     void ClearFaults();
+    // A bundle file's answer starts only after this pause (a slow host), for every request of it.
+    void SetAnswerDelay(const std::string& file, std::chrono::milliseconds delay);
     // Requests of a file so far (the last segment of the address).
     int Count(const std::string& file) const;
     // Bundles served (whole answers of bundle files).

@@ -34,6 +34,7 @@
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
@@ -63,8 +64,9 @@
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
 #include "tools/localserver/LocalQaRoutes.h"
-#include "tools/localserver/LocalServerListRoutes.h"
+#include "tools/localserver/LocalRandom.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalServerListRoutes.h"
 #include "tools/localserver/LocalThroneRoutes.h"
 #include "tools/localserver/LocalTutorialRoutes.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -112,25 +114,6 @@ std::vector<uint8_t> NoFixedTiles() {
     return out;
 }
 
-// The model's random source for new players.
-class ServerRandom final : public Model::IRandom {
-public:
-    int32_t Next() override { return Next(0, INT32_MAX); }
-    int32_t Next(int32_t minValue, int32_t maxValue) override {
-        if (maxValue <= minValue) return minValue;
-        return std::uniform_int_distribution<int32_t>(minValue, maxValue - 1)(engine);
-    }
-    int32_t Next(int32_t maxValue) override { return Next(0, maxValue); }
-    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-    void NextBytes(std::span<uint8_t> buffer) override {
-        for (auto& b : buffer)
-            b = static_cast<uint8_t>(Next(0, 256));
-    }
-
-private:
-    std::mt19937 engine{std::random_device{}()};
-};
-
 } // namespace
 
 struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Impl> {
@@ -154,7 +137,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t sessionCount = 0;
     std::size_t readyCount = 0;
     int32_t nextUserId = 1000;
-    ServerRandom random;
+    LocalRandom random;
     // The player of each session's newest login, by session number.
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
     // Who each player blocked (by user id).
@@ -448,13 +431,15 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpMailPlayer(*result->User);
             SetUpForgePlayer(*result->User);
             SetUpHeroHallPlayer(*result->User);
+            if (options.ReturningPlayers)
+                result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
             players[session] = result->User;
         }
         if (events && options.SampleEvents) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
         result->GameStates->Throne = std::make_shared<Model::World::Throne>();
         if (throne) throne->FillLogin(*result);
-        result->Created = true;
+        result->Created = !options.ReturningPlayers;
         result->Payment = LocalPaymentOffer();
         result->PusherConfig = std::make_shared<Model::PusherConfig>();
         result->PusherConfig->AppID = "local";
@@ -725,7 +710,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallTutorialRoutes(*this);
     // The city's troop, clinic, academy, wake-up and formation requests: the client changes its own state
     // at once and sends them without waiting for an answer; so does the embassy's send-back.
-    for (const std::string route :
+    for (const std::string& route :
          {std::string(Routes::Training::StartTraining.Name),
           std::string(Routes::Training::InstantTraining.Name),
           std::string(Routes::Training::ShortenTraining.Name),

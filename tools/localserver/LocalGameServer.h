@@ -79,6 +79,9 @@ public:
         // Fresh logins reign over the throne, which stands beside their castle with its posts
         // (tools/localserver/LocalThroneRoutes.h).
         bool SampleThrone = false;
+        // Logins get a returning player (an account that is not new and has finished the tutorial, so the
+        // client goes straight into the city) instead of a new one.
+        bool ReturningPlayers = false;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 

@@ -29,6 +29,7 @@
 #include "net/codec/AuctionBookmarkContracts.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRandom.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
@@ -47,24 +48,6 @@ using StatusList = std::vector<StatusPtr>;
 constexpr int64_t TicksPerHour = 3600 * TimeSpan::TicksPerSecond;
 // The areas the finder looks through: this many rings around the player's castle area.
 constexpr int32_t FinderRings = 3;
-
-class MarketRandom final : public Model::IRandom {
-public:
-    int32_t Next() override { return Next(0, INT32_MAX); }
-    int32_t Next(int32_t minValue, int32_t maxValue) override {
-        if (maxValue <= minValue) return minValue;
-        return std::uniform_int_distribution<int32_t>(minValue, maxValue - 1)(engine);
-    }
-    int32_t Next(int32_t maxValue) override { return Next(0, maxValue); }
-    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-    void NextBytes(std::span<uint8_t> buffer) override {
-        for (auto& b : buffer)
-            b = static_cast<uint8_t>(Next(0, 256));
-    }
-
-private:
-    std::mt19937 engine{std::random_device{}()};
-};
 
 StatusPtr Auction(int32_t id, int32_t itemID, int32_t count, int32_t price, int32_t step, DateTime end,
                   int32_t bidder = 0) {
@@ -137,7 +120,7 @@ Coordinate NextSite(int32_t family, Coordinate centre, const std::vector<int32_t
 void InstallMarketRoutes(LocalGameServer& server) {
     LocalGameServer* host = &server;
     auto house = std::make_shared<AuctionHouse>();
-    auto random = std::make_shared<MarketRandom>();
+    auto random = std::make_shared<LocalRandom>();
 
     // ---- the gold auction ----
     server.SetRoute(Routes::Auction::GetAll, [house](const ReceivedRequest& request) {

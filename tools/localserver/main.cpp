@@ -3,10 +3,12 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
-//                      [--doodle-ui on|off]
+//                      [--doodle-ui on|off] [--player new|returning]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
-// the sample products, to the given file for the client's platform stand-in.
+// the sample products, to the given file for the client's platform stand-in. Every login gets a new player
+// (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
+// through them (the client goes straight into the city).
 
 #include <csignal>
 #include <cstdlib>
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     std::string assets, key, routes, channelCertificate, productCatalogue;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
+    bool returningPlayers = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--assets")
@@ -87,6 +90,9 @@ int main(int argc, char** argv) {
         else if (option == "--doodle-ui" &&
                  (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
             doodleUI = std::string(argv[i + 1]) == "on";
+        else if (option == "--player" &&
+                 (std::string(argv[i + 1]) == "new" || std::string(argv[i + 1]) == "returning"))
+            returningPlayers = std::string(argv[i + 1]) == "returning";
         else {
             std::cerr << "Unknown option " << option << "\n";
             return 2;
@@ -97,7 +103,8 @@ int main(int argc, char** argv) {
         channelPort > 65535) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
-                     "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off]\n";
+                     "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
+                     "[--player new|returning]\n";
         return 2;
     }
     try {
@@ -121,6 +128,7 @@ int main(int argc, char** argv) {
                                                     &channel};
         gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
         gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
+        gameOptions.ReturningPlayers = returningPlayers;
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

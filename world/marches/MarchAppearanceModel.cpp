@@ -106,6 +106,7 @@ void MarchAppearanceModel::Initialize(const AppearancePtr& value) {
         Motor::GameObject* object = Motor::GameObject::Create("[MarchTroops]");
         object->transform()->SetParent(transform(), false);
         markers = object->AddComponent<MarchMarkersModel>();
+        markersTransform = object->transform();
     }
     gameObject()->SetActive(true);
 }
@@ -176,7 +177,7 @@ Vector3 MarchAppearanceModel::GetCurrentPosition(DateTime now) const {
 
 void MarchAppearanceModel::Place(DateTime now) {
     if (!appearance) return;
-    if (MarchMarkersModel* figures = markers.Get()) figures->SetPosition(GetCurrentPosition(now));
+    if (markers.Get() != nullptr) markersTransform->SetPosition(GetCurrentPosition(now));
 }
 
 void MarchAppearanceModel::Stay() {

@@ -90,6 +90,9 @@ private:
     Motor::Vector3 endWorldPosition;
     Motor::Ref<MarchLineIndicatorModel> line;
     Motor::Ref<MarchMarkersModel> markers;
+    // The figures' node, kept beside `markers` (valid while it is) so that the per-frame move goes straight
+    // to it.
+    Motor::Transform* markersTransform = nullptr;
     bool delayAttackDirection = false;
 };
 

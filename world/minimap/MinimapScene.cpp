@@ -27,6 +27,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +65,11 @@ constexpr float MarkerSize = 0.5f;
 constexpr float SquareSize = 0.01f;
 // How far the throne marker stands in front of the others, toward the camera.
 constexpr float ThroneMarkerLift = 15.0f;
+// The canvases draw in sorting order, below the screen's (0): the ground (the scene asset's, -4), the
+// territory squares, the markers, the throne marker in front of them.
+constexpr int TerritoryOrder = -3;
+constexpr int MarkerOrder = -2;
+constexpr int ThroneMarkerOrder = -1;
 
 Controller::GameController* Game() {
     return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
@@ -74,12 +80,13 @@ std::shared_ptr<Model::World::Throne> CurrentThrone() {
     return game != nullptr ? game->WarOfThrone().Throne() : nullptr;
 }
 
-// A flat world image of `size` world units, drawn by a canvas of its own.
-Motor::Image* AddFlatImage(Motor::GameObject& object, float size) {
+// A flat world image of `size` world units, drawn by a canvas of its own at `order`.
+Motor::Image* AddFlatImage(Motor::GameObject& object, float size, int order) {
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(object.transform()))
         rect->SetSizeDelta(Motor::Vector2(size, size));
     auto* canvas = object.GetOrAddComponent<Motor::Canvas>();
     canvas->renderMode = Motor::RenderMode::WorldSpace;
+    canvas->SetSortingOrder(order);
     auto* image = object.GetOrAddComponent<Motor::Image>();
     image->raycastTarget = false;
     return image;
@@ -96,7 +103,7 @@ void ShowObject(Motor::GameObject* object, bool active) {
 void MinimapMarker::Awake() {
     MonoObject::Awake();
     transform()->SetLocalScale(Motor::Vector3(10.0f, 10.0f, 0.0f));
-    spriteRenderer = AddFlatImage(*gameObject(), MarkerSize);
+    spriteRenderer = AddFlatImage(*gameObject(), MarkerSize, MarkerOrder);
     if (Motor::Camera* main = Motor::Camera::main()) {
         auto* billboard = gameObject()->AddComponent<Billboard>();
         billboard->SetCamera(main);
@@ -238,7 +245,14 @@ void MinimapScene::Awake() {
 
 Motor::Routine MinimapScene::StartSequence() {
     co_await Scene::StartSequence();
+    if (exited) co_return;
     co_await LoadSceneAssetAsync(std::string(SceneAssetName), true);
+    // Closed (the back key) before its asset had loaded: the asset goes again instead of staying behind
+    // with its camera.
+    if (exited) {
+        if (SceneManager::Verify()) SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
+        co_return;
+    }
 
     UILayer* layer = PopupLayer();
     if (UIManager::Verify() && layer != nullptr)
@@ -355,13 +369,15 @@ void MinimapScene::GenerateThroneMarker() {
     throneMarker = GenerateMarker("Icon_128_pastKings", Coordinate(600, 600));
     if (MinimapMarker* marker = throneMarker.Get()) {
         marker->transform()->SetLocalScale(Motor::Vector3(7.0f, 7.0f, 0.0f));
+        if (auto* canvas = marker->gameObject()->GetComponent<Motor::Canvas>())
+            canvas->SetSortingOrder(ThroneMarkerOrder);
         PlaceThroneMarker();
     }
 }
 
 Motor::GameObject* MinimapScene::GenerateTerritory(Motor::Color color, Coordinate tile, bool isCapital) {
     Motor::GameObject* object = Motor::GameObject::CreateUI("Territory");
-    Motor::Image* image = AddFlatImage(*object, SquareSize);
+    Motor::Image* image = AddFlatImage(*object, SquareSize, TerritoryOrder);
     image->SetSprite(AssetAssist::LoadSprite("UI_Img/white"));
     image->color = Motor::Color(color.r, color.g, color.b, 0.5f);
     const float scale = 100.0f * (isCapital ? CapitalTerritoryScale : 1.0f);
@@ -458,7 +474,10 @@ void MinimapScene::Exit() {
     for (auto* marker : {ownCityMarker.Get(), throneMarker.Get()})
         if (marker != nullptr) Motor::Object::Destroy(marker->gameObject());
     Scene::Exit();
-    if (SceneManager::Verify()) SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
+    exited = true;
+    // Not loaded yet: the start sequence unloads it once it has.
+    if (SceneManager::Verify() && Motor::SceneManager::GetSceneByName(SceneAssetName).IsValid())
+        SceneManager::Instance()->UnloadSceneAsync(SceneAssetName);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -164,6 +164,7 @@ private:
     // Counts the set-ups, so that a union answer for an earlier one is dropped.
     uint64_t setups = 0;
     bool leaving = false;
+    bool exited = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

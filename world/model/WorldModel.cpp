@@ -391,6 +391,20 @@ void WorldModel::CreateTileModel(Coordinate coordinate, const TilePtr& tile, Mot
 
 // ---- marches ----
 
+std::size_t WorldModel::MarchLowerBound(int64_t id, std::size_t hint) const {
+    const std::size_t size = marchingModels.size();
+    hint = std::min(hint, size);
+    if (hint < size && marchingModels[hint].id == id) return hint;
+    auto before = [](const MarchEntry& entry, int64_t value) { return entry.id < value; };
+    const auto first = marchingModels.begin();
+    if (hint == 0 || marchingModels[hint - 1].id < id)
+        return static_cast<std::size_t>(
+            std::lower_bound(first + static_cast<std::ptrdiff_t>(hint), marchingModels.end(), id, before) -
+            first);
+    return static_cast<std::size_t>(
+        std::lower_bound(first, first + static_cast<std::ptrdiff_t>(hint), id, before) - first);
+}
+
 void WorldModel::UpdateMarches() {
     const DateTime now = Now();
     const Marches showing = sources.ShowingMarches ? sources.ShowingMarches() : Marches(nullptr);
@@ -399,18 +413,26 @@ void WorldModel::UpdateMarches() {
                appearance.Status == Skarvo::Model::World::MarchStatus::Withdrawing;
     };
     if (showing != nullptr) {
+        // Both sides ascend by id, so each march's view is found where the last one was left.
+        std::size_t cursor = 0;
         for (const auto& [key, appearance] : showing) {
             if (!appearance) continue;
             if (now < appearance->EndTime) {
-                auto found = marchingModels.find(appearance->ID);
-                MarchAppearanceModel* view = found != marchingModels.end() ? found->second.Get() : nullptr;
+                const std::size_t at = MarchLowerBound(appearance->ID, cursor);
+                const bool held = at < marchingModels.size() && marchingModels[at].id == appearance->ID;
+                MarchAppearanceModel* view = held ? marchingModels[at].view.Get() : nullptr;
                 if (view == nullptr) {
                     Motor::GameObject* object =
                         Motor::GameObject::Create("Marching" + std::to_string(marchingModels.size()));
                     object->transform()->SetParent(marchingModelsParent.Get(), false);
                     view = object->AddComponent<MarchAppearanceModel>();
-                    marchingModels[appearance->ID] = view;
+                    if (held)
+                        marchingModels[at].view = view;
+                    else
+                        marchingModels.insert(marchingModels.begin() + static_cast<std::ptrdiff_t>(at),
+                                              MarchEntry{appearance->ID, view});
                 }
+                cursor = at + 1;
                 if (view->NeedUpdate(appearance->Status)) {
                     view->Initialize(appearance);
                     view->UpdateModel(appearance);
@@ -421,25 +443,33 @@ void WorldModel::UpdateMarches() {
             }
         }
     }
-    for (const auto& [key, ref] : marchingModels) {
-        MarchAppearanceModel* view = ref.Get();
+    // The set is walked beside the views to tell which of them it still holds.
+    auto listed = showing != nullptr ? showing.begin() : Marches::const_iterator();
+    const auto listedEnd = showing != nullptr ? showing.end() : Marches::const_iterator();
+    for (std::size_t i = 0; i < marchingModels.size(); ++i) {
+        const int64_t key = marchingModels[i].id;
+        MarchAppearanceModel* view = marchingModels[i].view.Get();
         if (view == nullptr) {
             removedMarchIds.push_back(key);
             continue;
         }
         view->Place(now);
-        if (showing != nullptr && showing.ContainsKey(key)) continue;
+        if (showing != nullptr) {
+            while (listed != listedEnd && listed->first < key)
+                ++listed;
+            if (listed != listedEnd && listed->first == key) continue;
+        }
         const auto& appearance = view->MarchAppearance();
         if (!appearance || now < appearance->EndTime) continue;
         if (ended(*appearance)) removedMarchIds.push_back(key);
     }
     for (int64_t id : removedMarchIds) {
-        auto found = marchingModels.find(id);
-        if (found != marchingModels.end()) {
-            if (MarchAppearanceModel* view = found->second.Get()) {
+        const std::size_t at = MarchLowerBound(id, 0);
+        if (at < marchingModels.size() && marchingModels[at].id == id) {
+            if (MarchAppearanceModel* view = marchingModels[at].view.Get()) {
                 FinishMarching(view, false);
             } else {
-                marchingModels.erase(found);
+                marchingModels.erase(marchingModels.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
         if (sources.RemoveMarchApearance) sources.RemoveMarchApearance(id);
@@ -451,12 +481,12 @@ void WorldModel::FinishMarching(MarchAppearanceModel* model, bool) {
     if (model == nullptr) return;
     const int64_t id = model->MarchID();
     if (sources.RemoveMarchApearance) sources.RemoveMarchApearance(id);
-    for (auto it = marchingModels.begin(); it != marchingModels.end(); ++it) {
-        if (it->second.Get() == model) {
-            marchingModels.erase(it);
-            break;
-        }
-    }
+    auto same = [model](const MarchEntry& entry) { return entry.view.Get() == model; };
+    // Normally found under its own march id; a view whose appearance changed id is looked for everywhere.
+    auto found = marchingModels.begin() + static_cast<std::ptrdiff_t>(MarchLowerBound(id, 0));
+    if (found == marchingModels.end() || !same(*found))
+        found = std::find_if(marchingModels.begin(), marchingModels.end(), same);
+    if (found != marchingModels.end()) marchingModels.erase(found);
     Motor::Object::Destroy(model->gameObject());
     FinishedMarch.Invoke(model, EventArgs<>::Empty);
 }
@@ -466,8 +496,9 @@ void WorldModel::FinishMarching(int64_t marchID, bool) {
 }
 
 MarchAppearanceModel* WorldModel::GetMarchAppearanceModel(int64_t marchID) const {
-    auto found = marchingModels.find(marchID);
-    return found != marchingModels.end() ? found->second.Get() : nullptr;
+    const std::size_t at = MarchLowerBound(marchID, 0);
+    return at < marchingModels.size() && marchingModels[at].id == marchID ? marchingModels[at].view.Get()
+                                                                          : nullptr;
 }
 
 // ---- the restricted-tile overlay ----

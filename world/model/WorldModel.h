@@ -149,6 +149,9 @@ private:
     void Release(TileModel* model);
 
     DateTime Now() const;
+    // The first entry of marchingModels whose id is not below `id`; `hint` is where the search starts
+    // when the ids asked for ascend.
+    std::size_t MarchLowerBound(int64_t id, std::size_t hint) const;
 
     Sources sources = GameSources();
     Motor::Rect worldRect{0.0f, 0.0f, 1200.0f, 1200.0f};
@@ -156,7 +159,13 @@ private:
     bool isUpdate = false;
     Motor::Vector3 currentViewPosition;
     std::unordered_map<int64_t, Motor::Ref<TileModel>> tileModels;
-    std::map<int64_t, Motor::Ref<MarchAppearanceModel>> marchingModels;
+    // The march views in ascending march id: a contiguous run that the per-frame pass walks beside the
+    // controller's sorted set instead of looking every march up.
+    struct MarchEntry {
+        int64_t id;
+        Motor::Ref<MarchAppearanceModel> view;
+    };
+    std::vector<MarchEntry> marchingModels;
     std::unordered_map<std::string, std::vector<Motor::Ref<TileModel>>> tileModelPool;
     // The objects released by this model, by pool: the first place GetTileModel looks.
     std::unordered_map<std::string, std::vector<Motor::Ref<TileModel>>> freeModels;

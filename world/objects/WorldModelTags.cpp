@@ -479,6 +479,13 @@ void WorldModelTagManager::AttachTag(TileModel* model) {
         if (UIWorldModelTag* bubble = AddBubbleTag(model)) list.emplace_back(bubble);
 }
 
+void WorldModelTagManager::AttachNameTag(TileModel* model) {
+    if (model == nullptr) return;
+    if (attachedTags.count(WorldLocationKey(model->Location())) != 0) DetachTag(model);
+    if (UIWorldModelTag* name = AddNameTag(model))
+        attachedTags[WorldLocationKey(model->Location())].emplace_back(name);
+}
+
 void WorldModelTagManager::SetThroneModel(TileModel* model) {
     if (UIThroneModelTag* tag = throneTag.Get()) {
         tag->Bind(model);

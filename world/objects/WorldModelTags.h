@@ -167,6 +167,8 @@ public:
     void Awake() override;
     // A tile object was bound: its name tag and, for sites and dungeons, its bubble tag.
     void AttachTag(TileModel* model);
+    // A name tag alone over the object (the staged world's models, which have no tile to gather at).
+    void AttachNameTag(TileModel* model);
     void SetThroneModel(TileModel* model);
     // A tile object went back to its pool: its tags are taken back.
     void DetachTag(const TileModel* model);

@@ -23,15 +23,18 @@
 #include "engine/ui/Canvas.h"
 #include "hud/TutorialStage.h"
 #include "model/user/User.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/world/MarchTrait.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchFigures.h"
 #include "world/marches/MarchLineIndicator.h"
+#include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/UIWorldHUD.h"
+#include "world/objects/WorldModelTags.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -78,6 +81,10 @@ Motor::Routine TutorialWorldScene::StartSequence() {
 
     Motor::Transform* main = MainLayer() != nullptr ? MainLayer()->transform() : nullptr;
     if (UIManager::Verify()) {
+        tagManager =
+            UIManager::Instance()->LoadUI<WorldModelTagManager>(WorldModelTagManager::AssetPath, main);
+        if (WorldModelTagManager* tags = tagManager.Get())
+            if (Motor::Canvas* canvas = tags->UICanvas()) canvas->SetSortingOrder(-6);
         contextMenu = UIManager::Instance()->LoadUI<UIWorldModelContextMenu>(
             UIWorldModelContextMenu::AssetPath(ContextButtons), main);
         if (UIWorldModelContextMenu* menu = contextMenu.Get())
@@ -102,6 +109,10 @@ Motor::Routine TutorialWorldScene::StartSequence() {
     } else {
         LogAssist::Error("TutorialWorld: no level-1 food tile");
     }
+    if (WorldModelTagManager* tags = tagManager.Get()) {
+        tags->AttachNameTag(castleModel.Get());
+        tags->AttachNameTag(resourceModel.Get());
+    }
 
     RefreshHUD();
     ReadyToHandler = true;
@@ -118,6 +129,8 @@ TutorialWorldModel* TutorialWorldScene::MakeModel(const std::string& path, Motor
         return nullptr;
     }
     auto* model = copy->gameObject()->GetOrAddComponent<TutorialWorldModel>();
+    // Named after its asset, so that the tutorial finds it by "[WorldModel]/<asset name>".
+    copy->gameObject()->SetName(path.substr(path.find_last_of('/') + 1));
     copy->SetPosition(position);
     return model;
 }
@@ -175,6 +188,8 @@ void TutorialWorldScene::RefreshHUD() {
     hud->RefreshQuest(0);
     hud->RefreshMail();
     hud->SetMoveToWorldEventHandler([this](void*, EventArgs<>&) { OnClickMoveToCity(); });
+    hud->SetClickMarchQueueEvent([this](void*, EventArgs<>&) { OnClickMarchQueue(); });
+    hud->SetMarchShortcutClick([this](void*, EventArgs<>&) { OnClickMarchQueue(); });
 }
 
 // ---- taps ----
@@ -212,6 +227,26 @@ Marches::UIMarchTroopOrganizer* TutorialWorldScene::MarchComposer() {
     return composer.Get();
 }
 
+MarchTroopInfoPopup* TutorialWorldScene::TroopInfoPopup() {
+    if (troopInfo.Get() == nullptr && UIManager::Verify() && PopupLayer() != nullptr) {
+        if (auto* made = UIManager::Instance()->LoadUI<MarchTroopInfoPopup>(MarchTroopInfoPopup::AssetPath,
+                                                                            PopupLayer()->transform())) {
+            made->gameObject()->SetActive(false);
+            troopInfo = made;
+        }
+    }
+    return troopInfo.Get();
+}
+
+void TutorialWorldScene::OnClickMarchQueue() {
+    if (!queueFactor) return;
+    MarchTroopInfoPopup* popup = TroopInfoPopup();
+    if (popup == nullptr) return;
+    Skarvo::Model::User* user = CurrentUser();
+    const std::string lord = user != nullptr ? user->General().Name().value_or("") : std::string();
+    popup->Setup("", lord, {}, marchTroops);
+}
+
 void TutorialWorldScene::OnClickGather(::Model* target) {
     auto* model = dynamic_cast<TutorialWorldModel*>(target);
     Controller::GameController* game = Game();
@@ -231,6 +266,10 @@ void TutorialWorldScene::OnClickGatherNormalResource(const Marches::UITroopMarch
     TutorialWorldModel* tile = resourceModel.Get();
     if (castle == nullptr || tile == nullptr) return;
     appearance = args.Parameter ? TutorialMarchAppearance(*args.Parameter) : TutorialMarchAppearance();
+    marchTroops.clear();
+    if (args.Parameter)
+        for (const auto& [id, count] : args.Parameter->Troops())
+            marchTroops[id] = count;
 
     // A second confirm starts over with new figures and a new row.
     if (MarchMarkersModel* old = markers.Get()) Motor::Object::Destroy(old->gameObject());
@@ -274,6 +313,7 @@ void TutorialWorldScene::OnClickMoveToCity() {
 void TutorialWorldScene::Update() {
     HudScene::Update();
     UpdateMarch();
+    if (WorldModelTagManager* tags = tagManager.Get()) tags->RefreshAll();
     if (MarchLineIndicatorModel* line = lineIndicator.Get()) {
         TutorialWorldModel* castle = castleModel.Get();
         TutorialWorldModel* tile = resourceModel.Get();

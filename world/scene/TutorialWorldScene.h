@@ -4,12 +4,14 @@
 // unfinished: the player's castle and one level-1 food tile side by side on the sample "WorldMap", the
 // world HUD over them, and no area subscription or server march. A tap on either model offers a gather
 // (and an information button that does nothing); the composer's confirm plays a scripted gathering march
-// that arrives after 10 s whatever its troops or the distance and then shows as gathering without end. The
+// that arrives after 10 s whatever its troops or the distance and then shows as gathering without end; a
+// tap on its row in the HUD shows its troops. Both models wear a name tag (the castle the lord's name). The
 // tutorial that runs over the scene borrows its touch camera and learns when it has loaded through
 // hud/TutorialStage.h. Main thread only.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/Ref.h"
@@ -23,6 +25,8 @@ namespace Tarnwick::Skarvo::Client {
 
 class MarchLineIndicatorModel;
 class MarchMarkersModel;
+class MarchTroopInfoPopup;
+class WorldModelTagManager;
 class UIMarchQueueFactor;
 class UIWorldHUD;
 class UIWorldModelContextMenu;
@@ -76,6 +80,9 @@ public:
     // The composer's confirm: the scripted march sets out (a second confirm starts a new one).
     void OnClickGatherNormalResource(const Marches::UITroopMarchSetOutEventArgs& args);
     void OnClickMoveToCity();
+    // The HUD's row of the scripted march: its troops and the lord in the troop information popup
+    // (nothing before the first march).
+    void OnClickMarchQueue();
 
     // ---- what the tutorial and the tests read ----
     UIWorldHUD* WorldHUD() const { return worldHUD.Get(); }
@@ -84,6 +91,9 @@ public:
     Motor::Transform* WorldModel() const { return worldModel.Get(); }
     UIWorldModelContextMenu* WorldModelContextMenu() const { return contextMenu.Get(); }
     Marches::UIMarchTroopOrganizer* MarchComposer();
+    // Made on first use under the popup layer.
+    MarchTroopInfoPopup* TroopInfoPopup();
+    WorldModelTagManager* TagManager() const { return tagManager.Get(); }
     MarchMarkersModel* MarchMarkers() const { return markers.Get(); }
     MarchLineIndicatorModel* LineIndicator() const { return lineIndicator.Get(); }
     const std::shared_ptr<UIMarchQueueFactor>& QueueFactor() const { return queueFactor; }
@@ -101,6 +111,10 @@ private:
     Motor::Ref<TutorialWorldModel> resourceModel;
     Motor::Ref<UIWorldModelContextMenu> contextMenu;
     Motor::Ref<Marches::UIMarchTroopOrganizer> composer;
+    Motor::Ref<WorldModelTagManager> tagManager;
+    Motor::Ref<MarchTroopInfoPopup> troopInfo;
+    // The troops of the last march set out.
+    std::map<std::int32_t, std::int32_t> marchTroops;
     Motor::Ref<MarchMarkersModel> markers;
     Motor::Ref<MarchLineIndicatorModel> lineIndicator;
     std::shared_ptr<UIMarchQueueFactor> queueFactor;

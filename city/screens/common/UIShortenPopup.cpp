@@ -7,12 +7,7 @@
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
-#include "ui/controls/Button.h"
-#include "ui/controls/Label.h"
-#include "ui/controls/LabelIconButton.h"
-#include "ui/controls/UIAmountSlider.h"
 #include "ui/controls/UISound.h"
-#include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -68,26 +63,6 @@ UIShortenPopup* UIShortenPopup::CreateItemShortenPopup(UIManager& ui, std::strin
     return ui.LoadPopup<UIShortenPopup>(std::move(factor), nullptr);
 }
 
-void UIShortenPopup::LoadSlider() {
-    Motor::Transform* root = contents.Get() != nullptr ? contents.Get() : transform();
-    if (Motor::Transform* picker = FindChild("AmountSlider", root)) {
-        slider = picker->gameObject()->GetOrAddComponent<::UIAmountSlider>();
-        slider.Get()->SetValueChangedEvent(
-            [this](void*, EventArgs<int32_t>& e) { OnValueChanged(e.Value()); });
-    }
-}
-
-void UIShortenPopup::LoadContents() {
-    // The item slider's strip (and no gauge preview: the time bar is the speed-up's own).
-    UIItemSliderPopup::LoadContents();
-    if (Motor::Transform* group = FindChild("Timer_Group_Slider", transform())) {
-        timeSlider = FindSlider("Slider", group);
-        sliderTimeLabel = FindLabel("Text_Exp", group);
-    }
-    if (Motor::Transform* timer = FindChild("timer", transform()))
-        itemTimeLabel = FindLabel("Time_Text", timer);
-}
-
 ICityQueueDescriptor* UIShortenPopup::Descriptor() const {
     return dynamic_cast<ICityQueueDescriptor*>(queueDescriptor.Get());
 }
@@ -95,6 +70,20 @@ ICityQueueDescriptor* UIShortenPopup::Descriptor() const {
 std::shared_ptr<ICityQueueProcessor> UIShortenPopup::Processor() const {
     ICityQueueDescriptor* descriptor = Descriptor();
     return descriptor != nullptr ? descriptor->GetQueueProcessor() : nullptr;
+}
+
+bool UIShortenPopup::HasTimer() const {
+    return Processor() != nullptr;
+}
+
+bool UIShortenPopup::TimerDone() const {
+    auto processor = Processor();
+    return !processor || !processor->IsQueueing() || processor->RemainTime() <= freeFinishTime;
+}
+
+int32_t UIShortenPopup::SecondsLeft() const {
+    auto processor = Processor();
+    return processor ? std::max(processor->RemainTime(), 0) : 0;
 }
 
 std::vector<UIShortenPopup::Row> UIShortenPopup::Rows() const {
@@ -124,74 +113,6 @@ void UIShortenPopup::SetupContents() {
     if (held.empty()) NoTarget();
 }
 
-void UIShortenPopup::NoTarget() {
-    targetIndex = -1;
-    SetRange(0, 0);
-    UpdateTimeBar(0);
-}
-
-void UIShortenPopup::UpdateTarget(int32_t index) {
-    for (;;) {
-        const int32_t count = static_cast<int32_t>(listDatas->size());
-        if (index < 0 || index >= count) return;
-        auto processor = Processor();
-        if (!processor) {
-            PopSelf();
-            return;
-        }
-        const ItemFactorPtr factor = (*listDatas)[static_cast<std::size_t>(index)]->Factor;
-        if (factor && factor->Count() > 0) {
-            targetIndex = index;
-            const int32_t value = factor->ModifierValue();
-            const int32_t needed = processor->RemainTime() - freeFinishTime;
-            // Ceiling of what is left over the seconds one item removes.
-            const int32_t byTime = needed > 0 ? (needed + value - 1) / value : needed / value;
-            const int32_t maximum = std::max(0, std::min(factor->Count(), byTime));
-            if (::UIAmountSlider* s = slider.Get()) {
-                s->SetMin(1);
-                s->SetMax(maximum);
-                s->SetValueMaximum();
-            }
-            UpdateTimeBar(Amount());
-            if (Strip* strip = scrollView.Get()) strip->RefreshItems();
-            return;
-        }
-        // Used up: the row goes, the rows are numbered anew and the target falls back to the last row at
-        // most.
-        listDatas->erase(listDatas->begin() + index);
-        for (std::size_t i = 0; i < listDatas->size(); ++i)
-            (*listDatas)[i]->TargetIndex = static_cast<int32_t>(i);
-        if (Strip* strip = scrollView.Get()) strip->InitData(listDatas);
-        if (listDatas->empty()) {
-            NoTarget();
-            return;
-        }
-        index = std::min(static_cast<int32_t>(listDatas->size()) - 1, index);
-    }
-}
-
-void UIShortenPopup::OnValueChanged(int32_t amount) {
-    UIItemSliderPopup::OnValueChanged(amount);
-    UpdateTimeBar(amount);
-}
-
-void UIShortenPopup::UpdateTimeBar(int32_t amount) {
-    auto processor = Processor();
-    const ItemFactorPtr factor = Chosen();
-    const bool valid = factor && processor;
-    const int32_t value = valid ? amount * factor->ModifierValue() : 0;
-    if (Slider* bar = timeSlider.Get()) {
-        bar->SetMaxValue(valid ? static_cast<float>(processor->RemainTime()) : 0.0f);
-        bar->SetValue(static_cast<float>(value));
-    }
-    if (Label* label = itemTimeLabel.Get()) label->SetLabel(UITextExtension::AsSimpleTime(value));
-}
-
-void UIShortenPopup::InvokeOkCallback() {
-    if (TargetID() == 0 || Amount() < 1) return;
-    UISliderPopupBase::InvokeOkCallback();
-}
-
 void UIShortenPopup::Refresh() {
     for (const Row& row : Rows())
         if (row.Count() > 0) {
@@ -201,34 +122,8 @@ void UIShortenPopup::Refresh() {
     PopSelf();
 }
 
-void UIShortenPopup::LateUpdate() {
-    UIItemSliderPopup::LateUpdate();
-    if (!IsOpen) return;
-    auto processor = Processor();
-    if (!processor || !processor->IsQueueing()) {
-        PopSelf();
-        return;
-    }
-    const int32_t remaining = processor->RemainTime();
-    if (remaining <= freeFinishTime) {
-        PopSelf();
-        return;
-    }
-    if (Slider* bar = timeSlider.Get()) bar->SetMaxValue(static_cast<float>(remaining));
-    if (Label* label = sliderTimeLabel.Get()) label->SetLabel(UITextExtension::AsSimpleTime(remaining));
-}
-
-void UIShortenPopup::PopSelf() {
-    if (!IsOpen) return;
-    UIManager* ui = UIManager::Instance();
-    if (ui != nullptr && ui->StackTop() == this)
-        ui->PopInStack();
-    else
-        Close();
-}
-
 void UIShortenPopup::ClosePopupMenu() {
-    UIItemSliderPopup::ClosePopupMenu();
+    UITimeShortenPopup::ClosePopupMenu();
     targetIndex = -1;
     queueDescriptor.Reset();
 }

@@ -16,8 +16,7 @@
 #include "app/scenes/Model.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
-#include "hud/widgets/ItemSliderPopup.h"
-#include "ui/controls/Slider.h"
+#include "hud/widgets/TimeShortenPopup.h"
 #include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -45,11 +44,10 @@ public:
     ICityQueueDescriptor* Descriptor() const;
 };
 
-// The item slider popup over a queue: its strip lists the held speed-up items, the slider runs to what the
+// The speed-up popup over a queue: its strip lists the held speed-up items, the slider runs to what the
 // time left (less the free time) needs.
-class UIShortenPopup : public UIItemSliderPopup {
+class UIShortenPopup : public UITimeShortenPopup {
 public:
-    static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_ItemSlide_Speedup";
     // The strip's item cell (the item slider's own).
     static inline const std::string ItemCellPath = UISliderListItem::Path;
 
@@ -61,7 +59,7 @@ public:
     };
 
     UIShortenPopup() = default;
-    UIShortenPopup(const UIShortenPopup& other) : UIItemSliderPopup(other) {}
+    UIShortenPopup(const UIShortenPopup& other) : UITimeShortenPopup(other) {}
 
     // Opens the one instance for the queue of `queueDescriptor` with the "Popup" row `popupID`; it stays
     // open after OK. Null without the row or the template.
@@ -71,35 +69,22 @@ public:
 
     // The strip's rows, in strip order.
     std::vector<Row> Rows() const;
-    // Makes row `index` the target (an index beyond the rows is ignored).
-    void UpdateTarget(int32_t index) override;
     // After the opener applied the items: the current row again while any row's item is held, else close.
     void Refresh();
-    void InvokeOkCallback() override;
     void ClosePopupMenu() override;
-    void LateUpdate() override;
-
-    Slider* TimeSlider() const { return timeSlider.Get(); }
-    Label* SliderTimeLabel() const { return sliderTimeLabel.Get(); }
-    Label* ItemTimeLabel() const { return itemTimeLabel.Get(); }
 
 protected:
-    void LoadSlider() override;
-    void LoadContents() override;
-    void OnValueChanged(int32_t amount) override;
     void SetupContents() override;
+    bool HasTimer() const override;
+    bool TimerDone() const override;
+    int32_t SecondsLeft() const override;
+    int32_t FreeSeconds() const override { return freeFinishTime; }
 
 private:
     ICityQueueDescriptor* Descriptor() const;
     std::shared_ptr<ICityQueueProcessor> Processor() const;
-    void UpdateTimeBar(int32_t amount);
-    void NoTarget();
-    void PopSelf();
 
     Motor::Ref<::Model> queueDescriptor;
-    UICache<Slider> timeSlider;
-    UICache<Label> sliderTimeLabel;
-    UICache<Label> itemTimeLabel;
     int32_t freeFinishTime = 0;
 };
 

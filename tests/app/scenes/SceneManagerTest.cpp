@@ -219,6 +219,38 @@ TEST_F(SceneManagerTest, OverlaysCoverTheBaseAndAreLeftByTheNextChange) {
     EXPECT_TRUE(Manager()->SceneIs<WorldScene>());
 }
 
+// An overlay asked for again while the one just removed still unloads its engine scene waits for that,
+// then lives on an object of its own; a change of the base scene in between drops it.
+TEST_F(SceneManagerTest, AnOverlayReopenedAtOnceWaitsForTheOldOneToUnload) {
+    ChangeTo<WorldScene>();
+    Scene* world = Manager()->CurrentScene();
+    Manager()->LoadOverlayScene<MinimapScene>();
+    Frames(1);
+    Motor::Ref<Scene> first(Manager()->CurrentScene());
+    Manager()->RemoveOverlayScene();
+    Manager()->LoadOverlayScene<MinimapScene>();
+    Manager()->LoadOverlayScene<MinimapScene>(); // a second tap while it waits: still one overlay
+    EXPECT_EQ(Manager()->CurrentScene(), world);
+    EXPECT_TRUE(Manager()->IsOverlayWaiting());
+    for (int i = 0; i < 10 && Manager()->IsOverlayWaiting(); ++i)
+        Frames(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(Manager()->SceneIs<MinimapScene>());
+    Motor::Ref<Scene> second(Manager()->CurrentScene());
+    Frames(5);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ReadyToHandler);
+    EXPECT_EQ(Manager()->UnderScenes().size(), 1u);
+
+    Manager()->RemoveOverlayScene();
+    Manager()->LoadOverlayScene<MinimapScene>();
+    ChangeTo<CityScene>();
+    Frames(5);
+    EXPECT_TRUE(Manager()->SceneIs<CityScene>());
+    EXPECT_FALSE(Manager()->IsOverlayWaiting());
+    EXPECT_TRUE(Manager()->UnderScenes().empty());
+}
+
 // The restart's change to the title while the login's change to the city is still under way: one title
 // scene, no city, the old scene left once and the loading screen released as often as it was asked for.
 TEST_F(SceneManagerTest, AChangeAskedForDuringAnotherReplacesIt) {

@@ -11,8 +11,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "tests/support/MotorTest.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "tutorial/IntroPreferences.h"
+#include "tutorial/IntroTutorialEmcee.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingScreen.h"
 #include "ui/popups/UIManager.h"
@@ -194,6 +197,58 @@ TEST_F(StartupEndToEnd, WithScreensTheLoadingScreenCoversTheWayIntoTheCity) {
     // The player's city: every building on its slot at its level, under the city HUD.
     EXPECT_NE(ReadyCity()->HUD(), nullptr);
     ExpectEveryBuildingOnItsSlot();
+}
+
+// A returning player (the server keeps the tutorial as finished) goes from the login straight into the
+// city: no prologue and no tutorial, under the same loading screen as a new player.
+class ReturningStartup : public StartupEndToEnd {
+protected:
+    ReturningStartup() { returningPlayers = true; }
+};
+
+TEST_F(ReturningStartup, AReturningPlayerGoesFromTheLoginStraightIntoTheCity) {
+    Launch(true, true);
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+    ASSERT_TRUE(login);
+    EXPECT_FALSE(login->Created);
+    const std::int64_t userID = Game()->CurrentUser()->ID();
+    EXPECT_TRUE(Game()->CurrentUser()->General().FinishedTutorial());
+    std::vector<std::string> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        Client::LoadingScreen* screen = Client::UIManager::Instance()->Loading();
+        const auto* city =
+            dynamic_cast<const Client::CityScene*>(Client::SceneManager::Instance()->CurrentScene());
+        std::string state = screen != nullptr && screen->ActiveSelf() ? "covered" : "shown";
+        if (city != nullptr) state += city->ReadyToHandler ? " ready" : " starting";
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+        return ReadyCity() != nullptr;
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"covered", "covered starting", "shown ready"}));
+    EXPECT_EQ(Client::IntroTutorialEmcee::Instance(), nullptr) << "no tutorial";
+    EXPECT_FALSE(Client::IntroPreferences::Load().Exist(userID)) << "no prologue";
+    EXPECT_FALSE(Asked("account/ChangeTutorialPhase"));
+    EXPECT_NE(ReadyCity()->HUD(), nullptr);
+    ExpectEveryBuildingOnItsSlot();
+    EXPECT_FALSE(Has(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The abort limit counts frames of the window's rate: frames that follow one another faster (a millisecond
+// apart here, as in a hurried headless run) do not make a host's pause of a few tenths of a second a stall.
+class SlowHostStartup : public StartupEndToEnd {
+protected:
+    SlowHostStartup() { downloadAbortLimit = 128; }
+};
+
+TEST_F(SlowHostStartup, AHostsShortPauseBeforeABundleIsNoStall) {
+    const auto hashes = Client::BundlePatcher::ParseHashes(
+        ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"));
+    ASSERT_FALSE(hashes.empty());
+    const std::string slow = hashes.front().name;
+    contentServer->SetAnswerDelay(slow, 400ms);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 20s, 0.001f));
+    EXPECT_EQ(contentServer->Count(slow), 1) << "asked for again after an abort";
+    EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());
 }
 
 TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {

@@ -69,6 +69,7 @@ protected:
         Motor::PlayerPrefs::SetStorageFolder(Motor::PlayerPrefs::DefaultStorageFolder());
         Tools::LocalGameServer::Options game;
         game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
+        game.ReturningPlayers = returningPlayers;
         gameServer = std::make_unique<Tools::LocalGameServer>(game);
         distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
         Tools::LocalContentServer::Options content;
@@ -77,7 +78,7 @@ protected:
         // Frames here follow each other about a millisecond apart, not 33 ms: the stall limit (in frames)
         // is raised to about the client's four seconds, so that a busy machine's pause in a large bundle is
         // not taken for a stalled download.
-        content.DownloadAbortLimit = 4000;
+        content.DownloadAbortLimit = downloadAbortLimit;
         contentServer = std::make_unique<Tools::LocalContentServer>(content);
         ASSERT_TRUE(Client::AppParams::SetContentOrigin(contentServer->Origin()));
     }
@@ -186,6 +187,10 @@ protected:
     }
 
     std::filesystem::path root;
+    // The game server's logins give returning players (set before SetUp, e.g. in a fixture's constructor).
+    bool returningPlayers = false;
+    // The configuration's download abort limit (set before SetUp).
+    int downloadAbortLimit = 4000;
     std::unique_ptr<Tools::LocalGameServer> gameServer;
     std::unique_ptr<Tools::LocalDistributor> distributor;
     std::unique_ptr<Tools::LocalContentServer> contentServer;

@@ -1,20 +1,30 @@
 // A new player's first run against the local servers over loopback, with the screens: the prologue plays
 // once, then the first-time tutorial leads through its phases by the finger and the screen catcher, each
-// tap made through the engine's input where the tutorial points, until the server keeps the tutorial as
-// finished and the scene has ended it.
+// tap made through the engine's input where the tutorial points (the finger) or on the line it shows (the
+// catcher), through the city and the staged world map and back, until the server keeps the tutorial as
+// finished and the scene has ended it. Every finger tap must reach the control the step names.
 
 #include <algorithm>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/UILayer.h"
 #include "city/scene/CityScene.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/HudScene.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/Routes.h"
@@ -22,18 +32,33 @@
 #include "tools/localserver/LocalRouteValues.h"
 #include "tutorial/IntroPreferences.h"
 #include "tutorial/IntroTutorialEmcee.h"
+#include "tutorial/TutorialSteps.h"
+#include "ui/popups/UIPopupTypes.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/marches/MarchFigures.h"
+#include "world/scene/TutorialWorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
+// A tap the test made: the tutorial's phase and step, and the step's path ("line" for the catcher).
+struct Tap {
+    int phase, step;
+    std::string what;
+    bool operator==(const Tap&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Tap& tap) {
+    return out << "(" << tap.phase << ", " << tap.step << ", " << tap.what << ")";
+}
+
 class TutorialEndToEnd : public StartupFixture {
 protected:
     static Client::IntroTutorialEmcee* Emcee() { return Client::IntroTutorialEmcee::Instance(); }
-    static bool CityReady() {
-        if (!Client::SceneManager::Verify()) return false;
-        const auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
-        return city != nullptr && city->ReadyToHandler;
+    template <class S> static S* Current() {
+        return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<S>() : nullptr;
     }
+    static bool CityReady() { return Current<Client::CityScene>() != nullptr; }
     // A finger pressed and lifted at the point, over two frames.
     void TapAt(Motor::Vector2 point) {
         input.TouchBegin(0, point);
@@ -43,19 +68,64 @@ protected:
         Motor::Runtime::Tick(0.02f);
         input.Next();
     }
-    int Reports(int phase) const {
-        int count = 0;
+    // The phases reported to the server, in the order sent.
+    std::vector<int> Reports() const {
+        std::vector<int> phases;
         for (const auto& request : gameServer->Requests())
-            if (request.Route == Routes::Account::ChangeTutorialPhase.Name &&
-                Tools::RouteValues::Arg<std::int32_t>(request, 0) == phase)
-                ++count;
-        return count;
+            if (request.Route == Routes::Account::ChangeTutorialPhase.Name)
+                phases.push_back(Tools::RouteValues::Arg<std::int32_t>(request, 0).value_or(-1));
+        return phases;
     }
+    // The active object of that name under the node, depth first.
+    static Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+    // The tap area of the line the current scene shows; none when no line shows.
+    static Motor::RectTransform* ShownLine() {
+        auto* scene = Current<Client::HudScene>();
+        if (scene == nullptr || !scene->DialogueOpened() || scene->PopupLayer() == nullptr) return nullptr;
+        return dynamic_cast<Motor::RectTransform*>(
+            FindActive(scene->PopupLayer()->transform(), "blankButton"));
+    }
+    // What the current finger step names, with its path.
+    static std::pair<Motor::Transform*, std::string> Pointed(Client::TutorialEmcee& emcee) {
+        Client::TutorialStepModel* step = emcee.CurrentStep();
+        auto* path = step != nullptr ? step->gameObject()->GetComponent<Client::TutorialFindPath>() : nullptr;
+        if (path == nullptr) return {nullptr, ""};
+        return {path->GetTargetObject(),
+                path->ParentPath.empty() ? path->Path : path->ParentPath + "/" + path->Path};
+    }
+    // Counts the presses of a control's engine button (what a forwarded tap invokes); a button made at the
+    // place of a destroyed one is watched afresh.
+    void Watch(Motor::Transform* target) {
+        auto* button = target != nullptr ? target->gameObject()->GetComponent<Motor::Button>() : nullptr;
+        if (button == nullptr) return;
+        auto known = watched.find(button);
+        if (known != watched.end() && known->second.Get() == button) return;
+        watched[button] = Motor::Ref<Motor::Button>(button);
+        presses[button] = 0;
+        button->onClick.AddListener([this, button] { ++presses[button]; });
+    }
+    int Presses(Motor::Transform* target) {
+        auto* button = target != nullptr ? target->gameObject()->GetComponent<Motor::Button>() : nullptr;
+        return button != nullptr ? presses[button] : -1;
+    }
+
     Motor::InputScript input;
+    std::map<Motor::Button*, Motor::Ref<Motor::Button>> watched;
+    std::map<Motor::Button*, int> presses;
 };
 
 TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutorial) {
-    Launch(true, true);
+    // The component types as the run command registers them (the staged world's camera rig among them).
+    Launch(true, true, [] {
+        Client::RegisterUIPopupTypes();
+        Client::CameraTypes::Register();
+    });
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     const std::int64_t userID = Game()->CurrentUser()->ID();
     EXPECT_EQ(Game()->CurrentUser()->General().TutorialPhase(), 0);
@@ -65,36 +135,104 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     EXPECT_TRUE(Client::IntroPreferences::Load().Exist(userID)) << "the prologue was not recorded";
     ASSERT_TRUE(RunUntil(CityReady));
     EXPECT_EQ(Emcee()->Phase(), 0);
+    // The first line shows once the city is ready, the catcher with it.
+    ASSERT_TRUE(RunUntil([&] { return ShownLine() != nullptr; }, std::chrono::seconds(5)))
+        << "the prologue's first line never showed";
+    EXPECT_TRUE(Emcee()->FullScreenTouchShown());
 
-    // Tap where the tutorial points until the server keeps it as finished and the scene ended it.
-    int taps = 0;
+    // Tap where the tutorial points, or on the line it shows, until the server keeps it as finished and
+    // the scene ended it. Every finger tap must press the control its step names.
+    std::vector<Tap> taps;
+    std::vector<std::string> failures;
+    bool marched = false, staged = false;
     const bool done = RunUntil(
         [&] {
+            if (auto* world = Current<Client::TutorialWorldScene>()) {
+                staged = true;
+                const Client::TutorialMarchAppearance& look = world->Appearance();
+                marched = marched || (world->MarchMarkers() != nullptr &&
+                                      look.EvenInfantryCount + look.OddInfantryCount + look.EvenCavalryCount +
+                                              look.OddCavalryCount + look.EvenGunnerCount +
+                                              look.OddGunnerCount + look.EvenMagesCount + look.OddMagesCount >
+                                          0);
+            }
             Client::IntroTutorialEmcee* emcee = Emcee();
             if (emcee == nullptr)
                 return gameServer->Player(static_cast<int32_t>(userID))->General().FinishedTutorial();
+            const int phase = emcee->Phase(), step = emcee->Step();
             if (emcee->FingerShown()) {
+                const auto [target, path] = Pointed(*emcee);
+                if (target == nullptr) {
+                    failures.push_back("no target at " + std::to_string(phase) + "/" + std::to_string(step));
+                    return true;
+                }
+                Watch(target);
+                const int before = Presses(target);
+                auto* world = Current<Client::TutorialWorldScene>();
+                Client::UIWorldModelContextMenu* menu =
+                    world != nullptr ? world->WorldModelContextMenu() : nullptr;
                 TapAt(emcee->FingerPoint());
-                ++taps;
+                taps.push_back({phase, step, path});
+                // A control is pressed by the tap; a model on the map opens its menu.
+                const bool reached =
+                    before >= 0 ? Presses(target) == before + 1 : menu != nullptr && menu->IsShow;
+                if (!reached) failures.push_back("the tap at " + path + " reached nothing");
             } else if (emcee->FullScreenTouchShown()) {
-                TapAt(Motor::Vector2(540, 960));
-                ++taps;
+                Motor::RectTransform* line = ShownLine();
+                if (line == nullptr) {
+                    failures.push_back("the catcher without a line at " + std::to_string(phase) + "/" +
+                                       std::to_string(step));
+                    return true;
+                }
+                TapAt(Motor::RectTransformUtility::WorldRect(*line).center());
+                taps.push_back({phase, step, "line"});
             }
             return false;
         },
-        std::chrono::seconds(60));
+        std::chrono::seconds(90));
     ASSERT_TRUE(done) << "stuck at phase " << (Emcee() ? Emcee()->Phase() : -1) << " step "
-                      << (Emcee() ? Emcee()->Step() : -1) << " after " << taps << " taps";
+                      << (Emcee() ? Emcee()->Step() : -1) << " after " << taps.size() << " taps";
+    for (const std::string& failure : failures)
+        ADD_FAILURE() << failure;
 
-    // Every phase reported once, with the number of the next one; the funnel saw the tutorial's points.
-    for (int phase = 1; phase <= 8; ++phase)
-        EXPECT_EQ(Reports(phase), 1) << phase;
+    // The taps the script asks for, in order: a line opening each phase and the closing one; the
+    // building-queue button in the city; the world's farm, its gathering and the way back.
+    const std::string queue = "HUD_Town/Group_Left/Group_City/Group_Build/01_btn";
+    const std::string toWorld = "HUD_Town/Group_Bottom/Group_Common/btn_World/btn";
+    const std::vector<Tap> expected = {
+        {0, 0, "line"},
+        {0, 3, queue},
+        {1, 0, "line"},
+        {1, 4, queue},
+        {2, 0, "line"},
+        {2, 5, queue},
+        {3, 0, "line"},
+        {3, 1, queue},
+        {4, 0, "line"},
+        {4, 3, queue},
+        {5, 0, "line"},
+        {5, 1, queue},
+        {6, 0, "line"},
+        {6, 2, toWorld},
+        {6, 6, "[WorldModel]/World_Farm_1"},
+        {6, 7, "ContextMenu_World_2ea/[ContextRoot]/Group_Function/01_btn"},
+        {6, 8, "Troop_Setting/Group_Bottom/Btn_Confirm"},
+        {6, 10, toWorld},
+        {7, 1, "line"},
+    };
+    EXPECT_EQ(taps, expected);
+    EXPECT_TRUE(staged) << "the staged world never opened";
+    EXPECT_TRUE(marched) << "no gathering march set out with the new player's troops";
+    EXPECT_TRUE(CityReady()) << "the tutorial did not end in the city";
+
+    // Every phase reported once and in order, with the number of the next one; the funnel saw the
+    // tutorial's points.
+    EXPECT_EQ(Reports(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(Game()->CurrentUser()->General().FinishedTutorial());
     const auto funnels = Funnels();
     for (const char* name : {"start intro", "building barrack", "train troops", "speedup", "build farm",
                              "enter worldmap", "touch farm", "gather farm", "enter cityview", "end tutorial"})
         EXPECT_EQ(std::count(funnels.begin(), funnels.end(), name), 1) << name;
-    EXPECT_GE(taps, 8 + 8);
 }
 
 } // namespace

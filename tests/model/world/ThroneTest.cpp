@@ -7,6 +7,7 @@
 #include "core/ExceptionCode.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeSpan.h"
+#include "data/MagicValue.h"
 #include "data/TileFamily.h"
 #include "model/common/UserAppearance.h"
 #include "model/world/MarchAppearance.h"
@@ -40,8 +41,8 @@ std::shared_ptr<UserAppearance> User(int32_t id) {
 
 class ThroneTest : public testing::Test {
 protected:
-    // The throne reads its constants once for the process; these are the ones it keeps.
-    static void SetUpTestSuite() {
+    // The constants every test here reads.
+    void SetUp() override {
         constants = std::make_unique<Testing::ScopedConstants>(std::vector<std::pair<std::string, int32_t>>{
             {std::string(Throne::FirstWarDelayKey), 0},
             {std::string(Throne::OutbreakKey), 3600},
@@ -53,13 +54,10 @@ protected:
             {"magic.InitValue.KingsGift.Type3.PackageID", 900003},
             {"magic.InitValue.KingsGift.Type3.MaxNum", 1},
         });
-        ASSERT_EQ(Throne::OutbreakDuration(), TimeSpan::FromSeconds(3600));
-        ASSERT_EQ(Throne::DefenseDuration(), TimeSpan::FromSeconds(7200));
-        ASSERT_EQ(Throne::RewardItems()[GiftA], 2);
     }
-    static void TearDownTestSuite() { constants.reset(); }
+    void TearDown() override { constants.reset(); }
 
-    static inline std::unique_ptr<Testing::ScopedConstants> constants;
+    std::unique_ptr<Testing::ScopedConstants> constants;
 };
 
 TEST_F(ThroneTest, TheWarOpensOnTheFirstSaturdayAtARandomTenMinuteMark) {
@@ -174,6 +172,30 @@ TEST_F(ThroneTest, AUserGetsOneGiftAndEachGiftItsLimit) {
     ExpectCode(ExceptionCode::ThroneAlreadyRewarded, [&] { privilege.Reward(1, GiftA); });
     privilege.Reward(3, GiftB);
     EXPECT_EQ(throne.RewardedGifts()[3], GiftB); // the privilege holds the throne's own map
+}
+
+// The gifts and the war's periods follow the constants table each time it is loaded, whichever test of a
+// binary read them first; a gift type without its package id is left out rather than failing the list.
+TEST_F(ThroneTest, TheGiftsAndPeriodsFollowTheConstantsTableEachTimeItIsLoaded) {
+    EXPECT_EQ(Throne::RewardItems()[GiftA], 2);
+    EXPECT_EQ(Throne::OutbreakDuration(), TimeSpan::FromSeconds(3600));
+    constants.reset();
+    constants = std::make_unique<Testing::ScopedConstants>(std::vector<std::pair<std::string, int32_t>>{
+        {"magic.InitValue.KingsGift.Type1.PackageID", GiftA},
+        {"magic.InitValue.KingsGift.Type1.MaxNum", 5},
+        {"magic.InitValue.KingsGift.Type2.PackageID", GiftA},
+        {"magic.InitValue.KingsGift.Type3.PackageID", GiftB},
+        {std::string(Throne::OutbreakKey), 60},
+    });
+    EXPECT_EQ(Throne::RewardItems()[GiftA], 5);
+    EXPECT_EQ(Throne::RewardItems().Count(), 2) << "a repeated package counts once";
+    EXPECT_EQ(Throne::OutbreakDuration(), TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Throne().GetRemainGiftCount(GiftA), 5);
+
+    constants.reset();
+    Testing::ScopedTables none;
+    none.Replace<MagicValue>("magicValue", {});
+    EXPECT_EQ(Throne::RewardItems().Count(), 0) << "no gift without its constants";
 }
 
 TEST_F(ThroneTest, TitleRulesRefuseWithTheirCodes) {
