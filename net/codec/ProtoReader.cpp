@@ -150,6 +150,10 @@ namespace {
 
 // A varint at `at` within [at, end): its value and the byte after it, or false when it does not fit.
 bool PeekVarint(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
+    if (at < end && *at < 0x80) {
+        value = *at++;
+        return true;
+    }
     value = 0;
     const uint8_t* p = at;
     for (int shift = 0; shift < 64 && p < end; shift += 7) {

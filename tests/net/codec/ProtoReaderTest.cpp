@@ -67,6 +67,46 @@ TEST(ProtoReader, VarintsOfEveryLengthMatchTheirByteForm) {
     }
 }
 
+// Keys of one, two and three bytes, and bad keys: a bad one-byte key is taken as one byte whatever follows.
+TEST(ProtoReader, FieldKeysOfEveryLengthGiveTheirFieldOrTheirError) {
+    struct KeyCase {
+        const char* body;
+        int32_t field; // 0: the key fails
+        WireType wire;
+        std::size_t consumed;
+        const char* error;
+    };
+    const std::vector<KeyCase> cases = {
+        {"08 01", 1, WireType::Varint, 1, ""},
+        {"82 01 00", 16, WireType::LengthDelimited, 2, ""},
+        {"fd 7f 00 00 00 00", 2047, WireType::Fixed32, 2, ""},
+        {"80 80 01", 2048, WireType::Varint, 3, ""},
+        {"88 00 01", 1, WireType::Varint, 2, ""},
+        {"0f 01 00", 0, WireType::Varint, 0, "Invalid wire-type 7 for field 1"},
+        {"04 05", 0, WireType::Varint, 0, "Invalid field in source data: 0"},
+        {"0c 01", 0, WireType::Varint, 0, "Unexpected end-group for field 1"},
+        {"87 01", 0, WireType::Varint, 0, "Invalid wire-type 7 for field 16"},
+        {"80 00", 0, WireType::Varint, 0, "Invalid field in source data: 0"},
+        {"82", 0, WireType::Varint, 0, "End of stream inside a field at byte 1"},
+    };
+    for (const KeyCase& key : cases) {
+        const auto bytes = Testing::Hex(key.body);
+        ProtoReader reader(bytes);
+        if (key.field == 0) {
+            try {
+                reader.ReadFieldHeader();
+                ADD_FAILURE() << key.body;
+            } catch (const ProtocolException& failure) {
+                EXPECT_EQ(std::string(failure.what()), key.error) << key.body;
+            }
+            continue;
+        }
+        EXPECT_EQ(reader.ReadFieldHeader(), key.field) << key.body;
+        EXPECT_EQ(reader.Wire(), key.wire) << key.body;
+        EXPECT_EQ(reader.Consumed(), key.consumed) << key.body;
+    }
+}
+
 struct RunCase {
     std::string name;
     std::string body;      // hex
