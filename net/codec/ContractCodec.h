@@ -33,6 +33,7 @@
 //     arrives
 // The list expands at compile time into straight-line code: no schema or name is looked up at run time.
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -100,11 +101,17 @@ template <class E> struct ListTraits<List<E>> {
     static constexpr bool IsList = true;
     using Element = E;
     static void Append(List<E>& list, E element) { list.Add(std::move(element)); }
+    static bool Empty(const List<E>& list) { return list.IsEmpty(); }
+    static void Reserve(List<E>& list, int32_t count) { list.Reserve(count); }
 };
 template <class E, class A> struct ListTraits<std::vector<E, A>> {
     static constexpr bool IsList = true;
     using Element = E;
     static void Append(std::vector<E, A>& list, E element) { list.push_back(std::move(element)); }
+    static bool Empty(const std::vector<E, A>& list) { return list.empty(); }
+    static void Reserve(std::vector<E, A>& list, int32_t count) {
+        list.reserve(static_cast<std::size_t>(count));
+    }
 };
 
 template <class M> struct MapTraits { static constexpr bool IsMap = false; };
@@ -317,8 +324,22 @@ template <class L> void WriteList(ProtoWriter& writer, int32_t field, const L& l
     }
 }
 
+// The room a container is given for the run of entries that starts at the first one read into it. Counting
+// the run costs a walk over its keys and lengths; it spares the regrowths (and, for hash maps, the rehashes)
+// of filling one by one. The cap keeps a hostile run of empty entries from reserving far more than it holds.
+constexpr int32_t MaxReservedRun = 4096;
+
+inline int32_t ReservedRun(ProtoReader& reader) {
+    return std::min(reader.CountLengthDelimitedRun(), MaxReservedRun);
+}
+
 template <class L> void ReadListOccurrence(ProtoReader& reader, L& list) {
     using E = typename ListTraits<L>::Element;
+    if constexpr (!Item<E>::Packable) {
+        if (ListTraits<L>::Empty(list)) {
+            if (const int32_t run = ReservedRun(reader); run > 1) ListTraits<L>::Reserve(list, run);
+        }
+    }
     if constexpr (Item<E>::Packable) {
         if (reader.Wire() == WireType::LengthDelimited) {
             const auto scope = reader.BeginScope();
@@ -413,6 +434,9 @@ template <class M> void WriteMap(ProtoWriter& writer, int32_t field, const M& ma
 template <class M> void ReadMapOccurrence(ProtoReader& reader, M& map) {
     using K = typename MapTraits<M>::Key;
     using V = typename MapTraits<M>::Value;
+    if (map.IsEmpty()) {
+        if (const int32_t run = ReservedRun(reader); run > 1) map.EnsureCapacity(run);
+    }
     K key = EntryStart<K>();
     V value = EntryStart<V>();
     const auto scope = reader.BeginScope();

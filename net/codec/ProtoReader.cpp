@@ -1,5 +1,6 @@
 #include "net/codec/ProtoReader.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -38,23 +39,43 @@ void ProtoReader::FailEnd() const {
     Fail("End of stream inside a field at byte " + std::to_string(position - begin));
 }
 
+namespace {
+
+// The 7-bit groups of up to eight varint bytes (high bits cleared), packed into one number.
+constexpr uint64_t PackGroups(uint64_t groups) {
+    groups = ((groups & 0x7f007f007f007f00ULL) >> 1) | (groups & 0x007f007f007f007fULL);
+    groups = ((groups & 0x3fff00003fff0000ULL) >> 2) | (groups & 0x00003fff00003fffULL);
+    return ((groups & 0x0fffffff00000000ULL) >> 4) | (groups & 0x000000000fffffffULL);
+}
+
+} // namespace
+
 uint64_t ProtoReader::ReadLongVarint() {
-    if (end - position >= 10) {
-        // Ten bytes are there: no end check per byte. The same values and the same overflow rule as below.
-        const uint8_t* p = position;
-        uint64_t value = 0;
-        for (int shift = 0; shift < 63; shift += 7) {
-            const uint8_t byte = *p++;
-            value |= static_cast<uint64_t>(byte & 0x7f) << shift;
-            if (byte < 0x80) {
-                position = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - position >= 10) {
+            // Ten bytes are there: the first eight are read at once, and the byte that ends the varint is
+            // the lowest one with its high bit clear. The same values and the same overflow rule as below.
+            uint64_t word;
+            std::memcpy(&word, position, sizeof word);
+            const uint64_t stops = ~word & 0x8080808080808080ULL;
+            if (stops != 0) {
+                // Every bit up to the first stop bit: the bytes of this varint.
+                const uint64_t mine = stops ^ (stops - 1);
+                position += (std::countr_zero(stops) + 1) / 8;
+                return PackGroups(word & mine & 0x7f7f7f7f7f7f7f7fULL);
+            }
+            uint64_t value = PackGroups(word & 0x7f7f7f7f7f7f7f7fULL);
+            const uint8_t ninth = position[8];
+            value |= static_cast<uint64_t>(ninth & 0x7f) << 56;
+            if (ninth < 0x80) {
+                position += 9;
                 return value;
             }
+            const uint8_t last = position[9];
+            position += 10;
+            if (last > 1) Fail("Varint overflow");
+            return value | static_cast<uint64_t>(last) << 63;
         }
-        const uint8_t last = *p++;
-        position = p;
-        if (last > 1) Fail("Varint overflow");
-        return value | static_cast<uint64_t>(last) << 63;
     }
     uint64_t value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
@@ -90,8 +111,15 @@ int32_t ProtoReader::ReadLongFieldHeader() {
         field = 0;
         return 0;
     }
-    const uint64_t key = ReadRawVarint();
-    if (key > std::numeric_limits<uint32_t>::max()) Fail("Varint overflow in a field key");
+    uint64_t key;
+    if (position[0] >= 0x80 && end - position >= 2 && position[1] < 0x80) {
+        // Two-byte keys (field numbers 16 to 2047) are the common long ones.
+        key = static_cast<uint64_t>(position[0] & 0x7f) | static_cast<uint64_t>(position[1]) << 7;
+        position += 2;
+    } else {
+        key = ReadRawVarint();
+        if (key > std::numeric_limits<uint32_t>::max()) Fail("Varint overflow in a field key");
+    }
     const auto type = static_cast<uint8_t>(key & 7);
     if (type > 5) {
         field = static_cast<int32_t>(key >> 3);
@@ -116,6 +144,46 @@ bool ProtoReader::TryReadFieldHeader(int32_t wanted) {
     wire = static_cast<WireType>(key & 7);
     field = wanted;
     return true;
+}
+
+namespace {
+
+// A varint at `at` within [at, end): its value and the byte after it, or false when it does not fit.
+bool PeekVarint(const uint8_t*& at, const uint8_t* end, uint64_t& value) {
+    if (at < end && *at < 0x80) {
+        value = *at++;
+        return true;
+    }
+    value = 0;
+    const uint8_t* p = at;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+        const uint8_t byte = *p++;
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            at = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int32_t ProtoReader::CountLengthDelimitedRun() const {
+    if (wire != WireType::LengthDelimited) return 0;
+    const uint64_t runKey =
+        static_cast<uint64_t>(field) << 3 | static_cast<uint64_t>(WireType::LengthDelimited);
+    const uint8_t* p = position;
+    int32_t count = 0;
+    for (;;) {
+        uint64_t length = 0;
+        if (!PeekVarint(p, end, length) || length > static_cast<uint64_t>(end - p)) break;
+        p += length;
+        ++count;
+        uint64_t key = 0;
+        if (!PeekVarint(p, end, key) || key != runKey) break;
+    }
+    return count;
 }
 
 int32_t ProtoReader::ReadInt32Slow() {

@@ -33,6 +33,10 @@ public:
     }
     // Takes the next key only when it carries this field number (continuing a repeated run).
     bool TryReadFieldHeader(int32_t field);
+    // How many length-delimited fields of the current number follow one another in the open scope from the
+    // current one (whose key was read) on, counting it: 0 when the current field is not length-delimited.
+    // The count stops at the first other key or at a length that does not fit; nothing is consumed.
+    int32_t CountLengthDelimitedRun() const;
     int32_t Field() const { return field; }
     WireType Wire() const { return wire; }
 

@@ -41,9 +41,7 @@ void ProtoWriter::EndLongScope(std::size_t start, std::size_t length) {
     size += count - 1;
 }
 
-void ProtoWriter::EnterRecord(const void* record, std::string_view typeName) {
-    ++recordDepth;
-    if (recordDepth <= RecursionCheckDepth) return;
+void ProtoWriter::EnterDeepRecord(const void* record, std::string_view typeName) {
     const auto found = std::find(deepRecords.begin(), deepRecords.end(), record);
     if (found != deepRecords.end()) {
         const auto offset = deepRecords.end() - found;
@@ -52,11 +50,6 @@ void ProtoWriter::EnterRecord(const void* record, std::string_view typeName) {
                                 " level(s)): " + std::string(typeName));
     }
     deepRecords.push_back(record);
-}
-
-void ProtoWriter::LeaveRecord() {
-    if (recordDepth > RecursionCheckDepth && !deepRecords.empty()) deepRecords.pop_back();
-    --recordDepth;
 }
 
 } // namespace Tarnwick::Skarvo::Net

@@ -110,14 +110,20 @@ public:
     int32_t Depth() const { return depth; }
     // Called by a record writer before it opens its own body; fails when the record is one of the records
     // that enclose it (checked once the nesting is deep).
-    void EnterRecord(const void* record, std::string_view typeName);
-    void LeaveRecord();
+    void EnterRecord(const void* record, std::string_view typeName) {
+        if (++recordDepth > RecursionCheckDepth) EnterDeepRecord(record, typeName);
+    }
+    void LeaveRecord() {
+        if (recordDepth > RecursionCheckDepth && !deepRecords.empty()) deepRecords.pop_back();
+        --recordDepth;
+    }
 
 private:
     void Reserve(std::size_t count) {
         if (capacity - size < count) Grow(count);
     }
     void Grow(std::size_t count);
+    void EnterDeepRecord(const void* record, std::string_view typeName);
     void EndLongScope(std::size_t start, std::size_t length);
 
     std::unique_ptr<uint8_t[]> data;
