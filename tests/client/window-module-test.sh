@@ -19,9 +19,16 @@ if readelf -d "$client" | grep -i 'NEEDED.*sdl'; then fail "the executable links
 run --headless --frames=3 || { cat "$home/err" >&2; fail "the headless run failed"; }
 grep -q 'running headless' "$home/err" || { cat "$home/err" >&2; fail "the run was not headless"; }
 
-run --window --frames=3 || { cat "$home/err" >&2; fail "the window run failed"; }
+LD_DEBUG=bindings LD_DEBUG_OUTPUT="$home/bindings" run --window --frames=3 ||
+  { cat "$home/err" >&2; fail "the window run failed"; }
 if grep -q 'cannot open the window' "$home/err"; then cat "$home/err" >&2; fail "no window"; fi
 if grep -q 'running headless' "$home/err"; then fail "the window run ran headless"; fi
+# The input the window writes is the one the game reads: the module's copy of the engine's inline state
+# gives way to the executable's.
+for symbol in _ZN5Motor5Input7touchesE _ZN5Motor11Application13quitRequestedE; do
+  grep -h "binding file [^ ]*skarvo-window.so .* to [^ ]*$(basename "$client") .*\`$symbol'" "$home"/bindings.* \
+    >/dev/null || fail "the module does not use the executable's $symbol"
+done
 
 # A module that cannot be had is a clear refusal, not a crash: a copy of the executable without it.
 mkdir "$home/alone"
