@@ -4,10 +4,12 @@
 
 #include "client/ClientRun.h"
 #include "engine/sdl/ClientRun.h"
+#include "engine/sdl/WindowModule.h"
 
 // The client executable: the start-up chain driven by the frame loop, in a window when a display is present
-// (or headless; --window / --headless choose, --fps=N and --frames=N shape the loop). The remaining options
-// are the client's own (see client/ClientRun.h).
+// (or headless; --window / --headless choose, --fps=N and --frames=N shape the loop). The window comes from
+// the window module next to the executable, so that a headless run loads no SDL library. The remaining
+// options are the client's own (see client/ClientRun.h).
 int main(int argc, char** argv) {
     std::vector<std::string> loopArgs, clientArgs;
     for (int i = 1; i < argc; ++i) {
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
         std::cerr << "skarvo: " << error
                   << "\nusage: skarvo [--window | --headless] [--fps=N] [--frames=N] [--resources DIR] "
                      "[--keys DIR] [--content-origin URL] [--timeout SECONDS] [--chat-endpoint HOST:PORT] "
-                     "[--chat-certificate FILE] [--trace-frames on|off]\n";
+                     "[--chat-certificate FILE] [--trace-frames on|off] "
+                     "[--memory-report FILE]\n";
         return 2;
     }
     const bool window =
@@ -34,6 +37,6 @@ int main(int argc, char** argv) {
             options->setup = [&](Motor::SdlWindow*) { frames.setup(); };
             options->frame = frames.frame;
             options->hurry = frames.hurry;
-            return Motor::ClientRun::Run(*options);
+            return Motor::ClientRun::Run(*options, Motor::WindowModule::Opener());
         });
 }

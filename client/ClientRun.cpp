@@ -35,11 +35,27 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+namespace {
+
+// --memory-report: the process's memory as the kernel counts it, standing in the city (its status and the
+// resident pages of every mapping), for scripts/measure-memory.sh to sum up.
+void WriteMemoryReport(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const char* source : {"/proc/self/status", "/proc/self/smaps"}) {
+        std::ifstream in(source, std::ios::binary);
+        out << "== " << source << "\n" << in.rdbuf();
+    }
+    if (!out) std::cerr << "skarvo: cannot write the memory report to " << path << "\n";
+}
+
+} // namespace
+
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive) {
     std::string resources = "assets/Resources", keys = "assets", origin, chatEndpoint, chatCertificate;
     double timeout = 120.0;
     int64_t replayBattle = 0;
     bool traceFrames = false;
+    std::string memoryReport;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
@@ -70,6 +86,8 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
                 return 2;
             }
             traceFrames = value == "on";
+        } else if (option == "--memory-report") {
+            memoryReport = value;
         } else if (option == "--replay") {
             char* end = nullptr;
             replayBattle = std::strtoll(value.c_str(), &end, 10);
@@ -180,6 +198,7 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
                         if (slot->HasBuildingModel()) ++standing;
                 std::cout << "skarvo: the city shows " << standing << " buildings on their slots, "
                           << (city->HUD() != nullptr ? "with" : "without") << " its HUD" << std::endl;
+                if (!memoryReport.empty()) WriteMemoryReport(memoryReport);
             }
         }
         if (inCity && replayBattle > 0) {

@@ -27,6 +27,7 @@ struct ClientFrames {
 //          [--chat-endpoint <host:port>] [--chat-certificate <PEM file to trust for it>] [--replay <battle
 //          id>]
 //          [--trace-frames on|off (each frame up to the city: which routines waited on what)]
+//          [--memory-report <file> (the process's status and mappings, written once in the city)]
 // `stayAfterLogin` keeps it running after the login (a window); `drive` runs the frames.
 int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const ClientFrames::Driver& drive);
 

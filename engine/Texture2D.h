@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,14 +10,16 @@
 namespace Motor {
 
 // A decoded image: width x height RGBA pixels, 8 bits a channel, rows from the top. Drawing is the
-// rendering backend's business; assets only decode.
+// rendering backend's business; assets only decode. An image read from a PNG file keeps the file and
+// decodes its pixels the first time they are asked for (a headless client never draws its sprites).
 class Texture2D {
 public:
     static constexpr int kMaxSide = 4096;
 
     Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
     // A PNG file decoded through libpng; nothing (with an error naming the asset) when the bytes are not
-    // a PNG or the image is larger than kMaxSide on a side.
+    // a PNG or the image is larger than kMaxSide on a side. The pixels are decoded on first use; a file
+    // whose image data turns out damaged then gives transparent pixels (with an error naming the asset).
     static std::shared_ptr<Texture2D> FromBytes(std::span<const std::uint8_t> png, std::string name);
 
     // The image as a PNG file (the sample-content tools write their sprites with it).
@@ -25,15 +28,21 @@ public:
     const std::string& name() const noexcept { return name_; }
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
-    const std::vector<std::uint8_t>& pixels() const noexcept { return rgba_; }
+    const std::vector<std::uint8_t>& pixels() const;
     // RGBA of one pixel (x from the left, y from the top); throws std::out_of_range outside the image.
     std::uint32_t GetPixel(int x, int y) const;
 
 private:
+    Texture2D(std::span<const std::uint8_t> png, std::string name, int width, int height);
+    void Decode() const;
+
     std::string name_;
     int width_;
     int height_;
-    std::vector<std::uint8_t> rgba_;
+    // The PNG file until its pixels are decoded.
+    mutable std::vector<std::uint8_t> png_;
+    mutable std::vector<std::uint8_t> rgba_;
+    mutable std::once_flag decoded_;
 };
 
 } // namespace Motor

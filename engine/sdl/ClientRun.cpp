@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/Application.h"
@@ -10,7 +11,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/graphics/RenderBackend.h"
-#include "engine/sdl/SdlAudioBackend.h"
 
 namespace Motor {
 
@@ -72,25 +72,32 @@ long ClientRun::lastFrames() noexcept {
     return framesRun;
 }
 
-int ClientRun::Run(const ClientRunOptions& options) {
+// Here rather than with the window, so that the client executable decides without loading SDL.
+bool SdlWindow::DisplayPresent() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int ClientRun::Run(const ClientRunOptions& options, const ClientWindowOpener& openWindow) {
     framesRun = 0;
     stopSignalled.store(false);
     Application::quitRequested = false;
-    std::unique_ptr<SdlWindow> window;
-    std::shared_ptr<SdlAudioBackend> audio;
+    std::unique_ptr<IClientWindow> window;
+    std::shared_ptr<IAudioBackend> audio;
     BackendScope scope; // declared after the backends, so it lets go of them before they close
     const bool wantWindow = options.mode == ClientRunOptions::Mode::Window ||
                             (options.mode == ClientRunOptions::Mode::Auto && SdlWindow::DisplayPresent());
     if (wantWindow) {
         std::string error;
-        window = SdlWindow::Open(options.window, &error);
+        window = openWindow ? openWindow(options.window, &error) : nullptr;
         if (window == nullptr) {
             std::cerr << "skarvo: cannot open the window: " << error << "\n";
             return 1;
         }
         // A handle that does not own the window: the scope puts the null backend back before it closes.
-        RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), window.get()));
-        audio = SdlAudioBackend::Open(&error);
+        RenderBackend::Set(std::shared_ptr<IRenderBackend>(std::shared_ptr<void>(), &window->backend()));
+        audio = window->OpenAudio(&error);
         if (audio != nullptr)
             AudioBackend::Set(audio);
         else
@@ -99,7 +106,7 @@ int ClientRun::Run(const ClientRunOptions& options) {
     if (window == nullptr)
         std::cerr << "skarvo: running headless at " << options.targetFrameRate
                   << " frames a second (no window; Ctrl+C stops)\n";
-    if (options.setup) options.setup(window.get());
+    if (options.setup) options.setup(window != nullptr ? &window->window() : nullptr);
     FrameLoop::Options loop;
     loop.targetFrameRate = options.targetFrameRate;
     loop.maxFrames = options.maxFrames;

@@ -5,9 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace Motor {
+
+// The window a run draws into and takes its events from: SDL's, opened in this process (ClientRun::Run
+// with one argument, skarvo_engine_sdl) or by the window module the client executable loads
+// (engine/sdl/WindowModule.h), so that a headless client loads no SDL library at all.
+class IClientWindow {
+public:
+    virtual ~IClientWindow() = default;
+    virtual SdlWindow& window() = 0;
+    virtual IRenderBackend& backend() = 0;
+    // Moves the desktop's events into Input; false once the window was closed.
+    virtual bool PumpEvents() = 0;
+    // The sound device; null, with the reason in `error`, when the machine has none.
+    virtual std::shared_ptr<IAudioBackend> OpenAudio(std::string* error) = 0;
+};
+
+// Opens the window; null, with the reason in `error`, when it cannot be had.
+using ClientWindowOpener =
+    std::function<std::unique_ptr<IClientWindow>(const SdlWindowOptions& options, std::string* error)>;
 
 // How the client executable runs: the backends it makes and the frame loop it drives.
 struct ClientRunOptions {
@@ -39,8 +58,15 @@ public:
     // saves the player preferences, and puts the null backends back. Returns 0, or 1 when a window was
     // asked for and cannot be opened (or the preferences could not be saved).
     static int Run(const ClientRunOptions& options);
+    // The same with the window from `openWindow` (this one does not link SDL).
+    static int Run(const ClientRunOptions& options, const ClientWindowOpener& openWindow);
     // The frames the last Run ran.
     static long lastFrames() noexcept;
 };
+
+namespace Internal {
+// SDL's window in this process (skarvo_engine_sdl; the window module hands out the same).
+std::unique_ptr<IClientWindow> OpenSdlClientWindow(const SdlWindowOptions& options, std::string* error);
+} // namespace Internal
 
 } // namespace Motor

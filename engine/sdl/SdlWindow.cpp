@@ -790,12 +790,6 @@ struct SdlWindow::State {
     }
 };
 
-bool SdlWindow::DisplayPresent() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std::string* error) {
     if (!DisplayPresent()) {
         Fail(error, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");

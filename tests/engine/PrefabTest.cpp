@@ -224,4 +224,33 @@ TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
     EXPECT_FALSE(Motor::Texture2D::FromBytes(std::vector<std::uint8_t>{1, 2, 3}, "junk"));
 }
 
+// A PNG's pixels are decoded when first asked for: the size is known at once, the pixels are the file's,
+// and image data found damaged then gives a transparent image of that size with an error, not a crash.
+TEST_F(PrefabTest, TexturesDecodeTheirPixelsOnFirstUse) {
+    std::vector<std::uint8_t> pixels(6 * 3 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    const std::vector<std::uint8_t> png = Motor::Texture2D("Strip", 6, 3, pixels).EncodePng();
+    auto sound = Motor::Texture2D::FromBytes(png, "Strip");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->width(), 6);
+    EXPECT_EQ(sound->height(), 3);
+    EXPECT_EQ(sound->pixels(), pixels);
+    const std::size_t last = (2 * 6 + 5) * 4;
+    EXPECT_EQ(sound->GetPixel(5, 2), std::uint32_t{pixels[last]} << 24 |
+                                         std::uint32_t{pixels[last + 1]} << 16 |
+                                         std::uint32_t{pixels[last + 2]} << 8 | pixels[last + 3]);
+    EXPECT_EQ(sound->EncodePng(), png);
+
+    // The header stands, the compressed image data behind it is cut short.
+    std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() - 20));
+    auto damaged = Motor::Texture2D::FromBytes(cut, "Cut");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(log.Count(Motor::LogType::Error), 0);
+    EXPECT_EQ(damaged->GetPixel(0, 0), 0u);
+    EXPECT_EQ(damaged->pixels(), std::vector<std::uint8_t>(6 * 3 * 4, 0));
+    EXPECT_TRUE(log.Contains(Motor::LogType::Error, "Cut"));
+    EXPECT_EQ(log.Count(Motor::LogType::Error), 1); // decoded once
+}
+
 } // namespace

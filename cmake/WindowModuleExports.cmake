@@ -1,0 +1,32 @@
+# Writes what the client executable must export for its window module (cmake -P, from engine/sdl):
+#   EXPORTS  a dynamic list of the engine's symbols the module uses and the engine's inline variables it
+#            holds a copy of (exported, the module's references bind to the executable's one copy)
+#   EXTERNS  a linker script naming the symbols the module uses, so that the executable links them in
+#            even where it does not call them itself
+execute_process(COMMAND ${NM} -D -P ${MODULE} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm could not read ${MODULE}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(exports "{\n")
+set(externs "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([^ ]+) ([A-Za-z]) ")
+    continue()
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  set(type ${CMAKE_MATCH_2})
+  # The engine's own names (namespace Motor), whatever their kind.
+  if(NOT name MATCHES "^_Z.*5Motor")
+    continue()
+  endif()
+  if(type STREQUAL "U")
+    string(APPEND exports "  \"${name}\";\n")
+    string(APPEND externs "EXTERN(${name})\n")
+  elseif(type MATCHES "^[uV]$")
+    string(APPEND exports "  \"${name}\";\n")
+  endif()
+endforeach()
+string(APPEND exports "};\n")
+file(WRITE ${EXPORTS} "${exports}")
+file(WRITE ${EXTERNS} "${externs}")

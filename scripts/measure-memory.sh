@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Measures the client's resident memory standing in the city, headless: the local servers start with a
+# returning player (the client goes straight into the city), the client runs cold (an empty bundle cache)
+# and then warm (the bundles from that cache), and each run's peak (VmHWM), its resident size in the city and
+# the resident pages by mapping (the executable's code and data, the heap and other anonymous memory, each
+# library) are printed.
+#   scripts/measure-memory.sh [build folder (default build/release, built first with the release preset)
+#                             [client executable (default <build>/client/skarvo), e.g. an older build's]]
+# The caches, preferences and reports go in <build>/memory, never in the user's folders.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/release}
+client=${2:-$build/client/skarvo}
+if [ $# -eq 0 ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "${SKARVO_JOBS:-2}" >/dev/null
+fi
+
+work="$build/memory"
+rm -rf "$work"
+mkdir -p "$work/home"
+cp -r assets/Resources "$work/Resources"
+
+"$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
+  --channel-certificate "$work/channel-certificate.pem" --product-catalogue "$work/product-catalogue.json" \
+  --player returning >"$work/localserver.out" 2>"$work/localserver.log" &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  grep -q '^content ' "$work/localserver.out" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { cat "$work/localserver.log" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^content ' "$work/localserver.out" || { echo "skarvo-localserver did not start" >&2; exit 1; }
+distributor_port=$(sed -n 's/^distributor 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/localserver.out")
+chat_endpoint=$(sed -n 's/^channel \(127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/localserver.out")
+content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/localserver.out")
+printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$work/Resources/ServerInfo.json"
+
+for run in cold warm; do
+  [ "$run" = cold ] && rm -rf "$work/home/cache"
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
+    XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
+    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" \
+    "$client" --headless --resources "$work/Resources" --keys "$build/assets" \
+    --content-origin "$content_origin" --chat-endpoint "$chat_endpoint" \
+    --chat-certificate "$work/channel-certificate.pem" --memory-report "$work/$run.txt" \
+    >"$work/$run.out" 2>"$work/$run.log" || { tail -20 "$work/$run.log" >&2; exit 1; }
+  grep -q 'in the city' "$work/$run.out" || { echo "the $run run did not reach the city" >&2; exit 1; }
+  echo "== $run: $(grep -o 'launch to city.*' "$work/$run.out")"
+  python3 - "$work/$run.txt" "$(readlink -f "$client")" <<'EOF'
+import collections, sys
+
+report, binary = sys.argv[1], sys.argv[2]
+status, groups = {}, collections.Counter()
+section, name, perms = None, None, None
+for line in open(report, encoding="utf-8", errors="replace"):
+    if line.startswith("== "):
+        section = line.split()[1]
+        continue
+    if section == "/proc/self/status":
+        key, _, value = line.partition(":")
+        status[key] = value.strip()
+        continue
+    fields = line.split()
+    if not fields:
+        continue
+    if "-" in fields[0] and len(fields) >= 5 and not fields[0].endswith(":"):
+        perms = fields[1]
+        path = fields[5] if len(fields) > 5 else ""
+        if path == binary:
+            name = "executable code" if "x" in perms else "executable data"
+        elif path in ("", "[heap]"):
+            name = "heap and anonymous"
+        elif path.startswith("["):
+            name = path
+        else:
+            name = path.rsplit("/", 1)[-1].split(".so")[0] + (".so" if ".so" in path else "")
+        continue
+    if fields[0] == "Rss:":
+        groups[name] += int(fields[1])
+
+print(f"  peak (VmHWM) {int(status['VmHWM'].split()[0]) / 1024:.1f} MiB, "
+      f"resident in the city (VmRSS) {int(status['VmRSS'].split()[0]) / 1024:.1f} MiB, "
+      f"threads {status.get('Threads', '?')}")
+libraries = sum(v for k, v in groups.items() if ".so" in k)
+for key in ("executable code", "executable data", "heap and anonymous"):
+    print(f"  {key:<24} {groups[key] / 1024:6.2f} MiB")
+print(f"  {'libraries':<24} {libraries / 1024:6.2f} MiB")
+for key, value in groups.most_common():
+    if ".so" in key and value >= 100:
+        print(f"    {key:<22} {value / 1024:6.2f} MiB")
+rest = sum(v for k, v in groups.items() if ".so" not in k and k not in
+           ("executable code", "executable data", "heap and anonymous"))
+print(f"  {'other mappings':<24} {rest / 1024:6.2f} MiB")
+EOF
+done
