@@ -20,23 +20,8 @@ fi
 work="$build/memory"
 rm -rf "$work"
 mkdir -p "$work/home"
-cp -r assets/Resources "$work/Resources"
-
-"$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
-  --channel-certificate "$work/channel-certificate.pem" --product-catalogue "$work/product-catalogue.json" \
-  --player returning >"$work/localserver.out" 2>"$work/localserver.log" &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  grep -q '^content ' "$work/localserver.out" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/localserver.log" >&2; exit 1; }
-  sleep 0.1
-done
-grep -q '^content ' "$work/localserver.out" || { echo "skarvo-localserver did not start" >&2; exit 1; }
-distributor_port=$(sed -n 's/^distributor 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/localserver.out")
-chat_endpoint=$(sed -n 's/^channel \(127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/localserver.out")
-content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/localserver.out")
-printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$work/Resources/ServerInfo.json"
+. scripts/local-servers.sh
+start_local_servers "$build" "$work" --player returning
 
 for run in cold warm; do
   [ "$run" = cold ] && rm -rf "$work/home/cache"

@@ -28,26 +28,9 @@ fi
 run="$build/run"
 rm -rf "$run"
 mkdir -p "$run"
-cp -r assets/Resources "$run/Resources"
-
-"$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
-  --channel-certificate "$run/channel-certificate.pem" --product-catalogue "$run/product-catalogue.json" \
-  --doodle-ui "$doodle" \
-  >"$run/localserver.out" 2>"$run/localserver.log" &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-
-for _ in $(seq 1 100); do
-  grep -q '^content ' "$run/localserver.out" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat "$run/localserver.log" >&2; exit 1; }
-  sleep 0.1
-done
-grep -q '^content ' "$run/localserver.out" || { echo "skarvo-localserver did not start" >&2; exit 1; }
+. scripts/local-servers.sh
+start_local_servers "$build" "$run" --doodle-ui "$doodle"
 cat "$run/localserver.out"
-distributor_port=$(sed -n 's/^distributor 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$run/localserver.out")
-chat_endpoint=$(sed -n 's/^channel \(127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localserver.out")
-content_origin=$(sed -n 's/^content \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$run/localserver.out")
-printf '[{"Address": "127.0.0.1", "Port": %s}]\n' "$distributor_port" >"$run/Resources/ServerInfo.json"
 
 SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
   "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
