@@ -1,5 +1,7 @@
 #include "app/assets/ResourceManager.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -143,7 +145,8 @@ class BundleRefusalTest : public ResourceManagerTest {
 protected:
     void SetUp() override {
         ResourceManagerTest::SetUp();
-        folder = std::filesystem::temp_directory_path() / "skarvo-app-bundles";
+        folder =
+            std::filesystem::temp_directory_path() / ("skarvo-app-bundles-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         Motor::BundleCache::SetFolder(folder);
     }

@@ -1,6 +1,8 @@
 // The sample content end to end: the built bundles and their "hashes" list go through the cache into the
 // resource store, and the assets the scenes name load by path.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -27,7 +29,8 @@ protected:
         AppTest::SetUp();
         Motor::Resources::Clear();
         Motor::Resources::SetFolder(SKARVO_BUILTIN_RESOURCES_DIR);
-        cache = std::filesystem::temp_directory_path() / "skarvo-sample-bundle-cache";
+        cache = std::filesystem::temp_directory_path() /
+                ("skarvo-sample-bundle-cache-" + std::to_string(::getpid()));
         std::filesystem::remove_all(cache);
         Motor::BundleCache::SetFolder(cache);
     }
