@@ -26,6 +26,11 @@ if(SKARVO_LINKER_PACKS_RELOCS)
   target_link_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-Wl,-z,pack-relative-relocs>)
 endif()
 
+# Release builds put each function and object in its own section and the linker drops the sections nothing
+# reaches: less code mapped and paged in at every start.
+target_compile_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-ffunction-sections -fdata-sections>)
+target_link_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-Wl,--gc-sections>)
+
 if(SKARVO_SANITIZE)
   target_compile_options(skarvo_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
