@@ -33,13 +33,18 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string name, std::
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(const std::string& name, const ContentHash& hash,
                                                         std::uint64_t size) {
-    auto bytes = BundleCache::Load(name, hash, size);
-    if (!bytes) {
+    auto file = BundleCache::Open(name, hash, size);
+    if (!file) {
         Debug::LogError("AssetBundle " + name + " refused: no verified copy of " + hash.ToHex() +
                         " in the cache");
         return nullptr;
     }
-    return LoadFromMemory(name, std::move(*bytes));
+    try {
+        return std::make_shared<AssetBundle>(name, BundleFile::Open(std::move(*file)));
+    } catch (const BundleFormatError& ex) {
+        Debug::LogError("AssetBundle " + name + " refused: " + ex.what());
+        return nullptr;
+    }
 }
 
 const std::string* AssetBundle::Resolve(std::string_view assetName) const {

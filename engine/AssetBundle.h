@@ -20,7 +20,8 @@ class AssetBundle {
 public:
     // Nothing (with a log line naming the bundle and the fault) when the bytes are not a sound bundle.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string name, std::vector<std::uint8_t> bytes);
-    // The bundle from the cache after its size and hash are verified; nothing (logged) otherwise.
+    // The bundle from the cache after its size and hash are verified, its entries read from the cached
+    // file as they are asked for; nothing (logged) otherwise.
     static std::shared_ptr<AssetBundle> LoadFromCache(const std::string& name, const ContentHash& hash,
                                                       std::uint64_t size);
 
@@ -61,7 +62,9 @@ template <class T> std::shared_ptr<const T> AssetBundle::LoadAsset(std::string_v
     auto textures = [this, &folder](std::string_view file) {
         return LoadAsset<Texture2D>(folder + std::string(file));
     };
-    std::shared_ptr<const T> asset = Internal::DecodeAsset<T>(file_.Get(*entry), *entry, textures);
+    const std::optional<BundleEntry> bytes = file_.Get(*entry);
+    if (!bytes) return nullptr;
+    std::shared_ptr<const T> asset = Internal::DecodeAsset<T>(bytes->bytes(), *entry, textures);
     if (asset) cache_.emplace(std::move(key), asset);
     return asset;
 }

@@ -28,38 +28,29 @@ std::filesystem::path& FolderOverride() {
     return folder;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file, std::uint64_t limit) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-    return bytes;
-}
-
-// Reads and verifies; the caller holds the lock.
-std::optional<std::vector<std::uint8_t>> LoadVerified(std::string_view name, const ContentHash& hash,
-                                                      std::uint64_t size, bool log) {
-    auto file = BundleCache::PathOf(name, hash);
-    if (!file) {
+// Opens and verifies (reading the file in pieces); the caller holds the lock.
+std::optional<ReadOnlyFile> OpenVerified(std::string_view name, const ContentHash& hash, std::uint64_t size,
+                                         bool log) {
+    auto path = BundleCache::PathOf(name, hash);
+    if (!path) {
         if (log) Debug::LogError("BundleCache: refused the bundle name '" + std::string(name) + "'");
         return std::nullopt;
     }
     std::error_code ec;
-    if (!std::filesystem::exists(*file, ec)) return std::nullopt;
-    auto bytes = ReadFile(*file, BundleCache::MaxBundleSize);
-    if (bytes && bytes->size() == size && ContentHash::Of(*bytes) == hash) return bytes;
+    if (!std::filesystem::exists(*path, ec)) return std::nullopt;
+    auto file = ReadOnlyFile::Open(*path);
+    // A file too large to be a bundle is not read at all.
+    const bool readable = file && file->size() <= BundleCache::MaxBundleSize;
+    const std::optional<ContentHash> actual = readable ? ContentHash::OfFile(*file) : std::nullopt;
+    if (actual && file->size() == size && *actual == hash) return file;
     // A file whose bytes do not match the hash it is stored under is damaged and goes; a sound file whose
     // size differs from the one asked for is only refused.
-    const bool damaged = bytes && ContentHash::Of(*bytes) != hash;
+    const bool damaged = actual && *actual != hash;
     if (log)
         Debug::LogError("BundleCache: refused the cached bundle " + std::string(name) + " (" + hash.ToHex() +
                         "): " + (damaged ? "wrong content hash" : "wrong size"));
     if (!damaged) return std::nullopt;
-    std::filesystem::remove(*file, ec);
+    std::filesystem::remove(*path, ec);
     return std::nullopt;
 }
 
@@ -106,13 +97,13 @@ std::optional<std::filesystem::path> BundleCache::PathOf(std::string_view name, 
 
 bool BundleCache::Has(std::string_view name, const ContentHash& hash, std::uint64_t size) {
     std::lock_guard lock(Mutex());
-    return LoadVerified(name, hash, size, false).has_value();
+    return OpenVerified(name, hash, size, false).has_value();
 }
 
-std::optional<std::vector<std::uint8_t>> BundleCache::Load(std::string_view name, const ContentHash& hash,
-                                                           std::uint64_t size) {
+std::optional<ReadOnlyFile> BundleCache::Open(std::string_view name, const ContentHash& hash,
+                                              std::uint64_t size) {
     std::lock_guard lock(Mutex());
-    return LoadVerified(name, hash, size, true);
+    return OpenVerified(name, hash, size, true);
 }
 
 bool BundleCache::Store(std::string_view name, const ContentHash& hash, std::uint64_t size,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ContentHash.h"
+#include "engine/ReadOnlyFile.h"
 
 namespace Motor {
 
@@ -22,8 +23,8 @@ namespace Motor {
 // name taken from a downloaded list can never reach outside the folder. Thread-safe.
 class BundleCache {
 public:
-    // The largest bundle taken: a bundle is held in memory whole once loaded, so a list naming more is
-    // refused, and a cached or downloaded file above it is never read.
+    // The largest bundle taken: a list naming more is refused, and a cached or downloaded file above it is
+    // never read.
     static constexpr std::uint64_t MaxBundleSize = 512ull << 20;
 
     static std::filesystem::path DefaultFolder();
@@ -37,9 +38,11 @@ public:
 
     // True when the cached file has exactly this size and hash (a damaged file is removed).
     static bool Has(std::string_view name, const ContentHash& hash, std::uint64_t size);
-    // The verified bytes, or nothing (the reason is logged; a damaged file is removed).
-    static std::optional<std::vector<std::uint8_t>> Load(std::string_view name, const ContentHash& hash,
-                                                         std::uint64_t size);
+    // The cached file opened and verified, or nothing (the reason is logged; a damaged file is removed).
+    // The bytes read from it later are those verified: a cached version is only ever replaced whole
+    // (written aside, then renamed into place) or removed, which leaves an open file as it was.
+    static std::optional<ReadOnlyFile> Open(std::string_view name, const ContentHash& hash,
+                                            std::uint64_t size);
     // Stores bytes that match the hash and size; false (logged) when they do not or the write fails.
     static bool Store(std::string_view name, const ContentHash& hash, std::uint64_t size,
                       std::span<const std::uint8_t> bytes);

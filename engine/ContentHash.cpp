@@ -2,10 +2,12 @@
 
 #include <openssl/evp.h>
 
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/ReadOnlyFile.h"
 
 namespace Motor {
 
@@ -24,19 +26,24 @@ ContentHash ContentHash::Of(std::span<const std::uint8_t> data) {
 }
 
 std::optional<ContentHash> ContentHash::OfFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    const auto opened = ReadOnlyFile::Open(file);
+    if (!opened) return std::nullopt;
+    return OfFile(*opened);
+}
+
+std::optional<ContentHash> ContentHash::OfFile(const ReadOnlyFile& file) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
         throw std::runtime_error("ContentHash: SHA-256 digest failed");
-    std::vector<char> piece(1u << 20);
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        const auto got = in.gcount();
-        if (got > 0 && EVP_DigestUpdate(ctx.get(), piece.data(), static_cast<std::size_t>(got)) != 1)
+    std::vector<std::uint8_t> piece(64u << 10);
+    for (std::uint64_t offset = 0; offset < file.size();) {
+        const auto length =
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), file.size() - offset));
+        if (!file.ReadAt(offset, {piece.data(), length})) return std::nullopt;
+        if (EVP_DigestUpdate(ctx.get(), piece.data(), length) != 1)
             throw std::runtime_error("ContentHash: SHA-256 digest failed");
+        offset += length;
     }
-    if (!in.eof()) return std::nullopt;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1 || length < 16)

@@ -28,7 +28,14 @@ void RequireOnMap(Coordinate coord, const char* what) {
 
 // --- MarchArea ---
 
+ReadOnlyDictionary<int64_t, std::shared_ptr<MarchAppearance>> MarchHolder::MarchArea::Marches() const {
+    static const auto none = std::make_shared<const MarchMap>();
+    if (!marches) return none;
+    return marches;
+}
+
 void MarchHolder::MarchArea::Add(std::shared_ptr<MarchAppearance> march, DateTime now) {
+    if (!marches) marches = std::make_shared<MarchMap>();
     marches->Set(march->ID, march);
     if (!marchHistory) marchHistory = std::make_unique<Ring>();
     (*marchHistory)[RingIndex(version)] = std::move(march);
@@ -46,6 +53,7 @@ std::optional<MarchHistory> MarchHolder::MarchArea::GetHistory(int32_t oldVersio
     const int64_t from = oldVersion;
     if (from < 0 || from + HistorySize < version) {
         history.Overwrite = true;
+        if (!marches) return history;
         history.Marches.reserve(static_cast<std::size_t>(marches->Count()));
         for (const auto& [marchID, march] : *marches)
             history.Marches.push_back(march);
@@ -59,6 +67,7 @@ std::optional<MarchHistory> MarchHolder::MarchArea::GetHistory(int32_t oldVersio
 }
 
 void MarchHolder::MarchArea::Apply(const MarchHistory& history, DateTime now) {
+    if (!marches) marches = std::make_shared<MarchMap>();
     if (history.Overwrite) marches->Clear();
     for (const auto& march : history.Marches)
         marches->Set(march->ID, march);
@@ -69,6 +78,7 @@ void MarchHolder::MarchArea::Apply(const MarchHistory& history, DateTime now) {
 void MarchHolder::MarchArea::RemoveOldMarches(DateTime now) {
     if (now < nextCheckTime) return;
     nextCheckTime = SaturatedAdd(now, SweepIntervalTicks);
+    if (!marches) return;
     std::vector<int64_t> expired;
     for (const auto& [marchID, march] : *marches)
         if (march->ExpireTime <= now) expired.push_back(marchID);

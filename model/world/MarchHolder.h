@@ -21,7 +21,7 @@ class MarchAppearance;
 // Every march the client sees, filed under each of the 3600 areas its straight path crosses, with a
 // version per area that grows with every addition and a ring of the last 32 additions. A subscriber that
 // knows an older version gets the additions it missed, or the area's whole set when it is too far behind.
-// An area's ring of additions is allocated with its first addition.
+// An area's ring of additions and its set of marches are allocated with its first march.
 // The world controller adds the marches the server pushes, applies the histories it receives and takes the
 // marches of its subscribed 2 x 2 block from here.
 class MarchHolder {
@@ -41,7 +41,7 @@ public:
         int32_t ID() const { return id; }
         int32_t Version() const { return version; }
         void SetVersion(int32_t value) { version = value; }
-        ReadOnlyDictionary<int64_t, std::shared_ptr<MarchAppearance>> Marches() const { return marches; }
+        ReadOnlyDictionary<int64_t, std::shared_ptr<MarchAppearance>> Marches() const;
         DateTime NextCheckTime() const { return nextCheckTime; }
 
         // Files the appearance (a newer one of the same march replaces the old), writes it into the ring
@@ -68,7 +68,8 @@ public:
         // Made with the area's first addition: most areas of the map never see a march, and an area
         // without it reads as one whose ring is empty.
         std::unique_ptr<Ring> marchHistory;
-        std::shared_ptr<MarchMap> marches = std::make_shared<MarchMap>();
+        // Made with the first march filed here, for the same reason; none reads as an empty set.
+        std::shared_ptr<MarchMap> marches;
         DateTime nextCheckTime = DateTime::MinValue;
     };
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/BundleCache.h"
 #include "engine/Resources.h"
 #include "tests/support/MotorTest.h"
@@ -21,6 +23,21 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 std::vector<std::uint8_t> SampleBundle() {
     return BundleFile::Write(
         {{"Assets/Bundles/Data/A.txt", Bytes("alpha")}, {"Assets/Bundles/Data/B.txt", Bytes("")}});
+}
+
+// The bundle read from a file of its own, entries on demand; the file is gone once opened (the open file
+// stays readable, as a replaced cache version does).
+BundleFile FromFile(const std::vector<std::uint8_t>& bytes) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("skarvo-bundle-file-" + std::to_string(::getpid()));
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto file = Motor::ReadOnlyFile::Open(path);
+    std::filesystem::remove(path);
+    if (!file) throw std::runtime_error("could not open " + path.string());
+    return BundleFile::Open(std::move(*file));
 }
 
 class BundleCacheTest : public MotorTest::EngineTest {
@@ -50,14 +67,22 @@ TEST(ContentHashTest, IsTruncatedSha256AndRoundTripsThroughHex) {
     EXPECT_FALSE(ContentHash::Parse("ba7816bf8f01cfea414140de5dae222g"));
 }
 
-TEST(BundleFileTest, RoundTripsEntries) {
-    BundleFile file = BundleFile::Parse(SampleBundle());
-    ASSERT_EQ(file.Names().size(), 2u);
-    auto a = file.Get("Assets/Bundles/Data/A.txt");
-    EXPECT_EQ(std::string(a.begin(), a.end()), "alpha");
-    EXPECT_TRUE(file.Contains("Assets/Bundles/Data/B.txt"));
-    EXPECT_TRUE(file.Get("Assets/Bundles/Data/B.txt").empty());
-    EXPECT_FALSE(file.Contains("missing"));
+TEST(BundleFileTest, RoundTripsEntriesInMemoryAndFromTheFile) {
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from the file" : "in memory");
+        const BundleFile file = fromFile ? FromFile(SampleBundle()) : BundleFile::Parse(SampleBundle());
+        ASSERT_EQ(file.Names().size(), 2u);
+        EXPECT_EQ(file.size(), SampleBundle().size());
+        const auto a = file.Get("Assets/Bundles/Data/A.txt");
+        ASSERT_TRUE(a);
+        EXPECT_EQ(std::string(a->bytes().begin(), a->bytes().end()), "alpha");
+        EXPECT_TRUE(file.Contains("Assets/Bundles/Data/B.txt"));
+        const auto b = file.Get("Assets/Bundles/Data/B.txt");
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->bytes().empty());
+        EXPECT_FALSE(file.Get("missing"));
+        EXPECT_FALSE(file.Contains("missing"));
+    }
 }
 
 TEST(BundleFileTest, RefusesDamagedContainers) {
@@ -79,13 +104,15 @@ TEST(BundleFileTest, RefusesDamagedContainers) {
     auto offset = good;
     offset[12 + 2 + 25 + 7] = 0x10; // first entry's offset far beyond the end
     bad.push_back(offset);
-    for (std::size_t i = 0; i < bad.size(); ++i)
-        EXPECT_THROW(BundleFile::Parse(bad[i]), Motor::BundleFormatError) << "case " << i;
     // Duplicate names are refused as well.
     auto twice = BundleFile::Write({{"a", Bytes("1")}});
     twice[8] = 2;
     twice.insert(twice.begin() + 12 + 19, twice.begin() + 12, twice.begin() + 12 + 19);
-    EXPECT_THROW(BundleFile::Parse(twice), Motor::BundleFormatError);
+    bad.push_back(twice);
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        EXPECT_THROW(BundleFile::Parse(bad[i]), Motor::BundleFormatError) << "case " << i;
+        EXPECT_THROW(FromFile(bad[i]), Motor::BundleFormatError) << "case " << i << " from the file";
+    }
 }
 
 TEST_F(BundleCacheTest, StoresAndVerifiesByNameAndHash) {
@@ -103,6 +130,29 @@ TEST_F(BundleCacheTest, StoresAndVerifiesByNameAndHash) {
     EXPECT_EQ(text->text(), "alpha");
 }
 
+// A bundle from the cache reads its entries from the file it verified: removing or replacing the cached
+// file afterwards changes nothing, and a file cut short under it gives no asset and an error, no crash.
+TEST_F(BundleCacheTest, ReadsEntriesFromTheVerifiedFile) {
+    const auto bytes = SampleBundle();
+    const auto hash = ContentHash::Of(bytes);
+    ASSERT_TRUE(BundleCache::Store("b", hash, bytes.size(), bytes));
+    auto kept = AssetBundle::LoadFromCache("b", hash, bytes.size());
+    ASSERT_TRUE(kept);
+    std::filesystem::remove(folder / "b" / hash.ToHex());
+    auto text = kept->LoadAsset<Motor::TextAsset>("Assets/Bundles/Data/A.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "alpha");
+    EXPECT_FALSE(AssetBundle::LoadFromCache("b", hash, bytes.size())) << "the cached copy is gone";
+
+    ASSERT_TRUE(BundleCache::Store("b", hash, bytes.size(), bytes));
+    auto cut = AssetBundle::LoadFromCache("b", hash, bytes.size());
+    ASSERT_TRUE(cut);
+    std::filesystem::resize_file(folder / "b" / hash.ToHex(), bytes.size() - 3);
+    log.Clear();
+    EXPECT_FALSE(cut->LoadAsset<Motor::TextAsset>("Assets/Bundles/Data/A.txt"));
+    EXPECT_TRUE(log.Contains(Motor::LogType::Error, "could not be read from its file"));
+}
+
 TEST_F(BundleCacheTest, RefusesMismatchedBytesAndDamagedFiles) {
     const auto bytes = SampleBundle();
     const auto hash = ContentHash::Of(bytes);
@@ -115,7 +165,7 @@ TEST_F(BundleCacheTest, RefusesMismatchedBytesAndDamagedFiles) {
         f.seekp(20);
         f.put('!');
     }
-    EXPECT_FALSE(BundleCache::Load("b", hash, bytes.size()));
+    EXPECT_FALSE(BundleCache::Open("b", hash, bytes.size()));
     EXPECT_FALSE(std::filesystem::exists(folder / "b" / hash.ToHex()));
     EXPECT_FALSE(log.Messages(Motor::LogType::Error).empty());
 }
