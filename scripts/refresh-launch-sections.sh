@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Writes client/launch-sections.ld: the code sections of the functions that a launch into the city runs, which
-# the release client's link puts together at the start of its code. The kernel maps the
-# pages of an executable around each page that faults (up to 64 KiB of them), so code that runs spread over
-# the whole text keeps nearly all of it resident; gathered, it keeps little more than itself.
+# the release client's link puts together at the start of its code. The kernel maps the pages of an
+# executable around each page that faults (up to 64 KiB of them), so code that runs spread over the whole
+# text keeps nearly all of it resident; gathered, it keeps little more than itself.
 #   scripts/refresh-launch-sections.sh [build folder (default build/release, built first with the release
 #                                      preset)]
 # Refresh it (run this, then commit the file) when the start-up, the login or the city's code changed much:
 # a function that it does not name still works, it only lies among code that does not run, and a name that
-# no longer exists matches nothing. The list comes from a run like scripts/measure-memory.sh's: the local
-# servers with a returning player, the client headless cold (an empty bundle cache) and then warm, each under
-# valgrind's callgrind, which names every function that ran (the memory report too, so that writing it
-# does not map other code into the figures it writes); the names are turned into the sections that
-# hold them (a constructor or destructor's section is named after one of its aliases, a function run only at
-# start-up is in .text.startup.<name>) from the symbol tables of the build's objects. Needs valgrind and
-# python3.
+# no longer exists matches nothing. The list comes from runs like scripts/measure-memory.sh's: the local
+# servers with a returning player, the client headless cold (an empty bundle cache) and then twice warm
+# (what runs before the city differs a little with the servers' timing), each under valgrind's callgrind,
+# which names every function that ran (the memory report's too, so that writing it maps no other code into
+# the figures it writes). The names are turned into the sections that hold them from the symbol tables of
+# the build's objects: a constructor's or destructor's section is named after one of its aliases, and a
+# function run only at start-up is in .text.startup.<name>. Needs valgrind and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +32,7 @@ mkdir -p "$work/home"
 . scripts/local-servers.sh
 start_local_servers "$build" "$work" --player returning
 
-for run in cold warm; do
+for run in cold warm warm-again; do
   [ "$run" = cold ] && rm -rf "$work/home/cache"
   env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
     XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
@@ -49,7 +49,7 @@ done
 find "$build" -name '*.a' -o -path "$build/client/CMakeFiles/skarvo.dir/*.o" | sort | xargs objdump -t \
   >"$work/symbols.txt"
 
-python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$out" "$work"/cold.callgrind "$work"/warm.callgrind <<'EOF'
+python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$out" "$work"/*.callgrind <<'EOF'
 import collections, re, sys
 
 binary, symbols, out, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
@@ -74,8 +74,12 @@ for line in open(symbols, encoding="utf-8", errors="replace"):
         continue
     sections[right.split()[-1]].add(fields[-1])
 
-# Patterns with wildcard characters would match more than the one section: names with any are left out.
-names = sorted(s for name in ran for s in sections.get(name, ()) if not re.search(r"[*?\[\]\s]", s))
+# Only a function's own section is named: a plain .text (or .text.startup...) holds the code of a whole
+# object built without function sections and would match that section in every object, and a name with
+# wildcard characters would match more than the one section.
+shared = {".text", ".text.unlikely", ".text.startup", ".text.hot", ".text.exit"}
+names = sorted(s for name in ran for s in sections.get(name, ())
+               if s not in shared and not re.search(r"[*?\[\]\s]", s))
 # One .text output section, the launch's sections first and then what the linker's own script puts in .text
 # (`ld --verbose`), which it leaves empty (and drops): the executable keeps a single .text, as tools that
 # read it (valgrind among them) expect.
