@@ -181,7 +181,6 @@ SECTIONS
       .text._ZN4asio6detail13epoll_reactor16descriptor_state11do_completeEPvPNS0_19scheduler_operationERKSt10error_codem
       .text._ZN4asio6detail13epoll_reactor21deregister_descriptorEiRPNS1_16descriptor_stateEb
       .text._ZN4asio6detail13epoll_reactor3runElRNS0_8op_queueINS0_19scheduler_operationEEE
-      .text._ZN4asio6detail13epoll_reactor3runElRNS0_8op_queueINS0_19scheduler_operationEEE
       .text._ZN4asio6detail13epoll_reactor8shutdownEv
       .text._ZN4asio6detail13epoll_reactor8start_opEiiRPNS1_16descriptor_stateEPNS0_10reactor_opEbb
       .text._ZN4asio6detail13epoll_reactor9interruptEv

@@ -78,8 +78,8 @@ for line in open(symbols, encoding="utf-8", errors="replace"):
 # object built without function sections and would match that section in every object, and a name with
 # wildcard characters would match more than the one section.
 shared = {".text", ".text.unlikely", ".text.startup", ".text.hot", ".text.exit"}
-names = sorted(s for name in ran for s in sections.get(name, ())
-               if s not in shared and not re.search(r"[*?\[\]\s]", s))
+names = sorted({s for name in ran for s in sections.get(name, ())
+               if s not in shared and not re.search(r"[*?\[\]\s]", s)})
 # One .text output section, the launch's sections first and then what the linker's own script puts in .text
 # (`ld --verbose`), which it leaves empty (and drops): the executable keeps a single .text, as tools that
 # read it (valgrind among them) expect.
