@@ -49,10 +49,14 @@ done
 find "$build" -name '*.a' -o -path "$build/client/CMakeFiles/skarvo.dir/*.o" | sort | xargs objdump -t \
   >"$work/symbols.txt"
 
-python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$out" "$work"/*.callgrind <<'EOF'
+# The build's linker's own script, for what it puts in .text.
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+"$("${cxx:-c++}" -print-prog-name=ld)" --verbose >"$work/default-script.txt"
+
+python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$work/default-script.txt" "$out" "$work"/*.callgrind <<'EOF'
 import collections, re, sys
 
-binary, symbols, out, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+binary, symbols, script, out, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
 
 # Every function of the client that ran: callgrind names a function after its symbol ("fn=" under the
 # object "ob=" it belongs to), with "'N" after a recursive call's depth.
@@ -80,23 +84,21 @@ for line in open(symbols, encoding="utf-8", errors="replace"):
 shared = {".text", ".text.unlikely", ".text.startup", ".text.hot", ".text.exit"}
 names = sorted({s for name in ran for s in sections.get(name, ())
                if s not in shared and not re.search(r"[*?\[\]\s]", s)})
-# One .text output section, the launch's sections first and then what the linker's own script puts in .text
-# (`ld --verbose`), which it leaves empty (and drops): the executable keeps a single .text, as tools that
-# read it (valgrind among them) expect.
+# One .text output section, the launch's sections first and then what the linker's own script puts in .text,
+# which it then leaves empty (and drops): the executable keeps a single .text, as tools that read it
+# (valgrind among them) expect.
+default = re.search(r"^  \.text +:\n  \{\n(.*?)^  \}", open(script, encoding="utf-8").read(), re.M | re.S)
+if not default:
+    sys.exit(f"no .text in the linker's script ({script})")
+rest = [line for line in default[1].splitlines() if line.strip() and not line.strip().startswith("/*")]
 with open(out, "w", encoding="utf-8") as f:
     f.write("/* The code sections of the functions that a launch into the city runs, gathered at the start of the\n"
             "   release client's code (client/CMakeLists.txt). Written by scripts/refresh-launch-sections.sh:\n"
             "   refresh it there, do not edit it. */\n"
             "SECTIONS\n{\n  .text :\n  {\n    *(\n")
     f.writelines(f"      {name}\n" for name in names)
-    f.write("    )\n"
-            "    *(.text.unlikely .text.*_unlikely .text.unlikely.*)\n"
-            "    *(.text.exit .text.exit.*)\n"
-            "    *(.text.startup .text.startup.*)\n"
-            "    *(.text.hot .text.hot.*)\n"
-            "    *(SORT(.text.sorted.*))\n"
-            "    *(.text .stub .text.* .gnu.linkonce.t.*)\n"
-            "    *(.gnu.warning)\n"
-            "  }\n}\nINSERT BEFORE .text;\n")
+    f.write("    )\n")
+    f.writelines(f"{line}\n" for line in rest)
+    f.write("  }\n}\nINSERT BEFORE .text;\n")
 print(f"{out}: {len(names)} sections of the {len(ran)} functions that ran")
 EOF
