@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Writes client/launch-sections.ld: the code sections of the functions that a launch into the city runs, which
+# the release client's link puts together at the start of its code. The kernel maps the pages of an
+# executable around each page that faults (up to 64 KiB of them), so code that runs spread over the whole
+# text keeps nearly all of it resident; gathered, it keeps little more than itself.
+#   scripts/refresh-launch-sections.sh [build folder (default build/release, built first with the release
+#                                      preset)]
+# Refresh it (run this, then commit the file) when the start-up, the login or the city's code changed much:
+# a function that it does not name still works, it only lies among code that does not run, and a name that
+# no longer exists matches nothing. The list comes from runs like scripts/measure-memory.sh's: the local
+# servers with a returning player, the client headless cold (an empty bundle cache) and then twice warm
+# (what runs before the city differs a little with the servers' timing), each under valgrind's callgrind,
+# which names every function that ran (the memory report's too, so that writing it maps no other code into
+# the figures it writes). The names are turned into the sections that hold them from the symbol tables of
+# the build's objects: a constructor's or destructor's section is named after one of its aliases, and a
+# function run only at start-up is in .text.startup.<name>. Needs valgrind and python3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/release}
+client=$build/client/skarvo
+out=client/launch-sections.ld
+command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
+if [ $# -eq 0 ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "${SKARVO_JOBS:-2}" >/dev/null
+fi
+
+work="$build/launch-sections"
+rm -rf "$work"
+mkdir -p "$work/home"
+. scripts/local-servers.sh
+start_local_servers "$build" "$work" --player returning
+
+for run in cold warm warm-again; do
+  [ "$run" = cold ] && rm -rf "$work/home/cache"
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
+    XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
+    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" \
+    valgrind --tool=callgrind --callgrind-out-file="$work/$run.callgrind" --dump-line=no --compress-strings=no \
+    --demangle=no "$client" --headless --resources "$work/Resources" --keys "$build/assets" \
+    --content-origin "$content_origin" --chat-endpoint "$chat_endpoint" \
+    --chat-certificate "$work/channel-certificate.pem" --memory-report "$work/$run.memory" --timeout 600 \
+    >"$work/$run.out" 2>"$work/$run.log" || { tail -20 "$work/$run.log" >&2; exit 1; }
+  grep -q 'in the city' "$work/$run.out" || { echo "the $run run did not reach the city" >&2; exit 1; }
+done
+
+# The symbol tables of what the client links: its archives and its own objects.
+find "$build" -name '*.a' -o -path "$build/client/CMakeFiles/skarvo.dir/*.o" | sort | xargs objdump -t \
+  >"$work/symbols.txt"
+
+# The build's linker's own script, for what it puts in .text.
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+"$("${cxx:-c++}" -print-prog-name=ld)" --verbose >"$work/default-script.txt"
+
+python3 - "$(readlink -f "$client")" "$work/symbols.txt" "$work/default-script.txt" "$out" "$work"/*.callgrind <<'EOF'
+import collections, re, sys
+
+binary, symbols, script, out, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+
+# Every function of the client that ran: callgrind names a function after its symbol ("fn=" under the
+# object "ob=" it belongs to), with "'N" after a recursive call's depth.
+ran = set()
+for run in runs:
+    obj = None
+    for line in open(run, encoding="utf-8", errors="replace"):
+        if line.startswith("ob="):
+            obj = line[3:].strip()
+        elif line.startswith("fn=") and obj == binary:
+            ran.add(re.sub(r"'[0-9]+$", "", line[3:].strip()))
+
+# objdump -t: "<value> <flags> F <section>\t<size> <name>" for each function symbol.
+sections = collections.defaultdict(set)
+for line in open(symbols, encoding="utf-8", errors="replace"):
+    left, tab, right = line.rstrip("\n").partition("\t")
+    fields = left.split()
+    if not tab or len(fields) < 2 or fields[-2] != "F" or not fields[-1].startswith(".text"):
+        continue
+    sections[right.split()[-1]].add(fields[-1])
+
+# Only a function's own section is named: a plain .text (or .text.startup...) holds the code of a whole
+# object built without function sections and would match that section in every object, and a name with
+# wildcard characters would match more than the one section.
+shared = {".text", ".text.unlikely", ".text.startup", ".text.hot", ".text.exit"}
+names = sorted({s for name in ran for s in sections.get(name, ())
+               if s not in shared and not re.search(r"[*?\[\]\s]", s)})
+# One .text output section, the launch's sections first and then what the linker's own script puts in .text,
+# which it then leaves empty (and drops): the executable keeps a single .text, as tools that read it
+# (valgrind among them) expect.
+default = re.search(r"^  \.text +:\n  \{\n(.*?)^  \}", open(script, encoding="utf-8").read(), re.M | re.S)
+if not default:
+    sys.exit(f"no .text in the linker's script ({script})")
+rest = [line for line in default[1].splitlines() if line.strip() and not line.strip().startswith("/*")]
+with open(out, "w", encoding="utf-8") as f:
+    f.write("/* The code sections of the functions that a launch into the city runs, gathered at the start of the\n"
+            "   release client's code (client/CMakeLists.txt). Written by scripts/refresh-launch-sections.sh:\n"
+            "   refresh it there, do not edit it. */\n"
+            "SECTIONS\n{\n  .text :\n  {\n    *(\n")
+    f.writelines(f"      {name}\n" for name in names)
+    f.write("    )\n")
+    f.writelines(f"{line}\n" for line in rest)
+    f.write("  }\n}\nINSERT BEFORE .text;\n")
+print(f"{out}: {len(names)} sections of the {len(ran)} functions that ran")
+EOF
