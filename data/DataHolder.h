@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,11 +76,14 @@ public:
                     next.dictionary_->Add(ids[i], static_cast<int32_t>(i));
                 }
             } else {
-                next.array_.assign(static_cast<std::size_t>(span), Empty);
+                next.slotCount_ = static_cast<std::size_t>(span);
+                next.slots_.reset(static_cast<int32_t*>(std::calloc(next.slotCount_, sizeof(int32_t))),
+                                  [](int32_t* slots) { std::free(slots); });
+                if (!next.slots_) throw std::bad_alloc();
                 for (std::size_t i = 0; i < ids.size(); ++i) {
-                    int32_t& slot = next.array_[static_cast<std::size_t>(int64_t{ids[i]} - smallest)];
-                    if (slot != Empty) Duplicate(ids[i]);
-                    slot = static_cast<int32_t>(i);
+                    int32_t& slot = next.slots_[static_cast<std::size_t>(int64_t{ids[i]} - smallest)];
+                    if (slot != 0) Duplicate(ids[i]);
+                    slot = static_cast<int32_t>(i) + 1;
                 }
             }
         }
@@ -92,9 +97,9 @@ public:
             return found ? all_[static_cast<std::size_t>(*found)] : nullptr;
         }
         const int64_t slot = int64_t{id} - minID_;
-        if (slot < 0 || slot >= static_cast<int64_t>(array_.size())) return nullptr;
-        const int32_t index = array_[static_cast<std::size_t>(slot)];
-        return index == Empty ? nullptr : all_[static_cast<std::size_t>(index)];
+        if (slot < 0 || slot >= static_cast<int64_t>(slotCount_)) return nullptr;
+        const int32_t place = slots_[static_cast<std::size_t>(slot)];
+        return place == 0 ? nullptr : all_[static_cast<std::size_t>(place - 1)];
     }
     Row operator[](int32_t id) const { return Get(id); }
 
@@ -110,10 +115,13 @@ private:
                                    " duplicated!");
     }
 
-    // The indexes hold positions in all_: one slot per id in the dense form (Empty where no row has it).
-    static constexpr int32_t Empty = -1;
     std::vector<Row> all_;
-    std::vector<int32_t> array_;
+    // The dense index: one slot per id of the span holding the row's position in all_ plus one, 0 where no
+    // row has the id. Zeroed by calloc, so the pages of a wide span that no row falls in are never touched
+    // (a table of a few rows with ids far apart costs those rows' pages, not the whole span). Read-only once
+    // built, so copies of the holder share it.
+    std::shared_ptr<int32_t[]> slots_;
+    std::size_t slotCount_ = 0;
     std::shared_ptr<Dictionary<int32_t, int32_t>> dictionary_;
     int32_t minID_ = 0;
 };

@@ -12,27 +12,12 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/release}
 client=${2:-$build/client/skarvo}
-if [ $# -eq 0 ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "${SKARVO_JOBS:-2}" >/dev/null
-fi
-
 work="$build/memory"
-rm -rf "$work"
-mkdir -p "$work/home"
 . scripts/local-servers.sh
-start_local_servers "$build" "$work" --player returning
+prepare_city_run "$build" "$work" "$([ $# -eq 0 ] && echo yes || echo no)"
 
 for run in cold warm; do
-  [ "$run" = cold ] && rm -rf "$work/home/cache"
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
-    XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
-    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" \
-    "$client" --headless --resources "$work/Resources" --keys "$build/assets" \
-    --content-origin "$content_origin" --chat-endpoint "$chat_endpoint" \
-    --chat-certificate "$work/channel-certificate.pem" --memory-report "$work/$run.txt" \
-    >"$work/$run.out" 2>"$work/$run.log" || { tail -20 "$work/$run.log" >&2; exit 1; }
-  grep -q 'in the city' "$work/$run.out" || { echo "the $run run did not reach the city" >&2; exit 1; }
+  run_city_client "$build" "$work" "$run" "$work/$run.txt" "$client"
   echo "== $run: $(grep -o 'launch to city.*' "$work/$run.out")"
   python3 - "$work/$run.txt" "$(readlink -f "$client")" <<'EOF'
 import collections, sys

@@ -21,28 +21,14 @@ build=${1:-build/release}
 client=$build/client/skarvo
 out=client/launch-sections.ld
 command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
-if [ $# -eq 0 ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "${SKARVO_JOBS:-2}" >/dev/null
-fi
-
 work="$build/launch-sections"
-rm -rf "$work"
-mkdir -p "$work/home"
 . scripts/local-servers.sh
-start_local_servers "$build" "$work" --player returning
+prepare_city_run "$build" "$work" "$([ $# -eq 0 ] && echo yes || echo no)"
 
 for run in cold warm warm-again; do
-  [ "$run" = cold ] && rm -rf "$work/home/cache"
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
-    XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
-    SKARVO_STANDIN_CATALOGUE="$work/product-catalogue.json" \
-    valgrind --tool=callgrind --callgrind-out-file="$work/$run.callgrind" --dump-line=no --compress-strings=no \
-    --demangle=no "$client" --headless --resources "$work/Resources" --keys "$build/assets" \
-    --content-origin "$content_origin" --chat-endpoint "$chat_endpoint" \
-    --chat-certificate "$work/channel-certificate.pem" --memory-report "$work/$run.memory" --timeout 600 \
-    >"$work/$run.out" 2>"$work/$run.log" || { tail -20 "$work/$run.log" >&2; exit 1; }
-  grep -q 'in the city' "$work/$run.out" || { echo "the $run run did not reach the city" >&2; exit 1; }
+  run_city_client "$build" "$work" "$run" "$work/$run.memory" valgrind --tool=callgrind \
+    --callgrind-out-file="$work/$run.callgrind" --dump-line=no --compress-strings=no --demangle=no "$client" \
+    --timeout 600
 done
 
 # The symbol tables of what the client links: its archives and its own objects.
