@@ -12,7 +12,14 @@ import wave
 # (path under the resources dir, seconds, tone in Hz)
 CLIPS = [
     ("Sound/BGM/BGM_Loading.wav", 1.0, 220.0),
+    ("Sound/BGM/BGM_City.wav", 1.0, 165.0),
+    ("Sound/BGM/BGM_Title.wav", 1.0, 196.0),
     ("Sound/SoundEffect/UI_Tarnwick.wav", 0.25, 880.0),
+    ("Sound/SoundEffect/SE_Click.wav", 0.05, 1320.0),
+    ("Sound/SoundEffect/Scene_AmbientBird.wav", 0.3, 1760.0),
+    ("Sound/SoundEffect/Scene_AmbientLeaf.wav", 0.3, 587.0),
+    ("Sound/SoundEffect/Scene_AmbientWolf.wav", 0.5, 330.0),
+    ("Sound/SoundEffect/Scene_AmbientOwl.wav", 0.4, 392.0),
 ]
 RATE = 8000
 

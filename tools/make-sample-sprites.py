@@ -36,6 +36,7 @@ LOOKS = {
     "Crown_Hud_01": ("disc", "1"),
     "Crown_Hud_02": ("disc", ""),
     "Crown_Hud_03": ("disc", ""),
+    "HUD_Package_Starter": ("square", "S"),
     # The city's ring functions and the city/world switch.
     "Icon_128_Details": ("disc", "I"),
     "Icon_128_Upgrade": ("diamond", "U"),
