@@ -78,7 +78,9 @@ TEST_F(PlayerRoutesLoopbackTest, TheSearchFindsALoggedInPlayerByNameInAnyCase) {
         });
         ASSERT_TRUE(RunUntil([&] { return answered; })) << each.asked;
         EXPECT_EQ(got != nullptr, each.found) << each.asked;
-        if (got) EXPECT_EQ(got->UserID(), hub->CurrentUser()->ID());
+        if (got) {
+            EXPECT_EQ(got->UserID(), hub->CurrentUser()->ID());
+        }
     }
     EXPECT_EQ(0, errors);
 }

@@ -16,6 +16,7 @@
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
 #include "data/Gacha.h"
+#include "data/Item.h"
 #include "data/MagicValue.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceConfigParameter.h"
@@ -135,6 +136,10 @@ void InstallGiftRoutes(LocalGameServer& server, const AllianceDirectory& directo
             } catch (const std::exception&) {
                 return Refused(ExceptionCode::AllianceInvalidGift); // a box that cannot be drawn from
             }
+            // Every drawn item is known before any is given, so a bad row gives nothing.
+            for (const auto& [itemID, count] : drawn)
+                if (!Model::Item::Get(itemID) || count < 0)
+                    return Refused(ExceptionCode::AllianceInvalidGift);
             for (const auto& [itemID, count] : drawn) {
                 player->Inventory().AddItem(itemID, count);
                 member.AddOpenItem(key, itemID, count);
