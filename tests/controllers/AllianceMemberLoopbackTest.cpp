@@ -186,6 +186,15 @@ TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServ
     EXPECT_EQ(other->updated.back()->UserID(), other->userID);
     EXPECT_EQ(other->updated.back()->Grade(), AllianceMemberGrade::Elder);
 
+    // A grade that is not the asker's to give: refused, and the asker's copy is set back.
+    hub->Alliance().ChangeGrade(other->userID, AllianceMemberGrade::Master);
+    ASSERT_TRUE(RunBoth([&] {
+        return !toasts.empty() && Mine().Member().Get(other->userID)->Grade() == AllianceMemberGrade::Elder;
+    }));
+    EXPECT_EQ(toasts.back(), Model::ToastTrait::InsufficientGrade);
+    EXPECT_EQ(other->updated.size(), 1u) << "the member heard of no refused change";
+    toasts.clear();
+
     hub->Alliance().ChangeGradeName(AllianceMemberGrade::Elder, "Wardens");
     auto list = Members();
     ASSERT_TRUE(list);

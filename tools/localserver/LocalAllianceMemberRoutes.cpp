@@ -207,37 +207,53 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                     }));
 
     // The Master hands the alliance to a member and takes that member's grade; the others hear of the
-    // new Master (the asker's client has changed its own copy already).
+    // new Master. The asker's client has handed it over already: a refusal tells it who the Master is.
     server.SetRoute(Routes::Alliance::ChangeMaster,
                     Ruled(directory.Mutex, [host, ownAlliance](const ReceivedRequest& request) {
                         const auto alliance = ownAlliance(request.UserID);
+                        auto& members = alliance->Member();
                         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
-                        alliance->Member().CheckAction(request.UserID, AllianceMemberAction::ChangeMaster,
-                                                       target);
-                        alliance->Member().SetMaster(target);
+                        try {
+                            members.CheckAction(request.UserID, AllianceMemberAction::ChangeMaster, target);
+                        } catch (const SkarvoException& refused) {
+                            if (members.MasterUserID() != 0)
+                                host->PushNoticeTo(request.UserID, Notices::Alliance::ChangeMaster,
+                                                   {Body(members.MasterUserID())});
+                            return Refused(refused.Code());
+                        }
+                        members.SetMaster(target);
                         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
                             host->PushNoticeTo(userID, Notices::Alliance::ChangeMaster, {Body(target)});
                         });
                         return ServerReply::None();
                     }));
 
-    // A member below the asker's grade gets a grade that still has room; everyone else hears of the
-    // changed record.
+    // A member below the asker's grade gets a grade below the asker's that still has room; everyone else
+    // hears of the changed record. The asker's client has set the grade already: a refusal sends it the
+    // record as it stands.
     server.SetRoute(Routes::Alliance::ChangeGrade,
                     Ruled(directory.Mutex, [host, ownAlliance](const ReceivedRequest& request) {
                         const auto alliance = ownAlliance(request.UserID);
                         auto& members = alliance->Member();
                         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
                         members.CheckAction(request.UserID, AllianceMemberAction::ChangeGrade, target);
-                        const auto grade = GradeOf(Arg<int32_t>(request, 1));
-                        if (!grade) return Refused(ExceptionCode::AllianceAccessDenied);
                         const auto record = members.Get(target);
-                        if (record->Grade() == *grade) return ServerReply::None();
-                        members.CheckGradeAvailable(*grade);
-                        // A grade above the asker's own is not his to give.
                         const auto own = members.Get(request.UserID);
+                        const auto refuse = [&](ExceptionCode code) {
+                            host->PushNoticeTo(request.UserID, Notices::Alliance::UpdateMember,
+                                               {Body(record)});
+                            return Refused(code);
+                        };
+                        const auto grade = GradeOf(Arg<int32_t>(request, 1));
+                        if (!grade) return refuse(ExceptionCode::AllianceAccessDenied);
+                        if (record->Grade() == *grade) return ServerReply::None();
+                        try {
+                            members.CheckGradeAvailable(*grade);
+                        } catch (const SkarvoException& refused) {
+                            return refuse(refused.Code());
+                        }
                         if (static_cast<int32_t>(*grade) >= static_cast<int32_t>(own->Grade()))
-                            return Refused(ExceptionCode::AllianceAccessDenied);
+                            return refuse(ExceptionCode::AllianceAccessDenied);
                         record->SetGrade(*grade);
                         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
                             host->PushNoticeTo(userID, Notices::Alliance::UpdateMember, {Body(record)});
