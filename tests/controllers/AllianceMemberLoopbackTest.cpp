@@ -1,7 +1,7 @@
 // The alliance's members and gifts against the local server over loopback: the logged-in player founds an
 // alliance that a second player (a bare connection front) joins; grades, grade names, the hand-over, the
 // expulsion and the settings change on the server and reach the other member, and a gift opens into both
-// sides' inventories.
+// sides' inventories. A player without an alliance joins one by its invitation mail.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@
 #include "model/alliance/AllianceMembersParameter.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
+#include "model/records/MailCategory.h"
 #include "model/user/AllianceGift.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -37,6 +39,7 @@
 #include "net/codec/AllianceMemberContracts.h"
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/LoginContracts.h"
+#include "net/codec/MailCodecs.h"
 #include "net/connection/AccountController.h"
 #include "net/connection/GameHooks.h"
 #include "net/connection/MainThreadQueue.h"
@@ -316,6 +319,68 @@ TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsCleared
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Alliance().Gifts().Count() == 0; }));
     EXPECT_EQ(hub->CurrentUser()->Alliance().Gifts().Count(), 0);
     EXPECT_TRUE(popups.empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A player without an alliance answers invitation mails.
+class InvitationLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-alliance-invitation");
+        if (HasFatalFailure()) return;
+        hub->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,
+                                            int32_t) { toasts.push_back(kind); };
+    }
+    // The ids of the invitation mails in the server's box.
+    std::vector<int64_t> Invitations() {
+        using MailList = std::vector<std::shared_ptr<Model::Mails::Mail>>;
+        std::vector<int64_t> ids;
+        bool answered = false;
+        OnComplete<MailList>(Request(hub->Net(), Routes::Mail::GetList,
+                                     static_cast<int32_t>(Model::Mails::MailCategory::Alliance)),
+                             [&](MailList list) {
+                                 for (const auto& mail : list)
+                                     if (mail && mail->AllianceInvitationNotice()) ids.push_back(mail->ID());
+                                 answered = true;
+                             });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return ids;
+    }
+    std::vector<Model::ToastTrait> toasts;
+};
+
+TEST_F(InvitationLoopbackTest, AnAcceptedInvitationJoinsTheStandingAllianceAndLeavesTheBox) {
+    std::shared_ptr<Model::AllianceLeaflet> open;
+    bool listed = false;
+    hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
+        if (list)
+            for (const auto& leaflet : *list)
+                if (!leaflet->RequireApproval) open = leaflet;
+        listed = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    ASSERT_TRUE(open);
+    const auto mails = Invitations();
+    ASSERT_EQ(mails.size(), 1u) << "the sample box holds one invitation";
+
+    hub->Alliance().ApproveInvitation(open->AllianceID, mails.front());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
+    EXPECT_EQ(hub->Alliance().Alliance()->ID(), open->AllianceID);
+    EXPECT_TRUE(Invitations().empty());
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold())
+        << "the joining bonus";
+
+    // A second acceptance, from the old mail: the player is a member already.
+    toasts.clear();
+    hub->Alliance().ApproveInvitation(open->AllianceID, mails.front());
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.back(), Model::ToastTrait::AllianceAlreadyJoined);
 }
 
 } // namespace

@@ -164,6 +164,35 @@ void InstallGiftRoutes(LocalGameServer& server, const AllianceDirectory& directo
                     }));
 }
 
+// Accepting an invitation mail: the player, in no alliance yet, joins the inviting one as an intern when it
+// still stands and has room; he is told he joined (with the first alliance's bonus) and the members that he
+// came. The mail's own answer (the invitation leaves the box) runs first, whatever follows.
+void InstallInvitationRoutes(LocalGameServer& server, const AllianceDirectory& directory) {
+    LocalGameServer* host = &server;
+    const auto answerMail = server.Handler(std::string(Routes::Alliance::ApproveInvitation.Name));
+    const auto join = Ruled(directory.Mutex, [host, directory](const ReceivedRequest& request) {
+        const auto player = Current(*host, request.UserID);
+        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        if (directory.Of(request.UserID)) return Refused(ExceptionCode::AllianceAlreadyMember);
+        const auto alliance = directory.Find(Arg<int32_t>(request, 0).value_or(0));
+        if (!alliance) return Refused(ExceptionCode::AllianceInvalidID);
+        if (alliance->Member().Full()) return Refused(ExceptionCode::AllianceMemberFull);
+        const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
+        alliance->Member().AddMember(joined);
+        alliance->Member().RemoveApplicant(request.UserID);
+        player->Alliance().SupplyInitialReward();
+        host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
+        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+            host->PushNoticeTo(userID, Notices::Alliance::NewMember, {Body(joined)});
+        });
+        return ServerReply::None();
+    });
+    server.SetRoute(Routes::Alliance::ApproveInvitation, [answerMail, join](const ReceivedRequest& request) {
+        if (answerMail) answerMail(request);
+        return join(request);
+    });
+}
+
 } // namespace
 
 void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory) {
@@ -310,6 +339,7 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                     }));
 
     InstallGiftRoutes(server, directory);
+    InstallInvitationRoutes(server, directory);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -1,10 +1,11 @@
 #pragma once
 
 // The local server's alliance members and gifts: the member list of any alliance, expelling, handing the
-// alliance over, grades and grade names, the Master's settings (the renaming paid in gold), and the opening
-// and clearing of the gifts a member received. Each is checked by the alliance model's own grade rules on
-// the server's copy of the alliance and of the player; a refused request is answered with the game's code
-// and changes nothing. The members concerned hear of each change by the alliance's notices.
+// alliance over, grades and grade names, the Master's settings (the renaming paid in gold), joining by an
+// invitation mail, and the opening and clearing of the gifts a member received. Each is checked by the
+// alliance model's own grade rules on the server's copy of the alliance and of the player; a refused request
+// is answered with the game's code and changes nothing. The members concerned hear of each change by the
+// alliance's notices.
 
 #include <cstdint>
 #include <functional>

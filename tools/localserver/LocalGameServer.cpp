@@ -749,8 +749,9 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(march));
     });
     InstallPaymentRoutes(*this);
-    InstallAllianceRoutes(*this);
+    // The mail's invitation answers first: the alliances' own add the joining to them.
     InstallMailRoutes(*this);
+    InstallAllianceRoutes(*this);
     InstallMarchRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this);
@@ -792,6 +793,12 @@ void LocalGameServer::SetRoute(const std::string& route, Route handler) {
 bool LocalGameServer::HasRoute(const std::string& route) const {
     std::lock_guard lock(impl->mutex);
     return impl->routes.count(route) != 0;
+}
+
+LocalGameServer::Route LocalGameServer::Handler(const std::string& route) const {
+    std::lock_guard lock(impl->mutex);
+    const auto found = impl->routes.find(route);
+    return found == impl->routes.end() ? Route() : found->second;
 }
 
 void LocalGameServer::LoadRoutes(const std::string& json) {

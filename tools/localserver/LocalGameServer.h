@@ -97,8 +97,10 @@ public:
     // from the start. A request on a route without a handler is logged with its name and answered with
     // UnknownRouteCode, a refusal the client shows as a toast (it does not restart).
     void SetRoute(const std::string& route, Route handler);
-    // Whether the route has a handler.
+    // Whether the route has a handler; the handler itself (empty without one), for a handler that adds to
+    // the one installed before it.
     bool HasRoute(const std::string& route) const;
+    Route Handler(const std::string& route) const;
     static constexpr ExceptionCode UnknownRouteCode = ExceptionCode::AllianceAccessDenied;
     // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
     void LoadRoutes(const std::string& json);
