@@ -1,4 +1,5 @@
 #include "tools/localserver/LocalAllianceRoutes.h"
+#include "tools/localserver/LocalAllianceMemberRoutes.h"
 #include "tools/localserver/LocalTerritoryRoutes.h"
 
 #include <algorithm>
@@ -74,6 +75,9 @@ using Model::AllianceMemberGrade;
 
 constexpr int32_t PageSize = 20;
 constexpr int32_t MemberCapacity = 50;
+constexpr int32_t NormalCapacity = 20;
+constexpr int32_t ElderCapacity = 8;
+constexpr int32_t ManagerCapacity = 4;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -137,6 +141,10 @@ struct AllianceWorld {
         auto alliance = Model::Alliance::Create(parameter, Localization::LanguageCode::None);
         alliance->SetID(nextID++);
         alliance->Status().UpdateValue(Model::ModifierTrait::AllianceMemberCount, 1, MemberCapacity);
+        // Room in every grade below the Master's, so members can be promoted.
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank2Count, 1, NormalCapacity);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank3Count, 1, ElderCapacity);
+        alliance->Status().UpdateValue(Model::ModifierTrait::AllianceRank4Count, 1, ManagerCapacity);
         alliance->Member().AddMember(std::make_shared<Model::AllianceMember>(master));
         alliance->Member().SetMaster(master.UserID());
         alliances[alliance->ID()] = alliance;
@@ -437,8 +445,8 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
         return alliance ? ServerReply::Value(Body(world->Leaflet(*alliance))) : ServerReply::Empty();
     });
-    // Founding: not in an alliance, the founding rules, names not taken. The answer is the alliance, which
-    // the client pays for.
+    // Founding: not in an alliance, the founding rules, names not taken, the founding price in gold (taken
+    // from the server's copy as the client takes it from its own). The answer is the alliance.
     server.SetRoute(Routes::Alliance::Create, [world, host](const ReceivedRequest& request) {
         const auto parameter = Arg<std::shared_ptr<Model::AllianceCreateParameter>>(request, 0);
         if (!parameter || !*parameter || !request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
@@ -453,8 +461,15 @@ void InstallAllianceRoutes(LocalGameServer& server) {
             return Refused(ExceptionCode::AllianceNameDuplicated);
         if (world->Taken((*parameter)->ShortName.value_or(""), true))
             return Refused(ExceptionCode::AllianceShortNameDuplicated);
+        const auto founder = host->Player(request.UserID);
+        const int32_t price = Model::MagicValue::Get("magic.Cost.AllianceCreate");
+        if (founder && price > 0) {
+            if (founder->Inventory().Gold() < price) return Refused(ExceptionCode::GeneralInsufficientCash);
+            founder->Inventory().PayGold(price, false, true);
+        }
         auto alliance =
             world->Found(**parameter, MemberOf(*host, request.UserID, AllianceMemberGrade::Master));
+        if (founder) founder->Alliance().SupplyInitialReward(); // the first alliance's bonus, as the client's
         return ServerReply::Value(Body(alliance));
     });
     server.SetRoute(Routes::Alliance::Update, [world](const ReceivedRequest& request) {
@@ -463,7 +478,8 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         return alliance ? ServerReply::Value(Body(alliance)) : ServerReply::Empty();
     });
     // Applying: an alliance that wants approval records the applicant and answers nothing; an open one takes
-    // the player in as an intern, answers its card and tells the player's client that he joined.
+    // the player in as an intern, answers its card and tells the player's client that he joined and the
+    // members that he came.
     server.SetRoute(Routes::Alliance::Apply, [world, host](const ReceivedRequest& request) {
         if (!request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto player = host->Player(request.UserID);
@@ -479,9 +495,14 @@ void InstallAllianceRoutes(LocalGameServer& server) {
                                                    : std::make_shared<Model::AllianceApplicant>());
             return ServerReply::Empty();
         }
-        alliance->Member().AddMember(
-            std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern));
+        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+        const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
+        alliance->Member().AddMember(joined);
+        player->Alliance().SupplyInitialReward();
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
+        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+            host->PushNoticeTo(userID, Notices::Alliance::NewMember, {Body(joined)});
+        });
         return ServerReply::Value(Body(world->Leaflet(*alliance)));
     });
     // Leaving: a member below Master; the client is told it left.
@@ -570,8 +591,15 @@ void InstallAllianceRoutes(LocalGameServer& server) {
                 AllianceMemberGrade::Intern, applicant->IconIndex()));
         for (auto& [id, alliance] : world->alliances)
             alliance->Member().RemoveApplicant(target);
-        if (host->Player(target))
+        if (const auto joiner = host->Player(target)) {
+            joiner->Alliance().SupplyInitialReward();
             host->PushNoticeTo(target, Notices::Alliance::Joined, {Body(own), Body(false)});
+        }
+        // The members, the approver among them, hear of the new one.
+        if (const auto joined = members.Get(target))
+            ToOtherMembers(*own, target, [&](int32_t userID) {
+                host->PushNoticeTo(userID, Notices::Alliance::NewMember, {Body(joined)});
+            });
         return ServerReply::Empty();
     });
     server.SetRoute(Routes::Alliance::Refuse, [world, officerOf](const ReceivedRequest& request) {
@@ -692,6 +720,19 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     InstallWarRoutes(server, world);
     InstallTerritoryRoutes(
         server, [world](int32_t userID) { return world->Of(userID); }, world->mutex);
+    AllianceDirectory directory;
+    directory.Of = [world](int32_t userID) { return world->Of(userID); };
+    directory.Find = [world](int32_t allianceID) { return world->Find(allianceID); };
+    directory.Taken = [world](const std::string& text, bool shortName, int32_t allianceID) {
+        for (const auto& [id, alliance] : world->alliances) {
+            const auto& general = alliance->General();
+            const auto& held = shortName ? general.ShortName() : general.Name();
+            if (id != allianceID && held && Lower(*held) == Lower(text)) return true;
+        }
+        return false;
+    };
+    directory.Mutex = &world->mutex;
+    InstallAllianceMemberRoutes(server, std::move(directory));
 }
 
 } // namespace Tarnwick::Skarvo::Tools

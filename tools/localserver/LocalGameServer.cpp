@@ -21,6 +21,7 @@
 
 #include "core/ExceptionCode.h"
 #include "core/IRandom.h"
+#include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
@@ -64,6 +65,7 @@
 #include "tools/localserver/LocalMarketRoutes.h"
 #include "tools/localserver/LocalMiniGame.h"
 #include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalPlayerRoutes.h"
 #include "tools/localserver/LocalQaRoutes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalServerListRoutes.h"
@@ -286,7 +288,11 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     route = found->second;
             }
             server.changed.notify_all();
-            const ServerReply reply = route ? route(request) : ServerReply::Error(1);
+            if (!route)
+                Logger::Warning("Local game server: no handler for the route {0}",
+                                {FormatArg(request.Route)});
+            const ServerReply reply =
+                route ? route(request) : ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
             frame.ResponseSequence = sequence;
@@ -743,12 +749,14 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         return ServerReply::Value(Body(march));
     });
     InstallPaymentRoutes(*this);
-    InstallAllianceRoutes(*this);
+    // The mail's invitation answers first: the alliances' own add the joining to them.
     InstallMailRoutes(*this);
+    InstallAllianceRoutes(*this);
     InstallMarchRoutes(*this);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this);
     InstallServerListRoutes(*this);
+    InstallPlayerRoutes(*this);
 #if SKARVO_DEVELOPER_BUILD
     InstallQaRoutes(*this);
 #endif
@@ -782,6 +790,17 @@ void LocalGameServer::SetRoute(const std::string& route, Route handler) {
     impl->routes[route] = std::move(handler);
 }
 
+bool LocalGameServer::HasRoute(const std::string& route) const {
+    std::lock_guard lock(impl->mutex);
+    return impl->routes.count(route) != 0;
+}
+
+LocalGameServer::Route LocalGameServer::Handler(const std::string& route) const {
+    std::lock_guard lock(impl->mutex);
+    const auto found = impl->routes.find(route);
+    return found == impl->routes.end() ? Route() : found->second;
+}
+
 void LocalGameServer::LoadRoutes(const std::string& json) {
     const auto table = nlohmann::json::parse(json);
     for (const auto& row : table) {
@@ -812,6 +831,18 @@ std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     for (auto it = impl->players.rbegin(); it != impl->players.rend(); ++it)
         if (it->second->ID() == userID) return it->second;
     return nullptr;
+}
+
+std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
+    std::lock_guard lock(impl->mutex);
+    std::map<int32_t, std::shared_ptr<Model::User>> newest;
+    for (const auto& [session, player] : impl->players)
+        if (player) newest[player->ID()] = player;
+    std::vector<std::shared_ptr<Model::User>> found;
+    found.reserve(newest.size());
+    for (const auto& [id, player] : newest)
+        found.push_back(player);
+    return found;
 }
 
 void LocalGameServer::SetHandshakeFault(HandshakeFault fault) {

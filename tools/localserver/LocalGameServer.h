@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExceptionCode.h"
 #include "net/connection/Route.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -93,8 +94,14 @@ public:
     uint16_t Port() const;
 
     // Replaces a route's handler; "account/Validate", "account/Login" and "account/LoginDevelop" are there
-    // from the start.
+    // from the start. A request on a route without a handler is logged with its name and answered with
+    // UnknownRouteCode, a refusal the client shows as a toast (it does not restart).
     void SetRoute(const std::string& route, Route handler);
+    // Whether the route has a handler; the handler itself (empty without one), for a handler that adds to
+    // the one installed before it.
+    bool HasRoute(const std::string& route) const;
+    Route Handler(const std::string& route) const;
+    static constexpr ExceptionCode UnknownRouteCode = ExceptionCode::AllianceAccessDenied;
     // Routes from a JSON fixture: [{"route": "...", "int32" | "bool" | "string" | "ex" | "silent": ...}].
     void LoadRoutes(const std::string& json);
     // The same by the route's declaration.
@@ -106,6 +113,8 @@ public:
     LocalChatService* Chat() const;
     // The player made by the newest login of `userID` (server thread: the routes), or null.
     std::shared_ptr<Model::User> Player(int32_t userID) const;
+    // The players of the newest login of each user id, in order of user id.
+    std::vector<std::shared_ptr<Model::User>> Players() const;
 
     void SetHandshakeFault(HandshakeFault fault);
     void SetServerSequenceBase(int16_t base);

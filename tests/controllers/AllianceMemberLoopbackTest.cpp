@@ -1,0 +1,387 @@
+// The alliance's members and gifts against the local server over loopback: the logged-in player founds an
+// alliance that a second player (a bare connection front) joins; grades, grade names, the hand-over, the
+// expulsion and the settings change on the server and reach the other member, and a gift opens into both
+// sides' inventories. A player without an alliance joins one by its invitation mail.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "controllers/Wire.h"
+#include "core/TimeHelper.h"
+#include "data/ToastTrait.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceConfigParameter.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceGeneralComponent.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceMember.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/alliance/AllianceMemberGradeParameter.h"
+#include "model/alliance/AllianceMemberParameter.h"
+#include "model/alliance/AllianceMembersParameter.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
+#include "model/records/MailCategory.h"
+#include "model/user/AllianceGift.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "net/codec/AllianceAggregateCodecs.h"
+#include "net/codec/AllianceCodecs.h"
+#include "net/codec/AllianceMemberContracts.h"
+#include "net/codec/AllianceParameterCodecs.h"
+#include "net/codec/LoginContracts.h"
+#include "net/codec/MailCodecs.h"
+#include "net/connection/AccountController.h"
+#include "net/connection/GameHooks.h"
+#include "net/connection/MainThreadQueue.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Client::Controller::Wire::OnComplete;
+using Client::Controller::Wire::Register;
+using Client::Controller::Wire::Request;
+using Model::AllianceMemberGrade;
+using MembersPtr = std::shared_ptr<Model::AllianceMembersParameter>;
+
+// A second player on his own connection front, with the notices that reached him.
+struct OtherPlayer {
+    Client::Controller::MainThreadQueue queue;
+    Client::Controller::GameHooks hooks;
+    std::unique_ptr<Client::Controller::NetController> net;
+    std::unique_ptr<Client::Controller::AccountController> account;
+    bool connected = false;
+    int32_t userID = 0;
+    std::vector<int32_t> errors;
+    std::vector<int32_t> masters;
+    std::vector<std::shared_ptr<Model::AllianceMember>> updated;
+    std::vector<std::shared_ptr<Model::AllianceConfigParameter>> configs;
+    int left = 0;
+
+    OtherPlayer() {
+        hooks.SetConnected = [this](bool value) { connected = value; };
+        hooks.ProcessClientException = [this](ExceptionCode code) {
+            errors.push_back(static_cast<int32_t>(code));
+        };
+        hooks.Restarting = [] { return false; };
+        hooks.CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            if (result && result->User) userID = result->User->ID();
+        };
+        net = std::make_unique<Client::Controller::NetController>(queue, hooks, [] {
+            return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR);
+        });
+        account = std::make_unique<Client::Controller::AccountController>(*net, hooks);
+        net->SetAccountController(account.get());
+        Register(*net, Notices::Alliance::ChangeMaster,
+                 [this](int32_t master) { masters.push_back(master); });
+        Register(*net, Notices::Alliance::UpdateMember,
+                 [this](const std::shared_ptr<Model::AllianceMember>& member) { updated.push_back(member); });
+        Register(*net, Notices::Alliance::Update,
+                 [this](const std::shared_ptr<Model::AllianceConfigParameter>& config) {
+                     configs.push_back(config);
+                 });
+        Register(*net, Notices::Alliance::Left, [this] { ++left; });
+        Register(*net, Notices::Alliance::Joined, [](const std::shared_ptr<Model::Alliance>&, bool) {});
+    }
+    ~OtherPlayer() {
+        if (net) net->Stop();
+    }
+};
+
+class AllianceMemberLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-alliance-members");
+        if (HasFatalFailure()) return;
+        hub->Hooks().Restarting = [] { return false; };
+        hub->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,
+                                            int32_t) { toasts.push_back(kind); };
+        hub->Presenter().CreateErrorPopup = [this](const std::string& id, const std::string&, auto) {
+            popups.push_back(id);
+        };
+        for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()})
+            side->Inventory().DepositGold(100'000, 0);
+        std::optional<bool> founded;
+        hub->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"),
+                               [&](bool ok) { founded = ok; });
+        ASSERT_TRUE(RunUntil([&] { return founded.has_value(); }));
+        ASSERT_TRUE(*founded);
+        allianceID = hub->Alliance().Alliance()->ID();
+    }
+    void TearDown() override {
+        other.reset();
+        LoopbackLoginFixture::TearDown();
+    }
+
+    // Both fronts stepped until done (true) or five seconds passed.
+    bool RunBoth(const std::function<bool()>& done) {
+        return RunUntil([&] {
+            if (other) other->queue.RunPending();
+            return done();
+        });
+    }
+
+    // The second player logs in and joins the open alliance; the Master's client hears of him.
+    void SecondJoins() {
+        other = std::make_unique<OtherPlayer>();
+        other->net->SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        other->net->SetAccount(std::make_shared<Model::LoginParameter>(
+            "serial-alliance-second", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        other->net->Start();
+        ASSERT_TRUE(RunBoth([&] { return other->connected; }));
+        other->net->Login();
+        ASSERT_TRUE(RunBoth([&] { return other->userID != 0; }));
+        bool applied = false;
+        OnComplete<std::shared_ptr<Model::AllianceLeaflet>>(
+            Request(*other->net, Routes::Alliance::Apply, allianceID), [&](auto) { applied = true; });
+        ASSERT_TRUE(RunBoth([&] { return applied && Mine().Member().Get(other->userID) != nullptr; }))
+            << "the Master's client hears of the new member";
+    }
+
+    Model::Alliance& Mine() { return *hub->Alliance().Alliance(); }
+
+    // The server's member list of the alliance.
+    MembersPtr Members() {
+        MembersPtr got;
+        bool answered = false;
+        hub->Alliance().GetMembers(allianceID, [&](MembersPtr reply) {
+            got = std::move(reply);
+            answered = true;
+        });
+        EXPECT_TRUE(RunBoth([&] { return answered; }));
+        return got;
+    }
+    static std::shared_ptr<const Model::AllianceMemberParameter> Find(const MembersPtr& list,
+                                                                      int32_t userID) {
+        if (list)
+            for (const auto& member : list->Members())
+                if (member && member->UserID() == userID) return member;
+        return nullptr;
+    }
+
+    int32_t allianceID = 0;
+    std::unique_ptr<OtherPlayer> other;
+    std::vector<Model::ToastTrait> toasts;
+    std::vector<std::string> popups;
+};
+
+TEST_F(AllianceMemberLoopbackTest, GradesTheirNamesAndTheHandOverChangeOnTheServerAndReachTheMember) {
+    SecondJoins();
+    if (HasFatalFailure()) return;
+    const int32_t me = hub->CurrentUser()->ID();
+
+    hub->Alliance().ChangeGrade(other->userID, AllianceMemberGrade::Elder);
+    ASSERT_TRUE(RunBoth([&] { return !other->updated.empty(); }));
+    EXPECT_EQ(other->updated.back()->UserID(), other->userID);
+    EXPECT_EQ(other->updated.back()->Grade(), AllianceMemberGrade::Elder);
+
+    // A grade that is not the asker's to give: refused, and the asker's copy is set back.
+    hub->Alliance().ChangeGrade(other->userID, AllianceMemberGrade::Master);
+    ASSERT_TRUE(RunBoth([&] {
+        return !toasts.empty() && Mine().Member().Get(other->userID)->Grade() == AllianceMemberGrade::Elder;
+    }));
+    EXPECT_EQ(toasts.back(), Model::ToastTrait::InsufficientGrade);
+    EXPECT_EQ(other->updated.size(), 1u) << "the member heard of no refused change";
+    toasts.clear();
+
+    hub->Alliance().ChangeGradeName(AllianceMemberGrade::Elder, "Wardens");
+    auto list = Members();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(Find(list, other->userID));
+    EXPECT_EQ(Find(list, other->userID)->Grade(), AllianceMemberGrade::Elder);
+    ASSERT_TRUE(list->Grades().ContainsKey(AllianceMemberGrade::Elder));
+    EXPECT_EQ(list->Grades()[AllianceMemberGrade::Elder]->Name, std::optional<std::string>("Wardens"));
+
+    // The hand-over: the old Master takes the new one's grade.
+    hub->Alliance().ChangeMaster(other->userID);
+    ASSERT_TRUE(RunBoth([&] { return !other->masters.empty(); }));
+    EXPECT_EQ(other->masters.back(), other->userID);
+    list = Members();
+    ASSERT_TRUE(list && list->Master());
+    EXPECT_EQ(list->Master()->UserID(), other->userID);
+    ASSERT_TRUE(Find(list, me));
+    EXPECT_EQ(Find(list, me)->Grade(), AllianceMemberGrade::Elder);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(other->errors.empty());
+}
+
+TEST_F(AllianceMemberLoopbackTest, AnExpelledMemberIsToldAndOnlyAHigherGradeMayExpel) {
+    SecondJoins();
+    if (HasFatalFailure()) return;
+    const int32_t me = hub->CurrentUser()->ID();
+
+    // The Intern tries to expel the Master: refused, nothing changes.
+    Request(*other->net, Routes::Alliance::Kick, me);
+    ASSERT_TRUE(RunBoth([&] { return !other->errors.empty(); }));
+    EXPECT_EQ(other->errors.back(), static_cast<int32_t>(ExceptionCode::AllianceAccessDenied));
+    EXPECT_TRUE(Find(Members(), me));
+
+    bool kicked = false;
+    hub->Alliance().Kick(other->userID, [&] { kicked = true; });
+    ASSERT_TRUE(RunBoth([&] { return kicked && other->left == 1; }));
+    EXPECT_FALSE(Mine().Member().Get(other->userID));
+    const auto list = Members();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(Find(list, other->userID));
+    EXPECT_EQ(list->Members().Count(), 1);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefused) {
+    SecondJoins();
+    if (HasFatalFailure()) return;
+    const auto& general = Mine().General();
+    const auto settings = [&](std::string name) {
+        return Model::AllianceConfigParameter(std::move(name), general.ShortName(), general.Notice(),
+                                              general.LanguageCode(), general.RequireApproval(),
+                                              general.RequiredPower(), general.RequiredCastleLevel());
+    };
+    const int32_t gold = serverPlayer->Inventory().Gold();
+
+    std::optional<bool> renamed;
+    hub->Alliance().SetConfig(settings("Crows"), [&](bool ok) { renamed = ok; });
+    ASSERT_TRUE(RunBoth([&] { return renamed.has_value() && !other->configs.empty(); }));
+    EXPECT_TRUE(*renamed);
+    EXPECT_EQ(general.Name(), std::optional<std::string>("Crows"));
+    EXPECT_EQ(other->configs.back()->Name, std::optional<std::string>("Crows"));
+    const int32_t price = gold - serverPlayer->Inventory().Gold();
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold());
+
+    // Another alliance's name, in another case: refused, nothing paid.
+    std::shared_ptr<Model::AllianceLeaflet> standing;
+    bool listed = false;
+    hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
+        for (const auto& leaflet : list ? *list : std::vector<std::shared_ptr<Model::AllianceLeaflet>>{})
+            if (leaflet->AllianceID != allianceID) standing = leaflet;
+        listed = true;
+    });
+    ASSERT_TRUE(RunBoth([&] { return listed; }));
+    ASSERT_TRUE(standing && standing->AllianceName);
+    std::string taken = *standing->AllianceName;
+    for (char& c : taken)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::optional<bool> again;
+    hub->Alliance().SetConfig(settings(taken), [&](bool ok) { again = ok; });
+    ASSERT_TRUE(RunBoth([&] { return again.has_value(); }));
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(general.Name(), std::optional<std::string>("Crows"));
+    EXPECT_EQ(gold - price, serverPlayer->Inventory().Gold());
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsClearedOnBothSides) {
+    // A box that pays all its entries: 1500001 x2 and 1700001 x10.
+    constexpr int32_t Box = 3000003;
+    serverPlayer->SetNow(TimeHelper::UtcNow());
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        side->Alliance().AddGift(1, Box);
+        side->Alliance().AddGift(2, Box);
+    }
+    const int32_t first = serverPlayer->Inventory().GetItemCount(1500001);
+    const int32_t second = serverPlayer->Inventory().GetItemCount(1700001);
+    ASSERT_EQ(first, hub->CurrentUser()->Inventory().GetItemCount(1500001));
+    hub->Alliance().OpenGift(1);
+    ASSERT_TRUE(RunUntil([&] { return hub->CurrentUser()->Alliance().Gifts()[1]->IsOpen(); }));
+    for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
+        EXPECT_EQ(side->Inventory().GetItemCount(1500001), first + 2);
+        EXPECT_EQ(side->Inventory().GetItemCount(1700001), second + 10);
+    }
+    EXPECT_TRUE(serverPlayer->Alliance().Gifts()[1]->IsOpen());
+
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::AllianceGiftReceived});
+
+    // The client holds a second opening back; sent anyway, the server refuses it and pays nothing.
+    Client::Controller::Wire::Send(hub->Net(), Routes::Alliance::OpenGift, 1);
+    ASSERT_TRUE(RunUntil([&] { return toasts.size() == 2; }));
+    EXPECT_EQ(toasts.back(), Model::ToastTrait::AllianceGiftReceived) << "the already-open gift's toast";
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(1500001), first + 2);
+
+    hub->Alliance().ClearUnopenableGifts();
+    hub->Alliance().RemoveGift(2);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Alliance().Gifts().Count() == 0; }));
+    EXPECT_EQ(hub->CurrentUser()->Alliance().Gifts().Count(), 0);
+    EXPECT_TRUE(popups.empty());
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A player without an alliance answers invitation mails.
+class InvitationLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-alliance-invitation");
+        if (HasFatalFailure()) return;
+        hub->Presenter().ShowToast = [this](Model::ToastTrait kind, const std::string&, const std::string&,
+                                            int32_t) { toasts.push_back(kind); };
+    }
+    // The ids of the invitation mails in the server's box.
+    std::vector<int64_t> Invitations() {
+        using MailList = std::vector<std::shared_ptr<Model::Mails::Mail>>;
+        std::vector<int64_t> ids;
+        bool answered = false;
+        OnComplete<MailList>(Request(hub->Net(), Routes::Mail::GetList,
+                                     static_cast<int32_t>(Model::Mails::MailCategory::Alliance)),
+                             [&](MailList list) {
+                                 for (const auto& mail : list)
+                                     if (mail && mail->AllianceInvitationNotice()) ids.push_back(mail->ID());
+                                 answered = true;
+                             });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return ids;
+    }
+    std::vector<Model::ToastTrait> toasts;
+};
+
+TEST_F(InvitationLoopbackTest, AnAcceptedInvitationJoinsTheStandingAllianceAndLeavesTheBox) {
+    std::shared_ptr<Model::AllianceLeaflet> open;
+    bool listed = false;
+    hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
+        if (list)
+            for (const auto& leaflet : *list)
+                if (!leaflet->RequireApproval) open = leaflet;
+        listed = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return listed; }));
+    ASSERT_TRUE(open);
+    const auto mails = Invitations();
+    ASSERT_EQ(mails.size(), 1u) << "the sample box holds one invitation";
+
+    hub->Alliance().ApproveInvitation(open->AllianceID, mails.front());
+    ASSERT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); }));
+    EXPECT_EQ(hub->Alliance().Alliance()->ID(), open->AllianceID);
+    EXPECT_TRUE(Invitations().empty());
+    EXPECT_EQ(hub->CurrentUser()->Inventory().Gold(), serverPlayer->Inventory().Gold())
+        << "the joining bonus";
+
+    // A second acceptance, from the old mail: the player is a member already.
+    toasts.clear();
+    hub->Alliance().ApproveInvitation(open->AllianceID, mails.front());
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.back(), Model::ToastTrait::AllianceAlreadyJoined);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

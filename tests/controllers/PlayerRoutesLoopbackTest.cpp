@@ -1,0 +1,108 @@
+// A player's own settings and account against the local server over loopback: the push switches, the
+// battle numbers and the castle skin reach the server's copy; the search finds a logged-in player by name;
+// a platform account binds on both sides with its gift, the developer gold is kept, and the logout restarts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "controllers/GameController.h"
+#include "controllers/PreferenceController.h"
+#include "controllers/SearchController.h"
+#include "controllers/SkinController.h"
+#include "data/SettingGroupTrait.h"
+#include "model/common/UserAppearance.h"
+#include "model/user/User.h"
+#include "model/user/UserAccountComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserSkinComponent.h"
+#include "net/connection/AccountController.h"
+#include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalGameServer.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class PlayerRoutesLoopbackTest : public LoopbackLoginFixture {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LogIn("serial-player-routes");
+    }
+};
+
+TEST_F(PlayerRoutesLoopbackTest, SettingsAndTheCastleSkinReachTheServersCopy) {
+    auto& preference = serverPlayer->Preference();
+    ASSERT_TRUE(preference.EntirePush());
+    ASSERT_TRUE(preference.IsRallyPush());
+    hub->Preference().SetEntirePush(false);
+    hub->Preference().SetGroupPush(Model::SettingGroupTrait::Rally, false);
+    hub->Preference().SetBattleNumberValue(3);
+    ASSERT_TRUE(RunUntil([&] { return preference.BattleNumValue() == 3; }));
+    EXPECT_FALSE(preference.EntirePush());
+    EXPECT_FALSE(preference.IsRallyPush());
+    EXPECT_TRUE(preference.IsScoutPush()) << "only the group asked for";
+
+    // The family's skin of the castle's level, then off.
+    constexpr int32_t Family = 8800100;
+    hub->Skin().ActivateCastle(Family);
+    const int32_t active = hub->CurrentUser()->Skin().ActiveCastleSkinID();
+    ASSERT_NE(active, 0);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Skin().ActiveCastleSkinID() == active; }));
+    hub->Skin().DeactivateCastle();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Skin().ActiveCastleSkinID() == 0; }));
+    EXPECT_EQ(0, errors);
+}
+
+TEST_F(PlayerRoutesLoopbackTest, TheSearchFindsALoggedInPlayerByNameInAnyCase) {
+    // A fresh player is named on the server (the server is idle between requests).
+    serverPlayer->General().SetName(std::string("Ingrid"));
+    const auto name = serverPlayer->General().Name();
+    std::string shouted = *name;
+    for (char& c : shouted)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct Case {
+        std::string asked;
+        bool found;
+    };
+    for (const Case& each : {Case{shouted, true}, Case{"Ingri", false}, Case{"", false}}) {
+        std::shared_ptr<Model::UserAppearance> got;
+        bool answered = false;
+        hub->Search().FindUser(each.asked, [&](std::shared_ptr<Model::UserAppearance> reply) {
+            got = std::move(reply);
+            answered = true;
+        });
+        ASSERT_TRUE(RunUntil([&] { return answered; })) << each.asked;
+        EXPECT_EQ(got != nullptr, each.found) << each.asked;
+        if (got) {
+            EXPECT_EQ(got->UserID(), hub->CurrentUser()->ID());
+        }
+    }
+    EXPECT_EQ(0, errors);
+}
+
+TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) {
+    const int32_t before = serverPlayer->Inventory().Gold();
+    hub->Account().DevAddCash(500);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == before + 500; }));
+
+    hub->Account().ConnectOrChange("kv-linked", "token", Model::AccountType::Facebook);
+    ASSERT_TRUE(RunUntil(
+        [&] { return hub->CurrentUser()->Account().Kvsn() == std::optional<std::string>("kv-linked"); }));
+    EXPECT_EQ(serverPlayer->Account().Kvsn(), std::optional<std::string>("kv-linked"));
+    EXPECT_EQ(serverPlayer->Account().AccountType(), Model::AccountType::Facebook);
+    EXPECT_EQ(serverPlayer->Inventory().Gold(), hub->CurrentUser()->Inventory().Gold()) << "the binding gift";
+
+    bool restarted = false;
+    hub->Hooks().Restart = [&] { restarted = true; };
+    hub->Account().LumoLogout();
+    ASSERT_TRUE(RunUntil([&] { return restarted; }));
+    EXPECT_EQ(0, errors);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

@@ -1,0 +1,37 @@
+#pragma once
+
+// The local server's alliance members and gifts: the member list of any alliance, expelling, handing the
+// alliance over, grades and grade names, the Master's settings (the renaming paid in gold), joining by an
+// invitation mail, and the opening and clearing of the gifts a member received. Each is checked by the
+// alliance model's own grade rules on the server's copy of the alliance and of the player; a refused request
+// is answered with the game's code and changes nothing. The members concerned hear of each change by the
+// alliance's notices.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Tarnwick::Skarvo::Model {
+class Alliance;
+}
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalGameServer;
+
+// The alliances of the local world, each lookup under `Mutex`.
+struct AllianceDirectory {
+    // The player's alliance (null outside one).
+    std::function<std::shared_ptr<Model::Alliance>(int32_t userID)> Of;
+    // The alliance of that id, or null.
+    std::function<std::shared_ptr<Model::Alliance>(int32_t allianceID)> Find;
+    // Whether an alliance other than `allianceID` holds the name (the tag with `shortName`), in any case.
+    std::function<bool(const std::string& text, bool shortName, int32_t allianceID)> Taken;
+    std::mutex* Mutex = nullptr;
+};
+
+void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory directory);
+
+} // namespace Tarnwick::Skarvo::Tools
