@@ -1,23 +1,33 @@
 #!/usr/bin/env python3
 """The layer check: every include of the tree and every link of the build against the layer table.
 
-    scripts/layers.py [root] [link-graph.txt]
+    scripts/layers.py [root] [link-graph.txt] [--build <build tree>]
 
 root is the tree to check (default: this repository); its table is <root>/scripts/layers.txt unless
 SKARVO_LAYER_TABLE names another. link-graph.txt is the one the build tree writes (cmake/SkarvoLinkGraph.cmake);
-without it only the includes are checked. Prints each fault and exits 1 when there is one, 2 when the table or
+without it only the includes as written are checked. With a (Ninja) build tree the check also reads what the
+compiler read: every object's dependency record (each file it really included, links resolved), which target
+compiled which source, and the symbols each library's archive defines and needs. Prints each fault and exits 1 when there is one, 2 when the table or
 the graph cannot be read."""
 
+import concurrent.futures
 import fnmatch
 import os
 import posixpath
+import json
 import re
+import subprocess
 import sys
 
-INCLUDE = re.compile(rb'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\r\n]+)[>"]', re.M)
+INCLUDE = re.compile(rb'^(?:\xef\xbb\xbf)?[ \t]*(?:#|%:)[ \t]*include(?:_next)?[ \t]*([<"])([^>"\r\n]+)[>"]', re.M)
 LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY", "INTERFACE_LIBRARY"}
-# Folders never scanned: version control, build trees, editor caches.
-SKIPPED_DIRS = {".git", "build", "out", ".cache"}
+# C and C++ files by their endings: each one the tree holds belongs to some line of the table.
+SOURCE_SUFFIXES = {".c", ".cc", ".cpp", ".cxx", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tpp"}
+COMPILED_SUFFIXES = {".c", ".cc", ".cpp", ".cxx"}
+# nm's letters for a symbol an object needs from elsewhere, and for one it defines for good (weak and
+# unique definitions are inline and template code, which every user of a header carries itself).
+UNDEFINED_SYMBOLS = {"U", "w", "v"}
+STRONG_SYMBOLS = {"A", "B", "C", "D", "G", "R", "S", "T", "i"}
 
 
 class TableError(Exception):
@@ -114,23 +124,39 @@ class Table:
         return None
 
 
-def source_files(root, table):
-    """Every file under the table's folders (whatever its extension), as paths relative to root."""
+def tree_files(root):
+    """Every file of the tree, as paths relative to root: in a git checkout the files git tracks and the
+    untracked ones it does not ignore; elsewhere every file but version control and build trees (a folder
+    holding a CMakeCache.txt). No folder is passed over for its name."""
+    if os.path.exists(os.path.join(root, ".git")):
+        run = subprocess.run(["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                             capture_output=True)
+        if run.returncode == 0:
+            return sorted({p.decode("utf-8", "surrogateescape") for p in run.stdout.split(b"\0") if p}
+                          - {""})
     seen = set()
-    folders = sorted(folder for folder, _ in table.folders)
-    # The outermost folders only: a folder inside another is walked with it.
-    tops = [f for f in folders if not any(f != o and f.startswith(o + "/") for o in folders)]
-    for folder in tops:
-        top = os.path.join(root, folder)
-        if os.path.isfile(top):
-            seen.add(folder)
-            continue
-        for current, dirs, files in os.walk(top):
-            dirs[:] = [d for d in dirs if d not in SKIPPED_DIRS]
-            rel = os.path.relpath(current, root).replace(os.sep, "/")
-            for file in files:
-                seen.add(posixpath.join(rel, file))
+    for current, dirs, files in os.walk(root):
+        dirs[:] = [d for d in dirs if d != ".git" and not os.path.isfile(os.path.join(current, d, "CMakeCache.txt"))]
+        rel = os.path.relpath(current, root).replace(os.sep, "/")
+        for file in files:
+            seen.add(file if rel == "." else posixpath.join(rel, file))
     return sorted(seen)
+
+
+def source_files(root, table, files=None):
+    """Every file under the table's folders (whatever its extension), as paths relative to root."""
+    files = tree_files(root) if files is None else files
+    return [path for path in files if table.unit_of(path) is not None]
+
+
+def check_tracked(table, files):
+    """Every C or C++ file of the tree belongs to some line: a new top folder, a file at the root or in
+    cmake/ is held to the table like any other."""
+    faults = []
+    for path in files:
+        if posixpath.splitext(path)[1].lower() in SOURCE_SUFFIXES and table.unit_of(path) is None:
+            faults.append(f"{path}: a C or C++ file that belongs to no line of the table")
+    return faults
 
 
 def includes(root, path):
@@ -139,7 +165,7 @@ def includes(root, path):
             data = f.read(4 << 20)
     except OSError:
         return
-    if b"\0" in data[:4096] or b"include" not in data:
+    if b"include" not in data:
         return
     for match in INCLUDE.finditer(data):
         number = data.count(b"\n", 0, match.start()) + 1
@@ -165,7 +191,7 @@ def resolve(root, path, form, text, exists):
     return None
 
 
-def check_includes(root, table):
+def check_includes(root, table, files=None):
     faults = []
     found = {}
 
@@ -174,7 +200,7 @@ def check_includes(root, table):
             found[path] = os.path.exists(os.path.join(root, path))
         return found[path]
 
-    for path in source_files(root, table):
+    for path in source_files(root, table, files):
         unit = table.unit_of(path)
         if unit is None:
             continue
@@ -230,21 +256,258 @@ def check_links(graph, table):
     return faults
 
 
-def check(root, graph_path=None, table_path=None):
+class CompiledObject:
+    """One object of a build: its target, its sources and every file the compiler read for it (absolute,
+    with links resolved, as the build's dependency records name them)."""
+
+    def __init__(self, target, output, source, reads):
+        self.target, self.output, self.source, self.reads = target, output, source, reads
+
+
+def read_deps(text):
+    """The output of `ninja -t deps`: {object: [every file its compiler read]}."""
+    deps, current = {}, None
+    for line in text.splitlines():
+        if not line.strip():
+            current = None
+        elif not line[0].isspace():
+            current = line.split(": #deps", 1)[0]
+            deps[current] = []
+        elif current is not None:
+            deps[current].append(line.strip())
+    return deps
+
+
+def read_build(build):
+    """What the compiler read in a build tree (Ninja): each compiled object with its target (its
+    CMakeFiles/<target>.dir), its source and the files its dependency record lists."""
+
+    def ninja(tool):
+        run = subprocess.run(["ninja", "-C", build, "-t", tool], capture_output=True, text=True)
+        if run.returncode != 0:
+            raise TableError(f"{build}: ninja -t {tool} failed: {run.stderr.strip()}")
+        return run.stdout
+
+    try:
+        commands = json.loads(ninja("compdb"))
+    except ValueError as error:
+        raise TableError(f"{build}: unreadable compilation database: {error}")
+    deps = read_deps(ninja("deps"))
+    objects = []
+    resolved = {}  # a header is read by many objects: resolve each path once
+    for entry in commands:
+        output = entry.get("output", "")
+        match = re.search(r"(?:^|/)CMakeFiles/([^/]+)\.dir/", output)
+        if not match or " -c " not in entry.get("command", ""):
+            continue
+        directory = entry.get("directory", build)
+
+        def real(path, directory=directory):
+            key = (directory, path)
+            if key not in resolved:
+                resolved[key] = os.path.realpath(os.path.join(directory, path))
+            return resolved[key]
+
+        objects.append(CompiledObject(match.group(1), output, real(entry["file"]),
+                                      [real(path) for path in deps.get(output, [])]))
+    if not objects:
+        raise TableError(f"{build}: the build records no compiled object")
+    return objects
+
+
+def system_header_group(table, path):
+    """The header group of a file outside the tree, by the include path's ending it was found under."""
+    parts = path.replace(os.sep, "/").split("/")
+    for start in range(len(parts) - 1, 0, -1):
+        group = table.header_group("/".join(parts[start:]))
+        if group is not None:
+            return group
+    return None
+
+
+def check_compiled(root, table, objects, target_kinds, build=None):
+    """Each compiled source held to its target's line, and every file the compiler read for it (however
+    the include was spelled, through whatever include folder or link) held to what that line may use."""
+    root = os.path.realpath(root)
+    build = os.path.realpath(build) if build else None
+    library_targets = {target for target, kind in target_kinds.items() if kind in LIBRARY_TYPES}
+
+    def place(path):
+        # A file's path in the tree; None for one the build made; "" for one outside the tree.
+        if build and (path == build or path.startswith(build + os.sep)):
+            return None
+        if path.startswith(root + os.sep):
+            return os.path.relpath(path, root).replace(os.sep, "/")
+        return ""
+
+    faults, said = [], set()
+    judged = {}  # (unit, file read) -> None, or (what it reaches, the fault's words)
+
+    def judge(unit, library, read):
+        where = place(read)
+        if where is None:
+            return None
+        suffix = posixpath.splitext(read)[1].lower()
+        if suffix and suffix not in SOURCE_SUFFIXES:
+            return None  # the sanitizers' lists and other files a command names, not code
+        if where == "":
+            group = system_header_group(table, read)
+            if group is not None and not table.may_include_header(unit, group):
+                return group, f"{unit} reads {read} ({group}), which it may not use"
+            return None
+        other = table.unit_of(where)
+        if other is None:
+            return where, f"{unit} reads {where}, which belongs to no line of the table"
+        if table.units[other][0] != library and not table.may_include(unit, other):
+            return other, f"{unit} reads {where} of {other}, which it may not use"
+        return None
+
+    def fault(key, text):
+        if key not in said:
+            said.add(key)
+            faults.append(text)
+
+    for obj in objects:
+        source = place(obj.source)
+        if source is None:
+            # A generated file (a unity batch): the tree's sources it holds are what it compiles.
+            sources = [s for s in (place(p) for p in obj.reads)
+                       if s and posixpath.splitext(s)[1].lower() in COMPILED_SUFFIXES]
+        elif source == "":
+            fault(("outside", obj.source), f"{obj.source}: compiled into {obj.target} from outside the tree")
+            continue
+        else:
+            sources = [source]
+        for path in sources:
+            unit = table.unit_of(path)
+            if unit is None:
+                fault(("held", path), f"{path}: compiled into {obj.target}, but belongs to no line of the table")
+                continue
+            library = table.units[unit][0]
+            kind = target_kinds.get(obj.target)
+            if library == obj.target:
+                pass
+            elif kind in LIBRARY_TYPES or (kind is None and obj.target in table.libraries):
+                # A library compiles its own line's sources; an object library without folders those of the
+                # library it is linked into; a module loaded at run time carries its own copy of a library
+                # it may use (it links nothing of the process).
+                owned = obj.target in table.libraries and any(
+                    table.units[name][1] for name in table.libraries[obj.target])
+                folderless = obj.target in table.libraries and not owned and obj.target in table.allowed[library]
+                module = kind == "MODULE_LIBRARY" and obj.target in table.allowed and library in table.allowed[
+                    obj.target]
+                if not (folderless or module):
+                    fault(("held", path, obj.target),
+                          f"{path}: {unit} compiled into {obj.target}, which is not its library")
+                    continue
+            elif library in library_targets:
+                fault(("held", path, obj.target),
+                      f"{path}: {unit} compiled into {obj.target}; a library's code is linked, not compiled again")
+                continue
+            for read in obj.reads:
+                if read == obj.source:
+                    continue
+                key = (unit, read)
+                if key not in judged:
+                    judged[key] = judge(unit, library, read)
+                if judged[key]:
+                    other, text = judged[key]
+                    fault((path, other), f"{path}: {text}")
+    return faults
+
+
+def read_symbols(build, libraries):
+    """{library: (symbols its archive defines, symbols it needs)} from nm over the build's archives."""
+    archives = {}
+    for current, dirs, files in os.walk(build):
+        dirs[:] = [d for d in dirs if d not in ("CMakeFiles", ".cmake")]
+        for file in files:
+            name = file[3:-2] if file.startswith("lib") and file.endswith(".a") else None
+            if name in libraries:
+                archives[name] = os.path.join(current, file)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        read = {name: pool.submit(archive_symbols, path) for name, path in archives.items()}
+        return {name: future.result() for name, future in read.items()}
+
+
+def archive_symbols(path):
+    run = subprocess.run(["nm", "-g", "-P", path], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise TableError(f"{path}: nm failed: {run.stderr.strip()}")
+    return object_symbols(run.stdout)
+
+
+def object_symbols(text):
+    defined, needed = set(), set()
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) < 2 or line.endswith(":"):
+            continue
+        if parts[1] in UNDEFINED_SYMBOLS:
+            needed.add(parts[0])
+        elif parts[1] in STRONG_SYMBOLS:
+            defined.add(parts[0])
+    return defined, needed
+
+
+def check_symbols(table, symbols):
+    """A library's code needs from other libraries only what those it may use define: a function
+    declared by hand and called across the line is caught where no include is."""
+    definers = {}
+    for library, (defined, _) in symbols.items():
+        for symbol in defined:
+            definers.setdefault(symbol, []).append(library)
+    faults = []
+    for library, (defined, needed) in sorted(symbols.items()):
+        allowed = table.allowed[library]
+        for symbol in sorted(needed - defined):
+            owners = definers.get(symbol)
+            if owners and not any(owner in allowed for owner in owners):
+                faults.append(f"symbols: {library} uses {symbol} of {', '.join(sorted(owners))}, which it may not use")
+    return faults
+
+
+def check(root, graph_path=None, table_path=None, build=None, objects=None, symbols=None):
+    """Every fault of the tree: its files' includes as written and every C or C++ file under a line; with
+    the build's link graph, its links; with a build tree (or its objects and symbols given), what the
+    compiler read for each object and what each library's code needs of the others."""
     table_path = table_path or os.environ.get("SKARVO_LAYER_TABLE") or os.path.join(root, "scripts", "layers.txt")
     with open(table_path, encoding="utf-8") as f:
         table = Table(f.read(), table_path)
-    faults = check_includes(root, table)
-    if graph_path:
-        faults += check_links(read_graph(graph_path), table)
+    files = tree_files(root)
+    faults = check_includes(root, table, files) + check_tracked(table, files)
+    graph = read_graph(graph_path) if graph_path else None
+    if graph is not None:
+        faults += check_links(graph, table)
+    if build and graph is None:
+        raise TableError("a build tree is checked with its link graph (<build>/link-graph.txt)")
+    if build and objects is None:
+        objects = read_build(build)
+    if objects is not None:
+        kinds = ({target: kind for target, (kind, _, _) in graph.items()} if graph is not None else
+                 {library: "STATIC_LIBRARY" for library in table.libraries})
+        faults += check_compiled(root, table, objects, kinds, build)
+    if build and symbols is None:
+        symbols = read_symbols(build, table.libraries)
+    if symbols is not None:
+        faults += check_symbols(table, symbols)
     return faults
 
 
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    graph = argv[2] if len(argv) > 2 else None
+    args = argv[1:]
+    build = None
+    if "--build" in args:
+        at = args.index("--build")
+        if at + 1 >= len(args):
+            print("Layering: --build needs a build tree")
+            return 2
+        build = args[at + 1]
+        del args[at:at + 2]
+    root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    graph = args[1] if len(args) > 1 else None
     try:
-        faults = check(root, graph)
+        faults = check(root, graph, build=build)
     except (OSError, TableError) as error:
         print(f"Layering: {error}")
         return 2

@@ -3,9 +3,13 @@
 link below that the table does not allow must fail the check and be named in its output, and each allowed
 one must pass.
 
-    scripts/layers_test.py [root] [link-graph.txt]
+    scripts/layers_test.py [root] [link-graph.txt] [--build <build tree>]
 
-With the build's link graph the planted links are added to it; without it they stand alone."""
+With the build's link graph the planted links are added to it; without it they stand alone. The includes
+that only the compiler sees through are planted, preprocessed by the compiler itself and held to the table
+by what it read; the planted links are also written by the build's own link-graph writer in a small CMake
+project; with the build tree, a function declared by hand across the line is compiled and its object's
+needs held to the libraries' symbols."""
 
 import os
 import shutil
@@ -98,6 +102,47 @@ FORBIDDEN_LINKS = [
     (["skarvo_extra OBJECT_LIBRARY extra : ", "skarvo_ui STATIC_LIBRARY ui : skarvo_app skarvo_extra"], "skarvo_extra"),
 ]
 
+CITY = "city/scene/CityScene.h"
+
+# (what, {file: text}, target, compiled source, extra compiler flags): each compiles to an object whose reads
+# (as the compiler reports them) or whose place the table does not allow. A text of None makes the file a
+# link to the folder named by the value of the "link" flag.
+COMPILED_PLANTS = [
+    ("a comment inside the include", {"hud/Planted.cpp": f'#include /* the scene */ "{CITY}"'},
+     "skarvo_hud", "hud/Planted.cpp", []),
+    ("a line continuation", {"hud/Planted.cpp": f'#include \\\n"{CITY}"'}, "skarvo_hud", "hud/Planted.cpp", []),
+    ("a byte-order mark", {"hud/Planted.cpp": f'\ufeff#include "{CITY}"'}, "skarvo_hud", "hud/Planted.cpp", []),
+    ("the %: digraph", {"hud/Planted.cpp": f'%:include "{CITY}"'}, "skarvo_hud", "hud/Planted.cpp", []),
+    ("an include_next", {"hud/Planted.cpp": f'#include_next "{CITY}"'}, "skarvo_hud", "hud/Planted.cpp", []),
+    ("a macro include", {"hud/Planted.cpp": f'#define PLANTED_HEADER "{CITY}"\n#include PLANTED_HEADER'},
+     "skarvo_hud", "hud/Planted.cpp", []),
+    ("a linked folder", {"hud/planted_link": "../city", "hud/Planted.cpp": '#include "hud/planted_link/scene/CityScene.h"'},
+     "skarvo_hud", "hud/Planted.cpp", []),
+    ("an added include folder with a bare include", {"hud/Planted.cpp": '#include "CityScene.h"'},
+     "skarvo_hud", "hud/Planted.cpp", ["-I{tree}/city/scene"]),
+    ("a NUL byte at the start", {"hud/Planted.cpp": f'// \0\n#include "{CITY}"'}, "skarvo_hud", "hud/Planted.cpp", []),
+    ("a world source compiled into the city", {}, "skarvo_city", "world/scene/WorldScene.cpp", []),
+    ("a product source compiled into a test", {}, "skarvo_planted_tests", "city/scene/CityScene.cpp", []),
+]
+
+# Files the table holds wherever they stand: a C++ file in a new top folder, at the root, in cmake/, and in a
+# feature's build or out folder at any depth.
+PLACED_PLANTS = [
+    ("newtop/Planted.cpp", '#include "hud/ScreenOpeners.h"'),
+    ("Planted.cpp", "int planted;"),
+    ("cmake/Planted.cpp", "int planted;"),
+    ("city/build/Planted.cpp", '#include "world/scene/WorldScene.h"'),
+    ("city/out/Planted.cpp", '#include "world/scene/WorldScene.h"'),
+    ("world/scene/build/Planted.h", f'#include "{CITY}"'),
+]
+
+# Links the build's own link-graph writer must report: (the CMake link, the library named in the fault).
+GENERATED_LINKS = [
+    ("target_link_libraries(skarvo_app PRIVATE $<$<BOOL:1>:skarvo_controllers>)", "skarvo_app"),
+    ("target_link_libraries(skarvo_app PRIVATE $<TARGET_FILE:skarvo_controllers>)", "skarvo_app"),
+    ("target_link_libraries(skarvo_app PRIVATE $<LINK_ONLY:skarvo_controllers>)", "skarvo_app"),
+]
+
 ALLOWED_LINKS = [
     ["skarvo_city STATIC_LIBRARY city : skarvo_hud skarvo_controllers skarvo_engine ZLIB::ZLIB"],
     ["skarvo_client STATIC_LIBRARY client : skarvo_world skarvo_city skarvo_app_startup"],
@@ -118,7 +163,7 @@ def copy_tree(root, work):
 
 
 class Planted:
-    def __init__(self, tree, file, text):
+    def __init__(self, tree, file, text, pragma=True):
         self.path = os.path.join(tree, file)
         self.made = []
         folder = os.path.dirname(self.path)
@@ -127,7 +172,7 @@ class Planted:
             folder = os.path.dirname(folder)
         os.makedirs(os.path.dirname(self.path), exist_ok=True)
         with open(self.path, "w", encoding="utf-8") as f:
-            f.write(f"#pragma once\n{text}\n")
+            f.write(f"#pragma once\n{text}\n" if pragma else f"{text}\n")
 
     def remove(self):
         os.remove(self.path)
@@ -150,9 +195,142 @@ def graph_with(work, base, lines):
     return path
 
 
+def compiler():
+    return os.environ.get("CXX") or shutil.which("clang++") or shutil.which("c++")
+
+
+def reads_of(tree, source, flags):
+    """Every file the compiler reads for source, from its own dependency output (-M; headers the tree
+    copy lacks, such as generated ones, are taken as they are named)."""
+    run = subprocess.run([compiler(), "-std=c++20", "-M", "-MG", "-I", tree, *flags, source], cwd=tree,
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f"the compiler could not read {source}: {run.stderr.strip()[:400]}")
+    _, _, deps = run.stdout.replace("\\\n", " ").partition(": ")
+    return [os.path.realpath(os.path.join(tree, d)) for d in deps.split()]
+
+
+def plant_files(tree, files):
+    made = []
+    for path, text in files.items():
+        full = os.path.join(tree, path)
+        if text.startswith("../"):
+            os.symlink(text, full)
+            made.append(full)
+        else:
+            made.append(Planted(tree, path, text, pragma=False))
+    return made
+
+
+def remove_plants(made):
+    for item in reversed(made):
+        if isinstance(item, Planted):
+            item.remove()
+        else:
+            os.remove(item)
+
+
+def compiled_failures(tree, table, kinds):
+    failures = []
+    for what, files, target, source, flags in COMPILED_PLANTS:
+        made = plant_files(tree, files)
+        try:
+            full = os.path.join(tree, source)
+            reads = reads_of(tree, full, [f.format(tree=tree) for f in flags]) if files else [full]
+            faults = layers.check_compiled(tree, table, [layers.CompiledObject(target, "planted.o", full, reads)],
+                                           kinds)
+        except RuntimeError as error:
+            faults = []
+            failures.append(f"{what}: {error}")
+        finally:
+            remove_plants(made)
+        if not any(f.startswith(source + ":") for f in faults):
+            failures.append(f"{what} ({source} in {target}) passed the check")
+    # What the table allows still passes when spelled in a way only the compiler follows.
+    made = plant_files(tree, {"city/scene/Planted.cpp": '#define PLANTED_HEADER "hud/ScreenOpeners.h"\n'
+                                                         '#include PLANTED_HEADER'})
+    full = os.path.join(tree, "city/scene/Planted.cpp")
+    try:
+        faults = layers.check_compiled(tree, table, [layers.CompiledObject(
+            "skarvo_city", "planted.o", full, reads_of(tree, full, []))], kinds)
+    finally:
+        remove_plants(made)
+    if faults:
+        failures.append("an allowed macro include failed the check:\n  " + "\n  ".join(faults))
+    return failures
+
+
+def generated_link_failures(root, work, table):
+    """The link-graph writer (cmake/SkarvoLinkGraph.cmake) in a small project: every planted link, however
+    written, is in the graph it writes and refused by the check."""
+    failures = []
+    if not shutil.which("cmake"):
+        return ["cmake is not installed: the link-graph writer was not tried"]
+    for number, (link, library) in enumerate(GENERATED_LINKS):
+        project = os.path.join(work, f"links{number}")
+        os.makedirs(project)
+        with open(os.path.join(project, "planted.cpp"), "w", encoding="utf-8") as f:
+            f.write("int planted() { return 0; }\n")
+        with open(os.path.join(project, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+            f.write("cmake_minimum_required(VERSION 3.25)\nproject(planted CXX)\n"
+                    f"include({os.path.join(root, 'cmake', 'SkarvoLinkGraph.cmake')})\n"
+                    "add_library(skarvo_controllers STATIC planted.cpp)\n"
+                    "add_library(skarvo_app STATIC planted.cpp)\n"
+                    f"{link}\n")
+        run = subprocess.run(["cmake", "-S", project, "-B", os.path.join(project, "build")], capture_output=True,
+                             text=True)
+        graph = os.path.join(project, "build", "link-graph.txt")
+        if run.returncode != 0 or not os.path.isfile(graph):
+            failures.append(f"the project with {link} did not configure:\n{run.stdout[-400:]}{run.stderr[-400:]}")
+            continue
+        faults = layers.check_links(layers.read_graph(graph), table)
+        if not any(f"{library} links skarvo_controllers" in f for f in faults):
+            failures.append(f"the link {link} passed the check")
+    return failures
+
+
+def symbol_failures(tree, work, build, table):
+    """A function of the world declared by hand and called from the controllers: no include names it, its
+    object needs it, and only the world defines it."""
+    symbols = layers.read_symbols(build, table.libraries)
+    world = symbols.get("skarvo_world")
+    if not world or "skarvo_controllers" not in symbols:
+        return [f"{build} holds no archive of the world or the controllers"]
+    others = set()
+    for library, (defined, _) in symbols.items():
+        if library != "skarvo_world":
+            others |= defined
+    own = sorted(s for s in world[0] - others if s.startswith("_ZN8Tarnwick"))
+    if not own:
+        return ["the world's archive defines no function of its own"]
+    source = os.path.join(work, "Planted.cpp")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(f'void PlantedWorldCall() __asm__("{own[0]}");\nvoid Planted() {{ PlantedWorldCall(); }}\n')
+    run = subprocess.run([compiler(), "-c", source, "-o", os.path.join(work, "Planted.o")], capture_output=True,
+                         text=True)
+    if run.returncode != 0:
+        return [f"the planted call did not compile: {run.stderr.strip()[:400]}"]
+    nm = subprocess.run(["nm", "-g", "-P", os.path.join(work, "Planted.o")], capture_output=True, text=True)
+    _, needed = layers.object_symbols(nm.stdout)
+    defined, needs = symbols["skarvo_controllers"]
+    planted = dict(symbols, skarvo_controllers=(defined, needs | needed))
+    faults = layers.check_symbols(table, planted)
+    if not any(f.startswith("symbols: skarvo_controllers uses " + own[0]) for f in faults):
+        return ["a world function declared by hand and called from the controllers passed the check"]
+    if layers.check_symbols(table, symbols):
+        return ["the build's own symbols fail the check"]
+    return []
+
+
 def main(argv):
-    root = os.path.abspath(argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    base = argv[2] if len(argv) > 2 and os.path.isfile(argv[2]) else None
+    args = argv[1:]
+    build = None
+    if "--build" in args:
+        at = args.index("--build")
+        build = args[at + 1]
+        del args[at:at + 2]
+    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
+    base = args[1] if len(args) > 1 and os.path.isfile(args[1]) else None
     failures = []
     with tempfile.TemporaryDirectory() as work:
         tree = copy_tree(root, work)
@@ -182,6 +360,24 @@ def main(argv):
 
         with open(os.path.join(root, "scripts", "layers.txt"), encoding="utf-8") as f:
             table = layers.Table(f.read())
+
+        # The C++ files the table holds wherever they stand.
+        for number, (file, text) in enumerate(PLACED_PLANTS):
+            named = file.replace("Planted", f"Placed{number}", 1)
+            plant = Planted(tree, named, text)
+            faults = layers.check(tree, clean)
+            plant.remove()
+            if not any(f.startswith(named + ":") for f in faults):
+                failures.append(f"{named} with {text!r} passed the check")
+
+        # What only the compiler follows, the links only the build's writer sees, the symbols only nm does.
+        graph = layers.read_graph(clean)
+        kinds = ({t: kind for t, (kind, _, _) in graph.items()} if graph else
+                 {library: "STATIC_LIBRARY" for library in table.libraries})
+        failures += compiled_failures(tree, table, kinds)
+        failures += generated_link_failures(root, work, table)
+        if build:
+            failures += symbol_failures(tree, work, build, table)
         for lines, library in FORBIDDEN_LINKS:
             faults = layers.check_links(layers.read_graph(graph_with(work, base, lines)), table)
             if not any(library in f for f in faults):
@@ -215,7 +411,8 @@ def main(argv):
         print(f"{len(failures)} layer-check cases failed")
         return 1
     print(f"layer check self-test passed ({len(FORBIDDEN_INCLUDES)} planted includes, "
-          f"{len(FORBIDDEN_LINKS)} planted links refused)")
+          f"{len(COMPILED_PLANTS)} compiled plants, {len(PLACED_PLANTS)} placed files, "
+          f"{len(FORBIDDEN_LINKS) + len(GENERATED_LINKS)} planted links{' and a symbol' if build else ''} refused)")
     return 0
 
 
