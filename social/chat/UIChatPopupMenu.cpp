@@ -452,7 +452,8 @@ void UIChatPopupMenu::SendChat() {
     if (input == nullptr) return;
     const std::string typed = input->Text().value_or("");
     if (typed.empty()) return;
-    const std::string text = Censor::Verify() ? Censor::Instance()->CensorText(typed) : typed;
+    // The filter is made here on first use: a line never leaves unfiltered.
+    const std::string text = Censor::Instance()->CensorText(typed);
     input->SetText("");
     auto& chat = Game().Chat();
     switch (channel) {

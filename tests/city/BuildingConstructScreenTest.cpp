@@ -194,8 +194,8 @@ TEST_F(BuildingConstructScreenTest, WithBothQueuesBusyTheRunningJobsComeFirstAnd
     SampleCity(1, 100000, 0);
     Place(2, 701, Academy + 1);
     Place(3, 702, Academy + 1);
-    Constructing(701, 200);  // within the free seconds
-    Constructing(702, 3600); // beyond them
+    Constructing(701, City().GetFreeConstructionSecond()); // exactly the free seconds: still free
+    Constructing(702, 3600);                               // beyond them
     OpenOn(21);
     ASSERT_NE(screen, nullptr);
     Frame();

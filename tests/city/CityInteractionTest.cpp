@@ -320,6 +320,21 @@ TEST_F(CityInteractionTest, AGoldFinishBeyondThePlayersGoldIsRefusedUnsent) {
     EXPECT_EQ(toasts.back().trait, ToastTrait::NoResource);
     EXPECT_TRUE(Requests().Calls().empty());
     EXPECT_EQ(UI().StackTop(), nullptr);
+
+    // A training is priced for its whole time: the free construction seconds are not taken off.
+    auto* barrack = dynamic_cast<Client::QueueBuildingModel*>(ModelOn(11));
+    ASSERT_NE(barrack, nullptr);
+    manager->StartTraining(barrack, 2201001, 10);
+    const int32_t remain = manager->GetProcessor(511)->RemainTime();
+    const int32_t price = user->GetShortenCash(remain, 0);
+    ASSERT_LT(user->GetShortenCash(remain, user->City().GetFreeConstructionSecond()), price);
+    user->Inventory().DepositGold(price - 1, 0);
+    toasts.clear();
+    front->Clear();
+    city->OnSpeedUpCash(barrack);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().trait, ToastTrait::NoResource);
+    EXPECT_EQ(UI().StackTop(), nullptr);
 }
 
 TEST_F(CityInteractionTest, SpeedUpItemsBeyondTheTimeLeftWarnOfTheSurplusAndConfirmingUsesThemAll) {
@@ -773,6 +788,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     ASSERT_EQ(sent.size(), 1u);
     const auto parameter = sent.front().Arg<std::shared_ptr<Model::AllianceSupportParameter>>(0);
     EXPECT_EQ(parameter->QueueID, queue->QueueID());
+    EXPECT_EQ(parameter->TargetID, Farm + 1) << "the design of the building, not its key";
     EXPECT_EQ(parameter->TargetTrait, Model::AllianceSupportTrait::Construction);
 
     // An open request of the player for the queue, or a job within the free time: no bubble.

@@ -35,6 +35,7 @@ constexpr int32_t Academy = 77;
 constexpr int32_t Clinic = 78;
 // The sample farm (1120100) takes 120 s for its first level on the resource slot 21.
 constexpr int32_t Farm = 1120100;
+constexpr int32_t FiveMinutes = 1500001; // ShortenAllValue, 300 s
 
 // The names of the routes, in order.
 template <class... R> Strings Sent(const R&... routes) {
@@ -163,13 +164,33 @@ TEST_F(CityQueueManagerTest, GoldMovesTheTaskByTheTimeReadBeforePayingAndEndsAtT
     EXPECT_TRUE(Routes().empty());
 }
 
+TEST_F(CityQueueManagerTest, ItemsMoveTheTaskByTheirCountTimesTheirSeconds) {
+    ViewLog view(Barracks);
+    manager->StartTraining(&view, Infantry, 100); // 1000 seconds
+    user->Inventory().AddItem(FiveMinutes, 3);
+    const int32_t task = manager->GetItem(Barracks)->TaskKey;
+    const int64_t endBefore = TaskScheduler().GetEndTicks(task);
+    front->Clear();
+    manager->ShortenQueue(Barracks, FiveMinutes, 2);
+    EXPECT_EQ(Sent(Routes::Item::UseItem), Routes());
+    EXPECT_EQ(1, user->Inventory().GetItemCount(FiveMinutes));
+    EXPECT_EQ(endBefore - 600 * TimeSpan::TicksPerSecond,
+              TaskScheduler().GetEndTicks(task) / TimeSpan::TicksPerSecond * TimeSpan::TicksPerSecond)
+        << "two items of 300 s";
+    Pass(399);
+    EXPECT_TRUE(manager->GetProcessor(Barracks)->IsQueueing());
+    Pass(2);
+    EXPECT_FALSE(manager->GetProcessor(Barracks)->IsQueueing());
+}
+
 TEST_F(CityQueueManagerTest, AnEndTaskBeforeItsQueueIsFinishedWaitsForTheQueue) {
     ViewLog view(Barracks);
     manager->StartTraining(&view, Infantry, 10); // 100 seconds
-    // As after a shortening whose queue end was truncated to a second after the moved task.
+    // As after a shortening whose queue end was truncated to a second after the moved task: the task
+    // fires within the last second, before the queue's end.
     TaskScheduler().Reduce(manager->GetItem(Barracks)->TaskKey, 1);
     Pass(99);
-    Frame();
+    Advance(0.5);
     ASSERT_TRUE(manager->GetProcessor(Barracks));
     EXPECT_TRUE(manager->GetProcessor(Barracks)->IsQueueing());
     EXPECT_EQ(1, TaskScheduler().Count()) << "the task waits for the queue's end";

@@ -18,6 +18,7 @@
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "data/Cost.h"
+#include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
@@ -453,7 +454,8 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     EXPECT_TRUE(Shown(screen->RightPreview()->transform()));
     ASSERT_NE(screen->AmountSlider(), nullptr);
     const std::int32_t capacity = screen->AmountSlider()->Amount();
-    EXPECT_GE(capacity, 10) << "moved to the training capacity";
+    EXPECT_EQ(capacity, 10 + Model::MagicValue::Get("magic.InitValue.TrainSoldierCountValue"))
+        << "moved to the training capacity: the status plus the soldiers' base";
     ASSERT_NE(screen->CostRow(0), nullptr);
     EXPECT_TRUE(Shown(screen->CostRow(0)));
     EXPECT_FALSE(Shown(screen->CostRow(3))) << "no mana in the cost";

@@ -195,6 +195,8 @@ TEST_F(MarchTest, ARallyThatJustSetOutCountsOnce) {
     joined->SetID(host->ID() + 1);
     joined->SetRally(rally);
     World().UpdateMarch(host);
+    EXPECT_EQ(user->Statistics().Get(Model::GameStatistics::DeclareRally), 1) << "the host declares";
+    EXPECT_EQ(user->Statistics().Get(Model::GameStatistics::JoinRally), 0);
     World().UpdateMarch(joined);
     auto later = std::make_shared<March>(*host);
     later->SetProgress(0.25);

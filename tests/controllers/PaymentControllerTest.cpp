@@ -300,6 +300,21 @@ TEST_F(CatalogueTest, AnOnlyOnePackageSellsAgainInTheNextPeriod) {
     EXPECT_TRUE(m.IsOkay(kStarter)) << "period 4";
 }
 
+TEST_F(CatalogueTest, APackageWithAPrerequisiteSellsOnceThatPackageWasBoughtInTheSamePeriod) {
+    auto& m = PackagesManager::Instance();
+    ASSERT_TRUE(m.Load(R"([{"ID": 9000001, "StartDate": "2020-01-01", "EndDate": "2020-12-31",
+        "SellTime": "1.00:00:00", "CoolTime": "00:00:00", "MaxCastleLevel": 99},
+        {"ID": 9000003, "StartDate": "2020-01-01", "EndDate": "2020-12-31", "SellTime": "1.00:00:00",
+        "CoolTime": "00:00:00", "MaxCastleLevel": 99, "PrerequisiteID": 9000001}])"));
+    clockNow = At(2020, 1, 4, 12); // period 3
+    EXPECT_FALSE(m.IsOkay(kGold)) << "the prerequisite never bought";
+    user->Payment().PurchasePackage(kStarter, At(2020, 1, 3, 12));
+    EXPECT_FALSE(m.IsOkay(kGold)) << "bought in the period before";
+    user->Payment().PurchasePackage(kStarter, At(2020, 1, 4, 1));
+    EXPECT_TRUE(m.IsOkay(kGold));
+    EXPECT_TRUE(m.IsOkay(kStarter)) << "a package without a prerequisite";
+}
+
 TEST_F(CatalogueTest, UnreadableCataloguesChangeNothing) {
     auto& m = PackagesManager::Instance();
     for (const char* text : {"{}", "not json", R"([{"ID": 1}, {"ID": 1}])", R"([{"ID": "x"}])",

@@ -14,6 +14,7 @@
 #include "controllers/AllianceController.h"
 #include "data/AllianceResearch.h"
 #include "data/MagicValue.h"
+#include "data/Resource.h"
 #include "data/ResourceType.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
@@ -33,6 +34,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/PopupFactor.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -214,9 +217,17 @@ TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupB
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsOpen);
 
+    // The resources are there: only the missing point stands in the way.
+    AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
+    Hub().CurrentUser()->Inventory().IncreaseResource(
+        Model::Resource(1'000'000, 1'000'000, 1'000'000, 1'000'000));
     Requests().Clear();
     popup->InvokeLeftButtonAction(false);
     EXPECT_TRUE(Requests().To(Routes::AllianceResearch::Contribute).empty()) << "no point: the recharge asks";
+    ASSERT_NE(UI().StackTop(), nullptr);
+    ASSERT_TRUE(UI().StackTop()->Factor() && UI().StackTop()->Factor()->popupData);
+    EXPECT_EQ(UI().StackTop()->Factor()->popupData->ID(), "AllianceResearchRecharge");
+    UI().StackTop()->InvokeNoCallback();
 
     // A cash donation that leaves the family on its row: a toast, the popup stays and is redrawn.
     popup->InvokeRightButtonAction(false);

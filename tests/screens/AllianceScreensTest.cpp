@@ -308,7 +308,11 @@ TEST_F(AllianceScreensTest, TheAllianceButtonListsWithoutAnAllianceAndResynchron
     EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 1u) << "within five minutes";
     EXPECT_TRUE(hub->CreatedMainPopup()->IsOpen);
     hub->CloseWhenOpen();
-    Advance(61);
+    Advance(60);
+    hub->RequestUI();
+    EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 1u) << "at exactly five minutes";
+    hub->CloseWhenOpen();
+    Advance(1);
     hub->RequestUI();
     EXPECT_EQ(Requests().To(Routes::Alliance::Update).size(), 2u);
 }

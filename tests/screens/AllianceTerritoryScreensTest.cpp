@@ -49,6 +49,7 @@
 #include "ui/controls/LabelIconButton.h"
 #include "ui/controls/UIAmountSlider.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/PopupFactor.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -450,7 +451,11 @@ TEST_F(AllianceTerritoryScreensTest, TheSpeedUpCoversTheTimeLeftAndAsksBeforeWas
     Requests().Clear();
     const std::size_t stack = UI().StackCount();
     popup->InvokeOkCallback();
-    EXPECT_GT(UI().StackCount(), stack) << "the question opened";
+    ASSERT_GT(UI().StackCount(), stack) << "the question opened";
+    auto* question = UI().StackTop()->GetFactor<Client::PopupTextFactor>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->Message.value_or("").find("1 of the"), std::string::npos)
+        << question->Message.value_or("");
     EXPECT_TRUE(Requests().Calls().empty()) << "nothing used before the answer";
 
     // Exactly 1,200 s left: no question.

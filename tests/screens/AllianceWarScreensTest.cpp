@@ -300,6 +300,12 @@ TEST_F(AllianceWarScreensTest, RallyRowButtonsFollowTheRallyRulesAndJoinAsksThro
     rowOf(Me())->DisbandButton()->OnClick();
     EXPECT_EQ(Presented().popups.back(), "RallyDisband");
     (void)mine;
+
+    // The last free place can be taken; a full rally cannot be joined.
+    auto last = Rally(2004, 2, 120, Coordinate(340, 340));
+    EXPECT_TRUE(Client::AllianceBattleBriefingHelper::CanJoin(*last->Rally));
+    last->Rally->Join(Participant(2005, -30));
+    EXPECT_FALSE(Client::AllianceBattleBriefingHelper::CanJoin(*last->Rally));
 }
 
 // ---- The member list ----

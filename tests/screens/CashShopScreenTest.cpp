@@ -127,6 +127,17 @@ TEST_F(CashShopScreenTest, TheShopListsWhatIsOnSaleAndABuyOpensTheStore) {
     EXPECT_EQ(popup->LastPurchasedPackageID(), kStarter);
 }
 
+TEST_F(CashShopScreenTest, APackageWhoseSimilarPackageWasBoughtThisPeriodListsAfterTheOthers) {
+    ASSERT_TRUE(Client::Controller::PackagesManager::Instance().Load(R"([
+        {"ID": 9000001, "StartDate": "2000-01-01", "EndDate": "9000-01-01", "SellTime": "30.00:00:00",
+         "CoolTime": "00:00:00", "MaxCastleLevel": 99, "SimilarPackageIDs": [9000002]},
+        {"ID": 9000002, "StartDate": "2000-01-01", "EndDate": "9000-01-01", "SellTime": "30.00:00:00",
+         "CoolTime": "00:00:00", "MaxCastleLevel": 99}])"));
+    Hub().CurrentUser()->Payment().PurchasePackage(kBuilder, now);
+    OpenShop({kStarter, kBuilder});
+    EXPECT_EQ(Listed(), (std::vector<int32_t>{kBuilder, kStarter})) << "the starter's like was bought";
+}
+
 TEST_F(CashShopScreenTest, ARunningMembershipListsLastGreyAndIsRefusedWithTheDaysLeft) {
     Hub().LoggedInUser().Payment().PurchaseMembership(
         kWeekly, DateTime(now.Ticks() + 3 * TimeSpan::TicksPerDay + TimeSpan::TicksPerHour), now);

@@ -13,6 +13,7 @@
 #include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "hud/UIHUDWidgets.h"
@@ -35,6 +36,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/OnOffToggle.h"
+#include "ui/effects/Censor.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -155,10 +157,13 @@ TEST_F(ChatScreensTest, TypedTextIsMaskedAndSentOnTheShownChannelAndAnEmptyLineS
     popup->Setup();
     popup->SendChat();
     EXPECT_TRUE(Requests().To(Routes::Chat::SendPublic).empty());
-    popup->ChatInput()->SetText("hello there");
+    // A banned word goes out masked, also when nothing has made the word filter yet.
+    Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");
+    ASSERT_FALSE(Client::Censor::Verify());
+    popup->ChatInput()->SetText("hello Frog there");
     Tap("Group_Chat/Send_Btn");
     ASSERT_EQ(Requests().To(Routes::Chat::SendPublic).size(), 1u);
-    EXPECT_EQ(Requests().To(Routes::Chat::SendPublic)[0].Arg<std::string>(0), "hello there");
+    EXPECT_EQ(Requests().To(Routes::Chat::SendPublic)[0].Arg<std::string>(0), "hello **** there");
     EXPECT_EQ(popup->ChatInput()->Text().value_or(""), "");
     EXPECT_TRUE(popup->CommonData()->empty()) << "a world line shows when it comes back over the channel";
 }

@@ -208,6 +208,14 @@ TEST_F(HeroScreensTest, TheHallOrderPutsTheSummonedFamilyFirstAndOwnedHeroesBySt
     User().Hero().Get(Corvin)->SetLevel(3);
     EXPECT_EQ(Order(Corvin, Brenna), -1);
     EXPECT_EQ(Order(Aldric, Brenna), -1) << "equal level and rank: by Order";
+
+    // Captured (1) comes before marching (2), whatever the order.
+    User().Hero().Get(Aldric)->SetStatus(HeroStatus::Marching);
+    User().Hero().Get(Brenna)->SetStatus(HeroStatus::Captured);
+    User().Hero().Get(Brenna)->SetAvailableTime(DateTime(User().Now().Ticks() + TimeSpan::TicksPerHour));
+    EXPECT_EQ(Client::HeroPopupMenu::StatusKey(*User().Hero().Get(Brenna)), 1);
+    EXPECT_EQ(Client::HeroPopupMenu::StatusKey(*User().Hero().Get(Aldric)), 2);
+    EXPECT_EQ(Order(Brenna, Aldric), -1);
 }
 
 TEST_F(HeroScreensTest, TheHallListsTheFamiliesAndFinishesItsJobForGoldOnlyWhenThePriceIsHeld) {

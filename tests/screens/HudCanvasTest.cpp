@@ -8,6 +8,7 @@
 
 #include "controllers/ChatController.h"
 #include "controllers/MailController.h"
+#include "engine/Application.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
@@ -82,19 +83,31 @@ TEST_F(HudCanvasTest, GoldIsWrittenInFullAndResourcesInTheShortForm) {
     EXPECT_EQ(TextAt(std::string(Resources) + "/04_btn/Text"), "0");
 }
 
-TEST_F(HudCanvasTest, RisingGoldReplaysTheDepositEffectAndFallingGoldDoesNot) {
+TEST_F(HudCanvasTest, RisingGoldReplaysTheDepositEffectAndOnlyFallingGoldReportsASpend) {
+    int spends = 0;
+    const auto listener = Motor::Application::AddLogMessageListener(
+        [&](const std::string& text, const std::string&, Motor::LogType) {
+            if (text.find("trackingEvent") != std::string::npos &&
+                text.find("PREMIUM CURRENCY SPEND") != std::string::npos)
+                ++spends;
+        });
     const std::string effect = std::string(Top) + "/btn_SoulStone/GoldPlus_Effect";
     EXPECT_FALSE(Shown(effect)) << "nothing plays at creation";
     auto& inventory = Player().Inventory();
     inventory.DepositGold(50, 0);
     hud->UpdateCash();
     EXPECT_TRUE(Shown(effect));
+    EXPECT_EQ(spends, 0);
     hud->transform()->Find(effect)->gameObject()->SetActive(false);
     inventory.PayGold(20, false, false);
     hud->UpdateCash();
     EXPECT_FALSE(Shown(effect));
+    EXPECT_EQ(spends, 1);
     EXPECT_EQ(TextAt(std::string(Top) + "/btn_SoulStone/Text"),
               Client::UITextExtension::AsCommaString(inventory.Gold()));
+    hud->UpdateCash();
+    EXPECT_EQ(spends, 1) << "an unchanged amount reports nothing";
+    Motor::Application::RemoveLogMessageListener(listener);
 }
 
 TEST_F(HudCanvasTest, BadgesShowTheCountOrNinetyNinePlusAndHideAtZero) {
@@ -154,9 +167,17 @@ TEST_F(HudCanvasTest, ThePackageCountsDownRoundedUpAndAFarEndHasNoCountdown) {
     EXPECT_FALSE(Shown(Package));
     EXPECT_FALSE(hud->Package().has_value());
 
-    hud->SetPackage(Client::PackageFactor{7, "", now + TimeSpan::FromDays(3650)});
-    EXPECT_TRUE(Shown(Package));
-    EXPECT_FALSE(Shown(std::string(Package) + "/Text_Node"));
+    // The countdown shows below 3,650 days ahead, a year ahead included.
+    struct Far {
+        int64_t seconds;
+        bool countdown;
+    };
+    constexpr int64_t Day = 86'400;
+    for (const Far f : {Far{365 * Day, true}, Far{3650 * Day - 1, true}, Far{3650 * Day, false}}) {
+        hud->SetPackage(Client::PackageFactor{7, "", now + TimeSpan::FromSeconds(f.seconds)});
+        EXPECT_TRUE(Shown(Package));
+        EXPECT_EQ(Shown(std::string(Package) + "/Text_Node"), f.countdown) << f.seconds << " s ahead";
+    }
 
     // Without a package a click reports 0.
     hud->SetPackage(std::nullopt);

@@ -201,6 +201,8 @@ TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {
         int64_t seconds;
         std::string text;
     };
+    // One minute and several read differently, so the rows below tell the two texts apart.
+    ASSERT_NE(TextKey::Get("UITextGatherReportTime02", {1}), TextKey::Get("UITextGatherReportTime03", {1}));
     const Span spans[] = {
         {59, TextKey::Get("UITextGatherReportTime01")},
         {60, TextKey::Get("UITextGatherReportTime02", {1})},

@@ -175,10 +175,19 @@ TEST_F(WidgetPlayerInfoTest, TheViewersOwnAllianceInvitesAndTheViewersOwnCardSta
     EXPECT_EQ(TextOf(popup, std::string(AllianceButton) + "/Text"), Translator::Get("$$Invite"));
     Hub().SetCurrentAlliance(nullptr);
 
-    // One's own card: the private chat button does nothing.
+    // Another player's card asks before inviting; one's own card asks nothing and sends nothing.
+    AddSampleTemplate("UI_Prefabs/Common/Popup_Basic");
+    std::size_t stack = UI().StackCount();
+    TapOn(popup, Chat);
+    ASSERT_EQ(UI().StackCount(), stack + 1) << "the invitation question";
+    UI().StackTop()->InvokeNoCallback();
+    ASSERT_EQ(UI().StackCount(), stack);
     OpenAnswered(Hub().CurrentUser()->ID(), Info("Me"));
+    Requests().Clear();
+    stack = UI().StackCount();
     TapOn(popup, Chat);
     EXPECT_TRUE(Requests().Calls().empty());
+    EXPECT_EQ(UI().StackCount(), stack) << "no invitation question";
 }
 
 } // namespace

@@ -104,6 +104,22 @@ TEST_F(JailScreensTest, ExecutionWaitsTheFirstHourAndAHeroWithoutGemsShowsTheEmp
     EXPECT_EQ(detail->Dialog(), nullptr);
     EXPECT_FALSE(detail->HasGem());
     EXPECT_EQ(detail->GemCaption(), ::TextKey::Get("UITextPrisonDetailJewelStatusEmpty"));
+
+    // At exactly the hour the wait is 0 seconds and still refuses; a second later the question opens.
+    struct Case {
+        int64_t heldSeconds;
+        bool opens;
+    };
+    int32_t owner = 40;
+    for (const Case c : {Case{3600, false}, Case{3601, true}}) {
+        auto held = Hold(++owner, 7010002, c.heldSeconds, 8 * 3600);
+        auto* shown = UI().LoadUI<JailDetailPopup>(JailDetailPopup::AssetPath);
+        ASSERT_NE(shown, nullptr);
+        shown->OpenPopupMenu();
+        shown->Init(held);
+        shown->OnClickExecute();
+        EXPECT_EQ(shown->Dialog() != nullptr, c.opens) << c.heldSeconds;
+    }
 }
 
 TEST_F(JailScreensTest, ARowCostsTheBaseAndTwelveIntervalsForLevelTenRankTwo) {

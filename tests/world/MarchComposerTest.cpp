@@ -18,12 +18,14 @@
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/connection/Routes.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UITextExtension.h"
 #include "ui/popups/UITooltipMenu.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 
@@ -276,6 +278,25 @@ TEST_F(MarchComposerTest, TheNumberFieldDrivesTheSlider) {
     composer->OnTextChanged("0"); // nothing chosen: the timer keeps its text
     EXPECT_EQ(composer->TimerLabel()->Text().value_or(""), timer);
     EXPECT_NE(timer, "00:00:00");
+}
+
+TEST_F(MarchComposerTest, TheMarchTimeTakesTheMonsterSpeedUpOnlyOnAHunt) {
+    User().Army().AddTroops(InfantryT1, 100);
+    AddHero(Aldric, 1, 1);
+    SetStatus(ModifierTrait::SpeedupMarchMonsterRate, 1000); // +100 %
+    const auto shown = [&](MarchTrait trait) {
+        OpenMarch(trait);
+        return composer->TimerLabel()->Text().value_or("");
+    };
+    const auto time = [&](float factor) {
+        const float speed = composer->TroopsAttendant().CurrentMarchSpeed * factor;
+        const TimeSpan span =
+            Model::World::March::CalculateMarchTime(Coordinate(100, 100), Coordinate(110, 100), speed);
+        return Client::UITextExtension::AsSimpleTime(static_cast<int32_t>(span.TotalSeconds()));
+    };
+    EXPECT_EQ(shown(MarchTrait::AttackUser), time(1.0f));
+    EXPECT_EQ(shown(MarchTrait::AttackMonster), time(2.0f));
+    EXPECT_NE(time(1.0f), time(2.0f));
 }
 
 TEST_F(MarchComposerTest, OverCapacityPaintsTheAvailableTroops) {

@@ -14,6 +14,7 @@
 #include "core/RequestCounter.h"
 #include "data/AllianceBuilding.h"
 #include "data/ContextList.h"
+#include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
 #include "data/TileFamily.h"
@@ -489,6 +490,31 @@ TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {
     Requests().Notice(Notices::World::MoveCity, Coordinate(510, 510));
     Frame();
     EXPECT_EQ(User().Inventory().GetItemCount(UIWorldModelContextMenu::CityTeleportItem), 1);
+}
+
+TEST_F(WorldContextMenuTest, WithoutAnItemATeleportNeedsMoreGoldThanItsCost) {
+    Send({});
+    const int32_t cost = Model::MagicValue::Get(UIWorldModelContextMenu::CityTeleportCost);
+    User().Inventory().PayGold(User().Inventory().Gold(), false, false);
+    User().Inventory().DepositGold(cost, 0);
+    for (const int32_t more : {0, 1}) {
+        User().Inventory().DepositGold(more, 0);
+        Requests().Clear();
+        world->MoveCameraTo(castle);
+        Frame();
+        TapTile(castle, 2);
+        PressButton(2); // "TeleportCity"
+        ASSERT_NE(world->TeleportPreview(), nullptr);
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(Open()->ItemCount(0)->Text(), "2,000") << "the gold cost";
+        world->TeleportPreview()->Location = Coordinate(520, 520);
+        world->TeleportPreview()->IsBuildable = true;
+        PressButton(0); // "TeleportCityConfirm"
+        EXPECT_EQ(world->TeleportPreview(), nullptr) << "the placement ended";
+        EXPECT_EQ(Requests().To(Routes::World::MoveCity).size(), static_cast<std::size_t>(more))
+            << "gold of the cost + " << more;
+    }
+    EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::NoTeleportByGold});
 }
 
 TEST_F(WorldContextMenuTest, ARecentScoutShowsTheReportShortcutInPlaceOfShare) {

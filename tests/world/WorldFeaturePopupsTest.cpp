@@ -13,6 +13,7 @@
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserVipComponent.h"
@@ -34,6 +35,7 @@
 #include "world/features/ResourceSitePopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/objects/SiteModels.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -42,6 +44,7 @@ namespace {
 using Client::DungeonExpeditionPopup;
 using Client::UIHellGateInfoPopup;
 using Client::UIMonsterSelectedPopupMenu;
+using Client::Marches::UIMarchTroopOrganizer;
 using Model::ToastTrait;
 using Model::World::Coordinate;
 using Model::World::DungeonEncounterLog;
@@ -233,6 +236,25 @@ TEST_F(WorldFeaturePopupsTest, TheHellGateStandsAtItsResetTimeAndTakesExactlyIts
     popup->OnConfirm();
     EXPECT_EQ(rallies, 1);
     EXPECT_FALSE(popup->IsOpen);
+
+    // The rally composer counts the same way: one torch short is refused, exactly the tickets open it.
+    AddSampleTemplate(UIMarchTroopOrganizer::AssetPath);
+    AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+    auto* composer = Popup<UIMarchTroopOrganizer>(UIMarchTroopOrganizer::AssetPath);
+    ASSERT_NE(composer, nullptr);
+    composer->gameObject()->SetActive(false);
+    Player().Army().AddTroops(4010101, 100); // Infantry T1 at home: a march can set out
+    const std::size_t toasts = Presented().toasts.size();
+    Player().Inventory().RemoveItem(torch->ID(), 1);
+    composer->OpenAttackHellGateRally(gate);
+    EXPECT_FALSE(composer->IsRally());
+    ASSERT_EQ(Presented().toasts.size(), toasts + 1);
+    EXPECT_EQ(Presented().toasts.back().first, ToastTrait::NoResource);
+    Player().Inventory().AddItem(torch->ID(), 1);
+    composer->OpenAttackHellGateRally(gate);
+    EXPECT_TRUE(composer->IsRally());
+    EXPECT_EQ(composer->NeededBloodyTorchCount(), tickets);
+    EXPECT_EQ(Presented().toasts.size(), toasts + 1);
 }
 
 // ---- dungeon expedition ----
