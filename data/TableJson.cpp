@@ -16,35 +16,80 @@ struct ParseRefused {
     std::string reason;
 };
 
+// Builds the document as the library's plain parser does, refusing nesting beyond `maxDepth` and a name
+// that repeats within one object. (The library's callback parser gives the same checks, but it looks for
+// discarded values through the whole parent each time an object closes: quadratic in a long list of
+// objects.) Depth is counted as the callback counts it: a value inside n containers is at depth n.
+class CheckedDom {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    CheckedDom(Json& root, int maxDepth) : dom(root), maxDepth(maxDepth) {}
+
+    bool null() { return Value() && dom.null(); }
+    bool boolean(bool v) { return Value() && dom.boolean(v); }
+    bool number_integer(number_integer_t v) { return Value() && dom.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return Value() && dom.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& text) { return Value() && dom.number_float(v, text); }
+    bool string(string_t& v) { return Value() && dom.string(v); }
+    bool binary(binary_t& v) { return Value() && dom.binary(v); }
+    bool start_object(std::size_t n) {
+        Value();
+        ++open;
+        names.emplace_back();
+        return dom.start_object(n);
+    }
+    bool key(string_t& name) {
+        Value();
+        if (!names.back().insert(name).second)
+            throw ParseRefused{"the name \"" + name + "\" repeats within one object"};
+        return dom.key(name);
+    }
+    bool end_object() {
+        --open;
+        names.pop_back();
+        return dom.end_object();
+    }
+    bool start_array(std::size_t n) {
+        Value();
+        ++open;
+        return dom.start_array(n);
+    }
+    bool end_array() {
+        --open;
+        return dom.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& error) {
+        return dom.parse_error(at, token, error);
+    }
+
+private:
+    bool Value() const {
+        if (open > maxDepth)
+            throw ParseRefused{"values nest deeper than " + std::to_string(maxDepth) + " levels"};
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom;
+    int maxDepth;
+    int open = 0;
+    // One set of names per open object.
+    std::vector<std::set<std::string>> names;
+};
+
 } // namespace
 
 Json Parse(std::string_view text, int maxDepth) {
-    // One set of names per open object, to refuse a name that repeats within it.
-    std::vector<std::set<std::string>> names;
-    auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        if (depth > maxDepth)
-            throw ParseRefused{"values nest deeper than " + std::to_string(maxDepth) + " levels"};
-        switch (event) {
-        case Event::object_start:
-            names.emplace_back();
-            break;
-        case Event::object_end:
-            if (!names.empty()) names.pop_back();
-            break;
-        case Event::key:
-            if (!names.empty() && !names.back().insert(parsed.get<std::string>()).second) {
-                throw ParseRefused{"the name \"" + parsed.get<std::string>() +
-                                   "\" repeats within one object"};
-            }
-            break;
-        default:
-            break;
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), callback);
+        Json document;
+        CheckedDom builder(document, maxDepth);
+        Json::sax_parse(text.begin(), text.end(), &builder);
+        return document;
     } catch (const ParseRefused& refused) {
         throw InvalidDataException("The JSON text is refused: " + refused.reason + ".");
     } catch (const Json::exception& error) {
