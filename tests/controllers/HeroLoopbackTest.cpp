@@ -6,11 +6,13 @@
 
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
+#include "controllers/Wire.h"
 #include "model/user/CityQueue.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -67,6 +69,29 @@ TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_TRUE(serverPlayer->Hero().Queue());
     EXPECT_FALSE(serverPlayer->Hero().Get(Aldric));
+}
+
+// The merge of gems names the next level by the next id: ids and counts at the ends of their range are
+// refused with the game's codes (the largest id used to overflow), and the server goes on serving.
+TEST_F(HeroLoopbackTest, GemMergesAtTheEndsOfTheRangeAreRefusedAndTheServerGoesOn) {
+    constexpr int32_t Gem = 1990101; // level 1; 1990102 is the top level
+    serverPlayer->Inventory().AddItem(Gem, 5);
+    const int32_t gems = serverPlayer->Inventory().GetItemCount(Gem);
+    const int32_t merged = serverPlayer->Inventory().GetItemCount(Gem + 1);
+    struct Case {
+        int32_t id;
+        int32_t count;
+    };
+    const Case refused[] = {{INT32_MAX, 1}, {INT32_MIN, 1}, {Gem, INT32_MAX}, {Gem, INT32_MIN}, {Gem, 0}};
+    for (const Case& c : refused) {
+        const int before = errors;
+        Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, c.id, c.count);
+        ASSERT_TRUE(RunUntil([&] { return errors > before; })) << c.id << " x" << c.count;
+    }
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems);
+    Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, Gem, 1);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Gem + 1) == merged + 1; }));
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems - 5);
 }
 
 } // namespace
