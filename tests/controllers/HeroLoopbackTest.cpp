@@ -12,6 +12,7 @@
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/AreaSubscription.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
@@ -71,9 +72,16 @@ TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     EXPECT_FALSE(serverPlayer->Hero().Get(Aldric));
 }
 
-// The merge of gems names the next level by the next id: ids and counts at the ends of their range are
-// refused with the game's codes (the largest id used to overflow), and the server goes on serving.
-TEST_F(HeroLoopbackTest, GemMergesAtTheEndsOfTheRangeAreRefusedAndTheServerGoesOn) {
+// Request values at the ends of their range: the merge of gems names the next level by the next id (the
+// largest id used to overflow) and a map area is answered in the version after the one held (the largest
+// version likewise). They are refused with the game's codes, or answered, and the server goes on serving.
+TEST_F(HeroLoopbackTest, RequestValuesAtTheEndsOfTheirRangeAreRefusedAndTheServerGoesOn) {
+    auto area = std::make_shared<Model::World::AreaSubscription>();
+    area->SetID(0);
+    area->SetTileVersion(INT32_MAX);
+    Client::Controller::Wire::Send(hub->Net(), Routes::World::JoinArea,
+                                   std::vector<std::shared_ptr<Model::World::AreaSubscription>>{area});
+
     constexpr int32_t Gem = 1990101; // level 1; 1990102 is the top level
     serverPlayer->Inventory().AddItem(Gem, 5);
     const int32_t gems = serverPlayer->Inventory().GetItemCount(Gem);
