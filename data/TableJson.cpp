@@ -16,10 +16,12 @@ struct ParseRefused {
     std::string reason;
 };
 
-// Builds the document as the library's plain parser does, refusing nesting beyond `maxDepth` and a name
-// that repeats within one object. (The library's callback parser gives the same checks, but it looks for
-// discarded values through the whole parent each time an object closes: quadratic in a long list of
-// objects.) Depth is counted as the callback counts it: a value inside n containers is at depth n.
+// Builds the document from the parser's events, refusing nesting beyond `maxDepth` and a name that repeats
+// within one object; depth is counted as the library's callback counts it (a value inside n containers is
+// at depth n). Linear in the text: the library's callback parser looks for discarded values through the
+// whole parent each time an object closes, and the ordered object's own insert looks through every earlier
+// name, both quadratic in a long list. Here names are checked in a set per object and the members are
+// appended as they come.
 class CheckedDom {
 public:
     using number_integer_t = Json::number_integer_t;
@@ -28,58 +30,78 @@ public:
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    CheckedDom(Json& root, int maxDepth) : dom(root), maxDepth(maxDepth) {}
+    CheckedDom(Json& root, int maxDepth) : root(root), maxDepth(maxDepth) {}
 
-    bool null() { return Value() && dom.null(); }
-    bool boolean(bool v) { return Value() && dom.boolean(v); }
-    bool number_integer(number_integer_t v) { return Value() && dom.number_integer(v); }
-    bool number_unsigned(number_unsigned_t v) { return Value() && dom.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t& text) { return Value() && dom.number_float(v, text); }
-    bool string(string_t& v) { return Value() && dom.string(v); }
-    bool binary(binary_t& v) { return Value() && dom.binary(v); }
-    bool start_object(std::size_t n) {
-        Value();
-        ++open;
+    bool null() { return Put(Json(nullptr)) != nullptr; }
+    bool boolean(bool v) { return Put(Json(v)) != nullptr; }
+    bool number_integer(number_integer_t v) { return Put(Json(v)) != nullptr; }
+    bool number_unsigned(number_unsigned_t v) { return Put(Json(v)) != nullptr; }
+    bool number_float(number_float_t v, const string_t&) { return Put(Json(v)) != nullptr; }
+    bool string(string_t& v) { return Put(Json(std::move(v))) != nullptr; }
+    bool binary(binary_t& v) {
+        return Put(Json::binary(std::vector<std::uint8_t>(v.begin(), v.end()))) != nullptr;
+    }
+    bool start_object(std::size_t) {
+        open.push_back(Put(Json(Json::value_t::object)));
         names.emplace_back();
-        return dom.start_object(n);
+        return true;
     }
     bool key(string_t& name) {
-        Value();
+        Check(open.size());
         if (!names.back().insert(name).second)
             throw ParseRefused{"the name \"" + name + "\" repeats within one object"};
-        return dom.key(name);
+        pendingKey = std::move(name);
+        return true;
     }
     bool end_object() {
-        --open;
+        open.pop_back();
         names.pop_back();
-        return dom.end_object();
+        return true;
     }
-    bool start_array(std::size_t n) {
-        Value();
-        ++open;
-        return dom.start_array(n);
+    bool start_array(std::size_t) {
+        open.push_back(Put(Json(Json::value_t::array)));
+        return true;
     }
     bool end_array() {
-        --open;
-        return dom.end_array();
+        open.pop_back();
+        return true;
     }
-    template <class Exception>
-    bool parse_error(std::size_t at, const std::string& token, const Exception& error) {
-        return dom.parse_error(at, token, error);
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
     }
 
 private:
-    bool Value() const {
-        if (open > maxDepth)
+    void Check(std::size_t depth) const {
+        if (depth > static_cast<std::size_t>(maxDepth))
             throw ParseRefused{"values nest deeper than " + std::to_string(maxDepth) + " levels"};
-        return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> dom;
+    // Places a value in the open container (or as the document); its place stays put while it is open,
+    // as nothing is added to its container before it closes.
+    Json* Put(Json value) {
+        Check(open.size());
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *open.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        // The name was checked against the object's set: appended without the ordered insert's search.
+        auto& members = parent.get_ref<Json::object_t&>();
+        members.emplace_back(std::move(pendingKey), std::move(value));
+        return &members.back().second;
+    }
+
+    Json& root;
     int maxDepth;
-    int open = 0;
+    std::vector<Json*> open;
     // One set of names per open object.
     std::vector<std::set<std::string>> names;
+    std::string pendingKey;
 };
 
 } // namespace

@@ -24,7 +24,8 @@ namespace Tarnwick::Skarvo::Client {
 
 class AnimationAssist;
 
-// The main quest the tip shows: its text, its goal and the player's progress on it.
+// The main quest the tip shows: its text, its goal and the player's progress on it. (The quest screens'
+// own view of a quest, QuestFactor, lives with the events and is not seen here.)
 struct QuestTipFactor {
     std::string Desc;
     int32_t MaxCount = 0;
