@@ -112,12 +112,13 @@ TEST_F(EquipmentLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
 // One material named twice with counts whose sum does not fit 32 bits: refused, where the wrapped, negative
 // total used to pass the check and pay the player for the craft.
 TEST_F(EquipmentLoopbackTest, MaterialCountsWhoseSumWouldWrapAreRefused) {
+    const int32_t held = serverPlayer->Inventory().GetItemCount(Material);
     Client::Controller::Wire::Send(hub->Net(), Routes::Equipment::Craft, Recipe,
                                    std::vector<CraftMaterial>{CraftMaterial(0, 2, Material, INT32_MAX),
                                                               CraftMaterial(1, 2, Material, INT32_MAX)});
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
-    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), 300);
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), held);
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(HeroLoopbackTest, RequestValuesAtTheEndsOfTheirRangeAreRefusedAndTheServe
     Client::Controller::Wire::Send(hub->Net(), Routes::World::JoinArea,
                                    std::vector<std::shared_ptr<Model::World::AreaSubscription>>{area});
 
-    constexpr int32_t Gem = 1990101; // level 1; 1990102 is the top level
+    // The route merges five of an item into one of the next id; the sample items 1700001 and 1700002 do.
+    constexpr int32_t Gem = 1700001;
     serverPlayer->Inventory().AddItem(Gem, 5);
     const int32_t gems = serverPlayer->Inventory().GetItemCount(Gem);
     const int32_t merged = serverPlayer->Inventory().GetItemCount(Gem + 1);
