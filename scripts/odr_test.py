@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Cases of the one-definition check (scripts/odr.py): each compiles a few small units and reads them.
+"""Cases of the one-definition check (scripts/odr.py): each compiles a few small units and reads their
+symbols, or writes a few source files and reads their classes.
 
 Usage: odr_test.py [c++ compiler]   (default: $CXX, else clang++)
 """
@@ -67,6 +68,23 @@ CASES = [
 ]
 
 
+# Source cases: files of one folder, and the classes the reading must report.
+SOURCE_CASES = [
+    ("one class name in two headers",
+     {"a/Hud.h": "namespace Game {\nstruct Factor {\n    int Max = 0;\n    long Count() const { return 0; }\n};\n}\n",
+      "b/Quests.h": "namespace Game {\ntemplate <class T> class Base {};\nclass Factor : public Base<int> {\npublic:\n    long Count() const;\n};\n}\n"},
+     ["Game::Factor"]),
+    ("unnamed namespaces, nested classes, specializations and elaborated names",
+     {"a/One.cpp": "namespace Game { namespace {\nstruct Local {};\n} // a comment with struct Fake {\n"
+                   "struct Outer { struct Impl {}; };\ntemplate <> struct Traits<int> {};\n"
+                   "class Outer* Make() { return nullptr; }\nconst char* text = \"struct Quoted {\";\n}\n",
+      "a/Two.cpp": "namespace Game { namespace {\nstruct Local { int x; };\n}\nstruct Other { struct Impl { int y; }; };\n"
+                   "template <> struct Traits<long> {};\n}\n",
+      "a/Three.h": "namespace Game {\ntemplate <class T> struct Traits;\n}\n"},
+     []),
+]
+
+
 def compile_units(compiler, folder, sources):
     objects = []
     for number, source in enumerate(sources):
@@ -93,6 +111,18 @@ def main(argv):
                 failed += 1
             elif expected is not None and expected not in names:
                 print(f"FAIL {name}: {expected} not reported (reported {sorted(names)})")
+                failed += 1
+            else:
+                print(f"ok   {name}")
+    for name, files, expected in SOURCE_CASES:
+        with tempfile.TemporaryDirectory() as folder:
+            for path, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
+                with open(os.path.join(folder, path), "w", encoding="utf-8") as handle:
+                    handle.write(text)
+            found = sorted(qualified for qualified, _ in odr.source_findings(folder, ["a", "b"]))
+            if found != expected:
+                print(f"FAIL {name}: reported {found}, expected {expected}")
                 failed += 1
             else:
                 print(f"ok   {name}")
