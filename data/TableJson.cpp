@@ -16,35 +16,102 @@ struct ParseRefused {
     std::string reason;
 };
 
+// Builds the document from the parser's events, refusing nesting beyond `maxDepth` and a name that repeats
+// within one object; depth is counted as the library's callback counts it (a value inside n containers is
+// at depth n). Linear in the text: the library's callback parser looks for discarded values through the
+// whole parent each time an object closes, and the ordered object's own insert looks through every earlier
+// name, both quadratic in a long list. Here names are checked in a set per object and the members are
+// appended as they come.
+class CheckedDom {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    CheckedDom(Json& root, int maxDepth) : root(root), maxDepth(maxDepth) {}
+
+    bool null() { return Put(Json(nullptr)) != nullptr; }
+    bool boolean(bool v) { return Put(Json(v)) != nullptr; }
+    bool number_integer(number_integer_t v) { return Put(Json(v)) != nullptr; }
+    bool number_unsigned(number_unsigned_t v) { return Put(Json(v)) != nullptr; }
+    bool number_float(number_float_t v, const string_t&) { return Put(Json(v)) != nullptr; }
+    bool string(string_t& v) { return Put(Json(std::move(v))) != nullptr; }
+    bool binary(binary_t& v) {
+        return Put(Json::binary(std::vector<std::uint8_t>(v.begin(), v.end()))) != nullptr;
+    }
+    bool start_object(std::size_t) {
+        open.push_back(Put(Json(Json::value_t::object)));
+        names.emplace_back();
+        return true;
+    }
+    bool key(string_t& name) {
+        Check(open.size());
+        if (!names.back().insert(name).second)
+            throw ParseRefused{"the name \"" + name + "\" repeats within one object"};
+        pendingKey = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        open.pop_back();
+        names.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        open.push_back(Put(Json(Json::value_t::array)));
+        return true;
+    }
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    void Check(std::size_t depth) const {
+        if (depth > static_cast<std::size_t>(maxDepth))
+            throw ParseRefused{"values nest deeper than " + std::to_string(maxDepth) + " levels"};
+    }
+
+    // Places a value in the open container (or as the document); its place stays put while it is open,
+    // as nothing is added to its container before it closes.
+    Json* Put(Json value) {
+        Check(open.size());
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *open.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        // The name was checked against the object's set: appended without the ordered insert's search.
+        auto& members = parent.get_ref<Json::object_t&>();
+        members.emplace_back(std::move(pendingKey), std::move(value));
+        return &members.back().second;
+    }
+
+    Json& root;
+    int maxDepth;
+    std::vector<Json*> open;
+    // One set of names per open object.
+    std::vector<std::set<std::string>> names;
+    std::string pendingKey;
+};
+
 } // namespace
 
 Json Parse(std::string_view text, int maxDepth) {
-    // One set of names per open object, to refuse a name that repeats within it.
-    std::vector<std::set<std::string>> names;
-    auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        if (depth > maxDepth)
-            throw ParseRefused{"values nest deeper than " + std::to_string(maxDepth) + " levels"};
-        switch (event) {
-        case Event::object_start:
-            names.emplace_back();
-            break;
-        case Event::object_end:
-            if (!names.empty()) names.pop_back();
-            break;
-        case Event::key:
-            if (!names.empty() && !names.back().insert(parsed.get<std::string>()).second) {
-                throw ParseRefused{"the name \"" + parsed.get<std::string>() +
-                                   "\" repeats within one object"};
-            }
-            break;
-        default:
-            break;
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), callback);
+        Json document;
+        CheckedDom builder(document, maxDepth);
+        Json::sax_parse(text.begin(), text.end(), &builder);
+        return document;
     } catch (const ParseRefused& refused) {
         throw InvalidDataException("The JSON text is refused: " + refused.reason + ".");
     } catch (const Json::exception& error) {

@@ -1,6 +1,7 @@
 #include "engine/Prefab.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -47,13 +48,68 @@ FieldValue ToFieldValue(const Json& value) {
     }
 }
 
+// A number of a template as a float; a value no float holds (or not finite) refuses the template.
+float ReadFloat(const Json& value, const std::string& what) {
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw ParseError("\"" + what + "\" must be finite numbers a float holds");
+    return static_cast<float>(v);
+}
+
+// Builds the document as the library's plain parser does, refusing a text nested deeper than `maxDepth`
+// containers. (The library's callback parser would bound the depth too, but it searches the whole parent
+// for discarded values each time an object closes: quadratic in a long list of children.)
+class DepthBoundDom {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    DepthBoundDom(Json& root, int maxDepth) : dom(root), maxDepth(maxDepth) {}
+
+    bool null() { return dom.null(); }
+    bool boolean(bool v) { return dom.boolean(v); }
+    bool number_integer(number_integer_t v) { return dom.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return dom.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& text) { return dom.number_float(v, text); }
+    bool string(string_t& v) { return dom.string(v); }
+    bool binary(binary_t& v) { return dom.binary(v); }
+    bool start_object(std::size_t n) { return Enter() && dom.start_object(n); }
+    bool key(string_t& name) { return dom.key(name); }
+    bool end_object() {
+        --open;
+        return dom.end_object();
+    }
+    bool start_array(std::size_t n) { return Enter() && dom.start_array(n); }
+    bool end_array() {
+        --open;
+        return dom.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& error) {
+        return dom.parse_error(at, token, error);
+    }
+
+private:
+    bool Enter() {
+        if (++open > maxDepth) throw ParseError("the text is nested too deeply");
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom;
+    int maxDepth;
+    int open = 0;
+};
+
 Vector3 ReadVector(const Json& node, const char* key, Vector3 fallback) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
         !(*it)[2].is_number())
         throw ParseError(std::string("\"") + key + "\" must be three numbers");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    return {ReadFloat((*it)[0], key), ReadFloat((*it)[1], key), ReadFloat((*it)[2], key)};
 }
 
 Vector2 ReadPair(const Json& rect, const char* key, Vector2 fallback) {
@@ -61,10 +117,8 @@ Vector2 ReadPair(const Json& rect, const char* key, Vector2 fallback) {
     if (it == rect.end()) return fallback;
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
         throw ParseError(std::string("\"rect.") + key + "\" must be two numbers");
-    const float x = (*it)[0].get<float>(), y = (*it)[1].get<float>();
-    if (!std::isfinite(x) || !std::isfinite(y))
-        throw ParseError(std::string("\"rect.") + key + "\" must be finite");
-    return {x, y};
+    const std::string what = std::string("rect.") + key;
+    return {ReadFloat((*it)[0], what), ReadFloat((*it)[1], what)};
 }
 
 PrefabRect ReadRect(const Json& json) {
@@ -208,13 +262,10 @@ Prefab::Prefab(PrefabNode root, std::string path)
 
 std::shared_ptr<const Prefab> Prefab::Parse(std::string_view json, std::string path) {
     try {
-        // Depth is checked while walking; the parser itself is bounded by the callback.
-        int depth = 0;
-        Json document = Json::parse(json.begin(), json.end(), [&depth](int d, Json::parse_event_t, Json&) {
-            depth = d;
-            if (d > 4 * kMaxDepth) throw ParseError("the text is nested too deeply");
-            return true;
-        });
+        // The tree's depth is checked while walking; the text's nesting is bounded while it is read.
+        Json document;
+        DepthBoundDom builder(document, 4 * kMaxDepth);
+        Json::sax_parse(json.begin(), json.end(), &builder);
         PrefabNode root;
         std::size_t count = 0;
         ReadNode(document, root, 0, count);

@@ -246,7 +246,8 @@ void UIVipFinderPopup::Awake() {
                 vipActiveLevel = FindLabel("Text", on);
             }
             if (Motor::Transform* off = vipDeactiveGroup.Get()) vipDeactiveLevel = FindLabel("Text", off);
-            if (Button* find = FindButton("03_Confirm", group))
+            findButton = FindButton("03_Confirm", group);
+            if (Button* find = findButton.Get())
                 find->SetAction([this](void*, EventArgs<>&) { OnFindClick(); });
         }
     }
@@ -339,6 +340,7 @@ void UIVipFinderPopup::BindTab() {
         selectedMaterialItem = 0;
         BindResourceAndMonsterTab(selectedTarget);
     }
+    UpdateFindButton();
     UpdateLayout();
 }
 
@@ -353,9 +355,21 @@ void UIVipFinderPopup::BindResourceAndMonsterTab(WorldObjectTrait kind) {
     for (const auto& [trait, element] : worldObjects)
         if (UIVipFinderWorldObjectElement* live = element.Get()) live->SetSelected(trait == kind);
     if (::UIAmountSlider* slider = FindSlider()) {
+        // A kind without rows has no level: the slider settles at 0 with its buttons disabled, and so is
+        // the search.
         slider->SetMax(kind == WorldObjectTrait::Invalid ? 0 : Model::TileFamily::GetMaxLevel(kind));
         slider->SetValue(static_cast<float>(level), true);
     }
+    UpdateFindButton();
+}
+
+bool UIVipFinderPopup::HasLevelToFind() {
+    ::UIAmountSlider* slider = FindSlider();
+    return selectedTab != MapTab || slider == nullptr || slider->HasRange();
+}
+
+void UIVipFinderPopup::UpdateFindButton() {
+    if (Button* find = findButton.Get()) find->SetInteractable(HasLevelToFind());
 }
 
 void UIVipFinderPopup::OnMaterialTabValueChanged(int32_t index, bool on) {
@@ -401,7 +415,7 @@ void UIVipFinderPopup::SelectMaterial(const VipFinderMaterialListItemDataPtr& ro
 
 void UIVipFinderPopup::OnFindClick() {
     Model::User* user = ItemScreensUser();
-    if (user == nullptr) return;
+    if (user == nullptr || !HasLevelToFind()) return;
     const ModifierTrait benefit = VIPSearchTrait();
     auto& vip = user->Vip();
     if (!vip.IsAvailableBuff(benefit)) {

@@ -128,6 +128,8 @@ public:
     void RefreshMaterialData(Model::ModifierTrait trait);
     void SelectMaterial(const VipFinderMaterialListItemDataPtr& row);
     void OnFindClick();
+    // False on the map tab while the chosen kind has no level (no rows): the search is off.
+    bool HasLevelToFind();
     void OnFindTarget(Model::World::Coordinate coordinate);
     void SetupRemainVIPActivatedTime();
     void BindVIPDescription();
@@ -150,6 +152,7 @@ private:
     void OnTabValueChanged(int32_t index, bool on);
     void OnMaterialTabValueChanged(int32_t index, bool on);
     ::UIAmountSlider* FindSlider();
+    void UpdateFindButton();
 
     std::vector<Motor::Ref<Toggle>> tabs;
     std::vector<Motor::Ref<Motor::Transform>> tabContents;
@@ -162,6 +165,8 @@ private:
     UICache<Label> materialName, materialDescription;
     UICache<Motor::Transform> amountSliderGroup;
     UICache<::UIAmountSlider> amountSlider;
+    // "03_Confirm": disabled while the map tab's kind has no level to pick.
+    UICache<Button> findButton;
     UICache<Motor::Transform> itemDescriptionGroup;
     UICache<Motor::Transform> vipTimerTransform;
     UICache<Label> vipRemainTime, vipDescription;

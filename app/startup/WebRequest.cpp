@@ -4,9 +4,8 @@
 #include <cctype>
 #include <fstream>
 
-#include <httplib.h>
-
 #include "engine/FrameLoop.h"
+#include "net/connection/BoundedHttpReader.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -68,7 +67,7 @@ struct WebRequest::State {
     std::atomic<std::uint64_t> received{0};
     std::atomic<std::uint64_t> total{0};
     std::mutex clientMutex;
-    httplib::Client* client = nullptr;
+    Net::BoundedHttpReader* reader = nullptr;
     // Written by the worker before `done`, read by the main thread after it.
     Result result = Result::InProgress;
     int status = 0;
@@ -156,14 +155,42 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::Run() {
+    // Nothing may leave the worker thread: a failure of any kind ends the request as a connection error.
+    try {
+        Exchange();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    } catch (...) {
+        Fail("an unknown error");
+    }
+}
+
+void WebRequest::Fail(const char* why) noexcept {
+    State& s = *state_;
+    if (s.done.load()) return;
+    try {
+        s.body.clear();
+        s.error = std::string("Request failed (") + why + ")";
+    } catch (...) {
+    }
+    s.result = Result::ConnectionError;
+    if (!s.bodyFile.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(s.bodyFile, ec);
+    }
+    s.done.store(true, std::memory_order_release);
+    Motor::FrameLoop::Wake();
+}
+
+void WebRequest::Exchange() {
     State& s = *state_;
     ParsedUrl parsed;
     ParseUrl(url_, parsed, nullptr);
-    httplib::Client client(parsed.hostPort);
-    client.set_connection_timeout(s.options.connectTimeoutSeconds, 0);
-    client.set_read_timeout(s.options.readTimeoutSeconds, 0);
-    client.set_write_timeout(s.options.readTimeoutSeconds, 0);
-    client.set_follow_location(false);
+    Net::BoundedHttpReader::Limits limits;
+    limits.maxBytes = s.options.maxBytes;
+    limits.connectTimeoutSeconds = s.options.connectTimeoutSeconds;
+    limits.readTimeoutSeconds = s.options.readTimeoutSeconds;
+    Net::BoundedHttpReader reader(parsed.hostPort, limits);
     {
         std::lock_guard lock(s.clientMutex);
         if (s.aborted) {
@@ -173,96 +200,68 @@ void WebRequest::Run() {
             Motor::FrameLoop::Wake();
             return;
         }
-        s.client = &client;
+        s.reader = &reader;
     }
-    bool tooLarge = false;
-    bool writeFailed = false;
-    httplib::Result response{nullptr, httplib::Error::Unknown};
-    if (s.method == "GET") {
-        const bool toFile = !s.bodyFile.empty();
-        std::ofstream file;
+    // Abort may come at any moment: the reader is unregistered before it goes, however this ends.
+    struct Unregister {
+        State& s;
+        ~Unregister() {
+            std::lock_guard lock(s.clientMutex);
+            s.reader = nullptr;
+        }
+    } unregister{s};
+    const bool toFile = s.method == "GET" && !s.bodyFile.empty();
+    std::ofstream file;
+    bool openFailed = false;
+    if (toFile) {
+        file.open(s.bodyFile, std::ios::binary | std::ios::trunc);
+        openFailed = !file;
+    }
+    std::uint64_t received = 0;
+    const auto sink = [&](const char* data, std::size_t length) {
         if (toFile) {
-            file.open(s.bodyFile, std::ios::binary | std::ios::trunc);
-            writeFailed = !file;
+            file.write(data, static_cast<std::streamsize>(length));
+            if (!file) return false;
+        } else {
+            s.body.append(data, length);
         }
-        std::uint64_t received = 0;
-        if (!writeFailed)
-            response = client.Get(
-                parsed.path,
-                [&s, &tooLarge](const httplib::Response& head) {
-                    if (head.has_header("Content-Length")) {
-                        const auto length =
-                            std::strtoull(head.get_header_value("Content-Length").c_str(), nullptr, 10);
-                        // An announced length beyond the limit is refused before any of it arrives.
-                        if (length > s.options.maxBytes) {
-                            tooLarge = true;
-                            return false;
-                        }
-                        s.total = length;
-                    }
-                    return !s.aborted.load();
-                },
-                [&](const char* data, size_t length) {
-                    if (length > s.options.maxBytes - received) {
-                        tooLarge = true;
-                        return false;
-                    }
-                    if (toFile) {
-                        file.write(data, static_cast<std::streamsize>(length));
-                        if (!file) {
-                            writeFailed = true;
-                            return false;
-                        }
-                    } else {
-                        s.body.append(data, length);
-                    }
-                    received += length;
-                    s.received = received;
-                    return !s.aborted.load();
-                });
-        if (toFile) {
-            file.close();
-            writeFailed = writeFailed || file.fail();
-        }
-    } else {
-        httplib::Params params;
-        for (const auto& [key, value] : s.form)
-            params.emplace(key, value);
-        response = client.Post(parsed.path, params);
-        if (response) {
-            if (response->body.size() > s.options.maxBytes)
-                tooLarge = true;
-            else
-                s.body = response->body;
-            s.received = s.body.size();
-        }
+        received += length;
+        s.received = received;
+        return true;
+    };
+    const auto head = [&s](std::uint64_t announced) { s.total = announced; };
+    Net::BoundedHttpReader::Result answer;
+    if (!openFailed)
+        answer = s.method == "GET" ? reader.Get(parsed.path, sink, head)
+                                   : reader.PostForm(parsed.path, s.form, sink, head);
+    bool writeFailed = openFailed || answer.outcome == Net::BoundedHttpReader::Outcome::SinkFailed;
+    if (toFile) {
+        file.close();
+        writeFailed = writeFailed || file.fail();
     }
-    {
-        std::lock_guard lock(s.clientMutex);
-        s.client = nullptr;
-    }
-    if (s.aborted) {
+    using Outcome = Net::BoundedHttpReader::Outcome;
+    if (s.aborted || answer.outcome == Outcome::Stopped) {
         s.result = Result::Aborted;
         s.error = "Request aborted";
-    } else if (tooLarge) {
-        s.result = Result::ProtocolError;
-        s.error = "The answer is larger than " + std::to_string(s.options.maxBytes) + " bytes";
     } else if (writeFailed) {
         s.result = Result::ConnectionError;
         s.error = "Cannot write the answer to " + s.bodyFile.string();
-    } else if (!response) {
+    } else if (answer.outcome == Outcome::TooLarge) {
+        s.result = Result::ProtocolError;
+        s.error = answer.error;
+    } else if (answer.outcome != Outcome::Answered) {
         s.result = Result::ConnectionError;
-        s.error = "Cannot connect to destination host (" + httplib::to_string(response.error()) + ")";
+        s.error = "Cannot connect to destination host (" + answer.error + ")";
     } else {
-        s.status = response->status;
-        if (response->status >= 200 && response->status < 300) {
+        s.status = answer.status;
+        if (answer.status >= 200 && answer.status < 300) {
             s.result = Result::Success;
         } else {
             s.result = Result::ProtocolError;
-            s.error = "HTTP/1.1 " + std::to_string(response->status);
-            s.body.clear();
+            s.error = "HTTP/1.1 " + std::to_string(answer.status);
         }
     }
+    if (s.result != Result::Success) s.body.clear();
     if (s.result != Result::Success && !s.bodyFile.empty()) {
         std::error_code ec;
         std::filesystem::remove(s.bodyFile, ec);
@@ -312,7 +311,7 @@ std::vector<std::uint8_t> WebRequest::data() const {
 void WebRequest::Abort() {
     std::lock_guard lock(state_->clientMutex);
     state_->aborted = true;
-    if (state_->client != nullptr) state_->client->stop();
+    if (state_->reader != nullptr) state_->reader->Stop();
 }
 
 } // namespace Tarnwick::Skarvo::Client

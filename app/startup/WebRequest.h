@@ -68,6 +68,8 @@ private:
     WebRequest(std::string url, std::string method, Form form, Options options,
                std::filesystem::path bodyFile = {});
     void Run();
+    void Exchange();
+    void Fail(const char* why) noexcept;
 
     std::string url_;
     std::shared_ptr<State> state_;

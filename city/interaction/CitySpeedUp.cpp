@@ -358,7 +358,7 @@ void CityScene::AttachHelpCollector(::Model* model, const std::shared_ptr<CityQu
 
 // ---- shortcuts ----
 
-void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestFactor> factor) {
+void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestTipFactor> factor) {
     Model::User* user = CurrentUser();
     Controller::GameController* game = Hub();
     if (!factor || user == nullptr || game == nullptr) return;

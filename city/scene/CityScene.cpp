@@ -434,7 +434,7 @@ bool CityScene::OnLoadHUD() {
     hud->ConstructionQueueClick.Add([self](void* sender, EventArgs<std::shared_ptr<Model::CityQueue>>& e) {
         if (CityScene* scene = self.Get()) scene->CityHud_ConstructionQueueClick(sender, e.Value());
     });
-    hud->ClickTip.Add([self](void* sender, EventArgs<std::shared_ptr<QuestFactor>>& e) {
+    hud->ClickTip.Add([self](void* sender, EventArgs<std::shared_ptr<QuestTipFactor>>& e) {
         if (CityScene* scene = self.Get()) scene->OnClickTip(sender, e.Value());
     });
     hud->UpdateAlert();
@@ -466,7 +466,7 @@ void CityScene::UpdateTip() {
         return;
     }
     const auto& quest = tips.front();
-    auto factor = std::make_shared<QuestFactor>();
+    auto factor = std::make_shared<QuestTipFactor>();
     factor->Desc = quest->Desc();
     factor->MaxCount = quest->Value();
     const int32_t questID = quest->ID();

@@ -54,7 +54,7 @@ class CityQueueProcessor;
 class EmptyBuildingModel;
 class NameTagSystem;
 class PopupMenuBase;
-struct QuestFactor;
+struct QuestTipFactor;
 class SlotModel;
 class UIBuildingConstruct;
 class UIBuildingInfo;
@@ -404,7 +404,7 @@ public:
     NameTagSystem* NameTags() const { return nameTags.get(); }
 
     // ---- shortcuts ----
-    void OnClickTip(void* sender, std::shared_ptr<QuestFactor> quest);
+    void OnClickTip(void* sender, std::shared_ptr<QuestTipFactor> quest);
     void OnNavigateFromMarchAlert(Model::World::Coordinate coordinate) override;
     void OnClickedThroneAlarm(void* sender, EventArgs<Model::World::ThroneStateTrait>& e) override;
     void OnClickChatting();

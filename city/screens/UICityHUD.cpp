@@ -136,7 +136,7 @@ void UICityHUD::CollectResource(int32_t resourceType, int32_t amount, int32_t ma
         bar->BeginCollectAmountDirection(resourceType, amount, maxAmount, collectModel);
 }
 
-void UICityHUD::ShowTip(std::shared_ptr<QuestFactor> factor) {
+void UICityHUD::ShowTip(std::shared_ptr<QuestTipFactor> factor) {
     questFactor = std::move(factor);
     if (Motor::GameObject* tip = groupTip.Get()) tip->SetActive(true);
     if (Label* label = tipLabel.Get()) label->SetLabel(questFactor ? questFactor->Desc : std::string());
@@ -169,7 +169,7 @@ void UICityHUD::CheckTip() {
 
 void UICityHUD::OnClickTip(void* sender) {
     if (!questFactor) return;
-    EventArgs<std::shared_ptr<QuestFactor>> args(questFactor);
+    EventArgs<std::shared_ptr<QuestTipFactor>> args(questFactor);
     ClickTip(sender, args);
 }
 

@@ -24,8 +24,9 @@ namespace Tarnwick::Skarvo::Client {
 
 class AnimationAssist;
 
-// The main quest the tip shows: its text, its goal and the player's progress on it.
-struct QuestFactor {
+// The main quest the tip shows: its text, its goal and the player's progress on it. (The quest screens'
+// own view of a quest, QuestFactor, lives with the events and is not seen here.)
+struct QuestTipFactor {
     std::string Desc;
     int32_t MaxCount = 0;
     // The player's progress (a 64-bit count); none counts as 0.
@@ -46,7 +47,7 @@ public:
     // A queue button was clicked: sender the button, the value its queue (none for an idle button).
     EventHandler<EventArgs<std::shared_ptr<Skarvo::Model::CityQueue>>> ConstructionQueueClick;
     // The quest tip was clicked while it shows a quest.
-    EventHandler<EventArgs<std::shared_ptr<QuestFactor>>> ClickTip;
+    EventHandler<EventArgs<std::shared_ptr<QuestTipFactor>>> ClickTip;
 
     // Shows the queue on the first idle queue button with the free-construction action; nothing when every
     // button is busy; an error line when the queue already shows on a button before the first idle one.
@@ -58,14 +59,14 @@ public:
     void CollectResource(int32_t resourceType, int32_t amount, int32_t maxAmount,
                          const Motor::Component* collectModel);
 
-    void ShowTip(std::shared_ptr<QuestFactor> questFactor);
+    void ShowTip(std::shared_ptr<QuestTipFactor> questFactor);
     void HideTip();
     void CheckTip();
     // The burst at the current touch point (the first touch that has not ended, else the mouse).
     void ShowMistouch();
 
     const std::vector<UIBuildingQueueButton*>& QueueButtons() const { return queueButtons; }
-    const std::shared_ptr<QuestFactor>& CurrentQuestFactor() const { return questFactor; }
+    const std::shared_ptr<QuestTipFactor>& CurrentQuestFactor() const { return questFactor; }
     Button* TipButton() const { return tipButton.Get(); }
     Label* TipLabel() const { return tipLabel.Get(); }
     Motor::GameObject* GroupTip() const { return groupTip.Get(); }
@@ -87,7 +88,7 @@ private:
     std::vector<UIBuildingQueueButton*> queueButtons;
     UICache<Button> build01;
     UICache<Button> build02;
-    std::shared_ptr<QuestFactor> questFactor;
+    std::shared_ptr<QuestTipFactor> questFactor;
     bool lastQuestCompleted = false;
     UICache<Motor::GameObject> groupTip;
     UICache<Button> tipButton;

@@ -76,7 +76,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     const auto hits = RaycastAll(position);
     if (!hits.empty()) data.pointerCurrentRaycast = data.pointerPressRaycast = hits.front();
     GameObject* hit = data.pointerCurrentRaycast.gameObject;
-    data.rawPointerPress = data.pointerEnter = hit;
+    data.rawPointerPress = hit;
+    data.pointerEnter = hit;
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
@@ -91,26 +92,29 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     if (it == pointers_.end()) return;
     if (isBlocked()) return;
     PointerEventData& data = it->second;
+    ForgetDestroyed(data);
     data.delta = position - data.position;
     data.position = position;
     const auto hits = RaycastAll(position);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     data.pointerEnter = data.pointerCurrentRaycast.gameObject;
-    if (data.pointerDrag == nullptr) return;
+    if (data.pointerDrag.Get() == nullptr) return;
     if (!data.dragging && (position - data.pressPosition).magnitude() >= dragThreshold) {
-        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag,
+        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.Get(),
                                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
         // A press on another object than the one dragged is let go.
-        if (data.pointerPress != nullptr && data.pointerPress != data.pointerDrag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+        if (GameObject* pressed = data.pointerPress.Get();
+            pressed != nullptr && pressed != data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IPointerUpHandler>(pressed,
                                                       [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
         }
     }
-    if (data.dragging && data.pointerDrag != nullptr)
-        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data); });
+    // A handler above may have closed the dragged object's screen.
+    if (GameObject* dragged = data.pointerDrag.Get(); data.dragging && dragged != nullptr)
+        ExecuteEvents::Execute<IDragHandler>(dragged, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
@@ -119,23 +123,29 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     PointerEventData data = it->second;
     pointers_.erase(it);
     if (isBlocked()) return;
+    ForgetDestroyed(data);
     data.delta = position - data.position;
     data.position = position;
     const auto hits = RaycastAll(position);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    GameObject* over = data.pointerCurrentRaycast.gameObject;
-    if (data.pointerPress != nullptr)
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+    const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
+    if (GameObject* pressed = data.pointerPress.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
                                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    if (data.eligibleForClick && data.pointerPress != nullptr && clickHandler == data.pointerPress) {
+    // Looked up after the pointer up, which may have closed the screen under the finger.
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    if (data.eligibleForClick && clickHandler != nullptr && clickHandler == data.pointerPress.Get()) {
         data.clickCount = 1;
         ExecuteEvents::Execute<IPointerClickHandler>(
             clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data.dragging && data.pointerDrag != nullptr)
-        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag,
-                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (GameObject* dragged = data.pointerDrag.Get(); data.dragging && dragged != nullptr)
+        ExecuteEvents::Execute<IEndDragHandler>(dragged, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+void EventSystem::ForgetDestroyed(PointerEventData& data) {
+    // The press raycast names the object first hit; once that is gone, so is the hit's graphic.
+    if (data.rawPointerPress.Get() == nullptr) data.pointerPressRaycast = RaycastResult{};
 }
 
 } // namespace Motor

@@ -20,7 +20,9 @@ namespace Motor {
 // object from the topmost hit upward that takes pointer down (else a click); a move past dragThreshold
 // begins a drag on the first object upward that takes drags, which then gets every move and the end of the
 // drag; the release sends pointer up to the pressed object and a click when the release is over the same
-// click handler. While `blocked` is above 0 (see Block) no input reaches any element.
+// click handler. While `blocked` is above 0 (see Block) no input reaches any element. An object destroyed
+// while a pointer is down on it (or drags it) gets nothing more from that pointer; the rest of the gesture
+// goes on for the objects that are left.
 class EventSystem : public Behaviour {
 public:
     float dragThreshold = 10.0f;
@@ -48,6 +50,8 @@ public:
     const PointerEventData* Pointer(int pointerId) const;
 
 private:
+    static void ForgetDestroyed(PointerEventData& data);
+
     std::map<int, PointerEventData> pointers_;
     int blocked_ = 0;
 };

@@ -17,7 +17,10 @@ struct RaycastResult {
     bool isValid() const noexcept { return gameObject != nullptr; }
 };
 
-// One pointer's state as the event system hands it to the handlers.
+// One pointer's state as the event system hands it to the handlers. The event system keeps it from the
+// press to the release, frames apart, so the objects it names are weak handles: an object destroyed while
+// the finger is down (its screen closed) reads as null afterwards. The raycast results are good for the
+// event they were made in.
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position{};
@@ -25,10 +28,10 @@ struct PointerEventData {
     Vector2 pressPosition{};
     RaycastResult pointerCurrentRaycast{};
     RaycastResult pointerPressRaycast{};
-    GameObject* pointerEnter = nullptr;
-    GameObject* pointerPress = nullptr;    // the object that took the press
-    GameObject* rawPointerPress = nullptr; // the object first hit at the press
-    GameObject* pointerDrag = nullptr;     // the object that takes the drag
+    Ref<GameObject> pointerEnter;
+    Ref<GameObject> pointerPress;    // the object that took the press
+    Ref<GameObject> rawPointerPress; // the object first hit at the press
+    Ref<GameObject> pointerDrag;     // the object that takes the drag
     bool eligibleForClick = false;
     bool dragging = false;
     bool used = false;

@@ -43,7 +43,9 @@ void StandaloneInputModule::Update() {
 }
 
 void StandaloneInputModule::OnDisable() {
+    // No release will come from this module: the pointers it pressed are let go without events.
     mousePressed_ = false;
+    if (EventSystem* system = EventSystem::current()) system->CancelAll();
 }
 
 } // namespace Motor

@@ -19,6 +19,60 @@ namespace {
 using Json = nlohmann::json;
 constexpr std::string_view ProtocolQuery = "?protocol=7&client=skarvo&version=1.0";
 
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra;
+        char32_t point;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) ||
+            (extra == 3 && (point < 0x10000 || point > 0x10FFFF)))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Runs a piece of the client's work on the transport's thread; nothing it throws leaves that thread.
+template <class F> void Guarded(const char* what, F&& work) noexcept {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        try {
+            Logger::Error("Chat channel: {0} failed: {1}",
+                          {FormatArg(std::string(what)), FormatArg(std::string(error.what()))});
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            Logger::Error("Chat channel: {0} failed", {FormatArg(std::string(what))});
+        } catch (...) {
+        }
+    }
+}
+
 } // namespace
 
 struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
@@ -73,8 +127,18 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
                "/app/" + key + std::string(ProtocolQuery);
     }
 
-    void Send(const std::string& event, const Json& data) {
-        transport->Send(Json{{"event", event}, {"data", data}}.dump());
+    // Sends one event; false (with a log line) when it cannot be written, as for text that is not UTF-8.
+    bool Send(const std::string& event, const Json& data) {
+        std::string text;
+        try {
+            text = Json{{"event", event}, {"data", data}}.dump();
+        } catch (const Json::exception& error) {
+            Logger::Warning("Chat channel: the event {0} was not sent: {1}",
+                            {FormatArg(LogQuote(event)), FormatArg(std::string(error.what()))});
+            return false;
+        }
+        transport->Send(text);
+        return true;
     }
 
     void SendSubscribe(const std::string& channel, const std::string& id) {
@@ -83,10 +147,22 @@ struct ChannelClient::Impl : std::enable_shared_from_this<Impl> {
         if (authorised) {
             std::optional<std::string> auth;
             if (options.Authorize) auth = options.Authorize(channel, id);
+            // A token that is not UTF-8 text cannot travel in the subscription: it is refused here.
+            if (auth && !IsUtf8(*auth)) {
+                Logger::Warning("Chat channel {0}: the authorisation token is not UTF-8 text and is refused",
+                                {FormatArg(LogQuote(channel))});
+                auth.reset();
+            }
             // Without one the server refuses and says so; the refusal is reported, not retried.
             if (auth) data["auth"] = *auth;
         }
-        Send("pusher:subscribe", data);
+        if (!Send("pusher:subscribe", data)) {
+            {
+                std::lock_guard lock(mutex);
+                channels.erase(channel);
+            }
+            Report(channel, "the subscription could not be sent");
+        }
     }
 
     void OnOpen() {}
@@ -159,13 +235,22 @@ ChannelClient::ChannelClient(std::string key, Options options) : impl(std::make_
     Transport::Handlers handlers;
     std::weak_ptr<Impl> weak = impl;
     handlers.Open = [weak] {
-        if (auto self = weak.lock()) self->OnOpen();
+        Guarded("the opening", [&] {
+            if (auto self = weak.lock()) self->OnOpen();
+        });
     };
     handlers.Message = [weak](const std::string& text) {
-        if (auto self = weak.lock()) self->OnMessage(text);
+        Guarded("a message", [&] {
+            if (auto self = weak.lock()) self->OnMessage(text);
+        });
     };
     handlers.Closed = [weak](const std::string& reason) {
-        if (auto self = weak.lock()) self->OnClosed(reason);
+        Guarded("the close", [&] {
+            if (auto self = weak.lock()) self->OnClosed(reason);
+        });
+    };
+    handlers.Fault = [](const std::string& what) {
+        Logger::Error("Chat channel: the connection's thread caught {0}", {FormatArg(what)});
     };
     const std::string host =
         impl->options.Host.empty() ? "ws-" + impl->options.Cluster + ".pusher.com" : impl->options.Host;

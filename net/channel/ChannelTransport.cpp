@@ -31,7 +31,7 @@ public:
             this->handlers.Closed(con ? con->get_ec().message() : "connection failed");
         });
         endpoint.set_close_handler([this](websocketpp::connection_hdl) { this->handlers.Closed("closed"); });
-        thread = std::thread([this] { endpoint.run(); });
+        thread = std::thread([this] { Run(); });
     }
 
     ~WebSocketTransport() override { Stop(); }
@@ -78,6 +78,27 @@ public:
 
 private:
     void SetupTls();
+
+    // No exception leaves the thread: one that escapes a handler is reported and the loop runs on (the
+    // loop may be run again after a handler threw).
+    void Run() {
+        for (;;) {
+            try {
+                endpoint.run();
+                return;
+            } catch (const std::exception& error) {
+                Report(error.what());
+            } catch (...) {
+                Report("an unknown exception");
+            }
+        }
+    }
+    void Report(const char* what) noexcept {
+        try {
+            if (handlers.Fault) handlers.Fault(what);
+        } catch (...) {
+        }
+    }
 
     Handlers handlers;
     std::string trustedPem;

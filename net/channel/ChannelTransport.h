@@ -20,6 +20,9 @@ public:
         std::function<void()> Open;
         std::function<void(const std::string&)> Message;
         std::function<void(const std::string&)> Closed; // the reason
+        // Something thrown on the transport's thread (by a handler or the connection's own work); the
+        // thread goes on. Optional.
+        std::function<void(const std::string&)> Fault;
     };
     virtual ~Transport() = default;
     virtual void Open(const std::string& url) = 0;

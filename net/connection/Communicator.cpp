@@ -110,7 +110,28 @@ struct Communicator::Impl : std::enable_shared_from_this<Communicator::Impl> {
 
     void Start() {
         work.emplace(io.get_executor());
-        thread = std::thread([this] { io.run(); });
+        thread = std::thread([this] {
+            // No exception leaves the thread: one that escapes a handler is logged, the connection is
+            // dropped, and the loop runs on (asio lets run be called again after a handler threw).
+            for (;;) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& error) {
+                    Escaped(error.what());
+                } catch (...) {
+                    Escaped("an unknown exception");
+                }
+            }
+        });
+    }
+
+    void Escaped(const char* what) noexcept {
+        try {
+            Logger::Error("Game server connection: its thread caught {0}", {FormatArg(std::string(what))});
+            Drop("an error on the connection's thread");
+        } catch (...) {
+        }
     }
 
     template <class F, class... A> static void Raise(const F& handler, A&&... args) {

@@ -5,11 +5,10 @@
 #include <exception>
 #include <thread>
 
-#include <httplib.h>
-
 #include "core/Logger.h"
 #include "engine/FrameLoop.h"
 #include "net/codec/LoginContracts.h"
+#include "net/connection/BoundedHttpReader.h"
 #include "net/connection/NetController.h"
 #include "net/connection/WireValue.h"
 
@@ -60,16 +59,29 @@ public:
                std::string target)
         : owner(owner), net(net) {
         worker = std::thread([this, host = std::move(host), port, target = std::move(target)] {
-            httplib::Client client(host, port);
-            client.set_connection_timeout(DistributorController::ConnectTimeoutSeconds, 0);
-            client.set_read_timeout(DistributorController::ReadTimeoutSeconds, 0);
-            client.set_write_timeout(DistributorController::ReadTimeoutSeconds, 0);
-            if (auto response = client.Get(target.c_str()); response && response->status == 200) {
-                body = response->body;
-                succeeded = true;
-            } else {
-                error = response ? "HTTP status " + std::to_string(response->status)
-                                 : "HTTP error " + httplib::to_string(response.error());
+            // Nothing may leave the thread: a failure of any kind ends the lookup as failed.
+            try {
+                Net::BoundedHttpReader::Limits limits;
+                limits.maxBytes = DistributorController::MaxAnswerBytes;
+                limits.connectTimeoutSeconds = DistributorController::ConnectTimeoutSeconds;
+                limits.readTimeoutSeconds = DistributorController::ReadTimeoutSeconds;
+                limits.totalSeconds = DistributorController::TotalTimeoutSeconds;
+                Net::BoundedHttpReader reader(host, port, limits);
+                const auto answer = reader.GetText(target, body);
+                if (answer.Succeeded()) {
+                    succeeded = true;
+                } else {
+                    body.clear();
+                    error = answer.outcome == Net::BoundedHttpReader::Outcome::Answered
+                                ? "HTTP status " + std::to_string(answer.status)
+                                : answer.error;
+                }
+            } catch (const std::exception& exception) {
+                body.clear();
+                error = std::string("HTTP error ") + exception.what();
+            } catch (...) {
+                body.clear();
+                error = "HTTP error";
             }
             done.store(true, std::memory_order_release);
             Motor::FrameLoop::Wake();

@@ -16,9 +16,12 @@ class NetController;
 
 class DistributorController {
 public:
-    // Bounds of the lookup's HTTP request (the lookup itself has no retry).
+    // Bounds of the lookup's HTTP request (the lookup itself has no retry): the answer is a small record,
+    // so a longer one (a server that streams without end) fails the lookup.
     static constexpr int32_t ConnectTimeoutSeconds = 5;
     static constexpr int32_t ReadTimeoutSeconds = 10;
+    static constexpr int32_t TotalTimeoutSeconds = 30;
+    static constexpr uint64_t MaxAnswerBytes = 64u << 10;
 
     DistributorController(NetController& net, std::string distributorAddr, int32_t distributorPort,
                           std::string applicationVersion);

@@ -209,13 +209,13 @@ TEST_F(CityHudTest, TheTipShowsItsQuestAndPlaysTheCompletionOnce) {
     auto* animator = hud->GroupTip() != nullptr ? hud->GroupTip()->GetComponent<Motor::Animator>() : nullptr;
     ASSERT_NE(animator, nullptr);
     int64_t progress = 5;
-    auto quest = std::make_shared<Client::QuestFactor>();
+    auto quest = std::make_shared<Client::QuestTipFactor>();
     quest->Desc = "Build a farm";
     quest->MaxCount = 5;
     quest->Progress = [&progress] { return progress; };
 
-    std::vector<std::shared_ptr<Client::QuestFactor>> tapped;
-    hud->ClickTip.Add([&tapped](void*, EventArgs<std::shared_ptr<Client::QuestFactor>>& args) {
+    std::vector<std::shared_ptr<Client::QuestTipFactor>> tapped;
+    hud->ClickTip.Add([&tapped](void*, EventArgs<std::shared_ptr<Client::QuestTipFactor>>& args) {
         tapped.push_back(args.Value());
     });
     const std::string label = "Group_Left/Group_City/Group_Tip/Text_Node/Text_Node/Text";

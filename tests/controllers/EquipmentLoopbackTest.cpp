@@ -11,6 +11,7 @@
 
 #include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
+#include "controllers/Wire.h"
 #include "core/scene/Scheduler.h"
 #include "data/EquipmentRecipe.h"
 #include "data/ItemCurrencyTrait.h"
@@ -22,6 +23,7 @@
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/MotorTest.h"
@@ -105,6 +107,18 @@ TEST_F(EquipmentLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_TRUE(serverPlayer->Equipment().CraftQueue());
     EXPECT_EQ(0, serverPlayer->Equipment().Equipments().Count());
+}
+
+// One material named twice with counts whose sum does not fit 32 bits: refused, where the wrapped, negative
+// total used to pass the check and pay the player for the craft.
+TEST_F(EquipmentLoopbackTest, MaterialCountsWhoseSumWouldWrapAreRefused) {
+    const int32_t held = serverPlayer->Inventory().GetItemCount(Material);
+    Client::Controller::Wire::Send(hub->Net(), Routes::Equipment::Craft, Recipe,
+                                   std::vector<CraftMaterial>{CraftMaterial(0, 2, Material, INT32_MAX),
+                                                              CraftMaterial(1, 2, Material, INT32_MAX)});
+    ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
+    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), held);
 }
 
 } // namespace

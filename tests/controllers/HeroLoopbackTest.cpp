@@ -6,11 +6,14 @@
 
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
+#include "controllers/Wire.h"
 #include "model/user/CityQueue.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/world/AreaSubscription.h"
+#include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
 
@@ -67,6 +70,37 @@ TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_TRUE(serverPlayer->Hero().Queue());
     EXPECT_FALSE(serverPlayer->Hero().Get(Aldric));
+}
+
+// Request values at the ends of their range: the merge of gems names the next level by the next id (the
+// largest id used to overflow) and a map area is answered in the version after the one held (the largest
+// version likewise). They are refused with the game's codes, or answered, and the server goes on serving.
+TEST_F(HeroLoopbackTest, RequestValuesAtTheEndsOfTheirRangeAreRefusedAndTheServerGoesOn) {
+    auto area = std::make_shared<Model::World::AreaSubscription>();
+    area->SetID(0);
+    area->SetTileVersion(INT32_MAX);
+    Client::Controller::Wire::Send(hub->Net(), Routes::World::JoinArea,
+                                   std::vector<std::shared_ptr<Model::World::AreaSubscription>>{area});
+
+    // The route merges five of an item into one of the next id; the sample items 1700001 and 1700002 do.
+    constexpr int32_t Gem = 1700001;
+    serverPlayer->Inventory().AddItem(Gem, 5);
+    const int32_t gems = serverPlayer->Inventory().GetItemCount(Gem);
+    const int32_t merged = serverPlayer->Inventory().GetItemCount(Gem + 1);
+    struct Case {
+        int32_t id;
+        int32_t count;
+    };
+    const Case refused[] = {{INT32_MAX, 1}, {INT32_MIN, 1}, {Gem, INT32_MAX}, {Gem, INT32_MIN}, {Gem, 0}};
+    for (const Case& c : refused) {
+        const int before = errors;
+        Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, c.id, c.count);
+        ASSERT_TRUE(RunUntil([&] { return errors > before; })) << c.id << " x" << c.count;
+    }
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems);
+    Client::Controller::Wire::Send(hub->Net(), Routes::Item::StrengthenGem, Gem, 1);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Gem + 1) == merged + 1; }));
+    EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Gem), gems - 5);
 }
 
 } // namespace

@@ -167,6 +167,20 @@ TEST(TableJsonTest, BadSourcesNameTheField) {
     EXPECT_NE(ReasonOf(deep).find("nest deeper than 64"), std::string::npos);
 }
 
+// The reader builds the document itself (in linear time): members keep their order, each object checks
+// its own names, and containers deep in a long list hold what was written in them.
+TEST(TableJsonTest, TheReaderKeepsTheTextsOrderAndNesting) {
+    const std::string text =
+        R"({"b":1,"a":[{"x":1,"y":[true,null]},{"x":2.5,"y":"s"}],"c":{"b":-2,"a":{}},"d":[[],[[18446744073709551615]]]})";
+    EXPECT_EQ(TableJson::Parse(text).dump(), text);
+    std::string rows = "[";
+    for (int i = 0; i < 2000; ++i)
+        rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"list":[)" +
+                std::to_string(i) + "]}";
+    rows += "]";
+    EXPECT_EQ(TableJson::Parse(rows).dump(), rows);
+}
+
 TEST(TableJsonTest, LenientNamesIgnoreCaseAndUnknownMembers) {
     const auto rows = TableJson::RowsFromJson<Inner>(
         TableJson::Parse(R"([{"A": 4, "S": "v", "extra": [1]}])"), TableJson::Names::Lenient);

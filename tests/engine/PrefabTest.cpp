@@ -170,6 +170,23 @@ TEST_F(PrefabTest, UnknownTypesAndFieldsAreLoggedWithThePathAndSkipped) {
         EXPECT_NE(w.find("UI_Prefabs/Test/X"), std::string::npos) << w;
 }
 
+// A flat template at its object bound is read (in time proportional to its size: the figures are in
+// bench/JsonParseBench.cpp; a reading that looked back over the siblings at every child took minutes
+// here), and one object more is refused.
+TEST_F(PrefabTest, AFlatTemplateAtTheObjectBoundIsReadAndOneMoreIsRefused) {
+    auto flat = [](std::size_t children) {
+        std::string text = R"({"name": "Root", "children": [)";
+        for (std::size_t i = 0; i < children; ++i)
+            text += i == 0 ? R"({"name": "c"})" : R"(,{"name": "c"})";
+        return text + "]}";
+    };
+    const auto bound = Prefab::Parse(flat(Prefab::kMaxNodes - 1), "UI_Prefabs/Test/Flat");
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->nodeCount(), Prefab::kMaxNodes);
+    EXPECT_EQ(Prefab::Parse(flat(Prefab::kMaxNodes), "UI_Prefabs/Test/Flat"), nullptr);
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 1u);
+}
+
 TEST_F(PrefabTest, MalformedTemplatesAreRefused) {
     std::string deep;
     for (int i = 0; i < 80; ++i)
@@ -184,10 +201,13 @@ TEST_F(PrefabTest, MalformedTemplatesAreRefused) {
           std::string(R"({"name": "a", "rect": {"size": [1, 2, 3]}})"),
           std::string(R"({"name": "a", "rect": {"pivot": ["x", 0]}})"),
           std::string(R"({"name": "a", "rect": {"sizes": [1, 2]}})"),
-          std::string(R"({"name": "a", "rect": {"fill": 1}})"), deep}) {
+          std::string(R"({"name": "a", "rect": {"fill": 1}})"),
+          // Numbers no float holds (their conversion would be undefined).
+          std::string(R"({"name": "a", "rect": {"size": [1e300, 2]}})"),
+          std::string(R"({"name": "a", "scale": [1, -1e39, 1]})"), deep}) {
         EXPECT_EQ(Prefab::Parse(text, "T"), nullptr) << text.substr(0, 40);
     }
-    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 11u);
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 13u);
 }
 
 TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
@@ -199,8 +219,12 @@ TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
     Motor::Texture2D image("Icons", 8, 4, pixels);
     std::string atlas = R"({"name": "UI_Icon", "texture": "Icons.png", "sprites": [
         {"name": "A", "rect": [0, 0, 4, 4]}, {"name": "B", "rect": [4, 0, 4, 4]}]})";
-    std::string outside =
-        R"({"name": "Bad", "texture": "Icons.png", "sprites": [{"name": "C", "rect": [6, 0, 4, 4]}]})";
+    // Rects outside the image, some of them where a sum would overflow: each such sprite is skipped.
+    std::string outside = R"({"name": "Bad", "texture": "Icons.png", "sprites": [
+        {"name": "C", "rect": [6, 0, 4, 4]}, {"name": "D", "rect": [9223372036854775807, 0, 2, 2]},
+        {"name": "E", "rect": [0, 1, 2, 9223372036854775807]}, {"name": "F", "rect": [0, 0, 18446744073709551615, 1]},
+        {"name": "G", "rect": [-9223372036854775808, 0, 2, 2]}, {"name": "H", "rect": [0, 0, 1.5, 1]},
+        {"name": "Kept", "rect": [7, 3, 1, 1]}]})";
     auto bytes = Motor::BundleFile::Write(
         {{"Assets/Bundles/SpriteAtlases/Icons.png", image.EncodePng()},
          {"Assets/Bundles/SpriteAtlases/UI_Icon.spriteatlas", {atlas.begin(), atlas.end()}},
@@ -208,8 +232,14 @@ TEST_F(PrefabTest, SpriteAtlasFromABundleCutsNamedSprites) {
     auto bundle = Motor::AssetBundle::LoadFromMemory("spriteatlas", bytes);
     ASSERT_TRUE(bundle);
     auto atlases = bundle->LoadAllSpriteAtlases();
-    ASSERT_EQ(atlases.size(), 1u); // the atlas with a sprite outside its image is refused
+    ASSERT_EQ(atlases.size(), 2u);
+    if (atlases[0]->name() != "UI_Icon") std::swap(atlases[0], atlases[1]);
     EXPECT_EQ(atlases[0]->name(), "UI_Icon");
+    for (const char* skipped : {"C", "D", "E", "F", "G", "H"})
+        EXPECT_FALSE(atlases[1]->GetSprite(skipped)) << skipped;
+    ASSERT_TRUE(atlases[1]->GetSprite("Kept"));
+    EXPECT_EQ(atlases[1]->GetSprite("Kept")->rect().x, 7.0f);
+    EXPECT_EQ(log.Messages(Motor::LogType::Error).size(), 6u);
     auto b = atlases[0]->GetSprite("B");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->rect().x, 4.0f);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -199,6 +200,61 @@ TEST_F(UIEventSystemTest, DragGoesToTheDragHandlerAndLetsGoOfAnotherPressedObjec
     system->PointerDown(0, {0, 0});
     system->PointerUp(0, {0, 0});
     EXPECT_EQ(clicks->clicks, 1);
+}
+
+// Writes what it hears into a log that outlives it.
+class Witness : public Behaviour,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(PointerEventData&) override { log->push_back(name() + " down"); }
+    void OnPointerUp(PointerEventData&) override { log->push_back(name() + " up"); }
+    void OnPointerClick(PointerEventData&) override { log->push_back(name() + " click"); }
+    void OnBeginDrag(PointerEventData&) override { log->push_back(name() + " begin"); }
+    void OnDrag(PointerEventData&) override { log->push_back(name() + " drag"); }
+    void OnEndDrag(PointerEventData&) override { log->push_back(name() + " end"); }
+};
+
+// A screen closed (and freed at the end of its frame) while a finger is still down on it: the rest of the
+// gesture reaches nothing that is gone, and the next screen under the same point works.
+TEST_F(UIEventSystemTest, AScreenDestroyedWhilePressedOrDraggedHearsNothingMore) {
+    std::vector<std::string> log;
+    auto screen = [&](const char* name) {
+        Canvas* canvas = MakeCanvas(name, 0);
+        Image* panel = MakeImage(name, canvas->transform(), {400, 400});
+        panel->gameObject()->AddComponent<Witness>()->log = &log;
+        return canvas->gameObject();
+    };
+    struct Case {
+        const char* what;
+        bool drag;
+    };
+    for (const Case& c : {Case{"pressed", false}, Case{"dragged", true}}) {
+        log.clear();
+        GameObject* first = screen("First");
+        system->PointerDown(0, {0, 0});
+        if (c.drag) system->PointerMove(0, {0, 40});
+        Object::Destroy(first);
+        Runtime::FlushDestroyed();
+        GameObject* second = screen("Second");
+        system->PointerMove(0, {0, 60});
+        system->PointerUp(0, {0, 0});
+        const std::vector<std::string> before =
+            c.drag ? std::vector<std::string>{"First down", "First begin", "First drag"}
+                   : std::vector<std::string>{"First down"};
+        EXPECT_EQ(log, before) << c.what << ": the second screen was never pressed";
+        log.clear();
+        system->PointerDown(0, {0, 0});
+        system->PointerUp(0, {0, 0});
+        EXPECT_EQ(log, (std::vector<std::string>{"Second down", "Second up", "Second click"})) << c.what;
+        Object::Destroy(second);
+        Runtime::FlushDestroyed();
+    }
 }
 
 TEST_F(UIEventSystemTest, CountedBlockingStopsInputAndASurplusReleaseIsIgnored) {

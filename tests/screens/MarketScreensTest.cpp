@@ -627,6 +627,29 @@ TEST_F(FinderScreenTest, AMaterialSearchWithoutAMaterialSendsNothingClosesAndIsR
     EXPECT_EQ(finder->SelectedMaterialItem(), 0);
 }
 
+// A kind with no rows (the sample tables have no gold sites) leaves the level slider no level: it used to
+// set its field and be set by it until the stack ran out. Now it settles at 0, and the search is off.
+TEST_F(FinderScreenTest, AKindWithoutLevelsSettlesTheSliderAndTurnsTheSearchOff) {
+    ASSERT_EQ(Model::TileFamily::GetMaxLevel(Model::WorldObjectTrait::Gold), 0);
+    finder->OpenFinder(0, static_cast<int32_t>(Model::WorldObjectTrait::Food), 1);
+    Frame();
+    ASSERT_NE(finder->Element(Model::WorldObjectTrait::Gold), nullptr);
+    finder->BindResourceAndMonsterTab(Model::WorldObjectTrait::Gold);
+    Frame();
+    ASSERT_NE(finder->LevelSlider(), nullptr);
+    EXPECT_EQ(finder->LevelSlider()->Amount(), 0);
+    EXPECT_FALSE(finder->HasLevelToFind());
+    finder->OnFindClick();
+    EXPECT_TRUE(Requests().To(Routes::World::FindTile).empty());
+    EXPECT_TRUE(finder->IsOpen);
+    // Back on a kind with levels, the search is on again.
+    finder->BindResourceAndMonsterTab(Model::WorldObjectTrait::Food);
+    EXPECT_EQ(finder->LevelSlider()->Amount(), 1);
+    EXPECT_TRUE(finder->HasLevelToFind());
+    finder->OnFindClick();
+    EXPECT_EQ(Requests().To(Routes::World::FindTile).size(), 1u);
+}
+
 TEST_F(FinderScreenTest, ASearchNeedsTheTabsBenefitAtTheLevelAndVipRunning) {
     struct Case {
         int32_t level;

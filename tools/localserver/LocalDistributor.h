@@ -22,6 +22,8 @@ public:
     std::optional<std::string> LastQuery() const;
     // Answers with an empty body from now on (a distributor that knows no server).
     void SetEmptyAnswer(bool empty);
+    // Answers with a body that never ends (chunks for as long as the client reads) from now on.
+    void SetEndlessAnswer(bool endless);
 
 private:
     struct Impl;

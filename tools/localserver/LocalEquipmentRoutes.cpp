@@ -1,9 +1,12 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -103,8 +106,15 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
             if (player.Equipment().CraftQueue()) return Refused(ExceptionCode::CraftingQueueAlreadyExist);
             auto cost =
                 recipe->CreatingCost() ? recipe->CreatingCost()->Clone() : std::make_shared<Model::Cost>();
+            // The same material may come more than once: its counts are summed without wrapping, so no
+            // total turns negative (a negative cost would pay the player).
+            std::map<int32_t, int64_t> totals;
             for (const auto& material : materials) {
                 if (material.MaterialCount() <= 0) return Refused(ExceptionCode::GeneralUnsatisfiedCost);
+                int64_t& total = totals[material.MaterialID()];
+                total += material.MaterialCount();
+                if (total > std::numeric_limits<int32_t>::max())
+                    return Refused(ExceptionCode::GeneralUnsatisfiedCost);
                 cost->AddItem(material.MaterialID(), material.MaterialCount());
             }
             if (!player.Inventory().Available(*cost)) return Refused(ExceptionCode::GeneralUnsatisfiedCost);
@@ -168,11 +178,11 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
             if (!equipmentID || !equipment.Exist(*equipmentID))
                 return Refused(ExceptionCode::ItemInvalidData);
             const auto owned = equipment.GetEquipmentItem(*equipmentID);
-            for (std::size_t i = 0; i < materials.size(); ++i) {
-                if (materials[i] == *equipmentID) return Refused(ExceptionCode::ItemInvalidData);
-                for (std::size_t j = 0; j < i; ++j)
-                    if (materials[j] == materials[i]) return Refused(ExceptionCode::ItemInvalidData);
-            }
+            // Each material once and never the equipment itself (a set: a long list costs no square time).
+            std::set<int32_t> seen;
+            for (const int32_t material : materials)
+                if (material == *equipmentID || !seen.insert(material).second)
+                    return Refused(ExceptionCode::ItemInvalidData);
             const int32_t cost = equipment.CalcZuvirurirCost(*equipmentID);
             if (player.Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir) < cost)
                 return Refused(ExceptionCode::CraftingInsufficientZuvirurir);

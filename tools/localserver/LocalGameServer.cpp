@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -501,8 +502,11 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             player ? player->World().CityLocation() : Model::World::Coordinate();
         for (const auto& area : *areas) {
             if (!area) continue;
-            auto history = LocalWorldAreas::Area(area->ID(), area->TileVersion() + 1, owner.get(), castle,
-                                                 impl->options.SampleThrone);
+            // The next version of what the client holds; the largest stays the largest.
+            const int32_t held = area->TileVersion();
+            const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
+            auto history =
+                LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, impl->options.SampleThrone);
             if (history)
                 PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
                                     {Body(history)});

@@ -1,6 +1,7 @@
 #include "tools/localserver/LocalHeroRoutes.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/ExceptionCode.h"
@@ -310,9 +311,12 @@ void InstallHeroRoutes(LocalGameServer& server) {
                     guarded([](Model::User& player, const ReceivedRequest& request) {
                         const int32_t itemID = IntArg(request, 0);
                         const int32_t count = IntArg(request, 1);
-                        if (!Model::Item::Get(itemID + 1)) Refuse(ExceptionCode::GemAlreadyMaxLevel);
+                        // The next level is the next id: the largest id has none.
+                        if (itemID == std::numeric_limits<int32_t>::max() || !Model::Item::Get(itemID + 1))
+                            Refuse(ExceptionCode::GemAlreadyMaxLevel);
                         const int64_t needed = int64_t{count} * 5;
-                        if (count < 1 || player.Inventory().GetItemCount(itemID) < needed)
+                        if (count < 1 || needed > std::numeric_limits<int32_t>::max() ||
+                            player.Inventory().GetItemCount(itemID) < needed)
                             Refuse(ExceptionCode::GemNotEnough);
                         player.Inventory().RemoveItem(itemID, static_cast<int32_t>(needed));
                         player.Inventory().AddItem(itemID + 1, count);

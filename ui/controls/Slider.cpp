@@ -1,5 +1,7 @@
 #include "ui/controls/Slider.h"
 
+#include <cmath>
+
 #include "app/assets/AssetAssist.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -38,10 +40,17 @@ void Slider::SetValue(float value) {
     Motor::Slider* s = MGUISlider();
     if (s == nullptr) return;
     if (Motor::RectTransform* fill = s->fillRect()) fill->gameObject()->SetActive(value > 0.0f);
-    if (value < s->minValue())
+    // A maximum below the minimum leaves no value to pick: every request lands on the maximum, so a
+    // value written back by a listener is the one already set and the slider stays quiet. (Clamping to
+    // the minimum first and then to the maximum would flip between the two for ever.)
+    if (s->maxValue() < s->minValue())
+        s->SetValue(s->maxValue());
+    else if (value < s->minValue())
         s->SetValue(s->minValue());
     else if (value > s->maxValue())
         s->SetValue(s->maxValue());
+    else if (std::isnan(value))
+        s->SetValue(s->minValue());
     else
         s->SetValue(value);
 }

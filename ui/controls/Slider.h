@@ -23,7 +23,7 @@ public:
 
     float Value();
     // Shows the fill for a requested value above 0 (hides it otherwise), then sets the value clamped
-    // into the range.
+    // into the range; with a maximum below the minimum (an empty range) the value is the maximum.
     void SetValue(float value);
     float MinValue();
     // A negative minimum becomes 0.

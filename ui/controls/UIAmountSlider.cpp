@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/assets/AssetAssist.h"
 #include "core/Logger.h"
@@ -34,10 +35,10 @@ void UIAmountSlider::LoadComponent() {
     plus = plusRoot != nullptr ? FindButton("btn", plusRoot) : nullptr;
     minus = minusRoot != nullptr ? FindButton("btn", minusRoot) : nullptr;
     field = FindInputField("InputField", transform());
-    if (Button* max = FindButton("Btn_Max", transform()))
-        max->SetAction([this](void* s, EventArgs<>& e) { SetMaximum(s, e); });
-    if (Button* min = FindButton("Btn_Min", transform()))
-        min->SetAction([this](void* s, EventArgs<>& e) { SetMinimum(s, e); });
+    maxButton = FindButton("Btn_Max", transform());
+    minButton = FindButton("Btn_Min", transform());
+    if (Button* max = maxButton.Get()) max->SetAction([this](void* s, EventArgs<>& e) { SetMaximum(s, e); });
+    if (Button* min = minButton.Get()) min->SetAction([this](void* s, EventArgs<>& e) { SetMinimum(s, e); });
     maxLabel = FindLabel("Max", transform());
     if (Button* p = plus.Get()) p->SetAction([this](void*, EventArgs<>&) { IncreaseAmount(); });
     if (Button* m = minus.Get()) m->SetAction([this](void*, EventArgs<>&) { DecreaseAmount(); });
@@ -45,6 +46,20 @@ void UIAmountSlider::LoadComponent() {
         f->SetChangeEvent([this](void* s, EventArgs<std::string>& a) { OnFieldValueChanged(s, a); });
     if (Slider* s = slider.Get())
         s->SetChangeEvent([this](void* sender, EventArgs<float>& a) { OnSliderValueChanged(sender, a); });
+    UpdateInteractable();
+}
+
+bool UIAmountSlider::HasRange() {
+    Slider* s = slider.Get();
+    return s == nullptr || s->MaxValue() >= s->MinValue();
+}
+
+void UIAmountSlider::UpdateInteractable() {
+    const bool open = HasRange();
+    for (Button* button : {plus.Get(), minus.Get(), maxButton.Get(), minButton.Get()})
+        if (button != nullptr) button->SetInteractable(open);
+    if (Slider* s = slider.Get())
+        if (Motor::Slider* engine = s->MGUISlider()) engine->SetInteractable(open);
 }
 
 int32_t UIAmountSlider::Amount() {
@@ -90,10 +105,12 @@ void UIAmountSlider::SetValueMaximum() {
 void UIAmountSlider::SetMax(int32_t max) {
     if (Slider* s = slider.Get()) s->SetMaxValue(static_cast<float>(max));
     if (Label* l = maxLabel.Get()) l->SetLabel("/" + UITextExtension::AsCommaString(max));
+    UpdateInteractable();
 }
 
 void UIAmountSlider::SetMin(int32_t min) {
     if (Slider* s = slider.Get()) s->SetMinValue(static_cast<float>(min));
+    UpdateInteractable();
 }
 
 void UIAmountSlider::Notify(int32_t amount) {
@@ -103,6 +120,15 @@ void UIAmountSlider::Notify(int32_t amount) {
 }
 
 void UIAmountSlider::OnSliderValueChanged(void*, EventArgs<float>& args) {
+    if (echoDepth_ >= MaxEchoDepth) {
+        Logger::Warning("UIAmountSlider: the slider and its field keep setting each other; stopped");
+        return;
+    }
+    ++echoDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{echoDepth_};
     const int32_t n = Truncate(args.Value());
     if (::InputField* f = field.Get()) f->SetText(std::to_string(n));
     Notify(n);

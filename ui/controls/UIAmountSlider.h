@@ -12,7 +12,9 @@
 
 // The amount picker of the slider popups: slider "Slider", plus and minus buttons ("btn" below "Plus" and
 // "Minus"), the number field "InputField", the "/max" caption "Max" and the optional "Btn_Max" and
-// "Btn_Min" buttons. One listener hears every change of the amount.
+// "Btn_Min" buttons. One listener hears every change of the amount. A maximum below the minimum (no amount
+// to pick, as for a count of 0 with a minimum of 1) leaves the amount at the maximum and the slider and its
+// buttons disabled until a maximum at or above the minimum comes.
 class UIAmountSlider : public Tarnwick::Skarvo::Client::UIMonoObject {
 public:
     using Listener = Tarnwick::Skarvo::EventHandler<Tarnwick::Skarvo::EventArgs<int32_t>>::Handler;
@@ -33,7 +35,8 @@ public:
     void SetValue(float value, bool callValueChangeCallback);
     void ForceUpdateValue();
     void SetValueMaximum();
-    // Also moves the amount to max; the caption shows "/" and max with thousands separators.
+    // Also moves the amount to max (a negative max counts as 0); the caption shows "/" and max with thousands
+    // separators.
     void SetMax(int32_t max);
     void SetMin(int32_t min);
     void SetValueChangedEvent(Listener handler) { handler_ = std::move(handler); }
@@ -44,12 +47,22 @@ public:
     Tarnwick::Skarvo::Client::Slider* SliderControl() const { return slider.Get(); }
     ::InputField* Field() const { return field.Get(); }
 
+    // Whether the range holds an amount (the maximum is not below the minimum).
+    bool HasRange();
+
 private:
+    // A slider change writes the field, whose change writes the slider: this deep and no deeper.
+    static constexpr int MaxEchoDepth = 4;
+
     void Notify(int32_t amount);
+    void UpdateInteractable();
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Slider> slider;
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Button> plus;
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Button> minus;
     Tarnwick::Skarvo::Client::UICache<::InputField> field;
     Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Label> maxLabel;
+    Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Button> maxButton;
+    Tarnwick::Skarvo::Client::UICache<Tarnwick::Skarvo::Client::Button> minButton;
     Listener handler_;
+    int echoDepth_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -115,23 +116,59 @@ TEST_F(ChannelClientTest, AWrongOrMissingAuthorisationIsRefusedAndReportedOnce) 
                        if (channel == "private-wrong")
                            return server.Authorize(id + "1", channel); // another socket's
                        if (channel == "private-forged") return server.Key() + ":" + std::string(64, '0');
+                       // A token that is not UTF-8 (it used to end the client: the JSON writer threw on
+                       // the connection's thread) is refused on the client's side and sent without.
+                       if (channel == "private-binary") return server.Authorize(id, channel) + "\xFF";
                        return std::nullopt;
                    });
     client->Connect();
     ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.Connects() == 1; }));
-    for (const char* channel : {"private-wrong", "private-forged", "private-none"})
+    for (const char* channel : {"private-wrong", "private-forged", "private-none", "private-binary"})
         client->Subscribe(channel);
-    ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.errors.size() == 3; }));
+    ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.errors.size() == 4; }));
     EXPECT_EQ(recorder.errors[0].first, "private-wrong");
     EXPECT_EQ(recorder.errors[2].first, "private-none");
+    EXPECT_EQ(recorder.errors[3].first, "private-binary");
 
     // Not retried: no further attempt reaches the server and the connection stays up.
     std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(server.Refusals(), 3u);
+    EXPECT_EQ(server.Refusals(), 4u);
     EXPECT_EQ(server.Subscriptions(), 0u);
     EXPECT_EQ(server.Connections(), 1u);
     EXPECT_TRUE(client->IsConnected());
     EXPECT_FALSE(client->IsSubscribed("private-wrong"));
+}
+
+// Nothing thrown on the connection's thread ends the client: a channel name that is not UTF-8 is reported
+// as not sent, and a listener that throws loses its event while the next one still arrives.
+TEST_F(ChannelClientTest, WhatFailsOnTheConnectionsThreadIsReportedAndTheClientGoesOn) {
+    Recorder recorder;
+    auto client = MakeClient(server, recorder, [](const std::string&, const std::string&) {
+        return std::optional<std::string>();
+    });
+    client->Connect();
+    ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.Connects() == 1; }));
+    client->Subscribe("public-\xFF");
+    ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.errors.size() == 1; }));
+    EXPECT_EQ(recorder.errors[0].first, "public-\xFF");
+    EXPECT_FALSE(client->IsSubscribed("public-\xFF"));
+
+    client->Subscribe("public-news");
+    int heard = 0;
+    client->Bind("public-news", [&recorder, &heard](const std::string& event, const std::string& data) {
+        if (++heard == 1) throw std::runtime_error("a listener's fault");
+        {
+            std::lock_guard lock(recorder.mutex);
+            recorder.events.emplace_back(event, data);
+        }
+        recorder.changed.notify_all();
+    });
+    ASSERT_TRUE(server.WaitForSubscribers("public-news", 1, 5s));
+    server.Publish("public-news", "news", "first");
+    server.Publish("public-news", "news", "second");
+    ASSERT_TRUE(recorder.Wait([](Recorder& r) { return r.events.size() == 1; }));
+    EXPECT_EQ(recorder.events[0].second, "second");
+    EXPECT_TRUE(client->IsConnected());
 }
 
 TEST_F(ChannelClientTest, ADroppedConnectionComesBackWithANewSocketAndNoSubscriptions) {

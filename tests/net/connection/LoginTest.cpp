@@ -207,6 +207,16 @@ TEST_F(LoginTest, FailedLookupsSetNoEndpoint) {
     EXPECT_EQ(net->GameServerEndPoint()->Port, 9);
     EXPECT_FALSE(distributor.ServerInfo());
 
+    // An answer that never ends: refused once it passes the limit, not held until memory runs out.
+    distributorServer.SetEndlessAnswer(true);
+    Lookup(distributor);
+    distributorServer.SetEndlessAnswer(false);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("larger than " + std::to_string(DistributorController::MaxAnswerBytes)),
+              std::string::npos)
+        << *failure;
+    EXPECT_EQ(net->GameServerEndPoint()->Port, 9);
+
     // No distributor at all.
     DistributorController nowhere(*net, "127.0.0.1", 1, "1.0.0");
     Lookup(nowhere);

@@ -191,6 +191,41 @@ TEST_F(WidgetsTest, AmountSliderPicksTruncatedAmountsAndHearsTypedNumbers) {
     EXPECT_EQ(picker->Amount(), 30);
 }
 
+// A count of 0 or less with the template's minimum of 1 leaves no amount: the slider and its field used to
+// set each other for ever (min, then max, then min ...) until the stack ran out.
+TEST_F(WidgetsTest, AmountSliderWithNoAmountToPickSettlesAtTheMaximumWithItsButtonsDisabled) {
+    Motor::GameObject* g = Node("Picker");
+    auto* engine = Node("Slider", g->transform())->AddComponent<Motor::Slider>();
+    auto* plus = Node("btn", Node("Plus", g->transform())->transform())->AddComponent<Motor::Button>();
+    auto* minus = Node("btn", Node("Minus", g->transform())->transform())->AddComponent<Motor::Button>();
+    auto* toMax = Node("Btn_Max", g->transform())->AddComponent<Motor::Button>();
+    auto* field = Node("InputField", g->transform())->AddComponent<Motor::InputField>();
+    auto* picker = g->AddComponent<UIAmountSlider>();
+    std::vector<int32_t> heard;
+    picker->SetValueChangedEvent([&](void*, EventArgs<int32_t>& e) { heard.push_back(e.Value()); });
+    picker->SetMin(1);
+    for (const int32_t count : {0, -1, INT32_MIN}) {
+        heard.clear();
+        picker->SetMax(count);
+        picker->SetValue(3.0f, true);
+        picker->IncreaseAmount();
+        picker->DecreaseAmount();
+        field->SetText("7");
+        EXPECT_EQ(picker->Amount(), 0) << count;
+        EXPECT_FALSE(picker->HasRange()) << count;
+        for (Motor::Selectable* disabled :
+             std::initializer_list<Motor::Selectable*>{plus, minus, toMax, engine})
+            EXPECT_FALSE(disabled->IsInteractable()) << count;
+        EXPECT_LT(heard.size(), 10u) << count;
+    }
+    picker->SetMax(5);
+    EXPECT_EQ(picker->Amount(), 5);
+    EXPECT_TRUE(plus->IsInteractable());
+    EXPECT_TRUE(engine->IsInteractable());
+    field->SetText("0");
+    EXPECT_EQ(picker->Amount(), 1) << "an open range clamps to its minimum again";
+}
+
 TEST_F(WidgetsTest, OnOffToggleSwapsMarksThenReportsThenPlaysTheSound) {
     Motor::GameObject* g = Node("Switch");
     auto* engine = g->AddComponent<Motor::Toggle>();
