@@ -28,8 +28,9 @@ public:
     // The integer member of the answer's top level; nothing when missing or not a 32-bit integer.
     static std::optional<int32_t> IntMember(const KvAJson::JSONValue& node, std::string_view name);
 
-    // The answer's text for the log, with the values of the members named "kvToken" (at any depth)
-    // replaced by "***", so that no platform token reaches a log.
+    // The answer's text for the log, with the values of the members named "kvToken" and "stampToken" (at
+    // any depth) replaced by "***" and the account serial and code ("kvsn", "kvSN", "kvaCode") masked
+    // (LogMask), so that no platform token and no whole serial reaches a log.
     std::string LogText() const;
 };
 
