@@ -49,7 +49,7 @@ KvResult KvResult::FromJson(KvAJson::JSONValue node) {
 std::string KvResult::LogText() const {
     KvAJson::Json json = KvAJson::ToJson(resultJson);
     HideTokens(json);
-    return KvAJson::Dump(json);
+    return LogQuote(KvAJson::Dump(json), MaxLogTextSize);
 }
 
 } // namespace Tarnwick::Skarvo::Client

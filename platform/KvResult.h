@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,9 @@ public:
 
     // The answer's text for the log, with the values of the members named "kvToken" and "stampToken" (at
     // any depth) replaced by "***" and the account serial and code ("kvsn", "kvSN", "kvaCode") masked
-    // (LogMask), so that no platform token and no whole serial reaches a log.
+    // (LogMask), so that no platform token and no whole serial reaches a log; quoted (LogQuote) to at most
+    // MaxLogTextSize bytes.
+    static constexpr std::size_t MaxLogTextSize = 1024;
     std::string LogText() const;
 };
 

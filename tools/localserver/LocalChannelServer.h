@@ -31,8 +31,8 @@ public:
         std::chrono::milliseconds PingInterval{30000};
         // The most bytes waiting to go out to one connection: a client that reads too slowly (or never,
         // while it keeps sending pings) is closed once its answers would pass it, and what waited is
-        // dropped with it.
-        std::size_t MaxQueuedBytes = 1u << 20;
+        // dropped with it. Far above a burst of the longest lines a reading client is sent.
+        std::size_t MaxQueuedBytes = 16u << 20;
     };
 
     explicit LocalChannelServer(Options options);
