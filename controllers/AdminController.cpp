@@ -7,6 +7,7 @@
 
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
@@ -50,7 +51,7 @@ void AdminController::OnNotice(const std::string& type, const std::string& text)
         seconds = Parse<float>(parts[0], 1.0f);
         repeat = Parse<int32_t>(parts[1], 1);
     }
-    Logger::Info("{0}", {FormatArg(text)});
+    Logger::Info("{0}", {FormatArg(LogQuote(text, 512))});
     if (game.Presenter().ShowNewsTicker) game.Presenter().ShowNewsTicker(seconds, repeat, text);
 }
 

@@ -147,9 +147,11 @@ void ChatController::OnHistory(ChannelTrait channel, const std::vector<std::stri
         try {
             list.push_back(ChatMessage::Deserialize(text));
         } catch (const std::invalid_argument& error) {
-            Logger::Warning("A chat history line was dropped: {0}", {FormatArg(std::string(error.what()))});
+            Logger::Warning("A chat history line was dropped: {0}", {FormatArg(LogQuote(error.what()))});
         }
     }
+    if (list.size() > MaxChannelMessageCount)
+        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(MaxChannelMessageCount));
     (channel == ChannelTrait::World ? publicMessage : allianceMessage) = std::move(list);
     ReadAllMessage(channel);
 }
@@ -171,13 +173,14 @@ void ChatController::Receive(ChannelTrait channel, const std::string& data) {
         return;
     }
     if (!message || IsBlocked(message->UserID())) return;
-    if (channel == ChannelTrait::World) {
-        publicMessage.push_back(message);
+    MessageList& list = channel == ChannelTrait::World ? publicMessage : allianceMessage;
+    if (list.size() >= MaxChannelMessageCount)
+        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(MaxChannelMessageCount - 1));
+    list.push_back(message);
+    if (channel == ChannelTrait::World)
         OnReceivePublicMessageHandler.Raise(message);
-    } else {
-        allianceMessage.push_back(message);
+    else
         OnReceiveAllianceMessageHandler.Raise(message);
-    }
 }
 
 bool ChatController::IsBlocked(int32_t userID) const {

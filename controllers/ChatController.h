@@ -105,6 +105,9 @@ public:
     void ClearReceiveMessageHandler();
 
     ChannelTrait Channel = ChannelTrait::World;
+    // The world and alliance lists keep the newest lines up to this many, oldest first, as a private
+    // conversation does: a flood of lines never grows the client.
+    static constexpr std::size_t MaxChannelMessageCount = 30;
     const MessageList& PublicMessage() const { return publicMessage; }
     const MessageList& AllianceMessage() const { return allianceMessage; }
     ::Tarnwick::Skarvo::Client::Channel::ChannelClient* Pusher() const { return pusher.get(); }

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
@@ -358,7 +359,7 @@ void ThroneController::NotifyByNewsTicker(const std::string& message) {
     if (game.Presenter().ShowNewsTicker)
         game.Presenter().ShowNewsTicker(duration, 1, message);
     else
-        Logger::Info("News: {0}", {FormatArg(message)});
+        Logger::Info("News: {0}", {FormatArg(LogQuote(message, 512))});
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -51,6 +51,12 @@ std::string LogQuote(std::string_view text, std::size_t limit) {
     return out;
 }
 
+std::string LogMask(std::string_view secret) {
+    if (secret.size() < 8) return "***";
+    // The tail is quoted too: a serial comes from outside and may hold anything.
+    return "***" + LogQuote(secret.substr(secret.size() - 3), 12);
+}
+
 LogThrottle::LogThrottle(std::size_t burst, std::chrono::milliseconds window, Clock clock)
     : burst(burst), window(window), clock(std::move(clock)) {}
 

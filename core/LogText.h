@@ -17,6 +17,10 @@ namespace Tarnwick::Skarvo {
 // and bytes that are not UTF-8 written as \xNN; a cut quote ends with "... (<size> bytes)".
 std::string LogQuote(std::string_view text, std::size_t limit = 120);
 
+// An account's serial or code as a log line may show it: its last three characters after "***" when it is
+// at least eight long (enough to tell two accounts apart in a log), else "***" alone.
+std::string LogMask(std::string_view secret);
+
 // Lets `burst` lines through per `window` and holds back the rest; the next line let through learns how many
 // were held back. Any thread.
 class LogThrottle {

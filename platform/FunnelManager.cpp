@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/KvAccount.h"
@@ -34,7 +35,13 @@ FunnelManager::FunnelManager() {
         return;
     }
     std::string text = Motor::PlayerPrefs::GetString("FunnelInfo");
-    Logger::Info("<color=blue>FunnelInfo : </color>{0}", {text});
+    Logger::Info("<color=blue>FunnelInfo : </color>{0}", {LogQuote(text)});
+    if (text.size() > MaxRecordSize) {
+        Logger::Warning(
+            "FunnelInfo holds {0} bytes, more than a list of steps takes; every step will be sent",
+            {static_cast<int64_t>(text.size())});
+        return;
+    }
     try {
         KvAJson::JSONArray list(text);
         for (const auto& element : list.Elements())

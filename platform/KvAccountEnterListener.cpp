@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "engine/Application.h"
 #include "engine/NativeInterface.h"
@@ -157,7 +158,7 @@ void KvAccountEnterListener::ProcessUserInfo(int32_t errorCode, const KvResult& 
             if (const auto* m = info->Find("memType")) memType = m->AsInteger();
 
     KvAccountSnsListener::StoreAccountEmail(result.resultJson);
-    Logger::Info("get user information success\n" + serial);
+    Logger::Info("get user information success\n" + LogMask(serial));
     account.pushInit(self, nullptr, false, PlatformServices::settings().fcmSenderID);
     VxAds::Instance().setUserId(*kvACode_);
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/LogText.h"
+
 #include "platform/kvajson/JSONObject.h"
 #include "platform/kvajson/JsonInterop.h"
 
@@ -13,6 +15,8 @@ void HideTokens(KvAJson::Json& json) {
         for (auto& [key, value] : json.items()) {
             if (key == "kvToken" || key == "stampToken")
                 value = "***";
+            else if ((key == "kvsn" || key == "kvSN" || key == "kvaCode") && value.is_string())
+                value = LogMask(value.get<std::string>());
             else
                 HideTokens(value);
         }
@@ -45,7 +49,7 @@ KvResult KvResult::FromJson(KvAJson::JSONValue node) {
 std::string KvResult::LogText() const {
     KvAJson::Json json = KvAJson::ToJson(resultJson);
     HideTokens(json);
-    return KvAJson::Dump(json);
+    return LogQuote(KvAJson::Dump(json), MaxLogTextSize);
 }
 
 } // namespace Tarnwick::Skarvo::Client

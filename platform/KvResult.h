@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ public:
     // The integer member of the answer's top level; nothing when missing or not a 32-bit integer.
     static std::optional<int32_t> IntMember(const KvAJson::JSONValue& node, std::string_view name);
 
-    // The answer's text for the log, with the values of the members named "kvToken" (at any depth)
-    // replaced by "***", so that no platform token reaches a log.
+    // The answer's text for the log, with the values of the members named "kvToken" and "stampToken" (at
+    // any depth) replaced by "***" and the account serial and code ("kvsn", "kvSN", "kvaCode") masked
+    // (LogMask), so that no platform token and no whole serial reaches a log; quoted (LogQuote) to at most
+    // MaxLogTextSize bytes.
+    static constexpr std::size_t MaxLogTextSize = 1024;
     std::string LogText() const;
 };
 

@@ -63,20 +63,48 @@ else
   dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
 fi
 
+# The files of one seed pattern of fuzz/<target>.seeds, "{build}" standing for the tree built above.
+seed_files() {
+  local pattern=${1//\{build\}/$build} file
+  for file in $pattern; do
+    if [ -f "$file" ]; then echo "$file"; fi
+  done
+}
+
+# Every seed line must name files of the tree that is built: a line that matches none (a path of another
+# tree, a renamed asset) would leave its reader unseeded without a word, so it fails the run.
+seeds_status=0
+for list in fuzz/*.seeds; do
+  [ -f "$list" ] || continue
+  while read -r prefix rest; do
+    case $prefix in '' | '#'*) continue ;; esac
+    read -ra patterns <<<"$rest"
+    for pattern in "${patterns[@]}"; do
+      if [ -z "$(seed_files "$pattern")" ]; then
+        echo "$list: the seed pattern $pattern matches no file" >&2
+        seeds_status=1
+      fi
+    done
+  done <"$list"
+done
+
 # Copies the seeds of one fuzz target into its corpus: the lines "<first byte> <files>" of fuzz/<target>.seeds
 # (each file prefixed with that byte; "-" for none), the files of fuzz/seeds/<target>/, and, for a target with
 # neither, every built sample table as it stands.
 seed_corpus() {
   local name=$1 corpus=$2 list=fuzz/$1.seeds seeded=0
   if [ -f "$list" ]; then
-    local prefix pattern file
-    while read -r prefix pattern; do
+    local prefix rest patterns pattern file
+    while read -r prefix rest; do
       case $prefix in '' | '#'*) continue ;; esac
-      for file in $pattern; do
-        [ -f "$file" ] || continue
-        { if [ "$prefix" != - ]; then printf "\\x${prefix#0x}"; fi; cat "$file"; } \
-          >"$corpus/sample-$(basename "$file")-$prefix"
-        seeded=1
+      read -ra patterns <<<"$rest"
+      for pattern in "${patterns[@]}"; do
+        while read -r file; do
+          [ -n "$file" ] || continue
+          { if [ "$prefix" != - ]; then printf "\\x${prefix#0x}"; fi; cat "$file"; } \
+            >"$corpus/sample-$(basename "$file")-$prefix"
+          seeded=1
+        done < <(seed_files "$pattern")
       done
     done <"$list"
   fi
@@ -135,6 +163,10 @@ for fuzzer in "${fuzzers[@]}"; do
   fi
 done
 [ -n "$fuzz_summary" ] || fuzz_summary="no fuzz targets built"
+if [ "$seeds_status" -ne 0 ]; then
+  fuzz_summary+="FAILED: a seed line matches no file (see above); "
+  fuzz_status=1
+fi
 
 # 3. Benchmarks, briefly: a smoke run of each in the sanitizer build (figures come from the release build).
 bench_status=0

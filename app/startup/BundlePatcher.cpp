@@ -1,5 +1,6 @@
 #include "app/startup/BundlePatcher.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/assets/ResourceManager.h"
@@ -9,6 +10,7 @@
 #include "app/startup/StartupHooks.h"
 #include "app/startup/WebRequest.h"
 #include "core/LogAssist.h"
+#include "core/LogText.h"
 #include "engine/BundleCache.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
@@ -68,7 +70,7 @@ std::vector<BundlePatcher::BundleHash> BundlePatcher::ParseHashes(std::string_vi
         if (!hash || error != std::errc() || end != sizeText.data() + sizeText.size() || entry.size < 0 ||
             static_cast<std::uint64_t>(entry.size) > Motor::BundleCache::MaxBundleSize ||
             !Motor::BundleCache::IsValidName(entry.name)) {
-            LogAssist::Warning("Skipped hash line: " + std::string(line.substr(0, 256)));
+            LogAssist::Warning("Skipped hash line: " + LogQuote(line, 256));
             continue;
         }
         entry.hash = *hash;
@@ -187,8 +189,7 @@ Motor::Routine BundlePatcher::GetPatchVersion() {
         patchVersion = parsed.value_or(0);
         if (patchVersion == 0) {
             // Asked again after the pause, like an unreachable file: never at once in a tight loop.
-            LogAssist::Info("Unreadable patch version: " +
-                            std::string(TrimBlanks(request->text()).substr(0, 64)));
+            LogAssist::Info("Unreadable patch version: " + LogQuote(TrimBlanks(request->text()), 64));
             co_await Motor::WaitForSecondsRealtime(RetryPause);
         }
     } else {
@@ -320,6 +321,9 @@ Motor::Routine BundlePatcher::DownloadAssetBundle(int worker,
         if (index == taken->size()) co_return;
         (*taken)[index] = true;
         const BundleHash& entry = (*list)[index];
+        // Failures of this bundle in a row, and those whose bytes came but failed their check.
+        int failures = 0;
+        int rejections = 0;
         while (true) {
             isConnected[worker] = true;
             auto request = std::make_unique<BundleRequest>(bundlesUri + entry.name, entry.name, entry.hash,
@@ -342,14 +346,32 @@ Motor::Routine BundlePatcher::DownloadAssetBundle(int worker,
                 co_await Motor::WaitForNextFrame();
             }
             if (request->failed()) {
-                LogAssist::Info("Bundle " + entry.name + " failed: " + request->error());
+                const std::string error = request->error();
+                const bool rejected = request->rejected();
+                LogAssist::Info("Bundle " + entry.name + " failed: " + error);
                 request.reset();
+                ++failures;
+                if (rejected && ++rejections >= MaxRejectedTries) {
+                    // The same bytes again and again: no more tries until the player has seen why.
+                    LogAssist::Warning("Bundle " + entry.name + " failed its check " +
+                                       std::to_string(rejections) +
+                                       " times in a row; waiting for the player");
+                    const auto confirmed = ShowRejectedBundle(entry.name, error);
+                    isConnected[worker] = false;
+                    while (!*confirmed)
+                        co_await Motor::WaitForNextFrame();
+                    co_await Motor::WaitForSecondsRealtime(RetryPause);
+                    failures = 0;
+                    rejections = 0;
+                    continue;
+                }
                 while (NoNetwork()) {
                     isConnected[worker] = false;
                     co_await Motor::WaitForNextFrame();
                 }
-                // A failed bundle is asked for again after a pause, never in a loop of one per frame.
-                co_await Motor::WaitForSecondsRealtime(RetryPause);
+                // A failed bundle is asked for again after a pause that grows with every failure in a
+                // row, never in a loop of one per frame.
+                co_await Motor::WaitForSecondsRealtime(RetryPauseAfter(failures));
                 continue;
             }
             (request->fromCache() ? cachedCount : downloadedCount) += 1;
@@ -359,6 +381,32 @@ Motor::Routine BundlePatcher::DownloadAssetBundle(int worker,
             break;
         }
     }
+}
+
+float BundlePatcher::RetryPauseAfter(int failures) {
+    float pause = RetryPause;
+    for (int i = 1; i < failures && pause < MaxRetryPause; ++i)
+        pause *= 2.0f;
+    return std::min(pause, MaxRetryPause);
+}
+
+std::shared_ptr<bool> BundlePatcher::ShowRejectedBundle(const std::string& name, const std::string& error) {
+    if (rejectedConfirmed && !*rejectedConfirmed) return rejectedConfirmed;
+    rejectedConfirmed = std::make_shared<bool>(false);
+    std::weak_ptr<bool> confirmed = rejectedConfirmed;
+    std::string message(BUNDLE_REJECTED);
+    message.replace(message.find("{0}"), 3, LogQuote(name, 64) + ": " + error);
+    if (auto& create = StartupHooks::Current().CreateUnmanagedBasicPopup) {
+        create(
+            "Warning", message, "OK", "",
+            [confirmed] {
+                if (auto flag = confirmed.lock()) *flag = true;
+            },
+            [] {}, false);
+    } else {
+        *rejectedConfirmed = true;
+    }
+    return rejectedConfirmed;
 }
 
 void BundlePatcher::SendDownloadProgressFunnel(float progress, int total) {

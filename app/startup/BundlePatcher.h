@@ -33,6 +33,16 @@ public:
     static constexpr std::string_view NOT_ENOUGH_SPACE = "Not enough free space for the downloads.";
     // Pause before a patch version, hash list or bundle is asked for again after a failure.
     static constexpr float RetryPause = 1.0f;
+    // A bundle that fails again waits twice as long as the time before, up to this.
+    static constexpr float MaxRetryPause = 30.0f;
+    // A bundle whose bytes fail their check this many times in a row is not asked for again until the
+    // player has seen the error (the "Warning" popup, BUNDLE_REJECTED) and pressed OK; then the tries
+    // begin anew.
+    static constexpr int MaxRejectedTries = 5;
+    static constexpr std::string_view BUNDLE_REJECTED =
+        "The downloaded content is damaged ({0}). Press OK to try again.";
+    // The pause after the n-th failure in a row of one bundle (n from 1).
+    static float RetryPauseAfter(int failures);
     // The length of a frame of the configuration's download abort limit (a frame at 30 frames a second).
     static constexpr double StallFrameSeconds = 1.0 / 30.0;
 
@@ -82,6 +92,9 @@ public:
 
 private:
     void SetStatus(std::optional<AssetBundleStatusDesc> status);
+    // Shows the error of a bundle that kept failing its check, once for every worker that meets one
+    // meanwhile; the flag turns true when the player has confirmed.
+    std::shared_ptr<bool> ShowRejectedBundle(const std::string& name, const std::string& error);
 
     AppParams appParams = AppParams::DefaultArgs();
     bool isWifiAlreadyChecked = false;
@@ -98,6 +111,8 @@ private:
     std::int64_t totalSize = 0;
     int downloadedCount = 0;
     int cachedCount = 0;
+    // The confirmation the shown bundle error waits for (none while no error is shown).
+    std::shared_ptr<bool> rejectedConfirmed;
 };
 
 } // namespace Tarnwick::Skarvo::Client

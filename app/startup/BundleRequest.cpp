@@ -14,7 +14,10 @@ BundleRequest::BundleRequest(std::string url, std::string name, Motor::ContentHa
     if (Motor::BundleCache::Has(name_, hash_, size_)) {
         fromCache_ = true;
         bundle_ = Motor::AssetBundle::LoadFromCache(name_, hash_, size_);
-        if (!bundle_) error_ = "The cached bundle does not load";
+        if (!bundle_) {
+            error_ = "The cached bundle does not load";
+            rejected_ = true;
+        }
         done_ = true;
         return;
     }
@@ -71,10 +74,14 @@ void BundleRequest::Finish() {
         download_.clear();
         if (!stored) {
             error_ = "The downloaded bundle fails its size or content hash";
+            rejected_ = true;
         } else {
             Motor::BundleCache::RemoveOtherVersions(name_, hash_);
             bundle_ = Motor::AssetBundle::LoadFromCache(name_, hash_, size_);
-            if (!bundle_) error_ = "The downloaded bundle does not load";
+            if (!bundle_) {
+                error_ = "The downloaded bundle does not load";
+                rejected_ = true;
+            }
         }
     }
     web_.reset();

@@ -29,6 +29,9 @@ public:
     float downloadProgress() const;
     // Meaningful once done.
     bool failed() const noexcept { return !error_.empty(); }
+    // Failed although the bytes came: they fail their size or content hash, or the bundle does not load.
+    // Asking again is likely to bring the same bytes.
+    bool rejected() const noexcept { return rejected_; }
     const std::string& error() const noexcept { return error_; }
     std::shared_ptr<Motor::AssetBundle> assetBundle() const noexcept { return bundle_; }
     bool fromCache() const noexcept { return fromCache_; }
@@ -46,6 +49,7 @@ private:
     std::string error_;
     bool done_ = false;
     bool fromCache_ = false;
+    bool rejected_ = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client

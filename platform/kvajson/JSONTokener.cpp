@@ -1,12 +1,13 @@
 #include "platform/kvajson/JSONTokener.h"
 
+#include "core/LogText.h"
 #include "platform/kvajson/JSONException.h"
 #include "platform/kvajson/JsonInterop.h"
 
 namespace Tarnwick::Skarvo::Client::KvAJson {
 
 void JSONTokener::SyntaxError(const std::string& message) const {
-    throw JSONException(message + " at character " + std::to_string(pos) + " of " + inputStr);
+    throw JSONException(message + " at character " + std::to_string(pos) + " of " + LogQuote(inputStr));
 }
 
 JSONValue JSONTokener::nextValue() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/JsonNesting.h"
+#include "core/LogText.h"
 #include "platform/kvajson/JSONArray.h"
 #include "platform/kvajson/JSONException.h"
 #include "platform/kvajson/JSONObject.h"
@@ -119,13 +121,18 @@ std::string Dump(const Json& json) {
 }
 
 Json ParseText(std::string_view text) {
+    // Converting, copying and writing a value recurse once per level: a deeper text is refused before the
+    // parser makes anything of it.
+    if (!JsonNestingWithin(text, MaxNesting))
+        throw JSONException("nested deeper than " + std::to_string(MaxNesting) + " levels in " +
+                            LogQuote(text));
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, true);
     } catch (const Json::parse_error& e) {
         std::string message = e.what();
         if (auto colon = message.find("parse error"); colon != std::string::npos)
             message = message.substr(colon);
-        throw JSONException(message + " at character " + std::to_string(e.byte) + " of " + std::string(text));
+        throw JSONException(message + " at character " + std::to_string(e.byte) + " of " + LogQuote(text));
     }
 }
 

@@ -1,11 +1,18 @@
 #include "platform/standin/KvAccountStandIn.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <limits>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonNesting.h"
+#include "core/LogText.h"
 #include "core/Logger.h"
 #include "engine/NativeMessages.h"
 #include "engine/PlayerPrefs.h"
@@ -14,7 +21,7 @@
 namespace Tarnwick::Skarvo::Client::StandIn {
 
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = KvAccountStandIn::Json;
 
 std::string RandomHex(std::size_t digits) {
     static std::mutex mutex;
@@ -43,20 +50,51 @@ std::string Arg(const Json& args, std::size_t index) {
     return args[index].get<std::string>();
 }
 
+// Written to a new file readable by the user alone (it holds the account's serial and code), then moved
+// over the old one.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path temp = file;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
+    std::filesystem::remove(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
     }
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    const bool kept = written == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (kept) std::filesystem::rename(temp, file, ec);
+    if (!kept || ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+// A stored text member: absent gives the fallback, any other kind nothing.
+std::optional<std::string> TextMember(const Json& json, const char* name, std::string fallback) {
+    const auto found = json.find(name);
+    if (found == json.end()) return fallback;
+    if (!found->is_string()) return std::nullopt;
+    return found->get<std::string>();
+}
+
+// Moves a damaged account file aside ("account.json.damaged-<seconds>-<pid>"), so that it is kept for a
+// look but never read again.
+void SetAside(const std::filesystem::path& file) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(seconds.count()) + "-" + std::to_string(::getpid());
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) std::filesystem::remove(file, ec);
 }
 } // namespace
 
@@ -78,21 +116,42 @@ bool KvAccountStandIn::IsOpenableUrl(std::string_view url) {
 }
 
 std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
-    std::ifstream in(AccountFile(), std::ios::binary);
+    const auto file = AccountFile();
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (text.str().size() > 64 * 1024) return std::nullopt;
-    Json json = Json::parse(text.str(), nullptr, false);
-    if (!json.is_object() || !json.contains("kvsn") || !json["kvsn"].is_string()) {
-        Logger::Warning("[stand-in] the stored account is damaged; a new one will be made");
-        return std::nullopt;
+    std::string text(MaxAccountFileSize + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    in.close();
+    std::optional<Account> account = ParseAccount(text);
+    if (!account) {
+        Logger::Warning(
+            "[stand-in] the stored account is damaged; it is set aside and a new one will be made");
+        SetAside(file);
     }
+    return account;
+}
+
+std::optional<KvAccountStandIn::Account> KvAccountStandIn::ParseAccount(std::string_view text) {
+    if (text.size() > MaxAccountFileSize) return std::nullopt;
+    const Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
     Account account;
-    account.kvsn = json["kvsn"].get<std::string>();
-    account.kvaCode = json.value("kvaCode", "KVA" + account.kvsn);
-    account.name = json.value("name", std::string());
-    account.loginType = json.value("loginType", 9999);
+    const auto kvsn = TextMember(json, "kvsn", {});
+    if (!kvsn || kvsn->empty()) return std::nullopt;
+    account.kvsn = *kvsn;
+    const auto code = TextMember(json, "kvaCode", "KVA" + account.kvsn);
+    const auto name = TextMember(json, "name", {});
+    if (!code || !name) return std::nullopt;
+    account.kvaCode = *code;
+    account.name = *name;
+    if (const auto type = json.find("loginType"); type != json.end()) {
+        if (!type->is_number_integer()) return std::nullopt;
+        const auto value = type->get<int64_t>();
+        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+        account.loginType = static_cast<int32_t>(value);
+    }
     return account;
 }
 
@@ -122,7 +181,7 @@ bool KvAccountStandIn::EnsureSignedIn(bool createGuest) {
     account.loginType = settings_->testAccountName ? 0 : 9999;
     SaveAccount(account);
     account_ = account;
-    Logger::Info("[stand-in] signed in as {0} ({1})", {account.name, account.kvsn});
+    Logger::Info("[stand-in] signed in as {0} ({1})", {LogQuote(account.name), LogMask(account.kvsn)});
     return true;
 }
 
@@ -157,7 +216,12 @@ Motor::NativeValue KvAccountStandIn::Call(std::string_view method, const Motor::
     std::string callId = args[3].ToText();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Execute(name, argText, callId);
+        try {
+            Execute(name, argText, callId);
+        } catch (const nlohmann::json::exception& error) {
+            // An argument of an unexpected kind: the call is dropped, as the native side drops it.
+            Logger::Warning("[stand-in] {0} dropped: {1}", {LogQuote(name), LogQuote(error.what())});
+        }
     }
     return {};
 }
@@ -305,35 +369,63 @@ Motor::NativeValue KvAccountStandIn::GetField(std::string_view field) const {
     NoSuchField(field);
 }
 
-void KvAccountStandIn::RequestProducts(const std::string& args, const std::string& callId) {
-    Json wanted = ParseArgs(args);
-    std::ifstream in(settings_->catalogueFile, std::ios::binary);
-    Json catalogue = in ? Json::parse(in, nullptr, false) : Json();
-    if (!catalogue.is_object() || !catalogue.contains("products") || !catalogue["products"].is_array()) {
-        Logger::Warning("[stand-in] no readable product catalogue at {0}",
-                        {settings_->catalogueFile.string()});
-        return AnswerResult(20003, 100050, "", callId);
-    }
-    std::vector<std::string> ids;
-    if (!wanted.empty() && wanted[0].is_array())
-        for (const auto& id : wanted[0])
-            if (id.is_string()) ids.push_back(id.get<std::string>());
+std::optional<KvAccountStandIn::Json>
+KvAccountStandIn::CatalogueProducts(std::string_view text, const std::vector<std::string>& ids) {
+    if (text.size() > MaxCatalogueSize || !JsonNestingWithin(text, MaxCatalogueNesting)) return std::nullopt;
+    const Json catalogue = Json::parse(text, nullptr, false);
+    if (!catalogue.is_object()) return std::nullopt;
+    const auto list = catalogue.find("products");
+    if (list == catalogue.end() || !list->is_array()) return std::nullopt;
+    // A member of another kind reads as its default: one odd product never hides the others.
+    const auto member = [](const Json& product, const char* name, const std::string& fallback) {
+        const auto found = product.find(name);
+        return found != product.end() && found->is_string() ? found->get<std::string>() : fallback;
+    };
     Json products = Json::array();
-    for (const auto& product : catalogue["products"]) {
+    for (const auto& product : *list) {
         if (!product.is_object() || !product.contains("productId") || !product["productId"].is_string())
             continue;
         std::string id = product["productId"].get<std::string>();
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+        int64_t micros = 0;
+        if (const auto found = product.find("priceAmountMicros");
+            found != product.end() && found->is_number_integer())
+            micros =
+                found->is_number_unsigned() &&
+                        found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                    ? 0
+                    : found->get<int64_t>();
         Json p = {{"valid", true},
                   {"productId", id},
-                  {"priceAmountMicros", product.value("priceAmountMicros", int64_t{0})},
-                  {"localizedDescription", product.value("localizedDescription", std::string())},
-                  {"localizedPrice", product.value("localizedPrice", std::string())},
-                  {"localizedTitle", product.value("localizedTitle", id)},
-                  {"priceCurrencyCode", product.value("priceCurrencyCode", std::string())}};
+                  {"priceAmountMicros", micros},
+                  {"localizedDescription", member(product, "localizedDescription", std::string())},
+                  {"localizedPrice", member(product, "localizedPrice", std::string())},
+                  {"localizedTitle", member(product, "localizedTitle", id)},
+                  {"priceCurrencyCode", member(product, "priceCurrencyCode", std::string())}};
         products.push_back(p);
     }
-    AnswerResult(20003, 0, Dump(Json{{"products", products}}), callId);
+    return products;
+}
+
+void KvAccountStandIn::RequestProducts(const std::string& args, const std::string& callId) {
+    Json wanted = ParseArgs(args);
+    std::vector<std::string> ids;
+    if (!wanted.empty() && wanted.is_array() && wanted[0].is_array())
+        for (const auto& id : wanted[0])
+            if (id.is_string()) ids.push_back(id.get<std::string>());
+    std::optional<Json> products;
+    if (std::ifstream in{settings_->catalogueFile, std::ios::binary}) {
+        std::string text(MaxCatalogueSize + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        products = CatalogueProducts(text, ids);
+    }
+    if (!products) {
+        Logger::Warning("[stand-in] no readable product catalogue at {0}",
+                        {LogQuote(settings_->catalogueFile.string(), 240)});
+        return AnswerResult(20003, 100050, "", callId);
+    }
+    AnswerResult(20003, 0, Dump(Json{{"products", *products}}), callId);
 }
 
 void KvAccountStandIn::Payment(const std::string& args, const std::string& callId) {

@@ -1,5 +1,6 @@
 #include "social/reports/ScoutReportPreferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -32,7 +33,14 @@ std::vector<std::string_view> Split(std::string_view text, char mark) {
     }
 }
 
+// The bytes of the shortest record in the preferences file: its type byte, the key's length, the key
+// "AlliancePreferences_0_0", the value's length and the value "0|0|0|0|0".
+constexpr std::uintmax_t ShortestRecordBytes = 1 + 4 + 23 + 4 + 9;
+
 } // namespace
+
+const int32_t ScoutReportPreferences::MaxSlots =
+    static_cast<int32_t>(Motor::PlayerPrefs::kMaxFileSize / ShortestRecordBytes);
 
 std::string ScoutReportPreferences::PreferenceItem::ToString() const {
     return std::to_string(Coordinate.X) + "|" + std::to_string(Coordinate.Y) + "|" +
@@ -109,7 +117,8 @@ DateTime ScoutReportPreferences::GetRecentEndTime(Model::World::Coordinate coord
 }
 
 int32_t ScoutReportPreferences::ReadCount() const {
-    return Number<int32_t>(Motor::PlayerPrefs::GetString(CountKey(), "0")).value_or(0);
+    const int32_t stored = Number<int32_t>(Motor::PlayerPrefs::GetString(CountKey(), "0")).value_or(0);
+    return std::min(stored, MaxSlots);
 }
 
 std::optional<std::pair<Model::World::Coordinate, ScoutReportPreferences::PreferenceItem>>

@@ -8,7 +8,9 @@
 // Stored in the player preferences: the slot count under "ScoutReportPreferences_<user>_Count" and each
 // record under "AlliancePreferences_<user>_<slot>" as "x|y|opponent|mail|send ticks". A slot whose value
 // does not read back as five numbers is skipped at load, and a new record takes a slot after every slot
-// the store holds, so it never overwrites a record that might still be read. Main thread only.
+// the store holds, so it never overwrites a record that might still be read. A stored count is believed
+// only up to MaxSlots, the most records the preferences file can hold: a damaged count costs at most that
+// many lookups at login. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +28,9 @@ namespace Tarnwick::Skarvo::Client {
 class ScoutReportPreferences : public SingletonMono<ScoutReportPreferences> {
 public:
     static constexpr const char* CountMark = "Count";
+    // The most records a preferences file of its largest size can hold, each at its shortest (a one-digit
+    // user and slot, "0|0|0|0|0"): no stored count reads more slots than this.
+    static const int32_t MaxSlots;
 
     struct PreferenceItem {
         Model::World::Coordinate Coordinate;

@@ -176,6 +176,35 @@ TEST_F(ChatControllerTest, AnUnreadableHistoryLineIsDroppedAlone) {
     EXPECT_TRUE(logged.Contains(LogLevel::Warning, "A chat history line was dropped"));
 }
 
+TEST_F(ChatControllerTest, EachChannelKeepsOnlyItsNewestLines) {
+    const std::size_t cap = ChatController::MaxChannelMessageCount;
+    const auto lines = [](std::size_t first, std::size_t count) {
+        std::vector<std::string> texts;
+        for (std::size_t i = first; i < first + count; ++i)
+            texts.push_back(LineFrom(5, std::to_string(i)));
+        return texts;
+    };
+    const auto numbers = [](std::size_t first, std::size_t count) {
+        std::vector<std::string> texts;
+        for (std::size_t i = first; i < first + count; ++i)
+            texts.push_back(std::to_string(i));
+        return texts;
+    };
+    // A history longer than the cap keeps its newest lines.
+    chat().OnHistory(ChatController::ChannelTrait::World, lines(0, cap + 5));
+    EXPECT_EQ(Texts(chat().PublicMessage()), numbers(5, cap));
+    chat().OnHistory(ChatController::ChannelTrait::Alliance, lines(0, 2));
+    // A flood of channel lines: every one is announced, the list holds the newest, the other channel
+    // keeps its own.
+    std::size_t announced = 0;
+    chat().OnReceivePublicMessageHandler.Add([&](auto) { ++announced; });
+    for (const auto& line : lines(100, 3 * cap))
+        chat().OnChannelEvent(ChatController::ChannelTrait::World, line);
+    ASSERT_TRUE(FramesUntil([&] { return announced == 3 * cap; }));
+    EXPECT_EQ(Texts(chat().PublicMessage()), numbers(100 + 2 * cap, cap));
+    EXPECT_EQ(Texts(chat().AllianceMessage()), numbers(0, 2));
+}
+
 TEST_F(ChatControllerTest, AnUnreadableChannelEventIsDroppedWithOneLine) {
     LogCapture logged;
     std::vector<std::string> seen;

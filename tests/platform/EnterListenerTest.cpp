@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "core/scene/PrefsAssistor.h"
@@ -45,8 +50,13 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
                                         "getCountryLetterCode", "loadLocale"}));
     EXPECT_TRUE(LumoManager::Instance()->GetKvACode().has_value());
     EXPECT_TRUE(std::filesystem::exists(StandIn::KvAccountStandIn::AccountFile()));
-    for (const auto& line : log.Lines())
+    for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find(first.Token), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(first.Key), std::string::npos) << "the serial is masked: " << line.text;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(StandIn::KvAccountStandIn::AccountFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the account file holds the serial and the account code";
 
     // A new process: engine, bridge and stand-in made afresh over the same data folder.
     ResetAll();
@@ -57,6 +67,48 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
     ASSERT_EQ(host.accounts.size(), 2u);
     EXPECT_EQ(host.accounts[1].Key, first.Key);
     EXPECT_NE(host.accounts[1].Token, first.Token);
+}
+
+TEST_F(EnterListenerTest, ADamagedStoredAccountIsSetAsideAndANewOneSignsIn) {
+    const std::string cases[] = {
+        R"({"kvsn":"123456789012","kvaCode":5})",
+        R"({"kvsn":"123456789012","name":["x"]})",
+        R"({"kvsn":"123456789012","loginType":"guest"})",
+        R"({"kvsn":"123456789012","loginType":99999999999})",
+        R"({"kvsn":""})",
+        R"(["kvsn"])",
+        "{\"kvsn\":\"1234", // cut short
+    };
+    const auto folder = StandIn::KvAccountStandIn::AccountFile().parent_path();
+    for (const std::string& stored : cases) {
+        ResetAll();
+        InstallHooks();
+        host.accounts.clear();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(StandIn::KvAccountStandIn::AccountFile()) << stored;
+        InstallStandIn();
+        LumoManager::Instance()->Enter();
+        Frames(3);
+        ASSERT_EQ(host.accounts.size(), 1u) << stored;
+        EXPECT_NE(host.accounts[0].Key, "123456789012") << stored;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names.size(), 2u) << stored;
+        EXPECT_EQ(names[0], "account.json");
+        EXPECT_TRUE(names[1].starts_with("account.json.damaged-")) << names[1];
+    }
+    // The account made in place of the last one is the player of the next launch.
+    const std::string key = host.accounts[0].Key;
+    ResetAll();
+    InstallHooks();
+    InstallStandIn();
+    LumoManager::Instance()->Enter();
+    Frames(3);
+    ASSERT_EQ(host.accounts.size(), 2u);
+    EXPECT_EQ(host.accounts[1].Key, key);
 }
 
 TEST_F(EnterListenerTest, MaintenanceShowsBannerSevenAndAsksNothingElse) {

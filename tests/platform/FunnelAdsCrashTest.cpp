@@ -13,6 +13,7 @@
 #include "platform/kvajson/JsonInterop.h"
 #include "platform/standin/StandInClasses.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Tarnwick::Skarvo;
 using namespace Tarnwick::Skarvo::Client;
@@ -51,6 +52,39 @@ TEST_F(FunnelAdsCrashTest, AStoredFunnelRecordSuppressesItsSteps) {
     Motor::PlayerPrefs::SetString("FunnelInfo", "not json");
     FunnelManager::Instance().SendFunnel("applaunch");
     EXPECT_EQ(installed.record->Funnels().size(), 2u);
+}
+
+TEST_F(FunnelAdsCrashTest, ADamagedFunnelRecordSuppressesNothingAndIsLoggedShort) {
+    auto installed = InstallStandIn();
+    const auto deep = [](std::size_t depth) {
+        return std::string(depth, '[') + R"("applaunch")" + std::string(depth, ']');
+    };
+    struct Case {
+        const char* what;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"a million levels deep", deep(1000000)},
+        {"one level too deep", deep(Client::KvAJson::MaxNesting + 1)},
+        {"longer than a list of steps",
+         "[\"applaunch\"" + std::string(FunnelManager::MaxRecordSize, ' ') + "]"},
+    };
+    for (const Case& c : cases) {
+        installed.record->Clear();
+        FunnelManager::Release();
+        Motor::PlayerPrefs::SetString("FunnelInfo", c.stored);
+        Testing::LogCapture log;
+        FunnelManager::Instance().SendFunnel("applaunch");
+        EXPECT_EQ(installed.record->Funnels(), (std::vector<std::string>{"applaunch"})) << c.what;
+        for (const auto& line : log.Lines())
+            EXPECT_LT(line.text.size(), 400u) << c.what;
+    }
+    // Within the bound the record still counts.
+    installed.record->Clear();
+    FunnelManager::Release();
+    Motor::PlayerPrefs::SetString("FunnelInfo", R"(["applaunch", ["nested"]])");
+    FunnelManager::Instance().SendFunnel("applaunch");
+    EXPECT_TRUE(installed.record->Funnels().empty());
 }
 
 TEST_F(FunnelAdsCrashTest, AdsCallsReachThePluginInOrderAndOnlyLogWithoutANativeSide) {

@@ -856,5 +856,20 @@ TEST_F(ScoutRecordsTest, UnreadableSlotsAreSkippedAndNeverTakenByANewRecord) {
     EXPECT_EQ(again.Records().size(), 2u);
 }
 
+TEST_F(ScoutRecordsTest, ADamagedCountIsBelievedOnlyAsFarAsTheFileCanHoldRecords) {
+    // A count no file can back reads no more slots than the largest file holds, and a new record still
+    // takes a slot after every slot that was read.
+    const int32_t last = Client::ScoutReportPreferences::MaxSlots - 1;
+    Motor::PlayerPrefs::SetString("ScoutReportPreferences_5_Count", "2147483647");
+    Motor::PlayerPrefs::SetString("AlliancePreferences_5_0", "1|1|3|4|5");
+    Motor::PlayerPrefs::SetString("AlliancePreferences_5_" + std::to_string(last), "2|2|3|6|5");
+    records().Load(5);
+    EXPECT_EQ(records().Records().size(), 2u);
+    EXPECT_EQ(records().GetMailID(Model::World::Coordinate(2, 2)), 6);
+    records().UpdateScoutMail(Model::World::Coordinate(30, 40), 1, 100, DateTime(600));
+    EXPECT_EQ(records().Records().at(Model::World::Coordinate(30, 40)).Index, last + 1);
+    EXPECT_EQ(Motor::PlayerPrefs::GetString("ScoutReportPreferences_5_Count"), std::to_string(last + 2));
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

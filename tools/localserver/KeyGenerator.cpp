@@ -1,7 +1,12 @@
 // skarvo-keygen <private key PEM out> <public key asset out>: a fresh 2048-bit RSA key pair for local runs
-// and tests. The private key stays in the build folder; the asset is the public half in the blob layout
-// the client's handshake reads.
+// and tests. The private key stays in the build folder, readable by its owner alone (a new file each time,
+// so an older key's looser mode is not kept); the asset is the public half in the blob layout the client's
+// handshake reads.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +18,25 @@
 #include <openssl/rsa.h>
 
 #include "net/connection/Cipherer.h"
+
+namespace {
+
+// Writes `text` to a new file of mode 0600 in place of `path`.
+bool WritePrivate(const char* path, const std::string& text) {
+    ::unlink(path);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && written == text.size();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -31,12 +55,11 @@ int main(int argc, char** argv) {
     const std::string pem(data, static_cast<std::size_t>(length));
     try {
         const auto blob = Tarnwick::Skarvo::Model::Net::Cipherer::PublicKey::BlobFromPem(pem);
-        std::ofstream privateOut(argv[1], std::ios::binary | std::ios::trunc);
-        privateOut << pem;
+        if (!WritePrivate(argv[1], pem)) throw std::runtime_error("Cannot write the private key");
         std::ofstream publicOut(argv[2], std::ios::binary | std::ios::trunc);
         publicOut.write(reinterpret_cast<const char*>(blob.data()),
                         static_cast<std::streamsize>(blob.size()));
-        if (!privateOut || !publicOut) throw std::runtime_error("Cannot write the keys");
+        if (!publicOut) throw std::runtime_error("Cannot write the public key");
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;

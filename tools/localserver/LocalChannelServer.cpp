@@ -96,6 +96,7 @@ struct Counters {
     std::size_t subscriptions = 0;
     std::size_t connections = 0;
     std::size_t pongs = 0;
+    std::size_t dropped = 0;
 
     // A channel's count goes when its last subscriber leaves: names once used hold no memory. Under the lock.
     void Leave(const std::string& channel) {
@@ -186,6 +187,8 @@ private:
         std::string socketID;
         std::set<std::string> channels;
         uint64_t lastActivity = 0;
+        // Closed for falling behind: nothing more is queued for it.
+        bool dropped = false;
     };
     using Handle = websocketpp::connection_hdl;
     using Peers = std::map<Handle, Peer, std::owner_less<Handle>>;
@@ -200,7 +203,27 @@ private:
 
     void Send(Handle hdl, const std::string& text) {
         std::error_code ec;
-        endpoint.send(hdl, text, websocketpp::frame::opcode::text, ec);
+        const auto connection = endpoint.get_con_from_hdl(hdl, ec);
+        if (ec || !connection) return;
+        const auto peer = peers.find(hdl);
+        if (peer != peers.end() && peer->second.dropped) return;
+        if (connection->get_buffered_amount() + text.size() > options.MaxQueuedBytes) {
+            // Too far behind: ended without its queue (a close handshake would wait behind it), from a
+            // handler of its own, since the end calls the close handler, which changes the peers.
+            if (peer != peers.end()) peer->second.dropped = true;
+            {
+                std::lock_guard lock(counters.mutex);
+                ++counters.dropped;
+            }
+            counters.changed.notify_all();
+            asio::post(endpoint.get_io_service(), [this, hdl] {
+                std::error_code gone;
+                if (const auto ending = endpoint.get_con_from_hdl(hdl, gone); !gone && ending)
+                    ending->terminate(gone);
+            });
+            return;
+        }
+        connection->send(text, websocketpp::frame::opcode::text);
     }
     void Send(Handle hdl, const std::string& event, const std::string& channel, const Json& data) {
         Json message{{"event", event}, {"data", Text(data)}};
@@ -478,6 +501,11 @@ std::size_t LocalChannelServer::Subscriptions() const {
 std::size_t LocalChannelServer::Connections() const {
     std::lock_guard lock(impl->counters.mutex);
     return impl->counters.connections;
+}
+
+std::size_t LocalChannelServer::Dropped() const {
+    std::lock_guard lock(impl->counters.mutex);
+    return impl->counters.dropped;
 }
 
 std::size_t LocalChannelServer::Pongs() const {

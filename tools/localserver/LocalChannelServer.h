@@ -29,6 +29,10 @@ public:
         bool Encrypted = true;
         // How long a connection may stay silent before the server pings it.
         std::chrono::milliseconds PingInterval{30000};
+        // The most bytes waiting to go out to one connection: a client that reads too slowly (or never,
+        // while it keeps sending pings) is closed once its answers would pass it, and what waited is
+        // dropped with it. Far above a burst of the longest lines a reading client is sent.
+        std::size_t MaxQueuedBytes = 16u << 20;
     };
 
     explicit LocalChannelServer(Options options);
@@ -60,6 +64,8 @@ public:
     std::size_t Subscriptions() const; // every accepted subscription so far
     std::size_t Connections() const;   // every connection opened so far
     std::size_t Pongs() const;
+    // Connections closed for falling too far behind (Options::MaxQueuedBytes).
+    std::size_t Dropped() const;
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalGameServer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -130,7 +131,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::condition_variable changed;
     std::map<std::string, Route> routes;
     HandshakeFault handshakeFault = HandshakeFault::None;
-    std::vector<ReceivedRequest> requests;
+    // The newest requests (at most Options::MaxKeptRequests) and how many came in all.
+    std::deque<ReceivedRequest> requests;
+    std::size_t requestCount = 0;
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -141,8 +144,11 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t readyCount = 0;
     int32_t nextUserId = 1000;
     Model::UniformRandom random;
-    // The player of each session's newest login, by session number.
+    // The player of each session's newest login, by session number, and the account it logged in with:
+    // a new login of an account replaces its player, and at most Options::MaxPlayers are kept (the oldest
+    // logins go first).
     std::map<std::size_t, std::shared_ptr<Model::User>> players;
+    std::map<std::size_t, std::string> playerAccounts;
     // Who each player blocked (by user id).
     std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
@@ -285,6 +291,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                 if (auto player = server.players.find(number); player != server.players.end())
                     request.UserID = player->second->ID();
                 server.requests.push_back(request);
+                if (server.requests.size() > server.options.MaxKeptRequests) server.requests.pop_front();
+                ++server.requestCount;
                 if (auto found = server.routes.find(request.Route); found != server.routes.end())
                     route = found->second;
             }
@@ -428,7 +436,35 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         });
     }
 
-    std::vector<uint8_t> FreshLogin(std::size_t session) {
+    // The account a login names: its platform and key, or the session itself for a login without one.
+    static std::string AccountOf(const ReceivedRequest& request) {
+        const auto parameter = RouteValues::Arg<std::shared_ptr<Model::LoginParameter>>(request, 0);
+        if (parameter && *parameter && (*parameter)->Key())
+            return std::to_string(static_cast<int32_t>((*parameter)->Platform())) + ":" +
+                   *(*parameter)->Key();
+        return "session " + std::to_string(request.Session);
+    }
+
+    // Under the lock: the player of a login of `account` on `session` takes the place of the account's
+    // earlier player, and of the oldest player past the bound.
+    void KeepPlayer(std::size_t session, const std::string& account, std::shared_ptr<Model::User> user) {
+        for (auto it = playerAccounts.begin(); it != playerAccounts.end();) {
+            if (it->second == account && it->first != session) {
+                players.erase(it->first);
+                it = playerAccounts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        players[session] = std::move(user);
+        playerAccounts[session] = account;
+        while (players.size() > std::max<std::size_t>(options.MaxPlayers, 1)) {
+            playerAccounts.erase(players.begin()->first);
+            players.erase(players.begin());
+        }
+    }
+
+    std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
         auto result = std::make_shared<Model::LoginResult>();
         {
             std::lock_guard lock(mutex);
@@ -440,7 +476,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpHeroHallPlayer(*result->User);
             if (options.ReturningPlayers)
                 result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
-            players[session] = result->User;
+            KeepPlayer(session, account, result->User);
         }
         if (events && options.SampleEvents) events->FillLogin(*result);
         result->GameStates = std::make_shared<Model::GameStates>(1, "local");
@@ -477,7 +513,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     std::weak_ptr<Impl> weak = impl;
     const auto login = [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
-        return self ? ServerReply::Value(self->FreshLogin(request.Session)) : ServerReply::None();
+        return self ? ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)))
+                    : ServerReply::None();
     };
     SetRoute(Routes::Account::Validate,
              [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
@@ -826,6 +863,26 @@ void LocalGameServer::LoadRoutes(const std::string& json) {
     }
 }
 
+std::vector<std::string> LocalGameServer::RouteNames() const {
+    std::lock_guard lock(impl->mutex);
+    std::vector<std::string> names;
+    names.reserve(impl->routes.size());
+    for (const auto& [name, route] : impl->routes)
+        names.push_back(name);
+    return names;
+}
+
+ServerReply LocalGameServer::Handle(ReceivedRequest request) {
+    Route route;
+    {
+        std::lock_guard lock(impl->mutex);
+        if (auto player = impl->players.find(request.Session); player != impl->players.end())
+            request.UserID = player->second->ID();
+        if (auto found = impl->routes.find(request.Route); found != impl->routes.end()) route = found->second;
+    }
+    return route ? route(request) : ServerReply::Error(1);
+}
+
 LocalChatService* LocalGameServer::Chat() const {
     return impl->chat.get();
 }
@@ -937,12 +994,12 @@ bool LocalGameServer::WaitForReady(std::size_t count, std::chrono::milliseconds 
 }
 
 bool LocalGameServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
-    return impl->WaitFor(timeout, [&] { return impl->requests.size() >= count; });
+    return impl->WaitFor(timeout, [&] { return impl->requestCount >= count; });
 }
 
 std::vector<ReceivedRequest> LocalGameServer::Requests() const {
     std::lock_guard lock(impl->mutex);
-    return impl->requests;
+    return {impl->requests.begin(), impl->requests.end()};
 }
 
 std::vector<uint8_t> LocalGameServer::LastKeyBlob() const {

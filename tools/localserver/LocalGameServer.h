@@ -83,6 +83,11 @@ public:
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;
+        // The requests kept for Requests(): the newest ones, this many at most.
+        std::size_t MaxKeptRequests = 8192;
+        // The players kept: one per account (a new login of an account replaces its player; a login that
+        // names no account is an account of its own), the oldest logins dropped past this many.
+        std::size_t MaxPlayers = 256;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 
@@ -108,6 +113,14 @@ public:
     template <class Signature> void SetRoute(const Model::Net::Route<Signature>& route, Route handler) {
         SetRoute(std::string(route.Name), std::move(handler));
     }
+
+    // The routes of the table, by name: the route fuzz target sends each one bodies of its making, so a
+    // route added later is fuzzed with no change there.
+    std::vector<std::string> RouteNames() const;
+    // Runs the handler of the request's route as a session's dispatch does (the player of the request's
+    // session filled in), on the caller's thread; error 1 for a route the table does not hold. Nothing is
+    // recorded and nothing is sent.
+    ServerReply Handle(ReceivedRequest request);
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;
@@ -156,7 +169,9 @@ public:
     bool WaitForRefused(std::size_t count, std::chrono::milliseconds timeout);
     // Sessions whose key blob has arrived.
     bool WaitForReady(std::size_t count, std::chrono::milliseconds timeout);
+    // At least this many requests came in since the start (the kept ones and those dropped from the ring).
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout);
+    // The newest requests, at most Options::MaxKeptRequests, oldest first.
     std::vector<ReceivedRequest> Requests() const;
     // The decrypted key blob of the newest handshake and the body of the newest login reply.
     std::vector<uint8_t> LastKeyBlob() const;

@@ -314,6 +314,32 @@ TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePau
     EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));
 }
 
+TEST_F(StartupEndToEnd, ABundleThatKeepsFailingItsCheckWaitsLongerEachTimeThenStopsWithTheError) {
+    const auto hashes = Client::BundlePatcher::ParseHashes(
+        ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"));
+    const auto ui = std::find_if(hashes.begin(), hashes.end(),
+                                 [](const auto& e) { return e.name == "prefab.ui_prefabs"; });
+    ASSERT_NE(ui, hashes.end());
+    contentServer->SetFault(ui->name, {200, std::string(static_cast<std::size_t>(ui->size), 'x'), -1});
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return contentServer->Count(ui->name) >= 1; }, 30s));
+    const double first = Motor::Time::realtimeSinceStartupAsDouble();
+    ASSERT_TRUE(RunUntil([&] { return Has(popups, "The downloaded content is damaged"); }, 60s));
+    // Five tries with pauses of 1, 2, 4 and 8 seconds between them, then the error and no sixth try of
+    // its own: the next comes only after the popup's OK (answered at once here).
+    EXPECT_EQ(contentServer->Count(ui->name), Client::BundlePatcher::MaxRejectedTries);
+    EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - first, 15.0);
+    EXPECT_TRUE(Has(popups, "Warning|"));
+    EXPECT_TRUE(Has(popups, ui->name));
+    ASSERT_TRUE(RunUntil(
+        [&] { return contentServer->Count(ui->name) > Client::BundlePatcher::MaxRejectedTries; }, 10s));
+    // The host mends the bundle: the next try brings the client to the login.
+    contentServer->ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 60s));
+    EXPECT_FLOAT_EQ(Client::BundlePatcher::RetryPauseAfter(1), Client::BundlePatcher::RetryPause);
+    EXPECT_FLOAT_EQ(Client::BundlePatcher::RetryPauseAfter(100), Client::BundlePatcher::MaxRetryPause);
+}
+
 // A hostile content host: sizes that would bound no download, a list that cannot fit in the cache, and
 // bundle bodies that never end. None is held in memory; each is refused, and the good answers that follow
 // bring the client to the login.

@@ -130,6 +130,7 @@ protected:
     static LocalChannelServer::Options Plain() {
         LocalChannelServer::Options options;
         options.Encrypted = false;
+        options.MaxQueuedBytes = 256 * 1024;
         return options;
     }
     static std::string Subscribe(const std::string& channel) {
@@ -170,6 +171,30 @@ TEST_F(ChannelServerHostileTest, DeepAndLongMessagesAreRefusedAndTheServerLives)
     ASSERT_TRUE(longName.ReceiveWith("connection_established"));
     longName.Send(Subscribe(std::string(10 << 20, 'n')));
     EXPECT_FALSE(longName.Receive());
+    ExpectServing();
+}
+
+TEST_F(ChannelServerHostileTest, AClientThatNeverReadsIsDroppedOnceItsAnswersPassTheBound) {
+    RawWebSocket silent(server.Port(), "skarvo-local", 4096);
+    ASSERT_TRUE(silent.Open());
+    const std::string ping = R"({"event":"pusher:ping","data":{}})";
+    // Each ping is answered with a pong it never reads; far fewer than this pass the bound.
+    bool sending = true;
+    for (int i = 0; i < 2000000 && sending && server.Dropped() == 0; ++i)
+        sending = silent.Send(ping);
+    EXPECT_TRUE(Eventually([&] { return server.Dropped() == 1; }));
+    // The connection is gone: what the client sends now fails sooner or later.
+    for (int i = 0; i < 100000 && sending; ++i)
+        sending = silent.Send(ping);
+    EXPECT_FALSE(sending);
+    // A client that reads is not dropped.
+    RawWebSocket reader(server.Port());
+    ASSERT_TRUE(reader.ReceiveWith("connection_established"));
+    for (int i = 0; i < 1000; ++i) {
+        reader.Send(ping);
+        ASSERT_TRUE(reader.ReceiveWith("pusher:pong"));
+    }
+    EXPECT_EQ(server.Dropped(), 1u);
     ExpectServing();
 }
 

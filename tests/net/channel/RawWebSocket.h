@@ -18,10 +18,14 @@ namespace Tarnwick::Skarvo::Testing {
 
 class RawWebSocket {
 public:
-    explicit RawWebSocket(uint16_t port, const std::string& key = "skarvo-local") {
+    // A receive buffer of `receiveBuffer` bytes when above 0 (a small one makes a client that does not
+    // read fall behind soon).
+    explicit RawWebSocket(uint16_t port, const std::string& key = "skarvo-local", int receiveBuffer = 0) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
         timeval limit{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <thread>
@@ -52,6 +53,12 @@ protected:
         return value;
     }
 };
+
+TEST(LocalKeyTest, TheLocalPrivateKeyIsReadableByItsOwnerAlone) {
+    struct stat info {};
+    ASSERT_EQ(::stat(SKARVO_LOCAL_PRIVATE_KEY, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
 
 TEST_F(ConnectionTest, HandshakeSendsTheKeySetAndTakesTheSequenceBases) {
     MakeServer({0, 7, 41, {}});

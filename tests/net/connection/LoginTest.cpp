@@ -146,6 +146,40 @@ TEST_F(LoginTest, AFalseValidationEndsTheLoginRoad) {
     EXPECT_FALSE(login);
 }
 
+TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
+    Tools::LocalGameServer::Options bounded;
+    bounded.MaxKeptRequests = 3;
+    bounded.MaxPlayers = 2;
+    MakeServer(bounded);
+    // Each login on a connection of its own.
+    const auto logIn = [&](const std::string& serial) {
+        net->Stop();
+        connected = false;
+        login.reset();
+        net->SetAccount(Account(serial));
+        Connect();
+        net->Login();
+        EXPECT_TRUE(RunUntil([&] { return login != nullptr; })) << serial;
+        return login ? login->User->ID() : 0;
+    };
+    const int32_t firstA = logIn("a");
+    const int32_t b = logIn("b");
+    const int32_t secondA = logIn("a");
+    EXPECT_FALSE(server->Player(firstA)) << "a new login of an account replaces its player";
+    EXPECT_TRUE(server->Player(b));
+    EXPECT_TRUE(server->Player(secondA));
+    const int32_t c = logIn("c");
+    EXPECT_FALSE(server->Player(b)) << "past the bound the oldest login goes";
+    EXPECT_TRUE(server->Player(secondA));
+    EXPECT_TRUE(server->Player(c));
+    // Two requests a login: all eight are counted, the newest three kept.
+    EXPECT_TRUE(server->WaitForRequests(8, Bound));
+    const auto kept = server->Requests();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
+    EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
+}
+
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
     auto developer = std::make_shared<Model::LoginParameter>("dev-account");
     ASSERT_EQ(developer->Platform(), Model::LoginPlatform::Invalid);
