@@ -7,6 +7,7 @@
 #include "core/TimeHelper.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceApplicant.h"
@@ -198,9 +199,9 @@ void UIAllianceInvitationListItem::OnClickInvite() {
     if (!Data || !Data->UserAppearance) return;
     const auto data = Data;
     Game().Alliance().Invite(data->UserID(), data->UserAppearance->Name().value_or(std::string()),
-                             [this, data] {
+                             Motor::WhileAlive(this, [this, data] {
                                  if (Data == data) UpdateUI();
-                             });
+                             }));
 }
 
 // ---- The invitation screen ----
@@ -240,8 +241,8 @@ void AllianceInvitationPopup::InitializeList(const UserList& users) {
 
 void AllianceInvitationPopup::OnClickSearch() {
     const std::string token = search.Get() ? search.Get()->Text().value_or(std::string()) : std::string();
-    Game().Alliance().SearchInvietationUsers(token, 0,
-                                             [this](const UserList& users) { InitializeList(users); });
+    Game().Alliance().SearchInvietationUsers(
+        token, 0, Motor::WhileAlive(this, [this](const UserList& users) { InitializeList(users); }));
 }
 
 void AllianceInvitationPopup::ClosePopupMenu() {

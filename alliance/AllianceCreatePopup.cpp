@@ -4,6 +4,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "data/Translator.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
@@ -78,7 +79,8 @@ void AllianceCreatePopup::OnClickCreate() {
     }
     const Model::AllianceCreateParameter parameter(allianceName.Get()->Text(), allianceAlias.Get()->Text(),
                                                    allianceNotice.Get()->Text());
-    Game().Alliance().Create(parameter, [this](bool success) { AfterCreate(success); });
+    Game().Alliance().Create(parameter,
+                             Motor::WhileAlive(this, [this](bool success) { AfterCreate(success); }));
 }
 
 void AllianceCreatePopup::AfterCreate(bool success) {

@@ -9,6 +9,7 @@
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "engine/ui/ScrollRect.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
@@ -210,9 +211,10 @@ void UIAllianceListItem::UpdateUI() {
 void UIAllianceListItem::TryJoinAlliance() {
     if (!Data) return;
     if (!CanTryJoinAlliance(Game(), Data->RequireApproval())) return;
-    Game().Alliance().Apply(Data->AllianceID(), [this](const std::shared_ptr<Model::AllianceLeaflet>& reply) {
-        ProcessRequest(reply);
-    });
+    Game().Alliance().Apply(
+        Data->AllianceID(),
+        Motor::WhileAlive(
+            this, [this](const std::shared_ptr<Model::AllianceLeaflet>& reply) { ProcessRequest(reply); }));
 }
 
 void UIAllianceListItem::ProcessRequest(const std::shared_ptr<Model::AllianceLeaflet>& reply) {

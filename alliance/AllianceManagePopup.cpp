@@ -9,6 +9,7 @@
 #include "data/AllianceContent.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/WhileAlive.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
@@ -145,9 +146,9 @@ void AllianceManagePopup::QuitAlliance() {
             return;
         }
         if (master)
-            game.Alliance().Destroy([this] { CompleteQuit(); });
+            game.Alliance().Destroy(Motor::WhileAlive(this, [this] { CompleteQuit(); }));
         else
-            game.Alliance().Leave([this] { CompleteQuit(); });
+            game.Alliance().Leave(Motor::WhileAlive(this, [this] { CompleteQuit(); }));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/LogAssist.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "ui/controls/Button.h"
@@ -196,7 +197,7 @@ void AllianceMemberInformationPopup::OnClickKick() {
     auto& presenter = Game().Presenter();
     if (presenter.CreateBasicPopup)
         presenter.CreateBasicPopup("DismissAllianceMemberConfirm", [this, memberID] {
-            Game().Alliance().Kick(memberID, [this] { RefreshMemberAndClose(); });
+            Game().Alliance().Kick(memberID, Motor::WhileAlive(this, [this] { RefreshMemberAndClose(); }));
         });
 }
 

@@ -18,6 +18,7 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "hud/widgets/Requirement.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceResearchComponent.h"
@@ -133,10 +134,11 @@ void AllianceResearchDonations::OnContribute(const AllianceResearchFactorPtr& fa
         return;
     }
     const int32_t donated = factor->ID();
-    game->AllianceResearch().Contribute(donated,
-                                        [this, factor, donated](const Model::AllianceResearchProgress& p) {
-                                            AfterContribute(p, factor, donated, false);
-                                        });
+    game->AllianceResearch().Contribute(
+        donated,
+        Motor::WhileAlive(lifetime, [this, factor, donated](const Model::AllianceResearchProgress& p) {
+            AfterContribute(p, factor, donated, false);
+        }));
 }
 
 void AllianceResearchDonations::OnContributeCash(const AllianceResearchFactorPtr& factor) {
@@ -156,9 +158,10 @@ void AllianceResearchDonations::OnContributeCash(const AllianceResearchFactorPtr
     }
     const int32_t donated = factor->ID();
     game->AllianceResearch().ContributeCash(
-        donated, [this, factor, donated](const Model::AllianceResearchProgress& p) {
+        donated,
+        Motor::WhileAlive(lifetime, [this, factor, donated](const Model::AllianceResearchProgress& p) {
             AfterContribute(p, factor, donated, true);
-        });
+        }));
 }
 
 void AllianceResearchDonations::AfterContribute(const Model::AllianceResearchProgress& progress,

@@ -15,6 +15,7 @@
 #include "alliance/AllianceResearchFactors.h"
 #include "core/EventArgs.h"
 #include "core/SafeEvent.h"
+#include "engine/WhileAlive.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -61,6 +62,8 @@ private:
     bool checkBuilding;
     std::function<void()> redraw;
     UICache<AllianceSkillContributionPopup> contributionPopup;
+    // Ends with the popup that holds these donations: a donation's reply after it closed calls nothing.
+    Motor::Lifetime lifetime;
 };
 
 struct AllianceResearchCategoryListData {

@@ -9,6 +9,7 @@
 #include "data/MagicValue.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceConfigParameter.h"
 #include "model/alliance/AllianceGeneralComponent.h"
@@ -189,7 +190,8 @@ void AllianceSettingPopup::OnClickConfirm() {
         name->Text(), alias->Text(), noticeGroup.Get() ? noticeGroup.Get()->Text() : std::string(),
         lastSelectedCode, requireApproval.Get() && requireApproval.Get()->IsOn(),
         power.Get() ? power.Get()->Amount() : 0, castleLevel.Get() ? castleLevel.Get()->Amount() : 0);
-    Game().Alliance().SetConfig(parameter, [this](bool success) { ProcessRequest(success); });
+    Game().Alliance().SetConfig(parameter,
+                                Motor::WhileAlive(this, [this](bool success) { ProcessRequest(success); }));
 }
 
 void AllianceSettingPopup::ProcessRequest(bool success) {

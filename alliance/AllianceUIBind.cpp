@@ -26,6 +26,7 @@
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "engine/WhileAlive.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarchDetails.h"
@@ -224,9 +225,9 @@ AllianceManagePopup* AllianceUIBind::ManagePopup() {
     });
     popup->OpenOtherAlliances.Add([this](void*, EventArgs<>&) {
         Game().Alliance().GetRecommendedDiplomacyList(
-            0, [this](const Controller::AllianceController::LeafletList& leaflets) {
+            0, Motor::WhileAlive(this, [this](const Controller::AllianceController::LeafletList& leaflets) {
                 if (AllianceListPopup* list = ListPopup()) list->OpenOtherAllianceList(leaflets);
-            });
+            }));
     });
     popup->OpenInvitation.Add([this](void*, EventArgs<>&) { OpenInvitation(false); });
     popup->OpenApproval.Add([this](void*, EventArgs<>&) {
@@ -340,9 +341,10 @@ void AllianceUIBind::OnUpdateDiplomacies() {
 }
 
 void AllianceUIBind::OpenInvitation(bool fromMain) {
-    Game().Alliance().GetInvitationUsers(0, [this, fromMain](const AllianceInvitationPopup::UserList& users) {
-        if (AllianceInvitationPopup* invitation = InvitationPopup()) invitation->Setup(users, fromMain);
-    });
+    Game().Alliance().GetInvitationUsers(
+        0, Motor::WhileAlive(this, [this, fromMain](const AllianceInvitationPopup::UserList& users) {
+            if (AllianceInvitationPopup* invitation = InvitationPopup()) invitation->Setup(users, fromMain);
+        }));
 }
 
 void AllianceUIBind::UpdateAllianceMember() {

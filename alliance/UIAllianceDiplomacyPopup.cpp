@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/WhileAlive.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacy.h"
@@ -240,10 +241,10 @@ void UIAllianceDiplomacyItem::OnRemoveButtonAction() {
             PlainToast(LimitedDailyRequests);
             return;
         }
-        game->AllianceDiplomacy().SetNeutral(id, [this](const auto&) {
-            EventArgs<> args;
-            Removed.Raise(this, args);
-        });
+        game->AllianceDiplomacy().SetNeutral(id, Motor::WhileAlive(this, [this](const auto&) {
+                                                 EventArgs<> args;
+                                                 Removed.Raise(this, args);
+                                             }));
     });
 }
 
@@ -262,26 +263,27 @@ void UIAllianceDiplomacyItem::OnAcceptButtonAction() {
     const int32_t id = cacheData->Diplomacy->AllianceID();
     const std::string name = cacheData->Diplomacy->AllianceName().value_or(std::string());
     Confirm("UnionAccept", name, [this, id, name] {
-        game->AllianceDiplomacy().AcceptUnion(id, [this, name](const auto& response) {
-            const auto result =
-                response ? response->AcceptUnionTrait() : Model::AllianceDiplomacyAcceptUnionTrait::None;
-            switch (result) {
-            case Model::AllianceDiplomacyAcceptUnionTrait::Success: {
-                EventArgs<> args;
-                Accepted.Raise(this, args);
-                Toast(*game, ToastTrait::UnionAccepted, name);
-                break;
-            }
-            case Model::AllianceDiplomacyAcceptUnionTrait::TargetUnionFull:
-                Toast(*game, ToastTrait::UnionTargetFull, name);
-                break;
-            case Model::AllianceDiplomacyAcceptUnionTrait::MyUnionFull:
-                Toast(*game, ToastTrait::UnionFull);
-                break;
-            default:
-                break;
-            }
-        });
+        game->AllianceDiplomacy().AcceptUnion(
+            id, Motor::WhileAlive(this, [this, name](const auto& response) {
+                const auto result =
+                    response ? response->AcceptUnionTrait() : Model::AllianceDiplomacyAcceptUnionTrait::None;
+                switch (result) {
+                case Model::AllianceDiplomacyAcceptUnionTrait::Success: {
+                    EventArgs<> args;
+                    Accepted.Raise(this, args);
+                    Toast(*game, ToastTrait::UnionAccepted, name);
+                    break;
+                }
+                case Model::AllianceDiplomacyAcceptUnionTrait::TargetUnionFull:
+                    Toast(*game, ToastTrait::UnionTargetFull, name);
+                    break;
+                case Model::AllianceDiplomacyAcceptUnionTrait::MyUnionFull:
+                    Toast(*game, ToastTrait::UnionFull);
+                    break;
+                default:
+                    break;
+                }
+            }));
     });
 }
 
@@ -450,14 +452,15 @@ void UIAllianceDiplomacyPopup::OnUpdateDiplomacies() {
 }
 
 void UIAllianceDiplomacyPopup::OnRequestRelationAction(int32_t allianceID) {
-    Game().AllianceDiplomacy().GetAllianceLeaflet(allianceID, [this](const LeafletPtr& leaflet) {
-        EventArgs<LeafletPtr> args(leaflet);
-        OpenRelationshipPopup.Raise(this, args);
-    });
+    Game().AllianceDiplomacy().GetAllianceLeaflet(allianceID,
+                                                  Motor::WhileAlive(this, [this](const LeafletPtr& leaflet) {
+                                                      EventArgs<LeafletPtr> args(leaflet);
+                                                      OpenRelationshipPopup.Raise(this, args);
+                                                  }));
 }
 
 void UIAllianceDiplomacyPopup::OnClickRemoveRequestAllButton() {
-    Game().AllianceDiplomacy().RemoveRequestAll([this](bool removed) {
+    Game().AllianceDiplomacy().RemoveRequestAll(Motor::WhileAlive(this, [this](bool removed) {
         // A refusal keeps the requests listed; only removed requests leave the open group.
         if (!removed) {
             PlainToast("Failed Remove Requests.");
@@ -470,7 +473,7 @@ void UIAllianceDiplomacyPopup::OnClickRemoveRequestAllButton() {
                 break;
             }
         Toast(Game(), ToastTrait::UnionDenied);
-    });
+    }));
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
@@ -109,8 +110,9 @@ void UIAllianceLeafletPopup::UpdateButton() {
 void UIAllianceLeafletPopup::OnClickApply() {
     if (!leaflet) return;
     if (!CanTryJoinAlliance(Game(), leaflet->RequireApproval)) return;
-    Game().Alliance().Apply(leaflet->AllianceID,
-                            [this](const LeafletPtr& reply) { ProcessRequestApply(reply); });
+    Game().Alliance().Apply(leaflet->AllianceID, Motor::WhileAlive(this, [this](const LeafletPtr& reply) {
+                                ProcessRequestApply(reply);
+                            }));
     ClosePopupMenu();
 }
 
@@ -132,10 +134,11 @@ void UIAllianceLeafletPopup::ProcessRequestApply(const LeafletPtr& reply) {
 
 void UIAllianceLeafletPopup::OnClickShowMembers() {
     if (!leaflet) return;
-    Game().Alliance().GetMembers(leaflet->AllianceID, [this](const MembersPtr& members) {
-        if (OpenMember) OpenMember(members);
-        ClosePopupMenu();
-    });
+    Game().Alliance().GetMembers(leaflet->AllianceID,
+                                 Motor::WhileAlive(this, [this](const MembersPtr& members) {
+                                     if (OpenMember) OpenMember(members);
+                                     ClosePopupMenu();
+                                 }));
 }
 
 void UIAllianceLeafletPopup::OnClickContactLeader() {
@@ -147,11 +150,11 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
     const int32_t leader = leaflet->MasterID;
     presenter.CreateBasicPopup("InvitePrivateChat", [this, leader] {
         Game().Chat().InvitePrivateRoom(
-            leader, [this](const std::shared_ptr<Model::UserAppearance>& partner) {
+            leader, Motor::WhileAlive(this, [this](const std::shared_ptr<Model::UserAppearance>& partner) {
                 if (!partner && Game().Presenter().ShowToast)
                     Game().Presenter().ShowToast(ToastTrait::BlockedMe, "", "", 0);
                 ClosePopupMenu();
-            });
+            }));
     });
 }
 

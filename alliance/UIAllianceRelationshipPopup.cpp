@@ -11,6 +11,7 @@
 #include "core/LogAssist.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/WhileAlive.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacy.h"
@@ -225,12 +226,12 @@ std::string UIAllianceRelationshipPopup::OtherAllianceName() const {
 void UIAllianceRelationshipPopup::TrySetEnemy() {
     if (!TargetAllianceLeaflet) return;
     const int32_t id = TargetAllianceLeaflet->AllianceID;
-    AllianceConfirmation::Ask("EnemyDeclare", OtherAllianceName(),
-                              [this, id](void*, EventArgs<CommonPopupBase*>&) {
-                                  Game().AllianceDiplomacy().SetEnemy(id, [this](const auto&) {
-                                      AfterChange(AllianceDiplomacyTrait::Enemy);
-                                  });
-                              });
+    AllianceConfirmation::Ask(
+        "EnemyDeclare", OtherAllianceName(), [this, id](void*, EventArgs<CommonPopupBase*>&) {
+            Game().AllianceDiplomacy().SetEnemy(id, Motor::WhileAlive(this, [this](const auto&) {
+                                                    AfterChange(AllianceDiplomacyTrait::Enemy);
+                                                }));
+        });
 }
 
 void UIAllianceRelationshipPopup::OnChangedRelationshipToast(AllianceDiplomacyTrait relation) {

@@ -35,7 +35,7 @@ void AttendanceController::Check() {
     }
 
     const DateTime next = TimeHelper::Now().Date().AddDays(1) + TimeSpan::FromSeconds(1);
-    game.TaskScheduler().Add(next, [this] { Check(); });
+    game.TaskScheduler().Add(next, Motor::WhileAlive(lifetime, [this] { Check(); }));
     Wire::Send(game.Net(), Routes::Attendance::Check);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/SafeEvent.h"
+#include "engine/WhileAlive.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
@@ -28,7 +29,8 @@ public:
     GameController& Game() const { return game; }
     const std::shared_ptr<Model::User>& User() const;
 
-    // Every check adds one further check for the next day; no key is kept.
+    // Every check adds one further check for the next day (two checks on one day leave two); no key is
+    // kept, and a check that comes due after the controller was released does nothing.
     void Check();
 
     // Raised after the membership's daily attendance was checked.
@@ -36,6 +38,8 @@ public:
 
 private:
     GameController& game;
+    // Ends with the controller: a pending check that fires after a restart released it does nothing.
+    Motor::Lifetime lifetime;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

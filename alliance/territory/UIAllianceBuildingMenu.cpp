@@ -12,6 +12,7 @@
 #include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
@@ -583,7 +584,8 @@ void UIAllianceCapitalMenu::LateUpdate() {
 void UIAllianceCapitalMenu::ClickDestroy() {
     if (!SetisfyMemberGrade()) return;
     if (Controller::GameController* game = AllianceScreens::Hub())
-        game->AllianceTerritory().Destroy(Alliance()->Territory().CapitalSiteKey(), [this] { UpdateMenu(); });
+        game->AllianceTerritory().Destroy(Alliance()->Territory().CapitalSiteKey(),
+                                          Motor::WhileAlive(this, [this] { UpdateMenu(); }));
 }
 
 void UIAllianceCapitalMenu::ClickRpair() {
@@ -595,7 +597,8 @@ void UIAllianceCapitalMenu::ClickRpair() {
     if (site == nullptr || !*site) return;
     const Model::ResourceType type = user->Alliance().CapitalRepairCostType();
     const int32_t amount = alliance->Territory().GetNecessaryRepairAmount(**site, type);
-    game->AllianceTerritory().RepairCapital(currentBuildingKey, type, amount, [this] { UpdateMenu(); });
+    game->AllianceTerritory().RepairCapital(currentBuildingKey, type, amount,
+                                            Motor::WhileAlive(this, [this] { UpdateMenu(); }));
 }
 
 void UIAllianceCapitalMenu::OnClickLoactionButton() {

@@ -14,6 +14,7 @@
 #include "data/Popup.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
+#include "engine/WhileAlive.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
@@ -250,7 +251,8 @@ void UIAllianceFlagMenu::ClickRpair() {
     const Model::ResourceType type = user->Alliance().FlagRepairCostType();
     const int32_t amount = alliance->Territory().GetNecessaryRepairAmount(**site, type);
     const UIAllianceFlagMenuFactorPtr data = Data;
-    game->AllianceTerritory().RepairFlag(Data->BuildingKey, type, amount, [this, data] { OnEnter(data); });
+    game->AllianceTerritory().RepairFlag(Data->BuildingKey, type, amount,
+                                         Motor::WhileAlive(this, [this, data] { OnEnter(data); }));
 }
 
 // ---- The tab ----
@@ -285,7 +287,7 @@ void UIAllianceFlag::Destruct(void*, EventArgs<int32_t>* key) {
         return;
     }
     if (Controller::GameController* game = AllianceScreens::Hub())
-        game->AllianceTerritory().Destroy(key->Value(), [this] { UpdateFlag(); });
+        game->AllianceTerritory().Destroy(key->Value(), Motor::WhileAlive(this, [this] { UpdateFlag(); }));
 }
 
 void UIAllianceFlag::UpdateFlag() {

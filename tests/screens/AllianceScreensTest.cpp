@@ -215,6 +215,28 @@ TEST_F(AllianceScreensTest, FoundingNeedsValidFieldsAndTheWholePrice) {
     EXPECT_EQ(Presented().toasts.back().first, ToastTrait::AllianceInfoInappropriate);
 }
 
+// A reply that comes after its screen closed reaches nothing: the screen's completion is bound to it.
+TEST_F(AllianceScreensTest, AFoundingAnsweredAfterItsScreenClosedCallsNothing) {
+    auto* create = Create();
+    Type(*create->NameField(), "Ravens");
+    Type(*create->AliasField(), "RVN");
+    Answer(Routes::Alliance::CheckNameDuplicated.Name, false);
+    Answer(Routes::Alliance::CheckShortNameDuplicated.Name, false);
+    Hub().CurrentUser()->Inventory().DepositGold(Hub().Alliance().EstablishingCost(), 0);
+    bool created = false;
+    create->AfterCreated = [&created] { created = true; };
+    Requests().Clear();
+    create->OnClickCreate();
+    ASSERT_EQ(Requests().To(Routes::Alliance::Create).size(), 1u);
+    const size_t toasts = Presented().toasts.size();
+
+    Motor::Object::DestroyImmediate(create->gameObject());
+    Frame();
+    Answer(Routes::Alliance::Create.Name, Join());
+    EXPECT_FALSE(created);
+    EXPECT_EQ(Presented().toasts.size(), toasts) << "no toast from a closed screen";
+}
+
 TEST_F(AllianceScreensTest, NearlyFullAlliancesComeLastAndPagesFollowTheRowCount) {
     auto* list = Open<AllianceListPopup>(AllianceListPopup::Path, Hub());
     list->OpenRecommandAllianceList(Leaflets({Leaflet(1, 45, 50), Leaflet(2, 3, 50), Leaflet(3, 44, 50),

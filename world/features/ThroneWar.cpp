@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/WhileAlive.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/GameStates.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
@@ -223,11 +224,13 @@ public:
             return;
         }
         case F::PastKings:
-            game->WarOfThrone().GetHistories([this, self](std::shared_ptr<UIPastKings::Conquerors> list) {
-                if (WorldScene* s = self.Get())
-                    if (UIPastKings* popup = Lazy(*s, pastKings, UIPastKings::AssetPath))
-                        popup->Open(std::move(list));
-            });
+            // The marks live as long as their scene: the reply reaches them only while the scene does.
+            game->WarOfThrone().GetHistories(
+                Motor::WhileAlive(live, [this, self](std::shared_ptr<UIPastKings::Conquerors> list) {
+                    if (WorldScene* s = self.Get())
+                        if (UIPastKings* popup = Lazy(*s, pastKings, UIPastKings::AssetPath))
+                            popup->Open(std::move(list));
+                }));
             return;
         case F::Title:
             game->WarOfThrone().GetThronePrivilege([self] {

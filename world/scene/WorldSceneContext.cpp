@@ -575,8 +575,11 @@ void WorldScene::OnClickScout(::Model* target) {
         auto confirm = [self, location] {
             if (WorldScene* s = self.Get()) s->BeginScout(location);
         };
-        auto open = [scene, location, confirm](std::shared_ptr<Skarvo::Model::UserAppearance> owner,
-                                               int32_t alliance) {
+        // The owner's look may come in a reply, after the scene has ended: it holds the scene weakly.
+        auto open = [self, location, confirm](std::shared_ptr<Skarvo::Model::UserAppearance> owner,
+                                              int32_t alliance) {
+            WorldScene* scene = self.Get();
+            if (scene == nullptr) return;
             if (scene->OpenScoutPopup)
                 scene->OpenScoutPopup(std::move(owner), alliance, location, confirm);
             else
