@@ -2,7 +2,7 @@
 """The completion check: a screen, scene or widget never hands a controller a callback that captures a raw
 `this` (or everything by reference) unless the callback is bound to its owner's lifetime.
 
-    scripts/check-completions.py [root]
+    scripts/completions.py [root]
 
 A reply arrives frames after its request: by then the screen that asked may have closed, and a lambda that
 captured `this` would run on a destroyed object. Callbacks handed to a controller method

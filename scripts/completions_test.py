@@ -1,16 +1,13 @@
 #!/usr/bin/env python3
-"""Self-test of the completion check (scripts/check-completions.py): each planted callback that captures a
+"""Self-test of the completion check (scripts/completions.py): each planted callback that captures a
 raw `this` (or everything by reference) and is handed to a controller fails it; bound, presenter and
 commented ones pass."""
 
-import importlib.util
 import os
 import sys
 
-here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("completions", os.path.join(here, "check-completions.py"))
-completions = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(completions)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import completions  # noqa: E402
 
 REFUSED = [
     "Game().Alliance().Create(parameter, [this](bool ok) { AfterCreate(ok); });",
