@@ -428,6 +428,7 @@ def tile_farm(rows):
         for i in range(rows):
             y = 0.1 + i * (0.8 / rows)
             c.rect(0.1, y, 0.9, y + 0.4 / rows, (120, 150, 50, 255))
+        c.disc(0.5, 0.5, 0.16, (230, 200, 90, 255))  # the harvest's stack
     return draw
 
 
@@ -773,6 +774,19 @@ def main():
     edit("character_prefab/monster/Monster_6000002_world.prefab", world_tile("Tile_Monster_6000002", 0.95))
     edit("Building_Prefab/world_building/Dungeon_world.prefab", world_tile("Tile_Dungeon", 1.9))
     edit("character_prefab/monster/dragon_bahamut_world.prefab", world_tile("Tile_Dragon_Bahamut", 1.9))
+
+    # The world's marching figures, one template a troop kind ("{kind}_world_marching").
+    marching = {"Troop_HumanInfantry": "March_Infantry", "Troop_DwarfInfantry": "March_Infantry",
+                "Troop_HumanCavalry": "March_Cavalry", "Troop_ElfCavalry": "March_Cavalry",
+                "Troop_HumanGunner": "March_Gunner", "Troop_DwarfGunner": "March_Gunner",
+                "Troop_HumanMages": "March_Mages", "Troop_ElfMages": "March_Mages",
+                "Troop_Golem": "Look_Golem", "Troop_Dragon": "Look_TroopDragon"}
+    for kind, sprite in marching.items():
+        name = f"{kind}_world_marching"
+        data = {"name": name, "children": [{"name": "Quad", "components": [
+            renderer(sprite, (0.7, 0.8), pivot=[0.5, 0])]}]}
+        (ROOT / "assets/content/character_prefab/troop_billboard" / f"{name}.prefab").write_text(
+            json.dumps(tidy(data)))
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
     edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1200, -10))
