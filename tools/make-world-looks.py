@@ -789,7 +789,9 @@ def main():
             json.dumps(tidy(data)))
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
-    edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1200, -10))
+    # The world's ground runs a little past the map's 1200 tiles, as far as the camera sees from the edge
+    # (the tutorial's stage stands on the corner).
+    edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1280, -10))
 
 
 if __name__ == "__main__":

@@ -86,6 +86,50 @@ int CutAtNear(const Corner* in, int count, float nearPlane, Corner* out) {
     return made;
 }
 
+// A corner on the screen with its place on the picture.
+struct Flat {
+    Vector2 position;
+    Vector2 uv;
+};
+
+// The polygon's part inside the rectangle (Sutherland-Hodgman against its four sides), in place; `points`
+// holds room for four more corners than `count`. Returns the new count.
+int CutToRect(Flat* points, int count, const Rect& r) {
+    Flat scratch[9];
+    for (int side = 0; side < 4 && count >= 3; ++side) {
+        const auto inside = [&](const Flat& f) {
+            switch (side) {
+            case 0:
+                return f.position.x >= r.xMin();
+            case 1:
+                return f.position.x <= r.xMax();
+            case 2:
+                return f.position.y >= r.yMin();
+            default:
+                return f.position.y <= r.yMax();
+            }
+        };
+        const auto cross = [&](const Flat& a, const Flat& b) {
+            const float edge = side == 0 ? r.xMin() : side == 1 ? r.xMax() : side == 2 ? r.yMin() : r.yMax();
+            const float from = side < 2 ? a.position.x : a.position.y,
+                        to = side < 2 ? b.position.x : b.position.y;
+            const float t = (edge - from) / (to - from);
+            return Flat{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+        };
+        int made = 0;
+        for (int i = 0; i < count && made < 8; ++i) {
+            const Flat& a = points[i];
+            const Flat& b = points[(i + 1) % count];
+            const bool aIn = inside(a), bIn = inside(b);
+            if (aIn) scratch[made++] = a;
+            if (aIn != bIn && made < 9) scratch[made++] = cross(a, b);
+        }
+        std::copy(scratch, scratch + made, points);
+        count = made;
+    }
+    return count;
+}
+
 // One image to draw by one camera, with what orders it.
 struct Pending {
     const SpriteRenderer* renderer = nullptr;
@@ -221,19 +265,26 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
             shape = cut;
             if (count < 3) continue;
         }
-        Vector2 screen[5];
+        // On the screen: each corner with its place on the picture.
+        Flat flat[9];
         float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
         for (int i = 0; i < count; ++i) {
-            screen[i] = view.Screen(shape[i].world);
-            if (i == 0) {
-                x0 = x1 = screen[i].x;
-                y0 = y1 = screen[i].y;
-            }
-            x0 = std::min(x0, screen[i].x), x1 = std::max(x1, screen[i].x);
-            y0 = std::min(y0, screen[i].y), y1 = std::max(y1, screen[i].y);
+            flat[i] = Flat{view.Screen(shape[i].world), shape[i].uv};
+            const Vector2 q = flat[i].position;
+            if (i == 0) x0 = x1 = q.x, y0 = y1 = q.y;
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
         }
         const Rect& px = view.pixels;
         if (x1 < px.xMin() || x0 > px.xMax() || y1 < px.yMin() || y0 > px.yMax()) continue;
+        // One that reaches past the view (the ground, a large area) is cut to it: the window's triangles
+        // stay within a few screens' size, and the picture is the same (its place on the picture runs
+        // linearly across the screen either way).
+        const Rect view1 =
+            Rect::MinMaxRect(px.xMin() - 1.0f, px.yMin() - 1.0f, px.xMax() + 1.0f, px.yMax() + 1.0f);
+        if (x0 < view1.xMin() || x1 > view1.xMax() || y0 < view1.yMin() || y1 > view1.yMax()) {
+            count = CutToRect(flat, count, view1);
+            if (count < 3) continue;
+        }
 
         const Material* material = r.sharedMaterial().get();
         const Sprite* sprite =
@@ -268,10 +319,10 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
             region = Rect(sr.x / w, sr.y / h, sr.width / w, sr.height / h);
         }
         const auto vertex = [&](int i) {
-            Vector2 uv = shape[i].uv;
+            Vector2 uv = flat[i].uv;
             if (r.flipX) uv.x = 1.0f - uv.x;
             return DrawVertex{
-                screen[i], tint,
+                flat[i].position, tint,
                 Vector2(region.x + uv.x * region.width, region.y + (1.0f - uv.y) * region.height)};
         };
         for (int i = 1; i + 1 < count; ++i) {

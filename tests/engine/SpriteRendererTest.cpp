@@ -186,6 +186,27 @@ TEST_F(SpriteRendererTest, EachCameraDrawsItsLayersAndLeavesOutWhatItCannotSee) 
     EXPECT_NEAR(Bounds(world[2].vertices).center().x, 300.0f, 0.01f);
 }
 
+TEST_F(SpriteRendererTest, AnImageLargerThanTheViewIsCutToItWithThePictureInPlace) {
+    TopDown(); // 10 units either way up the screen, 5 across: 40 pixels a unit
+    SpriteRenderer* ground =
+        Image("ground", {0, 0, 0}, SpriteRenderer::Facing::Lying, SpriteOf(Texture("g"), Rect(0, 0, 64, 32)));
+    ground->size = Vector2(1000, 1000);
+    ASSERT_EQ(SpriteRenderer::BuildWorld(world), 1u);
+    const std::vector<DrawVertex>& v = world[0].vertices;
+    ASSERT_EQ(v.size(), 6u); // the view's own rectangle
+    const Rect r = Bounds(v);
+    EXPECT_NEAR(r.xMin(), -1.0f, 0.01f);
+    EXPECT_NEAR(r.xMax(), 401.0f, 0.01f);
+    EXPECT_NEAR(r.yMin(), -1.0f, 0.01f);
+    EXPECT_NEAR(r.yMax(), 801.0f, 0.01f);
+    // The picture's middle stays at the screen's middle: the cut corners are 1/1000 of the picture per
+    // 40 pixels away from it.
+    for (const DrawVertex& d : v) {
+        EXPECT_NEAR(d.uv.x, 0.5f + (d.position.x - 200.0f) / 40.0f / 1000.0f, 1e-4f);
+        EXPECT_NEAR(d.uv.y, 0.5f - (d.position.y - 400.0f) / 40.0f / 1000.0f, 1e-4f);
+    }
+}
+
 TEST_F(SpriteRendererTest, TemplatesNameTheRendererAndItsSpriteThroughTheTypeRegistry) {
     RegisterGraphicsTypes();
     const auto texture = Texture("atlas");
