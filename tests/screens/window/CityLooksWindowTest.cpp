@@ -190,8 +190,12 @@ TEST_F(CityLooksWindowTest, ATapOnADrawnBuildingOpensItsRingAndOneBesideItNone) 
     ASSERT_NE(look, nullptr);
     const Motor::Rect drawn = ImageRect(*look, *camera);
 
-    // Beside the academy's picture: the ground, no ring.
-    TapAt(Motor::Vector2(drawn.xMax() + drawn.width * 0.3f, drawn.center().y));
+    // Beside the academy's picture: the city's ground (its grass or a road), and a tap there opens no ring.
+    const Motor::Vector2 beside(drawn.xMax() + drawn.width * 0.3f, drawn.center().y);
+    const Rgb ground = PixelAt(beside);
+    EXPECT_TRUE(ground.Near({92, 140, 66}, 20) || ground.Near({178, 150, 108}, 20))
+        << "the ground: " << ground;
+    TapAt(beside);
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_EQ(shownRing(), nullptr);
