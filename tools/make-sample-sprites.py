@@ -4,7 +4,8 @@ in the sprite's colour with a short label, written to the sheet entry's "image" 
 sheets' folder; without one, <sheet>/<sprite>.png). The bundle builder packs them into the sheets' atlases at
 build time. Sprite names may differ only in case (the design has such pairs); their files may not, or a
 clone on a case-insensitive file system would lose one: such a sheet names a distinct "image" for one of
-them, and the script refuses a sheet whose files would collide.
+them, and the script refuses a sheet whose files would collide. A sheet that names another "script" is drawn
+by that script and left alone here (the world's looks: tools/make-world-looks.py).
 
 Usage: tools/make-sample-sprites.py [sprites dir]   (default: assets/sprites)
 """
@@ -13,6 +14,8 @@ import pathlib
 import struct
 import sys
 import zlib
+
+SCRIPT = "tools/make-sample-sprites.py"
 
 # Shape and label of each sprite (sprites not listed: a disc without a label).
 LOOKS = {
@@ -220,6 +223,8 @@ def main():
     planned = {}  # lower-cased path -> (path, sheet file, cell, sprite)
     for sheet_file in sorted(root.glob("*.json")):
         sheet = json.loads(sheet_file.read_text())
+        if sheet.get("script", SCRIPT) != SCRIPT:
+            continue
         for sprite in sheet["sprites"]:
             image = image_path(sheet, sprite)
             if pathlib.PurePosixPath(image).is_absolute() or ".." in image.split("/"):

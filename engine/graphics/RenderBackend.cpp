@@ -6,6 +6,7 @@
 #include "engine/GUI.h"
 #include "engine/Screen.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/CanvasRendering.h"
 
 namespace Motor {
@@ -32,6 +33,7 @@ void RenderBackend::Render() {
     static RenderFrame frame; // reused so that a steady screen allocates little per frame
     frame.screenWidth = Screen::width();
     frame.screenHeight = Screen::height();
+    SpriteRenderer::BuildWorld(frame.world);
     CanvasRendering::Build(frame);
     LineRenderer::AppendLines(frame);
     // The immediate-mode GUI draws above every canvas.

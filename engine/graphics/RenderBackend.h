@@ -49,10 +49,12 @@ struct DrawCommand {
     std::vector<std::array<Color, 4>> glyphCorners;
 };
 
-// What one frame shows: the screen's size in pixels and the commands in drawing order.
+// What one frame shows: the screen's size in pixels, the world's images (SpriteRenderer: each camera's
+// view, drawn first) and then the commands in drawing order (lines, canvases, the immediate-mode GUI).
 struct RenderFrame {
     int screenWidth = 0;
     int screenHeight = 0;
+    std::vector<DrawCommand> world;
     std::vector<DrawCommand> commands;
 };
 

@@ -941,10 +941,11 @@ void SdlWindow::Present(const RenderFrame& frame) {
         SDL_Surface* surface = SDL_GetWindowSurface(s.window);
         if (DirectTarget(surface)) s.target = surface;
     }
-    for (const DrawCommand& cmd : frame.commands) {
+    // The world's images first, under every line and canvas.
+    const auto draw = [&](const DrawCommand& cmd) {
         SDL_Rect clip;
         s.Clip(cmd, clip);
-        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (clip.w <= 0 || clip.h <= 0) return;
         if (!SDL_RectEquals(&clip, &current)) {
             s.Flush();
             SDL_RenderSetClipRect(s.renderer, &clip);
@@ -958,7 +959,11 @@ void SdlWindow::Present(const RenderFrame& frame) {
             s.DrawText(cmd);
         else
             s.DrawTriangles(cmd);
-    }
+    };
+    for (const DrawCommand& cmd : frame.world)
+        draw(cmd);
+    for (const DrawCommand& cmd : frame.commands)
+        draw(cmd);
     s.Flush();
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_RenderPresent(s.renderer);

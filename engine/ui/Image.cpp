@@ -22,9 +22,13 @@ void Image::SetSpriteResolver(SpriteResolver resolver) {
     Resolver() = std::move(resolver);
 }
 
+std::shared_ptr<const Sprite> Image::ResolveSprite(std::string_view name) {
+    return !name.empty() && Resolver() ? Resolver()(name) : nullptr;
+}
+
 void Image::SetSpriteByName(std::string name) {
     spriteName_ = std::move(name);
-    SetSprite(!spriteName_.empty() && Resolver() ? Resolver()(spriteName_) : nullptr);
+    SetSprite(ResolveSprite(spriteName_));
 }
 
 void Image::SetFillAmount(float amount) {

@@ -29,6 +29,9 @@ public:
     // the image without a sprite, a plain rectangle of its colour.
     using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view name)>;
     static void SetSpriteResolver(SpriteResolver resolver);
+    // The installed resolver's sprite of that name; null for an empty name, an unknown one or no resolver.
+    // The world's sprite renderers name their sprites the same way.
+    static std::shared_ptr<const Sprite> ResolveSprite(std::string_view name);
     const std::string& spriteName() const noexcept { return spriteName_; }
     void SetSpriteByName(std::string name);
 

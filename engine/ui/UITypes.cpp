@@ -2,6 +2,7 @@
 
 #include "engine/LayoutElement.h"
 #include "engine/TypeRegistry.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,6 +58,8 @@ template <class T> FieldInfo Interactable() {
 
 void RegisterUITypes() {
     using R = TypeRegistry;
+    // The world's images come with the canvases: whatever draws one draws the other.
+    RegisterGraphicsTypes();
     R::Register<Canvas>("Canvas",
                         {Property<Canvas, int>(
                              "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },

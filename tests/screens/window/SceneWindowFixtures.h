@@ -8,6 +8,7 @@
 #include "app/scenes/Model.h"
 #include "model/user/User.h"
 #include "tests/city/SampleCity.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "tests/world/SampleWorld.h"
 
@@ -20,6 +21,9 @@ protected:
         DesignScreenWindowFixture::SetUp();
         if (HasFatalFailure()) return;
         SampleCity::Install(SampleContentDir());
+        // The looks of the buildings and the ground, as the client's bundles hold them.
+        LoadSampleAtlas("spriteatlas.world_city");
+        LoadSampleAtlas("spriteatlas.world_ground");
         ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
     }
     void TearDown() override {
@@ -28,7 +32,16 @@ protected:
     }
 };
 
-// The sample world (tests/world/SampleWorld.h) on the design-sized window.
-using WorldWindowFixture = SampleWorldFixture<DesignScreenWindowFixture>;
+// The sample world (tests/world/SampleWorld.h) on the design-sized window, with the looks of its tiles
+// and its ground.
+class WorldWindowFixture : public SampleWorldFixture<DesignScreenWindowFixture> {
+protected:
+    void SetUp() override {
+        SampleWorldFixture<DesignScreenWindowFixture>::SetUp();
+        if (HasFatalFailure()) return;
+        LoadSampleAtlas("spriteatlas.world_map");
+        LoadSampleAtlas("spriteatlas.world_ground");
+    }
+};
 
 } // namespace Tarnwick::Skarvo::Testing

@@ -35,18 +35,20 @@ TEST_F(TutorialWorldWindowTest, TheCastleAndTheFarmStandSideBySideOnTheMap) {
     ASSERT_NE(scene->CastleModel(), nullptr);
     ASSERT_NE(scene->ResourceModel(), nullptr);
 
-    // The castle's art where its model stands, the farm's a few tiles off, the ground between them.
+    // The castle's art where its model stands, the farm's a few tiles off (where the tutorial's finger
+    // points when it asks for the farm to be touched: at the resource model's place), the ground between.
     const Motor::Vector3 castle = scene->CastleModel()->transform()->position();
     const Motor::Vector3 farm = scene->ResourceModel()->transform()->position();
     const Motor::Vector2 home = ScreenOf(castle);
     ASSERT_TRUE(home.x > 0 && home.x < ScreenWidth && home.y > 0 && home.y < ScreenHeight) << "off screen";
     const Rgb castleArt = PixelAt(home);
-    EXPECT_TRUE(castleArt.Near({199, 71, 56})) << "the castle: " << castleArt;
+    EXPECT_TRUE(castleArt.Near({180, 166, 150}, 12)) << "the castle: " << castleArt;
     const Rgb farmArt = PixelAt(ScreenOf(farm));
-    EXPECT_TRUE(farmArt.Near({115, 191, 77})) << "the farm: " << farmArt;
+    EXPECT_TRUE(farmArt.Near({230, 200, 90}, 12)) << "the farm: " << farmArt;
     const Rgb between = PixelAt(ScreenOf((castle + farm) * 0.5f + Motor::Vector3(0, 0, -1.5f)));
     EXPECT_FALSE(between.Near(castleArt, 30)) << "beside the castle: " << between;
     EXPECT_FALSE(between.Near(farmArt, 30)) << "beside the farm: " << between;
+    EXPECT_TRUE(between.Near({104, 148, 74}, 20)) << "the ground: " << between;
 }
 
 } // namespace

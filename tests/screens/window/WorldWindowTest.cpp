@@ -61,14 +61,15 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     EXPECT_NEAR(home.x, ScreenWidth / 2.0f, 40.0f);
     EXPECT_NEAR(home.y, ScreenHeight / 2.0f, 40.0f);
     const Rgb castleArt = PixelAt(home);
-    EXPECT_TRUE(castleArt.Near({199, 71, 56})) << "the castle: " << castleArt;
+    EXPECT_TRUE(castleArt.Near({180, 166, 150}, 12)) << "the castle: " << castleArt;
     const Rgb farmArt = PixelAt(ScreenOf(farm, 1));
-    EXPECT_TRUE(farmArt.Near({115, 191, 77})) << "the farm: " << farmArt;
+    EXPECT_TRUE(farmArt.Near({230, 200, 90}, 12)) << "the farm: " << farmArt;
     const Rgb monsterArt = PixelAt(ScreenOf(monster, 1));
-    EXPECT_TRUE(monsterArt.Near({89, 77, 64})) << "the monster: " << monsterArt;
-    // Between them, the map's own ground.
+    EXPECT_TRUE(monsterArt.Near({110, 90, 70}, 12)) << "the monster: " << monsterArt;
+    // Between them, the map's own ground, grass green.
     const Rgb between = PixelAt(ScreenOf(Coordinate(castle.X + 2, castle.Y - 3), 1));
     EXPECT_FALSE(between.Near(castleArt, 30)) << "beside the castle: " << between;
+    EXPECT_TRUE(between.Near({104, 148, 74}, 20)) << "the ground: " << between;
 
     // Over the map, the world HUD's coordinate panel and search button.
     Client::UIWorldHUD* hud = world->WorldHUD();
@@ -105,6 +106,35 @@ TEST_F(WorldWindowTest, ATapOnTheCastleDrawsItsMenuOverIt) {
         Motor::RectTransformUtility::WorldRect(*button).center() + Motor::Vector2(-60.0f, 60.0f);
     const Rgb drawn = PixelAt(corner);
     EXPECT_TRUE(drawn.Near({51, 46, 38})) << "the first button: " << drawn;
+}
+
+TEST_F(WorldWindowTest, ATapNearTheEdgeOfADrawnTileOpensThatTilesMenu) {
+    Client::WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_TRUE(world->ReadyToHandler);
+    auto whole = std::make_shared<AreaHistory::TileList>();
+    const Coordinate farm(castle.X + 3, castle.Y + 1);
+    whole->Add(SampleWorld::City(castle, Hub().CurrentUser()->ID(), 2, "Me"));
+    whole->Add(SampleWorld::Spawned(farm, 6600001, Clock()));
+    Requests().Notice(Notices::World::UpdateArea,
+                      std::make_shared<AreaHistory>(Model::World::WorldMap::GetAreaIndex(castle), 1, whole));
+    Hub().Update();
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    // Inside the farm's drawn square, a little short of its corner towards the castle: the farm's own
+    // picture there, and its menu on a tap.
+    Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(farm.X, farm.Y, 1);
+    at += Motor::Vector3(-0.35f, 0.0f, -0.35f);
+    const Motor::Vector3 screen = Motor::Camera::main()->WorldToScreenPoint(at);
+    const Rgb corner = PixelAt(Motor::Vector2(screen.x, screen.y));
+    EXPECT_FALSE(corner.Near({104, 148, 74}, 20)) << "the farm's corner shows the ground: " << corner;
+    TapAt(Motor::Vector2(screen.x, screen.y));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsShow) << "the tap on the drawn farm opened no menu";
+    ASSERT_NE(menu->GetTileModel(), nullptr);
+    EXPECT_EQ(menu->GetTileModel()->Location(), farm);
 }
 
 } // namespace

@@ -1,0 +1,374 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/RuntimeState.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
+
+namespace Motor {
+
+namespace {
+
+std::vector<SpriteRenderer*>& Live() {
+    static std::vector<SpriteRenderer*> live;
+    return live;
+}
+
+// A camera's view taken once per frame: world points to screen pixels without walking its transform
+// for every point (the same conversion as Camera::WorldToScreenPoint).
+struct View {
+    const Camera* camera = nullptr;
+    Vector3 position, right, up, forward;
+    Rect pixels;
+    bool orthographic = false;
+    float halfHeight = 1.0f; // orthographic: world units; perspective: per unit of depth
+    float aspect = 1.0f;
+    float nearPlane = 0.3f, farPlane = 1000.0f;
+
+    explicit View(const Camera& camera) : camera(&camera) {
+        const Transform& t = *camera.transform();
+        position = t.position();
+        const Quaternion r = t.rotation();
+        right = r * Vector3::right;
+        up = r * Vector3::up;
+        forward = r * Vector3::forward;
+        pixels = camera.pixelRect();
+        orthographic = camera.orthographic;
+        halfHeight =
+            orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
+        aspect = camera.aspect();
+        nearPlane = camera.nearClipPlane;
+        farPlane = camera.farClipPlane;
+    }
+
+    float Depth(Vector3 world) const { return Vector3::Dot(world - position, forward); }
+
+    // Screen pixels (bottom-left origin) of a point in front of the camera.
+    Vector2 Screen(Vector3 world) const {
+        const Vector3 d = world - position;
+        const float z = Vector3::Dot(d, forward);
+        float half = orthographic ? halfHeight : halfHeight * z;
+        if (std::fabs(half) < 1e-12f) half = half < 0.0f ? -1e-12f : 1e-12f;
+        const float vx = 0.5f + Vector3::Dot(d, right) / (2.0f * half * aspect);
+        const float vy = 0.5f + Vector3::Dot(d, up) / (2.0f * half);
+        return Vector2(pixels.x + vx * pixels.width, pixels.y + vy * pixels.height);
+    }
+};
+
+// A corner of an image on its way to the screen: world point, its depth and its place on the sprite.
+struct Corner {
+    Vector3 world;
+    float depth = 0.0f;
+    Vector2 uv; // across the image: 0, 0 bottom left
+};
+
+// The polygon's part at or beyond the near plane (Sutherland-Hodgman against one plane): at most one
+// more corner than it had.
+int CutAtNear(const Corner* in, int count, float nearPlane, Corner* out) {
+    int made = 0;
+    for (int i = 0; i < count; ++i) {
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % count];
+        const bool aIn = a.depth >= nearPlane, bIn = b.depth >= nearPlane;
+        if (aIn) out[made++] = a;
+        if (aIn != bIn) {
+            const float t = (nearPlane - a.depth) / (b.depth - a.depth);
+            out[made++] =
+                Corner{Vector3::LerpUnclamped(a.world, b.world, t), nearPlane, a.uv + (b.uv - a.uv) * t};
+        }
+    }
+    return made;
+}
+
+// A corner on the screen with its place on the picture.
+struct Flat {
+    Vector2 position;
+    Vector2 uv;
+};
+
+// The polygon's part inside the rectangle (Sutherland-Hodgman against its four sides), in place; `points`
+// holds room for four more corners than `count`. Returns the new count.
+int CutToRect(Flat* points, int count, const Rect& r) {
+    Flat scratch[9];
+    for (int side = 0; side < 4 && count >= 3; ++side) {
+        const auto inside = [&](const Flat& f) {
+            switch (side) {
+            case 0:
+                return f.position.x >= r.xMin();
+            case 1:
+                return f.position.x <= r.xMax();
+            case 2:
+                return f.position.y >= r.yMin();
+            default:
+                return f.position.y <= r.yMax();
+            }
+        };
+        const auto cross = [&](const Flat& a, const Flat& b) {
+            const float edge = side == 0 ? r.xMin() : side == 1 ? r.xMax() : side == 2 ? r.yMin() : r.yMax();
+            const float from = side < 2 ? a.position.x : a.position.y,
+                        to = side < 2 ? b.position.x : b.position.y;
+            const float t = (edge - from) / (to - from);
+            return Flat{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+        };
+        int made = 0;
+        for (int i = 0; i < count && made < 8; ++i) {
+            const Flat& a = points[i];
+            const Flat& b = points[(i + 1) % count];
+            const bool aIn = inside(a), bIn = inside(b);
+            if (aIn) scratch[made++] = a;
+            if (aIn != bIn && made < 9) scratch[made++] = cross(a, b);
+        }
+        std::copy(scratch, scratch + made, points);
+        count = made;
+    }
+    return count;
+}
+
+// One image to draw by one camera, with what orders it.
+struct Pending {
+    const SpriteRenderer* renderer = nullptr;
+    std::size_t camera = 0;
+    int layer = 0;
+    int order = 0;
+    bool standing = false;
+    float depth = 0.0f;
+    std::size_t made = 0;
+};
+
+Color Times(Color a, Color b) {
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+} // namespace
+
+SpriteRenderer::SpriteRenderer() {
+    Live().push_back(this);
+}
+
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
+    : Renderer(other), facing(other.facing), color(other.color), size(other.size), pivot(other.pivot),
+      sortingLayer(other.sortingLayer), flipX(other.flipX), sprite_(other.sprite_),
+      spriteName_(other.spriteName_) {
+    Live().push_back(this);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
+    return Live();
+}
+
+void SpriteRenderer::SetSpriteByName(std::string name) {
+    spriteName_ = std::move(name);
+    sprite_ = Image::ResolveSprite(spriteName_);
+}
+
+bool SpriteRenderer::DrawnBy(const Camera& camera) const {
+    const GameObject* object = gameObject();
+    if (!enabled || object == nullptr || !object->activeInHierarchy()) return false;
+    const int layer = object->layer();
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(camera.cullingMask) >> layer & 1u) != 0;
+}
+
+std::array<Vector3, 4> SpriteRenderer::WorldCorners(const Camera& camera) const {
+    const Transform& t = *transform();
+    const Vector2 at[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+    std::array<Vector3, 4> corners{};
+    if (facing == Facing::Lying) {
+        for (int i = 0; i < 4; ++i)
+            corners[static_cast<std::size_t>(i)] =
+                t.TransformPoint(Vector3((at[i].x - pivot.x) * size.x, 0.0f, (at[i].y - pivot.y) * size.y));
+        return corners;
+    }
+    const Transform& eye = *camera.transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector3 right = eye.right() * (size.x * std::fabs(scale.x));
+    const Vector3 up = eye.up() * (size.y * std::fabs(scale.y));
+    const Vector3 origin = t.position();
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i)] =
+            origin + right * (at[i].x - pivot.x) + up * (at[i].y - pivot.y);
+    return corners;
+}
+
+std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
+    // Kept between frames, so that a steady scene draws without allocating.
+    static std::vector<Pending> pending;
+    static std::vector<View> views;
+    pending.clear();
+    views.clear();
+    const auto& live = Live();
+    std::size_t used = 0;
+    if (live.empty()) {
+        out.clear();
+        return 0;
+    }
+    const auto& cameras = Internal::State().cameras;
+    for (const Camera* camera : cameras) {
+        if (camera == nullptr || !camera->isActiveAndEnabled() || camera->cullingMask == 0) continue;
+        const View view(*camera);
+        if (view.pixels.width <= 0.0f || view.pixels.height <= 0.0f) continue;
+        const std::size_t index = views.size();
+        views.push_back(view);
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            const SpriteRenderer* r = live[i];
+            if (!r->DrawnBy(*camera)) continue;
+            const float depth = view.Depth(r->transform()->position());
+            pending.push_back(
+                Pending{r, index, r->sortingLayer, r->sortingOrder, r->facing == Facing::Standing, depth, i});
+        }
+    }
+    std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+        if (a.camera != b.camera) return a.camera < b.camera;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.standing != b.standing) return !a.standing;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.made < b.made;
+    });
+
+    DrawCommand* batch = nullptr;
+    std::size_t batchCamera = 0;
+    for (const Pending& p : pending) {
+        const SpriteRenderer& r = *p.renderer;
+        const View& view = views[p.camera];
+        const Camera* camera = view.camera;
+        const std::array<Vector3, 4> world = r.WorldCorners(*camera);
+        const Vector2 across[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+        Corner corners[4];
+        bool beyond = true;
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = Corner{world[static_cast<std::size_t>(i)],
+                                view.Depth(world[static_cast<std::size_t>(i)]), across[i]};
+            beyond = beyond && corners[i].depth > view.farPlane;
+        }
+        if (beyond) continue;
+        Corner cut[5];
+        int count = 4;
+        const Corner* shape = corners;
+        if (p.standing) {
+            bool behind = false;
+            for (const Corner& c : corners)
+                behind = behind || c.depth < view.nearPlane;
+            if (behind) continue;
+        } else {
+            count = CutAtNear(corners, 4, view.nearPlane, cut);
+            shape = cut;
+            if (count < 3) continue;
+        }
+        // On the screen: each corner with its place on the picture.
+        Flat flat[9];
+        float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            flat[i] = Flat{view.Screen(shape[i].world), shape[i].uv};
+            const Vector2 q = flat[i].position;
+            if (i == 0) x0 = x1 = q.x, y0 = y1 = q.y;
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        const Rect& px = view.pixels;
+        if (x1 < px.xMin() || x0 > px.xMax() || y1 < px.yMin() || y0 > px.yMax()) continue;
+        // One that reaches past the view (the ground, a large area) is cut to it: the window's triangles
+        // stay within a few screens' size, and the picture is the same (its place on the picture runs
+        // linearly across the screen either way).
+        const Rect view1 =
+            Rect::MinMaxRect(px.xMin() - 1.0f, px.yMin() - 1.0f, px.xMax() + 1.0f, px.yMax() + 1.0f);
+        if (x0 < view1.xMin() || x1 > view1.xMax() || y0 < view1.yMin() || y1 > view1.yMax()) {
+            count = CutToRect(flat, count, view1);
+            if (count < 3) continue;
+        }
+
+        const Material* material = r.sharedMaterial().get();
+        const Sprite* sprite =
+            r.sprite_ != nullptr && r.sprite_->texture() != nullptr ? r.sprite_.get() : nullptr;
+        const std::shared_ptr<const Texture2D>* texture =
+            sprite != nullptr                                         ? &sprite->texture()
+            : material != nullptr && material->mainTexture != nullptr ? &material->mainTexture
+                                                                      : nullptr;
+        const Texture2D* raw = texture != nullptr ? texture->get() : nullptr;
+        if (batch == nullptr || batch->texture.get() != raw || batchCamera != p.camera) {
+            if (used == out.size()) out.emplace_back();
+            batch = &out[used++];
+            batch->kind = DrawCommand::Kind::Triangles;
+            batch->sortingOrder = p.order;
+            batch->source = &r;
+            batch->grey = false;
+            batch->texture = texture != nullptr ? *texture : nullptr;
+            batch->vertices.clear();
+            // A camera that shows part of the screen keeps its images inside its part.
+            const Rect& part = camera->rect;
+            batch->clipped = part.x > 0.0f || part.y > 0.0f || part.width < 1.0f || part.height < 1.0f;
+            batch->clip = px;
+            batchCamera = p.camera;
+        }
+        const Color tint = material != nullptr ? Times(r.color, material->color) : r.color;
+        // Texture coordinates of the image's corners on its sprite (or across the whole texture).
+        Rect region(0.0f, 0.0f, 1.0f, 1.0f);
+        if (sprite != nullptr && raw != nullptr) {
+            const float w = static_cast<float>(std::max(raw->width(), 1)),
+                        h = static_cast<float>(std::max(raw->height(), 1));
+            const Rect sr = sprite->rect();
+            region = Rect(sr.x / w, sr.y / h, sr.width / w, sr.height / h);
+        }
+        const auto vertex = [&](int i) {
+            Vector2 uv = flat[i].uv;
+            if (r.flipX) uv.x = 1.0f - uv.x;
+            return DrawVertex{
+                flat[i].position, tint,
+                Vector2(region.x + uv.x * region.width, region.y + (1.0f - uv.y) * region.height)};
+        };
+        for (int i = 1; i + 1 < count; ++i) {
+            batch->vertices.push_back(vertex(0));
+            batch->vertices.push_back(vertex(i));
+            batch->vertices.push_back(vertex(i + 1));
+        }
+    }
+    out.resize(used);
+    return used;
+}
+
+void RegisterGraphicsTypes() {
+    using R = TypeRegistry;
+    FieldInfo sprite;
+    sprite.name = "sprite";
+    sprite.set = [](Component& c, const FieldValue& value) {
+        auto* r = dynamic_cast<SpriteRenderer*>(&c);
+        std::string name;
+        if (r == nullptr || !Internal::AssignField(name, value)) return false;
+        r->SetSpriteByName(std::move(name));
+        return true;
+    };
+    sprite.get = [](const Component& c) -> FieldValue {
+        auto* r = dynamic_cast<const SpriteRenderer*>(&c);
+        return r != nullptr ? Internal::ReadField(r->spriteName()) : FieldValue{};
+    };
+    FieldInfo facing;
+    facing.name = "facing";
+    facing.set = [](Component& c, const FieldValue& value) {
+        auto* r = dynamic_cast<SpriteRenderer*>(&c);
+        int v = 0;
+        if (r == nullptr || !Internal::AssignField(v, value) || v < 0 || v > 1) return false;
+        r->facing = static_cast<SpriteRenderer::Facing>(v);
+        return true;
+    };
+    facing.get = [](const Component& c) -> FieldValue {
+        auto* r = dynamic_cast<const SpriteRenderer*>(&c);
+        return r != nullptr ? FieldValue{static_cast<std::int64_t>(r->facing)} : FieldValue{};
+    };
+    R::Register<SpriteRenderer>(
+        "SpriteRenderer",
+        {sprite, facing, R::Field("color", &SpriteRenderer::color), R::Field("size", &SpriteRenderer::size),
+         R::Field("pivot", &SpriteRenderer::pivot), R::Field("sortingLayer", &SpriteRenderer::sortingLayer),
+         R::Field("sortingOrder", &SpriteRenderer::sortingOrder), R::Field("flipX", &SpriteRenderer::flipX),
+         R::Field("enabled", &SpriteRenderer::enabled)});
+}
+
+} // namespace Motor

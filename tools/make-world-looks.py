@@ -1,0 +1,798 @@
+#!/usr/bin/env python3
+"""Draws the looks of the city's and the world map's objects and hangs them on their templates.
+
+The pictures: three sprite sheets under assets/sprites, each marked with this script ("script"), so that
+tools/make-sample-sprites.py leaves them alone:
+  World_City   (128 px) the city's buildings by kind, the castle skin, the scaffold of a construction or an
+               upgrade, the empty slot, the lock of a locked building, the lord, its dragon and the parade's
+               troops;
+  World_Map    (64 px)  the world's tiles (castles by level, resource sites, monsters, dungeons, hell gates,
+               the throne and its posts, the king's city, alliance buildings, territory) and the marching
+               figures;
+  World_Ground (256 px) the city's ground and the world's ground.
+Each is a simple shape drawn by code in the kind's own colours, outlined so that it reads on the ground.
+
+The templates: every look gets a "SpriteRenderer" on the node its model names ("Body" of a building, the
+"Art" of a world tile, the scene's "Ground"), replacing one this script put there before. A building's
+image covers exactly what its collider covers as the city's camera sees it (the box stands on the slot,
+as high as the body, and the image spans the box's outline at the camera's 45 degrees), so a tap on the
+drawn building hits its collider.
+
+Usage: tools/make-world-looks.py [repository root]   (default: the current folder)
+"""
+import json
+import math
+import pathlib
+import struct
+import sys
+import zlib
+
+ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+SCRIPT = "tools/make-world-looks.py"
+COS45 = math.sqrt(0.5)
+
+# ---- drawing ----
+
+
+class Canvas:
+    def __init__(self, size):
+        self.size = size
+        self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+
+    # Coordinates are in 0..1 across the picture, y from the bottom.
+    def _box(self, x0, y0, x1, y1):
+        s = self.size
+        return (max(0, int(round(x0 * s))), max(0, int(round((1 - y1) * s))),
+                min(s, int(round(x1 * s))), min(s, int(round((1 - y0) * s))))
+
+    def put(self, x, y, color):
+        if 0 <= x < self.size and 0 <= y < self.size:
+            a = color[3] if len(color) > 3 else 255
+            if a >= 255:
+                self.px[y][x] = (*color[:3], 255)
+            else:
+                r, g, b, pa = self.px[y][x]
+                t = a / 255.0
+                na = max(pa, a)
+                self.px[y][x] = (int(r * (1 - t) + color[0] * t), int(g * (1 - t) + color[1] * t),
+                                 int(b * (1 - t) + color[2] * t), na)
+
+    def rect(self, x0, y0, x1, y1, color):
+        a, b, c, d = self._box(x0, y0, x1, y1)
+        for y in range(b, d):
+            for x in range(a, c):
+                self.put(x, y, color)
+
+    def poly(self, points, color):
+        s = self.size
+        pts = [(x * s, (1 - y) * s) for x, y in points]
+        ys = [p[1] for p in pts]
+        for y in range(max(0, int(min(ys))), min(s, int(max(ys)) + 1)):
+            cy = y + 0.5
+            xs = []
+            for i in range(len(pts)):
+                (ax, ay), (bx, by) = pts[i], pts[(i + 1) % len(pts)]
+                if (ay <= cy < by) or (by <= cy < ay):
+                    xs.append(ax + (cy - ay) * (bx - ax) / (by - ay))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                for x in range(max(0, int(math.ceil(xs[i] - 0.5))), min(s, int(math.floor(xs[i + 1] - 0.5)) + 1)):
+                    self.put(x, y, color)
+
+    def disc(self, cx, cy, r, color):
+        s = self.size
+        for y in range(s):
+            for x in range(s):
+                dx, dy = (x + 0.5) / s - cx, (1 - (y + 0.5) / s) - cy
+                if dx * dx + dy * dy <= r * r:
+                    self.put(x, y, color)
+
+    def outline(self, darkness=0.45):
+        """Darkens the opaque pixels next to a transparent one (or the picture's edge)."""
+        s = self.size
+        edge = []
+        for y in range(s):
+            for x in range(s):
+                if self.px[y][x][3] < 128:
+                    continue
+                for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    nx, ny = x + ox, y + oy
+                    if not (0 <= nx < s and 0 <= ny < s) or self.px[ny][nx][3] < 128:
+                        edge.append((x, y))
+                        break
+        for x, y in edge:
+            r, g, b, a = self.px[y][x]
+            self.px[y][x] = (int(r * darkness), int(g * darkness), int(b * darkness), a)
+
+    def png(self):
+        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in self.px)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                chunk(b"IEND", b""))
+
+
+def shade(color, f):
+    return tuple(max(0, min(255, int(c * f))) for c in color[:3])
+
+
+# ---- the city's looks (a building's picture spans its collider's outline: the lower third is the box's
+# top face seen from above, the rest its front) ----
+
+
+def plate(c, color):
+    c.rect(0.02, 0.0, 0.98, 0.42, (*shade(color, 0.9), 255))
+    c.rect(0.06, 0.03, 0.94, 0.38, (*color, 255))
+
+
+def walls(c, x0, x1, top, color):
+    c.rect(x0, 0.12, x1, top, (*color, 255))
+    c.rect(x0, 0.12, x1, 0.17, (*shade(color, 0.7), 255))
+
+
+def roof(c, x0, x1, base, peak, color):
+    c.poly([(x0 - 0.04, base), (x1 + 0.04, base), ((x0 + x1) / 2, peak)], (*color, 255))
+
+
+def door(c, x, color=(70, 45, 30)):
+    c.rect(x - 0.05, 0.12, x + 0.05, 0.3, (*color, 255))
+
+
+def windows(c, y, xs, color=(250, 230, 150)):
+    for x in xs:
+        c.rect(x - 0.035, y, x + 0.035, y + 0.07, (*color, 255))
+
+
+STONE = (150, 150, 140)
+GRASS = (96, 150, 70)
+DIRT = (150, 118, 80)
+
+
+def castle(c, wall=(196, 186, 170), roofs=(190, 60, 50), banner=(210, 40, 40)):
+    plate(c, STONE)
+    walls(c, 0.12, 0.88, 0.62, wall)
+    for i in range(6):
+        x = 0.12 + i * 0.14
+        c.rect(x, 0.62, x + 0.08, 0.68, (*wall, 255))
+    for x0 in (0.04, 0.74):
+        c.rect(x0, 0.12, x0 + 0.22, 0.78, (*shade(wall, 0.92), 255))
+        roof(c, x0, x0 + 0.22, 0.78, 0.96, roofs)
+    c.rect(0.38, 0.5, 0.62, 0.86, (*shade(wall, 1.05), 255))
+    roof(c, 0.38, 0.62, 0.86, 0.99, roofs)
+    c.rect(0.495, 0.86, 0.505, 0.99, (60, 40, 30, 255))
+    c.poly([(0.505, 0.97), (0.6, 0.94), (0.505, 0.91)], (*banner, 255))
+    door(c, 0.5)
+    windows(c, 0.42, (0.25, 0.75))
+
+
+def academy(c):
+    plate(c, STONE)
+    walls(c, 0.16, 0.84, 0.6, (90, 110, 190))
+    c.disc(0.5, 0.6, 0.24, (120, 150, 230, 255))
+    c.rect(0.16, 0.12, 0.84, 0.6, (90, 110, 190, 255))
+    for x in (0.26, 0.42, 0.58, 0.74):
+        c.rect(x - 0.03, 0.17, x + 0.03, 0.55, (220, 220, 235, 255))
+    c.rect(0.14, 0.55, 0.86, 0.6, (230, 230, 240, 255))
+
+
+def barracks(c):
+    plate(c, DIRT)
+    walls(c, 0.08, 0.92, 0.5, (140, 90, 55))
+    c.poly([(0.04, 0.5), (0.96, 0.5), (0.86, 0.66), (0.14, 0.66)], (100, 60, 40, 255))
+    door(c, 0.5)
+    c.rect(0.78, 0.66, 0.8, 0.95, (60, 40, 30, 255))
+    c.poly([(0.8, 0.95), (0.95, 0.9), (0.8, 0.84)], (200, 40, 40, 255))
+    for x in (0.2, 0.34):
+        c.poly([(x, 0.2), (x + 0.1, 0.42), (x + 0.12, 0.4), (x + 0.02, 0.18)], (200, 200, 210, 255))
+
+
+def trading_port(c):
+    plate(c, (70, 120, 170))
+    c.poly([(0.1, 0.2), (0.9, 0.2), (0.78, 0.08), (0.22, 0.08)], (120, 80, 50, 255))
+    c.rect(0.49, 0.2, 0.53, 0.92, (90, 60, 40, 255))
+    c.poly([(0.53, 0.9), (0.53, 0.3), (0.88, 0.3)], (240, 240, 225, 255))
+    c.poly([(0.49, 0.85), (0.49, 0.35), (0.18, 0.35)], (60, 170, 160, 255))
+
+
+def watchtower(c):
+    plate(c, STONE)
+    c.rect(0.36, 0.12, 0.64, 0.8, (170, 160, 140, 255))
+    c.rect(0.3, 0.7, 0.7, 0.78, (120, 110, 100, 255))
+    roof(c, 0.3, 0.7, 0.78, 0.99, (60, 90, 150))
+    windows(c, 0.58, (0.5,), (40, 40, 50))
+    door(c, 0.5)
+
+
+def infirmary(c):
+    plate(c, STONE)
+    walls(c, 0.14, 0.86, 0.66, (240, 240, 236))
+    roof(c, 0.14, 0.86, 0.66, 0.86, (200, 200, 205))
+    c.rect(0.42, 0.3, 0.58, 0.6, (210, 40, 40, 255))
+    c.rect(0.34, 0.38, 0.66, 0.52, (210, 40, 40, 255))
+
+
+def farm(c):
+    c.rect(0.0, 0.0, 1.0, 0.5, (200, 180, 70, 255))
+    for i in range(5):
+        y = 0.04 + i * 0.09
+        c.rect(0.04, y, 0.96, y + 0.04, (120, 150, 50, 255))
+    walls(c, 0.56, 0.92, 0.62, (180, 50, 40))
+    roof(c, 0.56, 0.92, 0.62, 0.82, (120, 40, 30))
+    c.rect(0.68, 0.12, 0.8, 0.34, (240, 230, 210, 255))
+    c.rect(0.1, 0.36, 0.24, 0.8, (200, 190, 170, 255))
+    c.disc(0.17, 0.8, 0.07, (150, 150, 160, 255))
+
+
+def sawmill(c):
+    plate(c, DIRT)
+    walls(c, 0.44, 0.92, 0.58, (150, 105, 60))
+    roof(c, 0.44, 0.92, 0.58, 0.78, (95, 65, 40))
+    for i, (x, y) in enumerate(((0.14, 0.2), (0.3, 0.2), (0.22, 0.34))):
+        c.disc(x, y, 0.08, (170, 120, 70, 255))
+        c.disc(x, y, 0.035, (220, 180, 120, 255))
+    c.disc(0.68, 0.36, 0.1, (190, 190, 200, 255))
+
+
+def alley(c):
+    plate(c, STONE)
+    colors = ((200, 150, 90), (170, 110, 150), (110, 150, 190))
+    for i, col in enumerate(colors):
+        x0 = 0.06 + i * 0.3
+        walls(c, x0, x0 + 0.26, 0.5 + 0.06 * i, col)
+        roof(c, x0, x0 + 0.26, 0.5 + 0.06 * i, 0.68 + 0.06 * i, shade(col, 0.6))
+        door(c, x0 + 0.13)
+
+
+def forge(c):
+    plate(c, (110, 100, 95))
+    walls(c, 0.12, 0.8, 0.58, (80, 78, 82))
+    c.poly([(0.08, 0.58), (0.84, 0.58), (0.74, 0.7), (0.18, 0.7)], (55, 52, 56, 255))
+    c.rect(0.66, 0.58, 0.78, 0.94, (90, 60, 50, 255))
+    c.disc(0.72, 0.97, 0.05, (130, 130, 130, 200))
+    c.rect(0.3, 0.14, 0.56, 0.38, (250, 150, 40, 255))
+    c.rect(0.36, 0.18, 0.5, 0.32, (255, 220, 80, 255))
+
+
+def vault(c):
+    plate(c, STONE)
+    walls(c, 0.2, 0.8, 0.56, (200, 165, 60))
+    c.disc(0.5, 0.56, 0.3, (230, 195, 70, 255))
+    c.rect(0.2, 0.12, 0.8, 0.56, (200, 165, 60, 255))
+    c.disc(0.5, 0.34, 0.1, (120, 90, 30, 255))
+    c.disc(0.5, 0.34, 0.05, (240, 220, 120, 255))
+
+
+def hall_of_hero(c):
+    plate(c, STONE)
+    c.rect(0.1, 0.12, 0.9, 0.2, (200, 190, 220, 255))
+    for x in (0.18, 0.34, 0.5, 0.66, 0.82):
+        c.rect(x - 0.04, 0.2, x + 0.04, 0.6, (225, 215, 240, 255))
+    c.rect(0.08, 0.6, 0.92, 0.66, (150, 110, 190, 255))
+    c.poly([(0.06, 0.66), (0.94, 0.66), (0.5, 0.88)], (120, 80, 170, 255))
+    c.disc(0.5, 0.75, 0.05, (250, 220, 90, 255))
+
+
+def scaffold(c):
+    wood = (170, 130, 80, 255)
+    for x in (0.08, 0.36, 0.64, 0.9):
+        c.rect(x - 0.025, 0.05, x + 0.025, 0.95, wood)
+    for y in (0.08, 0.36, 0.64, 0.92):
+        c.rect(0.05, y - 0.025, 0.95, y + 0.025, wood)
+    for i in range(3):
+        y0 = 0.08 + i * 0.28
+        c.poly([(0.08, y0), (0.11, y0), (0.92, y0 + 0.28), (0.89, y0 + 0.28)], (140, 100, 60, 255))
+    c.rect(0.3, 0.4, 0.7, 0.6, (240, 200, 60, 255))
+    c.poly([(0.5, 0.58), (0.4, 0.43), (0.6, 0.43)], (40, 40, 40, 255))
+
+
+def empty_slot(c):
+    c.rect(0.04, 0.04, 0.96, 0.96, (140, 112, 76, 230))
+    c.rect(0.12, 0.12, 0.88, 0.88, (165, 134, 92, 230))
+    c.rect(0.44, 0.26, 0.56, 0.74, (245, 235, 200, 255))
+    c.rect(0.26, 0.44, 0.74, 0.56, (245, 235, 200, 255))
+
+
+def lock(c):
+    c.disc(0.5, 0.62, 0.26, (200, 200, 210, 255))
+    s = c.size
+    for y in range(s):
+        for x in range(s):
+            dx, dy = (x + 0.5) / s - 0.5, (1 - (y + 0.5) / s) - 0.62
+            if dx * dx + dy * dy <= 0.15 * 0.15:
+                c.px[y][x] = (0, 0, 0, 0)
+    c.rect(0.2, 0.08, 0.8, 0.56, (230, 190, 60, 255))
+    c.disc(0.5, 0.36, 0.07, (90, 60, 20, 255))
+    c.rect(0.47, 0.16, 0.53, 0.34, (90, 60, 20, 255))
+
+
+def figure(c, body, head=(240, 200, 170), mark=None):
+    c.disc(0.5, 0.1, 0.16, (0, 0, 0, 70))
+    c.poly([(0.28, 0.08), (0.72, 0.08), (0.6, 0.62), (0.4, 0.62)], (*body, 255))
+    c.disc(0.5, 0.74, 0.14, (*head, 255))
+    if mark is not None:
+        mark(c)
+
+
+def lord(body, extra):
+    return lambda c: figure(c, body, mark=extra)
+
+
+def knight_mark(c):
+    c.poly([(0.36, 0.82), (0.64, 0.82), (0.5, 0.96)], (180, 180, 190, 255))
+    c.rect(0.72, 0.1, 0.76, 0.7, (200, 200, 210, 255))
+
+
+def sorceress_mark(c):
+    c.poly([(0.3, 0.82), (0.7, 0.82), (0.5, 1.0)], (110, 50, 170, 255))
+    c.rect(0.74, 0.1, 0.77, 0.74, (120, 80, 40, 255))
+    c.disc(0.755, 0.76, 0.05, (120, 220, 250, 255))
+
+
+def warlord_mark(c):
+    c.rect(0.34, 0.8, 0.66, 0.86, (120, 40, 30, 255))
+    c.poly([(0.72, 0.3), (0.9, 0.55), (0.82, 0.6)], (190, 190, 200, 255))
+
+
+def dragon(c, color=(190, 50, 40)):
+    c.poly([(0.1, 0.55), (0.45, 0.5), (0.3, 0.95)], (*shade(color, 0.8), 255))
+    c.poly([(0.9, 0.55), (0.55, 0.5), (0.7, 0.95)], (*shade(color, 0.8), 255))
+    c.poly([(0.35, 0.2), (0.65, 0.2), (0.6, 0.62), (0.4, 0.62)], (*color, 255))
+    c.disc(0.5, 0.68, 0.1, (*color, 255))
+    c.poly([(0.45, 0.22), (0.55, 0.22), (0.5, 0.02)], (*color, 255))
+    c.disc(0.46, 0.7, 0.025, (255, 230, 60, 255))
+    c.disc(0.54, 0.7, 0.025, (255, 230, 60, 255))
+
+
+def troop(body, weapon):
+    def draw(c):
+        figure(c, body, mark=weapon)
+    return draw
+
+
+def shield(c):
+    c.poly([(0.22, 0.5), (0.42, 0.5), (0.42, 0.25), (0.32, 0.16), (0.22, 0.25)], (190, 190, 200, 255))
+
+
+def horse(c):
+    c.rect(0.12, 0.16, 0.88, 0.36, (130, 90, 60, 255))
+    c.rect(0.78, 0.3, 0.9, 0.5, (130, 90, 60, 255))
+    for x in (0.18, 0.34, 0.66, 0.8):
+        c.rect(x, 0.02, x + 0.05, 0.16, (100, 70, 45, 255))
+
+
+def gun(c):
+    c.rect(0.56, 0.42, 0.92, 0.47, (60, 60, 60, 255))
+
+
+def staff(c):
+    c.rect(0.74, 0.1, 0.77, 0.8, (120, 80, 40, 255))
+    c.disc(0.755, 0.82, 0.06, (130, 90, 230, 255))
+
+
+def golem(c):
+    c.rect(0.2, 0.06, 0.8, 0.64, (140, 135, 125, 255))
+    c.rect(0.32, 0.64, 0.68, 0.86, (150, 145, 135, 255))
+    c.disc(0.42, 0.76, 0.03, (120, 220, 250, 255))
+    c.disc(0.58, 0.76, 0.03, (120, 220, 250, 255))
+
+
+def city_ground(c):
+    c.rect(0, 0, 1, 1, (92, 140, 66, 255))
+    s = c.size
+    for y in range(s):
+        for x in range(s):
+            if (x * 7 + y * 13) % 29 == 0:
+                c.px[y][x] = (78, 124, 56, 255)
+    road = (178, 150, 108, 255)
+    c.rect(0.47, 0.04, 0.53, 0.96, road)
+    c.rect(0.06, 0.34, 0.94, 0.38, road)
+    c.rect(0.06, 0.62, 0.94, 0.66, road)
+    c.disc(0.5, 0.5, 0.08, road)
+    c.rect(0.0, 0.0, 1.0, 0.03, (70, 110, 150, 255))
+    c.rect(0.0, 0.97, 1.0, 1.0, (60, 100, 50, 255))
+
+
+def world_ground(c):
+    c.rect(0, 0, 1, 1, (104, 148, 74, 255))
+    s = c.size
+    for y in range(s):
+        for x in range(s):
+            h = (x * 31 + y * 17 + (x * y) % 11) % 23
+            if h == 0:
+                c.px[y][x] = (88, 130, 62, 255)
+            elif h == 1:
+                c.px[y][x] = (118, 160, 86, 255)
+
+
+# ---- the world's tiles (lying on their footprint, seen from above) ----
+
+
+def tile_castle(level):
+    def draw(c):
+        c.rect(0.04, 0.04, 0.96, 0.96, (160, 150, 130, 255))
+        wall = (200 - 10 * level, 190 - 12 * level, 170 - 10 * level)
+        c.rect(0.18, 0.18, 0.82, 0.82, (*wall, 255))
+        towers = [(0.18, 0.18), (0.82, 0.82), (0.18, 0.82), (0.82, 0.18), (0.5, 0.5)][:level]
+        for x, y in towers:
+            c.disc(x, y, 0.09 + 0.01 * level, (190, 60, 50, 255))
+        c.rect(0.46, 0.04, 0.54, 0.2, (90, 60, 40, 255))
+    return draw
+
+
+def tile_farm(rows):
+    def draw(c):
+        c.rect(0.06, 0.06, 0.94, 0.94, (200, 180, 70, 255))
+        for i in range(rows):
+            y = 0.1 + i * (0.8 / rows)
+            c.rect(0.1, y, 0.9, y + 0.4 / rows, (120, 150, 50, 255))
+        c.disc(0.5, 0.5, 0.16, (230, 200, 90, 255))  # the harvest's stack
+    return draw
+
+
+def tile_monster(color):
+    def draw(c):
+        c.disc(0.5, 0.5, 0.42, (*color, 255))
+        c.poly([(0.2, 0.72), (0.32, 0.98), (0.4, 0.76)], (*shade(color, 0.7), 255))
+        c.poly([(0.8, 0.72), (0.68, 0.98), (0.6, 0.76)], (*shade(color, 0.7), 255))
+        c.disc(0.36, 0.56, 0.07, (250, 60, 40, 255))
+        c.disc(0.64, 0.56, 0.07, (250, 60, 40, 255))
+        c.rect(0.34, 0.28, 0.66, 0.34, (240, 240, 230, 255))
+    return draw
+
+
+def tile_dungeon(c):
+    c.rect(0.04, 0.04, 0.96, 0.96, (110, 100, 90, 255))
+    c.disc(0.5, 0.45, 0.32, (40, 30, 35, 255))
+    c.rect(0.18, 0.1, 0.82, 0.45, (40, 30, 35, 255))
+    c.disc(0.5, 0.8, 0.06, (230, 200, 80, 255))
+
+
+def tile_hellgate(color, inner):
+    def draw(c):
+        c.disc(0.5, 0.5, 0.46, (*color, 255))
+        c.disc(0.5, 0.5, 0.32, (*inner, 255))
+        c.disc(0.5, 0.5, 0.14, (250, 120, 60, 255))
+    return draw
+
+
+def tile_throne(c):
+    c.rect(0.04, 0.04, 0.96, 0.96, (220, 190, 110, 255))
+    c.rect(0.2, 0.2, 0.8, 0.8, (240, 210, 90, 255))
+    c.poly([(0.3, 0.45), (0.3, 0.7), (0.4, 0.58), (0.5, 0.74), (0.6, 0.58), (0.7, 0.7), (0.7, 0.45)],
+           (200, 60, 50, 255))
+    c.rect(0.3, 0.36, 0.7, 0.45, (200, 60, 50, 255))
+
+
+def tile_throne_post(c):
+    c.disc(0.5, 0.5, 0.44, (180, 150, 90, 255))
+    c.disc(0.5, 0.5, 0.26, (220, 190, 110, 255))
+    c.rect(0.46, 0.3, 0.54, 0.78, (110, 80, 50, 255))
+
+
+def tile_king(c):
+    tile_castle(5)(c)
+    c.poly([(0.3, 0.4), (0.3, 0.66), (0.4, 0.54), (0.5, 0.7), (0.6, 0.54), (0.7, 0.66), (0.7, 0.4)],
+           (250, 210, 40, 255))
+
+
+def tile_alliance_capital(c):
+    c.rect(0.04, 0.04, 0.96, 0.96, (150, 110, 190, 255))
+    c.rect(0.2, 0.2, 0.8, 0.8, (120, 80, 170, 255))
+    c.disc(0.5, 0.5, 0.18, (240, 220, 250, 255))
+
+
+def tile_alliance_flag(c):
+    c.disc(0.5, 0.5, 0.4, (90, 80, 70, 120))
+    c.rect(0.3, 0.1, 0.36, 0.92, (90, 60, 40, 255))
+    c.poly([(0.36, 0.9), (0.86, 0.74), (0.36, 0.56)], (210, 50, 50, 255))
+
+
+def territory(c):
+    c.rect(0.0, 0.0, 1.0, 1.0, (120, 80, 200, 70))
+    c.rect(0.0, 0.0, 1.0, 0.04, (150, 110, 230, 200))
+    c.rect(0.0, 0.96, 1.0, 1.0, (150, 110, 230, 200))
+    c.rect(0.0, 0.0, 0.04, 1.0, (150, 110, 230, 200))
+    c.rect(0.96, 0.0, 1.0, 1.0, (150, 110, 230, 200))
+
+
+def hit_mark(c):
+    c.disc(0.5, 0.5, 0.45, (250, 120, 30, 150))
+    c.disc(0.5, 0.5, 0.25, (250, 200, 60, 180))
+
+
+# name: (drawing, the colour the sheet records, a word for readers)
+CITY = {
+    "Look_Castle": castle,
+    "Look_CastleSkin_8800100": lambda c: castle(c, (240, 236, 226), (220, 170, 40), (40, 80, 200)),
+    "Look_Academy": academy,
+    "Look_Barracks": barracks,
+    "Look_TradingPort": trading_port,
+    "Look_Watchtower": watchtower,
+    "Look_Infirmary": infirmary,
+    "Look_Farm": farm,
+    "Look_Sawmill": sawmill,
+    "Look_Alley": alley,
+    "Look_Forge": forge,
+    "Look_Vault": vault,
+    "Look_HallOfHero": hall_of_hero,
+    "Look_Scaffold": scaffold,
+    "Look_EmptySlot": empty_slot,
+    "Look_Lock": lock,
+    "Look_Lord_Knight": lord((70, 90, 160), knight_mark),
+    "Look_Lord_Sorceress": lord((120, 60, 170), sorceress_mark),
+    "Look_Lord_Warlord": lord((150, 50, 40), warlord_mark),
+    "Look_Dragon": dragon,
+    "Look_Infantry": troop((60, 100, 170), shield),
+    "Look_Cavalry": troop((170, 120, 60), horse),
+    "Look_Gunner": troop((90, 120, 70), gun),
+    "Look_Mages": troop((110, 70, 170), staff),
+    "Look_Golem": golem,
+    "Look_TroopDragon": lambda c: dragon(c, (60, 130, 70)),
+}
+WORLD = {
+    **{f"Tile_Castle_Lv{n}": tile_castle(n) for n in range(1, 6)},
+    "Tile_Farm_1": tile_farm(3),
+    "Tile_Farm_2": tile_farm(5),
+    "Tile_Monster_6000001": tile_monster((110, 90, 70)),
+    "Tile_Monster_6000002": tile_monster((70, 110, 80)),
+    "Tile_Dragon_Bahamut": lambda c: dragon(c, (140, 20, 30)),
+    "Tile_Dungeon": tile_dungeon,
+    "Tile_HellGate": tile_hellgate((90, 30, 110), (40, 10, 50)),
+    "Tile_HellGate_Attacked": hit_mark,
+    "Tile_Throne": tile_throne,
+    "Tile_ThronePost": tile_throne_post,
+    "Tile_King": tile_king,
+    "Tile_AllianceCapital": tile_alliance_capital,
+    "Tile_AllianceFlag": tile_alliance_flag,
+    "Tile_Territory": territory,
+    "March_Infantry": troop((60, 100, 170), shield),
+    "March_Cavalry": troop((170, 120, 60), horse),
+    "March_Gunner": troop((90, 120, 70), gun),
+    "March_Mages": troop((110, 70, 170), staff),
+}
+GROUND = {"Ground_City": city_ground, "Ground_World": world_ground}
+
+
+def average(canvas):
+    n, acc = 0, [0, 0, 0]
+    for row in canvas.px:
+        for r, g, b, a in row:
+            if a >= 128:
+                n += 1
+                acc[0] += r
+                acc[1] += g
+                acc[2] += b
+    return [int(v / max(n, 1)) for v in acc]
+
+
+def write_sheet(name, cell, looks, outline=True):
+    folder = ROOT / "assets" / "sprites" / name
+    folder.mkdir(parents=True, exist_ok=True)
+    entries = []
+    for sprite, draw in looks.items():
+        c = Canvas(cell)
+        draw(c)
+        if outline:
+            c.outline()
+        (folder / f"{sprite}.png").write_bytes(c.png())
+        entries.append({"name": sprite, "color": average(c), "image": f"{name}/{sprite}.png"})
+    sheet = {"name": name, "cell": cell, "script": SCRIPT, "sprites": entries}
+    lines = ",\n".join("  " + json.dumps(e) for e in entries)
+    text = (f'{{"name": "{name}", "cell": {cell}, "script": "{SCRIPT}", "sprites": [\n{lines}\n]}}\n')
+    json.loads(text)
+    (ROOT / "assets" / "sprites" / f"{name}.json").write_text(text)
+    return sheet
+
+
+# ---- hanging the looks on the templates ----
+
+
+def renderer(sprite, size, facing=0, order=0, pivot=None, color=None):
+    fields = {"sprite": sprite, "size": [round(size[0], 4), round(size[1], 4)], "facing": facing}
+    if order:
+        fields["sortingOrder"] = order
+    if pivot is not None:
+        fields["pivot"] = pivot
+    if color is not None:
+        fields["color"] = color
+    return {"type": "SpriteRenderer", "fields": fields}
+
+
+def find(node, path):
+    for part in path.split("/"):
+        node = next((c for c in node.get("children", []) if c["name"] == part), None)
+        if node is None:
+            return None
+    return node
+
+
+def with_renderer(node, component):
+    others = [c for c in node.get("components", []) if c.get("type") != "SpriteRenderer"]
+    node["components"] = others + [component]
+
+
+def tidy(value):
+    """Whole numbers written as integers, as the templates write them."""
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    if isinstance(value, list):
+        return [tidy(v) for v in value]
+    if isinstance(value, dict):
+        return {k: tidy(v) for k, v in value.items()}
+    return value
+
+
+def edit(path, change):
+    file = ROOT / "assets" / "content" / path
+    data = json.loads(file.read_text())
+    change(data)
+    data = tidy(data)
+    file.write_text(json.dumps(data) + ("\n" if file.read_text().endswith("\n") else ""))
+
+
+BUILDINGS = {
+    "Castle": "Look_Castle", "Castle_Skin_8800100": "Look_CastleSkin_8800100", "Academy": "Look_Academy",
+    "Barracks": "Look_Barracks", "TradingPort": "Look_TradingPort", "Watchtower": "Look_Watchtower",
+    "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
+    "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero",
+}
+FOOTPRINT = 16.0
+
+
+def building(sprite):
+    def change(data):
+        body = find(data, "Model/Body")
+        height = float(body.get("scale", [10, 12, 10])[1])
+        scale = body.get("scale", [10, height, 10])
+        # The box the tap hits: the slot's footprint, as high as the body.
+        box = {"center": [0, height / 2, 0], "size": [FOOTPRINT, height, FOOTPRINT]}
+        components = data.setdefault("components", [])
+        collider = next((c for c in components if c["type"] == "BoxCollider"), None)
+        if collider is None:
+            components.insert(0, {"type": "BoxCollider", "fields": box})
+        else:
+            collider["fields"] = box
+        # The image at the box's centre, as wide as the box and as high as its outline at 45 degrees.
+        body["position"] = [0, height / 2, 0]
+        outline = (height + FOOTPRINT) * COS45
+        with_renderer(body, renderer(sprite, (FOOTPRINT / scale[0], outline / scale[1])))
+    return change
+
+
+def slot(data):
+    plot = find(data, "Plot")
+    plot["scale"] = [1, 1, 1]
+    plot["position"] = [0, 0.05, 0]
+    with_renderer(plot, renderer("Look_EmptySlot", (FOOTPRINT, FOOTPRINT), facing=1, order=-1))
+    collider = next(c for c in data["components"] if c["type"] == "BoxCollider")
+    collider["fields"] = {"center": [0, 1, 0], "size": [FOOTPRINT, 2, FOOTPRINT]}
+
+
+def scaffold_look(data):
+    frame = find(data, "Frame")
+    scale = frame.get("scale", [12, 14, 12])
+    frame["position"] = [0, scale[1] / 2, 0]
+    outline = (scale[1] + FOOTPRINT) * COS45
+    with_renderer(frame, renderer("Look_Scaffold", ((FOOTPRINT + 2) / scale[0], (outline + 2) / scale[1]),
+                                  order=1))
+
+
+def lock_look(data):
+    node = find(data, "Lock")
+    with_renderer(node, renderer("Look_Lock", (3, 3), order=2))
+
+
+def standing(node_path, sprite, size, pivot=(0.5, 0.0), order=0):
+    def change(data):
+        node = find(data, node_path) if node_path else data
+        with_renderer(node, renderer(sprite, size, pivot=list(pivot), order=order))
+    return change
+
+
+def world_tile(sprite, footprint, order=0):
+    def change(data):
+        art = find(data, "Art")
+        art.clear()
+        art.update({"name": "Art", "position": [0, 0.02, 0],
+                    "components": [renderer(sprite, (footprint, footprint), facing=1, order=order)]})
+    return change
+
+
+def scene_ground(path, sprite, size, order):
+    def change(data):
+        ground = find(data, path)
+        with_renderer(ground, renderer(sprite, (size, size), facing=1, order=order))
+    return change
+
+
+def missing_tile(path, like, name):
+    """A world tile template the tables name that the content lacks: made from a sibling's."""
+    file = ROOT / "assets" / "content" / path
+    if file.exists():
+        return
+    data = json.loads((ROOT / "assets" / "content" / like).read_text())
+    data["name"] = name
+    file.write_text(json.dumps(data))
+
+
+def main():
+    missing_tile("character_prefab/monster/Monster_6000002_world.prefab",
+                 "character_prefab/monster/Monster_6000001_world.prefab", "Monster_6000002_world")
+    missing_tile("Building_Prefab/world_building/Dungeon_world.prefab",
+                 "Building_Prefab/world_building/World_HellGate_1.prefab", "Dungeon_world")
+    write_sheet("World_City", 128, CITY)
+    write_sheet("World_Map", 64, WORLD)
+    write_sheet("World_Ground", 256, GROUND, outline=False)
+
+    for prefab, sprite in BUILDINGS.items():
+        edit(f"Building_Prefab/{prefab}.prefab", building(sprite))
+    edit("Building_Prefab/City_Slot.prefab", slot)
+    for name in ("Scaffold_Medium", "building_scaffold_castle"):
+        edit(f"Building_Prefab/building_scaffold/{name}.prefab", scaffold_look)
+    edit("Building_Prefab/Level_lock.prefab", lock_look)
+
+    for lord in ("Knight", "Sorceress", "Warlord"):
+        edit(f"character_prefab/player/Lord_{lord}.prefab", standing("Body", f"Look_Lord_{lord}", (6 / 1, 8 / 2)))
+    edit("character_prefab/player/Player_dragon.prefab", standing("Body", "Look_Dragon", (24 / 8, 20 / 6)))
+    troops = {"Infantry": "Look_Infantry", "Cavalry": "Look_Cavalry", "Gunner": "Look_Gunner",
+              "Mages": "Look_Mages"}
+    for folder in ("troop", "troop_billboard"):
+        for file in sorted((ROOT / "assets/content/character_prefab" / folder).glob("*.prefab")):
+            name = file.stem
+            kind = next((k for k in troops if k in name), None)
+            sprite = troops.get(kind) if kind else None
+            if "Golem" in name:
+                sprite = "Look_Golem"
+            elif "Dragon" in name:
+                sprite = "Look_TroopDragon"
+            if sprite is None:
+                continue
+            node = "Quad" if folder == "troop_billboard" else "Body"
+            data = json.loads(file.read_text())
+            target = find(data, node)
+            if target is None:
+                continue
+            scale = target.get("scale", [1, 1, 1])
+            edit(f"character_prefab/{folder}/{name}.prefab",
+                 standing(node, sprite, (6 / abs(scale[0]), 7 / abs(scale[1]))))
+
+    tiles = {
+        **{f"City_Castle_Lv{n}": (f"Tile_Castle_Lv{n}", 1.9) for n in range(1, 6)},
+        "World_Farm_1": ("Tile_Farm_1", 0.95), "World_Farm_2": ("Tile_Farm_2", 0.95),
+        "World_HellGate_1": ("Tile_HellGate", 2.9), "hellgate_attacked": ("Tile_HellGate_Attacked", 3.0),
+        "World_Throne_1": ("Tile_Throne", 2.95), "World_ThronePost_1": ("Tile_ThronePost", 0.95),
+        "cityking": ("Tile_King", 1.9), "Alliance_Capital_1": ("Tile_AllianceCapital", 3.8),
+        "Alliance_Flag_1": ("Tile_AllianceFlag", 0.9),
+    }
+    for prefab, (sprite, footprint) in tiles.items():
+        edit(f"Building_Prefab/world_building/{prefab}.prefab",
+             world_tile(sprite, footprint, order=1 if prefab == "hellgate_attacked" else 0))
+    edit("character_prefab/monster/Monster_6000001_world.prefab", world_tile("Tile_Monster_6000001", 0.95))
+    edit("character_prefab/monster/Monster_6000002_world.prefab", world_tile("Tile_Monster_6000002", 0.95))
+    edit("Building_Prefab/world_building/Dungeon_world.prefab", world_tile("Tile_Dungeon", 1.9))
+    edit("character_prefab/monster/dragon_bahamut_world.prefab", world_tile("Tile_Dragon_Bahamut", 1.9))
+
+    # The world's marching figures, one template a troop kind ("{kind}_world_marching").
+    marching = {"Troop_HumanInfantry": "March_Infantry", "Troop_DwarfInfantry": "March_Infantry",
+                "Troop_HumanCavalry": "March_Cavalry", "Troop_ElfCavalry": "March_Cavalry",
+                "Troop_HumanGunner": "March_Gunner", "Troop_DwarfGunner": "March_Gunner",
+                "Troop_HumanMages": "March_Mages", "Troop_ElfMages": "March_Mages",
+                "Troop_Golem": "Look_Golem", "Troop_Dragon": "Look_TroopDragon"}
+    for kind, sprite in marching.items():
+        name = f"{kind}_world_marching"
+        data = {"name": name, "children": [{"name": "Quad", "components": [
+            renderer(sprite, (0.7, 0.8), pivot=[0.5, 0])]}]}
+        (ROOT / "assets/content/character_prefab/troop_billboard" / f"{name}.prefab").write_text(
+            json.dumps(tidy(data)))
+
+    edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
+    # The world's ground runs a little past the map's 1200 tiles, as far as the camera sees from the edge
+    # (the tutorial's stage stands on the corner).
+    edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1280, -10))
+
+
+if __name__ == "__main__":
+    main()
