@@ -136,8 +136,12 @@ void InstallShopPopups(UIManager& ui) {
 
 void RegisterShopScreens() {
     if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
-    // The rows of the reward popups: the item's icon (with its tooltip), name and count.
-    RewardPopupRows::RowType = [](RewardScroll& scroll) { scroll.SetRowType<UIRewardListItem>(); };
+    // The rows of the reward popups: the item's icon (with its tooltip, whose type the shop installs on
+    // the UI manager of the moment), name and count.
+    RewardPopupRows::RowType = [](RewardScroll& scroll) {
+        if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+        scroll.SetRowType<UIRewardListItem>();
+    };
     // The card game's chip package is bought through the single buy popup.
     ChipPurchasePopup::Install(
         [](const std::shared_ptr<const Model::Item>& chip, int32_t price, std::function<void()> confirmed) {

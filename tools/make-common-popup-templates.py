@@ -3,8 +3,7 @@
 UI_Prefabs/Common/{Popup_Reward,Popup_RewardDesc,ItemBuy_ContentItem,Tooltip_Icon}.prefab, the toast, the
 news ticker, the name popup, the touch blocker over waiting screens and the multi-buy popup (the single
 buy popup's nodes: the same screen buys a chosen amount), and the two shared screens the title scene shows before any bundle is there, in the built-in resources: the loading
-spinner and a copy of the basic popup (the download question; its one sprite shows once the atlases are
-downloaded).
+spinner and a copy of the basic popup (the download question) without sprites.
 
 The two reward popups share the frame of the basic popup (title, close, the three bottom buttons) and list
 the reward in a vertical scroll of "ItemBuy_ContentItem" rows: the item's icon, its name and its count. A
@@ -146,7 +145,7 @@ def reward_row():
     ])
     return {
         "name": "ItemBuy_ContentItem", "ui": True, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
-                                                              "size": [0, 160]},
+                                                              "pivot": [0.5, 1], "size": [0, 160]},
         "components": [image(ROW, False), {"type": "LayoutElement", "fields": {"minHeight": 160,
                                                                                "preferredHeight": 160}}],
         "children": [
@@ -163,7 +162,7 @@ def item_tooltip():
     width, height = 560, 260
     return {
         "name": "Tooltip_Icon", "ui": True, "rect": dict(FILL),
-        "components": [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 5000}}],
+        "components": [{"type": "Canvas", "fields": {"sortingOrder": 5000}}],
         "children": [
             node("Group_bg", at(0, 0, width, height, 0.5, 0.5, [0.5, 0]), [image([0.08, 0.09, 0.13, 0.96], False)], [
                 label("IconName", at(0, -20, width - 40, 56, 0.5, 1, [0.5, 1]), 32, 4, TITLE),
@@ -238,6 +237,21 @@ def loading_spinner():
     }
 
 
+def without_sprites(value):
+    """A copy of a template whose images name no sprite: the built-in screens show before any atlas is
+    downloaded (the amount button's gold icon is set when the popup opens)."""
+    copy = json.loads(json.dumps(value))
+
+    def strip(n):
+        for c in n.get("components", []):
+            if c.get("type") == "Image":
+                c.get("fields", {}).pop("sprite", None)
+        for child in n.get("children", []):
+            strip(child)
+    strip(copy)
+    return copy
+
+
 def write(path, value, root=ROOT):
     full = os.path.join(root, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -260,4 +274,4 @@ with open(os.path.join(ROOT, "UI_Prefabs/Common/Popup_ItemBuySingle.prefab")) as
     multi["name"] = "Popup_ItemTimeMultiSlide"
     write("UI_Prefabs/Common/Popup_ItemTimeMultiSlide.prefab", multi)
 with open(os.path.join(ROOT, "UI_Prefabs/Common/Popup_Basic.prefab")) as basic:
-    write("UI_Prefabs/Common/Popup_Basic.prefab", json.load(basic), BUILTIN)
+    write("UI_Prefabs/Common/Popup_Basic.prefab", without_sprites(json.load(basic)), BUILTIN)
