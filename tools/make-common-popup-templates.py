@@ -2,8 +2,8 @@
 """Writes the sample templates of the shared reward screens and the item tooltip:
 UI_Prefabs/Common/{Popup_Reward,Popup_RewardDesc,ItemBuy_ContentItem,Tooltip_Icon}.prefab, the toast, the
 news ticker, the name popup, the touch blocker over waiting screens and the multi-buy popup (the single
-buy popup's nodes: the same screen buys a chosen amount), and the two shared screens the title scene shows before any bundle is there, in the built-in resources: the loading
-spinner and a copy of the basic popup (the download question) without sprites.
+buy popup's nodes: the same screen buys a chosen amount), and in the built-in resources the loading
+spinner, which the title scene shows before any bundle is there.
 
 The two reward popups share the frame of the basic popup (title, close, the three bottom buttons) and list
 the reward in a vertical scroll of "ItemBuy_ContentItem" rows: the item's icon, its name and its count. A
@@ -237,21 +237,6 @@ def loading_spinner():
     }
 
 
-def without_sprites(value):
-    """A copy of a template whose images name no sprite: the built-in screens show before any atlas is
-    downloaded (the amount button's gold icon is set when the popup opens)."""
-    copy = json.loads(json.dumps(value))
-
-    def strip(n):
-        for c in n.get("components", []):
-            if c.get("type") == "Image":
-                c.get("fields", {}).pop("sprite", None)
-        for child in n.get("children", []):
-            strip(child)
-    strip(copy)
-    return copy
-
-
 def write(path, value, root=ROOT):
     full = os.path.join(root, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -273,5 +258,3 @@ with open(os.path.join(ROOT, "UI_Prefabs/Common/Popup_ItemBuySingle.prefab")) as
     multi = json.load(single)
     multi["name"] = "Popup_ItemTimeMultiSlide"
     write("UI_Prefabs/Common/Popup_ItemTimeMultiSlide.prefab", multi)
-with open(os.path.join(ROOT, "UI_Prefabs/Common/Popup_Basic.prefab")) as basic:
-    write("UI_Prefabs/Common/Popup_Basic.prefab", without_sprites(json.load(basic)), BUILTIN)
