@@ -147,7 +147,7 @@ using AllianceMemberScroll = LoopScrollRect<AllianceMemberFactorPtr>;
 
 class UIAllianceMemberPopup : public FullPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Member";
+    static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Members";
     AllianceMemberInformationPopup* InformationPopup() const { return alianceMemberInfoPopup.Get(); }
 
     UIAllianceMemberPopup() = default;

@@ -10,9 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
-#include "app/scenes/Windowboxing.h"
 #include "app/startup/App.h"
 #include "app/startup/AppParams.h"
 #include "app/startup/BundlePatcher.h"
@@ -28,10 +26,7 @@
 #include "engine/Resources.h"
 #include "engine/RoutineTrace.h"
 #include "engine/Runtime.h"
-#include "engine/TypeRegistry.h"
-#include "engine/ui/UITypes.h"
 #include "model/records/LoginResult.h"
-#include "ui/popups/UIPopupTypes.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -129,12 +124,6 @@ int RunClient(const std::vector<std::string>& args, bool stayAfterLogin, const C
     Motor::Resources::SetFolder(resources);
     // Every step of the launch in the log, from the first (the configuration may narrow it later).
     LogAssist::ChangeConsoleLog();
-    // The component types the templates name: the engine's, the scene's and the UI framework's.
-    Motor::RegisterUITypes();
-    Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
-    RegisterUIPopupTypes();
-    // The city's camera rig and the building colliders a tap hits.
-    CameraTypes::Register();
 
     const auto launch = std::chrono::steady_clock::now();
     bool loggedIn = false;

@@ -5,12 +5,16 @@
 #include <optional>
 
 #include "alliance/AllianceUIBind.h"
+#include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
+#include "app/camera/CameraTypes.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
+#include "app/scenes/Windowboxing.h"
 #include "app/sound/SoundManager.h"
+#include "app/sound/SoundTypes.h"
 #include "app/startup/App.h"
 #include "app/startup/ConfigManager.h"
 #include "app/startup/DeviceInfo.h"
@@ -43,8 +47,10 @@
 #include "data/ModifierTrait.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
+#include "engine/TypeRegistry.h"
 #include "engine/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UITypes.h"
 #include "events/EventScreens.h"
 #include "heroes/forge/CraftQueueProcessors.h"
 #include "heroes/forge/UIForgeHub.h"
@@ -86,6 +92,7 @@
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
+#include "ui/popups/UIPopupTypes.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -499,6 +506,15 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SceneServices& scenes = SceneServices::Current();
     scenes = SceneServices{};
     UIManager::ConnectSceneServices();
+    // The component types the templates name: the engine's, the UI framework's and the popups', the
+    // scene's frame, the city's camera rig and building colliders, and the animation and sound components
+    // (the HUD tip's and the replay's animators are the state switches their screens drive).
+    Motor::RegisterUITypes();
+    Motor::TypeRegistry::Register<Windowboxing>("Windowboxing");
+    RegisterUIPopupTypes();
+    CameraTypes::Register();
+    AnimationTypes::Register();
+    SoundTypes::Register();
     // The popups every scene defines come from the screen factories the features register.
     HudScreenFactories::ConnectSceneServices();
     RegisterWidgetScreens(HudScreenFactories::Current());

@@ -31,11 +31,13 @@
 #include "shop/CityBuffScreens.h"
 #include "shop/ItemPreview.h"
 #include "shop/ItemSliderPopups.h"
+#include "shop/RewardItems.h"
 #include "shop/UIInventoryPopup.h"
 #include "shop/UIPurchasePopup.h"
 #include "shop/UIVipPopup.h"
 #include "shop/VipFinderPopup.h"
 #include "ui/popups/UIManager.h"
+#include "ui/popups/UIRewardPopup.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -134,6 +136,12 @@ void InstallShopPopups(UIManager& ui) {
 
 void RegisterShopScreens() {
     if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+    // The rows of the reward popups: the item's icon (with its tooltip, whose type the shop installs on
+    // the UI manager of the moment), name and count.
+    RewardPopupRows::RowType = [](RewardScroll& scroll) {
+        if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+        scroll.SetRowType<UIRewardListItem>();
+    };
     // The card game's chip package is bought through the single buy popup.
     ChipPurchasePopup::Install(
         [](const std::shared_ptr<const Model::Item>& chip, int32_t price, std::function<void()> confirmed) {

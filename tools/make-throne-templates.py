@@ -108,10 +108,10 @@ def manager():
             node("NameFrame", rect((420, 60), (0, -150)), [image(DARK)], [label("Text", "", FILL, 30)])]),
         label("Officers_Title", "$$Officers", rect((1000, 50), (0, 220)), 30, GOLD),
         node("Officers", rect((1000, 320), (0, 40)), [{"type": "HorizontalLayoutGroup", "fields": {
-            "spacing": 20, "childControlWidth": False, "childControlHeight": False, "childAlignment": 4}}]),
+            "spacing": 20, "childControlWidth": False, "childControlHeight": False}}]),
         label("Villains_Title", "$$Villains", rect((1000, 50), (0, -160)), 30, RED),
         node("Villains", rect((1000, 320), (0, -340)), [{"type": "HorizontalLayoutGroup", "fields": {
-            "spacing": 20, "childControlWidth": False, "childControlHeight": False, "childAlignment": 4}}])],
+            "spacing": 20, "childControlWidth": False, "childControlHeight": False}}])],
         active=False)
     gift = node("Content_03", rect((1040, 1500), (0, -200)), None, [scroll("Scroll", rect((1020, 1480)), spacing=12)],
                 active=False)
@@ -212,7 +212,7 @@ def applications():
         card("Group_Content", rect((1000, 420), (0, 560))),
         node("List", rect((1040, 1200), (0, -220)), None, [
             node("Group_Slot", rect((1000, 250), (0, 460)), [{"type": "HorizontalLayoutGroup", "fields": {
-                "spacing": 16, "childControlWidth": False, "childControlHeight": False, "childAlignment": 4}}]),
+                "spacing": 16, "childControlWidth": False, "childControlHeight": False}}]),
             scroll("ReuseScroll", rect((1020, 880), (0, -120)), spacing=10)]),
         node("Group_Bottom", rect((1040, 140), (0, -880)), [image(DARK)])])
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample templates of the introduction and the first-time tutorial:
-UI_Prefabs/Introduction/{Finger,Tutorial,Intro}.prefab and Intro_prefeb/intro.prefab.
+UI_Prefabs/Introduction/{Finger,Tutorial,Intro,ContentsTutorial_Growth}.prefab, Intro_prefeb/intro.prefab
+and the content tutorials' connector Connector/ContentsTutorialConnector.asset.
 
 The first-time tutorial is a short story: each phase opens with a herald's line (dialogue 2), points the
 finger at the HUD's first building-queue button at the moments the onboarding funnel counts, and ends by
@@ -118,6 +119,37 @@ def tutorial():
     }
 
 
+# The content tutorial shown when the lord reaches level 2 and when the castle's second level unlocks the
+# trading port: the advisor's line, then the finger on the lord's profile, whose screen shows what grew.
+GROWTH_TUTORIAL = "ContentsTutorial_Growth"
+GROWTH_LINE = 3
+LORD_PROFILE = "HUD_Town/Group_Top/btn_User_Profile"
+TRADING_PORT = 1010300
+
+
+def contents_tutorial():
+    return {
+        "name": GROWTH_TUTORIAL, "ui": True, "rect": {"fill": True},
+        "components": [{"type": "Canvas"}],
+        "children": [
+            node("Blocker", [image([0, 0, 0, 0.01])]),
+            {"name": "Phase", "children": [{"name": "Phase0", "children": [
+                {"name": "Step00_Line", "components": [
+                    {"type": "TutoralDialogue", "fields": {"DialogueID": GROWTH_LINE}}]},
+                time_step("Step01_Wait"),
+                finger_step("Step02_Profile", LORD_PROFILE),
+            ]}]},
+            node("FullScreenTouch", [image([0, 0, 0, 0.2]), {"type": "Button"}], active=False),
+        ],
+    }
+
+
+def contents_connector():
+    return {"type": "ContentsTutorialConnector", "fields": {
+        "lordLevelUps": "2:%s" % GROWTH_TUTORIAL,
+        "unlockBuildings": "%d:%s" % (TRADING_PORT, GROWTH_TUTORIAL)}}
+
+
 def finger():
     return node("Finger", rect={"size": [120, 140], "pivot": [0.3, 1]}, children=[
         node("Button", [image([1, 0.85, 0.2, 0.95]), {"type": "Button"}], rect={"fill": True})])
@@ -175,3 +207,5 @@ write("UI_Prefabs/Introduction/Tutorial.prefab", tutorial())
 write("UI_Prefabs/Introduction/Finger.prefab", finger())
 write("UI_Prefabs/Introduction/Intro.prefab", intro_screen())
 write("Intro_prefeb/intro.prefab", intro_asset())
+write("UI_Prefabs/Introduction/%s.prefab" % GROWTH_TUTORIAL, contents_tutorial())
+write("Connector/ContentsTutorialConnector.asset", contents_connector())

@@ -695,9 +695,13 @@ def standing(node_path, sprite, size, pivot=(0.5, 0.0), order=0):
 def world_tile(sprite, footprint, order=0):
     def change(data):
         art = find(data, "Art")
+        # The look's own parts under it (an alliance flag's mark) stay as the template has them.
+        children = art.get("children")
         art.clear()
         art.update({"name": "Art", "position": [0, 0.02, 0],
                     "components": [renderer(sprite, (footprint, footprint), facing=1, order=order)]})
+        if children:
+            art["children"] = children
     return change
 
 

@@ -112,8 +112,10 @@ int32_t PVEBattleReportFactor::RewardLordExp(const Controller::GameController& g
 
 void UIPVEBattleReportPopupMenu::LoadComponent() {
     AbstractMailUI::LoadComponent();
-    if (Motor::Transform* image = FindChild("Img_Monster", transform()))
+    if (Motor::Transform* image = FindChild("Img_Monster", transform())) {
         image->gameObject()->SetActive(false);
+        monsterImage = FindImage(image);
+    }
     if (Motor::Transform* group = FindChild("Group", transform())) {
         if (Motor::Transform* title = FindChild("Group_Title", group)) titleLabel = FindLabel("Text", title);
         if (Motor::Transform* top = FindChild("Group_Top", group)) {
@@ -189,6 +191,14 @@ void UIPVEBattleReportPopupMenu::ShowMonsterModel(const Model::Monster& monster)
     model->gameObject()->SetName(name);
 }
 
+void UIPVEBattleReportPopupMenu::ShowMonsterImage(const Model::Monster& monster) {
+    Image* image = monsterImage.Get();
+    if (image == nullptr) return;
+    auto face = monster.PrefabName().empty() ? nullptr : AssetAssist::LoadMonsterSprite(monster.PrefabName());
+    image->gameObject()->SetActive(face != nullptr);
+    if (face != nullptr) image->SetImage(std::move(face));
+}
+
 void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
     const auto& hunt = shown->HuntingReport();
     if (!hunt || !hunt->BattleResult()) {
@@ -212,6 +222,7 @@ void UIPVEBattleReportPopupMenu::UpdateUI(const MailPtr& shown) {
             UITextExtension::AsTimeText((user ? user->Now() : shown->SendTime()) - shown->SendTime()));
     SetText(titleLabel.Get(), factor.Monster->Name());
     ShowMonsterModel(*factor.Monster);
+    ShowMonsterImage(*factor.Monster);
     SetText(territoryName.Get(), factor.TerritoryName);
     SetText(battlePower.Get(), UITextExtension::AsCommaString(factor.Monster->BattlePower()));
     SetText(experiencePoint.Get(),

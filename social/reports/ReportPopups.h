@@ -79,6 +79,8 @@ public:
 
     // The camera the monster model stands under (far from everything else) and the model shown.
     Motor::Transform* MonsterCamera() const { return monsterCamera.Get(); }
+    // The monster's look on the report: "Img_Monster" with the monster's face, hidden without one.
+    Image* MonsterImage() const { return monsterImage.Get(); }
     static constexpr const char* MonsterModelPath = "character_prefab/monster/";
 
 private:
@@ -86,7 +88,11 @@ private:
     bool battleSuccess = false;
     // The monster's model under the popup's own camera; the same monster keeps its model.
     void ShowMonsterModel(const Model::Monster& monster);
+    // The camera's picture is not drawn by the engine: the face image "UI_Img/MonsterFace/{template name}"
+    // stands for it.
+    void ShowMonsterImage(const Model::Monster& monster);
     UICache<Motor::Transform> monsterCamera;
+    UICache<Image> monsterImage;
     Model::World::Coordinate coordinate;
     UICache<Label> titleLabel, territoryName, battlePower, experiencePoint, time, coordinateLabel,
         totalTroopCount, dieTroopCount, surviveTroopCount, lossBattlePowerCount, woundTroopCount;

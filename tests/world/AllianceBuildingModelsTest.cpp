@@ -1,9 +1,13 @@
 // The capital and flag objects over territory-marker tiles of the sample alliance buildings: their names and
-// context menus by alliance, the smoke while damaged and the explosion check.
+// context menus by alliance, the smoke while damaged, the explosion check and the flag's emblem.
 #include <cstdint>
 #include <memory>
 
+#include "app/assets/AssetAssist.h"
 #include "engine/GameObject.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 #include "model/world/TileBattleInfo.h"
@@ -100,6 +104,32 @@ TEST_F(AllianceBuildingModelsTest, AnExplosionOnlyForAHitInBattle) {
     EXPECT_TRUE(flag->NeedExplosion(10000));
     EXPECT_FALSE(flag->NeedExplosion(15000));
     EXPECT_FALSE(flag->NeedExplosion(18000));
+}
+
+// Each alliance's flag wears its emblem's colour on the sample flag model; a mark without its art stays
+// hidden rather than covering the flag with a blank square.
+TEST_F(AllianceBuildingModelsTest, AFlagWearsItsAlliancesEmblem) {
+    auto flagOf = [&](int32_t allianceID, int32_t colorID) {
+        Motor::Transform* model =
+            Client::AssetAssist::Instantiate("Building_Prefab/world_building/Alliance_Flag_1");
+        EXPECT_NE(model, nullptr);
+        if (model == nullptr) return static_cast<Motor::Transform*>(nullptr);
+        auto tile = Marker({110, 100}, Flag, allianceID, 20000);
+        tile->Territory()->UpdateFlagPreset(101, colorID, 201);
+        model->gameObject()->AddComponent<Client::AllianceFlagModel>()->InitializeTile({110, 100}, tile);
+        return model;
+    };
+    Motor::Transform* red = flagOf(7, 1);
+    Motor::Transform* blue = flagOf(8, 2);
+    ASSERT_TRUE(red != nullptr && blue != nullptr);
+    auto art = [](Motor::Transform* model) {
+        return model->Find("Art")->gameObject()->GetComponent<Motor::SpriteRenderer>();
+    };
+    EXPECT_EQ(art(red)->color, Client::UIAllianceFlagPreset::PresetColor(1));
+    EXPECT_EQ(art(blue)->color, Client::UIAllianceFlagPreset::PresetColor(2));
+    EXPECT_NE(art(red)->color, art(blue)->color) << "two alliances' flags look different";
+    const bool markArt = Client::UIAllianceFlagPreset::MarkSprite(201) != nullptr;
+    EXPECT_EQ(red->Find("Art/Mark")->gameObject()->activeSelf(), markArt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/popups/CommonPopupBase.h"
 
+#include "app/assets/AssetAssist.h"
 #include "core/LogAssist.h"
 #include "ui/controls/UISound.h"
 
@@ -113,7 +114,8 @@ bool CommonPopupBase::SetupButton() {
             ok->SetActive(true);
             ok->SetText(std::to_string(amount->ButtonAmount));
             ok->soundName = row->ConfirmSound();
-            if (amount->Icon) ok->SetIcon(amount->Icon);
+            // An amount without its own currency is in gold.
+            ok->SetIcon(amount->Icon ? amount->Icon : AssetAssist::LoadGoldIcon());
         }
     }
     return true;

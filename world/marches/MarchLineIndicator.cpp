@@ -1,9 +1,13 @@
 #include "world/marches/MarchLineIndicator.h"
 
 #include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
+#include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/graphics/LineRenderer.h"
@@ -31,7 +35,18 @@ std::shared_ptr<Motor::Material> MarchLineIndicatorModel::LoadLineMaterial(const
                           : path == IndicatorPeace ? Motor::Color::blue
                           : path == IndicatorScout ? Motor::Color::yellow
                                                    : Motor::Color::white;
-        if (auto texture = AssetAssist::LoadTexture(path)) material->mainTexture = texture;
+        // The material asset of that path: its colour, and its texture by the texture's own path.
+        if (const auto asset = AssetAssist::LoadMaterial(path)) {
+            const auto* colour = std::get_if<std::vector<double>>(&asset->Get("color"));
+            if (colour != nullptr && (colour->size() == 3 || colour->size() == 4))
+                material->color =
+                    Motor::Color(static_cast<float>((*colour)[0]), static_cast<float>((*colour)[1]),
+                                 static_cast<float>((*colour)[2]),
+                                 colour->size() == 4 ? static_cast<float>((*colour)[3]) : 1.0f);
+            const auto* texture = std::get_if<std::string>(&asset->Get("texture"));
+            if (texture != nullptr && !texture->empty())
+                if (auto loaded = AssetAssist::LoadTexture(*texture)) material->mainTexture = loaded;
+        }
     }
     return material;
 }

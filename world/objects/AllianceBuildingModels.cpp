@@ -4,6 +4,8 @@
 #include "data/AllianceBuilding.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "hud/widgets/AllianceFlagPreset.h"
 #include "model/world/TerritoryMarkerTileDetail.h"
 #include "model/world/Tile.h"
 
@@ -82,6 +84,24 @@ int32_t AllianceCapitalModel::ContextMenuID(int32_t currentAllianceID) const {
 int32_t AllianceFlagModel::ContextMenuID(int32_t currentAllianceID) const {
     return tile && currentAllianceID != 0 && AllianceID() == currentAllianceID ? OwnContextMenuID
                                                                                : OtherContextMenuID;
+}
+
+void AllianceFlagModel::InitializeTile(Coordinate coordinate, TilePtr tileData) {
+    AllianceBuildingModel::InitializeTile(coordinate, tileData);
+    const auto* detail = TerritoryOf(tile);
+    Motor::Transform* art = transform()->Find("Art");
+    auto* flag = art != nullptr ? art->gameObject()->GetComponent<Motor::SpriteRenderer>() : nullptr;
+    if (detail == nullptr || flag == nullptr) return;
+    if (auto shape = UIAllianceFlagPreset::ShapeSprite(detail->FlagPresetShapeID()))
+        flag->SetSprite(std::move(shape));
+    flag->color = UIAllianceFlagPreset::PresetColor(detail->FlagPresetColorID());
+    // The mark shows once it has its sprite.
+    if (Motor::Transform* mark = art->Find("Mark"))
+        if (auto* image = mark->gameObject()->GetComponent<Motor::SpriteRenderer>()) {
+            auto sprite = UIAllianceFlagPreset::MarkSprite(detail->FlagPresetMarkID());
+            mark->gameObject()->SetActive(sprite != nullptr);
+            if (sprite) image->SetSprite(std::move(sprite));
+        }
 }
 
 bool AllianceFlagModel::CheckChangedAsset(const TilePtr& next) {

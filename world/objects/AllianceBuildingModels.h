@@ -73,6 +73,10 @@ public:
     int32_t ContextMenuID(int32_t currentAllianceID) const override;
     // Another alliance or another flag look on the same tile needs a fresh object.
     bool CheckChangedAsset(const TilePtr& tile) override;
+    // Shows the alliance's emblem on the flag: the model's art "Art" takes the shape preset's sprite in the
+    // colour preset's tint, its child "Art/Mark" the mark preset's sprite (a model without them keeps its
+    // own look).
+    void InitializeTile(Coordinate coordinate, TilePtr tileData) override;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -68,7 +68,7 @@ private:
 
 class UITroopPodium : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_Podium";
+    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_State";
     // The march composer's formation editor, opened for a slot; it answers with (slot, saved icon id).
     using FormationEditor =
         std::function<void(int32_t slot, std::function<void(int32_t, int32_t)> confirmed)>;

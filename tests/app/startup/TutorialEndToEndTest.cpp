@@ -33,7 +33,9 @@
 #include "tutorial/IntroPreferences.h"
 #include "tutorial/IntroTutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
+#include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
+#include "ui/popups/UIRewardPopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/marches/MarchFigures.h"
 #include "world/scene/TutorialWorldScene.h"
@@ -144,7 +146,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     // the scene ended it. Every finger tap must press the control its step names.
     std::vector<Tap> taps;
     std::vector<std::string> failures;
-    bool marched = false, staged = false;
+    bool marched = false, staged = false, rewardsConfirmed = false;
     const bool done = RunUntil(
         [&] {
             if (auto* world = Current<Client::TutorialWorldScene>()) {
@@ -160,6 +162,18 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
             if (emcee == nullptr)
                 return gameServer->Player(static_cast<int32_t>(userID))->General().FinishedTutorial();
             const int phase = emcee->Phase(), step = emcee->Step();
+            // The day's log-in reward stands over the tutorial's last line: the player confirms it first.
+            Client::CommonPopupBase* top =
+                Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+            if (auto* reward = dynamic_cast<Client::UIRewardPopup*>(top);
+                reward != nullptr && reward->IsOpen) {
+                auto* confirm = dynamic_cast<Motor::RectTransform*>(reward->FindChild("02_Confirm"));
+                if (confirm != nullptr) {
+                    TapAt(Motor::RectTransformUtility::WorldRect(*confirm).center());
+                    rewardsConfirmed = true;
+                    return false;
+                }
+            }
             if (emcee->FingerShown()) {
                 const auto [target, path] = Pointed(*emcee);
                 if (target == nullptr) {
@@ -194,6 +208,7 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
                       << (Emcee() ? Emcee()->Step() : -1) << " after " << taps.size() << " taps";
     for (const std::string& failure : failures)
         ADD_FAILURE() << failure;
+    EXPECT_TRUE(rewardsConfirmed) << "the first day's log-in reward showed in its popup";
 
     // The taps the script asks for, in order: a line opening each phase and the closing one; the
     // building-queue button in the city; the world's farm, its gathering and the way back.

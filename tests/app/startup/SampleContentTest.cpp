@@ -1,0 +1,289 @@
+// The sample content holds every asset the client's code asks for by name: the code itself is read (the
+// feature, HUD, UI, controller, app and client folders) for the templates, skeletons, data assets,
+// sprites, sound clips and popup ids it names, and each is looked up where the client looks for it. The
+// component types the sample templates carry are all read by the client once it is wired.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "data/Popup.h"
+#include "data/SoundData.h"
+#include "data/SoundTrait.h"
+#include "engine/DataAsset.h"
+#include "engine/Prefab.h"
+#include "engine/TypeRegistry.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tutorial/ContentsTutorial.h"
+
+namespace Tarnwick::Skarvo::Testing::SampleContentChecks {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Content = SKARVO_SAMPLE_CONTENT_DIR;
+const fs::path Builtin = SKARVO_BUILTIN_RESOURCES_DIR;
+const fs::path Repository = fs::path(SKARVO_SAMPLE_CONTENT_DIR).parent_path().parent_path();
+
+// The folders of the client's own code (tests, tools and the developer panel aside).
+const char* const CodeFolders[] = {"alliance", "battle",   "city", "client",   "controllers",
+                                   "events",   "heroes",   "hud",  "minigame", "shop",
+                                   "social",   "tutorial", "ui",   "world",    "app"};
+
+struct SourceFile {
+    std::string path; // relative to the repository
+    std::string text;
+};
+
+const std::vector<SourceFile>& Code() {
+    static const std::vector<SourceFile> files = [] {
+        std::vector<SourceFile> read;
+        for (const char* folder : CodeFolders)
+            for (const auto& entry : fs::recursive_directory_iterator(Repository / folder)) {
+                const auto extension = entry.path().extension();
+                if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+                read.push_back(
+                    {fs::relative(entry.path(), Repository).generic_string(), ReadAll(entry.path())});
+            }
+        return read;
+    }();
+    return files;
+}
+
+// Every first capture of `pattern` in the code, with the files that hold it.
+std::map<std::string, std::set<std::string>> Named(const std::regex& pattern) {
+    std::map<std::string, std::set<std::string>> names;
+    for (const SourceFile& file : Code())
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), pattern), end; it != end; ++it)
+            names[(*it)[1].str()].insert(file.path);
+    return names;
+}
+
+std::string Where(const std::set<std::string>& files) {
+    std::string list;
+    for (const auto& file : files)
+        list += (list.empty() ? "" : ", ") + file;
+    return list;
+}
+
+// The asset file of a path the client loads: a bundle entry of the sample content (by the extensions its
+// root folder's bundle takes) or a built-in resource, which is asked first.
+fs::path AssetFile(const std::string& path, std::initializer_list<const char*> extensions) {
+    for (const fs::path& root : {Builtin, Content})
+        for (const char* extension : extensions) {
+            fs::path file = root / (path + extension);
+            if (fs::is_regular_file(file)) return file;
+        }
+    return {};
+}
+
+// A constant the code completes with a number ("ActivityReward_List_0" + "1"): no template of that name,
+// but templates whose names go on from it.
+bool IsNamePrefix(const std::string& path) {
+    const fs::path folder = (Content / path).parent_path();
+    const std::string start = fs::path(path).filename().string();
+    if (!fs::is_directory(folder)) return false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().stem().string();
+        if (name.size() <= start.size() || name.compare(0, start.size(), start) != 0) continue;
+        if (name.find_first_not_of("0123456789", start.size()) == std::string::npos) return true;
+    }
+    return false;
+}
+
+void ForEachNode(const Motor::PrefabNode& node, const std::function<void(const Motor::PrefabNode&)>& visit) {
+    visit(node);
+    for (const auto& child : node.children)
+        ForEachNode(child, visit);
+}
+
+// Every sample template (content and built-in), parsed.
+std::vector<std::shared_ptr<const Motor::Prefab>> SampleTemplates() {
+    std::vector<std::shared_ptr<const Motor::Prefab>> templates;
+    for (const fs::path& root : {Builtin, Content})
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".prefab") continue;
+            auto parsed =
+                Motor::Prefab::Parse(ReadAll(entry.path()), fs::relative(entry.path(), root).string());
+            EXPECT_TRUE(parsed) << entry.path();
+            if (parsed) templates.push_back(std::move(parsed));
+        }
+    return templates;
+}
+
+TEST(SampleContentTest, EveryTemplateAndDataAssetTheCodeNamesLoads) {
+    // A whole literal path under a template root; a literal that goes on ("prefix" + name) is a prefix.
+    const auto templates = Named(std::regex(
+        R"re("((?:UI_Prefabs|Building_Prefab|3D_Effect_Prefab|character_prefab|Intro_prefeb)/[A-Za-z0-9_ ./-]*[A-Za-z0-9_])"(?!\s*\+))re"));
+    ASSERT_GT(templates.size(), 100u) << "the code was read";
+    std::string missing;
+    for (const auto& [path, files] : templates) {
+        if (fs::is_directory(Content / path)) continue; // a folder the code names its templates under
+        if (IsNamePrefix(path)) continue;               // the start of names the code completes
+        const fs::path file = AssetFile(path, {".prefab"});
+        if (file.empty() || !Motor::Prefab::Parse(ReadAll(file), path))
+            missing += "\n  " + path + " (" + Where(files) + ")";
+    }
+    // The skeleton templates the screens ask the UI manager for, by name.
+    for (const auto& [name, files] : Named(std::regex(R"re(GetSkeleton\(\s*"([A-Za-z0-9_]+)")re")))
+        if (AssetFile("Skeleton_Prefab/" + name, {".prefab"}).empty())
+            missing += "\n  Skeleton_Prefab/" + name + " (" + Where(files) + ")";
+    // Data assets: connectors and materials. A connector of templates may also be an object of the same
+    // name that a sample scene carries (the city's forests).
+    std::string scenes;
+    for (const auto& scene : fs::directory_iterator(Content / "Scenes"))
+        scenes += ReadAll(scene.path());
+    for (const auto& [path, files] : Named(std::regex(R"re("((?:Connector|Materials)/[A-Za-z0-9_]+)")re"))) {
+        const std::string object = path.substr(path.find('/') + 1);
+        if (scenes.find("\"name\": \"" + object + "\"") != std::string::npos) continue;
+        const fs::path file = AssetFile(path, {".asset", ".mat"});
+        const std::string text = file.empty() ? std::string() : ReadAll(file);
+        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        if (file.empty() || !Motor::DataAsset::FromBytes(bytes, path))
+            missing += "\n  " + path + " (" + Where(files) + ")";
+    }
+    EXPECT_TRUE(missing.empty()) << "named in the code, absent from the sample content:" << missing;
+}
+
+// The content tutorials' connector names tutorials that are there, for both of its conditions.
+TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorials) {
+    const fs::path file = AssetFile(Client::ContentsTutorialConnector::AssetPath, {".asset"});
+    ASSERT_FALSE(file.empty());
+    const std::string text = ReadAll(file);
+    const auto asset = Motor::DataAsset::FromBytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "connector");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->type(), "ContentsTutorialConnector");
+    for (const char* field : {"lordLevelUps", "unlockBuildings"}) {
+        const auto* value = std::get_if<std::string>(&asset->Get(field));
+        ASSERT_NE(value, nullptr) << field;
+        const auto factors = Client::ContentsTutorialConnector::ParseFactors(*value);
+        EXPECT_FALSE(factors.empty()) << field;
+        for (const auto& factor : factors) {
+            const fs::path tutorial =
+                AssetFile(Client::ContentsTutorialEmcee::PathFormat + factor.tutorialPrefabName, {".prefab"});
+            ASSERT_FALSE(tutorial.empty()) << factor.tutorialPrefabName;
+            const auto parsed = Motor::Prefab::Parse(ReadAll(tutorial), factor.tutorialPrefabName);
+            ASSERT_TRUE(parsed);
+            bool phases = false;
+            for (const auto& child : parsed->root().children)
+                phases = phases || (child.name == "Phase" && !child.children.empty());
+            EXPECT_TRUE(phases) << factor.tutorialPrefabName << " has phases to play";
+        }
+    }
+}
+
+TEST(SampleContentTest, EverySpriteTheCodeOrATemplateNamesIsOnASheet) {
+    std::set<std::string> onSheets;
+    const std::regex entry(R"re(\{"name": "([^"]+)")re");
+    for (const auto& sheet : fs::directory_iterator(Repository / "assets" / "sprites")) {
+        if (sheet.path().extension() != ".json") continue;
+        const std::string text = ReadAll(sheet.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it)
+            onSheets.insert((*it)[1].str());
+    }
+    ASSERT_GT(onSheets.size(), 100u);
+    // A sprite is asked for by its last path segment; a literal that goes on is a prefix.
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& [path, files] : Named(std::regex(
+             R"re(AssetAssist::Load\w*(?:Sprite|Sprte|Icon|Image)\(\s*"([A-Za-z0-9_/]+)"\s*\))re"))) {
+        const auto slash = path.rfind('/');
+        named[slash == std::string::npos ? path : path.substr(slash + 1)].insert(files.begin(), files.end());
+    }
+    for (const auto& prefab : SampleTemplates())
+        ForEachNode(prefab->root(), [&](const Motor::PrefabNode& node) {
+            for (const auto& component : node.components)
+                for (const auto& [field, value] : component.fields)
+                    if (const auto* sprite = std::get_if<std::string>(&value);
+                        component.type == "Image" && field == "sprite" && sprite != nullptr &&
+                        !sprite->empty())
+                        named[sprite->substr(sprite->rfind('/') + 1)].insert(prefab->path());
+        });
+    std::string missing;
+    for (const auto& [name, where] : named)
+        if (!onSheets.count(name)) missing += "\n  " + name + " (" + Where(where) + ")";
+    EXPECT_TRUE(missing.empty()) << "sprites on no sample sheet:" << missing;
+}
+
+class SampleTablesContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SampleTables::Load(); }
+};
+
+TEST_F(SampleTablesContentTest, EverySoundTheCodePlaysHasARowAndAClip) {
+    // The names in a sound call's arguments (both sides of a choice too), and the sound constants.
+    std::map<std::string, std::set<std::string>> named;
+    const std::regex call(
+        R"re(\b(?:PlayBGM|PlayPopEffect|PlaySound|Play2DEffectPop\w*|Play2DEffectDoubleShot|Play2DCycleEffect|Play3DAmbient|Play3DEffectLoop|Play3DBattleSound|PlaySourceBase)\(([^;]*))re");
+    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_]*)")re");
+    for (const auto& [arguments, files] : Named(call))
+        for (std::sregex_iterator it(arguments.begin(), arguments.end(), literal), end; it != end; ++it)
+            named[(*it)[1].str()].insert(files.begin(), files.end());
+    for (const auto& [name, files] : Named(std::regex(R"re(\b\w*Sound\s*=\s*"([A-Za-z][A-Za-z0-9_]*)")re")))
+        named[name].insert(files.begin(), files.end());
+    ASSERT_GT(named.size(), 20u);
+    // The sound manager enters these two itself, before any table is there.
+    const std::set<std::string> builtin = {"BGM_Loading", "UI_Tarnwick"};
+    std::string missing;
+    for (const auto& [name, files] : named) {
+        const auto row = Model::SoundData::Get(name);
+        const bool bgm = row ? row->SoundTrait() == Model::SoundTrait::BGM : name.rfind("BGM_", 0) == 0;
+        const fs::path clip = Builtin / "Sound" / (bgm ? "BGM" : "SoundEffect") / (name + ".wav");
+        if ((!row && !builtin.count(name)) || !fs::is_regular_file(clip))
+            missing += "\n  " + name + (row ? "" : " (no row)") +
+                       (fs::is_regular_file(clip) ? "" : " (no clip)") + " in " + Where(files);
+    }
+    EXPECT_TRUE(missing.empty()) << "sounds the code plays without their row or clip:" << missing;
+}
+
+TEST_F(SampleTablesContentTest, EveryPopupIdTheCodeOpensHasARow) {
+    Model::Popup table;
+    table.LoadData("Popup");
+    ASSERT_FALSE(table.Datas().empty());
+    std::map<std::string, std::set<std::string>> named;
+    for (const char* pattern :
+         {// The id as the first argument of a popup call or of a helper that opens one.
+          R"re(\b(?:Create\w*Popup|BasicPopup|Confirm|Ask|popup)\(\s*"([A-Za-z0-9_]+)")re",
+          // A popup id constant, and the id a function chooses before opening it.
+          R"re(\b\w*(?:Popup|PopupID)\s*=\s*"([A-Za-z0-9_]+)")re", R"re(\bid\s*=\s*"([A-Za-z0-9_]+)")re"})
+        for (const auto& [id, files] : Named(std::regex(pattern)))
+            named[id].insert(files.begin(), files.end());
+    ASSERT_GT(named.size(), 50u);
+    std::string missing;
+    for (const auto& [id, files] : named)
+        if (!table.Get(id)) missing += "\n  " + id + " (" + Where(files) + ")";
+    EXPECT_TRUE(missing.empty()) << "popup ids the code opens without a row in the Popup table:" << missing;
+}
+
+// Once the client is wired (and its first-time tutorial has loaded its steps), every component type a
+// sample template names is one the client reads: none is skipped when a template is made.
+class SampleTemplateTypesTest : public StartupFixture {};
+
+TEST_F(SampleTemplateTypesTest, EveryComponentTypeOfTheSampleTemplatesIsRead) {
+    Launch();
+    std::map<std::string, std::set<std::string>> unknown;
+    for (const auto& prefab : SampleTemplates())
+        ForEachNode(prefab->root(), [&](const Motor::PrefabNode& node) {
+            for (const auto& component : node.components)
+                if (Motor::TypeRegistry::Find(component.type) == nullptr)
+                    unknown[component.type].insert(prefab->path());
+        });
+    std::string list;
+    for (const auto& [type, files] : unknown)
+        list += "\n  " + type + " (" + Where(files) + ")";
+    EXPECT_TRUE(unknown.empty()) << "component types the client does not read:" << list;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing::SampleContentChecks

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
+the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
+the march composer's team and troop faces, the monsters' faces of the hunt report, the alliance's help
+marks). The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the
+name, else a disc of the sprite's colour), so that either script writes the same files. Run from the
+repository root."""
+
+import importlib.util
+import json
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+SPRITES = HERE.parent / "assets" / "sprites"
+SHEET = "UI_Content"
+CELL = 32
+
+_spec = importlib.util.spec_from_file_location("sample_sprites", HERE / "make-sample-sprites.py")
+sample = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(sample)
+
+# name, colour
+LOOKS = [
+    # The toasts: "Toast_" + the toast table's icon, "Toast_" alone for a toast without one.
+    ("Toast_", (90, 90, 100)),
+    ("Toast_Build", (220, 160, 60)),
+    ("Toast_Research", (90, 150, 230)),
+    ("Toast_Shop", (240, 190, 40)),
+    ("Toast_Warning", (220, 70, 60)),
+    # The city happenings' marks over their bubbles.
+    ("Icon_Happening_Pull", (120, 200, 80)),
+    ("Icon_Happening_Repeat", (230, 170, 70)),
+    ("Icon_Happening_Rub", (170, 120, 220)),
+    # The march composer: the team tab and the troop families' faces.
+    ("Icon_64_Team_01", (80, 160, 220)),
+    ("TroopFamily_HumanInfantry", (170, 70, 60)),
+    ("TroopFamily_HumanCavalry", (200, 140, 60)),
+    ("TroopFamily_HumanGunner", (90, 120, 70)),
+    ("TroopFamily_HumanMages", (110, 90, 200)),
+    ("TroopFamily_RecruitInfantry", (150, 90, 80)),
+    ("TroopFamily_RecruitCavalry", (180, 150, 90)),
+    ("TroopFamily_RecruitGunner", (110, 130, 90)),
+    ("TroopFamily_RecruitMage", (130, 110, 190)),
+    # The world map's cell frame of the staged march.
+    ("img_02_2", (200, 200, 210)),
+    # The alliance's help request marks, the free speed-up tag and the city information icon.
+    ("Icon_Alliance_Help", (90, 180, 120)),
+    ("Icon_Alliance_Help_Request", (90, 180, 120)),
+    ("Text_Free_2", (120, 200, 80)),
+    ("Icon_128_CityInfo", (160, 170, 200)),
+    # The hunt report's monster faces ("UI_Img/MonsterFace/" + the monster's template name).
+    ("Monster_6000001", (120, 90, 60)),
+    ("Monster_6000002", (140, 70, 60)),
+    ("Monster_6000003", (160, 50, 60)),
+    ("Monster_6100001", (70, 110, 140)),
+    ("Monster_6100002", (50, 90, 160)),
+]
+
+
+def main():
+    sheet = {"name": SHEET, "cell": CELL, "sprites": []}
+    for name, color in LOOKS:
+        shape, label = sample.LOOKS.get(name, ("disc", ""))
+        image = "%s/%s.png" % (SHEET, name)
+        sheet["sprites"].append({"name": name, "color": list(color), "image": image})
+        out = SPRITES / image
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_bytes(sample.png(sample.draw(CELL, color, shape, label)))
+    lines = ",\n".join("  " + json.dumps(s) for s in sheet["sprites"])
+    (SPRITES / (SHEET + ".json")).write_text(
+        '{"name": "%s", "cell": %d, "sprites": [\n%s\n]}\n' % (SHEET, CELL, lines))
+
+
+if __name__ == "__main__":
+    main()
