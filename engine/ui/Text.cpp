@@ -124,8 +124,11 @@ float LineWidth(const std::u32string& chars, std::size_t begin, std::size_t end,
     return width;
 }
 
-// The lines of `chars` at one size: split at line breaks and, with a positive `maxWidth`, wrapped.
-std::vector<TextLine> BreakLines(const std::u32string& chars, float maxWidth, const Measure& m) {
+// The lines of `chars` at one size: split at line breaks and, with a positive `maxWidth`, wrapped;
+// `splitWord` (when given) tells whether a word had to be broken inside.
+std::vector<TextLine> BreakLines(const std::u32string& chars, float maxWidth, const Measure& m,
+                                 bool* splitWord = nullptr) {
+    if (splitWord != nullptr) *splitWord = false;
     std::vector<TextLine> lines;
     std::size_t paragraph = 0;
     while (paragraph <= chars.size()) {
@@ -147,7 +150,9 @@ std::vector<TextLine> BreakLines(const std::u32string& chars, float maxWidth, co
                     }
                     if (BreaksAnywhere(c) && j > start) lastBreak = j;
                     if (j > start && width + advance > maxWidth + 0.01f) {
-                        end = lastBreak != std::u32string::npos && lastBreak > start ? lastBreak : j;
+                        const bool atBreak = lastBreak != std::u32string::npos && lastBreak > start;
+                        end = atBreak ? lastBreak : j;
+                        if (!atBreak && splitWord != nullptr) *splitWord = true;
                         break;
                     }
                     width += advance;
@@ -212,13 +217,15 @@ const TextLayout& Text::Layout(float scale) const {
     layout.characters = VisibleCharacters();
     const float spacing = std::isfinite(lineSpacing) && lineSpacing > 0.0f ? lineSpacing : 1.0f;
     const float maxWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? key.width : 0.0f;
+    bool splitWord = false;
     auto layOut = [&](int size) {
         const Measure m{metrics, static_cast<float>(size) * scale, scale};
         layout.fontSize = size;
         layout.lineHeight = metrics.LineHeight(m.pixels) / scale * spacing;
-        layout.lines = BreakLines(layout.characters, maxWidth, m);
+        layout.lines = BreakLines(layout.characters, maxWidth, m, &splitWord);
     };
     auto fits = [&]() {
+        if (splitWord) return false; // best fit shrinks a word rather than break it
         if (key.height > 0.0f && layout.height() > key.height + 0.01f) return false;
         if (key.width > 0.0f)
             for (const TextLine& line : layout.lines)

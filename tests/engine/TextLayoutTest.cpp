@@ -127,6 +127,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsWithinItsBounds) {
     text->resizeTextForBestFit = true;
     text->SetText("Go");
     EXPECT_EQ(text->Layout().fontSize, 40);
+    // A word is made smaller rather than broken: two halves of "Abundance" would fit 120 x 80 at 40, the
+    // whole word fits one line at 26 (9 characters of 13).
+    Text* word = screen.AddLabel("Word", {200, 200}, {120, 80}, "Abundance", 30, Color::white);
+    word->resizeTextForBestFit = true;
+    word->resizeTextMinSize = 10;
+    word->resizeTextMaxSize = 40;
+    EXPECT_EQ(word->Layout().fontSize, 26);
+    EXPECT_EQ(word->Layout().lines.size(), 1u);
     text->SetText(std::string(200, 'a'));
     text->resizeTextMinSize = 10;
     EXPECT_EQ(text->Layout().fontSize, 10);
