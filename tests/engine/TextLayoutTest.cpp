@@ -72,9 +72,10 @@ TEST_F(TextLayoutTest, LinesWrapAtSpacesBetweenCjkCharactersAndInsideAWordOnlyWh
         text->horizontalOverflow = c.mode;
         const TextLayout& layout = text->Layout();
         EXPECT_EQ(Lines(layout), c.lines) << c.text;
-        if (c.mode == HorizontalWrapMode::Wrap)
+        if (c.mode == HorizontalWrapMode::Wrap) {
             for (const TextLine& line : layout.lines)
                 EXPECT_LE(line.width, c.width) << c.text;
+        }
         text->gameObject()->SetActive(false);
     }
 }
