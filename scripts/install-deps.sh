@@ -12,7 +12,7 @@ run_packages=(
   cmake ninja-build g++
   zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libwebsocketpp-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-cjk libwebsocketpp-dev
 )
 
 # Only for the test command: the test and benchmark frameworks, and clang with its sanitizer and libFuzzer

@@ -24,7 +24,8 @@ struct DrawVertex {
 };
 
 // One thing to draw, in drawing order. Triangles: `vertices` in threes, textured with `texture` or plain
-// without one. Text: `text` laid out by the backend's font in `rect` at `fontSize` pixels in `color`;
+// without one. Text: the lines of `text` (already wrapped and truncated) placed by `alignment` in `rect`,
+// drawn by the backend's font at `fontSize` pixels in `color`;
 // with a gradient, `glyphCorners` holds the colours of the corners (bottom left, top left, top right,
 // bottom right) of each visible character that is not a blank, in text order.
 struct DrawCommand {
@@ -41,6 +42,7 @@ struct DrawCommand {
 
     std::u32string text; // visible characters, lines split at '\n'
     float fontSize = 0.0f;
+    float lineHeight = 0.0f; // screen pixels from one line's top to the next; 0: the font's own
     TextAnchor alignment = TextAnchor::UpperLeft;
     Rect rect{};
     Color color = Color::white;

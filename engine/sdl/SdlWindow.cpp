@@ -15,6 +15,7 @@
 #include "engine/Display.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace Motor {
 
@@ -22,6 +23,9 @@ namespace {
 
 #ifndef SKARVO_DEFAULT_FONT
 #define SKARVO_DEFAULT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+#ifndef SKARVO_FALLBACK_FONT
+#define SKARVO_FALLBACK_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 #endif
 
 // The pointer id the left mouse button has as a touch; real touches come after it.
@@ -33,6 +37,25 @@ constexpr std::size_t kMaxGlyphs = 8192;
 constexpr std::size_t kMaxLines = 4096;
 // Lines of text not drawn for this many frames are released (a changing timer leaves one a second).
 constexpr long kLineIdleFrames = 60;
+constexpr std::size_t kMaxAdvances = 65536;
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
 
 bool Fail(std::string* error, const std::string& why) {
     if (error != nullptr) *error = why;
@@ -118,6 +141,7 @@ struct Glyph {
     int width = 0;
     int height = 0;
     int advance = 0;
+    int top = 0; // where the picture's top sits below the line's top (a fallback font's ascent differs)
 };
 
 // A texture as drawn, with its pixels (RGBA, rows from the top) where the window reads them itself.
@@ -261,6 +285,14 @@ struct SdlWindow::State {
     SDL_Renderer* renderer = nullptr;
     std::string fontPath;
     std::map<int, TTF_Font*> fonts;
+    // The fallback font: its file, the face of the collection that holds Korean, its sizes.
+    std::string fallbackPath;
+    long fallbackFace = 0;
+    bool fallbackMissing = false;
+    std::map<int, TTF_Font*> fallbackFonts;
+    std::map<std::pair<int, char32_t>, int> advances;
+    std::shared_ptr<IFontMetrics> metrics;
+    float metricsScale = 0.0f;
     std::map<std::pair<int, char32_t>, Glyph> glyphs;
     std::map<const Texture2D*, CachedTexture> textures;
     long frame = 0;
@@ -295,6 +327,8 @@ struct SdlWindow::State {
         }
         for (auto& [size, font] : fonts)
             TTF_CloseFont(font);
+        for (auto& [size, font] : fallbackFonts)
+            if (font != nullptr) TTF_CloseFont(font);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
         TTF_Quit();
@@ -357,8 +391,70 @@ struct SdlWindow::State {
         TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixels);
         if (font == nullptr)
             Debug::LogError(std::string("SdlWindow: font ") + fontPath + ": " + TTF_GetError());
+        else
+            TTF_SetFontKerning(font, 0); // a line is as wide as its characters' advances, as measured
         fonts.emplace(pixels, font);
         return font;
+    }
+
+    TTF_Font* Fallback(int pixels) {
+        if (fallbackMissing || fallbackPath.empty()) return nullptr;
+        pixels = std::clamp(pixels, 1, kMaxFontPixels);
+        if (auto it = fallbackFonts.find(pixels); it != fallbackFonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFontIndex(fallbackPath.c_str(), pixels, fallbackFace);
+        if (font == nullptr) {
+            Debug::LogWarning(std::string("SdlWindow: fallback font ") + fallbackPath + ": " +
+                              TTF_GetError() + "; characters the main font lacks show the replacement mark");
+            fallbackMissing = true;
+            return nullptr;
+        }
+        TTF_SetFontKerning(font, 0);
+        fallbackFonts.emplace(pixels, font);
+        return font;
+    }
+
+    // The collection's face for Korean (its family name ends in "KR"), else its first.
+    void ChooseFallbackFace() {
+        TTF_Font* first = TTF_OpenFontIndex(fallbackPath.c_str(), 14, 0);
+        if (first == nullptr) return;
+        const long faces = TTF_FontFaces(first);
+        TTF_CloseFont(first);
+        for (long face = 0; face < std::min(faces, 32L); ++face) {
+            TTF_Font* f = TTF_OpenFontIndex(fallbackPath.c_str(), 14, face);
+            if (f == nullptr) continue;
+            const char* family = TTF_FontFaceFamilyName(f);
+            const std::string name = family != nullptr ? family : "";
+            TTF_CloseFont(f);
+            if (name.size() >= 2 && name.compare(name.size() - 2, 2, "KR") == 0) {
+                fallbackFace = face;
+                return;
+            }
+        }
+    }
+
+    // The font that draws `cp` at `pixels`: the main one, or the fallback where only it has the character;
+    // `cp` becomes the replacement mark where neither has it.
+    TTF_Font* FontFor(int pixels, char32_t& cp) {
+        TTF_Font* main = Font(pixels);
+        if (main == nullptr || cp == U'\n' || TTF_GlyphIsProvided32(main, cp)) return main;
+        if (TTF_Font* other = Fallback(pixels); other != nullptr && TTF_GlyphIsProvided32(other, cp))
+            return other;
+        cp = 0xFFFD;
+        return main;
+    }
+
+    // The advance of `cp` at `pixels` window pixels, as drawn.
+    int AdvanceOf(int pixels, char32_t cp) {
+        const auto key = std::make_pair(pixels, cp);
+        if (auto it = advances.find(key); it != advances.end()) return it->second;
+        if (advances.size() >= kMaxAdvances) advances.clear();
+        int advance = 0, minx, maxx, miny, maxy;
+        char32_t shown = cp;
+        if (TTF_Font* font = FontFor(pixels, shown))
+            if (TTF_GlyphMetrics32(font, static_cast<Uint32>(shown), &minx, &maxx, &miny, &maxy, &advance) !=
+                0)
+                advance = 0;
+        return advances.emplace(key, advance).first->second;
     }
 
     const Glyph& GlyphOf(int pixels, char32_t cp) {
@@ -366,14 +462,16 @@ struct SdlWindow::State {
         if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
         if (glyphs.size() >= kMaxGlyphs) ReleaseGlyphs(); // many sizes and scripts: start the cache again
         Glyph g;
-        if (TTF_Font* font = Font(pixels)) {
+        char32_t shown = cp;
+        if (TTF_Font* font = FontFor(pixels, shown)) {
             int minx, maxx, miny, maxy, advance = 0;
-            const Uint32 ch = TTF_GlyphIsProvided32(font, cp) ? static_cast<Uint32>(cp) : 0xFFFDu;
+            const auto ch = static_cast<Uint32>(shown);
             if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
             if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255})) {
                 g.texture = SDL_CreateTextureFromSurface(renderer, s);
                 g.width = s->w;
                 g.height = s->h;
+                g.top = TTF_FontAscent(Font(pixels)) - TTF_FontAscent(font);
                 SDL_FreeSurface(s);
                 if (g.texture != nullptr) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
             }
@@ -385,41 +483,66 @@ struct SdlWindow::State {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int top = 0; // where the texture's top sits below the line's top (negative: above it)
         long lastUsed = 0;
     };
     std::map<std::pair<int, std::u32string>, LineTexture> lineTextures;
 
-    // A line of text in one colour as one white texture (tinted when drawn), kept while it is drawn.
-    const LineTexture& LineOf(TTF_Font* font, int pixels, const std::u32string& line) {
+    // A line of text in one colour as one white texture (tinted when drawn), kept while it is drawn. Runs
+    // of characters the main font lacks are drawn with the fallback font, on the main font's baseline.
+    const LineTexture& LineOf(int pixels, const std::u32string& line) {
         auto key = std::make_pair(pixels, line);
         if (auto it = lineTextures.find(key); it != lineTextures.end()) {
             it->second.lastUsed = frame;
             return it->second;
         }
         if (lineTextures.size() >= kMaxLines) ReleaseLines(-1);
-        std::string utf8;
+        TTF_Font* main = Font(pixels);
+        struct Run {
+            TTF_Font* font;
+            std::string utf8;
+        };
+        std::vector<Run> runs;
         for (char32_t c : line) {
-            if (TTF_Font* f = font; f != nullptr && !TTF_GlyphIsProvided32(f, c)) c = 0xFFFD;
-            if (c < 0x80) {
-                utf8.push_back(static_cast<char>(c));
-            } else if (c < 0x800) {
-                utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
-                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            } else if (c < 0x10000) {
-                utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
-                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            } else {
-                utf8.push_back(static_cast<char>(0xF0 | (c >> 18)));
-                utf8.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-                utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            }
+            TTF_Font* font = FontFor(pixels, c);
+            if (runs.empty() || runs.back().font != font) runs.push_back(Run{font, {}});
+            AppendUtf8(runs.back().utf8, c);
         }
         LineTexture t;
         t.lastUsed = frame;
-        if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+        std::vector<std::pair<SDL_Surface*, int>> pieces; // each run's picture and its font's ascent
+        int width = 0, ascent = main != nullptr ? TTF_FontAscent(main) : 0, descent = 0;
+        for (const Run& run : runs) {
+            if (run.font == nullptr) continue;
+            SDL_Surface* piece =
+                TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            if (piece == nullptr) continue;
+            const int a = TTF_FontAscent(run.font);
+            ascent = std::max(ascent, a);
+            descent = std::max(descent, piece->h - a);
+            width += piece->w;
+            pieces.emplace_back(piece, a);
+        }
+        SDL_Surface* surface = nullptr;
+        if (pieces.size() == 1) {
+            surface = pieces.front().first;
+            t.top = (main != nullptr ? TTF_FontAscent(main) : 0) - pieces.front().second;
+        } else if (!pieces.empty()) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, ascent + descent), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            int x = 0;
+            for (auto& [piece, a] : pieces) {
+                if (surface != nullptr) {
+                    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+                    SDL_Rect to{x, ascent - a, piece->w, piece->h};
+                    SDL_BlitSurface(piece, nullptr, surface, &to);
+                }
+                x += piece->w;
+                SDL_FreeSurface(piece);
+            }
+            t.top = (main != nullptr ? TTF_FontAscent(main) : 0) - ascent;
+        }
+        if (surface != nullptr) {
             t.texture = SDL_CreateTextureFromSurface(renderer, surface);
             t.width = surface->w;
             t.height = surface->h;
@@ -598,7 +721,8 @@ struct SdlWindow::State {
         if (pixels < 1) return;
         TTF_Font* font = Font(pixels);
         if (font == nullptr) return;
-        const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+        const float lineHeight =
+            cmd.lineHeight > 0.0f ? cmd.lineHeight * scale : static_cast<float>(TTF_FontLineSkip(font));
         std::vector<std::pair<std::size_t, std::size_t>> lines{{0, 0}};
         for (std::size_t i = 0; i < cmd.text.size(); ++i) {
             if (cmd.text[i] == U'\n')
@@ -619,7 +743,7 @@ struct SdlWindow::State {
         const bool plain = cmd.charColors.empty() && cmd.glyphCorners.empty();
         for (const auto& [begin, end] : lines) {
             const LineTexture* whole =
-                plain && end > begin ? &LineOf(font, pixels, cmd.text.substr(begin, end - begin)) : nullptr;
+                plain && end > begin ? &LineOf(pixels, cmd.text.substr(begin, end - begin)) : nullptr;
             float lineWidth = 0.0f;
             if (whole != nullptr)
                 lineWidth = static_cast<float>(whole->width);
@@ -634,8 +758,8 @@ struct SdlWindow::State {
                     const SDL_Color c = ToSdl(cmd.color);
                     SDL_SetTextureColorMod(whole->texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(whole->texture, c.a);
-                    const SDL_FRect to{std::round(x), std::round(top), static_cast<float>(whole->width),
-                                       static_cast<float>(whole->height)};
+                    const SDL_FRect to{std::round(x), std::round(top) + static_cast<float>(whole->top),
+                                       static_cast<float>(whole->width), static_cast<float>(whole->height)};
                     SDL_RenderCopyF(renderer, whole->texture, nullptr, &to);
                     ++drawCalls;
                     targetDirty = true;
@@ -658,7 +782,7 @@ struct SdlWindow::State {
                         for (int c = 0; c < 4; ++c)
                             corners[c] =
                                 Times(base, cmd.glyphCorners[glyphIndex][static_cast<std::size_t>(c)]);
-                    const float x0 = std::round(x), y0 = std::round(top);
+                    const float x0 = std::round(x), y0 = std::round(top) + static_cast<float>(g.top);
                     const float x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
                     // Corners bottom left, top left, top right, bottom right; window y grows downwards.
                     const SDL_Vertex v[4] = {{{x0, y1}, ToSdl(corners[0]), {0, 1}},
@@ -818,6 +942,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
     }
     auto state = std::make_unique<State>();
     state->fontPath = options.fontPath.empty() ? std::string(SKARVO_DEFAULT_FONT) : options.fontPath;
+    state->fallbackPath =
+        options.fallbackFontPath.empty() ? std::string(SKARVO_FALLBACK_FONT) : options.fallbackFontPath;
+    state->ChooseFallbackFace();
     // The design's shape, as large as the desktop allows (never larger than the design).
     SDL_Rect usable{0, 0, options.designWidth, options.designHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -856,9 +983,52 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(state)));
 }
 
-SdlWindow::SdlWindow(std::unique_ptr<State> state) : state_(std::move(state)) {}
+namespace {
 
-SdlWindow::~SdlWindow() = default;
+// The window's fonts as the text layout measures them: at the size in window pixels a text is drawn at,
+// in screen pixels.
+class WindowFontMetrics final : public IFontMetrics {
+public:
+    explicit WindowFontMetrics(SdlWindow::State& state) : state_(state) {}
+
+    float Advance(char32_t character, float pixels) const override;
+    float LineHeight(float pixels) const override;
+
+private:
+    SdlWindow::State& state_;
+};
+
+} // namespace
+
+float WindowFontMetrics::Advance(char32_t character, float pixels) const {
+    if (character == U'\n') return 0.0f;
+    float scale, offX, offY;
+    state_.Fit(scale, offX, offY);
+    const int drawn = static_cast<int>(std::lround(pixels * scale));
+    if (drawn < 1 || scale <= 0.0f) return 0.0f;
+    return static_cast<float>(state_.AdvanceOf(drawn, character)) / scale;
+}
+
+float WindowFontMetrics::LineHeight(float pixels) const {
+    float scale, offX, offY;
+    state_.Fit(scale, offX, offY);
+    const int drawn = static_cast<int>(std::lround(pixels * scale));
+    if (drawn < 1 || scale <= 0.0f) return pixels;
+    TTF_Font* font = state_.Font(drawn);
+    return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) / scale : pixels;
+}
+
+SdlWindow::SdlWindow(std::unique_ptr<State> state) : state_(std::move(state)) {
+    // Texts are laid out with the fonts they are drawn with from now on.
+    state_->metrics = std::make_shared<WindowFontMetrics>(*state_);
+    float offX, offY;
+    state_->Fit(state_->metricsScale, offX, offY);
+    FontMetrics::Set(state_->metrics);
+}
+
+SdlWindow::~SdlWindow() {
+    FontMetrics::Set(nullptr);
+}
 
 bool SdlWindow::PumpEvents() {
     State& s = *state_;
@@ -921,6 +1091,15 @@ void SdlWindow::Present(const RenderFrame& frame) {
     State& s = *state_;
     ++s.frame;
     s.drawCalls = 0;
+    {
+        // A resized window draws its texts at other sizes: the next frame lays them out again.
+        float scale, offX, offY;
+        s.Fit(scale, offX, offY);
+        if (scale != s.metricsScale) {
+            s.metricsScale = scale;
+            FontMetrics::Set(s.metrics);
+        }
+    }
     SDL_RenderSetClipRect(s.renderer, nullptr);
     const SDL_Rect area = s.ScreenArea();
     // Black bars where the window's shape differs from the screen's (an opaque fill: no blending).

@@ -23,6 +23,9 @@ struct SdlWindowOptions {
     bool hidden = false;
     // The TrueType font of every text.
     std::string fontPath;
+    // The font (a TrueType file or collection) of the characters the first one lacks; without it (or
+    // when it cannot be read) those characters show the replacement mark.
+    std::string fallbackFontPath;
 };
 
 // An event written into the window's own queue, for scripted input: it goes through the same handling

@@ -211,22 +211,28 @@ void AddText(const Canvas* root, const Text& text, VertexHelper& vh, Color tint,
     const RectTransform* rt = text.rectTransform();
     if (rt == nullptr) return;
     cmd.kind = DrawCommand::Kind::Text;
-    cmd.text = text.VisibleCharacters();
     cmd.rect = ScreenRect(root, *rt);
     const Vector2 a =
         CanvasRendering::WorldToScreen(root, RectTransformUtility::LocalToWorld(*rt, Vector3(0, 0, 0)));
     const Vector2 b =
         CanvasRendering::WorldToScreen(root, RectTransformUtility::LocalToWorld(*rt, Vector3(0, 1, 0)));
     const float scale = std::hypot(b.x - a.x, b.y - a.y);
-    cmd.fontSize = static_cast<float>(text.fontSize) * scale;
+    // The lines as laid out in the text's box, measured at the size they are drawn.
+    const TextLayout& layout = text.Layout(scale);
+    std::vector<std::size_t> sources;
+    cmd.text = layout.Joined(&sources);
+    cmd.fontSize = static_cast<float>(layout.fontSize) * scale;
+    cmd.lineHeight = layout.lineHeight * scale;
     cmd.alignment = text.alignment;
     const Color c = Times(text.color, tint);
     cmd.color = cmd.grey ? RenderBackend::Grey(c) : c;
     if (text.supportRichText && text.text().find("<color") != std::string::npos) {
-        cmd.charColors = text.VisibleColors();
-        for (Color& each : cmd.charColors) {
-            each = Times(each, tint);
+        const std::vector<Color> colors = text.VisibleColors();
+        cmd.charColors.reserve(sources.size());
+        for (std::size_t source : sources) {
+            Color each = Times(source < colors.size() ? colors[source] : text.color, tint);
             if (cmd.grey) each = RenderBackend::Grey(each);
+            cmd.charColors.push_back(each);
         }
     }
     if (gradient != nullptr && !cmd.grey) GlyphGradient(text, vh, *gradient, cmd);

@@ -1,5 +1,8 @@
 #include "engine/ui/UITypes.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "engine/LayoutElement.h"
 #include "engine/TypeRegistry.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -37,6 +40,35 @@ template <class T, class V, class Get, class Set> FieldInfo Property(std::string
     info.get = [get](const Component& c) -> FieldValue {
         auto* typed = dynamic_cast<const T*>(&c);
         return typed != nullptr ? Internal::ReadField(static_cast<V>(get(*typed))) : FieldValue{};
+    };
+    return info;
+}
+
+// An enumeration field of T, written in a template as its number or its name (`names` in number order).
+template <class T, class E>
+FieldInfo EnumField(std::string name, E T::*member, std::initializer_list<std::string_view> names) {
+    std::vector<std::string> known(names.begin(), names.end());
+    FieldInfo info;
+    info.name = std::move(name);
+    info.set = [member, known](Component& c, const FieldValue& value) {
+        auto* typed = dynamic_cast<T*>(&c);
+        if (typed == nullptr) return false;
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            if (*number < 0 || *number >= static_cast<std::int64_t>(known.size())) return false;
+            typed->*member = static_cast<E>(*number);
+            return true;
+        }
+        if (const auto* text = std::get_if<std::string>(&value))
+            for (std::size_t i = 0; i < known.size(); ++i)
+                if (known[i] == *text) {
+                    typed->*member = static_cast<E>(i);
+                    return true;
+                }
+        return false;
+    };
+    info.get = [member](const Component& c) -> FieldValue {
+        auto* typed = dynamic_cast<const T*>(&c);
+        return typed != nullptr ? FieldValue(static_cast<std::int64_t>(typed->*member)) : FieldValue{};
     };
     return info;
 }
@@ -86,18 +118,22 @@ void RegisterUITypes() {
                               R::Field("interactable", &CanvasGroup::interactable),
                               R::Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
                               R::Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)});
-    R::Register<Text>(
-        "Text",
-        GraphicFields<Text>({Property<Text, std::string>(
-                                 "text", [](const Text& t) { return t.text(); },
-                                 [](Text& t, const std::string& v) { t.SetText(v); }),
-                             R::Field("fontSize", &Text::fontSize),
-                             Property<Text, int>(
-                                 "alignment", [](const Text& t) { return static_cast<int>(t.alignment); },
-                                 [](Text& t, int v) {
-                                     if (v >= 0 && v <= 8) t.alignment = static_cast<TextAnchor>(v);
-                                 }),
-                             R::Field("supportRichText", &Text::supportRichText)}));
+    R::Register<Text>("Text",
+                      GraphicFields<Text>(
+                          {Property<Text, std::string>(
+                               "text", [](const Text& t) { return t.text(); },
+                               [](Text& t, const std::string& v) { t.SetText(v); }),
+                           R::Field("fontSize", &Text::fontSize),
+                           EnumField("alignment", &Text::alignment,
+                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}),
+                           R::Field("supportRichText", &Text::supportRichText),
+                           EnumField("horizontalOverflow", &Text::horizontalOverflow, {"Wrap", "Overflow"}),
+                           EnumField("verticalOverflow", &Text::verticalOverflow, {"Truncate", "Overflow"}),
+                           R::Field("resizeTextForBestFit", &Text::resizeTextForBestFit),
+                           R::Field("resizeTextMinSize", &Text::resizeTextMinSize),
+                           R::Field("resizeTextMaxSize", &Text::resizeTextMaxSize),
+                           R::Field("lineSpacing", &Text::lineSpacing)}));
     R::Register<Image>("Image", GraphicFields<Image>(
                                     {Property<Image, int>(
                                          "type", [](const Image& i) { return static_cast<int>(i.type); },

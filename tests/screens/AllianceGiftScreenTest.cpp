@@ -132,8 +132,7 @@ TEST_F(AllianceGiftScreenTest, ClearAllKeepsOpenableGiftsAndAnOpenedGiftNamesIts
     std::vector<std::string> titles;
     for (auto* row : Rows(*popup))
         titles.push_back(row->TimerTitle()->Text().value_or(""));
-    // The key text stands in for the sample's missing format row.
-    EXPECT_NE(std::find(titles.begin(), titles.end(), "$$" + item->Name() + " x3  ..."), titles.end())
+    EXPECT_NE(std::find(titles.begin(), titles.end(), item->Name() + " x3  ..."), titles.end())
         << ::testing::PrintToString(titles) << "the smallest item id, and more than one kind";
 
     // A second push for a listed gift adds no row.

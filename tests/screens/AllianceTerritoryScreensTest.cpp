@@ -277,16 +277,16 @@ TEST_F(AllianceTerritoryScreensTest, TheAddonMenuShowsItsStateAndTheCapitalItsDu
     Join(AllianceMemberGrade::Elder);
     screen->Buildings()->UpdateBuilding();
     ASSERT_TRUE(Shown(gate->Construction()));
-    EXPECT_EQ(gate->Construction()->ButtonText()->Text().value_or(""), "$$기부");
+    EXPECT_EQ(gate->Construction()->ButtonText()->Text().value_or(""), "Donate");
     EXPECT_TRUE(gate->Construction()->IsEnabled());
     PayInFull(Gate, *Model::AllianceBuilding::Get(Gate + 1)->Cost());
     screen->Buildings()->UpdateBuilding();
-    EXPECT_EQ(gate->Construction()->ButtonText()->Text().value_or(""), "$$건설");
+    EXPECT_EQ(gate->Construction()->ButtonText()->Text().value_or(""), "Build");
     EXPECT_FALSE(gate->Construction()->IsEnabled());
     Built(Gate, 2);
     screen->Buildings()->UpdateBuilding();
     EXPECT_FALSE(Shown(gate->Construction()));
-    EXPECT_NE(TextOf(gate->PreconditonDesc()).find("$$Max Level"), std::string::npos);
+    EXPECT_NE(TextOf(gate->PreconditonDesc()).find("Max Level"), std::string::npos);
 
     // The gate under construction: the bar at the share done, the level it reaches.
     Built(Gate, 1);

@@ -250,7 +250,7 @@ TEST_F(AllianceWarScreensTest, RowSidesCountTheCityOwnerAndHideJoinOnlyOverTheOw
         EXPECT_EQ(TextOf(row->AllyTroop()), want.allyTroops) << want.at.X;
         EXPECT_EQ(TextOf(row->EnemyTroop()), want.enemyTroops) << want.at.X;
         EXPECT_EQ(Shown(row->JoinButton()), want.join) << want.at.X;
-        EXPECT_EQ(TextOf(row->Title()), "$$Attack");
+        EXPECT_EQ(TextOf(row->Title()), "Attack");
         EXPECT_FALSE(Shown(row->DisbandButton()));
     }
 }
@@ -272,7 +272,7 @@ TEST_F(AllianceWarScreensTest, RallyRowButtonsFollowTheRallyRulesAndJoinAsksThro
     ASSERT_NE(rowOf(Me()), nullptr);
     EXPECT_TRUE(Shown(rowOf(Me())->DisbandButton()));
     EXPECT_FALSE(Shown(rowOf(Me())->JoinButton()));
-    EXPECT_EQ(TextOf(rowOf(2001)->Title()), "$$Assemble");
+    EXPECT_EQ(TextOf(rowOf(2001)->Title()), "Assemble");
     EXPECT_TRUE(Shown(rowOf(2001)->JoinButton()));
     EXPECT_FALSE(Shown(rowOf(2001)->WithdrawButton()));
 
@@ -351,9 +351,9 @@ TEST_F(AllianceWarScreensTest, ParticipantsShowArrivalStatesAndOnlyTheHostRemove
     std::map<int32_t, Client::AllianceBattleMemberListItem*> byUser;
     for (auto* row : rows)
         byUser[row->UserID] = row;
-    EXPECT_EQ(TextOf(byUser[2001]->TimeLabel()), "$$대기 중");
-    EXPECT_EQ(TextOf(byUser[2002]->TimeLabel()), "$$대기 중");
-    EXPECT_NE(TextOf(byUser[2003]->TimeLabel()), "$$대기 중");
+    EXPECT_EQ(TextOf(byUser[2001]->TimeLabel()), "Waiting");
+    EXPECT_EQ(TextOf(byUser[2002]->TimeLabel()), "Waiting");
+    EXPECT_NE(TextOf(byUser[2003]->TimeLabel()), "Waiting");
     EXPECT_TRUE(Shown(byUser[2001]->WithdrawButton())) << "the host removes a waiting participant";
     EXPECT_TRUE(Shown(byUser[2002]->WithdrawButton()));
     EXPECT_FALSE(Shown(byUser[2003]->WithdrawButton())) << "not one still on the way";
@@ -372,7 +372,7 @@ TEST_F(AllianceWarScreensTest, ParticipantsShowArrivalStatesAndOnlyTheHostRemove
     byUser.clear();
     for (auto* row : rows)
         byUser[row->UserID] = row;
-    EXPECT_EQ(TextOf(byUser[2003]->TimeLabel()), "$$대기 중");
+    EXPECT_EQ(TextOf(byUser[2003]->TimeLabel()), "Waiting");
     EXPECT_TRUE(Shown(byUser[2003]->WithdrawButton()));
 }
 
@@ -415,7 +415,7 @@ TEST_F(AllianceWarScreensTest, AParticipantWithdrawsOnceArrivedAndNobodyActsAfte
     popup->SetRally(gone, gone->Rally);
     EXPECT_FALSE(Shown(popup->ActionButton()));
     for (auto* row : popup->MemberRows()) {
-        EXPECT_EQ(TextOf(row->TimeLabel()), "$$행군 중");
+        EXPECT_EQ(TextOf(row->TimeLabel()), "Marching");
         EXPECT_FALSE(Shown(row->WithdrawButton()));
     }
 }
@@ -430,7 +430,7 @@ TEST_F(AllianceWarScreensTest, TheGroupViewCountsEveryAttackerAndClosesWithTheLa
     auto group = briefing->DataList()->front()->MarchGroupInfo;
     auto* popup = MemberList();
     popup->SetGroup(group);
-    EXPECT_EQ(TextOf(popup->MemberCountLabel()), "$$참가자들: 2") << "attackers whose time is over count";
+    EXPECT_EQ(TextOf(popup->MemberCountLabel()), "Participants: 2") << "attackers whose time is over count";
     EXPECT_EQ(popup->MemberRows().size(), 1u) << "only attackers still on their way get a row";
     EXPECT_EQ(popup->JoinSlotCount(), 1);
     EXPECT_EQ(TextOf(popup->TitleLabel()), "Battle");

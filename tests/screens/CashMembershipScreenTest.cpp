@@ -126,7 +126,7 @@ TEST_F(CashMembershipScreenTest, ARunningWeeklyMembershipCountsDownGreyAndIsRefu
     EXPECT_EQ(popup->Parts().timeLabel.Get()->Text().value_or(""),
               Client::UITextExtension::AsSimpleTime(TimeSpan::FromTicks(2 * TimeSpan::TicksPerDay)));
     EXPECT_TRUE(Grey(popup->Parts().buyButton.Get()));
-    EXPECT_EQ(popup->Parts().price.Get()->Text().value_or(""), "$$$4.99") << "the sample texts show the key";
+    EXPECT_EQ(popup->Parts().price.Get()->Text().value_or(""), "$4.99");
     shown.toasts.clear();
     TapIn(popup, "Group_Content/Group_Bottom/Buy_Btn");
     ASSERT_EQ(shown.toasts.size(), 1u);

@@ -33,10 +33,6 @@ constexpr int32_t kBuilder = 9000002;
 constexpr int32_t kWeekly = 9100001;
 constexpr int32_t kMonthly = 9100002;
 
-// A "$$" text as shown: the sample text table holds no "$$" keys, so the lookup shows the key itself.
-std::string Plain(const std::string& text) {
-    return text.rfind("$$", 0) == 0 ? text.substr(2) : text;
-}
 
 class CashShopScreenTest : public ItemScreens::ItemScreenTest {
 protected:
@@ -117,8 +113,8 @@ TEST_F(CashShopScreenTest, TheShopListsWhatIsOnSaleAndABuyOpensTheStore) {
                      ->GetComponent<Client::CashShopListItem>();
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->SpecialCard()->activeSelf());
-    EXPECT_EQ(Plain(cell->Special().price.Get()->Text().value_or("")), "$4.99");
-    EXPECT_EQ(Plain(cell->Special().priceBefore.Get()->Text().value_or("")), "$19.96")
+    EXPECT_EQ(cell->Special().price.Get()->Text().value_or(""), "$4.99");
+    EXPECT_EQ(cell->Special().priceBefore.Get()->Text().value_or(""), "$19.96")
         << "4.99 raised by 300 %";
     ASSERT_EQ(cell->Rows().size(), 3u);
     EXPECT_TRUE(cell->Rows()[2]->gameObject()->activeSelf()) << "three instalments of free gold";
@@ -168,8 +164,8 @@ TEST_F(CashShopScreenTest, PriceLabelsFollowTheDiscountedPrice) {
     for (const auto& c : cases) {
         price = Client::PriceInfo(c.localized[0] ? "USD" : "", 0, c.localized);
         const auto text = Client::CashPriceLabels("p", c.rate);
-        EXPECT_EQ(Plain(text.Undiscounted), c.before) << c.localized;
-        EXPECT_EQ(Plain(text.Discounted), c.after) << c.localized;
+        EXPECT_EQ(text.Undiscounted, c.before) << c.localized;
+        EXPECT_EQ(text.Discounted, c.after) << c.localized;
     }
 }
 

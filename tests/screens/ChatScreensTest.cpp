@@ -230,7 +230,7 @@ TEST_F(ChatScreensTest, TranslatingAsksOnceAndTogglesBetweenTheTranslationAndThe
     const auto shown = [view] { return view->TextBox()->PlainText(); };
 
     view->OnClickTranslateButton();
-    EXPECT_EQ(shown(), "$$<번역중입니다...>");
+    EXPECT_EQ(shown(), "<Translating...>");
     view->OnClickTranslateButton();
     EXPECT_EQ(shown(), "bonjour");
     ASSERT_EQ(Requests().To(Routes::Chat::Translate).size(), 1u);

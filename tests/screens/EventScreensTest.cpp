@@ -169,7 +169,7 @@ TEST_F(EventScreensTest, FinishedCompetitionsAndEndedMissionsAreNotListed) {
     Requests().Reply(asked[0], std::any(int32_t{-1}));
     Frame();
     const std::string rank = TextAt(screen->CompetitionItems()[0]->transform(), "Event_Slide/MyRanking/Rank");
-    EXPECT_EQ(rank, "$$10위 밖");
+    EXPECT_EQ(rank, "Below rank 10");
 
     // A tap on the mission entry opens its screen with its steps.
     auto* button = dynamic_cast<Motor::RectTransform*>(screen->MissionItems()[0]->transform()->Find("Btn"));
@@ -266,7 +266,7 @@ TEST_F(EventScreensTest, TheOverviewListsTheCurrentPhaseFirstAndThePhaseScreenNa
     EXPECT_EQ(TextAt(phase->Description()->transform(), "Content_01/Bar/Title"), "Tourney - 2/4");
     EXPECT_EQ(TextAt(phase->Description()->transform(), "MyRanking/Num"), "2");
     EXPECT_TRUE(phase->IsEnded()) << "the second phase is over";
-    EXPECT_EQ(TextAt(phase->transform(), "actionButton/Text"), "$$지난 순위");
+    EXPECT_EQ(TextAt(phase->transform(), "actionButton/Text"), "Past rankings");
     EXPECT_FALSE(Shown(phase->transform(), "timer"));
 }
 
@@ -293,7 +293,7 @@ TEST_F(EventScreensTest, TheOwnPlaceInTheDetailsComesFromTheListOrTheModel) {
 
     Requests().Notice(Notices::Rank::ReceivedTopListAndMyRanking, top(100), int32_t{-1});
     Frame();
-    EXPECT_NE(myRank().find("순위 없음"), std::string::npos) << myRank();
+    EXPECT_NE(myRank().find("Unranked"), std::string::npos) << myRank();
     EXPECT_EQ(myValue().substr(myValue().size() - 4), " : 0");
     // The castle value holds the level times ten million: 250,000,123 shows 25; the second row's medal.
     ASSERT_EQ(menu->Rows().size(), 100u);

@@ -166,7 +166,7 @@ TEST_F(MarchPopupsTest, ScoutShowsARecentReportUntilItsHourEnds) {
     UIMarchScoutPopup::ReportSource() = nullptr;
 
     EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", true, 125, 50, 25, 50, 0),
-              "Atk12.5% (Research5%, CityBuff2.5%, Talent5%, Common0%)");
+              "Atk12.5% (Research5%, City buffs2.5%, Talent5%, Common0%)");
     EXPECT_EQ(UIMarchScoutPopup::ModifierLine("Atk", false, 120, 0, 0, 0, 10), "Atk12");
 }
 

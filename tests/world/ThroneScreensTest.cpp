@@ -561,7 +561,7 @@ TEST_F(ThroneScreensTest, APastKingIsTitledByHisGeneration) {
     kings->Open(list);
     Frame();
     ASSERT_EQ(kings->Rows().size(), 1u);
-    EXPECT_EQ(TextOf(FindLabelIn("List", "Title")), "$$제 3대 왕");
+    EXPECT_EQ(TextOf(FindLabelIn("List", "Title")), "King no. 3");
 }
 
 TEST_F(ThroneScreensTest, TheCountdownOverTheThroneRoundsUpAndHidesAtTheStart) {

@@ -356,7 +356,7 @@ TEST_F(WorldSceneTest, TheBookmarkPopupReplacesTheTilesBookmarkAndKeepsTheLimit)
 
     popup->SetupPopupMenu("Camp", 40, 50, BookmarkType::Star);
     ASSERT_NE(popup->ConfirmText(), nullptr);
-    EXPECT_EQ(popup->ConfirmText()->Text(), "$$수정하기");
+    EXPECT_EQ(popup->ConfirmText()->Text(), "Edit");
     EXPECT_EQ(popup->ConfirmNum()->Text(), "1 / 20");
     popup->SelectTag(BookmarkType::Enemy);
     popup->NameField()->SetText("darn camp");
@@ -377,7 +377,7 @@ TEST_F(WorldSceneTest, TheBookmarkPopupReplacesTheTilesBookmarkAndKeepsTheLimit)
     EXPECT_EQ(store.Bookmark()[Client::UIBookMarkPopup::KeyOf({40, 50})].tagIcon, BookmarkType::Enemy);
     store.RemoveBookmark(Client::UIBookMarkPopup::KeyOf({0, 900}));
     popup->SetupPopupMenu("New", 7, 8, BookmarkType::Friend);
-    EXPECT_EQ(popup->ConfirmText()->Text(), "$$만들기");
+    EXPECT_EQ(popup->ConfirmText()->Text(), "Create");
     popup->OnClickConfirm();
     EXPECT_EQ(store.Bookmark().Count(), 20);
 }

@@ -199,7 +199,7 @@ TEST_F(SdlWindowFrameTest, AMixedFrameIsDrawnPixelForPixelAsBefore) {
     SampleScreen screen;
     BuildMixedScreen(screen);
     const std::uint64_t first = FrameDigest();
-    EXPECT_EQ(Hex(first), "09a10f41e60a5d63") << "the frame: " << SaveFrame();
+    EXPECT_EQ(Hex(first), "6443d16d54683f7f") << "the frame: " << SaveFrame();
     // Drawn again from what the window keeps (textures and text), the frame is the same.
     EXPECT_EQ(Hex(FrameDigest()), Hex(first));
 }

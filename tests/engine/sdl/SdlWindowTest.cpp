@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/SampleScreen.h"
 
@@ -173,6 +175,89 @@ TEST_F(SdlWindowTest, DrawsTheSampleScreenAndItsButtonTakesAClick) {
     window->Post({WindowEvent::Kind::MouseUp, away});
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// The lit pixels (any channel above the background's by far) of a rectangle of the window, as a mask.
+std::vector<bool> Ink(const SdlWindow& window, int x, int y, int w, int h) {
+    const std::vector<std::uint8_t> pixels = window.ReadPixels(x, y, w, h);
+    std::vector<bool> ink(static_cast<std::size_t>(w * h));
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        ink[i] = pixels[i * 4] > 128 || pixels[i * 4 + 1] > 128 || pixels[i * 4 + 2] > 128;
+    return ink;
+}
+
+int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+int Count(const std::vector<bool>& ink) {
+    return static_cast<int>(std::count(ink.begin(), ink.end(), true));
+}
+
+// Two Korean words and two replacement marks, side by side in white; the ink of each box.
+std::vector<std::vector<bool>> DrawKoreanAndMarks(SdlWindow& window) {
+    RenderFrame frame;
+    frame.screenWidth = Screen::width();
+    frame.screenHeight = Screen::height();
+    const std::u32string texts[] = {U"식량", U"목재", U"\uFFFD\uFFFD"};
+    for (int i = 0; i < 3; ++i) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.text = texts[i];
+        cmd.fontSize = 40;
+        cmd.alignment = TextAnchor::MiddleCenter;
+        cmd.rect = Rect(20.0f + 110.0f * static_cast<float>(i), 400, 100, 60);
+        frame.commands.push_back(cmd);
+    }
+    window.Present(frame);
+    std::vector<std::vector<bool>> inks;
+    for (int i = 0; i < 3; ++i)
+        inks.push_back(Ink(window, 20 + 110 * i, 640 - 460, 100, 60));
+    return inks;
+}
+
+TEST_F(SdlWindowTest, KoreanTextDrawsItsOwnGlyphsFromTheFallbackFont) {
+    const auto inks = DrawKoreanAndMarks(*window);
+    ASSERT_GT(Count(inks[0]), 50);
+    ASSERT_GT(Count(inks[2]), 50);
+    // Boxes would make every word the same picture: the words differ from each other and from the marks.
+    EXPECT_GT(Differing(inks[0], inks[1]), 100);
+    EXPECT_GT(Differing(inks[0], inks[2]), 100);
+    EXPECT_GT(Differing(inks[1], inks[2]), 100);
+
+    // Without the fallback font the same words are nothing but replacement marks.
+    window.reset();
+    SdlWindowOptions options = TestWindow();
+    options.fallbackFontPath = "/nonexistent/font.ttc";
+    std::string error;
+    window = SdlWindow::Open(options, &error);
+    ASSERT_NE(window, nullptr) << error;
+    const auto marks = DrawKoreanAndMarks(*window);
+    EXPECT_EQ(Differing(marks[0], marks[2]), 0);
+}
+
+TEST_F(SdlWindowTest, AWrappedLabelStaysInsideItsBoxWithTheWindowsFont) {
+    SampleScreen screen;
+    Text* label =
+        screen.AddLabel("Bubble", {180, 320}, {150, 90}, "Fine weather for the harvest", 24, Color::white);
+    label->alignment = TextAnchor::UpperLeft;
+    Frame();
+    // The layout measured the window's proportional font: its lines are narrower than the stand-in's.
+    const TextLayout& layout = label->Layout();
+    ASSERT_GE(layout.lines.size(), 2u);
+    for (const TextLine& line : layout.lines)
+        EXPECT_LE(line.width, 150.0f);
+    // Ink inside the box, none in a band around it.
+    const Vector2 topLeft = window->ScreenToWindow(Vector2(105, 365));
+    const int x = static_cast<int>(topLeft.x), y = static_cast<int>(topLeft.y);
+    EXPECT_GT(Count(Ink(*window, x, y, 150, 90)), 100);
+    EXPECT_EQ(Count(Ink(*window, x - 20, y - 20, 190, 20)), 0) << "above";
+    EXPECT_EQ(Count(Ink(*window, x - 20, y + 90, 190, 20)), 0) << "below";
+    EXPECT_EQ(Count(Ink(*window, x - 20, y, 20, 90)), 0) << "left";
+    EXPECT_EQ(Count(Ink(*window, x + 150, y, 20, 90)), 0) << "right";
 }
 
 TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {

@@ -47,8 +47,8 @@ TEST_F(AllianceListWindowTest, TheListDrawsItsRowsAndTheCreateButton) {
     EXPECT_NEAR(create.x, 540 / 3.0f, 0.5f);
     EXPECT_NEAR(create.y, 100 / 3.0f, 0.5f);
     const Motor::Vector2 beside = create + Motor::Vector2(-200, 0) / 3.0f;
-    // The image's green (51, 166, 77) under the button's normal tint.
-    EXPECT_TRUE(PixelAt(beside).Near({69, 172, 92}, 10)) << "the create button: " << PixelAt(beside);
+    // The image's green (51, 166, 77), clear of the button's label.
+    EXPECT_TRUE(PixelAt(beside).Near({51, 166, 77}, 10)) << "the create button: " << PixelAt(beside);
 
     // The row's panel under the search bar.
     auto* row = list->Scroll()->GetComponentInChildren<Client::UIAllianceListItem>();

@@ -1,0 +1,303 @@
+// Every text the sample content shows reads as words in English: each text key that the sample templates,
+// the design tables' text columns and the product code name has an English text, and no label of a sample
+// template, translated and laid out, shows a missing-text mark, a replacement mark or an untranslated
+// Korean text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/FunctionType.h"
+#include "data/Translator.h"
+#include "engine/ui/Text.h"
+#include "tests/support/MotorTest.h"
+#include "tests/support/SampleScreen.h"
+#include "tests/support/SampleTables.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path ContentDir() {
+    return SKARVO_SAMPLE_CONTENT_DIR;
+}
+fs::path TablesDir() {
+    return SKARVO_SAMPLE_SOURCES_DIR;
+}
+fs::path SourceRoot() {
+    return ContentDir().parent_path().parent_path();
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& root, std::initializer_list<std::string_view> extensions) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        for (std::string_view extension : extensions)
+            if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool HasHangul(std::string_view text) {
+    // U+AC00..U+D7A3 in UTF-8 start with the bytes EA B0 .. ED 9E.
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        if ((a == 0xEA && b >= 0xB0) || a == 0xEB || a == 0xEC || (a == 0xED && b <= 0x9E)) return true;
+    }
+    return false;
+}
+
+// The keys some part names, each with where it was found first.
+using Keys = std::map<std::string, std::string>;
+
+void Add(Keys& keys, std::string key, const std::string& where) {
+    const std::string trimmed(Localization::Translator::Trim(key));
+    if (!trimmed.empty()) keys.emplace(trimmed, where);
+}
+
+// A template label's text is a key when it is marked ("$$") or not plain ASCII (a Korean default).
+bool IsTemplateKey(const std::string& text) {
+    if (text.rfind("$$", 0) == 0) return true;
+    for (unsigned char c : text)
+        if (c >= 0x80) return true;
+    return false;
+}
+
+void TemplateKeys(const json& node, const std::string& where, Keys& keys) {
+    if (!node.is_object()) return;
+    if (auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const json& component : *components) {
+            const auto fields = component.find("fields");
+            if (fields == component.end() || !fields->is_object()) continue;
+            const bool label = component.value("type", "") == "Text";
+            for (const auto& [name, value] : fields->items()) {
+                if (!value.is_string()) continue;
+                const auto& text = value.get_ref<const std::string&>();
+                if (label && name == "text" ? IsTemplateKey(text) : text.rfind("$$", 0) == 0)
+                    Add(keys, text, where);
+            }
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const json& child : *children)
+            TemplateKeys(child, where, keys);
+}
+
+// The design rows' text columns (their names and descriptions, translated as the rows are read), at any
+// depth of a table's records.
+void TableKeys(const json& value, const std::string& where, Keys& keys) {
+    static const std::set<std::string> columns = {"Name",    "Desc",         "Description", "Comment",
+                                                  "SubDesc", "HellgateName", "name",        "desc"};
+    if (value.is_object()) {
+        for (const auto& [name, field] : value.items()) {
+            if (field.is_string() && columns.count(name) != 0)
+                Add(keys, field.get<std::string>(), where + ":" + name);
+            else
+                TableKeys(field, where, keys);
+        }
+    } else if (value.is_array()) {
+        for (const json& each : value)
+            TableKeys(each, where, keys);
+    }
+}
+
+// The string literal starting at `at` (its opening quote): its text and the index after its closing quote.
+std::string Literal(const std::string& code, std::size_t at, std::size_t& end) {
+    std::string text;
+    std::size_t i = at + 1;
+    while (i < code.size() && code[i] != '"') {
+        if (code[i] == '\\' && i + 1 < code.size()) {
+            text.push_back(code[i + 1] == 'n' ? '\n' : code[i + 1]);
+            i += 2;
+            continue;
+        }
+        text.push_back(code[i++]);
+    }
+    end = i + 1;
+    return text;
+}
+
+// In product code: every "$$" literal, and the literals a call of `callee` takes as its key (its first
+// argument, each branch of a choice in it; a literal joined to another text is not a key).
+struct CodeKeys {
+    Keys texts;     // localisation keys
+    Keys interface; // interface-text keys
+};
+
+void ScanCallKeys(const std::string& code, std::string_view callee, const std::string& where, Keys& keys) {
+    for (std::size_t at = code.find(callee); at != std::string::npos; at = code.find(callee, at + 1)) {
+        std::size_t i = at + callee.size(), depth = 0;
+        while (i < code.size()) {
+            const char c = code[i];
+            if (c == '"') {
+                std::size_t end = 0;
+                std::string key = Literal(code, i, end);
+                std::size_t next = end, before = i;
+                while (next < code.size() && (code[next] == ' ' || code[next] == '\n'))
+                    ++next;
+                while (before > 0 && (code[before - 1] == ' ' || code[before - 1] == '\n'))
+                    --before;
+                const bool joined =
+                    (next < code.size() && code[next] == '+') || (before > 0 && code[before - 1] == '+');
+                if (depth == 0 && !joined) Add(keys, key, where);
+                i = end;
+                continue;
+            }
+            if (c == '(' || c == '{' || c == '[') ++depth;
+            if (c == ')' || c == '}' || c == ']') {
+                if (depth == 0) break;
+                --depth;
+            }
+            if (c == ',' && depth == 0) break;
+            ++i;
+        }
+    }
+}
+
+CodeKeys ProductCodeKeys() {
+    CodeKeys keys;
+    static const char* folders[] = {"alliance", "app",      "battle",   "city",   "client",   "controllers",
+                                    "core",     "data",     "devpanel", "engine", "events",   "heroes",
+                                    "hud",      "minigame", "model",    "net",    "platform", "shop",
+                                    "social",   "tutorial", "ui",       "world"};
+    for (const char* folder : folders) {
+        for (const fs::path& file : FilesUnder(SourceRoot() / folder, {".cpp", ".h"})) {
+            const std::string code = Read(file);
+            const std::string where = fs::relative(file, SourceRoot()).generic_string();
+            for (std::size_t at = code.find("\"$$"); at != std::string::npos; at = code.find("\"$$", at)) {
+                std::size_t end = 0;
+                const std::string key = Literal(code, at, end);
+                if (key.size() > 2) Add(keys.texts, key, where);
+                at = end;
+            }
+            ScanCallKeys(code, "Translator::Get(", where, keys.texts);
+            ScanCallKeys(code, "Translator::FindKey(", where, keys.texts);
+            ScanCallKeys(code, "TextKey::Get(", where, keys.interface);
+            ScanCallKeys(code, "TextKey::FindKey(", where, keys.interface);
+        }
+    }
+    return keys;
+}
+
+class SampleTextsTest : public MotorTest::EngineTest {
+protected:
+    static void SetUpTestSuite() { SampleTables::Load(); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const json& row : json::parse(Read(TablesDir() / "Localization_en.json"))) {
+            const std::string en = row.value("en", json()).is_string() ? row["en"].get<std::string>() : "";
+            if (row["key"].is_string() && !en.empty())
+                english.insert(std::string(Localization::Translator::Trim(row["key"].get<std::string>())));
+        }
+        for (const json& row : json::parse(Read(TablesDir() / "TextKey.json")))
+            interface.emplace(row["Key"].get<std::string>(),
+                              row["Desc"].is_string() ? row["Desc"].get<std::string>() : "");
+    }
+
+    // The keys of `keys` without an English text, one per line with where each was named.
+    std::string WithoutText(const Keys& keys) const {
+        std::string missing;
+        for (const auto& [key, where] : keys)
+            if (english.count(key) == 0) missing += "  \"" + key + "\" (" + where + ")\n";
+        return missing;
+    }
+
+    std::set<std::string> english;
+    std::map<std::string, std::string> interface; // interface key -> its localisation key
+};
+
+TEST_F(SampleTextsTest, EveryKeyTheTemplatesTablesAndCodeNameHasAnEnglishText) {
+    Keys templates;
+    for (const fs::path& file : FilesUnder(ContentDir(), {".prefab"}))
+        TemplateKeys(json::parse(Read(file)), fs::relative(file, ContentDir()).generic_string(), templates);
+    EXPECT_GT(templates.size(), 300u);
+    EXPECT_EQ(WithoutText(templates), "") << "template texts without an English text";
+
+    Keys tables;
+    for (const fs::path& file : FilesUnder(TablesDir(), {".json"})) {
+        const std::string name = file.filename().string();
+        if (name.rfind("Localization", 0) == 0 || name == "TextKey.json") continue;
+        TableKeys(json::parse(Read(file)), name, tables);
+    }
+    for (const auto& [key, desc] : interface)
+        Add(tables, desc, "TextKey.json:" + key);
+    EXPECT_EQ(WithoutText(tables), "") << "design table texts without an English text";
+
+    const CodeKeys code = ProductCodeKeys();
+    EXPECT_GT(code.texts.size(), 100u);
+    EXPECT_EQ(WithoutText(code.texts), "") << "texts the code names without an English text";
+
+    // Interface keys: the code's, and the context menus' buttons (each named by its function).
+    Keys interfaceKeys = code.interface;
+    for (const json& row : json::parse(Read(TablesDir() / "ContextList.json")))
+        for (int column = 1; column <= 6; ++column) {
+            const int function = row.value("function" + std::to_string(column), 0);
+            if (function != 0)
+                Add(interfaceKeys, Model::ToString(static_cast<Model::FunctionType>(function)),
+                    "ContextList.json");
+        }
+    std::string unknown;
+    for (const auto& [key, where] : interfaceKeys)
+        if (interface.count(key) == 0) unknown += "  \"" + key + "\" (" + where + ")\n";
+    EXPECT_EQ(unknown, "") << "interface keys without a row in TextKey.json";
+}
+
+// Each label of each sample template, translated as the screens translate their templates and laid out in a
+// box of its size, reads as text: no "$$" mark, no replacement mark, no Korean left in the English client.
+TEST_F(SampleTextsTest, NoLabelOfASampleTemplateShowsAMarkAfterTranslationAndLayout) {
+    MotorTest::SampleScreen screen;
+    Motor::Text* label = screen.AddLabel("Label", {200, 200}, {300, 100}, "", 20, Motor::Color::white);
+    std::string marked;
+    std::size_t labels = 0;
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node,
+                                                                    const std::string& where) {
+        if (!node.is_object()) return;
+        if (auto components = node.find("components"); components != node.end() && components->is_array())
+            for (const json& component : *components) {
+                if (component.value("type", "") != "Text" || !component.contains("fields")) continue;
+                const json& fields = component["fields"];
+                if (!fields.contains("text") || !fields["text"].is_string()) continue;
+                ++labels;
+                label->SetText(Localization::Translator::Get(fields["text"].get<std::string>()));
+                label->fontSize = fields.value("fontSize", 20);
+                const std::u32string& shown = label->Layout().characters;
+                const std::string& text = label->text();
+                if (text.rfind("$$", 0) == 0 || text.find("Missing text") != std::string::npos ||
+                    shown.find(U'\uFFFD') != std::u32string::npos || HasHangul(text))
+                    marked += "  " + where + "/" + node.value("name", "") + ": \"" + text + "\"\n";
+            }
+        if (auto children = node.find("children"); children != node.end() && children->is_array())
+            for (const json& child : *children)
+                walk(child, where);
+    };
+    for (const fs::path& file : FilesUnder(ContentDir(), {".prefab"}))
+        walk(json::parse(Read(file)), fs::relative(file, ContentDir()).generic_string());
+    EXPECT_GT(labels, 2000u);
+    EXPECT_EQ(marked, "");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
