@@ -5,7 +5,8 @@
 // turn), the lord, its dragon and the parade's troops. The world: "WorldMap" with ~600 tiles filling the
 // camera's view (castles by level, resource sites, monsters, hell gates, the throne and its posts,
 // alliance buildings) and 200 marches (a line and a figure each). Counters: frame_ms against budget_ms
-// (33 ms: 30 frames a second) and target_ms (8 ms), images, draw_calls.
+// (33 ms: 30 frames a second) and target_ms (8 ms), images, draw_calls, and allocs_per_frame (the C++
+// allocations of a frame once the scene is steady).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/assets/ResourceManager.h"
+#include "bench/AllocationCount.h"
 #include "bench/SampleContent.h"
 #include "bench/WindowFrames.h"
 #include "engine/AssetBundle.h"
@@ -128,6 +130,7 @@ void RunWholeFrames(benchmark::State& state, const std::function<bool()>& build)
     Runtime::Tick(1.0f / 30.0f);
     RenderBackend::Render(); // textures made once
     std::chrono::steady_clock::duration spent{};
+    const std::uint64_t allocationsBefore = SkarvoBench::AllocationCount();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window->PumpEvents();
@@ -135,6 +138,7 @@ void RunWholeFrames(benchmark::State& state, const std::function<bool()>& build)
         RenderBackend::Render();
         spent += std::chrono::steady_clock::now() - start;
     }
+    const std::uint64_t allocations = SkarvoBench::AllocationCount() - allocationsBefore;
     static RenderFrame probe;
     SpriteRenderer::BuildWorld(probe.world);
     state.counters["frame_ms"] =
@@ -144,6 +148,9 @@ void RunWholeFrames(benchmark::State& state, const std::function<bool()>& build)
     state.counters["target_ms"] = kTargetMs;
     state.counters["images"] = static_cast<double>(ImagesDrawn(probe));
     state.counters["draw_calls"] = window->lastDrawCalls();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     RenderBackend::Set(nullptr);
     Runtime::Reset();
     window.reset();

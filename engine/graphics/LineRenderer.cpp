@@ -110,22 +110,74 @@ std::size_t LineRenderer::BuildScreenTriangles(const Camera& camera, std::vector
     return out.size() - before;
 }
 
+namespace {
+
+// The lines' commands between frames: lent to the frame while it is drawn, their buffers kept.
+struct LinePool {
+    std::vector<DrawCommand> commands;
+    std::vector<const Object*> lent; // the sources of the commands at the front of the frame
+    std::vector<LineRenderer*> found;
+    std::vector<LineRenderer*> own; // one object's
+};
+
+LinePool& Pool() {
+    static LinePool pool;
+    return pool;
+}
+
+// The line renderers of the object and below it, in hierarchy order (as FindObjectsOfType finds them,
+// without a new list each frame); objects inactive in the hierarchy are skipped with their children.
+void Collect(const GameObject& object, std::vector<LineRenderer*>& out, std::vector<LineRenderer*>& own) {
+    if (!object.activeInHierarchy()) return;
+    object.GetComponents(own);
+    out.insert(out.end(), own.begin(), own.end());
+    const Transform& t = *object.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        Collect(*t.GetChild(i)->gameObject(), out, own);
+}
+
+} // namespace
+
 void LineRenderer::AppendLines(RenderFrame& frame) {
+    LinePool& pool = Pool();
+    pool.lent.clear();
     const Camera* camera = Camera::main();
     if (camera == nullptr) return;
-    std::vector<DrawCommand> lines;
-    for (LineRenderer* line : Object::FindObjectsOfType<LineRenderer>()) {
+    pool.found.clear();
+    for (Transform* root : Internal::RootTransforms())
+        Collect(*root->gameObject(), pool.found, pool.own);
+    std::size_t used = 0;
+    for (LineRenderer* line : pool.found) {
         if (!line->enabled) continue;
-        DrawCommand cmd;
+        if (used == pool.commands.size()) pool.commands.emplace_back();
+        DrawCommand& cmd = pool.commands[used];
+        std::vector<DrawVertex> vertices = std::move(cmd.vertices);
+        vertices.clear();
+        cmd = DrawCommand{};
+        cmd.vertices = std::move(vertices);
         cmd.kind = DrawCommand::Kind::Triangles;
         cmd.source = line;
         cmd.sortingOrder = line->sortingOrder;
         if (const Material* mat = line->sharedMaterial().get()) cmd.texture = mat->mainTexture;
         if (line->BuildScreenTriangles(*camera, cmd.vertices) == 0) continue;
-        lines.push_back(std::move(cmd));
+        ++used;
     }
-    frame.commands.insert(frame.commands.begin(), std::make_move_iterator(lines.begin()),
-                          std::make_move_iterator(lines.end()));
+    // Lent to the frame by swapping: the frame's new front commands are empty ones.
+    frame.commands.insert(frame.commands.begin(), used, DrawCommand{});
+    for (std::size_t i = 0; i < used; ++i) {
+        std::swap(frame.commands[i], pool.commands[i]);
+        pool.lent.push_back(frame.commands[i].source);
+    }
+}
+
+void LineRenderer::TakeBackLines(RenderFrame& frame) {
+    LinePool& pool = Pool();
+    const std::size_t lent = std::min({pool.lent.size(), frame.commands.size(), pool.commands.size()});
+    for (std::size_t i = 0; i < lent; ++i) {
+        if (frame.commands[i].source != pool.lent[i]) break; // not the frame they were lent to
+        std::swap(frame.commands[i], pool.commands[i]);
+    }
+    pool.lent.clear();
 }
 
 } // namespace Motor

@@ -41,6 +41,9 @@ public:
     // One command per enabled line renderer on an active object, in hierarchy order, seen by the main
     // camera; inserted before the frame's other commands (lines lie under the canvases).
     static void AppendLines(RenderFrame& frame);
+    // Takes the commands AppendLines put at the front of `frame` back once it is drawn, so that the next
+    // frame's lines reuse their vertex buffers.
+    static void TakeBackLines(RenderFrame& frame);
 
 private:
     std::vector<Vector3> positions_ = std::vector<Vector3>(2);

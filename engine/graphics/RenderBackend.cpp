@@ -40,6 +40,7 @@ void RenderBackend::Render() {
     const auto& gui = GUI::Commands();
     frame.commands.insert(frame.commands.end(), gui.begin(), gui.end());
     backend->Present(frame);
+    LineRenderer::TakeBackLines(frame);
 }
 
 Color RenderBackend::SampleGradient(const Texture2D& texture, Vector2 uv) {

@@ -130,6 +130,61 @@ int CutToRect(Flat* points, int count, const Rect& r) {
     return count;
 }
 
+// Screen pixels within which an image's corners count as one upright rectangle (projection leaves a
+// rounding error of a thousandth of a pixel or so).
+constexpr float kUprightSlack = 0.02f;
+
+// An upright rectangle on the screen with its place on the picture at its sides: what a standing image
+// under an unrolled camera, or a lying one under an orthographic camera without yaw, projects to.
+struct Upright {
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f; // left, bottom, right, top
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f; // across the image at the left, bottom, right, top
+};
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kUprightSlack;
+}
+
+// Whether the corners, in order, are bottom left, top left, top right, bottom right of an upright
+// rectangle (any of them first) whose picture runs along its sides; the rectangle with its corners made
+// exact.
+bool UprightOf(const Flat* flat, int count, Upright& out) {
+    if (count != 4) return false;
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (flat[i].position.x + flat[i].position.y < flat[first].position.x + flat[first].position.y)
+            first = i;
+    const Flat& bl = flat[first];
+    const Flat& tl = flat[(first + 1) % 4];
+    const Flat& tr = flat[(first + 2) % 4];
+    const Flat& br = flat[(first + 3) % 4];
+    if (!Near(bl.position.x, tl.position.x) || !Near(tl.position.y, tr.position.y) ||
+        !Near(tr.position.x, br.position.x) || !Near(br.position.y, bl.position.y))
+        return false;
+    // The picture along the sides (not turned a quarter against the screen).
+    constexpr float kSlack = 1e-4f;
+    if (std::fabs(bl.uv.x - tl.uv.x) > kSlack || std::fabs(tr.uv.x - br.uv.x) > kSlack ||
+        std::fabs(bl.uv.y - br.uv.y) > kSlack || std::fabs(tl.uv.y - tr.uv.y) > kSlack)
+        return false;
+    out.x0 = bl.position.x, out.x1 = tr.position.x, out.y0 = bl.position.y, out.y1 = tr.position.y;
+    if (out.x1 - out.x0 <= kUprightSlack || out.y1 - out.y0 <= kUprightSlack) return false;
+    out.u0 = bl.uv.x, out.u1 = tr.uv.x, out.v0 = bl.uv.y, out.v1 = tr.uv.y;
+    return true;
+}
+
+// The rectangle's part inside `r`, its picture cut with it. False when nothing is left.
+bool CutUpright(Upright& q, const Rect& r) {
+    const float spanX = q.x1 - q.x0, spanY = q.y1 - q.y0;
+    const float du = (q.u1 - q.u0) / spanX, dv = (q.v1 - q.v0) / spanY;
+    const float x0 = std::max(q.x0, r.xMin()), x1 = std::min(q.x1, r.xMax());
+    const float y0 = std::max(q.y0, r.yMin()), y1 = std::min(q.y1, r.yMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    const float u0 = q.u0 + du * (x0 - q.x0), u1 = q.u0 + du * (x1 - q.x0);
+    const float v0 = q.v0 + dv * (y0 - q.y0), v1 = q.v0 + dv * (y1 - q.y0);
+    q = Upright{x0, y0, x1, y1, u0, v0, u1, v1};
+    return true;
+}
+
 // One image to draw by one camera, with what orders it.
 struct Pending {
     const SpriteRenderer* renderer = nullptr;
@@ -281,7 +336,19 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
         // linearly across the screen either way).
         const Rect view1 =
             Rect::MinMaxRect(px.xMin() - 1.0f, px.yMin() - 1.0f, px.xMax() + 1.0f, px.yMax() + 1.0f);
-        if (x0 < view1.xMin() || x1 > view1.xMax() || y0 < view1.yMin() || y1 > view1.yMax()) {
+        const bool beyondView =
+            x0 < view1.xMin() || x1 > view1.xMax() || y0 < view1.yMin() || y1 > view1.yMax();
+        // An upright rectangle goes out as one with exact corners (the window copies those itself,
+        // scaled, instead of filling two triangles), cut to the view as a rectangle.
+        Upright upright;
+        const bool isUpright = UprightOf(flat, count, upright);
+        if (isUpright) {
+            if (beyondView && !CutUpright(upright, view1)) continue;
+            flat[0] = Flat{{upright.x0, upright.y0}, {upright.u0, upright.v0}};
+            flat[1] = Flat{{upright.x0, upright.y1}, {upright.u0, upright.v1}};
+            flat[2] = Flat{{upright.x1, upright.y1}, {upright.u1, upright.v1}};
+            flat[3] = Flat{{upright.x1, upright.y0}, {upright.u1, upright.v0}};
+        } else if (beyondView) {
             count = CutToRect(flat, count, view1);
             if (count < 3) continue;
         }
@@ -325,6 +392,14 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
                 flat[i].position, tint,
                 Vector2(region.x + uv.x * region.width, region.y + (1.0f - uv.y) * region.height)};
         };
+        if (isUpright) {
+            // Two triangles as the canvases make a quad: bottom left, top left, top right; top right,
+            // bottom right, bottom left.
+            const int quad[6] = {0, 1, 2, 2, 3, 0};
+            for (int i : quad)
+                batch->vertices.push_back(vertex(i));
+            continue;
+        }
         for (int i = 1; i + 1 < count; ++i) {
             batch->vertices.push_back(vertex(0));
             batch->vertices.push_back(vertex(i));

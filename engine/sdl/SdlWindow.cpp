@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -205,6 +206,11 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
     const std::uint8_t* times = Times255();
     const std::uint8_t *byR = times + cr * 256, *byG = times + cg * 256, *byB = times + cb * 256,
                        *byA = times + ca * 256;
+    // The target's layout held here: the compiler cannot tell the pixels written from the format read.
+    const Uint32 rShift = f.Rshift, gShift = f.Gshift, bShift = f.Bshift, aShift = f.Ashift;
+    const Uint32 rMask = f.Rmask, gMask = f.Gmask, bMask = f.Bmask, aMask = f.Amask;
+    const Uint32 opaque = aMask != 0 ? Uint32{255} << aShift : 0;
+    const int* column = columns.data();
     for (int y = 0; y < out.h; ++y) {
         const int v = q.v0 + static_cast<int>((q.v1 - q.v0) * (2LL * (out.y + y - q.y0) + 1) / h2);
         const std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(v) * t.pitch;
@@ -212,25 +218,31 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
                                             static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
                   out.x;
         for (int x = 0; x < out.w; ++x, ++d) {
-            const std::uint8_t* p = row + columns[static_cast<std::size_t>(x)];
-            Uint32 sr = p[0], sg = p[1], sb = p[2], sa = p[3];
-            if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
+            const std::uint8_t* p = row + column[x];
+            // The texel's bytes (red first) in one read.
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            Uint32 texel;
+            std::memcpy(&texel, p, sizeof texel);
+#else
+            const Uint32 texel = Uint32{p[0]} | Uint32{p[1]} << 8 | Uint32{p[2]} << 16 | Uint32{p[3]} << 24;
+#endif
+            Uint32 sa = texel >> 24;
             if (fade) sa = byA[sa];
             if (sa == 0) continue; // leaves the pixel as it is
-            const Uint32 px = *d;
-            Uint32 result;
+            Uint32 sr = texel & 0xFF, sg = texel >> 8 & 0xFF, sb = texel >> 16 & 0xFF;
+            if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
             if (sa == 255) {
-                result = sr << f.Rshift | sg << f.Gshift | sb << f.Bshift;
-                if (f.Amask != 0) result |= Uint32{255} << f.Ashift;
-            } else {
-                const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
-                const Uint32 dr = (px & f.Rmask) >> f.Rshift, dg = (px & f.Gmask) >> f.Gshift,
-                             db = (px & f.Bmask) >> f.Bshift;
-                result = (bySa[sr] + Uint32{byRest[dr]}) << f.Rshift |
-                         (bySa[sg] + Uint32{byRest[dg]}) << f.Gshift |
-                         (bySa[sb] + Uint32{byRest[db]}) << f.Bshift;
-                if (f.Amask != 0) result |= (sa + Uint32{byRest[(px & f.Amask) >> f.Ashift]}) << f.Ashift;
+                *d = sr << rShift | sg << gShift | sb << bShift | opaque;
+                continue;
             }
+            const Uint32 px = *d;
+            const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
+            const Uint32 dr = (px & rMask) >> rShift, dg = (px & gMask) >> gShift,
+                         db = (px & bMask) >> bShift;
+            Uint32 result = (bySa[sr] + Uint32{byRest[dr]}) << rShift |
+                            (bySa[sg] + Uint32{byRest[dg]}) << gShift |
+                            (bySa[sb] + Uint32{byRest[db]}) << bShift;
+            if (aMask != 0) result |= (sa + Uint32{byRest[(px & aMask) >> aShift]}) << aShift;
             *d = result;
         }
     }
@@ -270,6 +282,95 @@ void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q) {
         }
         // Two lanes at a time, 16 bits apart (the products fit, the sums stay under 255).
         for (int x = 0; x < out.w; ++x, ++d) {
+            const std::uint64_t px = *d;
+            const std::uint64_t rb = (((px & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            const std::uint64_t ag = ((((px >> 8) & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
+            *d = static_cast<Uint32>(own + (rb | ag << 8));
+        }
+    }
+}
+
+// A convex four-cornered piece of a line of one colour, in window pixels.
+struct Band {
+    SDL_FPoint corner[4];
+    SDL_Color color{};
+};
+
+// The six vertices as a line's piece makes them (first corner, second, third; first, third, fourth),
+// untextured, of one colour, not too large to be a line: the band.
+bool BandOf(const SDL_Vertex* v, Band& out) {
+    const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+    };
+    if (!same(v[3], v[0]) || !same(v[4], v[2])) return false;
+    const SDL_Vertex* corners[4] = {&v[0], &v[1], &v[2], &v[5]};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& c = *corners[i];
+        if (c.color.r != v[0].color.r || c.color.g != v[0].color.g || c.color.b != v[0].color.b ||
+            c.color.a != v[0].color.a)
+            return false;
+        if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y) || std::fabs(c.position.x) > 1e6f ||
+            std::fabs(c.position.y) > 1e6f)
+            return false;
+        out.corner[i] = c.position;
+    }
+    // Convex, its corners in turn (either way round): every turn the same way.
+    float sign = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint &a = out.corner[i], &b = out.corner[(i + 1) % 4], &c = out.corner[(i + 2) % 4];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (turn == 0.0f) continue;
+        if (sign == 0.0f)
+            sign = turn;
+        else if ((turn > 0.0f) != (sign > 0.0f))
+            return false;
+    }
+    if (sign == 0.0f) return false;
+    out.color = v[0].color;
+    return true;
+}
+
+// The band's pixels (those whose centres lie inside it), blended as FillQuad blends.
+void FillBand(SDL_Surface* target, const SDL_Rect& clip, const Band& b) {
+    const Uint32 a = b.color.a;
+    if (a == 0 || clip.w <= 0 || clip.h <= 0) return;
+    float top = b.corner[0].y, bottom = top;
+    for (const SDL_FPoint& p : b.corner)
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    const int y0 = std::max(clip.y, static_cast<int>(std::floor(top))),
+              y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+    const Uint32 s = a << 24 | Uint32{b.color.r} << 16 | Uint32{b.color.g} << 8 | b.color.b;
+    const std::uint64_t rest = 255 - a;
+    const Uint32 own = ((a * 255) >> 8) << 24 | ((Uint32{b.color.r} * a) >> 8) << 16 |
+                       ((Uint32{b.color.g} * a) >> 8) << 8 | ((Uint32{b.color.b} * a) >> 8);
+    for (int y = y0; y < y1; ++y) {
+        // Where the row's centre line crosses the band's sides.
+        const float cy = static_cast<float>(y) + 0.5f;
+        float left = 0.0f, right = 0.0f;
+        bool any = false;
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint &p = b.corner[i], &q = b.corner[(i + 1) % 4];
+            if ((p.y <= cy) == (q.y <= cy)) continue; // this side does not cross the row
+            const float x = p.x + (q.x - p.x) * (cy - p.y) / (q.y - p.y);
+            if (!any)
+                left = right = x, any = true;
+            else
+                left = std::min(left, x), right = std::max(right, x);
+        }
+        if (!any) continue;
+        // Pixels whose centres lie from the left side up to the right one.
+        const int x0 = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (x1 <= x0) continue;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * target->pitch) +
+                  x0;
+        if (a == 255) {
+            std::fill(d, d + (x1 - x0), s);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, ++d) {
             const std::uint64_t px = *d;
             const std::uint64_t rb = (((px & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
             const std::uint64_t ag = ((((px >> 8) & 0x00FF00FF) * rest) >> 8) & 0x00FF00FF;
@@ -686,30 +787,56 @@ struct SdlWindow::State {
             Flush();
             batchTexture = texture;
         }
-        const std::size_t first = batch.size();
-        for (const DrawVertex& v : cmd.vertices) {
-            const Vector2 p = ToWindow(v.position);
-            batch.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+        const bool direct = target != nullptr &&
+                            (view != nullptr ? view->pixels != nullptr : FillBlendsLikeTheRenderer(target));
+        float scale, offX, offY;
+        Fit(scale, offX, offY);
+        const float height = static_cast<float>(Screen::height());
+        const std::size_t count = cmd.vertices.size();
+        // Each quad of two triangles on its own (a world command holds a run of images): the upright ones
+        // drawn here, the others gathered for the renderer, in their order.
+        for (std::size_t at = 0; at < count; at += 6) {
+            const std::size_t first = batch.size(), end = std::min(count, at + 6);
+            for (std::size_t i = at; i < end; ++i) {
+                const DrawVertex& v = cmd.vertices[i];
+                batch.push_back(SDL_Vertex{
+                    SDL_FPoint{offX + v.position.x * scale, offY + (height - v.position.y) * scale},
+                    ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+            }
+            if (!direct || end - at != 6) continue;
+            PixelQuad q;
+            if (!QuadOf(&batch[first], view, q)) {
+                // A piece of a line in one colour: filled here too, over its own pixels only (the
+                // renderer would walk the whole box around each of its triangles, twice).
+                Band band;
+                if (view != nullptr || !BandOf(&batch[first], band)) continue;
+                batch.resize(first);
+                Flush();
+                if (targetDirty) {
+                    SDL_RenderFlush(renderer);
+                    targetDirty = false;
+                }
+                if (!inRun || runTexture != texture) ++drawCalls;
+                inRun = true;
+                runTexture = texture;
+                FillBand(target, targetClip, band);
+                continue;
+            }
+            // Drawn here in one pass, after whatever the renderer still has to draw.
+            batch.resize(first);
+            Flush();
+            if (targetDirty) {
+                SDL_RenderFlush(renderer);
+                targetDirty = false;
+            }
+            if (!inRun || runTexture != texture) ++drawCalls;
+            inRun = true;
+            runTexture = texture;
+            if (view != nullptr)
+                BlitQuad(target, targetClip, q, *view, columns);
+            else
+                FillQuad(target, targetClip, q);
         }
-        if (target == nullptr || batch.size() - first != 6) return;
-        if (view != nullptr && view->pixels == nullptr) return;
-        if (view == nullptr && !FillBlendsLikeTheRenderer(target)) return;
-        PixelQuad q;
-        if (!QuadOf(&batch[first], view, q)) return;
-        // Drawn here in one pass, after whatever the renderer still has to draw.
-        batch.resize(first);
-        Flush();
-        if (targetDirty) {
-            SDL_RenderFlush(renderer);
-            targetDirty = false;
-        }
-        if (!inRun || runTexture != texture) ++drawCalls;
-        inRun = true;
-        runTexture = texture;
-        if (view != nullptr)
-            BlitQuad(target, targetClip, q, *view, columns);
-        else
-            FillQuad(target, targetClip, q);
     }
 
     void DrawText(const DrawCommand& cmd) {

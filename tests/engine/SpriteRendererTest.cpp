@@ -207,6 +207,61 @@ TEST_F(SpriteRendererTest, AnImageLargerThanTheViewIsCutToItWithThePictureInPlac
     }
 }
 
+TEST_F(SpriteRendererTest, AnUprightImageGoesOutAsAnExactRectangleInTheCanvasCornerOrder) {
+    // The window copies a quad itself only when its corners are exactly those of an upright rectangle, as
+    // the canvases make them: bottom left, top left, top right; top right, bottom right, bottom left.
+    struct Case {
+        const char* what;
+        bool orthographic;
+        SpriteRenderer::Facing facing;
+        float yaw;
+        bool upright;
+    };
+    using F = SpriteRenderer::Facing;
+    const Case cases[] = {
+        {"standing, orthographic", true, F::Standing, 0.0f, true},
+        {"standing, perspective", false, F::Standing, 0.0f, true},
+        {"standing on a turned object", true, F::Standing, 35.0f, true},
+        {"lying, orthographic", true, F::Lying, 0.0f, true},
+        {"lying, turned half round", true, F::Lying, 180.0f, true}, // upright, its picture upside down
+        {"lying on a turned object", true, F::Lying, 35.0f, false},
+        {"lying, perspective", false, F::Lying, 0.0f, false}, // foreshortened: narrower far away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::Reset();
+        Screen::SetResolution(400, 800);
+        Camera* camera = TopDown();
+        camera->orthographic = c.orthographic;
+        camera->transform()->SetPosition({0.3f, 20, -20});
+        camera->transform()->SetEulerAngles({45, 0, 0});
+        SpriteRenderer* r =
+            Image("image", {1.7f, 0, 0.4f}, c.facing, SpriteOf(Texture("t"), Rect(16, 0, 16, 32)));
+        r->size = Vector2(2.3f, 1.9f);
+        r->transform()->SetEulerAngles({0, c.yaw, 0});
+        ASSERT_EQ(SpriteRenderer::BuildWorld(world), 1u);
+        const std::vector<DrawVertex>& v = world[0].vertices;
+        ASSERT_EQ(v.size(), 6u);
+        const auto same = [](const DrawVertex& a, const DrawVertex& b) {
+            return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
+                   a.uv.y == b.uv.y;
+        };
+        const bool exact = same(v[2], v[3]) && same(v[5], v[0]) && v[0].position.x == v[1].position.x &&
+                           v[1].position.y == v[2].position.y && v[2].position.x == v[4].position.x &&
+                           v[4].position.y == v[0].position.y && v[0].uv.x == v[1].uv.x &&
+                           v[1].uv.y == v[2].uv.y && v[2].uv.x == v[4].uv.x && v[4].uv.y == v[0].uv.y &&
+                           v[0].position.x < v[2].position.x && v[0].position.y < v[1].position.y;
+        EXPECT_EQ(exact, c.upright);
+        if (c.upright && c.yaw == 0.0f) {
+            // Its sprite's part of the atlas, the picture's top at the top.
+            EXPECT_FLOAT_EQ(v[0].uv.x, 0.25f);
+            EXPECT_FLOAT_EQ(v[2].uv.x, 0.5f);
+            EXPECT_FLOAT_EQ(v[1].uv.y, 0.0f);
+            EXPECT_FLOAT_EQ(v[0].uv.y, 1.0f);
+        }
+    }
+}
+
 TEST_F(SpriteRendererTest, TemplatesNameTheRendererAndItsSpriteThroughTheTypeRegistry) {
     RegisterGraphicsTypes();
     const auto texture = Texture("atlas");
