@@ -97,4 +97,42 @@ TEST_F(LineRendererTest, NothingToDrawForDegenerateOrHiddenLines) {
     EXPECT_TRUE(frame.commands.empty());
 }
 
+TEST_F(LineRendererTest, LinesComeInHierarchyOrderAndReuseTheirBuffersOnceTakenBack) {
+    // A second line made earlier under a later root, and a third inside the first line's object.
+    GameObject* later = GameObject::Create("later");
+    auto* child = GameObject::Create("child")->AddComponent<LineRenderer>();
+    child->transform()->SetParent(line->transform());
+    auto* other = GameObject::Create("other")->AddComponent<LineRenderer>();
+    other->transform()->SetParent(later->transform());
+    for (LineRenderer* l : {line, child, other}) {
+        l->SetPosition(0, {-3, 0, 0});
+        l->SetPosition(1, {3, 0, 0});
+    }
+    RenderFrame frame;
+    LineRenderer::AppendLines(frame);
+    ASSERT_EQ(frame.commands.size(), 3u);
+    EXPECT_EQ(frame.commands[0].source, line);
+    EXPECT_EQ(frame.commands[1].source, child);
+    EXPECT_EQ(frame.commands[2].source, other);
+    const DrawVertex* buffer = frame.commands[1].vertices.data();
+    const std::vector<DrawVertex> drawn = frame.commands[1].vertices;
+
+    // Taken back after drawing, the next frame builds the same bands into the same buffers.
+    LineRenderer::TakeBackLines(frame);
+    frame.commands.clear();
+    LineRenderer::AppendLines(frame);
+    ASSERT_EQ(frame.commands.size(), 3u);
+    EXPECT_EQ(frame.commands[1].vertices.data(), buffer);
+    ASSERT_EQ(frame.commands[1].vertices.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(frame.commands[1].vertices[i].position, drawn[i].position);
+
+    // A frame whose front is no longer the lines keeps what it holds.
+    frame.commands.insert(frame.commands.begin(), DrawCommand{});
+    frame.commands.front().vertices.resize(3);
+    LineRenderer::TakeBackLines(frame);
+    EXPECT_EQ(frame.commands.front().vertices.size(), 3u);
+    EXPECT_EQ(frame.commands[1].source, line);
+}
+
 } // namespace
