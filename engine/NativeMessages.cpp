@@ -49,12 +49,12 @@ void NativeMessages::Send(std::string objectName, std::string methodName, std::s
 }
 
 std::size_t NativeMessages::Deliver() {
+    auto& q = Q();
+    std::unique_lock<std::mutex> lock(q.mutex);
+    if (q.messages.empty()) return 0; // the usual frame: not even an empty queue made
     std::deque<Message> batch;
-    {
-        auto& q = Q();
-        std::lock_guard<std::mutex> lock(q.mutex);
-        batch.swap(q.messages);
-    }
+    batch.swap(q.messages);
+    lock.unlock();
     for (const Message& message : batch) {
         try {
             DeliverOne(message);
