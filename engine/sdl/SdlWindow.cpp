@@ -290,13 +290,13 @@ void FillQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q) {
     }
 }
 
-// A convex four-cornered piece of a line of one colour, in window pixels.
+// A convex four-cornered band of a line's segment, of one colour, in window pixels.
 struct Band {
     SDL_FPoint corner[4];
     SDL_Color color{};
 };
 
-// The six vertices as a line's piece makes them (first corner, second, third; first, third, fourth),
+// The six vertices as a line's segment makes them (first corner, second, third; first, third, fourth),
 // untextured, of one colour, not too large to be a line: the band.
 bool BandOf(const SDL_Vertex* v, Band& out) {
     const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -806,7 +806,7 @@ struct SdlWindow::State {
             if (!direct || end - at != 6) continue;
             PixelQuad q;
             if (!QuadOf(&batch[first], view, q)) {
-                // A piece of a line in one colour: filled here too, over its own pixels only (the
+                // A line's segment in one colour: filled here too, over its own pixels only (the
                 // renderer would walk the whole box around each of its triangles, twice).
                 Band band;
                 if (view != nullptr || !BandOf(&batch[first], band)) continue;
