@@ -220,10 +220,11 @@ Motor::Routine LoadShopPackages() {
     const std::string origin = config ? config->OriginURL : std::string();
     const std::string server =
         origin + "/game/" + (config ? config->DistributorAddr : std::string()) + "/ShopPackages.json";
+    const auto runOnGame = [](Motor::Routine routine) {
+        if (GameController* hub = LiveGame()) hub->StartCoroutine(std::move(routine));
+    };
     co_await Controller::PackagesManager::Instance().LoadShopPackages(
-        server, origin + "/game/DefaultShopPackages.json", FetchCatalogue, [](Motor::Routine routine) {
-            if (GameController* hub = LiveGame()) hub->StartCoroutine(std::move(routine));
-        });
+        server, origin + "/game/DefaultShopPackages.json", FetchCatalogue, runOnGame);
 }
 
 // What the game controller needs of the application object and the screens.
