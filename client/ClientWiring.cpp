@@ -73,6 +73,7 @@
 #include "platform/FunnelManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
+#include "shop/FinderPreferences.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/reports/ReportReplay.h"
@@ -533,6 +534,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     ContentGuideUI::ConnectUIHooks();
     IntroPreferences::ConnectUserReset();
+    FinderPreferences::ConnectUserReset();
     // The city's start runs the introduction and the first-time tutorial when they are due.
     IntroductionHelper::Install();
     CityScene::StartUnlockCityBuildingTutorial() = [](int32_t buildingID) {
