@@ -5,8 +5,8 @@
 #   1. builds that tree and runs every test, then, in the developer configuration (its own tree,
 #      build/developer: SKARVO_DEVELOPER_BUILD on, unoptimised and without sanitizers so that it builds
 #      quickly), builds and runs the tests whose code reads the developer switch: the login, the start-up's
-#      parts and the test panel; then, built with gcc (build/gcc, its sanitizers, -O1 without debug
-#      information), the screen, HUD, city and world suites and their tests;
+#      parts and the test panel; then, built with gcc (build/gcc, its sanitizers, unoptimised and without
+#      debug information), the screen, HUD, city and world suites and their tests;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
@@ -65,7 +65,7 @@ else
   dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
 fi
 
-# 1c. The gcc build (its own tree, build/gcc: gcc with the address and undefined-behaviour sanitizers, -O1
+# 1c. The gcc build (its own tree, build/gcc: gcc with the address and undefined-behaviour sanitizers, -O0
 # without debug information so that it builds quickly) of the screen, HUD, city and world suites, and their
 # tests: the release build the run command ships is gcc's, and gcc compiles some code differently from clang
 # (coroutines above all), so these suites run under both. Each suite runs whole in one process, the four at
