@@ -79,6 +79,7 @@
 #include "platform/FunnelManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/standin/StandInPlatform.h"
+#include "shop/FinderPreferences.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/reports/ReportReplay.h"
@@ -227,10 +228,11 @@ Motor::Routine LoadShopPackages() {
     const std::string origin = config ? config->OriginURL : std::string();
     const std::string server =
         origin + "/game/" + (config ? config->DistributorAddr : std::string()) + "/ShopPackages.json";
+    const auto runOnGame = [](Motor::Routine routine) {
+        if (GameController* hub = LiveGame()) hub->StartCoroutine(std::move(routine));
+    };
     co_await Controller::PackagesManager::Instance().LoadShopPackages(
-        server, origin + "/game/DefaultShopPackages.json", FetchCatalogue, [](Motor::Routine routine) {
-            if (GameController* hub = LiveGame()) hub->StartCoroutine(std::move(routine));
-        });
+        server, origin + "/game/DefaultShopPackages.json", FetchCatalogue, runOnGame);
 }
 
 // What the game controller needs of the application object and the screens.
@@ -548,6 +550,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     };
     ContentGuideUI::ConnectUIHooks();
     IntroPreferences::ConnectUserReset();
+    FinderPreferences::ConnectUserReset();
     // The city's start runs the introduction and the first-time tutorial when they are due.
     IntroductionHelper::Install();
     CityScene::StartUnlockCityBuildingTutorial() = [](int32_t buildingID) {

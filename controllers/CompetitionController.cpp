@@ -8,7 +8,6 @@
 #include "controllers/Wire.h"
 #include "core/DateTimeFormatter.h"
 #include "core/Logger.h"
-#include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
 #include "model/user/CompetitionStatus.h"
@@ -69,7 +68,13 @@ void CompetitionController::Setup(StatusList list) {
     schedulerKey = 0;
     for (const auto& status : statuses) {
         if (!IsRegular(*status) || status->Finished()) continue;
-        if (rcStatus) throw InvalidOperationException("There's more than 1 regular competitions!");
+        if (rcStatus) {
+            // The list is the server's fault, and the same at every login: refusing the login over it would
+            // never let the player in. No regular competition is driven until a login brings one.
+            Logger::Error("There's more than 1 regular competitions!");
+            rcStatus.reset();
+            return;
+        }
         rcStatus = status;
     }
     UpdateRegularCompetition();

@@ -43,7 +43,7 @@ public:
                              std::function<void(Names)> callback);
 
     // The login's statuses (each login: the update task of an earlier login is forgotten, not removed).
-    // Two unfinished regular competitions fail with InvalidOperationException and none is driven.
+    // Two unfinished regular competitions are an error in the log and none is driven (the login goes on).
     void Setup(StatusList list);
     // Brings the regular competition up to now and schedules its next update (at most one is pending).
     void UpdateRegularCompetition();

@@ -287,8 +287,9 @@ void HeroController::PayInstant(const Model::Cost& cost) {
     std::shared_ptr<Model::Resource> used;
     const auto& stock = inventory.Resource();
     const int32_t price = cost.GetInstantCash(stock, used, 0);
-    inventory.Consume(cost.Items());
+    // The gold first: a charge that fails (1005) leaves the items and resources where they were.
     inventory.PayGold(price, false, true);
+    inventory.Consume(cost.Items());
     if (used) inventory.DecreaseResource(*used);
 }
 

@@ -1,6 +1,7 @@
 #include "controllers/ItemController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -15,6 +16,7 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
+#include "core/scene/PrefsAssistor.h"
 #include "data/CityBuff.h"
 #include "data/Gacha.h"
 #include "data/Item.h"
@@ -405,6 +407,14 @@ bool ReadItems::Read(int32_t itemID) {
     return wasNew;
 }
 
+std::pair<int32_t, bool>& ReadItems::AddNewItem(int32_t itemID) {
+    return items.emplace_back(itemID, true);
+}
+
+void ReadItems::CleanUp(const ReadOnlySortedDictionary<int32_t, int32_t>& held) {
+    std::erase_if(items, [&](const auto& mark) { return !held.ContainsKey(mark.first); });
+}
+
 std::string InventoryPreferences::ToJson() const {
     nlohmann::ordered_json users_ = nlohmann::ordered_json::array();
     for (const auto& [userID, marks] : users) {
@@ -461,6 +471,37 @@ ReadItems& InventoryPreferences::Get(int32_t userID) {
     users.emplace_back(userID, ReadItems());
     Save();
     return users.back().second;
+}
+
+void InventoryPreferences::DeleteUser(int32_t userID) {
+    const auto found =
+        std::find_if(users.begin(), users.end(), [&](const auto& entry) { return entry.first == userID; });
+    if (found == users.end()) return;
+    users.erase(found);
+    Save();
+}
+
+void InventoryPreferences::ResetUser(int32_t userID) {
+    Load()->DeleteUser(userID);
+}
+
+void InventoryPreferences::Delete() {
+    Motor::PlayerPrefs::DeleteKey(Key);
+}
+
+ItemController::ItemController(GameController& game) : game(game) {
+    userResetHandler =
+        PrefsAssistor::AddUserResetHandler(PrefsAssistor::ResetOrder::InventoryMarks, [this](int64_t userID) {
+            // Ids are 32-bit here: a wider one has no marks.
+            if (userID < INT32_MIN || userID > INT32_MAX) return;
+            InventoryPreferences::ResetUser(static_cast<int32_t>(userID));
+            // The copy in memory would write the old marks back; the next use reads the stored ones.
+            invenPrefs.reset();
+        });
+}
+
+ItemController::~ItemController() {
+    PrefsAssistor::RemoveUserResetHandler(userResetHandler);
 }
 
 void ItemController::LoadPrefs() {

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "core/ReadOnlySortedDictionary.h"
 #include "data/ItemTrait.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
@@ -47,6 +48,10 @@ public:
     void Gained(int32_t itemID);
     // Clears the mark; true when the item was new. An unknown item is not added.
     bool Read(int32_t itemID);
+    // Appends a new mark without looking for one (the caller knows there is none).
+    std::pair<int32_t, bool>& AddNewItem(int32_t itemID);
+    // Drops the marks of the items that are not keys of `held` (item id to count).
+    void CleanUp(const ReadOnlySortedDictionary<int32_t, int32_t>& held);
     const std::vector<std::pair<int32_t, bool>>& Items() const { return items; }
     std::vector<std::pair<int32_t, bool>>& Items() { return items; }
 
@@ -70,6 +75,12 @@ public:
     void Save() const;
     // The marks of that player (added, and saved, when unknown).
     ReadItems& Get(int32_t userID);
+    // Removes that player's marks and saves; nothing (no save) when it has none.
+    void DeleteUser(int32_t userID);
+    // DeleteUser on the stored marks (the new-account reset).
+    static void ResetUser(int32_t userID);
+    // Removes the stored marks of every player.
+    static void Delete();
 
     std::string ToJson() const;
     static std::shared_ptr<InventoryPreferences> FromJson(std::string_view text);
@@ -86,7 +97,9 @@ public:
         Model::ItemTrait::ResourceBox, Model::ItemTrait::BuffItem, Model::ItemTrait::Etc,
         Model::ItemTrait::TacticsItem};
 
-    explicit ItemController(GameController& game) : game(game) {}
+    // Registers the new-account reset of the marks with PrefsAssistor for the controller's life.
+    explicit ItemController(GameController& game);
+    ~ItemController();
     ItemController(const ItemController&) = delete;
     ItemController& operator=(const ItemController&) = delete;
 
@@ -140,6 +153,7 @@ private:
     GameController& game;
     BuffQueueHooks buffQueue;
     std::shared_ptr<InventoryPreferences> invenPrefs;
+    int64_t userResetHandler = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -164,6 +164,7 @@ void PaymentController::Initialize(const std::shared_ptr<Model::PaymentParameter
     specialDeals.clear();
     SpecialDealEndTime = DateTime();
     confirming.clear();
+    dealSent.reset();
     if (parameter) {
         for (const auto& [id, date] : parameter->Packages)
             packages->Set(id, date);
@@ -439,6 +440,12 @@ void PaymentController::RestorePackage(const std::string&, const std::string& st
 }
 
 void PaymentController::PurchaseSpecialDeal(int32_t dealID, Callback callback) {
+    // A second OK before the answer would buy it again (the server refuses that with 7010).
+    const double now = Motor::Time::realtimeSinceStartupAsDouble();
+    if (dealSent && now - *dealSent < ConfirmationTimeout) {
+        Logger::Info("Payment: a special deal purchase is being answered already");
+        return;
+    }
     const auto deal = Model::SpecialDeal::Get(dealID);
     if (!deal) throw SkarvoException(ExceptionCode::PaymentInvalidSpecialDeal);
     const auto item = Model::Item::Get(deal->ItemID());
@@ -447,14 +454,22 @@ void PaymentController::PurchaseSpecialDeal(int32_t dealID, Callback callback) {
     if (User().Inventory().Gold() < price) throw SkarvoException(ExceptionCode::GeneralInsufficientCash);
     const auto request =
         Wire::Request(game.Net(), Routes::Payment::PurchaseSpecialDeal, dealID, SpecialDealEndTime);
+    dealSent = now;
+    request->AddExceptionOccur([this](Model::Net::NetRequest&, const SkarvoException& error) {
+        dealSent.reset();
+        game.ProcessServerException(error.Code());
+    });
     Wire::OnComplete<DateTime>(request,
                                [this, dealID, price, callback = std::move(callback)](DateTime endTime) {
+                                   dealSent.reset();
                                    if (!game.CurrentUser()) return;
                                    const auto deal = Model::SpecialDeal::Get(dealID);
                                    const auto item = deal ? Model::Item::Get(deal->ItemID()) : nullptr;
                                    if (!item) return;
                                    auto& user = *game.CurrentUser();
-                                   user.Inventory().PayGold(price, false, true);
+                                   // The server has taken the gold: its answer stands even when the
+                                   // local gold fell below the price meanwhile.
+                                   user.Inventory().PayGold(price, true, true);
                                    user.Payment().PurchaseSpecialDeal(dealID, endTime);
                                    user.Inventory().AddItem(item->ID(), deal->ItemCount());
                                    if (game.Presenter().ShowToast)

@@ -173,6 +173,9 @@ private:
     // ConfirmationTimeout seconds.
     std::map<std::string, double> confirming;
     static constexpr double ConfirmationTimeout = 90.0;
+    // When the special deal purchase whose answer is outstanding was sent (real time); while it is, and
+    // for at most ConfirmationTimeout seconds, another one is not sent.
+    std::optional<double> dealSent;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -227,8 +227,10 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
         // The wait is bounded on the game clock, which runs with real time.
         const std::int64_t until =
             TimeHelper::UtcNow().Ticks() + static_cast<std::int64_t>(RewardReplyTimeout * 1e7);
-        co_await Motor::WaitWhile(
-            [reply, until] { return reply->waiting && TimeHelper::UtcNow().Ticks() < until; });
+        const auto unanswered = [reply, until] {
+            return reply->waiting && TimeHelper::UtcNow().Ticks() < until;
+        };
+        co_await Motor::WaitWhile(unanswered);
         if (reply->waiting) {
             reply->waiting = false;
             LogAssist::Warning("The lord level-up reward got no answer in time: the show ends without it");

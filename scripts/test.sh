@@ -5,13 +5,15 @@
 #   1. builds that tree and runs every test, then, in the developer configuration (its own tree,
 #      build/developer: SKARVO_DEVELOPER_BUILD on, unoptimised and without sanitizers so that it builds
 #      quickly), builds and runs the tests whose code reads the developer switch: the login, the start-up's
-#      parts and the test panel;
+#      parts and the test panel; then, built with gcc (build/gcc, its sanitizers, unoptimised and without
+#      debug information), the screen, HUD, city and world suites and their tests;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
 #      (`cmake --preset release && cmake --build --preset bench`, then build/release/bench/skarvo_bench).
 # Fuzzing and benchmarks run even when a test failed, so that one run reports everything; the run fails when
-# a test failed, a fuzz target found something or a benchmark failed, and the test summary is printed again at the very end.
+# a test failed (in any of the three trees), a fuzz target found something or a benchmark failed, and the test
+# summary is printed again at the very end.
 # SKARVO_JOBS caps the build and test parallelism (default: every core); SKARVO_FUZZ_SECONDS sets each fuzz
 # target's time (default 10), SKARVO_FUZZ_JOBS how many fuzz targets run at once (default: SKARVO_JOBS, at
 # most 4).
@@ -61,6 +63,46 @@ if [ "${#dev_failed[@]}" -eq 0 ]; then
 else
   dev_status=1
   dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
+fi
+
+# 1c. The gcc build (its own tree, build/gcc: gcc with the address and undefined-behaviour sanitizers, -O0
+# without debug information so that it builds quickly) of the screen, HUD, city and world suites, and their
+# tests: the release build the run command ships is gcc's, and gcc compiles some code differently from clang
+# (coroutines above all), so these suites run under both. Each suite runs whole in one process, the four at
+# once; a failing suite's log is printed.
+gcc_build=build/gcc
+gcc_suites=(skarvo_screen_tests skarvo_hud_tests skarvo_city_tests skarvo_world_tests)
+cmake --preset gcc >/dev/null
+gcc_log=$gcc_build/build.log
+gcc_status=0
+gcc_failed=()
+if cmake --build --preset gcc -j "$jobs" 2>&1 | tee "$gcc_log"; then
+  rm -f "$gcc_build"/*.status
+  for suite in "${gcc_suites[@]}"; do
+    (
+      status=0
+      "$gcc_build/tests/$suite" --gtest_brief=1 >"$gcc_build/$suite.log" 2>&1 || status=$?
+      echo "$status" >"$gcc_build/$suite.status"
+    ) &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  done
+  wait || true
+  for suite in "${gcc_suites[@]}"; do
+    if [ "$(cat "$gcc_build/$suite.status" 2>/dev/null)" = 0 ]; then
+      echo "$suite (gcc): $(tail -n 1 "$gcc_build/$suite.log")"
+    else
+      tail -n 80 "$gcc_build/$suite.log"
+      gcc_failed+=("$suite")
+    fi
+  done
+else
+  gcc_failed+=(build)
+fi
+if [ "${#gcc_failed[@]}" -eq 0 ]; then
+  gcc_summary="${gcc_suites[*]} passed"
+else
+  gcc_status=1
+  gcc_summary="FAILED: ${gcc_failed[*]} (logs: $gcc_build/)"
 fi
 
 # The files of one seed pattern of fuzz/<target>.seeds, "{build}" standing for the tree built above.
@@ -182,6 +224,7 @@ echo
 echo "Fuzzing: $fuzz_summary"
 if [ "$bench_status" -ne 0 ]; then echo "Benchmarks: FAILED (exit $bench_status)"; fi
 echo "Developer configuration: $dev_summary"
+echo "gcc suites (screen, HUD, city, world): $gcc_summary"
 echo "$test_summary"
 # The closing line in the plain form: "Tests: N passed, N failed".
 if [[ $test_summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
@@ -189,6 +232,7 @@ if [[ $test_summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
 else
   echo "Tests: $test_summary"
 fi
-if [ "$tests_status" -ne 0 ] || [ "$dev_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ] || [ "$bench_status" -ne 0 ]; then
+if [ "$tests_status" -ne 0 ] || [ "$dev_status" -ne 0 ] || [ "$gcc_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ] ||
+  [ "$bench_status" -ne 0 ]; then
   exit 1
 fi

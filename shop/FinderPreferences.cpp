@@ -1,10 +1,12 @@
 #include "shop/FinderPreferences.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "core/scene/PrefsAssistor.h"
 #include "engine/PlayerPrefs.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -119,6 +121,16 @@ void FinderPreferences::ResetUser(int32_t userID) {
 
 void FinderPreferences::Delete() {
     Motor::PlayerPrefs::DeleteKey(Key);
+}
+
+void FinderPreferences::ConnectUserReset() {
+    static int64_t handler = 0;
+    if (handler != 0) PrefsAssistor::RemoveUserResetHandler(handler);
+    handler =
+        PrefsAssistor::AddUserResetHandler(PrefsAssistor::ResetOrder::VipFinderHistory, [](int64_t userID) {
+            // Ids are 32-bit here: a wider one has no searches.
+            if (userID >= INT32_MIN && userID <= INT32_MAX) ResetUser(static_cast<int32_t>(userID));
+        });
 }
 
 } // namespace Tarnwick::Skarvo::Client

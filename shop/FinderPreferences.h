@@ -68,6 +68,8 @@ public:
     void DeleteUser(int32_t userID);
     static void ResetUser(int32_t userID);
     static void Delete();
+    // Makes a new account's login clear its searches (once, however often it is called).
+    static void ConnectUserReset();
 
     int32_t Version = ValidVersion;
     std::vector<VIPSearches> Searches;

@@ -209,7 +209,7 @@ UIItemSingleBuyPopup* ItemPopups::CreateBuyChipPopup(std::string_view id,
                                                      int32_t price, PopupFactor::OkHandler ok) {
     auto data = Row(id);
     if (!data || !chip) return nullptr;
-    auto factor = std::make_shared<PopupChipBuyFactor>(data, chip->Name(), std::nullopt, price, chip,
+    auto factor = std::make_shared<PopupChipBuyFactor>(data, chip->Name(), data->MsgText(), price, chip,
                                                        std::move(ok), nullptr);
     return Load<UIItemSingleBuyPopup>(id, std::move(factor), nullptr);
 }

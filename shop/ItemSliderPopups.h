@@ -113,8 +113,8 @@ struct ItemPopups {
     static UIItemMultiBuyPopup* CreateItemMultiBuyPopup(std::string_view id, int32_t itemID,
                                                         PopupFactor::OkHandler ok, PopupFactor::NoHandler no,
                                                         std::function<void()> close);
-    // The card game's chip package: the single buy popup of row `id` titled with the chip item's name, its
-    // OK showing `price`.
+    // The card game's chip package: the single buy popup of row `id` titled with the chip item's name,
+    // described by the row's message, its OK showing `price`.
     static UIItemSingleBuyPopup* CreateBuyChipPopup(std::string_view id,
                                                     const std::shared_ptr<const Model::Item>& chip,
                                                     int32_t price, PopupFactor::OkHandler ok);

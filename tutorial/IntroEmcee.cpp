@@ -83,11 +83,14 @@ Motor::Routine IntroPhase::Process() {
     }
     StartCoroutine(RunPlay());
     StartCoroutine(RunSubPhases());
-    if (isSequencer)
-        co_await Motor::WaitUntil([this] { return subDone; });
-    else
+    if (isSequencer) {
+        const auto subPhasesDone = [this] { return subDone; };
+        co_await Motor::WaitUntil(subPhasesDone);
+    } else {
         co_await Motor::WaitForNextFrame{};
-    co_await Motor::WaitUntil([this] { return playDone; });
+    }
+    const auto played = [this] { return playDone; };
+    co_await Motor::WaitUntil(played);
     OnCompleProcessing();
     ended = true;
 }
@@ -281,7 +284,8 @@ Motor::Routine IntroDialogueUI::Play() {
     Expire = Emcee.Get() == nullptr;
     dialogHold = false;
     SceneHelper::OpenDialogueUI(row);
-    co_await Motor::WaitUntil([this] { return Expire; });
+    const auto expired = [this] { return Expire; };
+    co_await Motor::WaitUntil(expired);
 }
 
 void IntroDialogueUI::LateUpdate() {
@@ -326,7 +330,8 @@ void IntroDialogueUI::CompleteScreenTouch(Motor::Vector2 point) {
 }
 
 Motor::Routine IntroDialogueUI::HideWhenClosed() {
-    co_await Motor::WaitWhile([] { return DialogueOpen(); });
+    const auto open = [] { return DialogueOpen(); };
+    co_await Motor::WaitWhile(open);
     Expire = true;
 }
 

@@ -83,7 +83,8 @@ Motor::Routine IntroductionHelper::Intro(CityOnboarding city) {
         Motor::Ref<IntroEmcee> emcee(asset->gameObject()->AddComponent<IntroEmcee>());
         emcee.Get()->Camera = city.Camera;
         emcee.Get()->StartProcess();
-        co_await Motor::WaitWhile([emcee] { return emcee.Get() != nullptr && !emcee.Get()->IsComplete; });
+        const auto playing = [emcee] { return emcee.Get() != nullptr && !emcee.Get()->IsComplete; };
+        co_await Motor::WaitWhile(playing);
         Motor::Object::Destroy(asset->gameObject());
     } else {
         LogAssist::Error(std::string("Intro: no intro at ") + IntroEmcee::AssetPath +

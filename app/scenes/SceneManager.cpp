@@ -129,7 +129,8 @@ void SceneManager::LoadOverlayScene(SceneType type) {
 Motor::Routine SceneManager::OpenOverlayOnceUnloaded(std::shared_ptr<Motor::AsyncOperation> unload) {
     const std::uint64_t change = changes;
     Motor::Ref<Scene> over(CurrentScene());
-    co_await Motor::WaitUntil([unload] { return unload->isDone(); });
+    const auto unloaded = [unload] { return unload->isDone(); };
+    co_await Motor::WaitUntil(unloaded);
     const std::optional<SceneType> type = std::exchange(waitingOverlay, std::nullopt);
     // A change begun meanwhile, or another scene put over the one it was asked over, drops it.
     if (!type || change != changes || CurrentScene() == nullptr || CurrentScene() != over.Get()) co_return;

@@ -191,8 +191,9 @@ std::string SlotModel::GetSupportMessage(std::int32_t) const {
     const auto user = CurrentUser();
     const auto job = Job();
     if (!user || !job) return {};
-    // Fails with 1104 for a key without a building.
+    // Fails with 1104 for a key without a building; a building id without its design row names nothing.
     const auto row = user->City().GetBuilding(job->TargetID());
+    if (!row) return {};
     return ::TextKey::Get("UITextAllianceHelpBuilding", {row->Level(), row->Name()});
 }
 

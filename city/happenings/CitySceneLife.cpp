@@ -389,11 +389,12 @@ void CityScene::StartRandomDialogue() {
 
 Motor::Routine CityScene::RandomDialogProcess() {
     co_await Motor::WaitForSeconds(static_cast<float>(UIRandomDialogue::IntervalTime()));
-    co_await Motor::WaitWhile([this] {
+    const auto hudHidden = [this] {
         UICityHUD* hud = CityHUD();
         Motor::Canvas* canvas = hud != nullptr ? hud->UICanvas() : nullptr;
         return canvas != nullptr && !canvas->enabled();
-    });
+    };
+    co_await Motor::WaitWhile(hudHidden);
     if (!gameObject()->activeInHierarchy() || !SceneManager::Verify() ||
         dynamic_cast<CityScene*>(SceneManager::Instance()->CurrentScene()) != this)
         co_return;

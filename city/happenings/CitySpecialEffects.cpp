@@ -66,11 +66,13 @@ Motor::Routine LevelUpCastleFxComponent::FocusModel(::Model* model) {
 
 Motor::Routine LevelUpCastleFxComponent::Execute() {
     BlockUIInput();
-    if (UIManager::Verify())
-        co_await Motor::WaitWhile([] {
+    if (UIManager::Verify()) {
+        const auto toastOpen = [] {
             ToastMessage* toast = UIManager::Instance()->Toast();
             return toast != nullptr && toast->Opened;
-        });
+        };
+        co_await Motor::WaitWhile(toastOpen);
+    }
     co_await PlayHUDOut();
     CityScene* city = City();
     SlotModels* slots = city != nullptr ? city->Slots() : nullptr;
@@ -96,10 +98,11 @@ Motor::Routine LevelUpCastleFxComponent::Execute() {
         // The building's story, read before the camera moves on.
         if ((city = City()) != nullptr) {
             city->OpenDialogueUI(building->UnlockDialogue());
-            co_await Motor::WaitWhile([this] {
+            const auto dialogueOpen = [this] {
                 CityScene* shown = City();
                 return shown != nullptr && shown->DialogueOpened();
-            });
+            };
+            co_await Motor::WaitWhile(dialogueOpen);
         }
         if (auto& tutorial = CityScene::StartUnlockCityBuildingTutorial();
             tutorial && tutorial(building->ID())) {
@@ -129,8 +132,10 @@ Motor::Routine LevelUpCastleFxComponent::Execute() {
         });
         const std::int64_t until =
             TimeHelper::UtcNow().Ticks() + static_cast<std::int64_t>(ReplyTimeout * 1e7);
-        co_await Motor::WaitWhile(
-            [reply, until] { return reply->waiting && TimeHelper::UtcNow().Ticks() < until; });
+        const auto unanswered = [reply, until] {
+            return reply->waiting && TimeHelper::UtcNow().Ticks() < until;
+        };
+        co_await Motor::WaitWhile(unanswered);
         if (reply->waiting) LogAssist::Warning("The castle level-up show got no answer in time");
         reply->waiting = false;
     }

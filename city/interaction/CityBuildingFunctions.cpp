@@ -610,7 +610,8 @@ void CityScene::OnSoulstone(::Model* model) {
 Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<::Model> soulstone) {
     soulstoneStarting = true;
     OpenDialogueUI(SoulstoneStartDialogue);
-    co_await Motor::WaitWhile([this] { return DialogueOpened(); });
+    const auto dialogueOpen = [this] { return DialogueOpened(); };
+    co_await Motor::WaitWhile(dialogueOpen);
     soulstoneStarting = false;
     // The stone may have gone, or a summon started elsewhere, while the dialogue was read.
     Controller::GameController* game = Hub();

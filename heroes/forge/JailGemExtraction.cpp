@@ -75,6 +75,11 @@ void JailGemExtractionPopup::Awake() {
     description = FindLabel("DescriptionText", transform());
 }
 
+void JailGemExtractionPopup::ClosePopupMenu() {
+    SemiPopupBase::ClosePopupMenu();
+    Motor::Object::Destroy(gameObject());
+}
+
 void JailGemExtractionPopup::Init(const std::shared_ptr<Model::Captive>& held,
                                   std::function<void()> refresh) {
     captive = held;

@@ -54,6 +54,8 @@ public:
     JailGemExtractionPopup(const JailGemExtractionPopup& other) : SemiPopupBase(other) {}
 
     void Awake() override;
+    // Closed however (cancel, confirm, back), the popup goes: the next attempt makes its own.
+    void ClosePopupMenu() override;
     void Init(const std::shared_ptr<Model::Captive>& captive, std::function<void()> updateMainUIAction);
     void SelectItem(const JailGemListData* data);
     void OnConfirm();

@@ -8,7 +8,6 @@
 
 #include "city/screens/EmbassyLists.h"
 #include "city/screens/UIEmbassyPopupmenu.h"
-#include "city/screens/common/ResourcePopupRules.h"
 #include "city/screens/common/VaultRules.h"
 #include "city/screens/research/ResearchFactor.h"
 #include "data/Research.h"
@@ -176,23 +175,6 @@ TEST_F(AcademyVaultEmbassyTest, TheEmbassyScreenSendsBackAtOnceAndCountsOnlyArri
     EXPECT_EQ(screen->UpperRows().size(), 1u) << "refreshed before any answer";
     EXPECT_EQ(Text(screen->UpperCount()), "1");
     screen->ClosePopupMenu();
-}
-
-TEST_F(AcademyVaultEmbassyTest, TheResourcePopupFallsBackToFoodAndListsTheTabsBoxes) {
-    namespace Rules = Client::ResourcePopupRules;
-    const auto low = Rules::AvailableTabs(1);
-    EXPECT_FALSE(low[2]) << "iron comes later";
-    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Iron, low), 0) << "a locked resource opens on food";
-    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Iron, Rules::AvailableTabs(3)), 2);
-    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Invalid, low), -1);
-    EXPECT_EQ(Rules::ToModifierTrait(Model::ResourceType::Mana), Model::ModifierTrait::AddManaValue);
-    EXPECT_EQ(Rules::ToModifierTrait(Model::ResourceType::Invalid), Model::ModifierTrait::None);
-
-    const auto food = Rules::GetData(0, Player());
-    ASSERT_EQ(food.size(), 1u);
-    EXPECT_EQ(food[0]->ID(), 1400001);
-    EXPECT_EQ(Rules::GetData(-5, Player()).size(), 1u) << "clamped to the food tab";
-    EXPECT_TRUE(Rules::GetData(9, Player()).empty()) << "clamped to mana: no box";
 }
 
 } // namespace

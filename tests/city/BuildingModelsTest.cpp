@@ -115,6 +115,24 @@ TEST_F(BuildingModelsTest, TheLevelTagFollowsTheUnlockLevelTheQueuesTheCostAndTh
     EXPECT_EQ(TagText(port->UnlockedLevelTag()), "5");
 }
 
+TEST_F(BuildingModelsTest, TheAllianceHelpTextOfABuildingWithoutItsRowIsEmpty) {
+    Place(1, 11, Castle + 1);
+    Place(4, 14, TradingPort + 3);
+    SlotModels* slots = MakeCity({1, 4});
+    queues.Job(11, 11);
+    queues.Job(14, 14);
+    EXPECT_NE((*slots)[4]->GetSupportMessage(0), "");
+    // A building id the tables do not know (a newer level than the client's tables hold).
+    City().SetBuilding(11, Castle + 99);
+    ASSERT_FALSE(Model::Building::Get(Castle + 99));
+    EXPECT_EQ((*slots)[1]->GetSupportMessage(0), "");
+    EXPECT_EQ(ExceptionCode::CityInvalidBuildingKey, CodeOf([&] {
+                  queues.Job(11, 12);
+                  (*slots)[1]->GetSupportMessage(0);
+              }))
+        << "a key without a building";
+}
+
 TEST_F(BuildingModelsTest, EffectsComeFromThePoolAndAChangeDropsThePendingStepOfTheOld) {
     Place(2, 21, Academy + 1); // progress, idle and completion effects
     Place(1, 22, Castle + 1);  // no queue effects at all

@@ -1,5 +1,6 @@
 // The resource popup over the sample tables and a few boxes of its own: the tabs the castle level unlocks,
-// the boxes a tab lists, the stock on both labels of a tab, a box used, and a castle upgrade while open.
+// the boxes a tab lists, the stock on both labels of a tab, a box used, a castle upgrade while open, and the
+// rules the popup makes its tabs and rows from.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "city/screens/common/ResourcePopupRules.h"
 #include "city/screens/common/UIResourcePopup.h"
 #include "data/Item.h"
 #include "data/ItemTrait.h"
@@ -118,6 +120,23 @@ TEST_F(ResourcePopupTest, ACastleUpgradeWhileOpenShowsTheNewTabsAndGoesToFood) {
     EXPECT_TRUE(popup->Toggle(3)->gameObject()->activeSelf());
     EXPECT_EQ(popup->CurrentTab(), 0);
     EXPECT_TRUE(popup->Toggle(0)->IsOn());
+}
+
+TEST_F(ResourcePopupTest, TheRulesFallBackToFoodAndListTheTabsBoxes) {
+    namespace Rules = Client::ResourcePopupRules;
+    const auto low = Rules::AvailableTabs(1);
+    EXPECT_FALSE(low[2]) << "iron comes later";
+    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Iron, low), 0) << "a locked resource opens on food";
+    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Iron, Rules::AvailableTabs(3)), 2);
+    EXPECT_EQ(Rules::OpeningTab(Model::ResourceType::Invalid, low), -1);
+    EXPECT_EQ(Rules::ToModifierTrait(Model::ResourceType::Mana), Model::ModifierTrait::AddManaValue);
+    EXPECT_EQ(Rules::ToModifierTrait(Model::ResourceType::Invalid), Model::ModifierTrait::None);
+
+    const auto food = Rules::GetData(0, Player());
+    ASSERT_EQ(food.size(), 1u);
+    EXPECT_EQ(food[0]->ID(), 1400001);
+    EXPECT_EQ(Rules::GetData(-5, Player()).size(), 1u) << "clamped to the food tab";
+    EXPECT_TRUE(Rules::GetData(9, Player()).empty()) << "clamped to mana: no box";
 }
 
 } // namespace

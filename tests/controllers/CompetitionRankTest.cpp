@@ -7,7 +7,6 @@
 
 #include "controllers/CompetitionController.h"
 #include "controllers/RankController.h"
-#include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "model/records/RankingEntity.h"
@@ -16,6 +15,7 @@
 #include "net/codec/ProtocolException.h"
 #include "net/connection/NetRequest.h"
 #include "tests/controllers/ControllerFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -114,9 +114,28 @@ TEST_F(CompetitionTest, WhatSetupDrivesDependsOnTheList) {
     EXPECT_EQ(later->CurrentPhaseIndex(), -1);
     EXPECT_EQ(ScheduledTicks(), later->StartTime().Ticks());
     EXPECT_EQ(phaseChanges, 0);
-    // Two unfinished regular competitions are refused.
-    EXPECT_THROW(Controller().Setup({Status(41, Regular, Day), Status(50, Regular, 2 * Day)}),
-                 InvalidOperationException);
+}
+
+TEST_F(CompetitionTest, ALoginWithTwoUnfinishedRegularCompetitionsCompletesAndDrivesNeither) {
+    LogCapture log;
+    auto result = std::make_shared<Model::LoginResult>();
+    result->User = UserBuilder().Loaded();
+    result->GameStates = std::make_shared<Model::GameStates>(7, "skarvo-7");
+    // One running (its start passed), one to come: neither is finished.
+    auto running = Status(41, Regular, -Day / 2);
+    auto coming = Status(50, Regular, 2 * Day);
+    result->Competitions = {running, Status(7, OneOff, -Day / 2), coming};
+
+    ASSERT_NO_THROW(game->CompleteLogin(result));
+    EXPECT_EQ(game->CurrentUser(), result->User);
+    // The steps after the competitions ran: the world's fixed tiles are asked for.
+    EXPECT_EQ(front->To(Routes::World::GetFixedWorldTile).size(), 1u);
+    EXPECT_EQ(Controller().RCStatus(), nullptr);
+    EXPECT_EQ(Controller().Statuses().size(), 3u);
+    EXPECT_EQ(running->CurrentPhaseIndex(), -1);
+    EXPECT_EQ(Controller().SchedulerKey(), 0);
+    EXPECT_EQ(phaseChanges, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "more than 1 regular competitions"));
 }
 
 TEST_F(CompetitionTest, ASecondLoginForgetsTheUpdateTaskOfTheFirst) {

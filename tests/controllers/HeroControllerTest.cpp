@@ -170,6 +170,12 @@ TEST_F(HeroControllerTest, RefusedStartsAndInstantsChangeNothing) {
     ExpectRefused(
         ExceptionCode::GeneralInsufficientItem, [&] { Heroes().InstantSummon(RankTwo); },
         "instant items short");
+    // Items enough, gold short: the charge fails before the items are used.
+    Inv().AddItem(SummonItem, 100);
+    Inv().PayGold(Inv().Gold(), false, false);
+    ExpectRefused(
+        ExceptionCode::GeneralInsufficientCash, [&] { Heroes().InstantSummon(RankTwo); },
+        "instant gold short");
 }
 
 TEST_F(HeroControllerTest, CompletionWaitsForTheEndTimeExactly) {

@@ -415,5 +415,40 @@ TEST_F(NewItemMarksTest, AStoreOfAnotherVersionIsDiscarded) {
     EXPECT_EQ(4, Items().GetNewItemsCount());
 }
 
+TEST_F(NewItemMarksTest, ANewAccountReusingAnIdStartsWithoutTheOldMarksAndOthersKeepTheirs) {
+    using Client::Controller::InventoryPreferences;
+    const int32_t id = user->ID();
+    Items().SetReadItem(std::vector<int32_t>{Food, ShortenAll, ShortenBuild, Shield});
+    ASSERT_EQ(0, Items().GetNewItemsCount());
+    auto other = InventoryPreferences::Load();
+    other->Get(id + 1).AddNewItem(Food);
+    other->Save();
+
+    // The login of a new account runs the reset of its id, both on the device and in memory.
+    game->Hooks().ResetUserPreferences(id);
+    EXPECT_EQ(4, Items().GetNewItemsCount());
+    auto stored = InventoryPreferences::Load();
+    EXPECT_EQ(2, stored->UserCount());
+    EXPECT_TRUE(stored->Get(id + 1).IsNew(Food));
+    ASSERT_EQ(1u, stored->Get(id + 1).Items().size());
+
+    // A reset of an id without marks writes nothing.
+    Motor::PlayerPrefs::DeleteKey(InventoryPreferences::Key);
+    game->Hooks().ResetUserPreferences(id + 2);
+    EXPECT_EQ("", Stored());
+}
+
+TEST_F(NewItemMarksTest, CleaningUpKeepsOnlyTheMarksOfHeldItems) {
+    Client::Controller::ReadItems marks;
+    marks.AddNewItem(Food);
+    marks.Gained(Shield);
+    marks.AddNewItem(1499999);
+    marks.CleanUp(Inv().Items());
+    std::vector<int32_t> kept;
+    for (const auto& [itemID, isNew] : marks.Items())
+        kept.push_back(itemID);
+    EXPECT_EQ(kept, (std::vector<int32_t>{Food, Shield}));
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing

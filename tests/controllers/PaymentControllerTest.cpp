@@ -219,6 +219,42 @@ TEST_F(PaymentTest, ASpecialDealChargesTheShownPrice) {
     EXPECT_TRUE(user->Payment().PurchasedSpecialDeal(5001, parameter->SpecialDealEndTime));
 }
 
+TEST_F(PaymentTest, ASpecialDealIsSentOnceAndTheServersAnswerStandsWhateverTheGoldDidMeanwhile) {
+    auto parameter = std::make_shared<Model::PaymentParameter>();
+    parameter->SpecialDeals = {5001};
+    parameter->SpecialDealEndTime = DateTime(now.Ticks() + TimeSpan::TicksPerDay);
+    game->Payment().Initialize(parameter);
+    const auto deal = Model::SpecialDeal::Get(5001);
+    ASSERT_TRUE(deal);
+    const int32_t price = Client::Controller::SpecialDealPrice(*deal);
+    ASSERT_GT(price, 1);
+    user->Inventory().DepositGold(price, 0);
+    const int32_t held = user->Inventory().GetItemCount(deal->ItemID());
+    int answered = 0;
+    game->Payment().PurchaseSpecialDeal(5001, [&] { ++answered; });
+    // A second OK while the first is unanswered sends nothing.
+    game->Payment().PurchaseSpecialDeal(5001, [&] { ++answered; });
+    ASSERT_EQ(1u, front->To(Routes::Payment::PurchaseSpecialDeal).size());
+
+    // Gold spent elsewhere before the answer leaves less than the price.
+    user->Inventory().PayGold(user->Inventory().Gold() - (price - 1), false, false);
+    front->Reply(front->Last(), std::any(parameter->SpecialDealEndTime));
+    Frame();
+    EXPECT_EQ(1, answered);
+    EXPECT_EQ(-1, user->Inventory().Gold());
+    EXPECT_EQ(held + deal->ItemCount(), user->Inventory().GetItemCount(deal->ItemID()));
+    EXPECT_TRUE(user->Payment().PurchasedSpecialDeal(5001, parameter->SpecialDealEndTime));
+
+    // Answered (here by an error), a purchase may be sent again.
+    user->Inventory().DepositGold(price + 1, 0);
+    game->Payment().PurchaseSpecialDeal(5001, nullptr);
+    ASSERT_EQ(2u, front->To(Routes::Payment::PurchaseSpecialDeal).size());
+    front->ReplyError(front->Last(), ExceptionCode::PaymentAlreadyPurchasedSpecialDeal);
+    Frame();
+    game->Payment().PurchaseSpecialDeal(5001, nullptr);
+    EXPECT_EQ(3u, front->To(Routes::Payment::PurchaseSpecialDeal).size());
+}
+
 TEST_F(PaymentTest, TheDailyMembershipRewardPaysEachRewardableMembershipOnce) {
     const auto weekly = Model::Membership::Get(kWeekly);
     user->Payment().PurchaseMembership(kWeekly, DateTime(now.Ticks() + 7 * TimeSpan::TicksPerDay), now);

@@ -49,9 +49,10 @@ Routine Realtime(Events* events, float seconds) {
 }
 
 Routine Until(Events* events, const bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    const auto set = [flag] { return *flag; };
+    co_await WaitUntil(set);
     events->push_back(Stamp("until"));
-    co_await WaitWhile([flag] { return *flag; });
+    co_await WaitWhile(set);
     events->push_back(Stamp("while"));
 }
 
@@ -321,7 +322,8 @@ TEST_F(RoutineTest, AsyncOperationResumesInTheFirstFrameAfterItIsDone) {
 }
 
 Routine ThrowingCondition(Events* events) {
-    co_await WaitUntil([]() -> bool { throw std::runtime_error("bad condition"); });
+    const auto bad = []() -> bool { throw std::runtime_error("bad condition"); };
+    co_await WaitUntil(bad);
     events->push_back("never");
 }
 
@@ -339,7 +341,8 @@ Routine Mixed(Events* events, const bool* flag) {
     co_await WaitForNextFrame();
     co_await WaitForEndOfFrame();
     co_await WaitForSecondsRealtime(0.0f);
-    co_await WaitUntil([flag] { return *flag; });
+    const auto set = [flag] { return *flag; };
+    co_await WaitUntil(set);
     events->push_back(Stamp("done"));
 }
 

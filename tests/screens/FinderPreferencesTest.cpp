@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/PrefsAssistor.h"
 #include "engine/PlayerPrefs.h"
 #include "shop/FinderPreferences.h"
 
@@ -56,6 +57,22 @@ TEST_F(FinderPreferencesTest, AFreshAccountIsStoredEmptyAndASearchSavedTwiceKeep
 
     FinderPreferences::ResetUser(7);
     EXPECT_TRUE(FinderPreferences::Load()->Searches.empty());
+}
+
+TEST_F(FinderPreferencesTest, ANewAccountsResetClearsOnlyItsOwnSearches) {
+    // Connected twice (a restart wires again): one handler.
+    FinderPreferences::ConnectUserReset();
+    FinderPreferences::ConnectUserReset();
+    auto document = FinderPreferences::Load();
+    document->SaveKeyword(7, 0, 3, 5);
+    document->SaveKeyword(8, 0, 1, 2);
+    Client::PrefsAssistor::Reset(7);
+    const auto reread = FinderPreferences::Load();
+    ASSERT_EQ(reread->Searches.size(), 1u);
+    EXPECT_EQ(reread->Searches[0].UserID, 8);
+    // An id beyond 32 bits has no searches.
+    Client::PrefsAssistor::Reset(int64_t{1} << 40);
+    EXPECT_EQ(FinderPreferences::Load()->Searches.size(), 1u);
 }
 
 TEST_F(FinderPreferencesTest, AnotherVersionOrUnreadableTextGivesAnEmptyDocument) {

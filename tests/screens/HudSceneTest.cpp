@@ -400,7 +400,8 @@ TEST_F(HudSceneTest, ShowsOfTwoKindsPlayOneAfterTheOther) {
     struct Held : Client::HudSceneFxComponent {
         explicit Held(HudScene& scene) : HudSceneFxComponent(scene, 7) {}
         Motor::Routine Execute() override {
-            co_await Motor::WaitUntil([this] { return done; });
+            const auto told = [this] { return done; };
+            co_await Motor::WaitUntil(told);
         }
         Motor::Routine End() override { co_return; }
         bool done = false;

@@ -15,10 +15,13 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/widgets/CardExtensions.h"
+#include "hud/widgets/ChipPurchasePopup.h"
 #include "minigame/UIMiniGamePopup.h"
 #include "model/user/MiniGameDealResponse.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserMiniGameComponent.h"
+#include "shop/ItemSliderPopups.h"
+#include "shop/ShopScreens.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
@@ -133,6 +136,21 @@ protected:
 
     UIMiniGamePopup* screen = nullptr;
 };
+
+TEST_F(MiniGameScreenTest, TheChipButtonOpensThePackagesBuyPopupWithItsRowsDescription) {
+    Client::RegisterShopScreens();
+    AddSampleTemplate(Client::UIItemSingleBuyPopup::AssetPath);
+    OpenScreen();
+    TapIn("Group_Content/ChipBuy/Buy_Btn");
+    auto* buy = dynamic_cast<Client::UIItemSingleBuyPopup*>(UI().StackTop());
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(buy->IsOpen);
+    const auto row = UI().GetPopup(Client::ChipPurchasePopup::PopupID);
+    ASSERT_TRUE(row);
+    ASSERT_NE(row->MsgText(), "");
+    ASSERT_NE(buy->ItemDescription(), nullptr);
+    EXPECT_EQ(buy->ItemDescription()->Text().value_or(""), row->MsgText());
+}
 
 TEST_F(MiniGameScreenTest, TheStakeLadderFollowsTheChipsHeld) {
     struct Case {

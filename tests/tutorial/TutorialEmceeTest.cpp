@@ -41,7 +41,8 @@ public:
     bool startEnds = false;
     std::vector<std::int32_t> shown;
     Motor::Routine StartSequence() override {
-        co_await Motor::WaitUntil([this] { return startEnds; });
+        const auto ended = [this] { return startEnds; };
+        co_await Motor::WaitUntil(ended);
         ReadyToHandler = true;
     }
     void OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue) override {

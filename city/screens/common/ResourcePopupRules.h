@@ -1,8 +1,8 @@
 #pragma once
 
-// The resource popup's choices, apart from its widgets (the popup itself derives from the shop's item list
-// base): the tabs the castle level unlocks, the tab an opening lands on, and the resource boxes a tab lists.
-// Main thread only.
+// The resource popup's choices, apart from its widgets (UIResourcePopup, which derives from the shop's item
+// list base, makes its tabs and rows from them): the tabs the castle level unlocks, the tab an opening lands
+// on, and the resource boxes a tab lists. Main thread only.
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,8 @@
 #include "city/screens/common/UIResourcePopup.h"
 
-#include <algorithm>
 #include <string>
 
-#include "data/CityProperty.h"
-#include "data/Item.h"
-#include "data/ItemTrait.h"
-#include "data/ModifierTrait.h"
+#include "city/screens/common/ResourcePopupRules.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -24,13 +20,6 @@ namespace {
 constexpr Model::ResourceType TabTypes[UIResourcePopup::TabCount] = {
     Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron,
     Model::ResourceType::Mana};
-
-// The add-resource modifier of a resource type (food 63 to mana 66); none outside the four.
-Model::ModifierTrait ToModifierTrait(Model::ResourceType type) {
-    const auto value = static_cast<int32_t>(type);
-    return value >= 1 && value <= 4 ? static_cast<Model::ModifierTrait>(value + 62)
-                                    : Model::ModifierTrait::None;
-}
 
 } // namespace
 
@@ -62,8 +51,7 @@ void UIResourcePopup::Open(Model::ResourceType type) {
     if (type == Model::ResourceType::Invalid) return;
     SetAvailableTabs();
     OpenPopup(Localization::Translator::Get("$$Resources"));
-    const int wanted = static_cast<int>(type) - 1;
-    SelectTab(Available(wanted) ? wanted : 0);
+    SelectTab(ResourcePopupRules::OpeningTab(type, availableTab));
 }
 
 void UIResourcePopup::CompletedUpgrade() {
@@ -85,9 +73,8 @@ void UIResourcePopup::SelectTab(int index) {
 
 void UIResourcePopup::SetAvailableTabs() {
     Model::User* user = CurrentUser();
-    const auto row = user != nullptr ? Model::CityProperty::Get(user->City().CastleLevel()) : nullptr;
-    availableTab = {row && row->UnlockFood(), row && row->UnlockWood(), row && row->UnlockIron(),
-                    row && row->UnlockMana()};
+    availableTab = user != nullptr ? ResourcePopupRules::AvailableTabs(user->City().CastleLevel())
+                                   : ResourcePopupRules::Tabs{};
     for (int i = 0; i < TabCount; ++i)
         if (OnOffToggle* toggle = toggles[i]) toggle->gameObject()->SetActive(availableTab[i]);
 }
@@ -102,17 +89,13 @@ void UIResourcePopup::ChangeTab(int index) {
 }
 
 std::vector<PurchaseListItemDataPtr> UIResourcePopup::GetData(int index) {
-    const Model::ModifierTrait wanted = ToModifierTrait(TabTypes[std::clamp(index, 0, TabCount - 1)]);
     std::vector<PurchaseListItemDataPtr> rows;
-    for (const auto& item : Model::Item::All()) {
-        if (!item || item->Trait() != Model::ItemTrait::ResourceBox) continue;
-        auto factor = std::make_shared<ItemFactor>(item);
-        if (factor->ModifierTrait() != wanted) continue;
-        if (!item->Purchasable() && !(factor->Useable() && factor->Count() > 0)) continue;
+    const Model::User* user = CurrentUser();
+    if (user == nullptr) return rows;
+    for (const auto& item : ResourcePopupRules::GetData(index, *user))
         rows.push_back(std::make_shared<PurchaseListItemData>(
-            item, factor, [this](const ItemFactorPtr& f) { OnBuy(f); },
+            item, std::make_shared<ItemFactor>(item), [this](const ItemFactorPtr& f) { OnBuy(f); },
             [this](const ItemFactorPtr& f) { OnUse(f); }));
-    }
     return rows;
 }
 
