@@ -32,9 +32,11 @@ target_compile_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-ffunction-s
 target_link_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-Wl,--gc-sections>)
 
 if(SKARVO_SANITIZE)
-  target_compile_options(skarvo_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(skarvo_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(skarvo_options INTERFACE -fsanitize=${SKARVO_SANITIZERS} -fno-omit-frame-pointer)
+  if(SKARVO_SANITIZERS MATCHES "undefined")
+    target_compile_options(skarvo_options INTERFACE -fno-sanitize-recover=undefined)
+  endif()
+  target_link_options(skarvo_options INTERFACE -fsanitize=${SKARVO_SANITIZERS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Named from the build folder, where the compiler runs, so that the command is the same in every checkout.
     file(RELATIVE_PATH sanitizer_ignore ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignore.txt)

@@ -65,8 +65,9 @@ else
   dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
 fi
 
-# 1c. The gcc build (its own tree, build/gcc: gcc with the address and undefined-behaviour sanitizers, -O0
-# without debug information so that it builds quickly) of the screen, HUD, city and world suites, and their
+# 1c. The gcc build (its own tree, build/gcc: gcc with the address sanitizer, -O0 without debug information
+# so that it builds quickly; the undefined-behaviour checks run in the clang tree) of the screen, HUD, city
+# and world suites, and their
 # tests: the release build the run command ships is gcc's, and gcc compiles some code differently from clang
 # (coroutines above all), so these suites run under both. Each suite runs whole in one process, the four at
 # once; a failing suite's log is printed.
