@@ -32,10 +32,12 @@ target_compile_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-ffunction-s
 target_link_options(skarvo_options INTERFACE $<$<CONFIG:Release>:-Wl,--gc-sections>)
 
 if(SKARVO_SANITIZE)
-  target_compile_options(skarvo_options INTERFACE -fsanitize=${SKARVO_SANITIZERS} -fno-omit-frame-pointer)
+  set(sanitizer_recover)
   if(SKARVO_SANITIZERS MATCHES "undefined")
-    target_compile_options(skarvo_options INTERFACE -fno-sanitize-recover=undefined)
+    set(sanitizer_recover -fno-sanitize-recover=undefined)
   endif()
+  target_compile_options(skarvo_options INTERFACE
+    -fsanitize=${SKARVO_SANITIZERS} ${sanitizer_recover} -fno-omit-frame-pointer)
   target_link_options(skarvo_options INTERFACE -fsanitize=${SKARVO_SANITIZERS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Named from the build folder, where the compiler runs, so that the command is the same in every checkout.
