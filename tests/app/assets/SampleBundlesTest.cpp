@@ -76,8 +76,9 @@ TEST_F(SampleBundlesTest, TheSampleContentLoadsByPath) {
     EXPECT_GE(LoadAll(), 10);
     Store()->PrepareSpriteAtlases();
     // UI_Alliance, UI_Alliance2, UI_Buff, UI_City4, UI_Content, UI_DivinePower, UI_Event, UI_Forge, UI_Frame,
-    // UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Mail, UI_Tavern, UI_WorldMenu
-    EXPECT_EQ(Store()->SpriteAtlases().size(), 16u);
+    // UI_Hero, UI_Icon, UI_Item, UI_Lord, UI_Mail, UI_Tavern, UI_WorldMenu, and the world's looks World_City,
+    // World_Ground, World_Map
+    EXPECT_EQ(Store()->SpriteAtlases().size(), 19u);
     for (auto type :
          {Tarnwick::Skarvo::Model::ResourceType::Food, Tarnwick::Skarvo::Model::ResourceType::Mana})
         EXPECT_TRUE(AssetAssist::LoadResourceIcon(type));
