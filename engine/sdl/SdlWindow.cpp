@@ -16,6 +16,7 @@
 #include "engine/Display.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/Utf8.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace Motor {
@@ -39,24 +40,6 @@ constexpr std::size_t kMaxLines = 4096;
 // Lines of text not drawn for this many frames are released (a changing timer leaves one a second).
 constexpr long kLineIdleFrames = 60;
 constexpr std::size_t kMaxAdvances = 65536;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 bool Fail(std::string* error, const std::string& why) {
     if (error != nullptr) *error = why;
@@ -607,7 +590,7 @@ struct SdlWindow::State {
         for (char32_t c : line) {
             TTF_Font* font = FontFor(pixels, c);
             if (runs.empty() || runs.back().font != font) runs.push_back(Run{font, {}});
-            AppendUtf8(runs.back().utf8, c);
+            Motor::AppendUtf8(runs.back().utf8, c);
         }
         LineTexture t;
         t.lastUsed = frame;

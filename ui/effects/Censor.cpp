@@ -7,6 +7,7 @@
 #include "core/Utf16.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
+#include "engine/Utf8.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -21,29 +22,11 @@ std::u32string Decode(std::string_view text) {
     return out;
 }
 
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 std::string Encode(const std::u32string& text) {
     std::string out;
     out.reserve(text.size());
     for (const char32_t c : text)
-        Append(out, c);
+        Motor::AppendUtf8(out, c);
     return out;
 }
 
