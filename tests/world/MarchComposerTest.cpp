@@ -294,8 +294,12 @@ TEST_F(MarchComposerTest, TheMarchTimeTakesTheMonsterSpeedUpOnlyOnAHunt) {
             Model::World::March::CalculateMarchTime(Coordinate(100, 100), Coordinate(110, 100), speed);
         return Client::UITextExtension::AsSimpleTime(static_cast<int32_t>(span.TotalSeconds()));
     };
-    EXPECT_EQ(shown(MarchTrait::AttackUser), time(1.0f));
-    EXPECT_EQ(shown(MarchTrait::AttackMonster), time(2.0f));
+    // Each expected time reads the composer the march opened, so it is taken after the opening (the order in
+    // which a call's arguments are evaluated is the compiler's).
+    const std::string user = shown(MarchTrait::AttackUser);
+    EXPECT_EQ(user, time(1.0f));
+    const std::string monster = shown(MarchTrait::AttackMonster);
+    EXPECT_EQ(monster, time(2.0f));
     EXPECT_NE(time(1.0f), time(2.0f));
 }
 
