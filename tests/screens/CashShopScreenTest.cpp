@@ -33,7 +33,6 @@ constexpr int32_t kBuilder = 9000002;
 constexpr int32_t kWeekly = 9100001;
 constexpr int32_t kMonthly = 9100002;
 
-
 class CashShopScreenTest : public ItemScreens::ItemScreenTest {
 protected:
     void SetUp() override {
@@ -114,8 +113,7 @@ TEST_F(CashShopScreenTest, TheShopListsWhatIsOnSaleAndABuyOpensTheStore) {
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->SpecialCard()->activeSelf());
     EXPECT_EQ(cell->Special().price.Get()->Text().value_or(""), "$4.99");
-    EXPECT_EQ(cell->Special().priceBefore.Get()->Text().value_or(""), "$19.96")
-        << "4.99 raised by 300 %";
+    EXPECT_EQ(cell->Special().priceBefore.Get()->Text().value_or(""), "$19.96") << "4.99 raised by 300 %";
     ASSERT_EQ(cell->Rows().size(), 3u);
     EXPECT_TRUE(cell->Rows()[2]->gameObject()->activeSelf()) << "three instalments of free gold";
     TapIn(cell, "Buy_Btn");
