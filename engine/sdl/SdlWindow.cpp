@@ -776,6 +776,18 @@ struct SdlWindow::State {
         Fit(scale, offX, offY);
         const float height = static_cast<float>(Screen::height());
         const std::size_t count = cmd.vertices.size();
+        // A quad drawn here, in one pass: it leaves the batch, after whatever the renderer still has to draw.
+        const auto drawHere = [&](std::size_t first) {
+            batch.resize(first);
+            Flush();
+            if (targetDirty) {
+                SDL_RenderFlush(renderer);
+                targetDirty = false;
+            }
+            if (!inRun || runTexture != texture) ++drawCalls;
+            inRun = true;
+            runTexture = texture;
+        };
         // Each quad of two triangles on its own (a world command holds a run of images): the upright ones
         // drawn here, the others gathered for the renderer, in their order.
         for (std::size_t at = 0; at < count; at += 6) {
@@ -793,28 +805,11 @@ struct SdlWindow::State {
                 // renderer would walk the whole box around each of its triangles, twice).
                 Band band;
                 if (view != nullptr || !BandOf(&batch[first], band)) continue;
-                batch.resize(first);
-                Flush();
-                if (targetDirty) {
-                    SDL_RenderFlush(renderer);
-                    targetDirty = false;
-                }
-                if (!inRun || runTexture != texture) ++drawCalls;
-                inRun = true;
-                runTexture = texture;
+                drawHere(first);
                 FillBand(target, targetClip, band);
                 continue;
             }
-            // Drawn here in one pass, after whatever the renderer still has to draw.
-            batch.resize(first);
-            Flush();
-            if (targetDirty) {
-                SDL_RenderFlush(renderer);
-                targetDirty = false;
-            }
-            if (!inRun || runTexture != texture) ++drawCalls;
-            inRun = true;
-            runTexture = texture;
+            drawHere(first);
             if (view != nullptr)
                 BlitQuad(target, targetClip, q, *view, columns);
             else

@@ -82,18 +82,8 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
     }
     LocalGameServer* self = &server;
     // Every route answers through this: the rules' refusals become their codes.
-    const auto guarded = [self](std::function<ServerReply(Model::User&, const ReceivedRequest&)> handler) {
-        return [self, handler = std::move(handler)](const ReceivedRequest& request) {
-            const auto player = self->Player(request.UserID);
-            if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
-            try {
-                return handler(*player, request);
-            } catch (const SkarvoException& e) {
-                return Refused(e.Code());
-            } catch (const std::exception&) {
-                return Refused(ExceptionCode::General);
-            }
-        };
+    const auto guarded = [self](RouteValues::PlayerHandler handler) {
+        return RouteValues::OnPlayer(*self, std::move(handler));
     };
 
     server.SetRoute(

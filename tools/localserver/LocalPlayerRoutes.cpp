@@ -54,18 +54,8 @@ void InstallPlayerRoutes(LocalGameServer& server) {
     LocalGameServer* self = &server;
     // A handler on the asking player's copy; a refusal is the game's code, anything else a general one
     // the client shows.
-    const auto guarded = [self](std::function<ServerReply(Model::User&, const ReceivedRequest&)> handler) {
-        return [self, handler = std::move(handler)](const ReceivedRequest& request) {
-            const auto player = self->Player(request.UserID);
-            if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
-            try {
-                return handler(*player, request);
-            } catch (const SkarvoException& e) {
-                return Refused(e.Code());
-            } catch (const std::exception&) {
-                return Refused(LocalGameServer::UnknownRouteCode);
-            }
-        };
+    const auto guarded = [self](RouteValues::PlayerHandler handler) {
+        return RouteValues::OnPlayer(*self, std::move(handler), LocalGameServer::UnknownRouteCode);
     };
     namespace Preference = Routes::Preference;
     namespace Skin = Routes::Skin;

@@ -61,18 +61,8 @@ std::shared_ptr<Model::BailListItemInfo> Entry(const Model::User& lord, int32_t 
 void InstallWorldFeatureRoutes(LocalGameServer& server) {
     LocalGameServer* self = &server;
     // A handler on the asking player's copy; a refusal is the game's error, anything else a general one.
-    const auto guarded = [self](std::function<ServerReply(Model::User&, const ReceivedRequest&)> handler) {
-        return [self, handler = std::move(handler)](const ReceivedRequest& request) {
-            const auto player = self->Player(request.UserID);
-            if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
-            try {
-                return handler(*player, request);
-            } catch (const SkarvoException& e) {
-                return Refused(e.Code());
-            } catch (const std::exception&) {
-                return Refused(ExceptionCode::General);
-            }
-        };
+    const auto guarded = [self](RouteValues::PlayerHandler handler) {
+        return RouteValues::OnPlayer(*self, std::move(handler));
     };
     namespace World = Routes::World;
     namespace Jail = Routes::Jail;
