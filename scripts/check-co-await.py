@@ -18,14 +18,10 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cxxtext  # noqa: E402
+
 LAMBDA = re.compile(r"\[[^\[\]]*\]\s*(\(|\{|mutable\b|->)")
-COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
-STRING = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
-
-
-def blank(match):
-    # Keeps the line count: comments and literals become spaces, their line breaks stay.
-    return re.sub(r"[^\n]", " ", match.group(0))
 
 
 def statements(text):
@@ -50,7 +46,7 @@ def statements(text):
 def check(path):
     with open(path, encoding="utf-8", errors="replace") as handle:
         text = handle.read()
-    text = STRING.sub(blank, COMMENT.sub(blank, text))
+    text = cxxtext.code_only(text)
     findings = []
     for offset, expression in statements(text):
         if LAMBDA.search(expression):

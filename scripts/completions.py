@@ -17,6 +17,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cxxtext  # noqa: E402
+
 # The folders whose code hands controllers its callbacks: the HUD and the features above it.
 FOLDERS = ["hud", "city", "world", "battle", "alliance", "social", "heroes", "shop", "events", "tutorial",
            "minigame", "devpanel"]
@@ -27,35 +30,6 @@ CALL = re.compile(r"\b(?:Game\(\)|Hub\(\)|game\(\)|hub\(\)|game|hub|gameControll
 # A lambda that captures this, *this or everything by reference.
 RAW_CAPTURE = re.compile(r"\[\s*(?:[^\]]*,\s*)?(?:this|&)\s*(?:,[^\]]*)?\]")
 NOT_CONTROLLERS = {"Presenter"}
-
-
-def strip_comments_and_strings(text):
-    """The text with comments and string literals blanked (lengths and newlines kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(c + " " * max(0, j - i - 2) + (c if j - i >= 2 else ""))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def arguments(text, start):
@@ -71,7 +45,7 @@ def arguments(text, start):
 
 
 def faults_in(path, text):
-    code = strip_comments_and_strings(text)
+    code = cxxtext.code_only(text)
     faults = []
     for call in CALL.finditer(code):
         if call.group(1) in NOT_CONTROLLERS:
