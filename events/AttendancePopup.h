@@ -11,6 +11,7 @@
 
 #include "core/DateTime.h"
 #include "core/scene/UIMonoObject.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/ITooltipContent.h"
 
@@ -71,7 +72,8 @@ private:
 
 class AttendancePopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/ActivityReward";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::AttendancePopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* RowPath = "UI_Prefabs/Common/ActivityReward_List_0";
 
     AttendancePopup() = default;

@@ -17,6 +17,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
 #include "events/CompetitionScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/popups/FullPopupBase.h"
 
@@ -138,7 +139,8 @@ private:
 
 class EventPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Event/Event_Main";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::EventPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* ItemPath = "UI_Prefabs/Event/Event_Item";
 
     EventPopup() = default;

@@ -16,12 +16,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-// A screen made closed under the slot's parent, whatever kind the slot names.
-template <class T> Motor::Component* LoadClosed(const HudScreenLoad& load) {
-    if (!UIManager::Verify()) return nullptr;
-    return UIManager::Instance()->LoadPopupUI<T>(load.path, load.parent, true);
-}
-
 // Guidance requests of a screen go to the scene's start-guidance handler.
 void RouteGuidance(GuidanceEvent& event, HudScene* scene) {
     if (scene == nullptr) return;
@@ -36,8 +30,8 @@ void RouteGuidance(GuidanceEvent& event, HudScene* scene) {
 
 void RegisterEventScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (!factories.Has("EventPopup")) factories.Register("EventPopup", LoadClosed<EventPopup>);
-    if (!factories.Has("AttendancePopup")) factories.Register("AttendancePopup", LoadClosed<AttendancePopup>);
+    factories.Register(
+        {HudScreenFactories::Plain<EventPopup>(), HudScreenFactories::Plain<AttendancePopup>()});
     if (!factories.Has("UIRankingPopupMenu")) factories.Register<UIRankingPopupMenu>("UIRankingPopupMenu");
     if (!factories.Has("QuestUIBind"))
         factories.Register("QuestUIBind", [](const HudScreenLoad& load) -> Motor::Component* {

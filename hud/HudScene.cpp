@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "hud/HudSceneFx.h"
+#include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/EquipmentItem.h"
@@ -77,11 +78,13 @@ constexpr HudScene::SlotEntry kSlots[HudScene::SlotCount] = {
     {"UIChatPopupMenu", Kind::Popup, "UI_Prefabs/Chatting/Chatting", false, true, false},
     {"UIVipPopup", Kind::Popup, "UI_Prefabs/VIP/VIP_List", false, false, false},
     {"UIRankingPopupMenu", Kind::Popup, "UI_Prefabs/Ranking/Ranking", false, false, false},
-    {"UIResourcePopup", Kind::Popup, "UI_Prefabs/Common/Resource_Gain", false, false, false},
+    {SceneScreens::UIResourcePopup.popupType.data(), Kind::Popup, SceneScreens::UIResourcePopup.path.data(),
+     false, false, false},
     {"UIThroneManager", Kind::Popup, "UI_Prefabs/World/Velkaran_Setting", false, false, false},
     {"UIAppointThroneTitle", Kind::Popup, "UI_Prefabs/World/Position_Setting", false, false, false},
     {"DialogueUI", Kind::Popup, "UI_Prefabs/Hero/Hero_DialogueAni", false, true, false},
-    {"UIEmbassyPopupmenu", Kind::Popup, "UI_Prefabs/Building/Embassy_Reinforcements", false, false, false},
+    {SceneScreens::UIEmbassyPopupmenu.popupType.data(), Kind::Popup,
+     SceneScreens::UIEmbassyPopupmenu.path.data(), false, false, false},
     {"UIWatchtowerInfoPopup", Kind::Popup, "UI_Prefabs/Building/WatchTower_Info", true, true, false},
     {"UIAllianceLeafletPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Info", true, true, true},
     {"UIAllianceCustomFlagEditPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Custom_Flag", true, true,
@@ -152,10 +155,10 @@ std::shared_ptr<LazyPopup>* HudScene::FieldOf(std::string_view type) {
         {"UIChatPopupMenu", &HudScene::UIChatPopup},
         {"UIVipPopup", &HudScene::VipPopupmenu},
         {"UIRankingPopupMenu", &HudScene::RankingPopupmenu},
-        {"UIResourcePopup", &HudScene::ResourcePopup},
+        {SceneScreens::UIResourcePopup.popupType.data(), &HudScene::ResourcePopup},
         {"UIThroneManager", &HudScene::ThroneManagerPopup},
         {"UIAppointThroneTitle", &HudScene::AppointThroneTitlePopup},
-        {"UIEmbassyPopupmenu", &HudScene::EmbassyPopupmenu},
+        {SceneScreens::UIEmbassyPopupmenu.popupType.data(), &HudScene::EmbassyPopupmenu},
         {"UIWatchtowerInfoPopup", &HudScene::WatchtowerInfoPopup},
         {"UIAllianceLeafletPopup", &HudScene::AllianceLeafletPopup},
         {"UIAllianceCustomFlagEditPopup", &HudScene::AllianceCustomFlagEditPopup},

@@ -26,6 +26,26 @@ void HudScreenFactories::Register(std::string_view popupType, Factory factory) {
         reportedMissing.erase(missing);
 }
 
+void HudScreenFactories::Register(std::initializer_list<DeclaredFactory> screens) {
+    for (const DeclaredFactory& declared : screens) {
+        if (declared.screen == nullptr)
+            throw std::invalid_argument("HudScreenFactories: a screen without its declaration");
+        const ScreenDeclaration& screen = *declared.screen;
+        if (const ScreenDeclaration* known = DeclarationOf(screen.popupType); known == nullptr)
+            declarations.push_back(&screen);
+        else if (known != &screen)
+            throw std::logic_error("HudScreenFactories: \"" + std::string(screen.popupType) +
+                                   "\" is declared twice");
+        if (!Has(screen.popupType)) Register(screen.popupType, declared.make);
+    }
+}
+
+const ScreenDeclaration* HudScreenFactories::DeclarationOf(std::string_view popupType) const {
+    for (const ScreenDeclaration* screen : declarations)
+        if (screen->popupType == popupType) return screen;
+    return nullptr;
+}
+
 void HudScreenFactories::Unregister(std::string_view popupType) {
     if (auto it = factories.find(popupType); it != factories.end()) factories.erase(it);
 }
@@ -37,6 +57,7 @@ bool HudScreenFactories::Has(std::string_view popupType) const {
 void HudScreenFactories::Clear() {
     factories.clear();
     reportedMissing.clear();
+    declarations.clear();
 }
 
 Motor::Component* HudScreenFactories::Create(const HudScreenLoad& load) {

@@ -7,11 +7,14 @@
 // scene manager's loads of the popups every scene defines (SceneServices::LoadPopupUI). Main thread only.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "hud/ScreenDeclaration.h"
 #include "ui/popups/UIManager.h"
 
 namespace Motor {
@@ -22,14 +25,6 @@ class Transform;
 namespace Tarnwick::Skarvo::Client {
 
 class HudScene;
-
-// How a slot's screen is made from its template.
-enum class HudScreenLoadKind {
-    Popup, // the template under the parent, deactivated at once: the popup exists closed
-    UI,    // the template under the parent, left as the template has it
-    Bind,  // the screen binder's own loading under the parent (no template path of the slot's own)
-    Own,   // the screen's own creation (no template path, no parent)
-};
 
 // What a factory is asked to make.
 struct HudScreenLoad {
@@ -55,6 +50,36 @@ public:
     template <class T> void Register(std::string_view popupType) {
         Register(popupType, [](const HudScreenLoad& load) -> Motor::Component* { return Load<T>(load); });
     }
+    // A declared screen and its factory; `Plain<T>()` for a class whose template is all it needs.
+    struct DeclaredFactory {
+        const ScreenDeclaration* screen;
+        Factory make;
+    };
+    // Registers the factory of each declared screen whose type has none yet (one installed before, as a
+    // test's stand-in, stays) and keeps the declaration for Declarations(). Two declarations of one type
+    // are a wiring fault: std::logic_error.
+    void Register(std::initializer_list<DeclaredFactory> screens);
+    // The plain factory of T, declared by its `Screen`: its template loaded by the declaration's kind.
+    template <class T> static DeclaredFactory Plain() { return Declared<T>(T::Screen); }
+    // The plain factory of T for a screen declared elsewhere (a class made for another's declaration).
+    template <class T> static DeclaredFactory Declared(const ScreenDeclaration& screen) {
+        return {&screen, [declared = &screen](const HudScreenLoad& load) -> Motor::Component* {
+                    return Load<T>(AsDeclared(load, *declared));
+                }};
+    }
+    // The load with the declaration's own template and kind (the asking scene's parent and scene kept).
+    static HudScreenLoad AsDeclared(const HudScreenLoad& load, const ScreenDeclaration& screen) {
+        HudScreenLoad own = load;
+        own.path = screen.path;
+        own.kind = screen.kind;
+        return own;
+    }
+
+    // Every declared screen registered, in the order of registration: what the screen checks walk.
+    const std::vector<const ScreenDeclaration*>& Declarations() const { return declarations; }
+    // The declaration registered for the type; null for none.
+    const ScreenDeclaration* DeclarationOf(std::string_view popupType) const;
+
     void Unregister(std::string_view popupType);
     bool Has(std::string_view popupType) const;
     void Clear();
@@ -82,6 +107,7 @@ public:
 private:
     std::map<std::string, Factory, std::less<>> factories;
     std::set<std::string, std::less<>> reportedMissing;
+    std::vector<const ScreenDeclaration*> declarations;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -7,7 +7,7 @@ namespace Tarnwick::Skarvo::Client {
 
 void RegisterMiniGameScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (!factories.Has("UIMiniGamePopup")) factories.Register<UIMiniGamePopup>("UIMiniGamePopup");
+    factories.Register({HudScreenFactories::Plain<UIMiniGamePopup>()});
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/HandRankTrait.h"
+#include "hud/SceneScreens.h"
 #include "minigame/MiniGameWidgets.h"
 #include "model/user/Card.h"
 #include "ui/popups/FullPopupBase.h"
@@ -31,7 +32,8 @@ class GameController;
 
 class UIMiniGamePopup : public FullPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Tavern/CardGame";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIMiniGamePopup;
+    static constexpr const char* Path = Screen.path.data();
     static constexpr float DealPause = 0.7f;
     enum class States : int32_t { Prepare = 0, Drawned = 1, Result = 2 };
     using Card = MiniGame::FiveCardDraw::Card;

@@ -18,6 +18,7 @@
 #include "core/DateTime.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -116,7 +117,8 @@ private:
 
 class UIAuction : public FullPopupBase, public HudScreens::IMarketPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Commerce/Commerce_Auction";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIAuction;
+    static constexpr const char* AssetPath = Screen.path.data();
     enum class Category { Auction = 0, WholeRecord = 1, MyRecord = 2 };
     using Scroll = LoopScrollRect<UIAuctionListDataPtr>;
     using Filter = std::function<bool(const Model::AuctionStatus&)>;

@@ -13,6 +13,7 @@
 
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -79,7 +80,8 @@ private:
 
 class UIBarter : public FullPopupBase, public HudScreens::IBarterPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Commerce/Commerce_Trade";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIBarter;
+    static constexpr const char* AssetPath = Screen.path.data();
     using Scroll = LoopScrollRect<UIBarterItemFactorPtr>;
 
     UIBarter() = default;

@@ -19,6 +19,7 @@
 #include "core/DateTime.h"
 #include "engine/Sprite.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/effects/StringColor.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -385,7 +386,8 @@ private:
 // starts on the weekly tab.
 class UICashMembershipPopup : public SemiPopupBase, public HudScreens::ISetupPopup {
 public:
-    static constexpr const char* Path = "UI_Prefabs/CashShop/Popup_CashShop_Membership";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UICashMembershipPopup;
+    static constexpr const char* Path = Screen.path.data();
     UICashMembershipPopup() = default;
     UICashMembershipPopup(const UICashMembershipPopup& other) : SemiPopupBase(other) {}
 

@@ -194,17 +194,16 @@ void RegisterShopScreens() {
         factories.Register("UICashShopDetailPopup", [](const HudScreenLoad& load) -> Motor::Component* {
             return HudScreenFactories::Load<UICashShopDetailPopup>(load);
         });
-    if (!factories.Has("UICashMembershipPopup"))
-        factories.Register("UICashMembershipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* popup = HudScreenFactories::Load<UICashMembershipPopup>(load);
-            if (popup != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                popup->OpenDetail = [scene](int32_t id) {
-                    if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
-                };
-            }
-            return popup;
-        });
+    factories.Register({{&UICashMembershipPopup::Screen, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* popup = HudScreenFactories::Load<UICashMembershipPopup>(load);
+                             if (popup != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 popup->OpenDetail = [scene](int32_t id) {
+                                     if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
+                                 };
+                             }
+                             return popup;
+                         }}});
     ScreenOpeners& openers = ScreenOpeners::Current();
     if (!openers.Has(CastleSkinBuyScreen))
         openers.Register(CastleSkinBuyScreen, [](const std::string& argument) {
@@ -240,30 +239,28 @@ void RegisterShopScreens() {
             return HudScreenFactories::Load<UIVipPopup>(load);
         });
     // The city's markets: the gold button of each opens the scene's cash shop.
-    if (!factories.Has("UIAuction"))
-        factories.Register("UIAuction", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
-            auto* auction = HudScreenFactories::Load<UIAuction>(load);
-            if (auction != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                auction->OpenCashShop = [scene] {
-                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
-                };
-            }
-            return auction;
-        });
-    if (!factories.Has("UIBarter"))
-        factories.Register("UIBarter", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
-            auto* barter = HudScreenFactories::Load<UIBarter>(load);
-            if (barter != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                barter->OpenCashShop = [scene] {
-                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
-                };
-            }
-            return barter;
-        });
+    factories.Register({{&UIAuction::Screen, [](const HudScreenLoad& load) -> Motor::Component* {
+                             if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+                             auto* auction = HudScreenFactories::Load<UIAuction>(load);
+                             if (auction != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 auction->OpenCashShop = [scene] {
+                                     if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                                 };
+                             }
+                             return auction;
+                         }}});
+    factories.Register({{&UIBarter::Screen, [](const HudScreenLoad& load) -> Motor::Component* {
+                             if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+                             auto* barter = HudScreenFactories::Load<UIBarter>(load);
+                             if (barter != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 barter->OpenCashShop = [scene] {
+                                     if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                                 };
+                             }
+                             return barter;
+                         }}});
     // The world's VIP finder: its VIP buttons open the scene's VIP screen.
     if (!factories.Has("UIVipFinderPopup"))
         factories.Register("UIVipFinderPopup", [](const HudScreenLoad& load) -> Motor::Component* {

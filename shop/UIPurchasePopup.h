@@ -15,6 +15,7 @@
 
 #include "data/ItemCurrencyTrait.h"
 #include "data/ResourceType.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ItemListPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -25,7 +26,8 @@ class UITextSliderPopup;
 
 class UIPurchasePopup : public ItemListPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Common/Resource_Gain";
+    // The resource popup's template, with the shortage panel of its own.
+    static constexpr const char* Path = SceneScreens::UIResourcePopup.path.data();
 
     // The shortage panel: what is needed, held against required.
     struct PurchaseDesc {

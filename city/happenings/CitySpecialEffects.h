@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudSceneFx.h"
+#include "hud/ScreenDeclaration.h"
 #include "ui/controls/UICanvasObject.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -46,7 +47,12 @@ public:
 // The banner of the new castle level.
 class UICastleLevelUpPopup : public UIMonoObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/Castle_LevelUp_Ani";
+    static constexpr ScreenDeclaration Screen{.popupType = "UICastleLevelUpPopup",
+                                              .path = "UI_Prefabs/Common/Castle_LevelUp_Ani",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::City,
+                                              .deactivate = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     std::string StartStateName = "Castle_Levelup_Start";
     std::string EndStateName = "Castle_Levelup_End";
 
@@ -65,7 +71,12 @@ private:
 // The speech bubble of the random dialogues over a citizen.
 class UIRandomDialogue : public UICanvasObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/HUD/Mark/RoamerTalk";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIRandomDialogue",
+                                              .path = "UI_Prefabs/HUD/Mark/RoamerTalk",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::City,
+                                              .mainLayer = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* OutClip = "RoamerTalk_Out";
     static int32_t IntervalTime();
     static int32_t DurationTime();

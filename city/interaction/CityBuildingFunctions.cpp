@@ -22,10 +22,15 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/BuildingMenuBase.h"
+#include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademySkillPopups.h"
 #include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/troops/UITrainPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
 #include "controllers/ItemController.h"
@@ -44,6 +49,7 @@
 #include "engine/ui/Canvas.h"
 #include "hud/ForgeSite.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -92,7 +98,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
             if (CityScene* scene = self.Get()) (scene->*handler)(model);
         };
     };
-    auto open = [self](const char* type) -> FunctionAction {
+    auto open = [self](std::string_view type) -> FunctionAction {
         return [self, type](::Model* model) {
             if (CityScene* scene = self.Get()) scene->OpenCityScreen(type, model, false);
         };
@@ -110,7 +116,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
             if (scene == nullptr) return;
             if (UICityBuildingModelContextMenu* menu = scene->BuildingContextMenu.Get()) menu->Hide(true);
             scene->InfoScreen();
-            scene->OpenCityScreen("UIBuildingInfo", model);
+            scene->OpenCityScreen(UIBuildingInfo::Screen.popupType, model);
         };
     case FunctionType::Upgrade:
         return [self](::Model* model) {
@@ -126,23 +132,24 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::SpeedupItem:
         return bind(&CityScene::OnSpeedupItem);
     case FunctionType::CityInfo:
-        return open("UICityInformationPopup");
+        return open(UICityInformationPopup::Screen.popupType);
     case FunctionType::CityBuff:
         return [self](::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->CityBuffPopup);
         };
     case FunctionType::Forge:
-        return open("UIBlacksmithPopup");
+        return open(SceneScreens::UIBlacksmithPopup.popupType);
     case FunctionType::DefenseAlly:
-        return open("UIEmbassyPopupmenu");
+        return open(SceneScreens::UIEmbassyPopupmenu.popupType);
     case FunctionType::MarchingArmy:
-        return open("UITroopPodium");
+        return open(UITroopPodium::Screen.popupType);
     case FunctionType::Research:
         return [self](::Model* model) {
-            if (CityScene* scene = self.Get()) scene->OpenCityScreen("AcademyPopupMenu", model);
+            if (CityScene* scene = self.Get())
+                scene->OpenCityScreen(AcademyPopupMenu::Screen.popupType, model);
         };
     case FunctionType::Heal:
-        return open("UITroopClinic");
+        return open(UITroopClinic::Screen.popupType);
     case FunctionType::Defenses:
     case FunctionType::ManageHero:
     case FunctionType::SummonHero:
@@ -154,7 +161,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::TrainTroop:
     case FunctionType::TrainGolem:
     case FunctionType::TrainDragon:
-        return open("UITrainPopup");
+        return open(UITrainPopup::Screen.popupType);
     case FunctionType::Alert:
         return [self](::Model*) {
             if (CityScene* scene = self.Get())
@@ -162,7 +169,9 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         };
     case FunctionType::HallOfHero:
     case FunctionType::Management: {
-        const char* screen = type == FunctionType::HallOfHero ? "HeroPopupMenu" : "HeroNominationPopup";
+        const std::string_view screen = type == FunctionType::HallOfHero
+                                            ? SceneScreens::HeroPopupMenu.popupType
+                                            : SceneScreens::HeroNominationPopup.popupType;
         return [self, screen](::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
@@ -194,30 +203,30 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
             if (scene == nullptr) return;
             if (auto* building = dynamic_cast<BuildingModel*>(model))
                 BuildingCamera::Show(building->OwnSlotModel());
-            scene->OpenCityScreen("LordHealthPopup", model, false);
+            scene->OpenCityScreen(SceneScreens::LordHealthPopup.popupType, model, false);
         };
     case FunctionType::CaptiveHero:
-        return open("JailPopup");
+        return open(SceneScreens::JailPopup.popupType);
     case FunctionType::MiniGame:
-        return open("UIMiniGamePopup");
+        return open(SceneScreens::UIMiniGamePopup.popupType);
     case FunctionType::Equipments:
         return [self](::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenForgeInventory();
         };
     case FunctionType::Trading:
-        return open("UIBarter");
+        return open(SceneScreens::UIBarter.popupType);
     case FunctionType::Auction:
-        return open("UIAuction");
+        return open(SceneScreens::UIAuction.popupType);
     case FunctionType::ViewRSS:
-        return open("UIVaultPopup");
+        return open(UIVaultPopup::Screen.popupType);
     case FunctionType::Membership:
-        return open("UICashMembershipPopup");
+        return open(SceneScreens::UICashMembershipPopup.popupType);
     case FunctionType::Quest:
         return [self](::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenMainQuest();
         };
     case FunctionType::LogInReward:
-        return open("AttendancePopup");
+        return open(SceneScreens::AttendancePopup.popupType);
     case FunctionType::Soulstone:
         return bind(&CityScene::OnSoulstone);
     case FunctionType::SoulstoneQueue:
@@ -469,10 +478,10 @@ void CityScene::WireAcademyScreens() {
 }
 
 Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model* model, bool track) {
-    if (popupType == "UIBuildingInfo") InfoScreen();
-    if (popupType == "UIBuildingUpgrade") UpgradeScreen();
-    if (popupType == "UIBuildingConstruct") ConstructScreen();
-    if (popupType == "AcademyPopupMenu") WireAcademyScreens();
+    if (popupType == UIBuildingInfo::Screen.popupType) InfoScreen();
+    if (popupType == UIBuildingUpgrade::Screen.popupType) UpgradeScreen();
+    if (popupType == UIBuildingConstruct::Screen.popupType) ConstructScreen();
+    if (popupType == AcademyPopupMenu::Screen.popupType) WireAcademyScreens();
     std::shared_ptr<LazyPopup> holder = CityPopupOf(popupType);
     Motor::Component* screen = holder ? holder->Value() : nullptr;
     if (screen == nullptr) {
@@ -501,13 +510,13 @@ void CityScene::OnBuildingUpgrade(BuildingModel* building) {
         Toast(Model::ToastTrait::BuildingLevelMax);
         return;
     }
-    OpenCityScreen("UIBuildingUpgrade", building);
+    OpenCityScreen(UIBuildingUpgrade::Screen.popupType, building);
 }
 
 void CityScene::OpenBuildingConstruction(EmptyBuildingModel* model,
                                          std::shared_ptr<const Model::Building> building) {
     UIBuildingConstruct* screen = ConstructScreen();
-    OpenCityScreen("UIBuildingConstruct", model);
+    OpenCityScreen(UIBuildingConstruct::Screen.popupType, model);
     if (screen != nullptr && building) screen->ChangeBuildingFamily(building->FamilyID());
 }
 

@@ -27,9 +27,21 @@
 #include "city/scene/CitySceneResources.h"
 #include "city/scene/NameTagSystem.h"
 #include "city/scene/NotificationHasWonder.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingSkin.h"
+#include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIResourcePopup.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/troops/UITrainPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceSupportController.h"
 #include "controllers/AttendanceController.h"
@@ -56,6 +68,7 @@
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarketScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/User.h"
@@ -83,47 +96,42 @@ Motor::Transform* LayerTransform(UILayer* layer) {
     return layer != nullptr ? layer->transform() : nullptr;
 }
 
-using Kind = HudScreenLoadKind;
-
 // The city's screens in the order they are defined. What each is wired to once made belongs to the
 // building functions that open it.
-constexpr CityScene::PopupSpec kPopups[CityScene::PopupCount] = {
-    {"UIBuildingInfo", "UI_Prefabs/Building/Building_Common/Building_Info", Kind::Popup, false, false, false},
-    {"UIBuildingConstruct", "UI_Prefabs/Building/Building_Common/Building_Production", Kind::Popup, false,
-     false, false},
-    {"UIBuildingUpgrade", "UI_Prefabs/Building/Building_Common/Building_Upgrade", Kind::Popup, false, false,
-     false},
-    {"UICityInformationPopup", "UI_Prefabs/Building/City_Info", Kind::Popup, false, false, false},
-    {"LordHealthPopup", "UI_Prefabs/Lord/Velkaran_Health", Kind::Popup, false, false, false},
-    {"AcademyPopupMenu", "UI_Prefabs/Academy/Academy_Skill_List", Kind::Popup, false, false, false},
-    {"AcademySkillTreePopupMenu", "UI_Prefabs/Academy/Academy_SkillTree", Kind::Popup, false, false, false},
-    {"UIPopupAcademyUpgrade", "UI_Prefabs/Academy/Popup_Academy_Skill", Kind::Popup, false, true, false},
-    {"UIBlacksmithPopup", "UI_Prefabs/Forge/Forge_Equipment", Kind::Popup, false, false, false},
-    {"HeroPopupMenu", "UI_Prefabs/Hero/Hero_List", Kind::Popup, false, true, false},
-    {"HeroDetailMenu", "UI_Prefabs/Hero/Hero_Info", Kind::Popup, false, true, false},
-    {"HeroNominationPopup", "UI_Prefabs/Hero/Hero_Nominate", Kind::Popup, false, false, false},
-    {"JailPopup", "UI_Prefabs/Jail/Jail_List", Kind::Popup, false, false, false},
-    {"UITrainPopup", "UI_Prefabs/Building/Barracks_Production", Kind::Popup, false, false, false},
-    {"UIBarter", "UI_Prefabs/Commerce/Commerce_Trade", Kind::Popup, false, false, false},
-    {"UIVaultPopup", "UI_Prefabs/Vault/Vault", Kind::Popup, false, false, false},
-    {"UICashMembershipPopup", "UI_Prefabs/CashShop/Popup_CashShop_Membership", Kind::Popup, false, false,
-     false},
-    {"UIMiniGamePopup", "UI_Prefabs/Tavern/CardGame", Kind::Popup, false, false, false},
-    {"UIAuction", "UI_Prefabs/Commerce/Commerce_Auction", Kind::Popup, false, false, false},
-    {"UICastleLevelUpPopup", "UI_Prefabs/Common/Castle_LevelUp_Ani", Kind::UI, false, false, true},
-    {"AttendancePopup", "UI_Prefabs/Common/ActivityReward", Kind::UI, false, false, false},
-    {"UITroopPodium", "UI_Prefabs/Troop/Troop_State", Kind::UI, false, false, true},
-    {"HeroEquipGemPopup", "UI_Prefabs/Hero/Popup_Hero_InGem", Kind::UI, false, true, false},
-    {"UITroopClinic", "UI_Prefabs/Troop/Troop_Clinic", Kind::UI, false, false, false},
-    {"EventPopup", "UI_Prefabs/Event/Event_Main", Kind::UI, false, false, false},
-    {"UIRandomDialogue", "UI_Prefabs/HUD/Mark/RoamerTalk", Kind::UI, true, false, false},
-    {"UIBuildingSkin", "UI_Prefabs/Building/Building_Skin", Kind::UI, false, false, false},
-    {"UIEmbassyPopupmenu", "UI_Prefabs/Building/Embassy_Reinforcements", Kind::Popup, false, false, false},
+constexpr CityScene::PopupEntry kPopups[CityScene::PopupCount] = {
+    {&UIBuildingInfo::Screen, &CityScene::BuildingInfo},
+    {&UIBuildingConstruct::Screen, &CityScene::BuildingConstruct},
+    {&UIBuildingUpgrade::Screen, &CityScene::BuildingUpgrade},
+    {&UICityInformationPopup::Screen, &CityScene::CityInformationPopup},
+    {&SceneScreens::LordHealthPopup, &CityScene::LordHealthPopup},
+    {&AcademyPopupMenu::Screen, &CityScene::AcademyPopup},
+    {&AcademySkillTreePopupMenu::Screen, &CityScene::AcademySkillTreePopup},
+    {&UIPopupAcademyUpgrade::Screen, nullptr},
+    {&SceneScreens::UIBlacksmithPopup, &CityScene::BlackSmithPopup},
+    {&SceneScreens::HeroPopupMenu, &CityScene::HeroPopup},
+    {&SceneScreens::HeroDetailMenu, nullptr},
+    {&SceneScreens::HeroNominationPopup, &CityScene::HeroNominationPopup},
+    {&SceneScreens::JailPopup, &CityScene::JailPopup},
+    {&UITrainPopup::Screen, &CityScene::TrainPopup},
+    {&SceneScreens::UIBarter, &CityScene::BarterPopup},
+    {&UIVaultPopup::Screen, &CityScene::VaultPopup},
+    {&SceneScreens::UICashMembershipPopup, &CityScene::MembershipPopup},
+    {&SceneScreens::UIMiniGamePopup, &CityScene::MiniGame},
+    {&SceneScreens::UIAuction, &CityScene::AuctionPopup},
+    {&UICastleLevelUpPopup::Screen, &CityScene::CastleLevelUpPopup},
+    {&SceneScreens::AttendancePopup, &CityScene::Attendance},
+    {&UITroopPodium::Screen, &CityScene::TroopPodium},
+    {&SceneScreens::HeroEquipGemPopup, nullptr},
+    {&UITroopClinic::Screen, &CityScene::TroopClinic},
+    {&SceneScreens::EventPopup, &CityScene::EventPopup},
+    {&UIRandomDialogue::Screen, &CityScene::RandomDialog},
+    {&UIBuildingSkin::Screen, &CityScene::BuildingSkin},
+    {&SceneScreens::UIEmbassyPopupmenu, nullptr},
 };
 
 } // namespace
 
-const CityScene::PopupSpec (&CityScene::Popups())[CityScene::PopupCount] {
+const CityScene::PopupEntry (&CityScene::Popups())[CityScene::PopupCount] {
     return kPopups;
 }
 
@@ -165,59 +173,25 @@ void CityScene::LogLoadingTime() {
 
 // ---- the city's screens ----
 
-std::shared_ptr<LazyPopup>* CityScene::PopupFieldOf(std::string_view type) {
-    struct Field {
-        const char* type;
-        std::shared_ptr<LazyPopup> CityScene::*member;
-    };
-    static constexpr Field fields[] = {
-        {"UIBuildingInfo", &CityScene::BuildingInfo},
-        {"UIBuildingConstruct", &CityScene::BuildingConstruct},
-        {"UIBuildingUpgrade", &CityScene::BuildingUpgrade},
-        {"UICityInformationPopup", &CityScene::CityInformationPopup},
-        {"LordHealthPopup", &CityScene::LordHealthPopup},
-        {"AcademyPopupMenu", &CityScene::AcademyPopup},
-        {"AcademySkillTreePopupMenu", &CityScene::AcademySkillTreePopup},
-        {"UIBlacksmithPopup", &CityScene::BlackSmithPopup},
-        {"HeroPopupMenu", &CityScene::HeroPopup},
-        {"HeroNominationPopup", &CityScene::HeroNominationPopup},
-        {"JailPopup", &CityScene::JailPopup},
-        {"UITrainPopup", &CityScene::TrainPopup},
-        {"UIBarter", &CityScene::BarterPopup},
-        {"UIVaultPopup", &CityScene::VaultPopup},
-        {"UICashMembershipPopup", &CityScene::MembershipPopup},
-        {"UIMiniGamePopup", &CityScene::MiniGame},
-        {"UIAuction", &CityScene::AuctionPopup},
-        {"UICastleLevelUpPopup", &CityScene::CastleLevelUpPopup},
-        {"AttendancePopup", &CityScene::Attendance},
-        {"UITroopPodium", &CityScene::TroopPodium},
-        {"UITroopClinic", &CityScene::TroopClinic},
-        {"EventPopup", &CityScene::EventPopup},
-        {"UIRandomDialogue", &CityScene::RandomDialog},
-        {"UIBuildingSkin", &CityScene::BuildingSkin},
-    };
-    for (const Field& field : fields)
-        if (type == field.type) return &(this->*field.member);
-    return nullptr;
-}
-
 void CityScene::InitializeLazy() {
     HudScene::InitializeLazy();
     popupsByType.clear();
-    for (const PopupSpec& spec : kPopups) {
-        std::function<Motor::Component*()> factory = [this, &spec]() { return MakePopup(spec); };
-        std::shared_ptr<LazyPopup> holder = spec.inTable ? DefineLazyPopup(spec.popupType, std::move(factory))
-                                                         : std::make_shared<LazyPopup>(std::move(factory));
-        if (std::shared_ptr<LazyPopup>* field = PopupFieldOf(spec.popupType)) *field = holder;
-        popupsByType.emplace_back(spec.popupType, holder);
+    for (const PopupEntry& entry : kPopups) {
+        const ScreenDeclaration& screen = *entry.screen;
+        std::function<Motor::Component*()> factory = [this, &screen]() { return MakePopup(screen); };
+        std::shared_ptr<LazyPopup> holder = screen.inTable
+                                                ? DefineLazyPopup(screen.popupType, std::move(factory))
+                                                : std::make_shared<LazyPopup>(std::move(factory));
+        if (entry.field != nullptr) this->*entry.field = holder;
+        popupsByType.emplace_back(screen.popupType, holder);
     }
 }
 
-Motor::Component* CityScene::MakePopup(const PopupSpec& spec) {
-    Motor::Transform* parent = LayerTransform(spec.mainLayer ? MainLayer() : PopupLayer());
+Motor::Component* CityScene::MakePopup(const ScreenDeclaration& screen) {
+    Motor::Transform* parent = LayerTransform(screen.mainLayer ? MainLayer() : PopupLayer());
     Motor::Component* made = HudScreenFactories::Current().Create(
-        HudScreenLoad{spec.popupType, spec.path, parent, spec.kind, this});
-    if (made != nullptr && spec.deactivate) made->gameObject()->SetActive(false);
+        HudScreenLoad{screen.popupType, screen.path, parent, screen.kind, this});
+    if (made != nullptr && screen.deactivate) made->gameObject()->SetActive(false);
     return made;
 }
 
@@ -643,7 +617,7 @@ void CityScene::SetupMembershipBubble() {
             if (indicator->Find({slot, BubbleTypes::Functional}) != nullptr) return;
             indicator->AttachFunctional(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
                 if (CityScene* live = self.Get())
-                    live->OpenCityScreen("UICashMembershipPopup", nullptr, false);
+                    live->OpenCityScreen(SceneScreens::UICashMembershipPopup.popupType, nullptr, false);
             });
         });
     SimpleEventManager::Instance()->InsertEvent(std::move(membership));
@@ -1020,7 +994,7 @@ bool CityScene::HasCureCompleteTroops() {
 }
 
 void CityScene::OpenJail() {
-    OpenCityScreen("JailPopup", nullptr, false);
+    OpenCityScreen(SceneScreens::JailPopup.popupType, nullptr, false);
 }
 
 void CityScene::OpenGatherReport() {

@@ -37,6 +37,7 @@
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Building;
@@ -97,19 +98,15 @@ public:
     // The model-time spacing of the per-frame pass that checks the tip and the guidance finger.
     static constexpr std::int64_t ThrottleTicks = 3'000'000;
 
-    // One of the city's screens that are made on first use: its popup type (the key of its screen
-    // factory), its template, how it loads, whether it goes under the main layer (else the popup layer),
-    // whether it is entered in the scene's table of lazy popups, and whether it is deactivated once loaded.
-    struct PopupSpec {
-        const char* popupType;
-        const char* path;
-        HudScreenLoadKind kind;
-        bool mainLayer;
-        bool inTable;
-        bool deactivate;
+    // One of the city's screens that are made on first use: its declaration (popup type, template, load
+    // and placement, read beside the screen's class) and the scene's field that holds it, if any.
+    struct PopupEntry {
+        const ScreenDeclaration* screen;
+        std::shared_ptr<LazyPopup> CityScene::*field; // null for the screens reached by type alone
     };
     static constexpr std::size_t PopupCount = 28;
-    static const PopupSpec (&Popups())[PopupCount];
+    // The city's screens, in the order they are defined.
+    static const PopupEntry (&Popups())[PopupCount];
 
     CityScene();
     ~CityScene() override;
@@ -464,8 +461,7 @@ private:
     bool soulstoneStarting = false;
 
     static void LogLoadingTime();
-    std::shared_ptr<LazyPopup>* PopupFieldOf(std::string_view popupType);
-    Motor::Component* MakePopup(const PopupSpec& spec);
+    Motor::Component* MakePopup(const ScreenDeclaration& screen);
     BuildingModel* BuildingByKey(int32_t buildingKey);
 
     Motor::Ref<UICityHUD> cityHUD;
@@ -480,7 +476,7 @@ private:
     class HookBuilding;
     std::map<int32_t, std::unique_ptr<HookBuilding>> hookBuildings;
     DateTime lastUpdateTime = DateTime::MinValue;
-    std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> popupsByType;
+    std::vector<std::pair<std::string_view, std::shared_ptr<LazyPopup>>> popupsByType;
     std::vector<Motor::Ref<PopupMenuBase>> openedPopupMenue;
     std::vector<Motor::Component*> wiredScreens;
     Motor::Ref<UICanvasBuildingGauge> buildingGaugeCanvas;

@@ -16,6 +16,7 @@
 #include "city/screens/common/ConstructBase.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Motor {
 class GameObject;
@@ -29,7 +30,11 @@ class EmptyBuildingModel;
 
 class UIBuildingConstruct : public ConstructBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Common/Building_Production";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBuildingConstruct",
+                                              .path =
+                                                  "UI_Prefabs/Building/Building_Common/Building_Production",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     using Invoke = std::function<void(int32_t slotID, int32_t familyID)>;
 
     // An arrow to a neighbouring family: its button, icon and count label.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "city/screens/common/BuildingMenuBase.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -19,7 +20,10 @@ class Label;
 
 class UIBuildingInfo : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Common/Building_Info";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBuildingInfo",
+                                              .path = "UI_Prefabs/Building/Building_Common/Building_Info",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     using OnClickInvoke = std::function<void(BuildingModel*)>;
 
     // Where the help pages are: the site's base address and the client identifier (settings of the

@@ -19,6 +19,7 @@
 #include "city/screens/common/BuildingMenuBase.h"
 #include "core/DateTime.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -70,7 +71,11 @@ private:
 
 class UIBuildingSkin : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Skin";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBuildingSkin",
+                                              .path = "UI_Prefabs/Building/Building_Skin",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* ModifierRowPath = "UI_Prefabs/Alliance/AllianceBuilding_Info_Item";
     static constexpr const char* ShownColor = "#DBA03BFF";
     static constexpr const char* OtherLevelColor = "#D1C9BBFF";

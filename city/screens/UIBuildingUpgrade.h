@@ -15,12 +15,16 @@
 #include "city/screens/common/ConstructBase.h"
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
 class UIBuildingUpgrade : public ConstructBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Building_Common/Building_Upgrade";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBuildingUpgrade",
+                                              .path = "UI_Prefabs/Building/Building_Common/Building_Upgrade",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     using UpgradeEvent = EventHandler<EventArgs<BuildingModel*>>;
 
     UIBuildingUpgrade() = default;

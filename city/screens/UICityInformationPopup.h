@@ -12,6 +12,7 @@
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -39,7 +40,10 @@ private:
 
 class UICityInformationPopup : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/City_Info";
+    static constexpr ScreenDeclaration Screen{.popupType = "UICityInformationPopup",
+                                              .path = "UI_Prefabs/Building/City_Info",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     UICityInformationPopup() = default;
     UICityInformationPopup(const UICityInformationPopup& other) : BuildingMenuBase(other) {}
 

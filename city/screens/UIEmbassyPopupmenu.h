@@ -12,6 +12,7 @@
 #include "city/screens/EmbassyLists.h"
 #include "core/Subscription.h"
 #include "core/scene/UIMonoObject.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -40,7 +41,8 @@ private:
 
 class UIEmbassyPopupmenu : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Embassy_Reinforcements";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIEmbassyPopupmenu;
+    static constexpr const char* AssetPath = Screen.path.data();
     UIEmbassyPopupmenu() = default;
     UIEmbassyPopupmenu(const UIEmbassyPopupmenu& other) : FullPopupBase(other) {}
 

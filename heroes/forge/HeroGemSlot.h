@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "heroes/hall/HeroUI.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/SemiPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -88,7 +89,8 @@ struct GemListData {
 
 class HeroEquipGemPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Hero/Popup_Hero_InGem";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::HeroEquipGemPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* CellPath = "UI_Prefabs/Hero/GemRequirement";
 
     void Awake() override;

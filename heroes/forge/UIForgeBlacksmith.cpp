@@ -723,27 +723,25 @@ void MaterialSelector::OnSelectedMaterial(const std::shared_ptr<const Model::Ite
 
 void UIBlacksmithPopup::Register() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (factories.Has("UIBlacksmithPopup")) return;
-    factories.Register("UIBlacksmithPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-        HudScreenLoad own = load;
-        own.path = AssetPath;
-        own.kind = HudScreenLoadKind::Popup;
-        auto* screen = HudScreenFactories::Load<UIBlacksmithPopup>(own);
-        if (screen == nullptr) return nullptr;
-        Motor::Ref<UIBlacksmithPopup> self(screen);
-        screen->Subscribe(screen->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
-            IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
-            auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
-            if (purchase == nullptr || !item) return;
-            purchase->Open(
-                item, e.Value(),
-                [self] {
-                    if (UIBlacksmithPopup* live = self.Get()) live->UpdateZuvirurir();
-                },
-                0);
-        });
-        return screen;
-    });
+    factories.Register(
+        {{&Screen, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* screen =
+                  HudScreenFactories::Load<UIBlacksmithPopup>(HudScreenFactories::AsDeclared(load, Screen));
+              if (screen == nullptr) return nullptr;
+              Motor::Ref<UIBlacksmithPopup> self(screen);
+              screen->Subscribe(screen->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
+                  IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
+                  auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
+                  if (purchase == nullptr || !item) return;
+                  purchase->Open(
+                      item, e.Value(),
+                      [self] {
+                          if (UIBlacksmithPopup* live = self.Get()) live->UpdateZuvirurir();
+                      },
+                      0);
+              });
+              return screen;
+          }}});
 }
 
 void UIBlacksmithPopup::Awake() {

@@ -26,6 +26,7 @@
 #include "engine/Color.h"
 #include "heroes/forge/UIForgeInventory.h"
 #include "hud/ForgeSite.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/PopupMenuBase.h"
 
@@ -266,7 +267,8 @@ private:
 
 class UIBlacksmithPopup : public FullPopupBase, public HudScreens::IBlacksmithScreen {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Forge/Forge_Equipment";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIBlacksmithPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     enum class States : std::int32_t { Ready = 0, Crafting = 1 };
 
     UIBlacksmithPopup() = default;

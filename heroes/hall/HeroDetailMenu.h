@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "heroes/hall/HeroPopupMenu.h"
 #include "heroes/hall/HeroUI.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -59,7 +60,8 @@ private:
 
 class HeroDetailMenu : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Hero/Hero_Info";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::HeroDetailMenu;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* RowPath = "UI_Prefabs/Hero/Hero_Item";
     static constexpr const char* PopupPath = "UI_Prefabs/Hero/Popup_Hero_Skill";
 

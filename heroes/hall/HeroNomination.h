@@ -16,6 +16,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
 #include "heroes/hall/HeroUI.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
 
@@ -75,7 +76,8 @@ private:
 
 class HeroNominationPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Hero/Hero_Nominate";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::HeroNominationPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* SeatPath = "UI_Prefabs/Hero/Hero_Nomination_Item";
 
     void Awake() override;

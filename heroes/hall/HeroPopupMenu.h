@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "heroes/hall/HeroUI.h"
+#include "hud/SceneScreens.h"
 #include "model/user/Hero.h"
 #include "ui/popups/FullPopupBase.h"
 
@@ -129,7 +130,8 @@ protected:
 
 class HeroPopupMenu : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Hero/Hero_List";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::HeroPopupMenu;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* RowPath = "UI_Prefabs/Hero/Hero_ListItem";
 
     // The hall order of two hero families (negative: a first).

@@ -101,24 +101,24 @@ void OpenDungeonHeroPicker(DungeonHeroPickRequest request) {
 void RegisterHeroScreens() {
     RegisterHeroJobs();
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (!factories.Has("HeroPopupMenu"))
-        factories.Register("HeroPopupMenu", [](const HudScreenLoad& load) -> Motor::Component* {
-            Install();
-            HeroPopupMenu* screen = HudScreenFactories::Load<HeroPopupMenu>(load);
-            if (screen != nullptr) screen->InitializeLayout();
-            return screen;
-        });
-    if (!factories.Has("HeroDetailMenu")) factories.Register("HeroDetailMenu", &Made<HeroDetailMenu>);
-    if (!factories.Has("HeroNominationPopup"))
-        factories.Register("HeroNominationPopup", &Made<HeroNominationPopup>);
-    if (!factories.Has("HeroEquipGemPopup"))
-        factories.Register("HeroEquipGemPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            // Made once for the scene and kept closed until a slot opens it.
-            Install();
-            HudScreenLoad closed = load;
-            closed.kind = HudScreenLoadKind::Popup;
-            return HudScreenFactories::Load<HeroEquipGemPopup>(closed);
-        });
+    factories.Register({
+        {&HeroPopupMenu::Screen,
+         [](const HudScreenLoad& load) -> Motor::Component* {
+             Install();
+             HeroPopupMenu* screen = HudScreenFactories::Load<HeroPopupMenu>(load);
+             if (screen != nullptr) screen->InitializeLayout();
+             return screen;
+         }},
+        {&HeroDetailMenu::Screen, &Made<HeroDetailMenu>},
+        {&HeroNominationPopup::Screen, &Made<HeroNominationPopup>},
+        {&HeroEquipGemPopup::Screen,
+         [](const HudScreenLoad& load) -> Motor::Component* {
+             // Made once for the scene and kept closed until a slot opens it.
+             Install();
+             return HudScreenFactories::Load<HeroEquipGemPopup>(
+                 HudScreenFactories::AsDeclared(load, HeroEquipGemPopup::Screen));
+         }},
+    });
     if (!factories.Has("UIHeroLockedSkillPopup"))
         factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
     MarchHeroPicking::Register(&OpenMarchHeroPicker);

@@ -312,7 +312,7 @@ std::string UILordLevelUpPopup::PointText() const {
 }
 
 void RegisterLordStatusPopups(HudScreenFactories& factories) {
-    if (!factories.Has("LordHealthPopup")) factories.Register<LordHealthPopup>("LordHealthPopup");
+    factories.Register({HudScreenFactories::Plain<LordHealthPopup>()});
     if (factories.Has("UILordLevelUpPopup")) return;
     factories.Register("UILordLevelUpPopup", [](const HudScreenLoad& load) -> Motor::Component* {
         UILordLevelUpPopup* popup = HudScreenFactories::Load<UILordLevelUpPopup>(load);

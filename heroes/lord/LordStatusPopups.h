@@ -12,6 +12,7 @@
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/RewardScrollData.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -32,7 +33,8 @@ class Slider;
 
 class LordHealthPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Lord/Velkaran_Health";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::LordHealthPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     enum class State { Bleeding, Recovering, Full };
 
     LordHealthPopup() = default;

@@ -17,6 +17,7 @@
 #include "core/DateTime.h"
 #include "core/TriggerManager.h"
 #include "engine/Ref.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -71,7 +72,8 @@ private:
 
 class JailPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Jail_List";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::JailPopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     JailPopup() = default;
     JailPopup(const JailPopup& other) : FullPopupBase(other) {}
 

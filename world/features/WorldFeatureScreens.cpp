@@ -228,7 +228,7 @@ void RegisterWorldFeatureScreens() {
             return popup;
         });
     // The jail (the city's slot) and the player's own bail list (the HUD's).
-    if (!factories.Has("JailPopup")) factories.Register<JailPopup>("JailPopup");
+    factories.Register({HudScreenFactories::Plain<JailPopup>()});
     if (!factories.Has("RequestBailPopup")) factories.Register<RequestBailPopup>("RequestBailPopup");
     if (!factories.Has("UIWatchtowerInfoPopup"))
         factories.Register("UIWatchtowerInfoPopup", [](const HudScreenLoad& load) -> Motor::Component* {

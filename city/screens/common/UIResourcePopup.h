@@ -13,6 +13,7 @@
 
 #include "data/ResourceType.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ItemListPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -22,7 +23,8 @@ class OnOffToggle;
 
 class UIResourcePopup : public ItemListPopupBase, public HudScreens::IResourcePopup, public ICastleNotifier {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/Resource_Gain";
+    static constexpr const ScreenDeclaration& Screen = SceneScreens::UIResourcePopup;
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr int TabCount = 4;
 
     UIResourcePopup() = default;

@@ -14,6 +14,7 @@
 #include "data/ResourceType.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "hud/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -48,7 +49,9 @@ private:
 
 class UIVaultPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Vault/Vault";
+    static constexpr ScreenDeclaration Screen{
+        .popupType = "UIVaultPopup", .path = "UI_Prefabs/Vault/Vault", .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     struct ResourcePanel {
         Model::ResourceType Type = Model::ResourceType::Invalid;

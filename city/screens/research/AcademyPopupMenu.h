@@ -18,6 +18,7 @@
 #include "core/Subscription.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -73,7 +74,10 @@ private:
 
 class AcademyPopupMenu : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Academy/Academy_Skill_List";
+    static constexpr ScreenDeclaration Screen{.popupType = "AcademyPopupMenu",
+                                              .path = "UI_Prefabs/Academy/Academy_Skill_List",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     AcademyPopupMenu() = default;
     AcademyPopupMenu(const AcademyPopupMenu& other) : BuildingMenuBase(other) {}

@@ -17,6 +17,7 @@
 #include "core/EventHandler.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 #include "hud/widgets/Requirement.h"
 #include "hud/widgets/SkillPopupBase.h"
 
@@ -69,7 +70,11 @@ protected:
 
 class UIPopupAcademyUpgrade : public AcademySkillPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Academy/Popup_Academy_Skill";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIPopupAcademyUpgrade",
+                                              .path = "UI_Prefabs/Academy/Popup_Academy_Skill",
+                                              .scenes = ScreenScene::City,
+                                              .inTable = true};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     UIPopupAcademyUpgrade() = default;
     UIPopupAcademyUpgrade(const UIPopupAcademyUpgrade& other) : AcademySkillPopupBase(other) {}

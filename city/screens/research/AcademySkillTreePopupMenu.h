@@ -21,6 +21,7 @@
 #include "core/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/ui/ScrollRect.h"
+#include "hud/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -31,7 +32,10 @@ class UIAcademyTierListItem;
 
 class AcademySkillTreePopupMenu : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Academy/Academy_SkillTree";
+    static constexpr ScreenDeclaration Screen{.popupType = "AcademySkillTreePopupMenu",
+                                              .path = "UI_Prefabs/Academy/Academy_SkillTree",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     AcademySkillTreePopupMenu() = default;
     AcademySkillTreePopupMenu(const AcademySkillTreePopupMenu& other) : BuildingMenuBase(other) {}

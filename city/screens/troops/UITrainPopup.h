@@ -17,6 +17,7 @@
 #include "city/screens/troops/TroopFactor.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 
 class UIAmountSlider;
 
@@ -30,7 +31,10 @@ class UIResourceAmountItem;
 
 class UITrainPopup : public BuildingMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/Barracks_Production";
+    static constexpr ScreenDeclaration Screen{.popupType = "UITrainPopup",
+                                              .path = "UI_Prefabs/Building/Barracks_Production",
+                                              .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     UITrainPopup() = default;
     UITrainPopup(const UITrainPopup& other) : BuildingMenuBase(other) {}

@@ -15,6 +15,7 @@
 
 #include "city/screens/troops/TroopScreenRules.h"
 #include "engine/Ref.h"
+#include "hud/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -31,7 +32,9 @@ class UITroopOrganizationItem;
 
 class UITroopClinic : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_Clinic";
+    static constexpr ScreenDeclaration Screen{
+        .popupType = "UITroopClinic", .path = "UI_Prefabs/Troop/Troop_Clinic", .scenes = ScreenScene::City};
+    static constexpr const char* AssetPath = Screen.path.data();
     UITroopClinic() = default;
     UITroopClinic(const UITroopClinic& other) : FullPopupBase(other) {}
 

@@ -11,6 +11,7 @@
 
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
+#include "hud/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -68,7 +69,11 @@ private:
 
 class UITroopPodium : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_State";
+    static constexpr ScreenDeclaration Screen{.popupType = "UITroopPodium",
+                                              .path = "UI_Prefabs/Troop/Troop_State",
+                                              .scenes = ScreenScene::City,
+                                              .deactivate = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     // The march composer's formation editor, opened for a slot; it answers with (slot, saved icon id).
     using FormationEditor =
         std::function<void(int32_t slot, std::function<void(int32_t, int32_t)> confirmed)>;
