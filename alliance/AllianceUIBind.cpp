@@ -30,6 +30,7 @@
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarchDetails.h"
+#include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/Alliance.h"
@@ -49,17 +50,15 @@ AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameC
 }
 
 void AllianceUIBind::Register(HudScreenFactories& factories) {
-    if (!factories.Has(IAllianceRelationshipPopup::SlotName))
-        factories.Register(IAllianceRelationshipPopup::SlotName,
-                           [](const HudScreenLoad& load) -> Motor::Component* {
-                               auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
-                               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
-                               return popup;
-                           });
-    if (factories.Has(PopupType)) return;
-    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
-        return Load(load.parent, *Controller::GameController::Instance());
-    });
+    factories.Register(
+        {{&SceneScreens::UIAllianceRelationshipPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
+              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+              return popup;
+          }}});
+    factories.Register({{&SceneScreens::AllianceUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+                             return Load(load.parent, *Controller::GameController::Instance());
+                         }}});
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "core/DateTime.h"
 #include "core/scene/MonoObject.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/PopupUIBinder.h"
 
 namespace Motor {
@@ -55,7 +56,7 @@ class ScreenOpeners;
 
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
 public:
-    static constexpr const char* PopupType = "AllianceUIBind";
+    static constexpr const char* PopupType = SceneScreens::AllianceUIBind.popupType.data();
     static constexpr int64_t SyncronizationDelayMinutes = 5;
 
     AllianceUIBind() = default;

@@ -3,6 +3,7 @@
 // The custom-picture flag editor: a picture with a crop guide, a rotation button, a size slider and a
 // preview button. Its behaviour is not settled, so it is a layout only: it finds its controls and opens.
 
+#include "hud/SceneScreens.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -13,7 +14,7 @@ class Slider;
 
 class UIAllianceCustomFlagEditPopup : public FullPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Custom_Flag";
+    static constexpr const char* Path = SceneScreens::UIAllianceCustomFlagEditPopup.path.data();
 
     UIAllianceCustomFlagEditPopup() = default;
     UIAllianceCustomFlagEditPopup(const UIAllianceCustomFlagEditPopup& other) : FullPopupBase(other) {}

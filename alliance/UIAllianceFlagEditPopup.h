@@ -11,6 +11,7 @@
 
 #include "alliance/AllianceFlagPresetItem.h"
 #include "data/AllianceFlagPresetTrait.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
 
@@ -28,7 +29,7 @@ using AllianceFlagPresetScroll = LoopScrollRect<AllianceFlagPresetItemDataPtr>;
 
 class UIAllianceFlagEditPopup : public FullPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Flag";
+    static constexpr const char* Path = SceneScreens::UIAllianceFlagEditPopup.path.data();
     using DataList = std::vector<AllianceFlagPresetItemDataPtr>;
 
     UIAllianceFlagEditPopup() = default;

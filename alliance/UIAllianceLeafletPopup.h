@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/EventArgs.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/SemiPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -26,7 +27,7 @@ class Label;
 
 class UIAllianceLeafletPopup : public SemiPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Popup_Alliance_Info";
+    static constexpr const char* Path = SceneScreens::UIAllianceLeafletPopup.path.data();
     using LeafletPtr = std::shared_ptr<Model::AllianceLeaflet>;
     using MembersPtr = std::shared_ptr<Model::AllianceMembersParameter>;
 

@@ -14,6 +14,7 @@
 #include "core/DateTime.h"
 #include "core/EventArgs.h"
 #include "core/SafeEvent.h"
+#include "hud/SceneScreens.h"
 #include "model/alliance/AllianceMemberGrade.h"
 #include "model/alliance/AllianceMemberParameter.h"
 #include "ui/lists/ListItem.h"
@@ -147,7 +148,7 @@ using AllianceMemberScroll = LoopScrollRect<AllianceMemberFactorPtr>;
 
 class UIAllianceMemberPopup : public FullPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Members";
+    static constexpr const char* Path = SceneScreens::UIAllianceMemberPopup.path.data();
     AllianceMemberInformationPopup* InformationPopup() const { return alianceMemberInfoPopup.Get(); }
 
     UIAllianceMemberPopup() = default;

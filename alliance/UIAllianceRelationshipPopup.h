@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceDiplomacyTrait.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -29,7 +30,7 @@ class Toggle;
 
 class UIAllianceRelationshipPopup : public SemiPopupBase, public IAllianceRelationshipPopup {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Popup_Alliance_Relationship";
+    static constexpr const char* Path = SceneScreens::UIAllianceRelationshipPopup.path.data();
     static constexpr const char* previousColorString = "#FFCC00FF";
     static constexpr const char* defaultColorString = "#F6F6D0FF";
     static constexpr std::array<Model::AllianceDiplomacyTrait, 4> GradeOrder{

@@ -10,6 +10,7 @@
 #include "events/RankingScreens.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -32,24 +33,23 @@ void RegisterEventScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
     factories.Register(
         {HudScreenFactories::Plain<EventPopup>(), HudScreenFactories::Plain<AttendancePopup>()});
-    if (!factories.Has("UIRankingPopupMenu")) factories.Register<UIRankingPopupMenu>("UIRankingPopupMenu");
-    if (!factories.Has("QuestUIBind"))
-        factories.Register("QuestUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
-            QuestUIBind* bind = QuestUIBind::Load(load.parent);
-            RouteGuidance(bind->StartGuidance, load.scene);
-            return bind;
-        });
-    if (!factories.Has("UIChapterQuestPopup"))
-        factories.Register("UIChapterQuestPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* popup = HudScreenFactories::Load<UIChapterQuestPopup>(load);
-            if (popup == nullptr) return nullptr;
-            RouteGuidance(popup->StartGuidance, load.scene);
-            // The dialogues come with the tutorial; until then a chapter's closing dialogue is logged.
-            popup->OpenDialogue = [](std::int32_t dialogueID) {
-                LogAssist::Info("Chapter dialogue " + std::to_string(dialogueID) + ": no dialogue screen");
-            };
-            return popup;
-        });
+    factories.Register({HudScreenFactories::Declared<UIRankingPopupMenu>(SceneScreens::UIRankingPopupMenu)});
+    factories.Register({{&SceneScreens::QuestUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+                             QuestUIBind* bind = QuestUIBind::Load(load.parent);
+                             RouteGuidance(bind->StartGuidance, load.scene);
+                             return bind;
+                         }}});
+    factories.Register(
+        {{&SceneScreens::UIChapterQuestPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIChapterQuestPopup>(load);
+              if (popup == nullptr) return nullptr;
+              RouteGuidance(popup->StartGuidance, load.scene);
+              // The dialogues come with the tutorial; until then a chapter's closing dialogue is logged.
+              popup->OpenDialogue = [](std::int32_t dialogueID) {
+                  LogAssist::Info("Chapter dialogue " + std::to_string(dialogueID) + ": no dialogue screen");
+              };
+              return popup;
+          }}});
     QuestText::Install();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "events/EventUi.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/UIRewardWidgets.h"
 #include "model/user/User.h"
@@ -563,7 +564,7 @@ void UIDailyQuestPopup::ClosePopupMenu() {
 // ---- quest binder ----
 
 QuestUIBind* QuestUIBind::Load(Motor::Transform* root) {
-    auto* object = Motor::GameObject::Create("QuestUIBind");
+    auto* object = Motor::GameObject::Create(std::string(SceneScreens::QuestUIBind.popupType));
     if (root != nullptr) object->transform()->SetParent(root, false);
     auto* bind = object->AddComponent<QuestUIBind>();
     bind->uiRoot = root;

@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "events/QuestFactors.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/popups/FullPopupBase.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -257,7 +258,7 @@ private:
 
 class UIChapterQuestPopup : public SemiPopupBase, public HudScreens::ISetupPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/Popup_ChapterQuest";
+    static constexpr const char* AssetPath = SceneScreens::UIChapterQuestPopup.path.data();
 
     UIChapterQuestPopup() = default;
     UIChapterQuestPopup(const UIChapterQuestPopup& other) : SemiPopupBase(other) {}

@@ -17,6 +17,7 @@
 #include "data/RankingTrait.h"
 #include "engine/Ref.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/popups/FullPopupBase.h"
 
@@ -158,7 +159,7 @@ private:
 
 class UIRankingPopupMenu : public FullPopupBase, public HudScreens::ISetupPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Ranking/Ranking";
+    static constexpr const char* AssetPath = SceneScreens::UIRankingPopupMenu.path.data();
     using RankingMap = Controller::RankController::RankingMap;
 
     UIRankingPopupMenu() = default;

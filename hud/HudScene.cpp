@@ -20,6 +20,7 @@
 #include "hud/HudSceneFx.h"
 #include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
@@ -38,9 +39,32 @@ namespace {
 
 using Kind = HudScreenLoadKind;
 
-// The slots in the order they are defined: popup type, load, template, under the current scene's popup
-// layer, in the table of lazy popups, shared by every HUD scene. The factory of a type wires its screen to
-// the scene it is given, when it makes it:
+constexpr const char* kBubbleIndicatorType = "BubbleIndicator";
+constexpr const char* kBubbleIndicatorPath = BubbleIndicator::AssetPath;
+constexpr const char* kGuidanceType = "GuidanceProcessor";
+
+Controller::GameController* Game() {
+    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+}
+
+Motor::Transform* LayerTransform(UILayer* layer) {
+    return layer != nullptr ? layer->transform() : nullptr;
+}
+
+// The factory call of a slot shared by every HUD scene: it knows no scene.
+Motor::Component* MakeShared(const HudScene::SlotEntry& entry) {
+    Motor::Transform* parent = nullptr;
+    const ScreenDeclaration& screen = *entry.screen;
+    if (screen.kind != Kind::Own && UIManager::Verify())
+        parent = LayerTransform(UIManager::Instance()->ScenePopupLayer());
+    return HudScreenFactories::Current().Create(
+        HudScreenLoad{screen.popupType, screen.path, parent, screen.kind, nullptr});
+}
+
+} // namespace
+
+// The slots in the order they are defined: each screen's declaration and the field that holds it. The factory
+// of a type wires its screen to the scene it is given, when it makes it:
 // - LordUIBind: InventoryPopupOpen to OnOpenForgeEquipmentPopup, OpenCashPopup to OpenCashPopup;
 // - ForgeUIBind: ClickedBuyZuvirurir to the scene's purchase popup (Zuvirurir, the required count, then the
 //   bind's UpdateZuvirurir), its enchant result to OnCompleteItemCraft;
@@ -57,157 +81,89 @@ using Kind = HudScreenLoadKind;
 //   UIWatchtowerInfoPopup: Modified to UpdateAlert; UILordLevelUpPopup: its close handler to
 //   HideLordLevelUpPopup, its divine-power link to OnRequestDivinePowerUI.
 
-constexpr HudScene::SlotEntry kSlots[HudScene::SlotCount] = {
-    {"LordUIBind", Kind::Bind, "", false, false, false},
-    {"ForgeUIBind", Kind::Bind, "", false, false, false},
-    {"UICraftResultPopup", Kind::UI, "UI_Prefabs/Forge/Popup_Equip_Complete", false, false, false},
-    {"QuestUIBind", Kind::Bind, "", false, false, false},
-    {"MailBoxUIBind", Kind::Bind, "", false, false, false},
-    {"AllianceUIBind", Kind::Bind, "", false, false, false},
-    {"UIAllianceFlagEditPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Flag", false, true, false},
-    {"UICityBuffPopup", Kind::Popup, "UI_Prefabs/Building/City_Buff", false, false, false},
-    {"CityBuffDetailPopupMenu", Kind::Popup, "UI_Prefabs/Building/City_Buff_2depth", false, false, false},
-    {"UIInventoryPopup", Kind::Popup, "UI_Prefabs/Inventory/Inventory", false, false, false},
-    {"UIResourceInformationPopup", Kind::Popup, "UI_Prefabs/World/Popup_ResourcesInfo", false, false, false},
-    {"UIEliteResourceInformationPopup", Kind::Popup, "UI_Prefabs/World/Popup_EliteResourcesInfo", false,
-     false, false},
-    {"UICashShopPopup", Kind::Popup, "UI_Prefabs/CashShop/CashShop", false, true, false},
-    {"UICashShopDetailPopup", Kind::Popup, "UI_Prefabs/CashShop/Popup_CashShop", false, true, false},
-    {"UIChapterQuestPopup", Kind::Popup, "UI_Prefabs/Common/Popup_ChapterQuest", false, true, false},
-    {"RequestBailPopup", Kind::Popup, "UI_Prefabs/Jail/Popup_RequestBail", false, false, false},
-    {"UIChatPopupMenu", Kind::Popup, "UI_Prefabs/Chatting/Chatting", false, true, false},
-    {"UIVipPopup", Kind::Popup, "UI_Prefabs/VIP/VIP_List", false, false, false},
-    {"UIRankingPopupMenu", Kind::Popup, "UI_Prefabs/Ranking/Ranking", false, false, false},
-    {SceneScreens::UIResourcePopup.popupType.data(), Kind::Popup, SceneScreens::UIResourcePopup.path.data(),
-     false, false, false},
-    {"UIThroneManager", Kind::Popup, "UI_Prefabs/World/Velkaran_Setting", false, false, false},
-    {"UIAppointThroneTitle", Kind::Popup, "UI_Prefabs/World/Position_Setting", false, false, false},
-    {"DialogueUI", Kind::Popup, "UI_Prefabs/Hero/Hero_DialogueAni", false, true, false},
-    {SceneScreens::UIEmbassyPopupmenu.popupType.data(), Kind::Popup,
-     SceneScreens::UIEmbassyPopupmenu.path.data(), false, false, false},
-    {"UIWatchtowerInfoPopup", Kind::Popup, "UI_Prefabs/Building/WatchTower_Info", true, true, false},
-    {"UIAllianceLeafletPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Info", true, true, true},
-    {"UIAllianceCustomFlagEditPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Custom_Flag", true, true,
-     true},
-    {"UILordLevelUpPopup", Kind::UI, "UI_Prefabs/Common/Lord_LevelUp_Ani", false, true, false},
-    {"UIToastMessageIncleaseBattlePower", Kind::Own, "", false, false, true},
-    {"UIAllianceBuildingPreparation", Kind::UI, "UI_Prefabs/Alliance/Popup_AllianceDomain_Build", false, true,
-     false},
-    {"UIAllianceMemberPopup", Kind::Popup, "UI_Prefabs/Alliance/Alliance_Members", false, true, false},
-    {"UIAllianceRelationshipPopup", Kind::Popup, "UI_Prefabs/Alliance/Popup_Alliance_Relationship", false,
-     true, false},
-    {"UIPlayerInfoPopup", Kind::Popup, "UI_Prefabs/Common/World_Player_Info", false, true, false},
-    {"UIMarchTroopOrganizer", Kind::Popup, "UI_Prefabs/Troop/Troop_Setting", false, true, false},
-    {"UIPopupTeamIcon", Kind::Popup, "UI_Prefabs/Troop/Popup_TeamSetting_Icon", false, true, false},
-    {"UIThroneTitleLeafletPopup", Kind::Popup, "UI_Prefabs/World/Popup_Position", false, true, false},
-};
-
-constexpr const char* kBubbleIndicatorType = "BubbleIndicator";
-constexpr const char* kBubbleIndicatorPath = BubbleIndicator::AssetPath;
-constexpr const char* kGuidanceType = "GuidanceProcessor";
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Motor::Transform* LayerTransform(UILayer* layer) {
-    return layer != nullptr ? layer->transform() : nullptr;
-}
-
-// The factory call of a slot shared by every HUD scene: it knows no scene.
-Motor::Component* MakeShared(const HudScene::SlotEntry& entry) {
-    Motor::Transform* parent = nullptr;
-    if (entry.kind != Kind::Own && UIManager::Verify())
-        parent = LayerTransform(UIManager::Instance()->ScenePopupLayer());
-    return HudScreenFactories::Current().Create(
-        HudScreenLoad{entry.popupType, entry.path, parent, entry.kind, nullptr});
-}
-
-} // namespace
-
 const HudScene::SlotEntry (&HudScene::Slots())[HudScene::SlotCount] {
-    return kSlots;
+    // A member's table: it names the scene's own fields.
+    static constexpr SlotEntry slots[SlotCount] = {
+        {&SceneScreens::LordUIBind, &HudScene::LordUI},
+        {&SceneScreens::ForgeUIBind, &HudScene::ForgeUI},
+        {&SceneScreens::UICraftResultPopup, &HudScene::CraftResultPopup},
+        {&SceneScreens::QuestUIBind, &HudScene::QuestUI},
+        {&SceneScreens::MailBoxUIBind, &HudScene::MailUI},
+        {&SceneScreens::AllianceUIBind, &HudScene::AllianceUI},
+        {&SceneScreens::UIAllianceFlagEditPopup, nullptr},
+        {&SceneScreens::UICityBuffPopup, &HudScene::CityBuffPopup},
+        {&SceneScreens::CityBuffDetailPopupMenu, &HudScene::CityBuffDetailPopupMenu},
+        {&SceneScreens::UIInventoryPopup, &HudScene::Inventory},
+        {&SceneScreens::UIResourceInformationPopup, &HudScene::ResourceInformationUI},
+        {&SceneScreens::UIEliteResourceInformationPopup, &HudScene::UIEliteResourceInformationPopup},
+        {&SceneScreens::UICashShopPopup, &HudScene::CashShopPopup},
+        {&SceneScreens::UICashShopDetailPopup, &HudScene::CashShopDetailPopup},
+        {&SceneScreens::UIChapterQuestPopup, &HudScene::ChapterQuestPopup},
+        {&SceneScreens::RequestBailPopup, &HudScene::RequestBailPopup},
+        {&SceneScreens::UIChatPopupMenu, &HudScene::UIChatPopup},
+        {&SceneScreens::UIVipPopup, &HudScene::VipPopupmenu},
+        {&SceneScreens::UIRankingPopupMenu, &HudScene::RankingPopupmenu},
+        {&SceneScreens::UIResourcePopup, &HudScene::ResourcePopup},
+        {&SceneScreens::UIThroneManager, &HudScene::ThroneManagerPopup},
+        {&SceneScreens::UIAppointThroneTitle, &HudScene::AppointThroneTitlePopup},
+        {&SceneScreens::DialogueUI, nullptr},
+        {&SceneScreens::UIEmbassyPopupmenu, &HudScene::EmbassyPopupmenu},
+        {&SceneScreens::UIWatchtowerInfoPopup, &HudScene::WatchtowerInfoPopup},
+        {&SceneScreens::UIAllianceLeafletPopup, &HudScene::AllianceLeafletPopup},
+        {&SceneScreens::UIAllianceCustomFlagEditPopup, &HudScene::AllianceCustomFlagEditPopup},
+        {&SceneScreens::UILordLevelUpPopup, &HudScene::LordLevelUpPopup},
+        {&SceneScreens::UIToastMessageIncleaseBattlePower, &HudScene::toastBattlePower},
+        {&SceneScreens::UIAllianceBuildingPreparation, nullptr},
+        {&SceneScreens::UIAllianceMemberPopup, nullptr},
+        {&SceneScreens::UIAllianceRelationshipPopup, nullptr},
+        {&UIPlayerInfoPopup::Screen, &HudScene::PlayerInfoPopup},
+        {&SceneScreens::UIMarchTroopOrganizer, nullptr},
+        {&SceneScreens::UIPopupTeamIcon, nullptr},
+        {&SceneScreens::UIThroneTitleLeafletPopup, nullptr},
+    };
+    return slots;
 }
 
 // ---- slots ----
 
-std::shared_ptr<LazyPopup>* HudScene::FieldOf(std::string_view type) {
-    struct Field {
-        const char* type;
-        std::shared_ptr<LazyPopup> HudScene::*member;
-    };
-    static constexpr Field fields[] = {
-        {"LordUIBind", &HudScene::LordUI},
-        {"ForgeUIBind", &HudScene::ForgeUI},
-        {"UICraftResultPopup", &HudScene::CraftResultPopup},
-        {"QuestUIBind", &HudScene::QuestUI},
-        {"MailBoxUIBind", &HudScene::MailUI},
-        {"AllianceUIBind", &HudScene::AllianceUI},
-        {"UICityBuffPopup", &HudScene::CityBuffPopup},
-        {"CityBuffDetailPopupMenu", &HudScene::CityBuffDetailPopupMenu},
-        {"UIInventoryPopup", &HudScene::Inventory},
-        {"UIResourceInformationPopup", &HudScene::ResourceInformationUI},
-        {"UIEliteResourceInformationPopup", &HudScene::UIEliteResourceInformationPopup},
-        {"UICashShopPopup", &HudScene::CashShopPopup},
-        {"UICashShopDetailPopup", &HudScene::CashShopDetailPopup},
-        {"UIChapterQuestPopup", &HudScene::ChapterQuestPopup},
-        {"RequestBailPopup", &HudScene::RequestBailPopup},
-        {"UIChatPopupMenu", &HudScene::UIChatPopup},
-        {"UIVipPopup", &HudScene::VipPopupmenu},
-        {"UIRankingPopupMenu", &HudScene::RankingPopupmenu},
-        {SceneScreens::UIResourcePopup.popupType.data(), &HudScene::ResourcePopup},
-        {"UIThroneManager", &HudScene::ThroneManagerPopup},
-        {"UIAppointThroneTitle", &HudScene::AppointThroneTitlePopup},
-        {SceneScreens::UIEmbassyPopupmenu.popupType.data(), &HudScene::EmbassyPopupmenu},
-        {"UIWatchtowerInfoPopup", &HudScene::WatchtowerInfoPopup},
-        {"UIAllianceLeafletPopup", &HudScene::AllianceLeafletPopup},
-        {"UIAllianceCustomFlagEditPopup", &HudScene::AllianceCustomFlagEditPopup},
-        {"UILordLevelUpPopup", &HudScene::LordLevelUpPopup},
-        {"UIToastMessageIncleaseBattlePower", &HudScene::toastBattlePower},
-        {"UIPlayerInfoPopup", &HudScene::PlayerInfoPopup},
-    };
-    for (const Field& field : fields)
-        if (type == field.type) return &(this->*field.member);
-    return nullptr;
-}
-
 void HudScene::InitializeLazy() {
     Scene::InitializeLazy();
     slotsByType.clear();
-    for (const SlotEntry& entry : kSlots) {
+    for (const SlotEntry& entry : Slots()) {
+        const ScreenDeclaration& screen = *entry.screen;
         std::function<Motor::Component*()> factory;
-        if (entry.kind == Kind::Own)
+        if (screen.kind == Kind::Own)
             factory = [] { return MakeBattlePowerToast(); };
-        else if (entry.shared)
+        else if (screen.shared)
             factory = [&entry]() { return MakeShared(entry); };
         else
             factory = [this, &entry]() { return MakeSlot(entry); };
-        std::shared_ptr<LazyPopup> holder = entry.inTable
-                                                ? DefineLazyPopup(entry.popupType, std::move(factory))
+        std::shared_ptr<LazyPopup> holder = screen.inTable
+                                                ? DefineLazyPopup(screen.popupType, std::move(factory))
                                                 : std::make_shared<LazyPopup>(std::move(factory));
-        if (std::shared_ptr<LazyPopup>* field = FieldOf(entry.popupType)) *field = holder;
-        slotsByType.emplace_back(entry.popupType, holder);
+        if (entry.field != nullptr) this->*entry.field = holder;
+        slotsByType.emplace_back(screen.popupType, holder);
     }
 }
 
 Motor::Component* HudScene::MakeSlot(const SlotEntry& entry) {
-    const std::string_view type = entry.popupType;
+    const ScreenDeclaration& screen = *entry.screen;
     // The elite site lists alliances through the alliance screens, and a mail linked in chat opens in the
     // mail screens: those are made together with them.
-    if (type == "UIEliteResourceInformationPopup" && AllianceUI) AllianceUI->Value();
-    if (type == "UIChatPopupMenu" && MailUI) MailUI->Value();
+    if (&screen == &SceneScreens::UIEliteResourceInformationPopup && AllianceUI) AllianceUI->Value();
+    if (&screen == &SceneScreens::UIChatPopupMenu && MailUI) MailUI->Value();
     Motor::Transform* parent = nullptr;
-    if (entry.kind != Kind::Own) {
-        if (entry.currentPopupLayer)
+    if (screen.kind != Kind::Own) {
+        if (screen.currentPopupLayer)
             parent = UIManager::Verify() ? LayerTransform(UIManager::Instance()->ScenePopupLayer()) : nullptr;
         else
             parent = LayerTransform(PopupLayer());
     }
     Motor::Component* made = HudScreenFactories::Current().Create(
-        HudScreenLoad{entry.popupType, entry.path, parent, entry.kind, this});
+        HudScreenLoad{screen.popupType, screen.path, parent, screen.kind, this});
     if (made != nullptr) {
-        if (type == "UIVipPopup") HudSetVipAction();
-        if (type == "UIRankingPopupMenu") HudSetRankingAction();
+        if (&screen == &SceneScreens::UIVipPopup) HudSetVipAction();
+        if (&screen == &SceneScreens::UIRankingPopupMenu) HudSetRankingAction();
     }
     return made;
 }
@@ -246,7 +202,8 @@ Motor::Component* HudScene::ToastBattlePower() {
 
 Motor::Component* HudScene::MarchTroopOrganizer() const {
     Scene* current = SceneManager::Verify() ? SceneManager::Instance()->CurrentScene() : nullptr;
-    auto slot = current != nullptr ? current->GetPopupLazy("UIMarchTroopOrganizer") : nullptr;
+    auto slot =
+        current != nullptr ? current->GetPopupLazy(SceneScreens::UIMarchTroopOrganizer.popupType) : nullptr;
     return slot ? slot->Value() : nullptr;
 }
 
@@ -328,7 +285,7 @@ bool HudScene::ScreenUncovered() const {
     if (main == nullptr || !main->Activate) return false;
     for (UIRewardPopup* reward : Motor::Object::FindObjectsOfType<UIRewardPopup>(false))
         if (reward->isActiveAndEnabled()) return false;
-    return OpenedPopup(SlotOf("DialogueUI")) == nullptr;
+    return OpenedPopup(SlotOf(SceneScreens::DialogueUI.popupType)) == nullptr;
 }
 
 // ---- handler interfaces ----
@@ -389,7 +346,7 @@ void HudScene::FinishSkill(std::int32_t skillID) {
     if (!SceneManager::Verify()) return;
     auto* current = dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene());
     if (current == nullptr) return;
-    auto slot = current->SlotOf("UIMarchTroopOrganizer");
+    auto slot = current->SlotOf(SceneScreens::UIMarchTroopOrganizer.popupType);
     if (current->OpenedPopup(slot) == nullptr) return;
     if (auto* organizer = current->CreatedScreenOf<HudScreens::IMarchTroopOrganizer>(slot))
         organizer->FinishDivinePowerSkill(skillID);
@@ -503,7 +460,7 @@ void HudScene::UpdateAlert() {
 }
 
 void HudScene::OpenDialogueUI(const std::shared_ptr<const Model::Dialogue>& dialogue) {
-    auto slot = SlotOf("DialogueUI");
+    auto slot = SlotOf(SceneScreens::DialogueUI.popupType);
     OpenPopupMenu(slot);
     if (auto* ui = ScreenOf<HudScreens::IDialogueUI>(slot)) ui->SetDialogue(dialogue);
 }
@@ -518,7 +475,7 @@ void HudScene::OpenDialogueUI(std::int32_t dialogueID) {
 }
 
 bool HudScene::DialogueOpened() const {
-    return OpenedPopup(SlotOf("DialogueUI")) != nullptr;
+    return OpenedPopup(SlotOf(SceneScreens::DialogueUI.popupType)) != nullptr;
 }
 
 void HudScene::NotifyCastleUpgraded() {

@@ -28,6 +28,7 @@
 #include "engine/Routine.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
+#include "hud/ScreenDeclaration.h"
 #include "hud/UIHUDPackageFactor.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneStateTrait.h"
@@ -65,14 +66,11 @@ class HudScene : public Scene,
 public:
     enum class HudSceneFxTrigger : std::int32_t { LevelUpLord = 0, LevelUpCastle = 1 };
 
-    // One slot of the scene's screens: its popup type, how it is made, its template and where it goes.
+    // One slot of the scene's screens: its declaration (popup type, template, load and placement, read
+    // beside the screen's class or in hud/SceneScreens.h) and the scene's field that holds it, if any.
     struct SlotEntry {
-        const char* popupType;
-        HudScreenLoadKind kind;
-        const char* path;       // "" for the binders and the toast, which load their own
-        bool currentPopupLayer; // under the popup layer of the scene current when it is made
-        bool inTable;           // entered in the scene's table of lazy popups
-        bool shared;            // the factory keeps no reference to the scene
+        const ScreenDeclaration* screen;
+        std::shared_ptr<LazyPopup> HudScene::*field; // null for the slots reached by type alone
     };
     static constexpr std::size_t SlotCount = 36;
     // The slots, in the order they are defined.
@@ -272,9 +270,8 @@ private:
     Motor::Component* MakeSlot(const SlotEntry& entry);
     // The battle-power toast, made by its own class; shared by every HUD scene.
     static Motor::Component* MakeBattlePowerToast();
-    std::shared_ptr<LazyPopup>* FieldOf(std::string_view popupType);
 
-    std::vector<std::pair<const char*, std::shared_ptr<LazyPopup>>> slotsByType;
+    std::vector<std::pair<std::string_view, std::shared_ptr<LazyPopup>>> slotsByType;
     std::shared_ptr<LazyPopup> toastBattlePower;
     std::unique_ptr<BattlePowerUpdateEvent> battlePowerUpdater;
     Motor::Ref<Motor::Component> guidance;

@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "hud/HudScene.h"
+#include "hud/SceneScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -238,7 +239,7 @@ Motor::Routine LevelUpLordFxComponent::Execute() {
     }
 
     ReleaseUIInput();
-    co_await CheckDisablePopup("UILordLevelUpPopup");
+    co_await CheckDisablePopup(SceneScreens::UILordLevelUpPopup.popupType);
     co_await PlayHUDIn();
 }
 

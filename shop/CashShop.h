@@ -249,7 +249,7 @@ class UICashShopPopup : public FullPopupBase,
                         public HudScreens::ISetupPopup,
                         public HudScreens::IUpdateLayout {
 public:
-    static constexpr const char* Path = "UI_Prefabs/CashShop/CashShop";
+    static constexpr const char* Path = SceneScreens::UICashShopPopup.path.data();
     UICashShopPopup() = default;
     UICashShopPopup(const UICashShopPopup& other) : FullPopupBase(other) {}
 
@@ -291,7 +291,7 @@ private:
 // The detail popup of one package or membership (template "UI_Prefabs/CashShop/Popup_CashShop").
 class UICashShopDetailPopup : public FullPopupBase, public HudScreens::ICashShopDetailPopup {
 public:
-    static constexpr const char* Path = "UI_Prefabs/CashShop/Popup_CashShop";
+    static constexpr const char* Path = SceneScreens::UICashShopDetailPopup.path.data();
     UICashShopDetailPopup() = default;
     UICashShopDetailPopup(const UICashShopDetailPopup& other) : FullPopupBase(other) {}
 

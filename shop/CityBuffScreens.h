@@ -19,6 +19,7 @@
 #include "data/CityBuff.h"
 #include "data/Item.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ItemFactor.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -103,7 +104,7 @@ private:
 
 class UICityBuffPopup : public FullPopupBase, public HudScreens::IUpdateLayout {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/City_Buff";
+    static constexpr const char* AssetPath = SceneScreens::UICityBuffPopup.path.data();
     using Scroll = LoopScrollRect<CityBuffListDataPtr>;
 
     UICityBuffPopup() = default;
@@ -163,7 +164,7 @@ private:
 
 class CityBuffDetailPopupMenu : public FullPopupBase, public HudScreens::ICityBuffDetailPopupMenu {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/City_Buff_2depth";
+    static constexpr const char* AssetPath = SceneScreens::CityBuffDetailPopupMenu.path.data();
     using Scroll = LoopScrollRect<CityBuffDetailListDataPtr>;
 
     CityBuffDetailPopupMenu() = default;

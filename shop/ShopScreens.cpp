@@ -14,6 +14,7 @@
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
+#include "hud/SceneScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -154,46 +155,45 @@ void RegisterShopScreens() {
                 });
         });
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (!factories.Has("UIInventoryPopup"))
-        factories.Register("UIInventoryPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (!UIManager::Verify()) return nullptr;
-            InstallShopPopups(*UIManager::Instance());
-            auto* popup = HudScreenFactories::Load<UIInventoryPopup>(load);
-            if (popup == nullptr) return nullptr;
-            if (load.scene != nullptr) {
-                // The popup lives under the scene's popup layer; the scene is checked all the same.
-                Motor::Ref<HudScene> scene(load.scene);
-                popup->OpenGoldPopup.Add([scene](void*, EventArgs<>&) {
-                    if (HudScene* live = scene.Get()) live->OpenCashPopup();
-                });
-                popup->Changed.Add([scene](void*, EventArgs<>&) {
-                    if (HudScene* live = scene.Get())
-                        if (UIBaseHUD* hud = live->HUD()) hud->UpdateResource();
-                });
-            }
-            return popup;
-        });
+    factories.Register({{&SceneScreens::UIInventoryPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+                             if (!UIManager::Verify()) return nullptr;
+                             InstallShopPopups(*UIManager::Instance());
+                             auto* popup = HudScreenFactories::Load<UIInventoryPopup>(load);
+                             if (popup == nullptr) return nullptr;
+                             if (load.scene != nullptr) {
+                                 // The popup lives under the scene's popup layer; the scene is checked all
+                                 // the same.
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 popup->OpenGoldPopup.Add([scene](void*, EventArgs<>&) {
+                                     if (HudScene* live = scene.Get()) live->OpenCashPopup();
+                                 });
+                                 popup->Changed.Add([scene](void*, EventArgs<>&) {
+                                     if (HudScene* live = scene.Get())
+                                         if (UIBaseHUD* hud = live->HUD()) hud->UpdateResource();
+                                 });
+                             }
+                             return popup;
+                         }}});
     if (!factories.Has("UIPurchasePopup"))
         factories.Register("UIPurchasePopup", [](const HudScreenLoad& load) -> Motor::Component* {
             if (!UIManager::Verify()) return nullptr;
             InstallShopPopups(*UIManager::Instance());
             return HudScreenFactories::Load<UIPurchasePopup>(load);
         });
-    if (!factories.Has("UICashShopPopup"))
-        factories.Register("UICashShopPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* shop = HudScreenFactories::Load<UICashShopPopup>(load);
-            if (shop != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                shop->OpenDetail = [scene](int32_t id) {
-                    if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
-                };
-            }
-            return shop;
-        });
-    if (!factories.Has("UICashShopDetailPopup"))
-        factories.Register("UICashShopDetailPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            return HudScreenFactories::Load<UICashShopDetailPopup>(load);
-        });
+    factories.Register({{&SceneScreens::UICashShopPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* shop = HudScreenFactories::Load<UICashShopPopup>(load);
+                             if (shop != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 shop->OpenDetail = [scene](int32_t id) {
+                                     if (HudScene* live = scene.Get()) live->OpenCashDetail(id);
+                                 };
+                             }
+                             return shop;
+                         }}});
+    factories.Register(
+        {{&SceneScreens::UICashShopDetailPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              return HudScreenFactories::Load<UICashShopDetailPopup>(load);
+          }}});
     factories.Register({{&UICashMembershipPopup::Screen, [](const HudScreenLoad& load) -> Motor::Component* {
                              auto* popup = HudScreenFactories::Load<UICashMembershipPopup>(load);
                              if (popup != nullptr && load.scene != nullptr) {
@@ -215,29 +215,28 @@ void RegisterShopScreens() {
         openers.Register(CastleSkinUseScreen, [](const std::string& argument) {
             if (const auto family = FamilyOf(argument)) OpenCastleSkinUse(*family);
         });
-    if (!factories.Has("UICityBuffPopup"))
-        factories.Register("UICityBuffPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* popup = HudScreenFactories::Load<UICityBuffPopup>(load);
-            if (popup != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                popup->BuffDetailPopupOpen.Add([scene](void*, EventArgs<CityBuffFactorPtr>& e) {
-                    HudScene* live = scene.Get();
-                    if (live != nullptr && e.Value() && e.Value()->data)
-                        live->OpenCityBuffDetail(*e.Value()->data);
-                });
-            }
-            return popup;
-        });
-    if (!factories.Has("CityBuffDetailPopupMenu"))
-        factories.Register("CityBuffDetailPopupMenu", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
-            return HudScreenFactories::Load<CityBuffDetailPopupMenu>(load);
-        });
-    if (!factories.Has("UIVipPopup"))
-        factories.Register("UIVipPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
-            return HudScreenFactories::Load<UIVipPopup>(load);
-        });
+    factories.Register({{&SceneScreens::UICityBuffPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* popup = HudScreenFactories::Load<UICityBuffPopup>(load);
+                             if (popup != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 popup->BuffDetailPopupOpen.Add(
+                                     [scene](void*, EventArgs<CityBuffFactorPtr>& e) {
+                                         HudScene* live = scene.Get();
+                                         if (live != nullptr && e.Value() && e.Value()->data)
+                                             live->OpenCityBuffDetail(*e.Value()->data);
+                                     });
+                             }
+                             return popup;
+                         }}});
+    factories.Register(
+        {{&SceneScreens::CityBuffDetailPopupMenu, [](const HudScreenLoad& load) -> Motor::Component* {
+              if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+              return HudScreenFactories::Load<CityBuffDetailPopupMenu>(load);
+          }}});
+    factories.Register({{&SceneScreens::UIVipPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+                             if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
+                             return HudScreenFactories::Load<UIVipPopup>(load);
+                         }}});
     // The city's markets: the gold button of each opens the scene's cash shop.
     factories.Register({{&UIAuction::Screen, [](const HudScreenLoad& load) -> Motor::Component* {
                              if (UIManager::Verify()) InstallShopPopups(*UIManager::Instance());
@@ -262,17 +261,16 @@ void RegisterShopScreens() {
                              return barter;
                          }}});
     // The world's VIP finder: its VIP buttons open the scene's VIP screen.
-    if (!factories.Has("UIVipFinderPopup"))
-        factories.Register("UIVipFinderPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* finder = HudScreenFactories::Load<UIVipFinderPopup>(load);
-            if (finder != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                finder->OpenVipPopup = [scene] {
-                    if (HudScene* live = scene.Get()) live->OnClickVipHud();
-                };
-            }
-            return finder;
-        });
+    factories.Register({{&SceneScreens::UIVipFinderPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* finder = HudScreenFactories::Load<UIVipFinderPopup>(load);
+                             if (finder != nullptr && load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 finder->OpenVipPopup = [scene] {
+                                     if (HudScene* live = scene.Get()) live->OnClickVipHud();
+                                 };
+                             }
+                             return finder;
+                         }}});
     SceneServices::Current().PurchasePopupUpdatedResource = [](Motor::Component* popup) {
         if (auto* purchase = dynamic_cast<UIPurchasePopup*>(popup)) purchase->UpdatedResource();
     };

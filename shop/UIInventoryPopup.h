@@ -14,6 +14,7 @@
 
 #include "core/EventHandler.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "shop/ItemFactor.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -171,7 +172,7 @@ private:
 
 class UIInventoryPopup : public FullPopupBase, public HudScreens::IInventoryPopup {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Inventory/Inventory";
+    static constexpr const char* Path = SceneScreens::UIInventoryPopup.path.data();
     using Categories = InventoryCategory;
     using TabTypes = InventoryTab;
 

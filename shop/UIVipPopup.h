@@ -13,6 +13,7 @@
 #include "core/DateTime.h"
 #include "core/Subscription.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "shop/VipComparison.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -45,7 +46,7 @@ private:
 
 class UIVipPopup : public FullPopupBase, public HudScreens::IVipPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/VIP/VIP_List";
+    static constexpr const char* AssetPath = SceneScreens::UIVipPopup.path.data();
     using Scroll = LoopScrollRect<UIVipListDataPtr>;
 
     UIVipPopup() = default;

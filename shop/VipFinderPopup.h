@@ -18,6 +18,7 @@
 #include "data/TileFamily.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
+#include "hud/SceneScreens.h"
 #include "model/world/Coordinate.h"
 #include "shop/FinderPreferences.h"
 #include "ui/lists/ListItem.h"
@@ -84,7 +85,7 @@ private:
 
 class UIVipFinderPopup : public SemiPopupBase, public HudScreens::IVipFinderPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_Search";
+    static constexpr const char* AssetPath = SceneScreens::UIVipFinderPopup.path.data();
     using Scroll = LoopScrollRect<VipFinderMaterialListItemDataPtr>;
     static constexpr int32_t MapTab = 0;
     static constexpr int32_t MaterialTab = 1;

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "hud/UIBaseHUD.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -89,14 +90,13 @@ Motor::Routine DialogueSkeletonUI::CloseWhenRewound() {
 // ---- the dialogue ----
 
 void DialogueUI::Register(HudScreenFactories& factories) {
-    if (factories.Has("DialogueUI")) return;
-    factories.Register("DialogueUI", [](const HudScreenLoad& load) -> Motor::Component* {
-        DialogueUI* popup = HudScreenFactories::Load<DialogueUI>(load);
-        if (popup == nullptr) return nullptr;
-        // The character art stays under the HUD's canvas.
-        if (load.scene != nullptr) popup->SkeletonUnderCanvas = load.scene->HUD();
-        return popup;
-    });
+    factories.Register({{&SceneScreens::DialogueUI, [](const HudScreenLoad& load) -> Motor::Component* {
+                             DialogueUI* popup = HudScreenFactories::Load<DialogueUI>(load);
+                             if (popup == nullptr) return nullptr;
+                             // The character art stays under the HUD's canvas.
+                             if (load.scene != nullptr) popup->SkeletonUnderCanvas = load.scene->HUD();
+                             return popup;
+                         }}});
 }
 
 void DialogueUI::Awake() {

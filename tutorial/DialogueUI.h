@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/PopupMenuBase.h"
 
 namespace Motor {
@@ -46,7 +47,7 @@ private:
 
 class DialogueUI : public PopupMenuBase, public HudScreens::IDialogueUI {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Hero/Hero_DialogueAni";
+    static constexpr const char* AssetPath = SceneScreens::DialogueUI.path.data();
 
     // Registers the popup's factory under "DialogueUI" (the HUD scenes' slot of that type).
     static void Register(HudScreenFactories& factories);

@@ -15,6 +15,7 @@
 #include "core/EventArgs.h"
 #include "core/scene/UIMonoObject.h"
 #include "data/ResourceType.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -135,7 +136,7 @@ using UIAlliancePreparationList = LoopScrollRect<PreparationFactorPtr>;
 
 class UIAllianceBuildingPreparation : public SemiPopupBase {
 public:
-    static constexpr const char* Path = "UI_Prefabs/Alliance/Popup_AllianceDomain_Build";
+    static constexpr const char* Path = SceneScreens::UIAllianceBuildingPreparation.path.data();
     UIAllianceBuildingPreparation() = default;
     UIAllianceBuildingPreparation(const UIAllianceBuildingPreparation& other) : SemiPopupBase(other) {}
 

@@ -12,6 +12,7 @@
 #include "hud/ContentIcons.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "ui/popups/UIManager.h"
 
@@ -25,30 +26,30 @@ ForgeUIBind* ForgeUIBind::Load(Motor::Transform* root) {
 
 void ForgeUIBind::Register() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (factories.Has(PopupType)) return;
-    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
-        ForgeUIBind* hub = Load(load.parent);
-        if (hub == nullptr) return nullptr;
-        Motor::Ref<ForgeUIBind> self(hub);
-        hub->Subscribe(hub->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
-            IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
-            auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
-            if (purchase == nullptr || !item) return;
-            purchase->Open(
-                item, e.Value(),
-                [self] {
-                    if (ForgeUIBind* live = self.Get()) live->UpdateZuvirurir();
-                },
-                0);
-        });
-        if (load.scene != nullptr) {
-            Motor::Ref<HudScene> scene(load.scene);
-            hub->SetResultEnchant([scene](void* sender, EventArgs<>& e) {
-                if (HudScene* live = scene.Get()) live->OnCompleteItemCraft(sender, e);
-            });
-        }
-        return hub;
-    });
+    factories.Register(
+        {{&SceneScreens::ForgeUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+              ForgeUIBind* hub = Load(load.parent);
+              if (hub == nullptr) return nullptr;
+              Motor::Ref<ForgeUIBind> self(hub);
+              hub->Subscribe(hub->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
+                  IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
+                  auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
+                  if (purchase == nullptr || !item) return;
+                  purchase->Open(
+                      item, e.Value(),
+                      [self] {
+                          if (ForgeUIBind* live = self.Get()) live->UpdateZuvirurir();
+                      },
+                      0);
+              });
+              if (load.scene != nullptr) {
+                  Motor::Ref<HudScene> scene(load.scene);
+                  hub->SetResultEnchant([scene](void* sender, EventArgs<>& e) {
+                      if (HudScene* live = scene.Get()) live->OnCompleteItemCraft(sender, e);
+                  });
+              }
+              return hub;
+          }}});
 }
 
 UIEquipmentInventory* ForgeUIBind::EquipmentInventory() {

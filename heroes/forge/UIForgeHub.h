@@ -13,6 +13,7 @@
 #include "core/EventHandler.h"
 #include "core/scene/MonoObject.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 
 namespace Motor {
 class Transform;
@@ -25,7 +26,7 @@ class UIReinforcePopup;
 
 class ForgeUIBind : public ::MonoObject, public HudScreens::IForgeUIBind {
 public:
-    static constexpr const char* PopupType = "ForgeUIBind";
+    static constexpr const char* PopupType = SceneScreens::ForgeUIBind.popupType.data();
 
     ForgeUIBind() = default;
     ForgeUIBind(const ForgeUIBind& other) : ::MonoObject(other) {}

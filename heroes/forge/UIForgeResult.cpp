@@ -15,6 +15,7 @@
 #include "heroes/forge/UIForgeWidgets.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "ui/controls/Button.h"
@@ -66,21 +67,21 @@ void UICraftResultPopup::QualityEffects::Hide() {
 
 void UICraftResultPopup::Register() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (factories.Has("UICraftResultPopup")) return;
-    factories.Register("UICraftResultPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-        HudScreenLoad own = load;
-        own.path = AssetPath;
-        // Made closed: a first result that names no owned item leaves nothing on screen.
-        own.kind = HudScreenLoadKind::Popup;
-        auto* popup = HudScreenFactories::Load<UICraftResultPopup>(own);
-        if (popup != nullptr && load.scene != nullptr) {
-            Motor::Ref<HudScene> scene(load.scene);
-            popup->SetEquipmentAction([scene](Model::EquipmentSlot slot, std::int32_t id) {
-                if (HudScene* live = scene.Get()) live->OnEquipCraftedEquipment(slot, id);
-            });
-        }
-        return popup;
-    });
+    factories.Register(
+        {{&SceneScreens::UICraftResultPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              HudScreenLoad own = load;
+              own.path = AssetPath;
+              // Made closed: a first result that names no owned item leaves nothing on screen.
+              own.kind = HudScreenLoadKind::Popup;
+              auto* popup = HudScreenFactories::Load<UICraftResultPopup>(own);
+              if (popup != nullptr && load.scene != nullptr) {
+                  Motor::Ref<HudScene> scene(load.scene);
+                  popup->SetEquipmentAction([scene](Model::EquipmentSlot slot, std::int32_t id) {
+                      if (HudScene* live = scene.Get()) live->OnEquipCraftedEquipment(slot, id);
+                  });
+              }
+              return popup;
+          }}});
 }
 
 void UICraftResultPopup::Awake() {

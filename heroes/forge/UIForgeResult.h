@@ -18,6 +18,7 @@
 #include "data/EquipmentSlot.h"
 #include "engine/Color.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "ui/popups/PopupMenuBase.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -29,7 +30,7 @@ class UIEquipItem;
 
 class UICraftResultPopup : public PopupMenuBase, public HudScreens::ICraftResultPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Forge/Popup_Equip_Complete";
+    static constexpr const char* AssetPath = SceneScreens::UICraftResultPopup.path.data();
     static constexpr const char* RowPath = "UI_Prefabs/Forge/Equip_Complete_Text_Item";
     static constexpr float RevealStart = 0.1f;
     static constexpr float RevealStep = 0.3f;

@@ -43,6 +43,7 @@
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/LordProgress.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ItemSliderPopup.h"
 #include "hud/widgets/ScenePopups.h"
 #include "hud/widgets/UIAbilityDetailPopup.h"
@@ -575,7 +576,7 @@ void LordInfoPopupMenu::OnAbilityDetails() {
 // ---- the hub ----
 
 LordUIBind* LordUIBind::Load(Motor::Transform* uiRoot) {
-    auto* object = Motor::GameObject::Create("LordUIBind");
+    auto* object = Motor::GameObject::Create(std::string(SceneScreens::LordUIBind.popupType));
     if (uiRoot != nullptr) object->transform()->SetParent(uiRoot, false);
     auto* hub = object->AddComponent<LordUIBind>();
     hub->uiRoot = uiRoot;
@@ -722,20 +723,22 @@ void RegisterLordScreens(HudScreenFactories& factories) {
     RegisterLordStatusPopups(factories);
     if (!factories.Has("UIDivinePowerLearnSkillPopup"))
         factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
-    if (factories.Has("LordUIBind")) return;
-    factories.Register("LordUIBind", [](const HudScreenLoad& load) -> Motor::Component* {
-        LordUIBind* hub = LordUIBind::Load(load.parent);
-        if (load.scene == nullptr) return hub;
-        // The HUD opens the forge's equipment screen for a slot and the cash shop for the lord's screens.
-        Motor::Ref<HudScene> scene(load.scene);
-        hub->Subscribe(hub->InventoryPopupOpen, [scene](void* sender, EventArgs<Model::EquipmentSlot>& args) {
-            if (scene) scene->OnOpenForgeEquipmentPopup(sender, args.Value());
-        });
-        hub->Subscribe(hub->OpenCashPopup, [scene](void*, EventArgs<>&) {
-            if (scene) scene->OpenCashPopup();
-        });
-        return hub;
-    });
+    factories.Register({{&SceneScreens::LordUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+                             LordUIBind* hub = LordUIBind::Load(load.parent);
+                             if (load.scene == nullptr) return hub;
+                             // The HUD opens the forge's equipment screen for a slot and the cash shop for
+                             // the lord's screens.
+                             Motor::Ref<HudScene> scene(load.scene);
+                             hub->Subscribe(hub->InventoryPopupOpen,
+                                            [scene](void* sender, EventArgs<Model::EquipmentSlot>& args) {
+                                                if (scene)
+                                                    scene->OnOpenForgeEquipmentPopup(sender, args.Value());
+                                            });
+                             hub->Subscribe(hub->OpenCashPopup, [scene](void*, EventArgs<>&) {
+                                 if (scene) scene->OpenCashPopup();
+                             });
+                             return hub;
+                         }}});
 }
 
 } // namespace Tarnwick::Skarvo::Client

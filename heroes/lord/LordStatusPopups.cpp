@@ -19,6 +19,7 @@
 #include "heroes/lord/UserModelPreferences.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/CommonIcon.h"
 #include "model/user/User.h"
 #include "model/user/UserDivinePowerComponent.h"
@@ -313,19 +314,19 @@ std::string UILordLevelUpPopup::PointText() const {
 
 void RegisterLordStatusPopups(HudScreenFactories& factories) {
     factories.Register({HudScreenFactories::Plain<LordHealthPopup>()});
-    if (factories.Has("UILordLevelUpPopup")) return;
-    factories.Register("UILordLevelUpPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-        UILordLevelUpPopup* popup = HudScreenFactories::Load<UILordLevelUpPopup>(load);
-        if (popup == nullptr || load.scene == nullptr) return popup;
-        Motor::Ref<HudScene> scene(load.scene);
-        popup->SetCloseHandler([scene](void*, EventArgs<>&) {
-            if (scene) scene->HideLordLevelUpPopup();
-        });
-        popup->SetRequestDivinePowerUIHandler([scene](void*, EventArgs<>&) {
-            if (scene) scene->OnRequestDivinePowerUI();
-        });
-        return popup;
-    });
+    factories.Register(
+        {{&SceneScreens::UILordLevelUpPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              UILordLevelUpPopup* popup = HudScreenFactories::Load<UILordLevelUpPopup>(load);
+              if (popup == nullptr || load.scene == nullptr) return popup;
+              Motor::Ref<HudScene> scene(load.scene);
+              popup->SetCloseHandler([scene](void*, EventArgs<>&) {
+                  if (scene) scene->HideLordLevelUpPopup();
+              });
+              popup->SetRequestDivinePowerUIHandler([scene](void*, EventArgs<>&) {
+                  if (scene) scene->OnRequestDivinePowerUI();
+              });
+              return popup;
+          }}});
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -81,7 +81,7 @@ private:
 
 class UILordLevelUpPopup : public SemiPopupBase, public HudScreens::ILordLevelUpPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/Lord_LevelUp_Ani";
+    static constexpr const char* AssetPath = SceneScreens::UILordLevelUpPopup.path.data();
 
     UILordLevelUpPopup() = default;
     UILordLevelUpPopup(const UILordLevelUpPopup& other) : SemiPopupBase(other) {}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "hud/SceneScreens.h"
+
 namespace Tarnwick::Skarvo::Model {
 struct AllianceLeaflet;
 class AllianceMembersParameter;
@@ -32,7 +34,7 @@ template <class I> I* CurrentScenePopupAs() {
 // An alliance's public page, with what its member-list and relationship buttons lead to.
 class IAllianceLeafletPopup {
 public:
-    static constexpr const char* SlotName = "UIAllianceLeafletPopup";
+    static constexpr const char* SlotName = SceneScreens::UIAllianceLeafletPopup.popupType.data();
     using MemberList = std::function<void(const std::shared_ptr<Model::AllianceMembersParameter>&)>;
     using MainScreen = std::function<void()>;
     using Relationship = std::function<void(const std::shared_ptr<Model::AllianceLeaflet>&)>;
@@ -44,21 +46,21 @@ public:
 
 class IAllianceMemberPopup {
 public:
-    static constexpr const char* SlotName = "UIAllianceMemberPopup";
+    static constexpr const char* SlotName = SceneScreens::UIAllianceMemberPopup.popupType.data();
     virtual ~IAllianceMemberPopup() = default;
     virtual void Setup(const std::shared_ptr<Model::AllianceMembersParameter>& parameter) = 0;
 };
 
 class IAllianceRelationshipPopup {
 public:
-    static constexpr const char* SlotName = "UIAllianceRelationshipPopup";
+    static constexpr const char* SlotName = SceneScreens::UIAllianceRelationshipPopup.popupType.data();
     virtual ~IAllianceRelationshipPopup() = default;
     virtual void Open(const std::shared_ptr<Model::AllianceLeaflet>& leaflet) = 0;
 };
 
 class IChatPopupMenu {
 public:
-    static constexpr const char* SlotName = "UIChatPopupMenu";
+    static constexpr const char* SlotName = SceneScreens::UIChatPopupMenu.popupType.data();
     virtual ~IChatPopupMenu() = default;
     virtual void OpenPopupPrivateChat(int32_t userID) = 0;
 };

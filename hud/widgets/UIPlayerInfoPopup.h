@@ -15,6 +15,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "hud/ScreenDeclaration.h"
 #include "model/world/Coordinate.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/FullPopupBase.h"
@@ -64,7 +65,11 @@ private:
 
 class UIPlayerInfoPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Common/World_Player_Info";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIPlayerInfoPopup",
+                                              .path = "UI_Prefabs/Common/World_Player_Info",
+                                              .scenes = ScreenScene::Hud,
+                                              .inTable = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr int BlockButtonIndex = 0;
     static constexpr int AllianceButtonIndex = 1;
 

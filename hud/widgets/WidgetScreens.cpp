@@ -7,7 +7,7 @@
 namespace Tarnwick::Skarvo::Client {
 
 void RegisterWidgetScreens(HudScreenFactories& factories) {
-    factories.Register<UIPlayerInfoPopup>("UIPlayerInfoPopup");
+    factories.Register({HudScreenFactories::Plain<UIPlayerInfoPopup>()});
     factories.Register<UIAbilityDetailPopup>("UIAbilityDetailPopup");
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
@@ -55,19 +56,18 @@ void SetShown(Motor::Component* component, bool shown) {
 } // namespace
 
 void UIChatPopupMenu::Register(HudScreenFactories& factories) {
-    if (factories.Has(PopupType)) return;
-    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
-        auto* popup = HudScreenFactories::Load<UIChatPopupMenu>(load);
-        if (popup == nullptr || load.scene == nullptr) return popup;
-        if (load.scene->MailUI)
-            if (auto* mail = dynamic_cast<MailBoxUIBind*>(load.scene->MailUI->Value())) {
-                Motor::Ref<MailBoxUIBind> bind(mail);
-                popup->SetInvokeAction([bind](std::shared_ptr<Model::Mails::Mail> m) {
-                    if (bind) bind->OnDetailMailViewInChat(m);
-                });
-            }
-        return popup;
-    });
+    factories.Register({{&SceneScreens::UIChatPopupMenu, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* popup = HudScreenFactories::Load<UIChatPopupMenu>(load);
+                             if (popup == nullptr || load.scene == nullptr) return popup;
+                             if (load.scene->MailUI)
+                                 if (auto* mail = dynamic_cast<MailBoxUIBind*>(load.scene->MailUI->Value())) {
+                                     Motor::Ref<MailBoxUIBind> bind(mail);
+                                     popup->SetInvokeAction([bind](std::shared_ptr<Model::Mails::Mail> m) {
+                                         if (bind) bind->OnDetailMailViewInChat(m);
+                                     });
+                                 }
+                             return popup;
+                         }}});
 }
 
 Controller::GameController& UIChatPopupMenu::Game() const {

@@ -14,6 +14,7 @@
 
 #include "core/Subscription.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/widgets/ScenePopups.h"
 #include "model/records/ChatMessage.h"
 #include "social/chat/ChatMessageViews.h"
@@ -29,8 +30,8 @@ class OnOffToggle;
 
 class UIChatPopupMenu : public FullPopupBase, public HudScreens::IChatPopupMenu, public IChatPopupMenu {
 public:
-    static constexpr const char* PopupType = "UIChatPopupMenu";
-    static constexpr const char* AssetPath = "UI_Prefabs/Chatting/Chatting";
+    static constexpr const char* PopupType = SceneScreens::UIChatPopupMenu.popupType.data();
+    static constexpr const char* AssetPath = SceneScreens::UIChatPopupMenu.path.data();
     using ChannelTrait = Model::Chatting::ChatChannelTrait;
     using MessagePtr = std::shared_ptr<Model::Chatting::ChatMessage>;
     using MailAction = std::function<void(std::shared_ptr<Model::Mails::Mail>)>;

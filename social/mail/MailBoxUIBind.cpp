@@ -5,6 +5,7 @@
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "model/records/Mail.h"
 #include "social/mail/MailBoxPopupMenu.h"
 #include "social/mail/MailPopups.h"
@@ -28,10 +29,9 @@ MailBoxUIBind* MailBoxUIBind::Load(Motor::Transform* uiRoot, Controller::GameCon
 }
 
 void MailBoxUIBind::Register(HudScreenFactories& factories) {
-    if (factories.Has(PopupType)) return;
-    factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
-        return Load(load.parent, *Controller::GameController::Instance());
-    });
+    factories.Register({{&SceneScreens::MailBoxUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+                             return Load(load.parent, *Controller::GameController::Instance());
+                         }}});
 }
 
 Controller::GameController& MailBoxUIBind::Game() const {

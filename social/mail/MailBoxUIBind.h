@@ -9,6 +9,7 @@
 
 #include "core/scene/MonoObject.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 
 namespace Motor {
 class Transform;
@@ -41,7 +42,7 @@ class UIPVPDetailBattleReportPopupMenu;
 
 class MailBoxUIBind : public ::MonoObject, public HudScreens::IMailBoxUIBind {
 public:
-    static constexpr const char* PopupType = "MailBoxUIBind";
+    static constexpr const char* PopupType = SceneScreens::MailBoxUIBind.popupType.data();
     using MailPtr = std::shared_ptr<Model::Mails::Mail>;
     using GroupPtr = std::shared_ptr<Model::Mails::BattleUserGroup>;
 

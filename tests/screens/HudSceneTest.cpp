@@ -105,7 +105,7 @@ protected:
         HudScreenFactories::Current().Clear();
         HudScreenFactories::ConnectSceneServices();
         for (const auto& slot : HudScene::Slots())
-            if (*slot.path != '\0') AddTemplate(slot.path, kCanvas);
+            if (!slot.screen->path.empty()) AddTemplate(std::string(slot.screen->path), kCanvas);
         AddTemplate("UI_Prefabs/Lord/Lord_DetailInfo", kCanvas);
         AddTemplates();
         user = Hub().CurrentUser().get();
@@ -158,12 +158,13 @@ protected:
 
 TEST_F(HudSceneTest, EachSlotIsMadeOnceOnItsFirstReadByItsTypesFactory) {
     for (const auto& slot : HudScene::Slots())
-        Record(slot.popupType);
+        Record(std::string(slot.screen->popupType));
     EXPECT_TRUE(made.empty()) << "defining the slots made a screen";
     EXPECT_EQ(hud->collectors, 1);
 
-    for (const auto& slot : HudScene::Slots()) {
-        SCOPED_TRACE(slot.popupType);
+    for (const auto& entry : HudScene::Slots()) {
+        const Client::ScreenDeclaration& slot = *entry.screen;
+        SCOPED_TRACE(std::string(slot.popupType));
         // The battle-power toast is made by its own class (the HUD's), not by a factory.
         if (slot.kind == HudScreenLoadKind::Own) continue;
         auto holder = hud->SlotOf(slot.popupType);

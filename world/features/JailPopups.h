@@ -260,7 +260,7 @@ protected:
 
 class RequestBailPopup : public AbstractBailPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Jail/Popup_RequestBail";
+    static constexpr const char* AssetPath = SceneScreens::RequestBailPopup.path.data();
     RequestBailPopup() = default;
     RequestBailPopup(const RequestBailPopup& other) : AbstractBailPopup(other) {}
     bool Stranger() const override { return false; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -43,7 +44,7 @@ int32_t ChosenOwner(const std::vector<int32_t>& owners);
 
 class UIResourceInformationPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_ResourcesInfo";
+    static constexpr const char* AssetPath = SceneScreens::UIResourceInformationPopup.path.data();
     UIResourceInformationPopup() = default;
     UIResourceInformationPopup(const UIResourceInformationPopup& other) : SemiPopupBase(other) {}
 
@@ -106,7 +107,7 @@ private:
 
 class UIEliteResourceInformationPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_EliteResourcesInfo";
+    static constexpr const char* AssetPath = SceneScreens::UIEliteResourceInformationPopup.path.data();
     UIEliteResourceInformationPopup() = default;
     UIEliteResourceInformationPopup(const UIEliteResourceInformationPopup& other) : SemiPopupBase(other) {}
 

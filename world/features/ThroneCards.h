@@ -15,6 +15,7 @@
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
 #include "engine/Ref.h"
+#include "hud/SceneScreens.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 #include "ui/popups/FullPopupBase.h"
@@ -218,7 +219,7 @@ private:
 
 class UIThroneTitleLeafletPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_Position";
+    static constexpr const char* AssetPath = SceneScreens::UIThroneTitleLeafletPopup.path.data();
     UIThroneTitleLeafletPopup() = default;
     UIThroneTitleLeafletPopup(const UIThroneTitleLeafletPopup& other) : SemiPopupBase(other) {}
     void Awake() override;

@@ -25,6 +25,7 @@
 #include "engine/Transform.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/SceneScreens.h"
 #include "hud/UIUserProfile.h"
 #include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
@@ -1246,39 +1247,40 @@ void UIThroneManager::OpenGiveRewardPopup(int32_t rewardID) {
 
 void RegisterThroneScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    if (!factories.Has("UIThroneManager"))
-        factories.Register("UIThroneManager", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* manager = HudScreenFactories::Load<UIThroneManager>(load);
-            if (manager == nullptr || load.scene == nullptr) return manager;
-            Motor::Ref<HudScene> scene(load.scene);
-            Motor::Ref<UIThroneManager> held(manager);
-            manager->RequestAppointThroneTitlePopup = [scene, held](const AppointThroneTitleArguments& args) {
-                HudScene* live = scene.Get();
-                if (live == nullptr || !live->AppointThroneTitlePopup) return;
-                auto* appoint = dynamic_cast<UIAppointThroneTitle*>(live->AppointThroneTitlePopup->Value());
-                if (appoint == nullptr) return;
-                appoint->Open(args);
-                appoint->Callback = [held] {
-                    if (UIThroneManager* m = held.Get()) m->Refresh();
-                };
-            };
-            return manager;
-        });
-    if (!factories.Has("UIAppointThroneTitle"))
-        factories.Register("UIAppointThroneTitle", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* appoint = HudScreenFactories::Load<UIAppointThroneTitle>(load);
-            if (appoint == nullptr || load.scene == nullptr) return appoint;
-            Motor::Ref<HudScene> scene(load.scene);
-            appoint->OpenPlayerInfo = [scene](int32_t userID) {
-                HudScene* live = scene.Get();
-                if (live == nullptr || !live->PlayerInfoPopup) return;
-                if (auto* info = dynamic_cast<UIPlayerInfoPopup*>(live->PlayerInfoPopup->Value()))
-                    info->Open(userID);
-            };
-            return appoint;
-        });
-    if (!factories.Has("UIThroneTitleLeafletPopup"))
-        factories.Register<UIThroneTitleLeafletPopup>("UIThroneTitleLeafletPopup");
+    factories.Register(
+        {{&SceneScreens::UIThroneManager, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* manager = HudScreenFactories::Load<UIThroneManager>(load);
+              if (manager == nullptr || load.scene == nullptr) return manager;
+              Motor::Ref<HudScene> scene(load.scene);
+              Motor::Ref<UIThroneManager> held(manager);
+              manager->RequestAppointThroneTitlePopup = [scene,
+                                                         held](const AppointThroneTitleArguments& args) {
+                  HudScene* live = scene.Get();
+                  if (live == nullptr || !live->AppointThroneTitlePopup) return;
+                  auto* appoint = dynamic_cast<UIAppointThroneTitle*>(live->AppointThroneTitlePopup->Value());
+                  if (appoint == nullptr) return;
+                  appoint->Open(args);
+                  appoint->Callback = [held] {
+                      if (UIThroneManager* m = held.Get()) m->Refresh();
+                  };
+              };
+              return manager;
+          }}});
+    factories.Register(
+        {{&SceneScreens::UIAppointThroneTitle, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* appoint = HudScreenFactories::Load<UIAppointThroneTitle>(load);
+              if (appoint == nullptr || load.scene == nullptr) return appoint;
+              Motor::Ref<HudScene> scene(load.scene);
+              appoint->OpenPlayerInfo = [scene](int32_t userID) {
+                  HudScene* live = scene.Get();
+                  if (live == nullptr || !live->PlayerInfoPopup) return;
+                  if (auto* info = dynamic_cast<UIPlayerInfoPopup*>(live->PlayerInfoPopup->Value()))
+                      info->Open(userID);
+              };
+              return appoint;
+          }}});
+    factories.Register(
+        {HudScreenFactories::Declared<UIThroneTitleLeafletPopup>(SceneScreens::UIThroneTitleLeafletPopup)});
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -18,6 +18,7 @@
 #include "core/EventHandler.h"
 #include "engine/Ref.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "model/alliance/AllianceMemberGrade.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
@@ -183,7 +184,7 @@ class UIAppliesThroneTitlePopup;
 
 class UIAppointThroneTitle : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Position_Setting";
+    static constexpr const char* AssetPath = SceneScreens::UIAppointThroneTitle.path.data();
     enum class UserTrait : int32_t { Another = 0, AllianceMember = 1, King = 2 };
 
     UIAppointThroneTitle() = default;
@@ -331,7 +332,7 @@ class UIThroneManager : public FullPopupBase,
                         public HudScreens::IThroneManager,
                         public Controller::IThroneTitleHandler {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Velkaran_Setting";
+    static constexpr const char* AssetPath = SceneScreens::UIThroneManager.path.data();
     using TabContents = ThroneManagerArguments::TabContents;
 
     struct SettingValues {

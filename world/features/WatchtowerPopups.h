@@ -18,6 +18,7 @@
 
 #include "engine/Ref.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/UIUserProfile.h"
 #include "model/records/MarchAlert.h"
 #include "model/world/Coordinate.h"
@@ -182,7 +183,7 @@ private:
 
 class UIWatchtowerInfoPopup : public FullPopupBase, public HudScreens::IWatchtowerInfoPopup {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Building/WatchTower_Info";
+    static constexpr const char* AssetPath = SceneScreens::UIWatchtowerInfoPopup.path.data();
     UIWatchtowerInfoPopup() = default;
     UIWatchtowerInfoPopup(const UIWatchtowerInfoPopup& other) : FullPopupBase(other) {}
 

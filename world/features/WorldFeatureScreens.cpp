@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/PurchasePopup.h"
 #include "model/user/User.h"
@@ -215,52 +216,50 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
 void RegisterWorldFeatureScreens() {
     HudScreenFactories& factories = HudScreenFactories::Current();
     RegisterThroneScreens();
-    if (!factories.Has("UIResourceInformationPopup"))
-        factories.Register("UIResourceInformationPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* popup = HudScreenFactories::Load<UIResourceInformationPopup>(load);
-            if (popup != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                popup->CityBuffOpen = [scene] {
-                    if (HudScene* live = scene.Get())
-                        live->OpenCityBuffDetail(static_cast<int32_t>(Model::ModifierTrait::GatherAllRate));
-                };
-            }
-            return popup;
-        });
+    factories.Register(
+        {{&SceneScreens::UIResourceInformationPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIResourceInformationPopup>(load);
+              if (popup != nullptr && load.scene != nullptr) {
+                  Motor::Ref<HudScene> scene(load.scene);
+                  popup->CityBuffOpen = [scene] {
+                      if (HudScene* live = scene.Get())
+                          live->OpenCityBuffDetail(static_cast<int32_t>(Model::ModifierTrait::GatherAllRate));
+                  };
+              }
+              return popup;
+          }}});
     // The jail (the city's slot) and the player's own bail list (the HUD's).
     factories.Register({HudScreenFactories::Plain<JailPopup>()});
-    if (!factories.Has("RequestBailPopup")) factories.Register<RequestBailPopup>("RequestBailPopup");
-    if (!factories.Has("UIWatchtowerInfoPopup"))
-        factories.Register("UIWatchtowerInfoPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            auto* popup = HudScreenFactories::Load<UIWatchtowerInfoPopup>(load);
-            if (popup != nullptr && load.scene != nullptr) {
-                Motor::Ref<HudScene> scene(load.scene);
-                popup->Modified = [scene] {
-                    if (HudScene* live = scene.Get()) live->UpdateAlert();
-                };
-            }
-            return popup;
-        });
-    if (!factories.Has("UIEliteResourceInformationPopup"))
-        factories.Register(
-            "UIEliteResourceInformationPopup", [](const HudScreenLoad& load) -> Motor::Component* {
-                auto* popup = HudScreenFactories::Load<UIEliteResourceInformationPopup>(load);
-                if (popup != nullptr && load.scene != nullptr) {
-                    Motor::Ref<HudScene> scene(load.scene);
-                    popup->CityBuffOpen = [scene] {
-                        if (HudScene* live = scene.Get())
-                            live->OpenCityBuffDetail(
-                                static_cast<int32_t>(Model::ModifierTrait::GatherAllRate));
-                    };
-                    // The owners' short list is the alliance screens'.
-                    popup->AllianceSimpleListOpen = [scene](const std::vector<int32_t>& ids) {
-                        if (HudScene* live = scene.Get())
-                            if (auto* bind = SlotScreen<HudScreens::IAllianceUIBind>(live->AllianceUI))
-                                bind->RequestAllianceSimpleList(ids);
-                    };
-                }
-                return popup;
-            });
+    factories.Register({HudScreenFactories::Declared<RequestBailPopup>(SceneScreens::RequestBailPopup)});
+    factories.Register(
+        {{&SceneScreens::UIWatchtowerInfoPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIWatchtowerInfoPopup>(load);
+              if (popup != nullptr && load.scene != nullptr) {
+                  Motor::Ref<HudScene> scene(load.scene);
+                  popup->Modified = [scene] {
+                      if (HudScene* live = scene.Get()) live->UpdateAlert();
+                  };
+              }
+              return popup;
+          }}});
+    factories.Register(
+        {{&SceneScreens::UIEliteResourceInformationPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIEliteResourceInformationPopup>(load);
+              if (popup != nullptr && load.scene != nullptr) {
+                  Motor::Ref<HudScene> scene(load.scene);
+                  popup->CityBuffOpen = [scene] {
+                      if (HudScene* live = scene.Get())
+                          live->OpenCityBuffDetail(static_cast<int32_t>(Model::ModifierTrait::GatherAllRate));
+                  };
+                  // The owners' short list is the alliance screens'.
+                  popup->AllianceSimpleListOpen = [scene](const std::vector<int32_t>& ids) {
+                      if (HudScene* live = scene.Get())
+                          if (auto* bind = SlotScreen<HudScreens::IAllianceUIBind>(live->AllianceUI))
+                              bind->RequestAllianceSimpleList(ids);
+                  };
+              }
+              return popup;
+          }}});
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -16,6 +16,7 @@
 #include "core/DateTime.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
+#include "hud/SceneScreens.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
 #include "ui/lists/ListItem.h"
@@ -235,7 +236,7 @@ private:
 
 class UIPopupTeamIcon : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Popup_TeamSetting_Icon";
+    static constexpr const char* AssetPath = SceneScreens::UIPopupTeamIcon.path.data();
     static constexpr const char* CellPath = "UI_Prefabs/Troop/TeamIcon_Item";
 
     UIPopupTeamIcon() = default;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "hud/SceneScreens.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
 #include "ui/lists/ListItem.h"
@@ -124,7 +125,7 @@ private:
 
 class UIMarchTroopOrganizer : public FullPopupBase, public MarchOrganizerOwner {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_Setting";
+    static constexpr const char* AssetPath = SceneScreens::UIMarchTroopOrganizer.path.data();
     static constexpr int32_t MaxHeroSlot = 3;
     static constexpr int32_t MaxRallyTimerSlot = 4;
     static constexpr int32_t FormationCount = 5;

@@ -27,6 +27,7 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/MarketScreens.h"
+#include "hud/SceneScreens.h"
 #include "model/user/User.h"
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserAllianceComponent.h"
@@ -390,8 +391,9 @@ HudScreens::IVipFinderPopup* FinderOf(Motor::Component* screen) {
 HudScreens::IVipFinderPopup* WorldScene::MakeVipFinder() {
     if (vipFinder.Get() == nullptr) {
         Motor::Transform* layer = PopupLayer() != nullptr ? PopupLayer()->transform() : nullptr;
-        Motor::Component* made = HudScreenFactories::Current().Create(HudScreenLoad{
-            "UIVipFinderPopup", "UI_Prefabs/World/Popup_Search", layer, HudScreenLoadKind::Popup, this});
+        const ScreenDeclaration& screen = SceneScreens::UIVipFinderPopup;
+        Motor::Component* made = HudScreenFactories::Current().Create(
+            HudScreenLoad{screen.popupType, screen.path, layer, screen.kind, this});
         HudScreens::IVipFinderPopup* finder = FinderOf(made);
         if (finder == nullptr) return nullptr;
         vipFinder = made;
