@@ -12,12 +12,15 @@
 #include "alliance/AllianceResearchPopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceCustomFlagEditPopup.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
+#include "alliance/UIAllianceFlagEditPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceRelationshipPopup.h"
 #include "alliance/UIAllianceSimpleListPopup.h"
 #include "alliance/UIAllianceSupportPopup.h"
+#include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
@@ -56,6 +59,35 @@ void AllianceUIBind::Register(HudScreenFactories& factories) {
                                if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
                                return popup;
                            });
+    // The card of another alliance (opened from a player's card) and the member list it leads to.
+    if (!factories.Has(IAllianceLeafletPopup::SlotName))
+        factories.Register(IAllianceLeafletPopup::SlotName,
+                           [](const HudScreenLoad& load) -> Motor::Component* {
+                               auto* popup = HudScreenFactories::Load<UIAllianceLeafletPopup>(load);
+                               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+                               return popup;
+                           });
+    if (!factories.Has(IAllianceMemberPopup::SlotName))
+        factories.Register(IAllianceMemberPopup::SlotName,
+                           [](const HudScreenLoad& load) -> Motor::Component* {
+                               auto* popup = HudScreenFactories::Load<UIAllianceMemberPopup>(load);
+                               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+                               return popup;
+                           });
+    // The flag editor of the manage screen and the custom-picture editor it leads to.
+    if (!factories.Has(FlagEditPopupType))
+        factories.Register(FlagEditPopupType, [](const HudScreenLoad& load) -> Motor::Component* {
+            if (!UIManager::Verify()) return nullptr;
+            return UIAllianceFlagEditPopup::Create(load.parent, *Controller::GameController::Instance());
+        });
+    if (!factories.Has(CustomFlagEditPopupType))
+        factories.Register(CustomFlagEditPopupType, [](const HudScreenLoad& load) -> Motor::Component* {
+            return UIManager::Verify() ? UIAllianceCustomFlagEditPopup::Create(load.parent) : nullptr;
+        });
+    // The construction preparation that the territory's donation buttons open (building menu, flag,
+    // territory screen).
+    if (!factories.Has(BuildingPreparationPopupType))
+        factories.Register<UIAllianceBuildingPreparation>(BuildingPreparationPopupType);
     if (factories.Has(PopupType)) return;
     factories.Register(PopupType, [](const HudScreenLoad& load) -> Motor::Component* {
         return Load(load.parent, *Controller::GameController::Instance());

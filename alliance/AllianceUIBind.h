@@ -56,6 +56,10 @@ class ScreenOpeners;
 class AllianceUIBind : public ::MonoObject, public HudScreens::IAllianceUIBind {
 public:
     static constexpr const char* PopupType = "AllianceUIBind";
+    // The HUD scenes' slots of the alliance screens made outside the hub.
+    static constexpr const char* FlagEditPopupType = "UIAllianceFlagEditPopup";
+    static constexpr const char* CustomFlagEditPopupType = "UIAllianceCustomFlagEditPopup";
+    static constexpr const char* BuildingPreparationPopupType = "UIAllianceBuildingPreparation";
     static constexpr int64_t SyncronizationDelayMinutes = 5;
 
     AllianceUIBind() = default;
