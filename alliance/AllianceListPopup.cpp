@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "alliance/AllianceCreatePopup.h"
-#include "alliance/AllianceFlagLink.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "alliance/AllianceFlagLink.h"
+#include "alliance/UIAllianceFlagEditPopup.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
@@ -119,6 +119,11 @@ void AllianceManagePopup::OnClickContent(const Model::AllianceContent& content) 
         break;
     case AllianceContentTrait::QuitAlliance:
         QuitAlliance();
+        break;
+    case AllianceContentTrait::Flag:
+        if (UIManager::Verify())
+            if (auto* editor = UIManager::Instance()->GetScenePopup<UIAllianceFlagEditPopup>())
+                editor->OpenPopupMenu();
         break;
     default:
         break;

@@ -12,12 +12,15 @@
 #include "alliance/AllianceResearchPopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "alliance/UIAllianceCustomFlagEditPopup.h"
 #include "alliance/UIAllianceDiplomacyPopup.h"
+#include "alliance/UIAllianceFlagEditPopup.h"
 #include "alliance/UIAllianceLeafletPopup.h"
 #include "alliance/UIAllianceMemberPopup.h"
 #include "alliance/UIAllianceRelationshipPopup.h"
 #include "alliance/UIAllianceSimpleListPopup.h"
 #include "alliance/UIAllianceSupportPopup.h"
+#include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/assets/AssetAssist.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
@@ -51,14 +54,42 @@ AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameC
 
 void AllianceUIBind::Register(HudScreenFactories& factories) {
     factories.Register(
-        {{&SceneScreens::UIAllianceRelationshipPopup, [](const HudScreenLoad& load) -> Motor::Component* {
+        {{&SceneScreens::UIAllianceRelationshipPopup,
+          [](const HudScreenLoad& load) -> Motor::Component* {
               auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
               if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
               return popup;
+          }},
+         // The card of another alliance (opened from a player's card) and the member list it leads to.
+         {&SceneScreens::UIAllianceLeafletPopup,
+          [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIAllianceLeafletPopup>(load);
+              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+              return popup;
+          }},
+         {&SceneScreens::UIAllianceMemberPopup,
+          [](const HudScreenLoad& load) -> Motor::Component* {
+              auto* popup = HudScreenFactories::Load<UIAllianceMemberPopup>(load);
+              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+              return popup;
+          }},
+         // The flag editor of the manage screen and the custom-picture editor it leads to.
+         {&SceneScreens::UIAllianceFlagEditPopup,
+          [](const HudScreenLoad& load) -> Motor::Component* {
+              if (!UIManager::Verify()) return nullptr;
+              return UIAllianceFlagEditPopup::Create(load.parent, *Controller::GameController::Instance());
+          }},
+         {&SceneScreens::UIAllianceCustomFlagEditPopup,
+          [](const HudScreenLoad& load) -> Motor::Component* {
+              return UIManager::Verify() ? UIAllianceCustomFlagEditPopup::Create(load.parent) : nullptr;
+          }},
+         // The construction preparation that the territory's donation buttons open (building menu, flag,
+         // territory screen).
+         HudScreenFactories::Declared<UIAllianceBuildingPreparation>(
+             SceneScreens::UIAllianceBuildingPreparation),
+         {&SceneScreens::AllianceUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+              return Load(load.parent, *Controller::GameController::Instance());
           }}});
-    factories.Register({{&SceneScreens::AllianceUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
-                             return Load(load.parent, *Controller::GameController::Instance());
-                         }}});
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "alliance/AllianceConfirmation.h"
-#include "alliance/AllianceFlagLink.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"

@@ -60,9 +60,8 @@ void UIAllianceLeafletPopup::Awake() {
         b->SetAction([this](void*, EventArgs<>&) { OnRelationshipClicked(); });
 }
 
-void UIAllianceLeafletPopup::Setup(const LeafletPtr& value, std::function<void(const MembersPtr&)> openMember,
-                                   std::function<void()> openMain,
-                                   std::function<void(const LeafletPtr&)> openRelationship) {
+void UIAllianceLeafletPopup::Setup(const LeafletPtr& value, MemberList openMember, MainScreen openMain,
+                                   Relationship openRelationship) {
     leaflet = value;
     OpenMember = std::move(openMember);
     OpenMain = std::move(openMain);

@@ -10,6 +10,7 @@
 
 #include "core/EventArgs.h"
 #include "hud/SceneScreens.h"
+#include "hud/widgets/ScenePopups.h"
 #include "ui/popups/SemiPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -25,7 +26,7 @@ namespace Tarnwick::Skarvo::Client {
 class Button;
 class Label;
 
-class UIAllianceLeafletPopup : public SemiPopupBase {
+class UIAllianceLeafletPopup : public SemiPopupBase, public IAllianceLeafletPopup {
 public:
     static constexpr const char* Path = SceneScreens::UIAllianceLeafletPopup.path.data();
     using LeafletPtr = std::shared_ptr<Model::AllianceLeaflet>;
@@ -36,8 +37,9 @@ public:
 
     void Awake() override;
     void SetGame(Controller::GameController& value) { game = &value; }
-    void Setup(const LeafletPtr& leaflet, std::function<void(const MembersPtr&)> openMember,
-               std::function<void()> openMain, std::function<void(const LeafletPtr&)> openRelationship);
+    // An empty `openMain` leaves the main-screen step out (the card opened from a player's card).
+    void Setup(const LeafletPtr& leaflet, MemberList openMember, MainScreen openMain,
+               Relationship openRelationship) override;
     void UpdateInformation();
     void UpdateButton();
     void OnClickApply();

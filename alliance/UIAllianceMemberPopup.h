@@ -15,6 +15,7 @@
 #include "core/EventArgs.h"
 #include "core/SafeEvent.h"
 #include "hud/SceneScreens.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/alliance/AllianceMemberGrade.h"
 #include "model/alliance/AllianceMemberParameter.h"
 #include "ui/lists/ListItem.h"
@@ -146,7 +147,7 @@ private:
 
 using AllianceMemberScroll = LoopScrollRect<AllianceMemberFactorPtr>;
 
-class UIAllianceMemberPopup : public FullPopupBase {
+class UIAllianceMemberPopup : public FullPopupBase, public IAllianceMemberPopup {
 public:
     static constexpr const char* Path = SceneScreens::UIAllianceMemberPopup.path.data();
     AllianceMemberInformationPopup* InformationPopup() const { return alianceMemberInfoPopup.Get(); }
@@ -159,6 +160,10 @@ public:
     // The player's own alliance, with login data.
     void Setup();
     void Setup(const Model::AllianceMembersParameter& members);
+    // Another alliance's members as its card hands them over; none opens nothing.
+    void Setup(const std::shared_ptr<Model::AllianceMembersParameter>& members) override {
+        if (members) Setup(*members);
+    }
     void ClosePopupMenu() override;
     void OnClickMemberList(AllianceMemberGradeFactor& group);
     void OnManage(const std::shared_ptr<Model::AllianceMemberParameter>& member);

@@ -27,6 +27,7 @@
 #include "battle/UIParticipants.h"
 #include "city/actors/CityLord.h"
 #include "city/buildings/BuildingCamera.h"
+#include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/CityBuildingScreens.h"
@@ -45,6 +46,7 @@
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "data/ModifierTrait.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/TypeRegistry.h"
@@ -66,6 +68,7 @@
 #include "hud/MarchComposing.h"
 #include "hud/MarchDetails.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/widgets/WidgetScreens.h"
 #include "minigame/MiniGameScreens.h"
@@ -77,7 +80,9 @@
 #include "net/connection/DistributorController.h"
 #include "net/connection/NetController.h"
 #include "platform/FunnelManager.h"
+#include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/VxAds.h"
 #include "platform/standin/StandInPlatform.h"
 #include "shop/FinderPreferences.h"
 #include "shop/ShopScreens.h"
@@ -91,6 +96,7 @@
 #include "tutorial/IntroPreferences.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
+#include "ui/popups/PopupMenuBase.h"
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
@@ -304,6 +310,42 @@ void WireGame(GameController& game) {
                                                                  nullptr, nullptr, close) != nullptr)
             return;
         Popup(id, message, "OK", "", std::move(close), nullptr, false);
+    };
+    // A renewed platform token (1023) enters the publisher's service again; an application the server no
+    // longer accepts (1024) quits.
+    presenter.EnterPlatform = [] {
+        if (LumoManager::Verify()) LumoManager::Instance()->Enter();
+    };
+    presenter.Quit = [] { Motor::Application::Quit(); };
+    presenter.TrackingEvent = [](const std::string& name) { VxAds::Instance().trackingEvent(name); };
+    // The incoming-march alerts changed: the current HUD scene refreshes its watchtower list and alarm.
+    presenter.UpdateAlert = [] {
+        if (!SceneManager::Verify()) return;
+        HudScene* scene = SceneManager::Instance()->SceneCast<HudScene>();
+        if (scene != nullptr) scene->UpdateAlert();
+    };
+    // A gathering march came home: the city shows its gathering-report bubble.
+    presenter.AttachGatherReportIcon = [] {
+        if (!SceneManager::Verify()) return;
+        CityScene* city = SceneManager::Instance()->SceneCast<CityScene>();
+        if (city != nullptr && city->Collectors() != nullptr) city->Collectors()->AttachGatherReportIcon();
+    };
+    // The OK of "AllianceBuildingAlreadyDone" closes the current scene's purchase screen when it is open.
+    presenter.ClosePurchasePopup = [] {
+        if (!SceneManager::Verify()) return;
+        Scene* scene = SceneManager::Instance()->CurrentScene();
+        if (scene == nullptr || !scene->PurchasePopup) return;
+        auto* popup = dynamic_cast<PopupMenuBase*>(scene->PurchasePopup->CreatedValue());
+        if (popup != nullptr && popup->IsOpen) popup->ClosePopupMenu();
+    };
+    // The share's "BuyCash" offer opens the current HUD scene's cash shop; a scene without one has no offer.
+    game.Chat().CashShop = []() -> std::function<void()> {
+        if (!SceneManager::Verify()) return {};
+        HudScene* scene = SceneManager::Instance()->SceneCast<HudScene>();
+        if (scene == nullptr || !scene->CashShopPopup) return {};
+        return [ref = Motor::Ref<HudScene>(scene)] {
+            if (HudScene* live = ref.Get()) live->OpenCashPopup();
+        };
     };
     if (!Screens()) return; // headless: the hub logs the rest
     presenter.ShowToast = [](Model::ToastTrait kind, const std::string& target, const std::string& action,
@@ -533,6 +575,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     UIBattleReplay::TooltipOpener() = &OpenHeroSkillTooltip;
     UIBattleReplay::TooltipCloser() = &CloseHeroSkillTooltip;
     RegisterForgeScreens();
+    // The march composer's team-icon picker.
+    HudScreenFactories::Current().Register(
+        {HudScreenFactories::Declared<UIPopupTeamIcon>(SceneScreens::UIPopupTeamIcon)});
     AllianceUIBind::Register(HudScreenFactories::Current());
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();

@@ -20,6 +20,7 @@
 #include "data/DivinePower.h"
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/LordProgress.h"
 #include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDWidgets.h"
@@ -128,6 +129,12 @@ void UIBaseHUD::BindBottomGroup() {
         if (Button* alliance = FindButton("05_btn", menu)) {
             alliance->SetAction([this](void* sender, EventArgs<>& args) { ClickAlliance(sender, args); });
             allianceCount = badgeUnder(alliance->transform(), "New/Text");
+            // The guidance can point at the alliance button.
+            if (Motor::Transform* icon = FindChild("Icon_Node", alliance->transform())) {
+                auto* tracker = icon->gameObject()->GetOrAddComponent<GuidanceTracker>();
+                tracker->TargetName = "ButtonAlliance";
+                tracker->IsUI = true;
+            }
         }
         if (Button* quest = FindButton("01_btn", menu)) {
             quest->SetAction([this](void* sender, EventArgs<>& args) { ClickQuest(sender, args); });

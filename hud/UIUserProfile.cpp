@@ -2,6 +2,8 @@
 
 #include "app/assets/AssetAssist.h"
 #include "data/PlayerIcon.h"
+#include "engine/GameObject.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserBarterComponent.h"
@@ -35,6 +37,12 @@ void UIUserProfile::Awake() {
         experiencePointGauge = FindImage<SlideImage>("Gauge", left);
     if (Motor::Transform* right = FindChild("Gauge_R", transform()))
         actingPointGauge = FindImage<SlideImage>("Gauge", right);
+    // The guidance can point at the profile.
+    if (Motor::Transform* marker = FindChild("GuidanceTracker", transform())) {
+        auto* tracker = marker->gameObject()->GetOrAddComponent<GuidanceTracker>();
+        tracker->TargetName = "ButtonPlayer";
+        tracker->IsUI = true;
+    }
     if (Motor::Transform* tag = FindChild("RedDot", transform())) equipmentTag = tag->gameObject();
     if (Motor::Transform* root = FindChild("Num_Count", transform())) {
         divinePowerPoiontRoot_ = root->gameObject();

@@ -21,6 +21,7 @@
 #include "heroes/hall/HeroSkillSetter.h"
 #include "heroes/hall/HeroThumbnail.h"
 #include "hud/HeroHall.h"
+#include "hud/widgets/ItemSliderPopup.h"
 #include "model/user/CityQueue.h"
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
@@ -33,7 +34,6 @@
 #include "ui/controls/Slider.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
-#include "ui/popups/UISliderPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -549,28 +549,31 @@ void HeroDetailMenu::OnClickLevelUp() {
         HeroUI::Toast(Model::ToastTrait::HeroLevelMax);
         return;
     }
-    std::shared_ptr<const Model::Item> potion;
+    bool held = false;
     if (const auto items = Model::Item::Get(Model::ModifierTrait::AddHeroXPValue))
         for (const auto& item : *items)
             if (item && user->Inventory().GetItemCount(item->ID()) > 0) {
-                potion = item;
+                held = true;
                 break;
             }
-    if (!potion) {
+    if (!held) {
         UIManager::Instance()->CreateWarning(Translator::Get("$$영웅 물약 아이템이 존재하지 않습니다."));
         return;
     }
-    const std::int32_t itemID = potion->ID();
+    // The item slider over every experience potion held, with the hero's experience gauge: the potion
+    // and the count are the player's choice.
     Motor::Ref<HeroDetailMenu> self(this);
-    CommonPopupBase* opened = UIManager::Instance()->CreateTextSliderPopup(
-        "HeroExpUp", 1, user->Inventory().GetItemCount(itemID), Translator::Get("$$HeroExpUp "), std::nullopt,
-        1, 0, true, nullptr, 0, potion, 0,
-        [self, itemID](void*, EventArgs<CommonPopupBase*>& e) {
-            auto* slider = dynamic_cast<UISliderPopupBase*>(e.Value());
-            if (HeroDetailMenu* menu = self.Get())
-                menu->NotifyHeroExpUp(itemID, slider != nullptr ? slider->Amount() : 1);
+    CommonPopupBase* opened = UIItemSliderPopup::Create(
+        "HeroExpUp", Translator::Get("$$HeroExpUp "), hero->Exp(), Model::HeroLevelData::MaxExp(),
+        Model::ModifierTrait::AddHeroXPValue,
+        [self](void*, EventArgs<CommonPopupBase*>& e) {
+            auto* slider = dynamic_cast<UIItemSliderPopup*>(e.Value());
+            HeroDetailMenu* menu = self.Get();
+            if (menu == nullptr || slider == nullptr || slider->TargetID() == 0 || slider->Amount() <= 0)
+                return;
+            menu->NotifyHeroExpUp(slider->TargetID(), slider->Amount());
         },
-        nullptr, nullptr);
+        nullptr, nullptr, ItemSliderTrait::HeroExp, hero->FamilyID());
     currentPopup = opened;
 }
 

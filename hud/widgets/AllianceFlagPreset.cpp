@@ -6,8 +6,10 @@
 
 #include "app/assets/AssetAssist.h"
 #include "data/AllianceFlagPreset.h"
+#include "engine/GameObject.h"
 #include "model/alliance/AllianceFlagComponent.h"
 #include "ui/controls/Image.h"
+#include "ui/effects/UIPrefabInstantiator.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -167,6 +169,14 @@ std::optional<Motor::Color> UIAllianceFlagPreset::TryParseHtmlColor(std::string_
     for (const auto& entry : names)
         if (entry.name == lower) return entry.color;
     return std::nullopt;
+}
+
+UIAllianceFlagPreset* AttachFlagPreset(Motor::Transform* link) {
+    if (link == nullptr) return nullptr;
+    Motor::GameObject* emblem = link->gameObject();
+    if (auto* placeholder = emblem->GetComponent<UIPrefabInstantiator>())
+        if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
+    return emblem->GetOrAddComponent<UIAllianceFlagPreset>();
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -46,15 +46,28 @@ void ShowToast(Controller::GameController& game, Model::ToastTrait trait) {
 
 } // namespace
 
-void ShowPlayerPortrait(Motor::Transform* holder, int32_t iconIndex) {
-    if (holder == nullptr) return;
+namespace {
+
+Motor::Image* PortraitFace(Motor::Transform* holder) {
+    if (holder == nullptr) return nullptr;
     Motor::Transform* profile =
         holder->name() == "UserProfileImage" ? holder : AssetAssist::FindObject("UserProfileImage", holder);
     Motor::Transform* face = profile != nullptr ? profile->Find("Photo_mask/Face_Img") : nullptr;
-    auto* image = face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr;
+    return face != nullptr ? face->gameObject()->GetComponent<Motor::Image>() : nullptr;
+}
+
+} // namespace
+
+void ShowPlayerPortrait(Motor::Transform* holder, int32_t iconIndex) {
     const auto row = Model::PlayerIcon::Get(iconIndex);
-    if (image == nullptr || !row) return; // an unknown index leaves the portrait as it is
-    if (auto sprite = AssetAssist::LoadIcon(row->Icon())) image->SetSprite(std::move(sprite));
+    if (!row) return; // an unknown index leaves the portrait as it is
+    ShowPortraitIcon(holder, row->Icon());
+}
+
+void ShowPortraitIcon(Motor::Transform* holder, std::string_view iconName) {
+    Motor::Image* image = PortraitFace(holder);
+    if (image == nullptr) return;
+    if (auto sprite = AssetAssist::LoadIcon(iconName)) image->SetSprite(std::move(sprite));
 }
 
 // ---- the panel ----

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -36,6 +37,9 @@ class Button;
 
 // The portrait of an icon index on a node holding "UserProfileImage/Photo_mask/Face_Img" (or being it).
 void ShowPlayerPortrait(Motor::Transform* holder, int32_t iconIndex);
+// The same portrait showing an icon by its file name (a hell gate's "Profile_HellGate"); a missing icon
+// leaves it as it is.
+void ShowPortraitIcon(Motor::Transform* holder, std::string_view iconName);
 
 class UIPlayerInfo : public UIMonoObject {
 public:

@@ -489,7 +489,8 @@ void UIChatPopupMenu::OnReceivePrivateMessage(const MessagePtr& message) {
     const bool mine = user && message->UserID() == user->ID();
     if (message->UserID() != privateChatTargetUserID && !mine) return;
     Append(detail, detailData, CreateFactor(message));
-    Game().Chat().ReadPrivateMessage(message->UserID());
+    // The conversation is read up to this line: the partner's, also when the line is the player's own echo.
+    Game().Chat().ReadPrivateMessage(privateChatTargetUserID);
     RefreshTotalUnreadPrivateMessageCount();
 }
 

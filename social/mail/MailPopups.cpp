@@ -244,9 +244,8 @@ void AllianceInvitationMailPopup::UpdateUI(const MailPtr& shown) {
     SetText(contentLabel.Get(),
             TextKey::Get("AllianceInviteMailBody", {notice->Name().value_or(std::string())}));
     ShowPlayerPortrait(portrait.Get(), notice->MasterModelNumber());
-    if (Motor::Transform* link = flagLink.Get())
-        if (auto* flag = FindChild<UIAllianceFlagPreset>(link); flag != nullptr && notice->Flag())
-            flag->Bind(notice->Flag().get());
+    if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagLink.Get()); flag != nullptr && notice->Flag())
+        flag->Bind(notice->Flag().get());
 }
 
 void AllianceInvitationMailPopup::OnClickReject() {

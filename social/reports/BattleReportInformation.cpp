@@ -126,9 +126,8 @@ void UIPVPBattleReportInformation::SetInformation(const std::shared_ptr<PVPBattl
     } else if (factor->IconIndex != 0) {
         ShowPlayerPortrait(portrait.Get(), factor->IconIndex);
     } else if (factor->FlagShapeID != 0) {
-        if (Motor::Transform* node = flagLink.Get())
-            if (auto* flag = FindChild<UIAllianceFlagPreset>(node))
-                flag->Bind(factor->FlagShapeID, factor->FlagColorID, factor->FlagMarkID);
+        if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagLink.Get()))
+            flag->Bind(factor->FlagShapeID, factor->FlagColorID, factor->FlagMarkID);
     }
 }
 

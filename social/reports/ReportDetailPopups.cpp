@@ -213,6 +213,13 @@ void AbstractReportDetailPopupMenu::SetPlayerName(const std::string& text) {
     if (Motor::Transform* player = playerInfo.Get()) SetText(FindLabel("Name", player), text);
 }
 
+std::string AbstractReportDetailPopupMenu::ReportAge() const {
+    if (!Mail()) return {};
+    const auto& user = Game().CurrentUser();
+    const DateTime sent = Mail()->SendTime();
+    return UITextExtension::AsTimeText((user ? user->Now() : sent) - sent);
+}
+
 void AbstractReportDetailPopupMenu::SetPlayerCoordinate(Model::World::Coordinate coordinate) {
     Motor::Transform* player = playerInfo.Get();
     if (player == nullptr) return;
@@ -336,13 +343,8 @@ void ScoutPopupMenu::UpdateTileInformation() {
             SetText(FindLabel("Num", durability),
                     UITextExtension::AsCommaString(report->Durability()) + "/" +
                         UITextExtension::AsCommaString(row ? row->Durability() : 0));
-        if (flagHolder != nullptr) {
-            Motor::GameObject* emblem = flagHolder->gameObject();
-            if (auto* placeholder = emblem->GetComponent<UIPrefabInstantiator>())
-                if (Motor::GameObject* instance = placeholder->Instance()) emblem = instance;
-            emblem->GetOrAddComponent<UIAllianceFlagPreset>()->Bind(
-                report->FlagShapeID(), report->FlagColorID(), report->FlagMarkID());
-        }
+        if (UIAllianceFlagPreset* flag = AttachFlagPreset(flagHolder))
+            flag->Bind(report->FlagShapeID(), report->FlagColorID(), report->FlagMarkID());
     } else if (type == ScoutMailType::Plantation) {
         SetText(name,
                 family ? "Lv." + std::to_string(family->Level()) + " " + family->Name() : std::string("???"));
@@ -351,6 +353,7 @@ void ScoutPopupMenu::UpdateTileInformation() {
     }
     SetText(FindLabel("Text_Location", tile),
             std::to_string(report->Coordinate().X) + "." + std::to_string(report->Coordinate().Y));
+    SetText(FindLabel("Time", tile), ReportAge());
 }
 
 void ScoutPopupMenu::UpdateUserList() {
@@ -414,10 +417,17 @@ void ScoutPopupMenu::UpdateUserInfo() {
     const bool showName = owner || !IsCityReport() || CheckStatus(WatchableLevel::ShowLordNameAndCastleLevel);
     const int32_t level = owner ? selectedCity->Level() : selectedUser->Level();
     const std::string name = (owner ? selectedCity->Name() : selectedUser->Name()).value_or(std::string());
-    SetPlayerName(showName ? "Lv." + std::to_string(level) + " " + name : std::string("???"));
+    const int32_t allianceID = owner ? selectedCity->AlliacneID() : selectedUser->AllianceID();
+    // "Lv.12 [TAG]Name" in an alliance, "Lv.12 Name" without.
+    if (Motor::Transform* player = playerInfo.Get(); showName && player != nullptr)
+        UI::UIHelper::ApplyAllianceShortNameToLabel(allianceID, FindLabel("Name", player),
+                                                    "Lv." + std::to_string(level) + " ", name);
+    else
+        SetPlayerName("???");
     SetPlayerCoordinate(report->Coordinate());
     if (Motor::Transform* player = playerInfo.Get()) {
         SetNodeActive(player->Find("Group_Text"), owner);
+        if (owner) SetText(FindLabel("Time", player), ReportAge());
         if (Motor::Transform* life = FindChild("Lord_Life", player)) {
             SetNodeActive(life, owner);
             if (owner)
@@ -604,6 +614,7 @@ void UIPVPDetailBattleReportPopupMenu::SelectUser(const Model::Mails::BattleUser
     SetPlayerName("Lv." + std::to_string(user.CastleLevel()) + " " + user.Name().value_or(std::string()));
     SetPlayerCoordinate(user.Coordinate());
     ShowPlayerPortrait(playerInfo.Get(), user.IconIndex());
+    if (Motor::Transform* player = playerInfo.Get()) SetNodeActive(FindChild("Time", player), false);
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(user.LostPower()));
     SetTotalTroopCountResult(user.TotalTroopCount(), user.WoundedCount(), user.DeadCount(),
                              user.KilledCount());
@@ -638,6 +649,7 @@ void UIPVPDetailBattleReportPopupMenu::Select(const Model::Mails::HellGateReport
     const auto gate = Model::HellGate::Get(report.HellGateID());
     SetPlayerName(gate ? "Lv." + std::to_string(gate->Level()) + " " + gate->Name() : std::string("???"));
     SetPlayerCoordinate(report.HellGateCoordinate());
+    ShowPortraitIcon(playerInfo.Get(), "Profile_HellGate");
     SetText(lostPowerLabel.Get(), UITextExtension::AsCommaString(report.HellGateLostPower()));
     SetTotalTroopCountResult(report.HellGateTotalTroopCount(), 0, report.HellGateDeadCount(),
                              report.HellGateKilledCount());

@@ -90,6 +90,8 @@ public:
     void AddBuffRows(const BuffMap* defaults, const BuffMap* additionals);
     void SetPlayerName(const std::string& text);
     void SetPlayerCoordinate(Model::World::Coordinate coordinate);
+    // How long ago the shown report was sent, by the model clock, in words ("" without a mail).
+    std::string ReportAge() const;
     const std::shared_ptr<std::vector<DetailReportUserDataPtr>>& UserRows() const { return userRows; }
 
     Motor::Transform* PlayerInfo() const { return playerInfo.Get(); }

@@ -201,6 +201,9 @@ TEST_F(ChatScreensTest, PrivateConversationsHideExpiredAndBlockedLinesAndEchoThe
     popup->ChatInput()->SetText("my answer");
     popup->SendChat();
     EXPECT_EQ(Texts(popup->DetailData()), (std::vector<std::string>{"today", "my answer"}));
+    // The own echo marks the partner's conversation read, not one with the player's own id.
+    ASSERT_FALSE(Requests().To(Routes::Chat::ReadPrivateMessage).empty());
+    EXPECT_EQ(Requests().To(Routes::Chat::ReadPrivateMessage).back().Arg<int32_t>(0), 21);
     // A line of another partner does not enter the open conversation.
     Chat().ProcessReceivedPrivateMessage(LineFrom(23, "other"));
     EXPECT_EQ(popup->DetailData()->size(), 2u);

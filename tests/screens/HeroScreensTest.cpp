@@ -32,6 +32,7 @@
 #include "hud/HeroHall.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/widgets/ItemSliderPopup.h"
 #include "model/user/CityQueue.h"
 #include "model/user/Gem.h"
 #include "model/user/Hero.h"
@@ -41,6 +42,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/world/MarchParameter.h"
+#include "net/connection/Routes.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/ScreenFixture.h"
@@ -292,6 +294,54 @@ TEST_F(HeroScreensTest, TheDetailOffersOnlyWhatTheHeroCanDoNow) {
     EXPECT_TRUE(detail->Shows("Summoning/TextBox/Btn1"));
     EXPECT_TRUE(detail->Shows("Summoning/TextBox/Btn3"));
     EXPECT_FALSE(detail->Shows("Summoning/TextBox/Btn2"));
+}
+
+// Feeding offers every experience potion held on the item slider with the hero's gauge, and feeds the one
+// the player picks in the amount chosen, not the first potion held.
+TEST_F(HeroScreensTest, FeedingOffersEveryHeldPotionWithTheHeroGaugeAndFeedsTheChosenOne) {
+    constexpr int32_t BigPotion = 1790901, SmallPotion = 1790902;
+    auto potion = [](int32_t id, int32_t value) {
+        auto item = std::make_shared<Model::Item>();
+        item->id = id;
+        item->trait = Model::ItemTrait::Etc;
+        item->icon = "Item_Box_Food";
+        item->modifierTrait = Model::ModifierTrait::AddHeroXPValue;
+        item->modifierValue = value;
+        item->usable = 2;
+        return item;
+    };
+    tables.Extend<Model::Item>("Item", {potion(BigPotion, 500), potion(SmallPotion, 50)});
+    for (const char* path : {"UI_Prefabs/Common/Popup_ItemMultiSlide", "UI_Prefabs/Common/AmountSlider",
+                             "UI_Prefabs/Common/Slot_Item_160"})
+        AddSampleTemplate(path);
+    User().Inventory().AddItem(BigPotion, 1);
+    User().Inventory().AddItem(SmallPotion, 4);
+    Own(Aldric);
+    auto* detail = OpenPopup<Client::HeroDetailMenu>(Client::HeroDetailMenu::AssetPath);
+    ASSERT_NE(detail, nullptr);
+    detail->OpenPopup(Aldric);
+    Requests().Clear();
+
+    detail->OnClickLevelUp();
+    Frame();
+    auto* slider = dynamic_cast<Client::UIItemSliderPopup*>(UI().StackTop());
+    ASSERT_NE(slider, nullptr) << "the item slider, not a plain count slider";
+    ASSERT_EQ(slider->ListDatas().size(), 2u) << "every potion held";
+    EXPECT_NE(slider->Desc(Client::ItemSliderTrait::HeroExp), nullptr) << "the hero-experience gauge";
+    int32_t small = -1;
+    for (std::size_t i = 0; i < slider->ListDatas().size(); ++i)
+        if (slider->ListDatas()[i]->Factor && slider->ListDatas()[i]->Factor->ID() == SmallPotion)
+            small = static_cast<int32_t>(i);
+    ASSERT_GE(small, 0);
+    slider->UpdateTarget(small);
+    const int32_t amount = slider->Amount();
+    EXPECT_EQ(amount, 4) << "all four held fit under the cap";
+    slider->InvokeOkCallback();
+    const auto fed = Requests().To(Routes::Hero::FeedExpItem);
+    ASSERT_EQ(fed.size(), 1u);
+    EXPECT_EQ(fed[0].Arg<int32_t>(0), Aldric);
+    EXPECT_EQ(fed[0].Arg<int32_t>(1), SmallPotion);
+    EXPECT_EQ(fed[0].Arg<int32_t>(2), amount);
 }
 
 TEST_F(HeroScreensTest, ALockedSkillOpensThePopupWithTheRankThatOpensIt) {

@@ -22,6 +22,7 @@
 #include "data/Troop.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/WhileAlive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "hud/MarchHeroPicking.h"
@@ -50,6 +51,7 @@
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UITooltipMenu.h"
+#include "world/marches/MarchPopups.h"
 #include "world/model/TileModel.h"
 #include "world/objects/SiteModels.h"
 
@@ -231,9 +233,15 @@ void UIMarchTroopOrganizer::Awake() {
             teamIconParent = node->gameObject();
             if (Motor::Transform* button = FindChild("Btn_TeamIcon", node)) {
                 formationIconChangeButton = button->gameObject()->GetOrAddComponent<UITroopFormationIcon>();
+                // The scene's icon picker: opened, then told where the chosen icon goes.
                 formationIconChangeButton->OnClick = [this](int32_t) {
-                    if (OpenTeamIconPicker)
-                        OpenTeamIconPicker([this](int32_t iconID) { OnClickConfirmIcon(iconID); });
+                    auto* picker = UIManager::Verify()
+                                       ? UIManager::Instance()->GetScenePopup<UIPopupTeamIcon>()
+                                       : nullptr;
+                    if (picker == nullptr) return;
+                    picker->OpenPopupMenu();
+                    picker->Init(Motor::WhileAlive(
+                        this, [this](const Model::TeamIconData& row) { OnClickConfirmIcon(row.ID()); }));
                 };
             }
         }

@@ -159,8 +159,6 @@ public:
     void SetConfirmEvent(SetOutHandler handler) { onClickSetOut = std::move(handler); }
     void SetFormationConfirmEvent(FormationHandler handler) { onFormationSaved = std::move(handler); }
     void FinishDivinePowerSkill();
-    // The scene's team icon picker (the march icon button of formation mode opens it).
-    std::function<void(std::function<void(int32_t iconID)>)> OpenTeamIconPicker;
 
     // ---- owner operations ----
     int32_t GetCapacityCount(int32_t heroWeight) override;

@@ -1,0 +1,134 @@
+// The HUD as the client composes it, from where a returning player starts: the local servers over loopback,
+// the real wiring, HUD slots and screen factories, and taps made through the engine's input.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/camera/CameraTypes.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "controllers/ChatController.h"
+#include "controllers/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/HudScene.h"
+#include "hud/HudScreenFactories.h"
+#include "hud/UIBaseHUD.h"
+#include "net/connection/Routes.h"
+#include "social/chat/UIChatPopupMenu.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "ui/controls/InputField.h"
+#include "ui/popups/UIPopupTypes.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+class HudWiringEndToEnd : public StartupFixture {
+protected:
+    HudWiringEndToEnd() { returningPlayers = true; }
+
+    static Client::CityScene* City() {
+        return Client::SceneManager::Verify()
+                   ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
+                   : nullptr;
+    }
+    // Launches with the screens and runs until the returning player's city is ready under its HUD.
+    void EnterCity() {
+        Launch(true, true, [] {
+            Client::RegisterUIPopupTypes();
+            Client::CameraTypes::Register();
+        });
+        ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->HUD() != nullptr; }));
+        RunFor(0.5f);
+    }
+    // A finger pressed and lifted on the middle of the node, over two frames.
+    void Tap(Motor::Transform* node) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        ASSERT_NE(rect, nullptr);
+        const Motor::Vector2 point = Motor::RectTransformUtility::WorldRect(*rect).center();
+        input.TouchBegin(0, point);
+        Motor::Runtime::Tick(0.02f);
+        input.Next();
+        input.TouchEnd(0);
+        Motor::Runtime::Tick(0.02f);
+        input.Next();
+    }
+    // The active node of that name under the node, depth first.
+    static Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+    std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
+        std::vector<Tools::ReceivedRequest> found;
+        for (const auto& request : gameServer->Requests())
+            if (request.Route == route) found.push_back(request);
+        return found;
+    }
+
+    Motor::InputScript input;
+};
+
+// What the client's wiring leaves to no one: every HUD slot has its screen factory, the presenter hooks the
+// controllers call are installed, and the HUD's chat line can name the sender's alliance.
+TEST_F(HudWiringEndToEnd, EveryHudSlotHasAFactoryAndEveryPresenterHookIsInstalled) {
+    EnterCity();
+    std::vector<std::string> missing;
+    for (const auto& slot : Client::HudScene::Slots()) {
+        // The battle-power toast makes itself.
+        if (slot.kind == Client::HudScreenLoadKind::Own) continue;
+        if (!Client::HudScreenFactories::Current().Has(slot.popupType)) missing.emplace_back(slot.popupType);
+    }
+    // The march composer's factory is registered by the world map's screens.
+    std::erase(missing, std::string("UIMarchTroopOrganizer"));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+
+    auto& presenter = Game()->Presenter();
+    EXPECT_TRUE(presenter.ShowToast && presenter.CreateBasicPopup && presenter.CreateErrorPopup &&
+                presenter.CreateWarning && presenter.ShowNewsTicker && presenter.ClearSpinner &&
+                presenter.CreateRewardPopup && presenter.UpdateScoutMail);
+    EXPECT_TRUE(presenter.EnterPlatform) << "1023 renews the platform token";
+    EXPECT_TRUE(presenter.Quit) << "1024 quits";
+    EXPECT_TRUE(presenter.ClosePurchasePopup) << "4308's OK closes the purchase screen";
+    EXPECT_TRUE(presenter.UpdateAlert) << "an incoming march refreshes the alarm";
+    EXPECT_TRUE(presenter.AttachGatherReportIcon);
+    EXPECT_TRUE(presenter.TrackingEvent);
+    ASSERT_TRUE(Game()->Chat().CashShop);
+    EXPECT_TRUE(Game()->Chat().CashShop()) << "the city has a cash shop to offer";
+    EXPECT_TRUE(City()->HUD()->RequestAllianceShortName);
+}
+
+// A tap on the HUD's chat line opens the chat; a banned word typed there goes out masked, though nothing
+// else has made the word filter yet.
+TEST_F(HudWiringEndToEnd, ABannedWordTypedInTheChatGoesOutMasked) {
+    EnterCity();
+    Motor::Transform* line = FindActive(City()->HUD()->transform(), "Group_Chatting");
+    ASSERT_NE(line, nullptr);
+    Tap(FindActive(line, "Text"));
+    RunFor(0.3f);
+    auto* chat = City()->UIChatPopup
+                     ? dynamic_cast<Client::UIChatPopupMenu*>(City()->UIChatPopup->CreatedValue())
+                     : nullptr;
+    ASSERT_NE(chat, nullptr) << "the chat line opens nothing";
+    ASSERT_TRUE(chat->IsOpen);
+    ASSERT_NE(chat->ChatInput(), nullptr);
+    chat->ChatInput()->SetText("hello Frog there");
+    Tap(FindActive(chat->transform(), "Send_Btn"));
+    ASSERT_TRUE(RunUntil([&] { return !Sent(Routes::Chat::SendPublic.Name).empty(); }));
+    const auto sent = Sent(Routes::Chat::SendPublic.Name);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Tools::RouteValues::Arg<std::string>(sent[0], 0).value_or(""), "hello **** there");
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
