@@ -83,6 +83,7 @@
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
 #include "social/reports/ReportReplay.h"
+#include "social/reports/ScoutReportPreferences.h"
 #include "tutorial/ContentGuideUI.h"
 #include "tutorial/ContentsTutorial.h"
 #include "tutorial/DialogueUI.h"
@@ -94,6 +95,7 @@
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -398,6 +400,24 @@ void RegisterMarchComposing() {
     });
 }
 
+// The player's own scout records (kept by the reports) as the world reads them: the scout popup's recent
+// report and the tile menu's scout-mail button.
+void RegisterScoutRecords() {
+    UIMarchScoutPopup::ReportSource() =
+        [](Model::World::Coordinate at) -> std::optional<UIMarchScoutPopup::Report> {
+        if (!ScoutReportPreferences::Verify()) return std::nullopt;
+        const ScoutReportPreferences& records = *ScoutReportPreferences::Instance();
+        const int64_t mailID = records.GetMailID(at);
+        if (mailID <= 0) return std::nullopt;
+        return UIMarchScoutPopup::Report{records.GetSendTime(at), mailID};
+    };
+    UIWorldModelContextMenu::LastScoutTime() = [](Model::World::Coordinate at) -> std::optional<DateTime> {
+        if (!ScoutReportPreferences::Verify() || ScoutReportPreferences::Instance()->GetMailID(at) <= 0)
+            return std::nullopt;
+        return ScoutReportPreferences::Instance()->GetSendTime(at);
+    };
+}
+
 // The world scene's troop details and march speed-up popups for the alliance's member list; elsewhere
 // (the city) nothing opens.
 void RegisterMarchDetails() {
@@ -538,6 +558,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterBattleReplay();
     RegisterMarchComposing();
     RegisterMarchDetails();
+    RegisterScoutRecords();
     RegisterVipFinder();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
@@ -658,6 +679,8 @@ void ClientWiring::Uninstall() {
     DungeonHeroPicking::Register(nullptr);
     MarchComposing::Register(nullptr);
     MarchDetails::Register(nullptr, nullptr);
+    UIMarchScoutPopup::ReportSource() = nullptr;
+    UIWorldModelContextMenu::LastScoutTime() = nullptr;
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
     HeroCollectorEffectUI::OpenDialogue() = nullptr;

@@ -54,7 +54,9 @@
 #include "tests/world/SampleWorld.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
@@ -95,7 +97,17 @@ protected:
         // A player past the beginner's shield, with troops to march.
         User().Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
         User().Army().AddTroops(4010101, 100);
+        // The HUD's march composer, as the client registers it.
+        AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
+        AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        Client::RegisterWorldFeatureScreens();
         world = SampleWorld::Start([this] { Frame(); });
+    }
+    // The kind of march the composer was opened for; none while it is closed.
+    std::optional<MarchTrait> Composed() {
+        Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+        if (composer == nullptr || !composer->IsOpen) return std::nullopt;
+        return composer->CurrentMarchTrait();
     }
     void TearDown() override {
         UIWorldModelContextMenu::LastScoutTime() = nullptr;
@@ -363,10 +375,6 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     auto shielded = Castle(target, 4242, 5, 80);
     shielded->Settler()->ShieldEndTime = Clock().AddHours(1);
     Send({shielded});
-    std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
-        composed.push_back(trait);
-    };
     TapTile(target, 2);
     ASSERT_EQ(world->OpenedContextID(), 1320003);
     auto* model = Open()->GetTileModel();
@@ -383,17 +391,13 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     Presented().popupOks.back()();
     EXPECT_EQ(Toasts(),
               (std::vector<ToastTrait>{ToastTrait::NoActionWithShield, ToastTrait::NoActionWithShield}));
-    EXPECT_TRUE(composed.empty());
+    EXPECT_EQ(Composed(), std::nullopt);
     EXPECT_TRUE(Requests().Calls().empty());
 }
 
 TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsCheckTheirTarget) {
     const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
     Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
-    std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
-        composed.push_back(trait);
-    };
     std::vector<Coordinate> reinforced;
     world->OpenReinforcements = [&](::Model* target) {
         reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
@@ -408,7 +412,7 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     world->OnClickAttack(smallCastle);
     ASSERT_EQ(Presented().popups, std::vector<std::string>{"CancelShield"});
     // Cancelled: the popup's OK never runs, and nothing is composed or sent.
-    EXPECT_TRUE(composed.empty());
+    EXPECT_EQ(Composed(), std::nullopt);
     EXPECT_TRUE(Requests().Calls().empty());
 
     world->OnClickRally(smallCastle);
@@ -430,21 +434,20 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
 TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) {
     const Coordinate mine(castle.X + 3, castle.Y), farm(castle.X - 3, castle.Y);
     Send({SampleWorld::Spawned(mine, IronMine, Clock()), SampleWorld::Spawned(farm, Farm, Clock())});
-    std::vector<Coordinate> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) {
-        composed.push_back(at);
-    };
     ASSERT_LT(User().City().CastleLevel(), 10) << "the sample player cannot gather iron yet";
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(mine));
     EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::LockedIron});
 
+    EXPECT_EQ(Composed(), std::nullopt);
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
-    EXPECT_EQ(composed, std::vector<Coordinate>{farm});
+    EXPECT_EQ(Composed(), MarchTrait::Gathering);
+    EXPECT_EQ(world->MarchComposer()->CurrentSelectedCoordinate(), farm);
+    world->MarchComposer()->ClosePopupMenu();
     // A march already on its way there refuses a second one.
     OwnMarch(1, farm, MarchStatus::Marching);
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::LockedIron, ToastTrait::NoAddMarching}));
-    EXPECT_EQ(composed.size(), 1u);
+    EXPECT_EQ(Composed(), std::nullopt);
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {

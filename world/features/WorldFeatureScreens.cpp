@@ -33,6 +33,7 @@
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/features/WatchtowerPopups.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
@@ -135,9 +136,7 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
                 LogAssist::Info("World: no stamina recharge screen in this client");
         };
         popup->SetAttackEvent([self](void*, MonsterHuntEventArgs& args) {
-            WorldScene* s = self.Get();
-            if (s == nullptr || !s->ComposeMarch) return;
-            s->ComposeMarch(args.Name, args.Coordinate, Model::World::MarchTrait::AttackMonster, nullptr);
+            if (WorldScene* s = self.Get()) s->CallTroopMarchUIForAttckMonster(args);
         });
         popup->Show(monster);
         popup->SetSearchEvent([](void*, MonsterHuntEventArgs& args) {
@@ -172,6 +171,11 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         if (WorldScene* live = self.Get())
             if (auto* popup = Lazy(*live, popups->expedition, DungeonExpeditionPopup::AssetPath))
                 popup->ShowDungeonExpedition(marchID, target);
+    };
+    // An ended expedition closes its popup when it is open; one never opened stays unmade.
+    scene.CloseDungeonExpedition = [popups] {
+        if (DungeonExpeditionPopup* popup = popups->expedition.Get(); popup != nullptr && popup->IsOpen)
+            popup->ClosePopupMenu();
     };
     scene.OpenStrangerJail = [self, popups](int32_t userID) {
         if (WorldScene* live = self.Get())
@@ -227,6 +231,10 @@ void RegisterWorldFeatureScreens() {
             }
             return popup;
         });
+    // The march composer every HUD scene keeps; the world opens it for its targets, the alliance's war
+    // screens through the march composing opener.
+    if (!factories.Has("UIMarchTroopOrganizer"))
+        factories.Register<Marches::UIMarchTroopOrganizer>("UIMarchTroopOrganizer");
     // The jail (the city's slot) and the player's own bail list (the HUD's).
     if (!factories.Has("JailPopup")) factories.Register<JailPopup>("JailPopup");
     if (!factories.Has("RequestBailPopup")) factories.Register<RequestBailPopup>("RequestBailPopup");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "hud/HudScreens.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
 #include "ui/lists/ListItem.h"
@@ -122,7 +123,9 @@ private:
     UICache<Label> number;
 };
 
-class UIMarchTroopOrganizer : public FullPopupBase, public MarchOrganizerOwner {
+class UIMarchTroopOrganizer : public FullPopupBase,
+                              public MarchOrganizerOwner,
+                              public HudScreens::IMarchTroopOrganizer {
 public:
     static constexpr const char* AssetPath = "UI_Prefabs/Troop/Troop_Setting";
     static constexpr int32_t MaxHeroSlot = 3;
@@ -158,6 +161,8 @@ public:
     void SetConfirmEvent(SetOutHandler handler) { onClickSetOut = std::move(handler); }
     void SetFormationConfirmEvent(FormationHandler handler) { onFormationSaved = std::move(handler); }
     void FinishDivinePowerSkill();
+    // A divine-power skill of the march's ended (the HUD tells only an open composer).
+    void FinishDivinePowerSkill(int32_t skillID) override;
     // The scene's team icon picker (the march icon button of formation mode opens it).
     std::function<void(std::function<void(int32_t iconID)>)> OpenTeamIconPicker;
 

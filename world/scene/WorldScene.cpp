@@ -15,10 +15,12 @@
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
+#include "data/AllianceBuilding.h"
 #include "data/Guidance.h"
 #include "data/Monster.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -85,9 +87,6 @@ std::function<void()>& WorldScene::ChangeToCity() {
 
 void WorldScene::Awake() {
     HudScene::Awake();
-    // The tile menus' marches are put together in the scene's own composer.
-    ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
-                          ::Model*) { OpenMarchComposer(name, target, trait); };
     InstallPopupOpeners();
     // The popups of monsters, dungeons, the hell gate and resource sites.
     InstallWorldFeaturePopups(*this);
@@ -141,13 +140,23 @@ Motor::Routine WorldScene::StartSequence() {
         if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
             if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
                 processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
-        bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
+        // A capital or flag the city asked to place: its placement starts here, over the castle.
+        BridgeValue placement = bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
+        using BuildingPtr = std::shared_ptr<const Skarvo::Model::AllianceBuilding>;
+        if (const BuildingPtr* building = placement.Get<BuildingPtr>(); building != nullptr && *building) {
+            if ((*building)->Trait() == Skarvo::Model::AllianceBuildingTrait::Flag)
+                OnPutDownAllianceBuildingFlag();
+            else if ((*building)->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
+                OnPutDownAllianceBuildingCapital(*building);
+        }
         BridgeValue move = bridge.Return(BridgeTrait::CacheWorldCamraMoveCoordinate);
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
+        // The city hands over the castle's new place as a coordinate (an optional one is taken too).
         BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
-        if (const auto* target = moved.Get<std::optional<Coordinate>>(); target != nullptr && *target) {
-            PlayMovedUserCastle(**target);
-        }
+        if (const Coordinate* target = moved.Get<Coordinate>())
+            PlayMovedUserCastle(*target);
+        else if (const auto* optional = moved.Get<std::optional<Coordinate>>(); optional != nullptr && *optional)
+            PlayMovedUserCastle(**optional);
     }
     LogAssist::Info("World: ready");
     UpdatedVIP();
@@ -225,6 +234,7 @@ void WorldScene::LateUpdate() {
             UpdateQuest();
         }
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+        StepTerritoryLines(now, Motor::Time::deltaTime());
     }
     if (sceneFx) sceneFx->Update();
     if (UITimerGauges* gauges = timerGauges.Get()) gauges->UpdateTargetModel();
@@ -313,6 +323,7 @@ void WorldScene::InstallPresenterHooks(bool install) {
         presenter.UpdateAfterTileChanged = nullptr;
         presenter.UpdateWorldModel = nullptr;
         presenter.MoveCityComplete = nullptr;
+        presenter.UpdateAlert = nullptr;
         WorldTileRefresh::Hook() = nullptr;
         return;
     }
@@ -332,6 +343,10 @@ void WorldScene::InstallPresenterHooks(bool install) {
     };
     WorldTileRefresh::Hook() = [self](Coordinate coordinate) {
         if (WorldScene* scene = self.Get()) scene->UpdateAfterTileChanged(coordinate);
+    };
+    // The incoming-march alerts changed.
+    presenter.UpdateAlert = [self] {
+        if (WorldScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler) scene->UpdateAlert();
     };
 }
 

@@ -58,9 +58,10 @@ UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
     popup->OpenSpeedUp = [self](const Skarvo::Model::AllianceMarchInfo& info) {
         WorldScene* scene = self.Get();
         UIMarchBuffPopup* buff = scene != nullptr ? scene->MarchBuffPopup() : nullptr;
-        if (buff != nullptr)
-            buff->Setup(Skarvo::Model::ModifierTrait::ShortenMarchRate, info.MarchID, info.EndTime,
-                        info.Status);
+        if (buff == nullptr) return;
+        // A reinforcing march is the player's or an alliance member's: one that has gone is not sped up.
+        buff->VerifyMarch = &UIMarchBuffPopup::VerifyAllianceMarch;
+        buff->Setup(Skarvo::Model::ModifierTrait::ShortenMarchRate, info.MarchID, info.EndTime, info.Status);
     };
     popup->OpenTroopInfo = [self](const UIReinforcementsListData& row) {
         WorldScene* scene = self.Get();
@@ -76,10 +77,10 @@ UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
         info->Setup(alliance != nullptr ? alliance->General().ShortName().value_or("") : std::string(),
                     row.userName, heroes, troops);
     };
-    popup->OpenComposer = [self](const std::string& name, Coordinate target, int32_t) {
+    popup->OpenComposer = [self](const std::string& name, Coordinate target, int32_t tileFamilyID) {
         WorldScene* scene = self.Get();
         if (scene == nullptr) return;
-        scene->OpenMarchComposer(name, target, Skarvo::Model::World::MarchTrait::SupportUser);
+        scene->OpenMarchComposer(name, target, Skarvo::Model::World::MarchTrait::SupportUser, tileFamilyID);
         // The set-out sends the reinforcement and closes the list.
         if (Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer()) {
             composer->SetConfirmEvent([self](void*, const Marches::UITroopMarchSetOutEventArgs& args) {
