@@ -15,10 +15,12 @@
 #include "city/scene/CityScene.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/TimeHelper.h"
 #include "data/BuildingTrait.h"
 #include "data/ContextList.h"
 #include "data/FunctionType.h"
 #include "data/ModifierTrait.h"
+#include "data/VipLevelData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -29,8 +31,10 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/SimpleQueue.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/WorldMap.h"
@@ -43,6 +47,7 @@
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/TileModel.h"
@@ -276,6 +281,48 @@ TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches)
     Confirm(*composer);
     EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::Gathering, at));
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A hunt from the monster popup's attack button: the hunting composer, and a march whose answer registers
+// the automatic hunt when the popup had it switched on (the membership allows it).
+TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHuntWhenAsked) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic hunt" : "single hunt");
+        prepare = [automatic](Model::User& player) {
+            if (!automatic) return;
+            player.Vip().SetLevel(
+                std::max(1, Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockAutoHunting)));
+            const DateTime now = TimeHelper::Now();
+            player.Buff().AddCityBuff(Model::ModifierTrait::ActivateVip,
+                                      std::make_shared<Model::SimpleQueue>(
+                                          Model::UserComponents::UserVipComponent::VipItemID, now,
+                                          DateTime(now.Ticks() + TimeSpan::TicksPerHour)));
+        };
+        Client::WorldScene* world = EnterWorld();
+        ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+        auto* monster = Site<Client::NormalMonsterModel>(*world);
+        ASSERT_NE(monster, nullptr);
+        const Coordinate at = monster->Location();
+        TapTile(*world, at, 1);
+        Motor::Transform* attack = FindActive(world->PopupLayer()->transform(), "Btn_Attack");
+        ASSERT_NE(attack, nullptr) << "no monster popup";
+        auto* popup = attack->GetComponentInParent<Client::UIMonsterSelectedPopupMenu>();
+        ASSERT_NE(popup, nullptr);
+        if (automatic) TapOn(FindActive(FindActive(popup->transform(), "AutoHunt"), "Off"));
+        TapOn(attack);
+        RunFor(0.3f);
+        Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+        ASSERT_NE(composer, nullptr);
+        EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::AttackMonster);
+        EXPECT_EQ(composer->CurrentTileFamilyID(), LocalWorldAreas::MonsterFamily);
+        EXPECT_EQ(composer->IsAutoHunt(), automatic);
+        Confirm(*composer);
+        EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::AttackMonster, at));
+        ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+        const int64_t marchID = Player().World().Marches().begin()->first;
+        EXPECT_EQ(Game()->World().AutoHuntMarchs().ContainsKey(marchID), automatic);
+        EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+    }
 }
 
 } // namespace
