@@ -50,6 +50,7 @@
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
@@ -66,6 +67,8 @@ using Tools::LocalWorldAreas;
 using Tools::ReceivedRequest;
 
 constexpr int32_t Infantry = 4010101;
+// The player's castle: its area holds the sample sites, the neighbour and the hell gate apart from it.
+constexpr Coordinate Castle(108, 108);
 
 class WorldMarchEndToEnd : public StartupFixture {
 protected:
@@ -102,10 +105,12 @@ protected:
     // From the login through the city's world button onto the map, with the castle's area drawn.
     Client::WorldScene* EnterWorld() {
         afterLogin = [this] {
-            // Troops to march with, on the client and on the server's copy of the player.
+            // A castle on the map and troops to march with, on the client and on the server's copy of the
+            // player (the sample player starts without a place on the map).
             const auto server = gameServer->Player(Player().ID());
             for (Model::User* side : {&Player(), server.get()})
                 if (side != nullptr) {
+                    side->World().SetCityLocation(Castle);
                     side->Army().AddTroops(Infantry, 500);
                     side->Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
                 }
@@ -323,6 +328,40 @@ TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHu
         EXPECT_EQ(Game()->World().AutoHuntMarchs().ContainsKey(marchID), automatic);
         EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
     }
+}
+
+// A teleport from the own castle's menu: the castle's preview placed on a free tile, the placement menu's
+// confirmation sending the move, and the server's move paying the item once.
+TEST_F(WorldMarchEndToEnd, ATeleportFromTheCastleMenuMovesTheCityAndPaysItsItem) {
+    prepare = [](Model::User& player) {
+        player.Inventory().AddItem(Client::UIWorldModelContextMenu::CityTeleportItem, 1);
+    };
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UserCastleModel* own = Shown<Client::UserCastleModel>(
+        *world, [](Client::UserCastleModel& castle) { return castle.UserID() == Player().ID(); });
+    ASSERT_NE(own, nullptr);
+    const Coordinate castle = own->Location();
+    EXPECT_EQ(castle, Player().World().CityLocation());
+    TapTile(*world, castle, 2);
+    PressFunction(*world, FunctionType::TeleportCity);
+    ASSERT_TRUE(RunUntil([&] { return world->TeleportPreview() != nullptr; }, std::chrono::seconds(5)));
+    // A tap during the placement puts the preview on the ground under the finger.
+    const Coordinate to(castle.X - 5, castle.Y + 5);
+    world->BuildingEditor().Locate(Client::TileModel::ConvertTileIndexToWorldCenterPosition(to.X, to.Y, 2));
+    world->MoveCameraTo(to);
+    RunFor(0.3f);
+    ASSERT_TRUE(world->TeleportPreview()->IsBuildable) << to.ToString();
+    const int32_t items = Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem);
+    PressFunction(*world, FunctionType::TeleportCityConfirm);
+    EXPECT_EQ(world->TeleportPreview(), nullptr) << "the placement ended";
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::World::MoveCity.Name).empty(); }, std::chrono::seconds(5)))
+        << world->OpenedContextID();
+    EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(To(Routes::World::MoveCity.Name).back(), 0), to);
+    ASSERT_TRUE(RunUntil([&] { return Player().World().CityLocation() == to; }, std::chrono::seconds(5)));
+    RunFor(0.5f);
+    EXPECT_EQ(Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem), items - 1);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
 } // namespace
