@@ -27,6 +27,7 @@
 #include "engine/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/MarchComposing.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -362,6 +363,49 @@ TEST_F(WorldMarchEndToEnd, ATeleportFromTheCastleMenuMovesTheCityAndPaysItsItem)
     RunFor(0.5f);
     EXPECT_EQ(Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem), items - 1);
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The alliance's war screens (battle briefing, rally list) compose through the opener the client installs:
+// in the city and on the map it is the current scene's HUD composer, and its confirmation hands the march
+// back to the screen.
+TEST_F(WorldMarchEndToEnd, TheAllianceScreensMarchesAreComposedInTheCurrentScenesHudComposer) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    std::vector<MarchTrait> confirmed;
+    auto request = [&](bool join) {
+        Client::MarchComposeRequest asked;
+        asked.TargetName = "Ostvik";
+        asked.Destination = at;
+        asked.Trait = MarchTrait::SupportUser;
+        asked.JoinRally = join;
+        asked.MaxTroopCount = 40;
+        asked.Confirm = [&](std::shared_ptr<Model::World::MarchParameter> parameter) {
+            confirmed.push_back(parameter ? parameter->Trait() : MarchTrait::Invalid);
+        };
+        return asked;
+    };
+    ASSERT_TRUE(Client::MarchComposing::Open(request(false)));
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << "support from the briefing";
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::SupportUser);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), at);
+    Confirm(*composer);
+    EXPECT_EQ(confirmed, std::vector<MarchTrait>{MarchTrait::SupportUser});
+
+    ASSERT_TRUE(Client::MarchComposing::Open(request(true)));
+    composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << "a rally joined from the rally list";
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::JoinRally);
+    EXPECT_EQ(composer->HostRallyMarchTroopCount(), 40);
+    // The quick choice fills the rally's room, not the player's whole march.
+    RunFor(0.3f);
+    int32_t chosen = 0;
+    if (const auto troops = composer->TroopsAttendant().GetMarchTroops())
+        for (const auto& [id, count] : *troops)
+            chosen += count;
+    EXPECT_GT(chosen, 0);
+    EXPECT_LE(chosen, 40);
 }
 
 } // namespace
