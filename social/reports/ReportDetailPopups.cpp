@@ -353,8 +353,7 @@ void ScoutPopupMenu::UpdateTileInformation() {
     SetText(FindLabel("Text_Location", tile), std::to_string(at.X) + "." + std::to_string(at.Y));
     // The tile's coordinate button opens the world map over the scouted tile.
     if (Button* search = FindButton("Group_Search", tile))
-        search->SetAction(
-            [at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
+        search->SetAction([at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
 }
 
 void ScoutPopupMenu::UpdateUserList() {

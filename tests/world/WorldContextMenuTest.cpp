@@ -13,7 +13,10 @@
 #include "controllers/WorldController.h"
 #include "core/RequestCounter.h"
 #include "data/AllianceBuilding.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/ContextList.h"
+#include "data/DataLoader.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
@@ -38,6 +41,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/March.h"
@@ -52,12 +56,13 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Toggle.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
-#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
@@ -79,6 +84,7 @@ using Model::World::MarchTrait;
 constexpr int32_t Farm = 6600001;
 constexpr int32_t EliteFarm = 6690904;
 constexpr int32_t IronMine = 6690905;
+constexpr int32_t Obelisk = 2990000;
 
 std::shared_ptr<Model::TileFamily> SiteRow(int32_t id, Model::TileTrait trait, Model::PlantationTrait kind) {
     auto row = FamilyRow(id, trait, kind, 1000, 3600, 60, 120);
@@ -429,6 +435,60 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     }
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::NoUseRally, ToastTrait::TargetEmbassyLocked}));
     EXPECT_EQ(reinforced, std::vector<Coordinate>{big});
+}
+
+// The rally from the castle's menu opens the composer leading a rally, its room the player's rally troops,
+// and its confirmation declares the rally with the chosen waiting time.
+TEST_F(WorldContextMenuTest, ARallyOnACastleIsLedInTheComposerAndDeclared) {
+    // An obelisk the player's castle has unlocked (the sample city has none).
+    std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
+    for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
+        if (!family || !extra.empty()) continue;
+        auto obelisk = std::make_shared<Model::BuildingFamily>(*family);
+        FieldOf<int32_t>(*obelisk, "ID") = Obelisk;
+        FieldOf<Model::BuildingTrait>(*obelisk, "Trait") = Model::BuildingTrait::HolyObelisk;
+        FieldOf<int32_t>(*obelisk, "UnlockCityLevel") = 1;
+        auto& info = FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*obelisk,
+                                                                                                 "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> rows;
+        for (const auto& from : info.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+            auto row = std::make_shared<Model::Building>(*from);
+            row->id = Obelisk + from->Level();
+            row->prerequisite = nullptr;
+            rows.push_back(row);
+        }
+        info = rows;
+        extra.push_back(obelisk);
+    }
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
+    ASSERT_TRUE(User().City().Unlocked(Model::BuildingTrait::HolyObelisk));
+    JoinAlliance(70);
+    User().Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 60);
+    const Coordinate target(castle.X + 4, castle.Y + 1);
+    Send({Castle(target, 4242, 5)});
+    TapTile(target, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320003);
+    Requests().Clear();
+    ASSERT_EQ(Captions(*Open()).size(), 4u);
+    // The fourth button sits past the fixture screen's edge over this tile: its press, as the button gives
+    // it.
+    Open()->OnClickedMenu(3); // "Rally"
+    Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+    ASSERT_EQ(Composed(), MarchTrait::AttackUser)
+        << ::testing::PrintToString(Toasts()) << ::testing::PrintToString(Presented().popups);
+    EXPECT_TRUE(composer->IsRally());
+    EXPECT_EQ(composer->HostRallyMarchTroopCount(), 60);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), target);
+    ASSERT_NE(composer->RallyTimeBar(), nullptr);
+    EXPECT_TRUE(composer->RallyTimeBar()->activeSelf());
+    Frame();
+    Frame();
+    ASSERT_NE(composer->RallyTimeToggle(1), nullptr);
+    composer->RallyTimeToggle(1)->SetIsOn(true);
+    composer->OnClickConfirm(composer);
+    const auto declared = Requests().To(Routes::World::DeclareRally);
+    ASSERT_EQ(declared.size(), 1u);
+    EXPECT_TRUE(Requests().To(Routes::World::BeginMarch).empty());
 }
 
 TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) {

@@ -32,10 +32,10 @@
 #include "model/world/MarchTroopInfo.h"
 #include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
-#include "ui/effects/UIHelper.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIHelper.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {

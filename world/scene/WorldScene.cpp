@@ -20,9 +20,9 @@
 #include "data/Monster.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/GuidanceGoal.h"
@@ -155,7 +155,8 @@ Motor::Routine WorldScene::StartSequence() {
         BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
         if (const Coordinate* target = moved.Get<Coordinate>())
             PlayMovedUserCastle(*target);
-        else if (const auto* optional = moved.Get<std::optional<Coordinate>>(); optional != nullptr && *optional)
+        else if (const auto* optional = moved.Get<std::optional<Coordinate>>();
+                 optional != nullptr && *optional)
             PlayMovedUserCastle(**optional);
     }
     LogAssist::Info("World: ready");

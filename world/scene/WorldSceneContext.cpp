@@ -513,7 +513,8 @@ void WorldScene::OnClickRally(::Model* target) {
     // The composer leads the rally: it checks the free troops, the target's shield and the own one, and its
     // confirmation declares the rally with the waiting time chosen.
     if (auto* gate = dynamic_cast<HellGateModel*>(tile)) {
-        if (Marches::UIMarchTroopOrganizer* composer = MarchComposer()) composer->OpenAttackHellGateRally(gate);
+        if (Marches::UIMarchTroopOrganizer* composer = MarchComposer())
+            composer->OpenAttackHellGateRally(gate);
         return;
     }
     if (!tile->PossibleRally() || !tile->Tile()) return;
@@ -523,7 +524,8 @@ void WorldScene::OnClickRally(::Model* target) {
         WorldScene* scene = self.Get();
         TileModel* at = held.Get();
         if (scene == nullptr || at == nullptr) return;
-        if (Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer()) composer->OpenAttackUserRally(at);
+        if (Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer())
+            composer->OpenAttackUserRally(at);
     };
     if (CheckCanMarchToDestination(*tile->Tile(), open)) open();
 }

@@ -14,9 +14,9 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
-#include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/TileModel.h"
 
@@ -76,9 +76,8 @@ void WorldScene::OnClickAttackNormalMonster(const Marches::UITroopMarchSetOutEve
         [game, repeat, family, targetName, parameter](std::shared_ptr<Skarvo::Model::World::March> march) {
             if (!march) return;
             if (repeat)
-                game->World().AddAutoHunt(march->ID(),
-                                          std::make_shared<Controller::AutoHunt>(
-                                              Controller::AutoHunt{parameter, family}));
+                game->World().AddAutoHunt(march->ID(), std::make_shared<Controller::AutoHunt>(
+                                                           Controller::AutoHunt{parameter, family}));
             if (auto& show = game->Presenter().ShowToast)
                 show(Skarvo::Model::ToastTrait::BattleMarch, targetName, "", 0);
         });

@@ -12,6 +12,7 @@
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/ScreenOpeners.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -45,8 +46,22 @@ MarchTroopInfoPopup* WorldScene::TroopInfoPopup() {
     return LoadPopup(troopInfoPopup, MarchTroopInfoPopup::AssetPath);
 }
 
+namespace {
+
+// The newest scout report the player keeps of a tile, in the mail screens.
+void OpenKeptScoutReport(Skarvo::Model::World::Coordinate at) {
+    if (!ScreenOpeners::Current().Open(ScoutReportScreen, std::to_string(at.X) + "," + std::to_string(at.Y)))
+        LogAssist::Info("World: no scout report screen in this client");
+}
+
+} // namespace
+
 UIMarchScoutPopup* WorldScene::ScoutPopup() {
-    return LoadPopup(scoutPopup, UIMarchScoutPopup::AssetPath);
+    UIMarchScoutPopup* popup = scoutPopup.Get();
+    if (popup != nullptr) return popup;
+    popup = LoadPopup(scoutPopup, UIMarchScoutPopup::AssetPath);
+    if (popup != nullptr) popup->OpenScout = &OpenKeptScoutReport;
+    return popup;
 }
 
 UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
@@ -132,6 +147,7 @@ void WorldScene::InstallPopupOpeners() {
                                           : std::string();
         popup->Setup(shortName, user->General().Name().value_or(""), heroes, troops);
     };
+    OpenScoutReport = &OpenKeptScoutReport;
     OpenScoutPopup = [this](std::shared_ptr<Skarvo::Model::UserAppearance> owner, int32_t allianceID,
                             Coordinate location, std::function<void()> confirm) {
         UIMarchScoutPopup* popup = ScoutPopup();

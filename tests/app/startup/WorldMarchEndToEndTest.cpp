@@ -28,11 +28,11 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/MarchComposing.h"
+#include "model/user/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
-#include "model/user/SimpleQueue.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserVipComponent.h"
@@ -299,10 +299,10 @@ TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHu
             player.Vip().SetLevel(
                 std::max(1, Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockAutoHunting)));
             const DateTime now = TimeHelper::Now();
-            player.Buff().AddCityBuff(Model::ModifierTrait::ActivateVip,
-                                      std::make_shared<Model::SimpleQueue>(
-                                          Model::UserComponents::UserVipComponent::VipItemID, now,
-                                          DateTime(now.Ticks() + TimeSpan::TicksPerHour)));
+            player.Buff().AddCityBuff(
+                Model::ModifierTrait::ActivateVip,
+                std::make_shared<Model::SimpleQueue>(Model::UserComponents::UserVipComponent::VipItemID, now,
+                                                     DateTime(now.Ticks() + TimeSpan::TicksPerHour)));
         };
         Client::WorldScene* world = EnterWorld();
         ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
@@ -353,7 +353,8 @@ TEST_F(WorldMarchEndToEnd, ATeleportFromTheCastleMenuMovesTheCityAndPaysItsItem)
     world->MoveCameraTo(to);
     RunFor(0.3f);
     ASSERT_TRUE(world->TeleportPreview()->IsBuildable) << to.ToString();
-    const int32_t items = Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem);
+    const int32_t items =
+        Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem);
     PressFunction(*world, FunctionType::TeleportCityConfirm);
     EXPECT_EQ(world->TeleportPreview(), nullptr) << "the placement ended";
     ASSERT_TRUE(RunUntil([&] { return !To(Routes::World::MoveCity.Name).empty(); }, std::chrono::seconds(5)))
@@ -361,7 +362,8 @@ TEST_F(WorldMarchEndToEnd, ATeleportFromTheCastleMenuMovesTheCityAndPaysItsItem)
     EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(To(Routes::World::MoveCity.Name).back(), 0), to);
     ASSERT_TRUE(RunUntil([&] { return Player().World().CityLocation() == to; }, std::chrono::seconds(5)));
     RunFor(0.5f);
-    EXPECT_EQ(Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem), items - 1);
+    EXPECT_EQ(Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem),
+              items - 1);
     EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
@@ -406,6 +408,30 @@ TEST_F(WorldMarchEndToEnd, TheAllianceScreensMarchesAreComposedInTheCurrentScene
             chosen += count;
     EXPECT_GT(chosen, 0);
     EXPECT_LE(chosen, 40);
+}
+
+// The player's own scout records, kept from the server's scout notice, are what the map offers: the scout
+// popup's recent report (its button asks the server for that mail) instead of the plain cancel.
+TEST_F(WorldMarchEndToEnd, AKeptScoutReportIsOfferedByTheScoutPopupAndReadFromTheServer) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    constexpr int64_t MailID = 777001;
+    gameServer->PushNoticeTo(Player().ID(), Notices::Mail::NotifyScoutMail,
+                             {Tools::RouteValues::Body(int32_t{900001}), Tools::RouteValues::Body(at),
+                              Tools::RouteValues::Body(MailID),
+                              Tools::RouteValues::Body(TimeHelper::Now().AddMinutes(-5))});
+    RunFor(0.5f);
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Scout);
+    Client::UIMarchScoutPopup* scout = world->ScoutPopup();
+    ASSERT_TRUE(scout != nullptr && scout->IsOpen);
+    EXPECT_EQ(scout->MailID(), MailID);
+    ASSERT_NE(scout->RecentButton(), nullptr);
+    EXPECT_TRUE(scout->RecentButton()->activeInHierarchy());
+    TapOn(scout->RecentButton()->transform());
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::Mail::Read.Name).empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Tools::RouteValues::Arg<int64_t>(To(Routes::Mail::Read.Name).back(), 0), MailID);
 }
 
 } // namespace
