@@ -43,6 +43,7 @@
 #if SKARVO_DEVELOPER_BUILD
 #include "devpanel/DoodleUI.h"
 #endif
+#include "controllers/MailController.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "data/ModifierTrait.h"
@@ -87,7 +88,9 @@
 #include "shop/FinderPreferences.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
+#include "social/mail/MailBoxUIBind.h"
 #include "social/reports/ReportReplay.h"
+#include "social/reports/ScoutReportPreferences.h"
 #include "tutorial/ContentGuideUI.h"
 #include "tutorial/ContentsTutorial.h"
 #include "tutorial/DialogueUI.h"
@@ -100,6 +103,7 @@
 #include "ui/popups/UIHooks.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIPopupTypes.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -440,6 +444,51 @@ void RegisterMarchComposing() {
     });
 }
 
+// The player's own scout records (kept by the reports) as the world reads them: the scout popup's recent
+// report and the tile menu's scout-mail button.
+void RegisterScoutRecords() {
+    UIMarchScoutPopup::ReportSource() =
+        [](Model::World::Coordinate at) -> std::optional<UIMarchScoutPopup::Report> {
+        if (!ScoutReportPreferences::Verify()) return std::nullopt;
+        const ScoutReportPreferences& records = *ScoutReportPreferences::Instance();
+        const int64_t mailID = records.GetMailID(at);
+        if (mailID <= 0) return std::nullopt;
+        return UIMarchScoutPopup::Report{records.GetSendTime(at), mailID};
+    };
+    UIWorldModelContextMenu::LastScoutTime() = [](Model::World::Coordinate at) -> std::optional<DateTime> {
+        if (!ScoutReportPreferences::Verify() || ScoutReportPreferences::Instance()->GetMailID(at) <= 0)
+            return std::nullopt;
+        return ScoutReportPreferences::Instance()->GetSendTime(at);
+    };
+}
+
+// The newest scout report of a tile ("{x},{y}": the map's scout-mail buttons, the scout popup's recent
+// report), read from the server and shown in the current scene's mail screens; a tile without a kept report
+// opens nothing.
+void RegisterScoutReportOpener() {
+    if (Openers().Has(ScoutReportScreen)) return;
+    Openers().Register(ScoutReportScreen, [](const std::string& argument) {
+        const std::size_t comma = argument.find(',');
+        if (comma == std::string::npos) return;
+        Model::World::Coordinate at;
+        const char* end = argument.data() + argument.size();
+        const auto x = std::from_chars(argument.data(), argument.data() + comma, at.X);
+        const auto y = std::from_chars(argument.data() + comma + 1, end, at.Y);
+        if (x.ec != std::errc() || y.ec != std::errc() || x.ptr != argument.data() + comma || y.ptr != end)
+            return;
+        if (!ScoutReportPreferences::Verify() || !GameController::Verify()) return;
+        const int64_t mailID = ScoutReportPreferences::Instance()->GetMailID(at);
+        if (mailID <= 0) return;
+        GameController::Instance()->Mail().ReadNow(mailID, [](std::shared_ptr<Model::Mails::Mail> mail) {
+            auto* scene = SceneManager::Verify()
+                              ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())
+                              : nullptr;
+            if (scene == nullptr || !scene->MailUI || !mail) return;
+            if (auto* box = dynamic_cast<MailBoxUIBind*>(scene->MailUI->Value())) box->OnDetailMailView(mail);
+        });
+    });
+}
+
 // The world scene's troop details and march speed-up popups for the alliance's member list; elsewhere
 // (the city) nothing opens.
 void RegisterMarchDetails() {
@@ -583,6 +632,8 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     RegisterBattleReplay();
     RegisterMarchComposing();
     RegisterMarchDetails();
+    RegisterScoutRecords();
+    RegisterScoutReportOpener();
     RegisterVipFinder();
     GuidanceProcessor::Register(HudScreenFactories::Current());
     GuidanceTracker::Register();
@@ -703,6 +754,8 @@ void ClientWiring::Uninstall() {
     DungeonHeroPicking::Register(nullptr);
     MarchComposing::Register(nullptr);
     MarchDetails::Register(nullptr, nullptr);
+    UIMarchScoutPopup::ReportSource() = nullptr;
+    UIWorldModelContextMenu::LastScoutTime() = nullptr;
     AllianceSupportController::SupportQueues() = nullptr;
     LordHealthPopup::HideBuildingCamera() = nullptr;
     HeroCollectorEffectUI::OpenDialogue() = nullptr;

@@ -28,6 +28,8 @@ inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
 // use with the chosen item and amount), and the finder of the next huntable monster ("monster:{level}").
 inline constexpr std::string_view StaminaRechargeScreen = "StaminaRecharge";
 inline constexpr std::string_view VipFinderScreen = "VipFinder";
+// The newest scout report the player keeps of a tile ("{x},{y}"), opened from the world map.
+inline constexpr std::string_view ScoutReportScreen = "ScoutReport";
 
 // The chat's list of blocked players (no argument), opened from the lord's settings.
 inline constexpr std::string_view ChatBlockListScreen = "ChatBlockList";

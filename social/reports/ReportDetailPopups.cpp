@@ -351,9 +351,12 @@ void ScoutPopupMenu::UpdateTileInformation() {
     } else {
         SetText(name, family ? family->Name() : std::string("???"));
     }
-    SetText(FindLabel("Text_Location", tile),
-            std::to_string(report->Coordinate().X) + "." + std::to_string(report->Coordinate().Y));
+    const Model::World::Coordinate at = report->Coordinate();
+    SetText(FindLabel("Text_Location", tile), std::to_string(at.X) + "." + std::to_string(at.Y));
     SetText(FindLabel("Time", tile), ReportAge());
+    // The tile's coordinate button opens the world map over the scouted tile.
+    if (Button* search = FindButton("Group_Search", tile))
+        search->SetAction([at](void*, EventArgs<>&) { SceneHelper::Content::MoveToWorldWithCoordinate(at); });
 }
 
 void ScoutPopupMenu::UpdateUserList() {

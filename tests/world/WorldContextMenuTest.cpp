@@ -13,7 +13,10 @@
 #include "controllers/WorldController.h"
 #include "core/RequestCounter.h"
 #include "data/AllianceBuilding.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/ContextList.h"
+#include "data/DataLoader.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
@@ -38,6 +41,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
+#include "model/user/UserStatusComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/March.h"
@@ -52,10 +56,13 @@
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/world/SampleWorld.h"
+#include "ui/controls/Toggle.h"
 #include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/model/PutDownModel.h"
@@ -77,6 +84,7 @@ using Model::World::MarchTrait;
 constexpr int32_t Farm = 6600001;
 constexpr int32_t EliteFarm = 6690904;
 constexpr int32_t IronMine = 6690905;
+constexpr int32_t Obelisk = 2990000;
 
 std::shared_ptr<Model::TileFamily> SiteRow(int32_t id, Model::TileTrait trait, Model::PlantationTrait kind) {
     auto row = FamilyRow(id, trait, kind, 1000, 3600, 60, 120);
@@ -95,7 +103,17 @@ protected:
         // A player past the beginner's shield, with troops to march.
         User().Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
         User().Army().AddTroops(4010101, 100);
+        // The HUD's march composer, as the client registers it.
+        AddSampleTemplate(Client::Marches::UIMarchTroopOrganizer::AssetPath);
+        AddSampleTemplate("UI_Prefabs/Troop/Troop_ItemEdit");
+        Client::RegisterWorldFeatureScreens();
         world = SampleWorld::Start([this] { Frame(); });
+    }
+    // The kind of march the composer was opened for; none while it is closed.
+    std::optional<MarchTrait> Composed() {
+        Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+        if (composer == nullptr || !composer->IsOpen) return std::nullopt;
+        return composer->CurrentMarchTrait();
     }
     void TearDown() override {
         UIWorldModelContextMenu::LastScoutTime() = nullptr;
@@ -363,10 +381,6 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     auto shielded = Castle(target, 4242, 5, 80);
     shielded->Settler()->ShieldEndTime = Clock().AddHours(1);
     Send({shielded});
-    std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
-        composed.push_back(trait);
-    };
     TapTile(target, 2);
     ASSERT_EQ(world->OpenedContextID(), 1320003);
     auto* model = Open()->GetTileModel();
@@ -383,17 +397,13 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     Presented().popupOks.back()();
     EXPECT_EQ(Toasts(),
               (std::vector<ToastTrait>{ToastTrait::NoActionWithShield, ToastTrait::NoActionWithShield}));
-    EXPECT_TRUE(composed.empty());
+    EXPECT_EQ(Composed(), std::nullopt);
     EXPECT_TRUE(Requests().Calls().empty());
 }
 
 TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsCheckTheirTarget) {
     const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
     Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
-    std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
-        composed.push_back(trait);
-    };
     std::vector<Coordinate> reinforced;
     world->OpenReinforcements = [&](::Model* target) {
         reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
@@ -408,7 +418,7 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     world->OnClickAttack(smallCastle);
     ASSERT_EQ(Presented().popups, std::vector<std::string>{"CancelShield"});
     // Cancelled: the popup's OK never runs, and nothing is composed or sent.
-    EXPECT_TRUE(composed.empty());
+    EXPECT_EQ(Composed(), std::nullopt);
     EXPECT_TRUE(Requests().Calls().empty());
 
     world->OnClickRally(smallCastle);
@@ -427,24 +437,77 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     EXPECT_EQ(reinforced, std::vector<Coordinate>{big});
 }
 
+// The rally from the castle's menu opens the composer leading a rally, its room the player's rally troops,
+// and its confirmation declares the rally with the chosen waiting time.
+TEST_F(WorldContextMenuTest, ARallyOnACastleIsLedInTheComposerAndDeclared) {
+    // An obelisk the player's castle has unlocked (the sample city has none).
+    std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
+    for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
+        if (!family || !extra.empty()) continue;
+        auto obelisk = std::make_shared<Model::BuildingFamily>(*family);
+        FieldOf<int32_t>(*obelisk, "ID") = Obelisk;
+        FieldOf<Model::BuildingTrait>(*obelisk, "Trait") = Model::BuildingTrait::HolyObelisk;
+        FieldOf<int32_t>(*obelisk, "UnlockCityLevel") = 1;
+        auto& info = FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*obelisk,
+                                                                                                 "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> rows;
+        for (const auto& from : info.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+            auto row = std::make_shared<Model::Building>(*from);
+            row->id = Obelisk + from->Level();
+            row->prerequisite = nullptr;
+            rows.push_back(row);
+        }
+        info = rows;
+        extra.push_back(obelisk);
+    }
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
+    ASSERT_TRUE(User().City().Unlocked(Model::BuildingTrait::HolyObelisk));
+    JoinAlliance(70);
+    User().Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, 1, 60);
+    const Coordinate target(castle.X + 4, castle.Y + 1);
+    Send({Castle(target, 4242, 5)});
+    TapTile(target, 2);
+    ASSERT_EQ(world->OpenedContextID(), 1320003);
+    Requests().Clear();
+    ASSERT_EQ(Captions(*Open()).size(), 4u);
+    // The fourth button sits past the fixture screen's edge over this tile: its press, as the button gives
+    // it.
+    Open()->OnClickedMenu(3); // "Rally"
+    Client::Marches::UIMarchTroopOrganizer* composer = world->MarchComposer();
+    ASSERT_EQ(Composed(), MarchTrait::AttackUser)
+        << ::testing::PrintToString(Toasts()) << ::testing::PrintToString(Presented().popups);
+    EXPECT_TRUE(composer->IsRally());
+    EXPECT_EQ(composer->HostRallyMarchTroopCount(), 60);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), target);
+    ASSERT_NE(composer->RallyTimeBar(), nullptr);
+    EXPECT_TRUE(composer->RallyTimeBar()->activeSelf());
+    Frame();
+    Frame();
+    ASSERT_NE(composer->RallyTimeToggle(1), nullptr);
+    composer->RallyTimeToggle(1)->SetIsOn(true);
+    composer->OnClickConfirm(composer);
+    const auto declared = Requests().To(Routes::World::DeclareRally);
+    ASSERT_EQ(declared.size(), 1u);
+    EXPECT_TRUE(Requests().To(Routes::World::BeginMarch).empty());
+}
+
 TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) {
     const Coordinate mine(castle.X + 3, castle.Y), farm(castle.X - 3, castle.Y);
     Send({SampleWorld::Spawned(mine, IronMine, Clock()), SampleWorld::Spawned(farm, Farm, Clock())});
-    std::vector<Coordinate> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) {
-        composed.push_back(at);
-    };
     ASSERT_LT(User().City().CastleLevel(), 10) << "the sample player cannot gather iron yet";
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(mine));
     EXPECT_EQ(Toasts(), std::vector<ToastTrait>{ToastTrait::LockedIron});
 
+    EXPECT_EQ(Composed(), std::nullopt);
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
-    EXPECT_EQ(composed, std::vector<Coordinate>{farm});
+    EXPECT_EQ(Composed(), MarchTrait::Gathering);
+    EXPECT_EQ(world->MarchComposer()->CurrentSelectedCoordinate(), farm);
+    world->MarchComposer()->ClosePopupMenu();
     // A march already on its way there refuses a second one.
     OwnMarch(1, farm, MarchStatus::Marching);
     world->OnClickGather(world->GetWorldModel()->GetShowingTile(farm));
     EXPECT_EQ(Toasts(), (std::vector<ToastTrait>{ToastTrait::LockedIron, ToastTrait::NoAddMarching}));
-    EXPECT_EQ(composed.size(), 1u);
+    EXPECT_EQ(Composed(), std::nullopt);
 }
 
 TEST_F(WorldContextMenuTest, ATeleportIsPaidWhenTheServerMovesTheCity) {

@@ -34,6 +34,7 @@
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/features/WatchtowerPopups.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
@@ -136,9 +137,7 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
                 LogAssist::Info("World: no stamina recharge screen in this client");
         };
         popup->SetAttackEvent([self](void*, MonsterHuntEventArgs& args) {
-            WorldScene* s = self.Get();
-            if (s == nullptr || !s->ComposeMarch) return;
-            s->ComposeMarch(args.Name, args.Coordinate, Model::World::MarchTrait::AttackMonster, nullptr);
+            if (WorldScene* s = self.Get()) s->CallTroopMarchUIForAttckMonster(args);
         });
         popup->Show(monster);
         popup->SetSearchEvent([](void*, MonsterHuntEventArgs& args) {
@@ -173,6 +172,11 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         if (WorldScene* live = self.Get())
             if (auto* popup = Lazy(*live, popups->expedition, DungeonExpeditionPopup::AssetPath))
                 popup->ShowDungeonExpedition(marchID, target);
+    };
+    // An ended expedition closes its popup when it is open; one never opened stays unmade.
+    scene.CloseDungeonExpedition = [popups] {
+        if (DungeonExpeditionPopup* popup = popups->expedition.Get(); popup != nullptr && popup->IsOpen)
+            popup->ClosePopupMenu();
     };
     scene.OpenStrangerJail = [self, popups](int32_t userID) {
         if (WorldScene* live = self.Get())
@@ -228,6 +232,10 @@ void RegisterWorldFeatureScreens() {
               }
               return popup;
           }}});
+    // The march composer every HUD scene keeps; the world opens it for its targets, the alliance's war
+    // screens through the march composing opener.
+    factories.Register(
+        {HudScreenFactories::Declared<Marches::UIMarchTroopOrganizer>(SceneScreens::UIMarchTroopOrganizer)});
     // The jail (the city's slot) and the player's own bail list (the HUD's).
     factories.Register({HudScreenFactories::Plain<JailPopup>()});
     factories.Register({HudScreenFactories::Declared<RequestBailPopup>(SceneScreens::RequestBailPopup)});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/scenes/SceneHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
@@ -109,6 +110,9 @@ void MarchAppearanceModel::Initialize(const AppearancePtr& value) {
         markersTransform = object->transform();
     }
     gameObject()->SetActive(true);
+    // The throne flag's carrier: the scene points the crown at its figures.
+    if (value->Trait == MarchTrait::CarryFlag)
+        SceneHelper::March::UpdateCarrayThroneFlag(markersTransform, true);
 }
 
 void MarchAppearanceModel::UpdateModel(const AppearancePtr& value) {

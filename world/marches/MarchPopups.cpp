@@ -35,6 +35,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/effects/UIHelper.h"
 #include "ui/effects/UITextExtension.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -420,7 +421,8 @@ void UIMarchScoutPopup::UpdateLayout(DateTime now) {
             l->SetLabel(Translator::Get("$$Lv.{0}", {FormatArg(userAppearance->LordLevel())}));
         if (Label* l = userName.Get()) l->SetLabel(userAppearance->Name().value_or(""));
     } else if (allianceID != 0) {
-        if (Label* l = userName.Get()) l->SetLabel("#" + std::to_string(allianceID));
+        // An alliance building: its alliance's "[tag]name", once known.
+        UI::UIHelper::ApplyAllianceNameAndShortNameToLabel(allianceID, userName.Get());
     } else if (Label* l = userName.Get()) {
         l->SetLabel("");
     }

@@ -515,6 +515,10 @@ void UIMarchTroopOrganizer::FinishDivinePowerSkill() {
     ChangeHero(0);
 }
 
+void UIMarchTroopOrganizer::FinishDivinePowerSkill(int32_t) {
+    FinishDivinePowerSkill();
+}
+
 // ---- owner operations ----
 
 int32_t UIMarchTroopOrganizer::GetCapacityCount(int32_t heroWeight) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "hud/HudScreens.h"
 #include "hud/SceneScreens.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchTrait.h"
@@ -123,7 +124,9 @@ private:
     UICache<Label> number;
 };
 
-class UIMarchTroopOrganizer : public FullPopupBase, public MarchOrganizerOwner {
+class UIMarchTroopOrganizer : public FullPopupBase,
+                              public MarchOrganizerOwner,
+                              public HudScreens::IMarchTroopOrganizer {
 public:
     static constexpr const char* AssetPath = SceneScreens::UIMarchTroopOrganizer.path.data();
     static constexpr int32_t MaxHeroSlot = 3;
@@ -159,6 +162,8 @@ public:
     void SetConfirmEvent(SetOutHandler handler) { onClickSetOut = std::move(handler); }
     void SetFormationConfirmEvent(FormationHandler handler) { onFormationSaved = std::move(handler); }
     void FinishDivinePowerSkill();
+    // A divine-power skill of the march's ended (the HUD tells only an open composer).
+    void FinishDivinePowerSkill(int32_t skillID) override;
 
     // ---- owner operations ----
     int32_t GetCapacityCount(int32_t heroWeight) override;

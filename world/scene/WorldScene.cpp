@@ -15,12 +15,14 @@
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
+#include "data/AllianceBuilding.h"
 #include "data/Guidance.h"
 #include "data/Monster.h"
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperPanel.h"
 #include "hud/GuidanceGoal.h"
@@ -86,9 +88,6 @@ std::function<void()>& WorldScene::ChangeToCity() {
 
 void WorldScene::Awake() {
     HudScene::Awake();
-    // The tile menus' marches are put together in the scene's own composer.
-    ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
-                          ::Model*) { OpenMarchComposer(name, target, trait); };
     InstallPopupOpeners();
     // The popups of monsters, dungeons, the hell gate and resource sites.
     InstallWorldFeaturePopups(*this);
@@ -142,13 +141,24 @@ Motor::Routine WorldScene::StartSequence() {
         if (const GuidanceGoal* goal = step.Get<GuidanceGoal>())
             if (auto* processor = dynamic_cast<HudScreens::IGuidanceProcessor*>(Guidance()))
                 processor->StartGuidance(this, goal->Goal, goal->QuestKey, goal->Step);
-        bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
+        // A capital or flag the city asked to place: its placement starts here, over the castle.
+        BridgeValue placement = bridge.Return(BridgeTrait::CachePutDownTargetAllianceBuilding);
+        using BuildingPtr = std::shared_ptr<const Skarvo::Model::AllianceBuilding>;
+        if (const BuildingPtr* building = placement.Get<BuildingPtr>(); building != nullptr && *building) {
+            if ((*building)->Trait() == Skarvo::Model::AllianceBuildingTrait::Flag)
+                OnPutDownAllianceBuildingFlag();
+            else if ((*building)->Trait() == Skarvo::Model::AllianceBuildingTrait::Capital)
+                OnPutDownAllianceBuildingCapital(*building);
+        }
         BridgeValue move = bridge.Return(BridgeTrait::CacheWorldCamraMoveCoordinate);
         if (const Coordinate* target = move.Get<Coordinate>()) MoveCameraTo(*target);
+        // The city hands over the castle's new place as a coordinate (an optional one is taken too).
         BridgeValue moved = bridge.Return(BridgeTrait::MovedRandomUserCastle);
-        if (const auto* target = moved.Get<std::optional<Coordinate>>(); target != nullptr && *target) {
-            PlayMovedUserCastle(**target);
-        }
+        if (const Coordinate* target = moved.Get<Coordinate>())
+            PlayMovedUserCastle(*target);
+        else if (const auto* optional = moved.Get<std::optional<Coordinate>>();
+                 optional != nullptr && *optional)
+            PlayMovedUserCastle(**optional);
     }
     LogAssist::Info("World: ready");
     UpdatedVIP();
@@ -226,6 +236,7 @@ void WorldScene::LateUpdate() {
             UpdateQuest();
         }
         if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+        StepTerritoryLines(now, Motor::Time::deltaTime());
     }
     if (sceneFx) sceneFx->Update();
     if (UITimerGauges* gauges = timerGauges.Get()) gauges->UpdateTargetModel();
@@ -334,6 +345,8 @@ void WorldScene::InstallPresenterHooks(bool install) {
     WorldTileRefresh::Hook() = [self](Coordinate coordinate) {
         if (WorldScene* scene = self.Get()) scene->UpdateAfterTileChanged(coordinate);
     };
+    // The incoming-march alerts reach the scene through its UpdateAlert, which the client's presenter
+    // hook calls on whichever HUD scene is current.
 }
 
 // ---- navigation ----

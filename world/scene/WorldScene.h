@@ -73,7 +73,9 @@ class UITimerGauges;
 class AllianceBuildingModel;
 namespace Marches {
 class UIMarchTroopOrganizer;
-}
+struct UITroopMarchSetOutEventArgs;
+} // namespace Marches
+struct MonsterHuntEventArgs;
 class NormalMonsterModel;
 class PutDownModel;
 class TileModel;
@@ -158,11 +160,16 @@ public:
     void UpdatedVIP() override;
 
     // ---- marches ----
-    // The march composer for a target (made on first use under the popup layer); its set-out sends the
-    // march through the world controller.
+    // The march composer for a target, opened for `trait`; its set-out sends the march through the world
+    // controller.
     void OpenMarchComposer(const std::string& targetName, Coordinate target,
-                           Skarvo::Model::World::MarchTrait trait);
+                           Skarvo::Model::World::MarchTrait trait, int32_t tileFamilyID);
+    // The HUD's march composer (its "UIMarchTroopOrganizer" slot, made on first use).
     Marches::UIMarchTroopOrganizer* MarchComposer();
+    // A hunt asked for by the monster popup: the composer opens for the monster, and its set-out sends the
+    // hunt (registering the automatic hunt when it was asked for).
+    void CallTroopMarchUIForAttckMonster(const MonsterHuntEventArgs& args);
+    void OnClickAttackNormalMonster(const Marches::UITroopMarchSetOutEventArgs& args);
     UIMarchBuffPopup* MarchBuffPopup();
     // The popups the tile menus and the reinforcement rows open (WorldScenePopups.cpp), each made on first
     // use under the popup layer.
@@ -266,6 +273,8 @@ public:
         HudScene::ChangedChatChannel(trait);
     }
     // A row of the incoming-march alerts: the view goes there and the watchtower's list closes.
+    // The incoming-march alerts changed: an open watchtower list, then the HUD's alert mark.
+    void UpdateAlert() override;
     void OnNavigateFromMarchAlert(Coordinate coordinate) override;
     // A lord's level-up plays its show on the map too; a castle's does not.
     void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override;
@@ -371,6 +380,9 @@ public:
     // area, in the colour of the alliance's relation to the player; lines of areas gone are hidden.
     static constexpr float TerritoryLineWidth = 0.3f;
     void DrawTerritoryLines(AllianceTerritory& territory);
+    // Once a frame: every line's dots scroll, and a line dotted for a construction turns solid once it is
+    // built (its territory is drawn again then).
+    void StepTerritoryLines(DateTime now, float deltaSeconds);
     const std::vector<Motor::Ref<Motor::LineRenderer>>& TerritoryLines(int32_t allianceID) const;
     static Motor::Color TerritoryLineColor(const std::string& prefabPath);
 
@@ -419,7 +431,6 @@ private:
     Motor::Ref<UICoordinateSearchPopup> coordinateSearchPopup;
     Motor::Ref<UIBookMarkListPopup> bookmarkListPopup;
     Motor::Ref<Motor::Component> vipFinder;
-    Motor::Ref<Marches::UIMarchTroopOrganizer> marchComposer;
     Motor::Ref<UIMarchBuffPopup> marchBuffPopup;
     Motor::Ref<MarchTroopInfoPopup> troopInfoPopup;
     Motor::Ref<UIMarchScoutPopup> scoutPopup;

@@ -49,6 +49,7 @@
 #include "ui/popups/UIManager.h"
 #include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchFigures.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
@@ -493,10 +494,7 @@ void WorldScene::OnClickAttackUser(TileModel* target) {
     if (worldModel.Get() == nullptr || target == nullptr || game == nullptr ||
         !game->World().AvailalbleMarching())
         return;
-    if (ComposeMarch)
-        ComposeMarch(target->Name(), target->Location(), MarchTrait::AttackUser, target);
-    else
-        LogAssist::Info("World: the march composer is not part of this client yet");
+    OpenMarchComposer(target->Name(), target->Location(), MarchTrait::AttackUser, target->ID());
 }
 
 void WorldScene::OnClickRally(::Model* target) {
@@ -512,22 +510,23 @@ void WorldScene::OnClickRally(::Model* target) {
         Toast(ToastTrait::RallyLocked);
         return;
     }
+    // The composer leads the rally: it checks the free troops, the target's shield and the own one, and its
+    // confirmation declares the rally with the waiting time chosen.
+    if (auto* gate = dynamic_cast<HellGateModel*>(tile)) {
+        if (Marches::UIMarchTroopOrganizer* composer = MarchComposer())
+            composer->OpenAttackHellGateRally(gate);
+        return;
+    }
+    if (!tile->PossibleRally() || !tile->Tile()) return;
     Motor::Ref<TileModel> held(tile);
     Motor::Ref<WorldScene> self(this);
     auto open = [self, held] {
         WorldScene* scene = self.Get();
         TileModel* at = held.Get();
         if (scene == nullptr || at == nullptr) return;
-        if (scene->ComposeMarch)
-            scene->ComposeMarch(at->Name(), at->Location(), MarchTrait::JoinRally, at);
-        else
-            LogAssist::Info("World: the march composer is not part of this client yet");
+        if (Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer())
+            composer->OpenAttackUserRally(at);
     };
-    if (dynamic_cast<HellGateModel*>(tile) != nullptr) {
-        open();
-        return;
-    }
-    if (!tile->PossibleRally() || !tile->Tile()) return;
     if (CheckCanMarchToDestination(*tile->Tile(), open)) open();
 }
 
@@ -639,6 +638,7 @@ void WorldScene::OnClickGather(::Model* target) {
     auto* site = dynamic_cast<ResourceTileModel*>(target);
     if ((site == nullptr || !site->Tile()) && Unexpected(target, "OnClickGather")) return;
     const auto trait = static_cast<Skarvo::Model::PlantationTrait>(site->PlantationTrait());
+    int32_t amount = 0, weight = 0;
     if (auto* elite = dynamic_cast<EliteResourceModel*>(site)) {
         if (!Gatherable(trait)) return;
         const int32_t own = user->Alliance().AllianceID();
@@ -660,7 +660,13 @@ void WorldScene::OnClickGather(::Model* target) {
             Toast(ToastTrait::ElitePlantationFull);
             return;
         }
-    } else if (!Gatherable(trait)) {
+        amount = elite->GetCurrentAmount(user->Now());
+        weight = elite->ResourceLoad();
+    } else if (auto* normal = dynamic_cast<NormalResourceModel*>(site)) {
+        if (!Gatherable(trait)) return;
+        amount = normal->RemainingAmount();
+        weight = normal->ResourceLoad();
+    } else {
         return;
     }
     for (const auto& [id, march] : user->World().Marches())
@@ -668,10 +674,30 @@ void WorldScene::OnClickGather(::Model* target) {
             Toast(ToastTrait::NoAddMarching);
             return;
         }
-    if (ComposeMarch)
-        ComposeMarch(site->Name(), site->Location(), MarchTrait::Gathering, site);
-    else
-        LogAssist::Info("World: the march composer is not part of this client yet");
+    Marches::UIMarchTroopOrganizer* composer = MarchComposer();
+    if (composer == nullptr) return;
+    composer->OpenGatheringMarchOrganizer(site->Name(), site->Location(), amount, site->ID(), weight);
+    // The site may have changed while the troops were chosen: an elite site idle or full meanwhile takes
+    // none.
+    Motor::Ref<WorldScene> self(this);
+    Motor::Ref<ResourceTileModel> held(site);
+    composer->SetConfirmEvent([self, held](void*, const Marches::UITroopMarchSetOutEventArgs& args) {
+        WorldScene* scene = self.Get();
+        if (scene == nullptr) return;
+        if (auto* elite = dynamic_cast<EliteResourceModel*>(held.Get())) {
+            if (elite->IsIdle()) {
+                Toast(ToastTrait::ElitePlantationRecovering);
+                return;
+            }
+            if (elite->IsFulled()) {
+                Toast(ToastTrait::ElitePlantationFull);
+                return;
+            }
+        }
+        Controller::GameController* game = Game();
+        if (scene->worldModel.Get() == nullptr || game == nullptr) return;
+        game->World().BeginMarch(args.Destination, args.Parameter, nullptr);
+    });
 }
 
 // ---- running marches ----

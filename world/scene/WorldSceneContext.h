@@ -2,8 +2,9 @@
 
 // What the world scene keeps for its selection and context menus: the six menu layouts (0 to 5 buttons),
 // the one shown last, the castle preview of a teleport with the payment waiting for the server's
-// confirmation, and the openers of the screens other parts of the world map own (the march composer, the
-// scout and reinforcement popups, the monster popup), which stay unset until those parts are wired.
+// confirmation, and the openers of the screens other parts of the world map own (the scout and
+// reinforcement popups, the monster popup), which stay unset until those parts are wired. The march
+// composer is the HUD's own (WorldScene::MarchComposer).
 
 #include <array>
 #include <cstdint>
@@ -65,10 +66,6 @@ class WorldSceneContext {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
 
-    // The march composer: target name, tile, kind of march, the target object, and what to do with the
-    // composed march (destination, parameter).
-    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait, ::Model*)>
-        ComposeMarch;
     // The scout popup for a tile (the target's owner when known); its confirmation runs `confirm`.
     std::function<void(std::shared_ptr<Skarvo::Model::UserAppearance>, int32_t, Coordinate,
                        std::function<void()>)>

@@ -92,6 +92,11 @@ void WorldScene::UpdateCityBuff() {
         buffs->UpdateLayout();
 }
 
+void WorldScene::UpdateAlert() {
+    HudScene::UpdateAlert();
+    if (UIWorldHUD* hud = worldHUD.Get()) hud->UpdateAlert();
+}
+
 void WorldScene::OnNavigateFromMarchAlert(Coordinate coordinate) {
     MoveToWorldWithCoordinate(coordinate);
     if (PopupMenuBase* watchtower = OpenedPopup(WatchtowerInfoPopup)) watchtower->ClosePopupMenu();
@@ -278,6 +283,19 @@ void WorldScene::DrawTerritoryLines(AllianceTerritory& territory) {
         line->startWidth = line->endWidth = TerritoryLineWidth * style.WidthMultiplier;
         line->startColor = line->endColor = TerritoryLineColor(style.PrefabPath);
         line->gameObject()->SetActive(true);
+    }
+}
+
+void WorldScene::StepTerritoryLines(DateTime now, float deltaSeconds) {
+    for (auto& [allianceID, territory] : territories) {
+        if (!territory) continue;
+        bool turned = false;
+        for (AllianceTerritory::Line& line : territory->Areas()) {
+            const bool dotted = line.Style.IsDisconnected;
+            line.Style.Update(now, deltaSeconds);
+            turned = turned || dotted != line.Style.IsDisconnected;
+        }
+        if (turned) DrawTerritoryLines(*territory);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "ui/popups/UIManager.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -22,15 +23,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 Marches::UIMarchTroopOrganizer* WorldScene::MarchComposer() {
-    if (marchComposer.Get() == nullptr && UIManager::Verify() && PopupLayer() != nullptr) {
-        auto* composer = UIManager::Instance()->LoadUI<Marches::UIMarchTroopOrganizer>(
-            Marches::UIMarchTroopOrganizer::AssetPath, PopupLayer()->transform());
-        if (composer != nullptr) {
-            composer->gameObject()->SetActive(false);
-            marchComposer = composer;
-        }
-    }
-    return marchComposer.Get();
+    auto slot = SlotOf("UIMarchTroopOrganizer");
+    return slot ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(slot->Value()) : nullptr;
 }
 
 UIMarchBuffPopup* WorldScene::MarchBuffPopup() {
@@ -46,14 +40,47 @@ UIMarchBuffPopup* WorldScene::MarchBuffPopup() {
 }
 
 void WorldScene::OpenMarchComposer(const std::string& targetName, Coordinate target,
-                                   Skarvo::Model::World::MarchTrait trait) {
-    Controller::GameController* game = Controller::GameController::Instance();
+                                   Skarvo::Model::World::MarchTrait trait, int32_t tileFamilyID) {
+    Controller::GameController* game =
+        Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
     Marches::UIMarchTroopOrganizer* composer = MarchComposer();
     if (game == nullptr || composer == nullptr) return;
-    composer->InitMarching(targetName, target, trait, 0);
+    composer->InitMarching(targetName, target, trait, tileFamilyID);
     composer->SetConfirmEvent([game](void*, const Marches::UITroopMarchSetOutEventArgs& args) {
         game->World().BeginMarch(args.Destination, args.Parameter, nullptr);
     });
+}
+
+void WorldScene::CallTroopMarchUIForAttckMonster(const MonsterHuntEventArgs& args) {
+    Marches::UIMarchTroopOrganizer* composer = MarchComposer();
+    if (composer == nullptr) return;
+    // The composer checks the free marching slots itself and stays closed without one.
+    composer->InitHuntingMarching(args.Name, args.Coordinate, args.TileFamilyID, args.IsAutoHunt);
+    Motor::Ref<WorldScene> self(this);
+    composer->SetConfirmEvent([self](void*, const Marches::UITroopMarchSetOutEventArgs& set) {
+        if (WorldScene* scene = self.Get()) scene->OnClickAttackNormalMonster(set);
+    });
+}
+
+void WorldScene::OnClickAttackNormalMonster(const Marches::UITroopMarchSetOutEventArgs& args) {
+    Controller::GameController* game =
+        Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+    if (worldModel.Get() == nullptr || game == nullptr) return;
+    const auto* automatic = dynamic_cast<const Marches::UIAutoHuntingMarchSet*>(&args);
+    const bool repeat = automatic != nullptr && automatic->IsAutoHunt;
+    const int32_t family = automatic != nullptr ? automatic->TileFamilyID : 0;
+    const std::string targetName = args.TargetName;
+    const auto parameter = args.Parameter;
+    game->World().BeginMarch(
+        args.Destination, args.Parameter,
+        [game, repeat, family, targetName, parameter](std::shared_ptr<Skarvo::Model::World::March> march) {
+            if (!march) return;
+            if (repeat)
+                game->World().AddAutoHunt(march->ID(), std::make_shared<Controller::AutoHunt>(
+                                                           Controller::AutoHunt{parameter, family}));
+            if (auto& show = game->Presenter().ShowToast)
+                show(Skarvo::Model::ToastTrait::BattleMarch, targetName, "", 0);
+        });
 }
 
 namespace {

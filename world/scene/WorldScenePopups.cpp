@@ -12,6 +12,7 @@
 #include "data/TileFamily.h"
 #include "engine/GameObject.h"
 #include "hud/MarchHeroPicking.h"
+#include "hud/ScreenOpeners.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
@@ -45,8 +46,22 @@ MarchTroopInfoPopup* WorldScene::TroopInfoPopup() {
     return LoadPopup(troopInfoPopup, MarchTroopInfoPopup::AssetPath);
 }
 
+namespace {
+
+// The newest scout report the player keeps of a tile, in the mail screens.
+void OpenKeptScoutReport(Skarvo::Model::World::Coordinate at) {
+    if (!ScreenOpeners::Current().Open(ScoutReportScreen, std::to_string(at.X) + "," + std::to_string(at.Y)))
+        LogAssist::Info("World: no scout report screen in this client");
+}
+
+} // namespace
+
 UIMarchScoutPopup* WorldScene::ScoutPopup() {
-    return LoadPopup(scoutPopup, UIMarchScoutPopup::AssetPath);
+    UIMarchScoutPopup* popup = scoutPopup.Get();
+    if (popup != nullptr) return popup;
+    popup = LoadPopup(scoutPopup, UIMarchScoutPopup::AssetPath);
+    if (popup != nullptr) popup->OpenScout = &OpenKeptScoutReport;
+    return popup;
 }
 
 UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
@@ -58,9 +73,10 @@ UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
     popup->OpenSpeedUp = [self](const Skarvo::Model::AllianceMarchInfo& info) {
         WorldScene* scene = self.Get();
         UIMarchBuffPopup* buff = scene != nullptr ? scene->MarchBuffPopup() : nullptr;
-        if (buff != nullptr)
-            buff->Setup(Skarvo::Model::ModifierTrait::ShortenMarchRate, info.MarchID, info.EndTime,
-                        info.Status);
+        if (buff == nullptr) return;
+        // A reinforcing march is the player's or an alliance member's: one that has gone is not sped up.
+        buff->VerifyMarch = &UIMarchBuffPopup::VerifyAllianceMarch;
+        buff->Setup(Skarvo::Model::ModifierTrait::ShortenMarchRate, info.MarchID, info.EndTime, info.Status);
     };
     popup->OpenTroopInfo = [self](const UIReinforcementsListData& row) {
         WorldScene* scene = self.Get();
@@ -76,10 +92,10 @@ UIReinforcementsPopup* WorldScene::ReinforcementsPopup() {
         info->Setup(alliance != nullptr ? alliance->General().ShortName().value_or("") : std::string(),
                     row.userName, heroes, troops);
     };
-    popup->OpenComposer = [self](const std::string& name, Coordinate target, int32_t) {
+    popup->OpenComposer = [self](const std::string& name, Coordinate target, int32_t tileFamilyID) {
         WorldScene* scene = self.Get();
         if (scene == nullptr) return;
-        scene->OpenMarchComposer(name, target, Skarvo::Model::World::MarchTrait::SupportUser);
+        scene->OpenMarchComposer(name, target, Skarvo::Model::World::MarchTrait::SupportUser, tileFamilyID);
         // The set-out sends the reinforcement and closes the list.
         if (Marches::UIMarchTroopOrganizer* composer = scene->MarchComposer()) {
             composer->SetConfirmEvent([self](void*, const Marches::UITroopMarchSetOutEventArgs& args) {
@@ -131,6 +147,7 @@ void WorldScene::InstallPopupOpeners() {
                                           : std::string();
         popup->Setup(shortName, user->General().Name().value_or(""), heroes, troops);
     };
+    OpenScoutReport = &OpenKeptScoutReport;
     OpenScoutPopup = [this](std::shared_ptr<Skarvo::Model::UserAppearance> owner, int32_t allianceID,
                             Coordinate location, std::function<void()> confirm) {
         UIMarchScoutPopup* popup = ScoutPopup();

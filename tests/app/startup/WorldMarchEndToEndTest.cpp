@@ -1,0 +1,438 @@
+// Marches from the world map as a returning player makes them, on the client as it is composed, against the
+// local servers over loopback: from the city's world button to the map, a tap on a tile, a tap on the
+// context-menu button (or the monster popup's attack), the march composer the HUD keeps opened for that
+// kind of march, and its confirmation sending the march's route with its arguments.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "core/TimeHelper.h"
+#include "data/BuildingTrait.h"
+#include "data/ContextList.h"
+#include "data/FunctionType.h"
+#include "data/ModifierTrait.h"
+#include "data/VipLevelData.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/MarchComposing.h"
+#include "model/user/SimpleQueue.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserBuffComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserStatusComponent.h"
+#include "model/user/UserVipComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/MarchParameter.h"
+#include "model/world/WorldMap.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
+#include "net/codec/WorldTileCodecs.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/PutDownModel.h"
+#include "world/model/TileModel.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/scene/WorldScene.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::FunctionType;
+using Model::World::Coordinate;
+using Model::World::MarchTrait;
+using Tools::LocalWorldAreas;
+using Tools::ReceivedRequest;
+
+constexpr int32_t Infantry = 4010101;
+// The player's castle: its area holds the sample sites, the neighbour and the hell gate apart from it.
+constexpr Coordinate Castle(108, 108);
+
+class WorldMarchEndToEnd : public StartupFixture {
+protected:
+    WorldMarchEndToEnd() { returningPlayers = true; }
+
+    template <class S> static S* Current() {
+        return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<S>() : nullptr;
+    }
+    static Model::User& Player() { return *Game()->CurrentUser(); }
+
+    // A finger pressed and lifted at the point, over two frames.
+    void TapAt(Motor::Vector2 point) {
+        input.TouchBegin(0, point);
+        Motor::Runtime::Tick(0.02f);
+        input.Next();
+        input.TouchEnd(0);
+        Motor::Runtime::Tick(0.02f);
+        input.Next();
+    }
+    void TapOn(Motor::Transform* node) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(node);
+        ASSERT_NE(rect, nullptr);
+        TapAt(Motor::RectTransformUtility::WorldRect(*rect).center());
+    }
+    // The active object of that name under the node, depth first.
+    static Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+
+    // From the login through the city's world button onto the map, with the castle's area drawn.
+    Client::WorldScene* EnterWorld() {
+        afterLogin = [this] {
+            // A castle on the map and troops to march with, on the client and on the server's copy of the
+            // player (the sample player starts without a place on the map).
+            const auto server = gameServer->Player(Player().ID());
+            for (Model::User* side : {&Player(), server.get()})
+                if (side != nullptr) {
+                    side->World().SetCityLocation(Castle);
+                    side->Army().AddTroops(Infantry, 500);
+                    side->Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
+                }
+            if (prepare) prepare(Player());
+        };
+        Launch(true, true);
+        if (!RunUntil([] { return Current<Client::CityScene>() != nullptr; })) return nullptr;
+        RunFor(0.5f);
+        Motor::GameObject* button = Motor::GameObject::Find("btn_World");
+        Motor::Transform* face = button != nullptr ? button->transform()->Find("btn") : nullptr;
+        if (face == nullptr) return nullptr;
+        TapOn(face);
+        Client::WorldScene* world = nullptr;
+        const bool drawn = RunUntil([&] {
+            world = Current<Client::WorldScene>();
+            return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr &&
+                   Neighbour(*world) != nullptr;
+        });
+        return drawn ? world : nullptr;
+    }
+
+    // The map object on a tile after the view was brought over it, tapped through the camera's ray cast.
+    void TapTile(Client::WorldScene& world, Coordinate tile, int32_t size) {
+        world.MoveCameraTo(tile);
+        RunFor(0.2f);
+        Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(tile.X, tile.Y, size);
+        at.y = 1.0f;
+        Motor::Camera* camera = world.Camera->CachedCamera();
+        const Motor::Vector3 screen = camera->WorldToScreenPoint(at);
+        TapAt(Motor::Vector2(screen.x, screen.y));
+        RunFor(0.1f);
+    }
+    // The button of `function` on the context menu shown now, tapped.
+    void PressFunction(Client::WorldScene& world, FunctionType function) {
+        Client::UIWorldModelContextMenu* menu = world.WorldModelContextMenu();
+        ASSERT_TRUE(menu != nullptr && menu->IsShow) << "no menu for " << static_cast<int>(function);
+        const auto row = Model::ContextList::Get(world.OpenedContextID());
+        ASSERT_TRUE(row);
+        int32_t index = 0;
+        bool found = false;
+        for (FunctionType each : row->Functions()) {
+            if (each == FunctionType::None || each == FunctionType::Max) continue;
+            if (each == function) {
+                found = true;
+                break;
+            }
+            ++index;
+        }
+        ASSERT_TRUE(found) << "row " << world.OpenedContextID() << " lacks " << static_cast<int>(function);
+        ASSERT_NE(menu->ActionName(index), nullptr);
+        TapOn(menu->ActionName(index)->transform()->parent());
+        RunFor(0.3f);
+    }
+    // The HUD's composer when it is open.
+    static Client::Marches::UIMarchTroopOrganizer* OpenComposer(Client::WorldScene& world) {
+        Client::Marches::UIMarchTroopOrganizer* composer = world.MarchComposer();
+        return composer != nullptr && composer->IsOpen ? composer : nullptr;
+    }
+    // Its confirmation, tapped; then the answer awaited.
+    void Confirm(Client::Marches::UIMarchTroopOrganizer& composer) {
+        RunFor(0.3f);
+        TapOn(FindActive(composer.transform(), "Btn_Confirm"));
+        RunFor(0.5f);
+    }
+    std::vector<ReceivedRequest> To(std::string_view route) const {
+        std::vector<ReceivedRequest> found;
+        for (const auto& request : gameServer->Requests())
+            if (request.Route == route) found.push_back(request);
+        return found;
+    }
+    // The march kind and destination of the newest request to `route`.
+    std::optional<std::pair<MarchTrait, Coordinate>> Sent(std::string_view route) const {
+        const auto requests = To(route);
+        if (requests.empty()) return std::nullopt;
+        const auto destination = Tools::RouteValues::Arg<Coordinate>(requests.back(), 0);
+        const auto parameter =
+            Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(requests.back(), 1);
+        if (!destination || !parameter || !*parameter) return std::nullopt;
+        return std::make_pair((*parameter)->Trait(), *destination);
+    }
+    // The first shown map object of type M that `matches`, null when none.
+    template <class M>
+    static M* Shown(Client::WorldScene& world, const std::function<bool(M&)>& matches = nullptr) {
+        M* found = nullptr;
+        world.GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+            auto* typed = dynamic_cast<M*>(&model);
+            if (found == nullptr && typed != nullptr && (!matches || matches(*typed))) found = typed;
+        });
+        return found;
+    }
+    // The sample area's first site of type M, with the view brought over it (the sites stand at fixed
+    // places of every area).
+    template <class M> M* Site(Client::WorldScene& world) {
+        const Coordinate castle = Player().World().CityLocation();
+        const int32_t area = Model::World::WorldMap::GetAreaIndex(castle);
+        const Coordinate origin(
+            (area % Model::World::WorldMap::AreaMaxWidth) * Model::World::WorldMap::AreaTileWidth,
+            (area / Model::World::WorldMap::AreaMaxWidth) * Model::World::WorldMap::AreaTileHeight);
+        for (const Coordinate offset : {Coordinate(4, 4), Coordinate(15, 6), Coordinate(8, 15)}) {
+            const Coordinate at(origin.X + offset.X, origin.Y + offset.Y);
+            world.MoveCameraTo(at);
+            RunFor(0.3f);
+            if (auto* site = dynamic_cast<M*>(world.GetWorldModel()->GetShowingTile(at))) return site;
+        }
+        return nullptr;
+    }
+    // The neighbour's castle the sample area puts beside the player's.
+    static Client::UserCastleModel* Neighbour(Client::WorldScene& world) {
+        return Shown<Client::UserCastleModel>(
+            world, [](Client::UserCastleModel& castle) { return castle.UserID() != Player().ID(); });
+    }
+
+    Motor::InputScript input;
+    // Runs on the client's player right after the login.
+    std::function<void(Model::User&)> prepare;
+};
+
+bool Shows(const std::vector<std::string>& popups, const std::string& text) {
+    return std::any_of(popups.begin(), popups.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+}
+
+TEST_F(WorldMarchEndToEnd, AttackOpensTheAttackComposerAndItsConfirmationMarches) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UserCastleModel* neighbour = Neighbour(*world);
+    const Coordinate at = neighbour->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Attack);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::AttackUser);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), at);
+    EXPECT_FALSE(composer->IsRally());
+    EXPECT_FALSE(composer->IsAutoHunt());
+    Confirm(*composer);
+    EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::AttackUser, at));
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+TEST_F(WorldMarchEndToEnd, ScoutConfirmsInTheScoutPopupAndSendsAScoutWithoutAComposer) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Scout);
+    EXPECT_EQ(OpenComposer(*world), nullptr);
+    Client::UIMarchScoutPopup* scout = world->ScoutPopup();
+    ASSERT_NE(scout, nullptr);
+    ASSERT_TRUE(scout->IsOpen);
+    EXPECT_EQ(scout->UserName()->Text(), "Ostvik");
+    TapOn(FindActive(scout->transform(), "02_Confirm"));
+    RunFor(0.5f);
+    EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::ScoutUser, at));
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    auto* farm = Site<Client::NormalResourceModel>(*world);
+    ASSERT_NE(farm, nullptr);
+    const Coordinate at = farm->Location();
+    TapTile(*world, at, 1);
+    PressFunction(*world, FunctionType::Gather);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::Gathering);
+    EXPECT_EQ(composer->CurrentTileFamilyID(), farm->ID());
+    EXPECT_EQ(composer->TroopsAttendant().TargetResourceAmount, farm->RemainingAmount());
+    EXPECT_EQ(composer->TroopsAttendant().TargetResourceWeight, farm->ResourceLoad());
+    EXPECT_GT(composer->TroopsAttendant().TargetResourceWeight, 0);
+    Confirm(*composer);
+    EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::Gathering, at));
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A hunt from the monster popup's attack button: the hunting composer, and a march whose answer registers
+// the automatic hunt when the popup had it switched on (the membership allows it).
+TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHuntWhenAsked) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic hunt" : "single hunt");
+        prepare = [automatic](Model::User& player) {
+            if (!automatic) return;
+            player.Vip().SetLevel(
+                std::max(1, Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockAutoHunting)));
+            const DateTime now = TimeHelper::Now();
+            player.Buff().AddCityBuff(
+                Model::ModifierTrait::ActivateVip,
+                std::make_shared<Model::SimpleQueue>(Model::UserComponents::UserVipComponent::VipItemID, now,
+                                                     DateTime(now.Ticks() + TimeSpan::TicksPerHour)));
+        };
+        Client::WorldScene* world = EnterWorld();
+        ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+        auto* monster = Site<Client::NormalMonsterModel>(*world);
+        ASSERT_NE(monster, nullptr);
+        const Coordinate at = monster->Location();
+        TapTile(*world, at, 1);
+        Motor::Transform* attack = FindActive(world->PopupLayer()->transform(), "Btn_Attack");
+        ASSERT_NE(attack, nullptr) << "no monster popup";
+        auto* popup = attack->GetComponentInParent<Client::UIMonsterSelectedPopupMenu>();
+        ASSERT_NE(popup, nullptr);
+        if (automatic) TapOn(FindActive(FindActive(popup->transform(), "AutoHunt"), "Off"));
+        TapOn(attack);
+        RunFor(0.3f);
+        Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+        ASSERT_NE(composer, nullptr);
+        EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::AttackMonster);
+        EXPECT_EQ(composer->CurrentTileFamilyID(), LocalWorldAreas::MonsterFamily);
+        EXPECT_EQ(composer->IsAutoHunt(), automatic);
+        Confirm(*composer);
+        EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::AttackMonster, at));
+        ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+        const int64_t marchID = Player().World().Marches().begin()->first;
+        EXPECT_EQ(Game()->World().AutoHuntMarchs().ContainsKey(marchID), automatic);
+        EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+    }
+}
+
+// A teleport from the own castle's menu: the castle's preview placed on a free tile, the placement menu's
+// confirmation sending the move, and the server's move paying the item once.
+TEST_F(WorldMarchEndToEnd, ATeleportFromTheCastleMenuMovesTheCityAndPaysItsItem) {
+    prepare = [](Model::User& player) {
+        player.Inventory().AddItem(Client::UIWorldModelContextMenu::CityTeleportItem, 1);
+    };
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    Client::UserCastleModel* own = Shown<Client::UserCastleModel>(
+        *world, [](Client::UserCastleModel& castle) { return castle.UserID() == Player().ID(); });
+    ASSERT_NE(own, nullptr);
+    const Coordinate castle = own->Location();
+    EXPECT_EQ(castle, Player().World().CityLocation());
+    TapTile(*world, castle, 2);
+    PressFunction(*world, FunctionType::TeleportCity);
+    ASSERT_TRUE(RunUntil([&] { return world->TeleportPreview() != nullptr; }, std::chrono::seconds(5)));
+    // A tap during the placement puts the preview on the ground under the finger.
+    const Coordinate to(castle.X - 5, castle.Y + 5);
+    world->BuildingEditor().Locate(Client::TileModel::ConvertTileIndexToWorldCenterPosition(to.X, to.Y, 2));
+    world->MoveCameraTo(to);
+    RunFor(0.3f);
+    ASSERT_TRUE(world->TeleportPreview()->IsBuildable) << to.ToString();
+    const int32_t items =
+        Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem);
+    PressFunction(*world, FunctionType::TeleportCityConfirm);
+    EXPECT_EQ(world->TeleportPreview(), nullptr) << "the placement ended";
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::World::MoveCity.Name).empty(); }, std::chrono::seconds(5)))
+        << world->OpenedContextID();
+    EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(To(Routes::World::MoveCity.Name).back(), 0), to);
+    ASSERT_TRUE(RunUntil([&] { return Player().World().CityLocation() == to; }, std::chrono::seconds(5)));
+    RunFor(0.5f);
+    EXPECT_EQ(Player().Inventory().GetItemCount(Client::UIWorldModelContextMenu::CityTeleportItem),
+              items - 1);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The alliance's war screens (battle briefing, rally list) compose through the opener the client installs:
+// in the city and on the map it is the current scene's HUD composer, and its confirmation hands the march
+// back to the screen.
+TEST_F(WorldMarchEndToEnd, TheAllianceScreensMarchesAreComposedInTheCurrentScenesHudComposer) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    std::vector<MarchTrait> confirmed;
+    auto request = [&](bool join) {
+        Client::MarchComposeRequest asked;
+        asked.TargetName = "Ostvik";
+        asked.Destination = at;
+        asked.Trait = MarchTrait::SupportUser;
+        asked.JoinRally = join;
+        asked.MaxTroopCount = 40;
+        asked.Confirm = [&](std::shared_ptr<Model::World::MarchParameter> parameter) {
+            confirmed.push_back(parameter ? parameter->Trait() : MarchTrait::Invalid);
+        };
+        return asked;
+    };
+    ASSERT_TRUE(Client::MarchComposing::Open(request(false)));
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << "support from the briefing";
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::SupportUser);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), at);
+    Confirm(*composer);
+    EXPECT_EQ(confirmed, std::vector<MarchTrait>{MarchTrait::SupportUser});
+
+    ASSERT_TRUE(Client::MarchComposing::Open(request(true)));
+    composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << "a rally joined from the rally list";
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::JoinRally);
+    EXPECT_EQ(composer->HostRallyMarchTroopCount(), 40);
+    // The quick choice fills the rally's room, not the player's whole march.
+    RunFor(0.3f);
+    int32_t chosen = 0;
+    if (const auto troops = composer->TroopsAttendant().GetMarchTroops())
+        for (const auto& [id, count] : *troops)
+            chosen += count;
+    EXPECT_GT(chosen, 0);
+    EXPECT_LE(chosen, 40);
+}
+
+// The player's own scout records, kept from the server's scout notice, are what the map offers: the scout
+// popup's recent report (its button asks the server for that mail) instead of the plain cancel.
+TEST_F(WorldMarchEndToEnd, AKeptScoutReportIsOfferedByTheScoutPopupAndReadFromTheServer) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    const Coordinate at = Neighbour(*world)->Location();
+    constexpr int64_t MailID = 777001;
+    gameServer->PushNoticeTo(Player().ID(), Notices::Mail::NotifyScoutMail,
+                             {Tools::RouteValues::Body(int32_t{900001}), Tools::RouteValues::Body(at),
+                              Tools::RouteValues::Body(MailID),
+                              Tools::RouteValues::Body(TimeHelper::Now().AddMinutes(-5))});
+    RunFor(0.5f);
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Scout);
+    Client::UIMarchScoutPopup* scout = world->ScoutPopup();
+    ASSERT_TRUE(scout != nullptr && scout->IsOpen);
+    EXPECT_EQ(scout->MailID(), MailID);
+    ASSERT_NE(scout->RecentButton(), nullptr);
+    EXPECT_TRUE(scout->RecentButton()->activeInHierarchy());
+    TapOn(scout->RecentButton()->transform());
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::Mail::Read.Name).empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Tools::RouteValues::Arg<int64_t>(To(Routes::Mail::Read.Name).back(), 0), MailID);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
