@@ -1,0 +1,203 @@
+// The city's buildings and bubbles as a player reaches them: a returning player's client as the client
+// composes it, against the local servers over loopback, tapping the 3D city the way its touch camera does.
+
+#include <algorithm>
+
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
+#include "data/FunctionType.h"
+#include "engine/GameObject.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "world/scene/WorldScene.h"
+#include "world/model/TileModel.h"
+
+#include "tests/app/startup/StartupFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::FunctionType;
+
+class CityWiringEndToEnd : public StartupFixture {
+protected:
+    CityWiringEndToEnd() { returningPlayers = true; }
+
+    void EnterCity() {
+        Launch(true, true);
+        ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->ReadyToHandler; }));
+        RunFor(0.2f);
+    }
+    static Client::CityScene* City() {
+        return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
+                                              : nullptr;
+    }
+    static Model::User& Player() { return *Game()->CurrentUser(); }
+    template <class T> static T* Building() {
+        Client::SlotModels* slots = City() != nullptr ? City()->Slots() : nullptr;
+        return slots != nullptr ? slots->GetBuildingModel<T>(-1) : nullptr;
+    }
+    // The building's slot model, which its bubbles float over.
+    static ::Model* SlotOf(Client::BuildingModel* building) {
+        return building != nullptr ? building->OwnSlotModel() : nullptr;
+    }
+    // A tap on the building as the touch camera reports it, then, when it offers several functions, a press
+    // of the ring's button of `function`. False when the building offers no such function.
+    bool Tap(Client::BuildingModel* building, FunctionType function) {
+        Client::CityScene* city = City();
+        if (city == nullptr || building == nullptr) return false;
+        const auto table = city->FunctionTableOf(building->ContextID());
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [&](const auto& entry) { return entry.first == function; });
+        if (at == table.end()) return false;
+        city->OnClick3DObject(building->gameObject());
+        if (table.size() > 1) {
+            Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+            if (ring == nullptr) return false;
+            ring->OnClickAction(static_cast<int32_t>(at - table.begin()) + 1);
+        }
+        RunFor(0.1f);
+        return true;
+    }
+    // A tap on the building itself (its bubbles come first).
+    void TapOnly(Client::BuildingModel* building) {
+        City()->OnClick3DObject(building->gameObject());
+        RunFor(0.1f);
+    }
+    template <class Screen> static Screen* OpenScreen() {
+        Screen* screen = Client::UIManager::Instance()->GetScenePopup<Screen>();
+        return screen != nullptr && screen->IsOpen ? screen : nullptr;
+    }
+    static Client::Button* ButtonAt(Motor::Component* screen, const char* path) {
+        Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
+        return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
+    }
+    std::vector<Tools::ReceivedRequest> Sent(const std::string& route) const {
+        std::vector<Tools::ReceivedRequest> found;
+        for (const auto& request : gameServer->Requests())
+            if (request.Route == route) found.push_back(request);
+        return found;
+    }
+};
+
+TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* clinic = Building<Client::ClinicModel>();
+    ASSERT_NE(clinic, nullptr) << "the city has a clinic";
+    Player().Army().AddWoundedTroops(4010101, 12);
+    Player().Army().AddWoundedTroops(4010102, 5);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Food, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Wood, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Iron, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Mana, 10'000'000);
+
+    ASSERT_TRUE(Tap(clinic, FunctionType::Heal));
+    auto* screen = OpenScreen<Client::UITroopClinic>();
+    ASSERT_NE(screen, nullptr) << "Heal opens the clinic";
+    EXPECT_EQ(screen->Rows().size(), 2u) << "one row per wounded troop type";
+    const auto target = screen->GetCureTarget();
+    ASSERT_FALSE(target.empty()) << "the capacity preselects wounded troops";
+
+    Client::Button* cure = ButtonAt(screen, "Group_Bottom/02_btn");
+    ASSERT_NE(cure, nullptr);
+    cure->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("Treatment/Start").empty(); }, std::chrono::seconds(5)));
+    const auto sent = Tools::RouteValues::Arg<std::shared_ptr<Model::TreatmentParameter>>(
+        Sent("Treatment/Start").front(), 0);
+    ASSERT_TRUE(sent && *sent);
+    std::map<int32_t, int32_t> troops;
+    for (const auto& [id, count] : (*sent)->Troops())
+        troops[id] = count;
+    EXPECT_EQ(troops, target) << "the selection goes out";
+    EXPECT_EQ(OpenScreen<Client::UITroopClinic>(), nullptr) << "the start closes the clinic";
+    EXPECT_TRUE(clinic->IsQueueing()) << "the clinic's queue took the treatment";
+}
+
+TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgain) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* clinic = Building<Client::ClinicModel>();
+    ASSERT_NE(clinic, nullptr);
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    Player().Army().AddWoundedTroops(4010101, 3);
+    ASSERT_TRUE(RunUntil([&] { return bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}); },
+                         std::chrono::seconds(5)))
+        << "a new count of wounded troops raises the bubble";
+
+    TapOnly(clinic);
+    auto* screen = OpenScreen<Client::UITroopClinic>();
+    ASSERT_NE(screen, nullptr) << "the bubble opens the clinic";
+    EXPECT_EQ(screen->Rows().size(), 1u);
+    RunFor(0.5f);
+    screen->ClosePopupMenu();
+    RunFor(0.2f);
+    EXPECT_NE(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}), nullptr)
+        << "wounded troops remain: the bubble is offered again";
+}
+
+TEST_F(CityWiringEndToEnd, DefenseAllyOpensTheEmbassyFilledWithTheReinforcements) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* embassy = Building<Client::EmbassyModel>();
+    ASSERT_NE(embassy, nullptr) << "the city has an embassy";
+    ASSERT_TRUE(Tap(embassy, FunctionType::DefenseAlly));
+    auto* screen = OpenScreen<Client::UIEmbassyPopupmenu>();
+    ASSERT_NE(screen, nullptr) << "DefenseAlly opens the embassy";
+    ASSERT_NE(screen->UpperCount(), nullptr);
+    EXPECT_EQ(screen->UpperCount()->Text().value_or(""), "0") << "the lists were filled (no reinforcements)";
+    ASSERT_NE(screen->UpperCapacity(), nullptr);
+    EXPECT_FALSE(screen->UpperCapacity()->Text().value_or("").empty()) << "the city's reinforcement capacity";
+}
+
+TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* vault = Building<Client::VaultModel>();
+    ASSERT_NE(vault, nullptr) << "the city has a vault";
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_NE(bubbles->Find({SlotOf(vault), Client::BubbleTypes::Notify}), nullptr)
+        << "no membership runs: the vault carries the membership notice";
+    ASSERT_TRUE(Tap(vault, FunctionType::ViewRSS));
+    auto* screen = OpenScreen<Client::UIVaultPopup>();
+    ASSERT_NE(screen, nullptr) << "the vault opens whatever the membership notice";
+    ASSERT_FALSE(screen->Panels().empty());
+    auto* membership = City()->MembershipPopup
+                           ? dynamic_cast<Client::PopupMenuBase*>(City()->MembershipPopup->CreatedValue())
+                           : nullptr;
+    EXPECT_FALSE(membership != nullptr && membership->IsOpen) << "not the membership popup";
+}
+
+TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const Model::World::Coordinate link(123, 234);
+    Client::SceneHelper::Content::MoveToWorldWithCoordinate(link);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    }));
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    Client::TouchCamera* camera = world->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(link.X, link.Y);
+    EXPECT_NEAR(camera->transform()->position().x, expected.x, 1.0f);
+    EXPECT_NEAR(camera->transform()->position().z, expected.z, 1.0f);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
