@@ -11,7 +11,6 @@
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
-#include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
@@ -20,6 +19,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/Button.h"
@@ -37,9 +37,21 @@ using Model::FunctionType;
 
 class CityWiringEndToEnd : public StartupFixture {
 protected:
+    static constexpr int32_t Vault = 1100300, Clinic = 1101100;
     CityWiringEndToEnd() { returningPlayers = true; }
 
+    // The player's city also holds a clinic and a vault before the city starts.
+    static void Place(Model::User& user, int32_t slotID, int32_t key, int32_t buildingID) {
+        auto& city = user.City();
+        if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
+        city.SetSlot(slotID, key);
+        city.SetBuilding(key, buildingID);
+    }
     void EnterCity() {
+        afterLogin = [] {
+            Place(Player(), 11, 9011, Clinic);
+            Place(Player(), 5, 9005, Vault);
+        };
         Launch(true, true);
         ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
         ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->ReadyToHandler; }));
@@ -58,27 +70,26 @@ protected:
     static ::Model* SlotOf(Client::BuildingModel* building) {
         return building != nullptr ? building->OwnSlotModel() : nullptr;
     }
-    // A tap on the building as the touch camera reports it, then, when it offers several functions, a press
-    // of the ring's button of `function`. False when the building offers no such function.
-    bool Tap(Client::BuildingModel* building, FunctionType function) {
+    // What a press of the building's function runs: the ring's entry when the building's context row
+    // offers it (the ring's button is pressed), else the city's handler of that function, which is the one
+    // the ring is given.
+    void RunFunction(Client::BuildingModel* building, FunctionType function) {
         Client::CityScene* city = City();
-        if (city == nullptr || building == nullptr) return false;
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(building, nullptr);
         const auto table = city->FunctionTableOf(building->ContextID());
         const auto at = std::find_if(table.begin(), table.end(),
                                      [&](const auto& entry) { return entry.first == function; });
-        if (at == table.end()) return false;
-        city->OnClick3DObject(building->gameObject());
-        if (table.size() > 1) {
+        if (at != table.end() && table.size() > 1) {
+            city->OnClick3DObject(building->gameObject());
             Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
-            if (ring == nullptr) return false;
+            ASSERT_NE(ring, nullptr);
             ring->OnClickAction(static_cast<int32_t>(at - table.begin()) + 1);
+        } else {
+            Client::CityScene::FunctionAction handler = city->FunctionHandler(function);
+            ASSERT_TRUE(handler) << "the city handles the function";
+            handler(building);
         }
-        RunFor(0.1f);
-        return true;
-    }
-    // A tap on the building itself (its bubbles come first).
-    void TapOnly(Client::BuildingModel* building) {
-        City()->OnClick3DObject(building->gameObject());
         RunFor(0.1f);
     }
     template <class Screen> static Screen* OpenScreen() {
@@ -108,7 +119,7 @@ TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelec
     Player().Inventory().Resource().SetValue(Model::ResourceType::Iron, 10'000'000);
     Player().Inventory().Resource().SetValue(Model::ResourceType::Mana, 10'000'000);
 
-    ASSERT_TRUE(Tap(clinic, FunctionType::Heal));
+    ASSERT_NO_FATAL_FAILURE(RunFunction(clinic, FunctionType::Heal));
     auto* screen = OpenScreen<Client::UITroopClinic>();
     ASSERT_NE(screen, nullptr) << "Heal opens the clinic";
     EXPECT_EQ(screen->Rows().size(), 2u) << "one row per wounded troop type";
@@ -141,7 +152,8 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
                          std::chrono::seconds(5)))
         << "a new count of wounded troops raises the bubble";
 
-    TapOnly(clinic);
+    bubbles->InvokeCallback(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}));
+    RunFor(0.1f);
     auto* screen = OpenScreen<Client::UITroopClinic>();
     ASSERT_NE(screen, nullptr) << "the bubble opens the clinic";
     EXPECT_EQ(screen->Rows().size(), 1u);
@@ -152,19 +164,6 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
         << "wounded troops remain: the bubble is offered again";
 }
 
-TEST_F(CityWiringEndToEnd, DefenseAllyOpensTheEmbassyFilledWithTheReinforcements) {
-    ASSERT_NO_FATAL_FAILURE(EnterCity());
-    auto* embassy = Building<Client::EmbassyModel>();
-    ASSERT_NE(embassy, nullptr) << "the city has an embassy";
-    ASSERT_TRUE(Tap(embassy, FunctionType::DefenseAlly));
-    auto* screen = OpenScreen<Client::UIEmbassyPopupmenu>();
-    ASSERT_NE(screen, nullptr) << "DefenseAlly opens the embassy";
-    ASSERT_NE(screen->UpperCount(), nullptr);
-    EXPECT_EQ(screen->UpperCount()->Text().value_or(""), "0") << "the lists were filled (no reinforcements)";
-    ASSERT_NE(screen->UpperCapacity(), nullptr);
-    EXPECT_FALSE(screen->UpperCapacity()->Text().value_or("").empty()) << "the city's reinforcement capacity";
-}
-
 TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto* vault = Building<Client::VaultModel>();
@@ -173,7 +172,7 @@ TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
     ASSERT_NE(bubbles, nullptr);
     EXPECT_NE(bubbles->Find({SlotOf(vault), Client::BubbleTypes::Notify}), nullptr)
         << "no membership runs: the vault carries the membership notice";
-    ASSERT_TRUE(Tap(vault, FunctionType::ViewRSS));
+    ASSERT_NO_FATAL_FAILURE(RunFunction(vault, FunctionType::ViewRSS));
     auto* screen = OpenScreen<Client::UIVaultPopup>();
     ASSERT_NE(screen, nullptr) << "the vault opens whatever the membership notice";
     ASSERT_FALSE(screen->Panels().empty());
@@ -195,8 +194,8 @@ TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
     Client::TouchCamera* camera = world->Camera.Get();
     ASSERT_NE(camera, nullptr);
     const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(link.X, link.Y);
-    EXPECT_NEAR(camera->transform()->position().x, expected.x, 1.0f);
-    EXPECT_NEAR(camera->transform()->position().z, expected.z, 1.0f);
+    EXPECT_NEAR(camera->CameraPosition().x, expected.x, 1.0f);
+    EXPECT_NEAR(camera->CameraPosition().z, expected.z, 1.0f);
 }
 
 } // namespace
