@@ -569,7 +569,9 @@ App* ClientWiring::Install(ClientWiringOptions options) {
             SceneManager::Instance()->ChangeScene<WorldScene>();
     };
     // A coordinate link followed in the city opens the world map at its tile.
-    CityScene::WorldStartTile() = [](Model::World::Coordinate tile) { WorldScene::DefaultTilePosition() = tile; };
+    CityScene::WorldStartTile() = [](Model::World::Coordinate tile) {
+        WorldScene::DefaultTilePosition() = tile;
+    };
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };

@@ -1125,7 +1125,8 @@ void CityScene::FlyGold(::Model* from, int32_t gold) {
 
 void CityScene::OpenClinic() {
     SlotModels* slots = Slots();
-    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr) OnClinic(clinic);
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+        OnClinic(clinic);
 }
 
 void CityScene::OpenNomination() {

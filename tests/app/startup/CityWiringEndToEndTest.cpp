@@ -25,8 +25,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/PopupMenuBase.h"
-#include "world/scene/WorldScene.h"
 #include "world/model/TileModel.h"
+#include "world/scene/WorldScene.h"
 
 #include "tests/app/startup/StartupFixture.h"
 
@@ -58,8 +58,9 @@ protected:
         RunFor(0.2f);
     }
     static Client::CityScene* City() {
-        return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
-                                              : nullptr;
+        return Client::SceneManager::Verify()
+                   ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
+                   : nullptr;
     }
     static Model::User& Player() { return *Game()->CurrentUser(); }
     template <class T> static T* Building() {
@@ -92,8 +93,9 @@ protected:
         }
         RunFor(0.1f);
     }
-    template <class Screen> static Screen* OpenScreen() {
-        Screen* screen = Client::UIManager::Instance()->GetScenePopup<Screen>();
+    // The city's screen held by `holder` while it is open.
+    template <class Screen> static Screen* OpenScreen(const std::shared_ptr<Client::LazyPopup>& holder) {
+        auto* screen = holder ? dynamic_cast<Screen*>(holder->CreatedValue()) : nullptr;
         return screen != nullptr && screen->IsOpen ? screen : nullptr;
     }
     static Client::Button* ButtonAt(Motor::Component* screen, const char* path) {
@@ -120,11 +122,15 @@ TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelec
     Player().Inventory().Resource().SetValue(Model::ResourceType::Mana, 10'000'000);
 
     ASSERT_NO_FATAL_FAILURE(RunFunction(clinic, FunctionType::Heal));
-    auto* screen = OpenScreen<Client::UITroopClinic>();
+    auto* screen = OpenScreen<Client::UITroopClinic>(City()->TroopClinic);
     ASSERT_NE(screen, nullptr) << "Heal opens the clinic";
     EXPECT_EQ(screen->Rows().size(), 2u) << "one row per wounded troop type";
+    // The player's selection on the rows' sliders.
+    for (const auto& entry : screen->Factors)
+        entry->OrganizationalCount = std::min(entry->Count(), 4);
+    screen->UpdateResource();
     const auto target = screen->GetCureTarget();
-    ASSERT_FALSE(target.empty()) << "the capacity preselects wounded troops";
+    ASSERT_EQ(target, (std::map<int32_t, int32_t>{{4010101, 4}, {4010102, 4}}));
 
     Client::Button* cure = ButtonAt(screen, "Group_Bottom/02_btn");
     ASSERT_NE(cure, nullptr);
@@ -137,7 +143,8 @@ TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelec
     for (const auto& [id, count] : (*sent)->Troops())
         troops[id] = count;
     EXPECT_EQ(troops, target) << "the selection goes out";
-    EXPECT_EQ(OpenScreen<Client::UITroopClinic>(), nullptr) << "the start closes the clinic";
+    EXPECT_EQ(OpenScreen<Client::UITroopClinic>(City()->TroopClinic), nullptr)
+        << "the start closes the clinic";
     EXPECT_TRUE(clinic->IsQueueing()) << "the clinic's queue took the treatment";
 }
 
@@ -148,13 +155,16 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
     Client::BubbleIndicator* bubbles = City()->Bubbles();
     ASSERT_NE(bubbles, nullptr);
     Player().Army().AddWoundedTroops(4010101, 3);
-    ASSERT_TRUE(RunUntil([&] { return bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}); },
-                         std::chrono::seconds(5)))
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
+        },
+        std::chrono::seconds(5)))
         << "a new count of wounded troops raises the bubble";
 
     bubbles->InvokeCallback(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}));
     RunFor(0.1f);
-    auto* screen = OpenScreen<Client::UITroopClinic>();
+    auto* screen = OpenScreen<Client::UITroopClinic>(City()->TroopClinic);
     ASSERT_NE(screen, nullptr) << "the bubble opens the clinic";
     EXPECT_EQ(screen->Rows().size(), 1u);
     RunFor(0.5f);
@@ -173,7 +183,7 @@ TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
     EXPECT_NE(bubbles->Find({SlotOf(vault), Client::BubbleTypes::Notify}), nullptr)
         << "no membership runs: the vault carries the membership notice";
     ASSERT_NO_FATAL_FAILURE(RunFunction(vault, FunctionType::ViewRSS));
-    auto* screen = OpenScreen<Client::UIVaultPopup>();
+    auto* screen = OpenScreen<Client::UIVaultPopup>(City()->VaultPopup);
     ASSERT_NE(screen, nullptr) << "the vault opens whatever the membership notice";
     ASSERT_FALSE(screen->Panels().empty());
     auto* membership = City()->MembershipPopup
