@@ -508,6 +508,12 @@ void UITrainPopup::OnClickInstant() {
     const auto cost =
         Controller::TrainingController::CalculateTrainingCost(*user, *troop->TroopRow(), amount, total);
     if (!cost) return;
+    // Gold stands for the resources at once, never for the items the training needs.
+    std::shared_ptr<const Model::Item> missing;
+    if (!user->Inventory().TryAvailableItem(*cost, missing)) {
+        if (missing && UIManager::Verify()) UIManager::Instance()->ShowNowEnoughItemsToast(*missing);
+        return;
+    }
     if (troop->Category() == Model::TroopCategory::Golem && !TrainingRules::WithinGolemCap(*user, amount)) {
         auto* game = Game();
         if (game != nullptr && game->Presenter().CreateWarning)
