@@ -480,6 +480,11 @@ void CityScene::WireAcademyScreens() {
             if (menu == nullptr || tree == nullptr) return;
             tree->InstallPopupMenu(menu->Academy());
             tree->SelectTab(category);
+            // The skill tree closes with the other building screens (a shortcut's close-all).
+            auto& opened = scene->openedPopupMenue;
+            if (std::none_of(opened.begin(), opened.end(),
+                             [tree](const auto& held) { return held.Get() == tree; }))
+                opened.emplace_back(tree);
         };
     auto* tree =
         AcademySkillTreePopup ? AcademySkillTreePopup->ValueAs<AcademySkillTreePopupMenu>() : nullptr;

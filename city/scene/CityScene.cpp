@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CityEnvironmentLight.h"
 #include "city/happenings/CityForest.h"
@@ -520,6 +522,8 @@ void CityScene::LateUpdate() {
         happening->Update();
     }
     if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+    // The sprite-sheet materials (the parade's billboards among them) step their frames.
+    if (Singletone<MaterialAnimationManager>::Validate()) MaterialAnimationManager::Instance().Update();
 }
 
 void CityScene::InstallControllerHooks(bool install) {
@@ -1067,7 +1071,12 @@ bool CityScene::HasCureCompleteTroops() {
 
 bool CityScene::ContextMenuShows(int32_t buildingKey) {
     UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get();
-    return menu != nullptr && menu->IsShow && menu->EqualsModel(buildingKey);
+    if (menu == nullptr || !menu->IsShow) return false;
+    // The ring stands over the building or over its slot.
+    ::Model* target = menu->TargetModel.Get();
+    if (auto* building = dynamic_cast<BuildingModel*>(target)) return building->BuildingKey() == buildingKey;
+    if (auto* slot = dynamic_cast<SlotModel*>(target)) return slot->BuildingKey() == buildingKey;
+    return false;
 }
 
 void CityScene::HideContextMenu() {

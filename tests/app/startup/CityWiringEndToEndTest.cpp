@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
+#include "controllers/WorldController.h"
 #include "data/FunctionType.h"
 #include "engine/GameObject.h"
 #include "hud/bubbles/BubbleIndicator.h"
@@ -21,6 +23,7 @@
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -206,6 +209,49 @@ TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
     const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(link.X, link.Y);
     EXPECT_NEAR(camera->CameraPosition().x, expected.x, 1.0f);
     EXPECT_NEAR(camera->CameraPosition().z, expected.z, 1.0f);
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedJobHidesTheRingOnlyOverItsOwnBuilding) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* vault = Building<Client::VaultModel>();
+    ASSERT_NE(vault, nullptr);
+    City()->OnClick3DObject(vault->gameObject());
+    RunFor(0.1f);
+    Client::UICityBuildingModelContextMenu* ring = City()->BuildingContextMenu.Get();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->IsShow) << "the vault offers its functions on a ring";
+
+    Client::SceneHelper::Construction::Complete(vault->BuildingKey() + 1, false);
+    EXPECT_TRUE(ring->IsShow) << "another building's completion leaves the ring";
+    Client::SceneHelper::Construction::Complete(vault->BuildingKey(), false);
+    EXPECT_FALSE(ring->IsShow) << "the ring over the finished building goes";
+}
+
+// A sprite sheet's frame step, counted.
+class CountedAnimation : public Client::MaterialAnimation {
+public:
+    CountedAnimation() : MaterialAnimation(std::make_shared<Motor::Material>()) {}
+    void UpdateAnimation() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(CityWiringEndToEnd, TheCitysMaterialAnimationsStepEveryFrame) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto animation = std::make_shared<CountedAnimation>();
+    Client::MaterialAnimationManager::Instance().Add(animation);
+    RunFor(0.1f);
+    EXPECT_GE(animation->steps, 4) << "one step per frame while the city shows";
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedCityMoveShowsTheCityOnTheWorldMap) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const Model::World::Coordinate moved(321, 123);
+    Game()->World().MoveCityComplete(moved);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    })) << "the city hands the move to the world map";
+    EXPECT_EQ(Player().World().CityLocation(), moved);
 }
 
 } // namespace
