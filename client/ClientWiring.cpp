@@ -664,6 +664,10 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         else
             SceneManager::Instance()->ChangeScene<WorldScene>();
     };
+    // A coordinate link followed in the city opens the world map at its tile.
+    CityScene::WorldStartTile() = [](Model::World::Coordinate tile) {
+        WorldScene::DefaultTilePosition() = tile;
+    };
     WorldScene::ChangeToCity() = [] {
         if (SceneManager::Verify()) SceneManager::Instance()->ChangeScene<CityScene>();
     };
@@ -743,6 +747,7 @@ void ClientWiring::Uninstall() {
     UIHooks::Current() = UIHooks{};
     ::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
+    CityScene::WorldStartTile() = nullptr;
     IntroductionHelper::Uninstall();
     CityScene::StartUnlockCityBuildingTutorial() = nullptr;
     WorldScene::ChangeToCity() = nullptr;

@@ -378,7 +378,16 @@ void CityScene::StopCastleLevelUp() {
 // ---- the parade ----
 
 void CityScene::UpdateTroopReviewDirection() {
-    if (TroopReviewDirection* review = parade.Get()) review->RefreshDragon();
+    TroopReviewDirection* review = parade.Get();
+    if (review == nullptr) return;
+    // Every marching arm follows the player's troops (dismissed ones leave the parade); the golems do not
+    // parade, and the dragons have their own refresh.
+    using Model::TroopCategory;
+    for (const TroopCategory category :
+         {TroopCategory::Invalid, TroopCategory::Infantry, TroopCategory::Cavalry, TroopCategory::Gunner,
+          TroopCategory::Mages, TroopCategory::Monster, TroopCategory::Count})
+        review->RefreshTroops(category);
+    review->RefreshDragon();
 }
 
 // ---- random dialogues ----

@@ -14,6 +14,7 @@
 #include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/interaction/CityForgeSite.h"
+#include "city/queues/CityCollectors.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
@@ -23,6 +24,7 @@
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "city/screens/UICityInformationPopup.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/research/AcademyPopupMenu.h"
@@ -53,7 +55,9 @@
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "hud/widgets/PurchasePopup.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -149,7 +153,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
                 scene->OpenCityScreen(AcademyPopupMenu::Screen.popupType, model);
         };
     case FunctionType::Heal:
-        return open(UITroopClinic::Screen.popupType);
+        return bind(&CityScene::OnClinic);
     case FunctionType::Defenses:
     case FunctionType::ManageHero:
     case FunctionType::SummonHero:
@@ -359,6 +363,31 @@ bool CityScene::IsWired(Motor::Component* screen) {
     return false;
 }
 
+namespace {
+
+// The requirement rows' buy buttons open the scene's purchase popup for what the cost lacks; its close
+// redraws the requirements of the screen that asked.
+void WirePurchases(ConstructBase& screen) {
+    Motor::Ref<ConstructBase> asking(&screen);
+    auto refresh = [asking] {
+        if (ConstructBase* live = asking.Get()) live->RefreshConstructionMaterial();
+    };
+    screen.BuyResource.Add([refresh](void*, EventArgs<Model::ResourceType, int32_t>& e) {
+        if (IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene())
+            purchase->Open(e.First(), e.Second(), refresh);
+        else
+            LogAssist::Info("City: no purchase popup to open");
+    });
+    screen.BuyItem.Add([refresh](void*, EventArgs<std::shared_ptr<const Model::Item>, int32_t>& e) {
+        if (IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene())
+            purchase->Open(e.First(), e.Second(), refresh, 0);
+        else
+            LogAssist::Info("City: no purchase popup to open");
+    });
+}
+
+} // namespace
+
 UIBuildingConstruct* CityScene::ConstructScreen() {
     auto* screen = BuildingConstruct ? BuildingConstruct->ValueAs<UIBuildingConstruct>() : nullptr;
     if (screen == nullptr || IsWired(screen)) return screen;
@@ -379,6 +408,7 @@ UIBuildingConstruct* CityScene::ConstructScreen() {
     screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
         if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
     };
+    WirePurchases(*screen);
     return screen;
 }
 
@@ -403,6 +433,7 @@ UIBuildingUpgrade* CityScene::UpgradeScreen() {
     screen->NavigateModel = [self](BuildingModel* model, std::shared_ptr<const Model::Building> building) {
         if (CityScene* scene = self.Get()) scene->OnShortcutFocusMove(model, std::move(building));
     };
+    WirePurchases(*screen);
     return screen;
 }
 
@@ -457,6 +488,11 @@ void CityScene::WireAcademyScreens() {
             if (menu == nullptr || tree == nullptr) return;
             tree->InstallPopupMenu(menu->Academy());
             tree->SelectTab(category);
+            // The skill tree closes with the other building screens (a shortcut's close-all).
+            auto& opened = scene->openedPopupMenue;
+            if (std::none_of(opened.begin(), opened.end(),
+                             [tree](const auto& held) { return held.Get() == tree; }))
+                opened.emplace_back(tree);
         };
     auto* tree =
         AcademySkillTreePopup ? AcademySkillTreePopup->ValueAs<AcademySkillTreePopupMenu>() : nullptr;
@@ -477,6 +513,29 @@ void CityScene::WireAcademyScreens() {
         };
 }
 
+void CityScene::OnClinic(::Model* model) {
+    std::shared_ptr<LazyPopup> holder = CityPopupOf(UITroopClinic::Screen.popupType);
+    auto* clinic = holder ? dynamic_cast<UITroopClinic*>(holder->Value()) : nullptr;
+    if (clinic == nullptr) {
+        LogAssist::Info("City: no clinic screen to open");
+        return;
+    }
+    Motor::Ref<CityScene> self(this);
+    clinic->SetInstantTreatmentAction([self] {
+        CityScene* scene = self.Get();
+        SlotModels* slots = scene != nullptr ? scene->Slots() : nullptr;
+        if (auto* building = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+            building->ChangeEffect(BuildingModel::FxTypes::QueueComplete);
+    });
+    clinic->CancelTreatment = [self] {
+        CityScene* scene = self.Get();
+        Model::User* user = scene != nullptr ? scene->CurrentUser() : nullptr;
+        if (user != nullptr && user->Army().TotalWoundedTroopCount() > 0 && scene->collectors)
+            scene->collectors->AttachNotificationHasWounderCollector();
+    };
+    clinic->Open(dynamic_cast<QueueBuildingModel*>(model));
+}
+
 Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model* model, bool track) {
     if (popupType == UIBuildingInfo::Screen.popupType) InfoScreen();
     if (popupType == UIBuildingUpgrade::Screen.popupType) UpgradeScreen();
@@ -488,7 +547,12 @@ Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model*
         LogAssist::Info("City: no screen " + std::string(popupType) + " to open");
         return nullptr;
     }
-    if (auto* blacksmith = dynamic_cast<HudScreens::IBlacksmithScreen*>(screen)) {
+    if (dynamic_cast<UITroopClinic*>(screen) != nullptr) {
+        OnClinic(model);
+    } else if (auto* embassy = dynamic_cast<UIEmbassyPopupmenu*>(screen)) {
+        // The embassy fills its lists and follows the reinforcement updates while it shows.
+        embassy->Setup();
+    } else if (auto* blacksmith = dynamic_cast<HudScreens::IBlacksmithScreen*>(screen)) {
         if (auto* forge = dynamic_cast<ForgeModel*>(model))
             blacksmith->Install(std::make_shared<CityForgeSite>(forge));
     } else if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {

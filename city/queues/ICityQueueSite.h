@@ -56,37 +56,39 @@ public:
     virtual bool ContextMenuShows(int32_t buildingKey) = 0;
     virtual void HideContextMenu() = 0;
     // The castle's completion: the forest refresh, the open castle-dependent screens, the HUD's effect.
-    virtual void UpdateCityForest() {}
-    virtual void NotifyCastleCompleted() {}
-    virtual void LevelUpCastle() {}
+    virtual void UpdateCityForest() = 0;
+    virtual void NotifyCastleCompleted() = 0;
+    virtual void LevelUpCastle() = 0;
 
     // ---- the wake-up building and the clinic ----
     // The review of the woken troops, the figure respawned and the building's next wake-up started.
-    virtual void CompleteWakeupBuilding(int32_t troopID) {}
-    virtual void UpdateProfile() {}
+    virtual void CompleteWakeupBuilding(int32_t troopID) = 0;
+    virtual void UpdateProfile() = 0;
     // The clinic (when the city has one) reloads its current effect.
-    virtual void ReloadClinicEffect() {}
+    virtual void ReloadClinicEffect() = 0;
 
     // ---- the collectors' side effects ----
     // The training screen open on this building is told that it can offer the collection.
-    virtual void OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) {}
-    virtual void MarkCureComplete() {}
-    virtual void PlayWakeupAnimation() {}
+    virtual void OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) = 0;
+    // The clinic is marked as holding healed troops that wait for their collection.
+    virtual void MarkCureComplete() = 0;
+    // The wake-up building's "Wakeup" animation.
+    virtual void PlayWakeupAnimation() = 0;
     // The clinic holds healed troops that wait for their collection.
-    virtual bool HasCureCompleteTroops() { return false; }
+    virtual bool HasCureCompleteTroops() = 0;
     // The soulstone's destroy flow, which runs `complete` at its end.
-    virtual void DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) { complete(); }
+    virtual void DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) = 0;
     // The returned auction gold flies from the ship, and the HUD's gold display follows.
-    virtual void FlyGold(::Model* from, int32_t gold) {}
+    virtual void FlyGold(::Model* from, int32_t gold) = 0;
 
-    // ---- the screens the bubbles open (each lands with its screen) ----
-    virtual void OpenJail() {}
-    virtual void OpenClinic() {}
-    virtual void OpenGatherReport() {}
-    virtual void OpenMainQuest() {}
-    virtual void OpenDailyQuest() {}
-    virtual void OpenAllianceGift() {}
-    virtual void OpenNomination() {}
+    // ---- the screens the bubbles open ----
+    virtual void OpenJail() = 0;
+    virtual void OpenClinic() = 0;
+    virtual void OpenGatherReport() = 0;
+    virtual void OpenMainQuest() = 0;
+    virtual void OpenDailyQuest() = 0;
+    virtual void OpenAllianceGift() = 0;
+    virtual void OpenNomination() = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/happenings/CityEnvironmentLight.h"
 #include "city/happenings/CityForest.h"
@@ -46,6 +48,7 @@
 #include "controllers/AllianceSupportController.h"
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
+#include "controllers/HeroController.h"
 #include "controllers/MiniGameChipsEvent.h"
 #include "controllers/PaymentController.h"
 #include "controllers/WorldController.h"
@@ -55,8 +58,11 @@
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/BuildingTrait.h"
+#include "data/FunctionType.h"
+#include "data/Guidance.h"
 #include "data/Item.h"
 #include "data/Quest.h"
+#include "data/Reward.h"
 #include "data/client/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -66,6 +72,7 @@
 #include "hud/DeveloperPanel.h"
 #include "hud/ForgeSite.h"
 #include "hud/GuidanceTracker.h"
+#include "hud/HeroHall.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/MarketScreens.h"
 #include "hud/SceneScreens.h"
@@ -249,6 +256,7 @@ Motor::Routine CityScene::StartSequence() {
         Motor::Transform* guide = hud != nullptr ? hud->transform()->Find("Guide") : nullptr;
         guidance->SetHudGuidanceTracker(guide != nullptr ? guide->GetComponent<GuidanceTracker>() : nullptr);
     }
+    InstallControllerHooks(true);
     Slots();
     if (collectors) collectors->LoadCollectIcon();
     SetupCityLife();
@@ -486,9 +494,35 @@ void CityScene::LateUpdate() {
         happening->Update();
     }
     if (UIBaseHUD* hud = HUD()) hud->UpdatePackage(now);
+    // The sprite-sheet materials (the parade's billboards among them) step their frames.
+    if (Singletone<MaterialAnimationManager>::Validate()) MaterialAnimationManager::Instance().Update();
+}
+
+void CityScene::InstallControllerHooks(bool install) {
+    Controller::GameController* game = Game();
+    if (game == nullptr) return;
+    if (!install) {
+        game->Hero().SetBuildingInfo(nullptr);
+        game->Presenter().MoveCityComplete = nullptr;
+        return;
+    }
+    Motor::Ref<CityScene> self(this);
+    // The hero hall's gold button finishes the hall's own upgrade through the city's gold speed-up.
+    game->Hero().SetBuildingInfo([self](const std::shared_ptr<void>& hall) {
+        CityScene* scene = self.Get();
+        const auto* handle = static_cast<const IHeroHall*>(hall.get());
+        if (scene != nullptr && handle != nullptr && handle->Exists())
+            scene->OnSpeedUpCash(handle->BuildingKey());
+    });
+    // A finished move of the city shows on the world map.
+    game->Presenter().MoveCityComplete = [self](Model::World::Coordinate coordinate) {
+        if (CityScene* scene = self.Get(); scene != nullptr && scene->ReadyToHandler)
+            scene->MoveCityComplete(coordinate);
+    };
 }
 
 void CityScene::Exit() {
+    InstallControllerHooks(false);
     DeveloperPanel::Remove(DeveloperPage::Building);
     DeveloperPanel::Remove(DeveloperPage::Alliance);
     nameTags.reset();
@@ -613,9 +647,10 @@ void CityScene::SetupMembershipBubble() {
             SlotModel* slot = target.Get();
             class BubbleIndicator* indicator = scene != nullptr ? scene->Bubbles() : nullptr;
             if (indicator == nullptr || slot == nullptr) return;
-            if (!rewardable) return indicator->DetachImmediately({slot, BubbleTypes::Functional});
-            if (indicator->Find({slot, BubbleTypes::Functional}) != nullptr) return;
-            indicator->AttachFunctional(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
+            if (!rewardable) return indicator->DetachImmediately({slot, BubbleTypes::Notify});
+            if (indicator->Find({slot, BubbleTypes::Notify}) != nullptr) return;
+            // A notice: a tap on the vault still opens the vault.
+            indicator->AttachNotify(AssetAssist::LoadIcon("Icon_128_Membership"), slot, [self] {
                 if (CityScene* live = self.Get())
                     live->OpenCityScreen(SceneScreens::UICashMembershipPopup.popupType, nullptr, false);
             });
@@ -652,12 +687,14 @@ void CityScene::UpdateResource() {
     if (hud == nullptr || CurrentUser() == nullptr) return;
     hud->UpdateResource();
     hud->UpdateCash();
-    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
-    HudScene::UpdateResource();
-    // The open market screens follow the player's resources and gold.
-    for (const auto& slot : {BarterPopup, AuctionPopup})
+    // The open vault, then the open market screens, follow the player's resources and gold.
+    if (VaultPopup && OpenedPopup(VaultPopup) != nullptr)
+        if (auto* vault = dynamic_cast<UIVaultPopup*>(VaultPopup->CreatedValue())) vault->Bind();
+    for (const auto& slot : {AuctionPopup, BarterPopup})
         if (slot && OpenedPopup(slot) != nullptr)
             if (auto* market = CreatedScreenOf<HudScreens::IMarketPopup>(slot)) market->OnUpdatedResource();
+    if (SlotModels* slots = slotModels.Get()) slots->UpdateLevelTag();
+    HudScene::UpdateResource();
 }
 
 void CityScene::ReplaceDailyPickItem(std::int32_t barterItemId) {
@@ -675,6 +712,15 @@ void CityScene::UpdateProfile() {
     if (HUD() == nullptr || CurrentUser() == nullptr) return;
     HudScene::UpdateProfile();
     if (hooks) hooks->UpdateHealModelFx();
+    UpdateCityLordModel();
+}
+
+void CityScene::UpdateCityLordModel() {
+    CityLord* lord = cityLord.Get();
+    auto& preference = LordModelPreference();
+    if (lord == nullptr || !preference) return;
+    const int32_t chosen = preference();
+    if (chosen >= 1 && chosen != lord->ModelIndex() + 1) lord->ChangeModel(chosen - 1);
 }
 
 void CityScene::UpdatedVIP() {
@@ -699,7 +745,9 @@ void CityScene::AttachItemCraft() {
     });
 }
 
-void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate) {
+void CityScene::MoveToWorldWithCoordinate(Model::World::Coordinate focusTileCoordinate) {
+    // The world map opens at the tile of the link.
+    if (auto& start = WorldStartTile()) start(focusTileCoordinate);
     OnClickMoveToWorld();
 }
 
@@ -993,6 +1041,96 @@ bool CityScene::HasCureCompleteTroops() {
     return clinic != nullptr && clinic->HasCureCompleteTroops;
 }
 
+bool CityScene::ContextMenuShows(int32_t buildingKey) {
+    UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get();
+    if (menu == nullptr || !menu->IsShow) return false;
+    // The ring stands over the building or over its slot.
+    ::Model* target = menu->TargetModel.Get();
+    if (auto* building = dynamic_cast<BuildingModel*>(target)) return building->BuildingKey() == buildingKey;
+    if (auto* slot = dynamic_cast<SlotModel*>(target)) return slot->BuildingKey() == buildingKey;
+    return false;
+}
+
+void CityScene::HideContextMenu() {
+    if (UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get()) menu->Hide(false);
+}
+
+void CityScene::UpdateCityForest() {
+    Model::User* user = CurrentUser();
+    if (forests && user != nullptr)
+        forests->Offer(user->City().CastleLevel(), user->City().OpenedProductionBuildingSlotsCount());
+}
+
+void CityScene::LevelUpCastle() {
+    OnHudSceneFxTrigger(HudSceneFxTrigger::LevelUpCastle);
+}
+
+void CityScene::CompleteWakeupBuilding(int32_t troopID) {
+    SlotModels* slots = Slots();
+    auto* wakeup = slots != nullptr ? slots->GetBuildingModel<WakeupModel>(-1) : nullptr;
+    if (wakeup == nullptr) return;
+    wakeup->StartTraningCompleteTroopsReview(troopID);
+    wakeup->Respawn();
+    wakeup->InitializeQueue();
+}
+
+void CityScene::OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) {
+    auto* train = TrainPopup ? dynamic_cast<UITrainPopup*>(TrainPopup->CreatedValue()) : nullptr;
+    if (train == nullptr || !train->IsOpen) return;
+    TrainingBuildingModel* building = train->Building();
+    if (building != nullptr && building->BuildingKey() == buildingKey) train->CompleteTraning(collect);
+}
+
+void CityScene::MarkCureComplete() {
+    SlotModels* slots = Slots();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+        clinic->HasCureCompleteTroops = true;
+}
+
+void CityScene::PlayWakeupAnimation() {
+    SlotModels* slots = Slots();
+    auto* wakeup = slots != nullptr ? slots->GetBuildingModel<WakeupModel>(-1) : nullptr;
+    if (AnimationAssist* animation = wakeup != nullptr ? wakeup->AnimatorAssist() : nullptr)
+        animation->SetTrigger("Wakeup");
+}
+
+void CityScene::FlyGold(::Model* from, int32_t gold) {
+    UIHappeningCanvas* canvas = happening ? happening->GetHappeningCanvas() : nullptr;
+    if (canvas != nullptr && from != nullptr && gold > 0) {
+        Model::Reward reward;
+        reward.SetGold(gold);
+        canvas->ShowFlyingText(from, reward);
+    }
+    if (UIBaseHUD* hud = HUD()) hud->UpdateCash();
+}
+
+void CityScene::OpenClinic() {
+    SlotModels* slots = Slots();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr)
+        OnClinic(clinic);
+}
+
+void CityScene::OpenNomination() {
+    SlotModels* slots = Slots();
+    SlotModel* hall = slots != nullptr ? slots->FindSlotModel<HallOfHeroModel>() : nullptr;
+    BuildingModel* model = hall != nullptr ? hall->GetBuildingModel() : nullptr;
+    if (FunctionAction open = model != nullptr ? FunctionHandler(Model::FunctionType::Management) : nullptr)
+        open(model);
+}
+
+void CityScene::UpdatePopup() {
+    if (auto* shop = dynamic_cast<HudScreens::IUpdateLayout*>(OpenedPopup(CashShopPopup)))
+        shop->UpdateLayout();
+}
+
+void CityScene::UpdateAlert() {
+    HudScene::UpdateAlert();
+    if (UICityHUD* hud = CityHUD()) {
+        hud->UpdateAlert();
+        if (hooks) hooks->UpdateHealModelFx();
+    }
+}
+
 void CityScene::OpenJail() {
     OpenCityScreen(SceneScreens::JailPopup.popupType, nullptr, false);
 }
@@ -1020,6 +1158,11 @@ std::function<void(bool tutorial)>& CityScene::ChangeToWorld() {
     return change;
 }
 
+std::function<void(Model::World::Coordinate tile)>& CityScene::WorldStartTile() {
+    static std::function<void(Model::World::Coordinate)> start;
+    return start;
+}
+
 namespace {
 
 void LeaveForWorld(bool tutorial) {
@@ -1045,7 +1188,18 @@ BridgeValue AllianceBuildingValue(const std::shared_ptr<const Model::AllianceBui
 
 void CityScene::OnClickMoveToWorld() {
     Model::User* user = CurrentUser();
-    LeaveForWorld(user != nullptr && !user->General().FinishedTutorial());
+    const bool tutorial = user != nullptr && !user->General().FinishedTutorial();
+    // A guidance pointing at the world button goes on with its next step on the world map.
+    HudScreens::IGuidanceProcessor* guidance = tutorial ? nullptr : GuidanceProcessor();
+    Bridge* bridge = SceneBridge();
+    if (guidance != nullptr && bridge != nullptr && guidance->GuidanceActive() &&
+        guidance->CurrentTargetName() ==
+            Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "World"))
+        bridge->Insert(BridgeTrait::GuidanceStep,
+                       GuidanceGoal{guidance->GuidanceGoalValue(), guidance->GuidanceQuestKey(),
+                                    guidance->GuidanceStep() + 1},
+                       true);
+    LeaveForWorld(tutorial);
 }
 
 void CityScene::OnPutDownAllianceBuildingCapital(

@@ -180,6 +180,9 @@ public:
     // The change to the world map (or, with true, to the tutorial's world), installed by the client where
     // the world scenes are; none: the city stays, and the way out is logged.
     static std::function<void(bool tutorial)>& ChangeToWorld();
+    // The tile the next world map starts at, installed by the client where the world scenes are; none:
+    // the world starts at its default place.
+    static std::function<void(Model::World::Coordinate tile)>& WorldStartTile();
     void Exit() override;
     // The main UI layer shows again (every canvas on it is switched on, the HUD's mail badge and bail icon
     // refreshed) or a full-screen popup hides it (every canvas on it switched off).
@@ -213,6 +216,8 @@ public:
     // ---- content control (resources, profile, VIP, alliance data, packages, buffs) ----
     void UpdateResource() override;
     void UpdateProfile() override;
+    // The lord figure takes the model the player chose when it wears another.
+    void UpdateCityLordModel();
     void UpdatedVIP() override;
     // The trading port's answers reach its screen while it is open.
     void ReplaceDailyPickItem(std::int32_t barterItemId) override;
@@ -260,7 +265,10 @@ public:
     void OnClickEmbassyCollect();
     void ReceiveGift(std::int32_t key) override;
     void UpdateGift() override;
-    void UpdatePopup() override {}
+    // An open cash shop lays its offers out again after a purchase.
+    void UpdatePopup() override;
+    // The HUD scene's alert refresh, then the city HUD's alert mark and the clinic's effect.
+    void UpdateAlert() override;
     void CompletedWakeup() override;
     void Complete(std::int32_t buildingKey, bool isCastle) override;
     void QueueStart(std::int32_t buildingKey) override;
@@ -274,10 +282,26 @@ public:
     int32_t FindBuildingKey(CityBuildingKind kind) override;
     void CompleteQueue(int32_t buildingKey) override;
     void UpdateLevelTag() override;
-    bool ContextMenuShows(int32_t buildingKey) override { return false; }
-    void HideContextMenu() override {}
+    bool ContextMenuShows(int32_t buildingKey) override;
+    void HideContextMenu() override;
+    // The next forest patch that can open offers its bubble.
+    void UpdateCityForest() override;
+    // The castle's level-up show is queued.
+    void LevelUpCastle() override;
+    // The wake-up building parades the woken troops, respawns its figure and starts its next wake-up.
+    void CompleteWakeupBuilding(int32_t troopID) override;
+    // The training screen open on that building offers the collection as its take button.
+    void OfferTrainingCollection(int32_t buildingKey, const std::function<void()>& collect) override;
+    void MarkCureComplete() override;
+    void PlayWakeupAnimation() override;
+    // The gold flies from the model as a reward, and the HUD's gold display follows.
+    void FlyGold(::Model* from, int32_t gold) override;
     void ReloadClinicEffect() override;
     bool HasCureCompleteTroops() override;
+    // The wounded bubble opens the clinic on the city's clinic.
+    void OpenClinic() override;
+    // The empty-seat bubble opens the nomination on the hero hall.
+    void OpenNomination() override;
     // The jail's bubbles (new captives, an extractable gem) open the jail list.
     void OpenJail() override;
     void OpenGatherReport() override;
@@ -320,6 +344,9 @@ public:
     static constexpr float ShortcutTraceDistance = 1.0f;
     static constexpr float FocusLerpRate = 0.1f;
 
+    // The clinic screen on the clinic: its instant cure plays the clinic's completion effect, and its close
+    // offers the wounded bubble again while wounded troops remain.
+    void OnClinic(::Model* model);
     // The handler of a function type the city handles; empty for any other type.
     FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
     // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
@@ -462,6 +489,9 @@ private:
 
     static void LogLoadingTime();
     Motor::Component* MakePopup(const ScreenDeclaration& screen);
+    // The controllers' hooks the city answers while it is the scene: the hero hall's gold speed-up and the
+    // finished city move; cleared again on the way out.
+    void InstallControllerHooks(bool install);
     BuildingModel* BuildingByKey(int32_t buildingKey);
 
     Motor::Ref<UICityHUD> cityHUD;

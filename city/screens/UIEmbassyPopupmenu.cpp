@@ -1,13 +1,16 @@
 #include "city/screens/UIEmbassyPopupmenu.h"
 
+#include "app/assets/AssetAssist.h"
 #include "city/screens/common/ConstructBase.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/Logger.h"
+#include "data/PlayerIcon.h"
 #include "data/Translator.h"
 #include "engine/Transform.h"
 #include "model/user/User.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/popups/UIManager.h"
 
@@ -29,14 +32,19 @@ void SetText(Label* label, const std::string& text) {
 
 void UIEmbassyItem::Awake() {
     UIMonoObject::Awake();
+    portrait = FindImage("Portrait", transform());
     targetName = FindLabel("Name", transform());
     troopsNum = FindLabel("Troops/Num", transform());
     if (Button* b = FindButton("Btn", transform())) b->SetAction([this](void*, EventArgs<>&) { OnClick(); });
 }
 
-void UIEmbassyItem::OnEnter(const std::string& name, int32_t troops, std::function<void()> action) {
+void UIEmbassyItem::OnEnter(const std::string& name, int32_t troops, int32_t iconIndex,
+                            std::function<void()> action) {
     SetText(targetName.Get(), name);
     SetText(troopsNum.Get(), std::to_string(troops));
+    const auto icon = Model::PlayerIcon::Get(iconIndex);
+    if (Image* face = portrait.Get(); face != nullptr && icon != nullptr)
+        face->SetImage(AssetAssist::LoadIcon(icon->Icon()));
     click = std::move(action);
 }
 
@@ -112,7 +120,8 @@ void UIEmbassyPopupmenu::Fill(Area& area, const char* asset, std::vector<UIEmbas
             troops = row.troopsNum;
         else
             troops = row.troopsNumber;
-        item->OnEnter(row.TargetName, troops, [this, click, marchID] { (this->*click)(marchID); });
+        item->OnEnter(row.TargetName, troops, row.IconIndex,
+                      [this, click, marchID] { (this->*click)(marchID); });
         rows.push_back(item);
     }
     LayOutList(content);

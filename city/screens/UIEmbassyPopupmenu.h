@@ -17,6 +17,7 @@
 
 namespace Tarnwick::Skarvo::Client {
 
+class Image;
 class Label;
 class UIEmbassyPopupmenu;
 
@@ -29,11 +30,15 @@ public:
     UIEmbassyItem(const UIEmbassyItem& other) : UIMonoObject(other) {}
 
     void Awake() override;
-    void OnEnter(const std::string& name, int32_t troops, std::function<void()> click);
+    // The row's name, troop count, the lord portrait of its PlayerIcon index (an unknown index leaves the
+    // portrait as it is) and its button's action.
+    void OnEnter(const std::string& name, int32_t troops, int32_t iconIndex, std::function<void()> click);
     void OnClick();
     Label* NameLabel() const { return targetName.Get(); }
+    Image* Portrait() const { return portrait.Get(); }
 
 private:
+    UICache<Image> portrait;
     UICache<Label> targetName;
     UICache<Label> troopsNum;
     std::function<void()> click;

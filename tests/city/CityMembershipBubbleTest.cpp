@@ -23,7 +23,7 @@ protected:
         if (HasFatalFailure()) return;
         SetUpCity(5, 505, Vault + 1, "UICashMembershipPopup");
     }
-    Client::UIBubble* MembershipBubble() const { return BubbleOn(5, BubbleTypes::Functional); }
+    Client::UIBubble* MembershipBubble() const { return BubbleOn(5, BubbleTypes::Notify); }
 };
 
 TEST_F(CityMembershipBubbleTest, TheBubbleOffersAMembershipUntilOneRuns) {

@@ -92,6 +92,16 @@ public:
     void OpenMainQuest() override { calls.emplace_back("OpenMainQuest"); }
     void OpenClinic() override { calls.emplace_back("OpenClinic"); }
     void FlyGold(::Model*, int32_t gold) override { calls.push_back("FlyGold " + std::to_string(gold)); }
+    // The side effects on the scene's own screens and figures are not what these tests watch.
+    void OfferTrainingCollection(int32_t, const std::function<void()>&) override {}
+    void MarkCureComplete() override {}
+    void PlayWakeupAnimation() override {}
+    bool HasCureCompleteTroops() override { return false; }
+    void DestroySoulstone(int32_t, const std::function<void()>& complete) override { complete(); }
+    void OpenGatherReport() override { calls.emplace_back("OpenGatherReport"); }
+    void OpenDailyQuest() override { calls.emplace_back("OpenDailyQuest"); }
+    void OpenAllianceGift() override { calls.emplace_back("OpenAllianceGift"); }
+    void OpenNomination() override { calls.emplace_back("OpenNomination"); }
 
     std::map<int32_t, Building> buildings;
     std::map<int32_t, ::Model*> slots;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/AssetAssist.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/common/UIResourceAmountItem.h"
@@ -24,12 +25,14 @@
 #include "data/Translator.h"
 #include "data/Troop.h"
 #include "data/TroopFamily.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/BuildingScreensFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/LabelSlider.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
@@ -452,6 +455,18 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
     EXPECT_TRUE(Shown(screen->LeftPreview()->transform()));
     EXPECT_TRUE(Shown(screen->RightPreview()->transform()));
+    // The tier's numeral, and the neighbouring tiers' faces and numerals on the previews.
+    const auto sprite = [](Client::Image* image) {
+        Motor::Image* shown = image != nullptr ? image->MGUIImage() : nullptr;
+        return shown != nullptr ? shown->sprite() : nullptr;
+    };
+    ASSERT_NE(screen->TierIcon(), nullptr);
+    EXPECT_EQ(sprite(screen->TierIcon()), Client::AssetAssist::LoadTierIcon(3));
+    EXPECT_EQ(sprite(screen->PreviewTier(0)), Client::AssetAssist::LoadTierIcon(2));
+    EXPECT_EQ(sprite(screen->PreviewTier(1)), Client::AssetAssist::LoadTierIcon(4));
+    ASSERT_TRUE(Model::Troop::Get(4010104));
+    EXPECT_EQ(sprite(screen->PreviewFace(1)),
+              Client::AssetAssist::LoadTroopIcon(*Model::Troop::Get(4010104)));
     ASSERT_NE(screen->AmountSlider(), nullptr);
     const std::int32_t capacity = screen->AmountSlider()->Amount();
     EXPECT_EQ(capacity, 10 + Model::MagicValue::Get("magic.InitValue.TrainSoldierCountValue"))

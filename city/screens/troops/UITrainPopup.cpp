@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/assets/AssetAssist.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/queues/CityQueueManager.h"
 #include "city/queues/CityQueueProcessor.h"
@@ -30,10 +31,12 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/UIAmountSlider.h"
 #include "ui/controls/UISwiper.h"
+#include "ui/effects/UISkeletonScale.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UISliderPopupBase.h"
@@ -41,6 +44,10 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
+
+// The tier dots: the shown tier's and the others'.
+constexpr const char* TierDotOn = "UI_Img/00_BasicFrame/Icon_dot_02";
+constexpr const char* TierDotOff = "UI_Img/00_BasicFrame/Icon_dot_02_2";
 
 Controller::GameController* Game() {
     return Controller::GameController::Instance();
@@ -120,16 +127,25 @@ void UITrainPopup::Awake() {
         if (Motor::Transform* arrows = FindChild("Group_Arrow", info)) {
             if (Button* left = FindButton("Left", arrows)) {
                 decrease = left->gameObject();
+                decreaseFace = FindImage("Troop_Image/Face", left->transform());
+                decreaseTier = FindImage("Frame/Icon_Grade", left->transform());
                 left->SetAction([this](void*, EventArgs<>&) { DecreaseTier(); });
             }
             if (Button* right = FindButton("Right", arrows)) {
                 increase = right->gameObject();
+                increaseFace = FindImage("Troop_Image/Face", right->transform());
+                increaseTier = FindImage("Frame/Icon_Grade", right->transform());
                 right->SetAction([this](void*, EventArgs<>&) { IncreaseTier(); });
             }
+            if (Motor::Transform* dots = FindChild("Center_Dot", arrows))
+                for (int i = 0; i < dots->childCount(); ++i)
+                    if (Image* dot = FindImage(dots->GetChild(i))) tierDots.push_back(dot);
         }
+        skeletonScale = info->GetComponentInChildren<UISkeletonScale>(true);
     }
     if (Motor::Transform* info = FindChild("Info", transform())) {
         troopName = FindLabel("Text_Name", info);
+        tierIcon = FindImage("Icon_Grade", info);
         if (Motor::Transform* costs = FindChild("Group_Resources", info);
             costs != nullptr && UIManager::Verify())
             for (int i = 0; i < 5; ++i)
@@ -293,8 +309,9 @@ void UITrainPopup::UpdateLayout() {
     const auto troop = Shown();
     if (!troop) return;
     const int32_t tiers = GetTroopDataMax();
-    SetShown(decrease.Get(), uiTierIndex >= 1);
-    SetShown(increase.Get(), uiTierIndex + 2 <= tiers);
+    // The previews: the tier below (index + 0 counted from 1) and the tier above (index + 2).
+    ShowPreview(0, uiTierIndex);
+    ShowPreview(1, uiTierIndex + 2);
     const auto user = Player();
     const auto& row = troop->TroopRow();
     if (Label* l = troopPower.Get())
@@ -317,8 +334,43 @@ void UITrainPopup::UpdateLayout() {
             abilityLabels[i]->SetLabel(i == 0 ? UITextExtension::AsCommaString(values[i])
                                               : std::to_string(values[i]));
     }
+    ShowFigure(*troop);
     UpdateCosts();
+    if (Image* icon = tierIcon.Get()) icon->SetImage(troop->TierIcon());
+    const auto on = AssetAssist::LoadSprite(TierDotOn);
+    const auto off = AssetAssist::LoadSprite(TierDotOff);
+    for (std::size_t i = 0; i < tierDots.size(); ++i) {
+        const bool shown = static_cast<int32_t>(i) < tiers;
+        tierDots[i]->gameObject()->SetActive(shown);
+        if (shown) tierDots[i]->SetImage(static_cast<int32_t>(i) == uiTierIndex ? on : off);
+    }
     UpdateBottom();
+}
+
+void UITrainPopup::ShowPreview(int side, int32_t tier) {
+    Motor::GameObject* button = side == 0 ? decrease.Get() : increase.Get();
+    const bool shown = tier >= 1 && tier <= GetTroopDataMax();
+    // The active state is switched only when it changes.
+    if (button != nullptr && button->activeSelf() != shown) button->SetActive(shown);
+    if (!shown || !troopFactors) return;
+    const auto troop = troopFactors->GetFactor(uiCategoryIndex + 1, tier);
+    if (!troop) return;
+    if (Image* face = PreviewFace(side); face != nullptr && troop->TroopRow())
+        face->SetImage(AssetAssist::LoadTroopIcon(*troop->TroopRow()));
+    if (Image* numeral = PreviewTier(side)) numeral->SetImage(troop->TierIcon());
+}
+
+void UITrainPopup::ShowFigure(const TroopFactor& troop) {
+    if (Motor::GameObject* previous = skeleton.Get()) Motor::Object::Destroy(previous);
+    skeleton.Reset();
+    UISkeletonScale* holder = skeletonScale.Get();
+    const auto& row = troop.TroopRow();
+    if (holder == nullptr || !row || row->SkeletonPrefab().empty() || !UIManager::Verify()) return;
+    Motor::GameObject* figure =
+        UIManager::Instance()->GetSkeleton(row->SkeletonPrefab(), holder->transform());
+    if (figure == nullptr) return;
+    holder->AdjustSkeleton(figure->transform());
+    skeleton = figure;
 }
 
 void UITrainPopup::UpdateCosts() {
@@ -508,6 +560,12 @@ void UITrainPopup::OnClickInstant() {
     const auto cost =
         Controller::TrainingController::CalculateTrainingCost(*user, *troop->TroopRow(), amount, total);
     if (!cost) return;
+    // Gold stands for the resources at once, never for the items the training needs.
+    std::shared_ptr<const Model::Item> missing;
+    if (!user->Inventory().TryAvailableItem(*cost, missing)) {
+        if (missing && UIManager::Verify()) UIManager::Instance()->ShowNowEnoughItemsToast(*missing);
+        return;
+    }
     if (troop->Category() == Model::TroopCategory::Golem && !TrainingRules::WithinGolemCap(*user, amount)) {
         auto* game = Game();
         if (game != nullptr && game->Presenter().CreateWarning)

@@ -24,7 +24,9 @@ class UIAmountSlider;
 namespace Tarnwick::Skarvo::Client {
 
 class Button;
+class Image;
 class Label;
+class UISkeletonScale;
 class Toggle;
 class TrainingBuildingModel;
 class UIResourceAmountItem;
@@ -82,6 +84,13 @@ public:
     Motor::GameObject* ButtonsGroup() const { return bottomButtons.Get(); }
     Motor::GameObject* LeftPreview() const { return decrease.Get(); }
     Motor::GameObject* RightPreview() const { return increase.Get(); }
+    // The tier's roman numeral, one dot per tier of the category, and the shown troop's figure.
+    Image* TierIcon() const { return tierIcon.Get(); }
+    const std::vector<Image*>& TierDots() const { return tierDots; }
+    Motor::GameObject* Figure() const { return skeleton.Get(); }
+    // A preview's troop face and tier numeral (0: the lower tier, 1: the higher one).
+    Image* PreviewFace(int side) const { return side == 0 ? decreaseFace.Get() : increaseFace.Get(); }
+    Image* PreviewTier(int side) const { return side == 0 ? decreaseTier.Get() : increaseTier.Get(); }
     Motor::GameObject* CompleteGroup() const { return completeGroup.Get(); }
     Label* CompleteLabel() const { return completeLabel.Get(); }
     Motor::GameObject* TooltipGroup() const { return tooltip.Get(); }
@@ -104,6 +113,12 @@ private:
     UICache<Label> centerDescText, troopPower, troopCount, troopName;
     std::vector<Label*> abilityLabels;
     Motor::Ref<Motor::GameObject> decrease, increase;
+    UICache<Image> decreaseFace, decreaseTier, increaseFace, increaseTier, tierIcon;
+    std::vector<Image*> tierDots;
+    Motor::Ref<UISkeletonScale> skeletonScale;
+    Motor::Ref<Motor::GameObject> skeleton;
+    void ShowPreview(int side, int32_t tier);
+    void ShowFigure(const TroopFactor& troop);
     Motor::Ref<::UIAmountSlider> slider;
     Motor::Ref<Motor::GameObject> bottomOnQueueing, bottomLocked, bottomButtons;
     UICache<Label> queueingTroopLabel, queueingTimeLabel, lockedLabel, instantLabel, buttonTimeLabel,

@@ -1,0 +1,258 @@
+// The city's buildings and bubbles as a player reaches them: a returning player's client as the client
+// composes it, against the local servers over loopback, tapping the 3D city the way its touch camera does.
+
+#include <algorithm>
+
+#include "app/animation/MaterialAnimationManager.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
+#include "app/scenes/SceneManager.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/common/UIVaultPopup.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
+#include "controllers/WorldController.h"
+#include "data/FunctionType.h"
+#include "engine/GameObject.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/PopupMenuBase.h"
+#include "world/model/TileModel.h"
+#include "world/scene/WorldScene.h"
+
+#include "tests/app/startup/StartupFixture.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::FunctionType;
+
+class CityWiringEndToEnd : public StartupFixture {
+protected:
+    static constexpr int32_t Vault = 1100300, Clinic = 1101100;
+    CityWiringEndToEnd() { returningPlayers = true; }
+
+    // The player's city also holds a clinic and a vault before the city starts.
+    static void Place(Model::User& user, int32_t slotID, int32_t key, int32_t buildingID) {
+        auto& city = user.City();
+        if (city.Slots().TryGet(slotID) != nullptr) city.ClearSlot(slotID);
+        city.SetSlot(slotID, key);
+        city.SetBuilding(key, buildingID);
+    }
+    void EnterCity() {
+        afterLogin = [] {
+            Place(Player(), 11, 9011, Clinic);
+            Place(Player(), 5, 9005, Vault);
+        };
+        Launch(true, true);
+        ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->ReadyToHandler; }));
+        RunFor(0.2f);
+    }
+    static Client::CityScene* City() {
+        return Client::SceneManager::Verify()
+                   ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
+                   : nullptr;
+    }
+    static Model::User& Player() { return *Game()->CurrentUser(); }
+    template <class T> static T* Building() {
+        Client::SlotModels* slots = City() != nullptr ? City()->Slots() : nullptr;
+        return slots != nullptr ? slots->GetBuildingModel<T>(-1) : nullptr;
+    }
+    // The building's slot model, which its bubbles float over.
+    static ::Model* SlotOf(Client::BuildingModel* building) {
+        return building != nullptr ? building->OwnSlotModel() : nullptr;
+    }
+    // What a press of the building's function runs: the ring's entry when the building's context row
+    // offers it (the ring's button is pressed), else the city's handler of that function, which is the one
+    // the ring is given.
+    void RunFunction(Client::BuildingModel* building, FunctionType function) {
+        Client::CityScene* city = City();
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(building, nullptr);
+        const auto table = city->FunctionTableOf(building->ContextID());
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [&](const auto& entry) { return entry.first == function; });
+        if (at != table.end() && table.size() > 1) {
+            city->OnClick3DObject(building->gameObject());
+            Client::UICityBuildingModelContextMenu* ring = city->BuildingContextMenu.Get();
+            ASSERT_NE(ring, nullptr);
+            ring->OnClickAction(static_cast<int32_t>(at - table.begin()) + 1);
+        } else {
+            Client::CityScene::FunctionAction handler = city->FunctionHandler(function);
+            ASSERT_TRUE(handler) << "the city handles the function";
+            handler(building);
+        }
+        RunFor(0.1f);
+    }
+    // The city's screen held by `holder` while it is open.
+    template <class Screen> static Screen* OpenScreen(const std::shared_ptr<Client::LazyPopup>& holder) {
+        auto* screen = holder ? dynamic_cast<Screen*>(holder->CreatedValue()) : nullptr;
+        return screen != nullptr && screen->IsOpen ? screen : nullptr;
+    }
+    static Client::Button* ButtonAt(Motor::Component* screen, const char* path) {
+        Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
+        return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
+    }
+    std::vector<Tools::ReceivedRequest> Sent(const std::string& route) const {
+        std::vector<Tools::ReceivedRequest> found;
+        for (const auto& request : gameServer->Requests())
+            if (request.Route == route) found.push_back(request);
+        return found;
+    }
+};
+
+TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* clinic = Building<Client::ClinicModel>();
+    ASSERT_NE(clinic, nullptr) << "the city has a clinic";
+    Player().Army().AddWoundedTroops(4010101, 12);
+    Player().Army().AddWoundedTroops(4010102, 5);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Food, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Wood, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Iron, 10'000'000);
+    Player().Inventory().Resource().SetValue(Model::ResourceType::Mana, 10'000'000);
+
+    ASSERT_NO_FATAL_FAILURE(RunFunction(clinic, FunctionType::Heal));
+    auto* screen = OpenScreen<Client::UITroopClinic>(City()->TroopClinic);
+    ASSERT_NE(screen, nullptr) << "Heal opens the clinic";
+    EXPECT_EQ(screen->Rows().size(), 2u) << "one row per wounded troop type";
+    // The player's selection on the rows' sliders.
+    for (const auto& entry : screen->Factors)
+        entry->OrganizationalCount = std::min(entry->Count(), 4);
+    screen->UpdateResource();
+    const auto target = screen->GetCureTarget();
+    ASSERT_EQ(target, (std::map<int32_t, int32_t>{{4010101, 4}, {4010102, 4}}));
+
+    Client::Button* cure = ButtonAt(screen, "Group_Bottom/02_btn");
+    ASSERT_NE(cure, nullptr);
+    cure->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("Treatment/Start").empty(); }, std::chrono::seconds(5)));
+    const auto sent = Tools::RouteValues::Arg<std::shared_ptr<Model::TreatmentParameter>>(
+        Sent("Treatment/Start").front(), 0);
+    ASSERT_TRUE(sent && *sent);
+    std::map<int32_t, int32_t> troops;
+    for (const auto& [id, count] : (*sent)->Troops())
+        troops[id] = count;
+    EXPECT_EQ(troops, target) << "the selection goes out";
+    EXPECT_EQ(OpenScreen<Client::UITroopClinic>(City()->TroopClinic), nullptr)
+        << "the start closes the clinic";
+    EXPECT_TRUE(clinic->IsQueueing()) << "the clinic's queue took the treatment";
+}
+
+TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgain) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* clinic = Building<Client::ClinicModel>();
+    ASSERT_NE(clinic, nullptr);
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    Player().Army().AddWoundedTroops(4010101, 3);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
+        },
+        std::chrono::seconds(5)))
+        << "a new count of wounded troops raises the bubble";
+
+    bubbles->InvokeCallback(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}));
+    RunFor(0.1f);
+    auto* screen = OpenScreen<Client::UITroopClinic>(City()->TroopClinic);
+    ASSERT_NE(screen, nullptr) << "the bubble opens the clinic";
+    EXPECT_EQ(screen->Rows().size(), 1u);
+    RunFor(0.5f);
+    screen->ClosePopupMenu();
+    RunFor(0.2f);
+    EXPECT_NE(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}), nullptr)
+        << "wounded troops remain: the bubble is offered again";
+}
+
+TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* vault = Building<Client::VaultModel>();
+    ASSERT_NE(vault, nullptr) << "the city has a vault";
+    Client::BubbleIndicator* bubbles = City()->Bubbles();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_NE(bubbles->Find({SlotOf(vault), Client::BubbleTypes::Notify}), nullptr)
+        << "no membership runs: the vault carries the membership notice";
+    ASSERT_NO_FATAL_FAILURE(RunFunction(vault, FunctionType::ViewRSS));
+    auto* screen = OpenScreen<Client::UIVaultPopup>(City()->VaultPopup);
+    ASSERT_NE(screen, nullptr) << "the vault opens whatever the membership notice";
+    ASSERT_FALSE(screen->Panels().empty());
+    auto* membership = City()->MembershipPopup
+                           ? dynamic_cast<Client::PopupMenuBase*>(City()->MembershipPopup->CreatedValue())
+                           : nullptr;
+    EXPECT_FALSE(membership != nullptr && membership->IsOpen) << "not the membership popup";
+}
+
+TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const Model::World::Coordinate link(123, 234);
+    Client::SceneHelper::Content::MoveToWorldWithCoordinate(link);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    }));
+    auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+    Client::TouchCamera* camera = world->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const Motor::Vector3 expected = Client::TileModel::ConvertTileIndexToWorldPosition(link.X, link.Y);
+    EXPECT_NEAR(camera->CameraPosition().x, expected.x, 1.0f);
+    EXPECT_NEAR(camera->CameraPosition().z, expected.z, 1.0f);
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedJobHidesTheRingOnlyOverItsOwnBuilding) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* vault = Building<Client::VaultModel>();
+    ASSERT_NE(vault, nullptr);
+    City()->OnClick3DObject(vault->gameObject());
+    RunFor(0.1f);
+    Client::UICityBuildingModelContextMenu* ring = City()->BuildingContextMenu.Get();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->IsShow) << "the vault offers its functions on a ring";
+
+    Client::SceneHelper::Construction::Complete(vault->BuildingKey() + 1, false);
+    EXPECT_TRUE(ring->IsShow) << "another building's completion leaves the ring";
+    Client::SceneHelper::Construction::Complete(vault->BuildingKey(), false);
+    EXPECT_FALSE(ring->IsShow) << "the ring over the finished building goes";
+}
+
+// A sprite sheet's frame step, counted.
+class CountedAnimation : public Client::MaterialAnimation {
+public:
+    CountedAnimation() : MaterialAnimation(std::make_shared<Motor::Material>()) {}
+    void UpdateAnimation() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(CityWiringEndToEnd, TheCitysMaterialAnimationsStepEveryFrame) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto animation = std::make_shared<CountedAnimation>();
+    Client::MaterialAnimationManager::Instance().Add(animation);
+    RunFor(0.1f);
+    EXPECT_GE(animation->steps, 4) << "one step per frame while the city shows";
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedCityMoveShowsTheCityOnTheWorldMap) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const Model::World::Coordinate moved(321, 123);
+    Game()->World().MoveCityComplete(moved);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+        return world != nullptr && world->ReadyToHandler;
+    })) << "the city hands the move to the world map";
+    EXPECT_EQ(Player().World().CityLocation(), moved);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
