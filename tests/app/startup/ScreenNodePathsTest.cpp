@@ -37,18 +37,6 @@ const std::map<std::string, std::string, std::less<>> OptionalNodes = {};
 const std::set<std::string, std::less<>> NotYetMended = {
     "(gone) Fill Area/Fill",
     "(gone) Item5",
-    "(no template) Bg_City_Root/Happening/Fallen Tree",
-    "(no template) Bg_City_Root/Happening/Stuck Cart",
-    "(no template) Bg_City_Root/Happening/Weeds",
-    "(no template) Bg_City_Root/Happening/Wishing Well",
-    "(no template) Bg_City_Root/TroopReview/Cavalry/First",
-    "(no template) Bg_City_Root/TroopReview/Cavalry/Second",
-    "(no template) Bg_City_Root/TroopReview/Gunner/First",
-    "(no template) Bg_City_Root/TroopReview/Gunner/Second",
-    "(no template) Bg_City_Root/TroopReview/Infantry/First",
-    "(no template) Bg_City_Root/TroopReview/Infantry/Second",
-    "(no template) Bg_City_Root/TroopReview/Mages/First",
-    "(no template) Bg_City_Root/TroopReview/Mages/Second",
     "UI_Prefabs/Academy/Popup_Academy_Skill: 02_SkillEffect",
     "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: 02_SkillEffect",
     "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: Panel/02_Description/NextSkill",
@@ -73,11 +61,6 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "Group_List/Viewport/Content/N/Group_Content/Group_Item/_Instantiator_Slot_Item_160_/Text_Name/Text1",
     "UI_Prefabs/Commerce/Commerce_Trade: "
     "Group_List/Viewport/Content/N/Group_Content/Group_Item/_Instantiator_Slot_Item_160_/Text_Name/Text3",
-    "UI_Prefabs/Commerce/Commerce_Trade: Group_Top/btn_Gold/Icon_Effect",
-    "UI_Prefabs/Commerce/Commerce_Trade: resources/01_btn/Icon_Effect",
-    "UI_Prefabs/Commerce/Commerce_Trade: resources/02_btn/Icon_Effect",
-    "UI_Prefabs/Commerce/Commerce_Trade: resources/03_btn/Icon_Effect",
-    "UI_Prefabs/Commerce/Commerce_Trade: resources/04_btn/Icon_Effect",
     "UI_Prefabs/Common/Loading_Scene: Slider/Fill Area/Fill",
     "UI_Prefabs/Common/Lord_LevelUp_Ani: Bg",
     "UI_Prefabs/Common/Popup_ChapterQuest: btn_Close",
@@ -90,7 +73,6 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "UI_Prefabs/Forge/Forge_ReinforceInventory: Group_Tab/Group_Btn/Btn_1/On",
     "UI_Prefabs/HUD/HUD_Town: Group_Castle",
     "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
-    "UI_Prefabs/HUD/HUD_Town: Group_Top/btn_SoulStone/Icon_Effect",
     "UI_Prefabs/HUD/HUD_Town: Gruop_World",
     "UI_Prefabs/Lord/Velkaran_Health: Group_Middle/Slider/Fill Area/Fill",
     "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
@@ -243,7 +225,7 @@ TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
     for (const auto& [listed, reason] : OptionalNodes)
         EXPECT_TRUE(listedAndSeen.contains(listed)) << "listed as optional, never looked up: " << listed;
     for (const auto& listed : NotYetMended)
-        EXPECT_TRUE(listedAndSeen.contains(listed)) << "found now, take it off the list: " << listed;
+        EXPECT_TRUE(listedAndSeen.contains(listed)) << "no longer missed, take it off the list: " << listed;
     const std::set<std::string, std::less<>> notMade(unmade.begin(), unmade.end());
     EXPECT_EQ(notMade, NotMadeYet) << "the screens not made";
 }
