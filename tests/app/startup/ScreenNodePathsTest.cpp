@@ -35,7 +35,6 @@ const std::map<std::string, std::string, std::less<>> OptionalNodes = {};
 // Misses the sample content still has: each a node a template (or the city's scene) lacks, or a name to
 // look into. An entry goes once its template carries the node; a miss in neither list fails the test.
 const std::set<std::string, std::less<>> NotYetMended = {
-    "(gone) Fill Area/Fill",
     "(gone) Item5",
     "UI_Prefabs/Academy/Popup_Academy_Skill: 02_SkillEffect",
     "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: 02_SkillEffect",
@@ -56,31 +55,13 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Item_Ex",
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Tag_01",
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Time_Text",
-    "UI_Prefabs/Commerce/Commerce_Auction: Group_Tab/Tab_Auction/On",
-    "UI_Prefabs/Commerce/Commerce_Trade: "
-    "Group_List/Viewport/Content/N/Group_Content/Group_Item/_Instantiator_Slot_Item_160_/Text_Name/Text1",
-    "UI_Prefabs/Commerce/Commerce_Trade: "
-    "Group_List/Viewport/Content/N/Group_Content/Group_Item/_Instantiator_Slot_Item_160_/Text_Name/Text3",
-    "UI_Prefabs/Common/Loading_Scene: Slider/Fill Area/Fill",
     "UI_Prefabs/Common/Lord_LevelUp_Ani: Bg",
     "UI_Prefabs/Common/Popup_ChapterQuest: btn_Close",
-    "UI_Prefabs/Common/Popup_Reward: Scroll/Viewport/Content/N/Icon_Link/Gradient_Text",
-    "UI_Prefabs/Common/Popup_Reward: Scroll/Viewport/Content/N/Icon_Link/Img_Selected",
-    "UI_Prefabs/Common/Popup_Reward: Scroll/Viewport/Content/N/Icon_Link/Tag_New",
-    "UI_Prefabs/Common/Popup_Reward: Scroll/Viewport/Content/N/Icon_Link/Text_Name",
-    "UI_Prefabs/ContextMenu/ContextMenu_Upgrade_Gauge_City: GroupLayout/Group_Function/Gauge/Fill Area/Fill",
-    "UI_Prefabs/Forge/Forge_Equipment: Group_1/Group_Tab/Group_Btn/Btn_1/On",
-    "UI_Prefabs/Forge/Forge_ReinforceInventory: Group_Tab/Group_Btn/Btn_1/On",
-    "UI_Prefabs/HUD/HUD_Town: Group_Castle",
     "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
-    "UI_Prefabs/HUD/HUD_Town: Gruop_World",
-    "UI_Prefabs/Lord/Velkaran_Health: Group_Middle/Slider/Fill Area/Fill",
     "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
-    "UI_Prefabs/Ranking/Ranking: Group_Tab/Group_Btn/Btn_1/On",
     "UI_Prefabs/Tavern/Popup_CardGameReward: btn_Close",
     "UI_Prefabs/World/Popup_Position: 03_Btn/Group_Btn",
     "UI_Prefabs/World/Velkaran_Setting: Content_02/King/Crown",
-    "UI_Prefabs/World/Velkaran_Setting: Tab/Group_Btn/Btn_1/On",
     "UI_Prefabs/World/Velkaran_Setting: Tab/Group_Btn/Btn_4",
 };
 
