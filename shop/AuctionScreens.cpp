@@ -74,7 +74,7 @@ int32_t Clamp(int64_t value) {
 }
 
 // The node at `path` whose first name may sit anywhere below `root`.
-Motor::Transform* Beneath(Motor::Transform* root, std::string_view path) {
+Motor::Transform* BelowQuietly(Motor::Transform* root, std::string_view path) {
     if (Motor::Transform* direct = Motor::NodeLookup::FindOptional(*root, path)) return direct;
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
@@ -85,7 +85,7 @@ Motor::Transform* Beneath(Motor::Transform* root, std::string_view path) {
             if (Motor::Transform* found = Motor::NodeLookup::FindOptional(*child, path.substr(slash + 1)))
                 return found;
         }
-        if (Motor::Transform* deeper = Beneath(child, path)) return deeper;
+        if (Motor::Transform* deeper = BelowQuietly(child, path)) return deeper;
     }
     return nullptr;
 }
@@ -93,7 +93,7 @@ Motor::Transform* Beneath(Motor::Transform* root, std::string_view path) {
 // The node at `path` below `root` or below any of its descendants.
 Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
     if (root == nullptr) return nullptr;
-    Motor::Transform* found = Beneath(root, path);
+    Motor::Transform* found = BelowQuietly(root, path);
     if (found == nullptr) Motor::NodeLookup::Missed(*root, path);
     return found;
 }

@@ -43,11 +43,6 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Max",
     "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Min",
     "UI_Prefabs/Building/Barracks_Production: Group_Slider/InputField",
-    "UI_Prefabs/Building/City_Buff_2depth: Group_SkillDescription",
-    "UI_Prefabs/Building/City_Buff_2depth: Group_Top/Btn/Group_SkillDescription",
-    "UI_Prefabs/Building/City_Buff_2depth: Group_Top/Btn/Label/Group_SkillDescription",
-    "UI_Prefabs/Building/City_Buff_2depth: Group_Top/Group_SkillDescription",
-    "UI_Prefabs/Building/City_Buff_2depth: Group_Top/Text/Group_SkillDescription",
     "UI_Prefabs/CashShop/Popup_CashShop: GroupDes",
     "UI_Prefabs/CashShop/Popup_CashShop: Group_Content",
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Date",
@@ -60,9 +55,6 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
     "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
     "UI_Prefabs/Tavern/Popup_CardGameReward: btn_Close",
-    "UI_Prefabs/World/Popup_Position: 03_Btn/Group_Btn",
-    "UI_Prefabs/World/Velkaran_Setting: Content_02/King/Crown",
-    "UI_Prefabs/World/Velkaran_Setting: Tab/Group_Btn/Btn_4",
 };
 
 // A node name as the list writes it: a copy's "(Clone)" marks dropped, a row named by its index "N".
