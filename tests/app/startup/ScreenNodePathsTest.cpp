@@ -35,7 +35,6 @@ const std::map<std::string, std::string, std::less<>> OptionalNodes = {};
 // Misses the sample content still has: each a node a template (or the city's scene) lacks, or a name to
 // look into. An entry goes once its template carries the node; a miss in neither list fails the test.
 const std::set<std::string, std::less<>> NotYetMended = {
-    "(gone) Item5",
     "UI_Prefabs/Academy/Popup_Academy_Skill: 02_SkillEffect",
     "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: 02_SkillEffect",
     "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: Panel/02_Description/NextSkill",
@@ -51,7 +50,6 @@ const std::set<std::string, std::less<>> NotYetMended = {
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Tag_01",
     "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Time_Text",
     "UI_Prefabs/Common/Lord_LevelUp_Ani: Bg",
-    "UI_Prefabs/Common/Popup_ChapterQuest: btn_Close",
     "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
     "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
     "UI_Prefabs/Tavern/Popup_CardGameReward: btn_Close",
