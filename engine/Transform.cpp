@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Debug.h"
+#include "engine/NodeLookup.h"
 #include "engine/RuntimeState.h"
 
 namespace Motor {
@@ -174,15 +176,53 @@ void Transform::SetAsLastSibling() {
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    std::size_t slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (Transform* child : children_) {
+    Transform* found = NodeLookup::FindOptional(*this, path);
+    if (found == nullptr) NodeLookup::Missed(*this, path);
+    return found;
+}
+
+namespace NodeLookup {
+namespace {
+Recorder& CurrentRecorder() {
+    static Recorder recorder;
+    return recorder;
+}
+int optionalDepth = 0;
+} // namespace
+
+Optional::Optional() noexcept {
+    ++optionalDepth;
+}
+
+Optional::~Optional() {
+    --optionalDepth;
+}
+
+void SetRecorder(Recorder recorder) {
+    CurrentRecorder() = std::move(recorder);
+}
+
+bool Recording() {
+    return static_cast<bool>(CurrentRecorder());
+}
+
+void Missed(const Transform& root, std::string_view path) {
+    if (optionalDepth > 0) return;
+    if (const Recorder& recorder = CurrentRecorder()) recorder(root, path);
+}
+
+Transform* FindOptional(const Transform& root, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (int i = 0; i < root.childCount(); ++i) {
+        Transform* child = root.GetChild(i);
         if (child->name() != head) continue;
         if (slash == std::string_view::npos) return child;
-        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+        if (Transform* found = FindOptional(*child, path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
+} // namespace NodeLookup
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {
     if (!IsAlive(target)) return;

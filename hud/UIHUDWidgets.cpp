@@ -15,6 +15,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/NodeLookup.h"
 #include "engine/ui/Image.h"
 #include "model/records/GameStates.h"
 #include "model/user/User.h"
@@ -30,6 +31,8 @@ void UIResourceButton::Awake() {
     Button::Awake();
     amount = FindLabel("Text", transform());
     icon = FindChild("Icon", transform());
+    // Only the buttons with a pulse carry the effect node.
+    Motor::NodeLookup::Optional optional;
     if (Motor::Transform* effect = FindChild("Icon_Effect", transform())) {
         iconEffect = effect->gameObject();
         effect->gameObject()->SetActive(false);

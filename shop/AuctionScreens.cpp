@@ -16,6 +16,7 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/InputField.h"
@@ -73,20 +74,28 @@ int32_t Clamp(int64_t value) {
 }
 
 // The node at `path` whose first name may sit anywhere below `root`.
-Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
-    if (root == nullptr) return nullptr;
-    if (Motor::Transform* direct = root->Find(path)) return direct;
+Motor::Transform* BelowQuietly(Motor::Transform* root, std::string_view path) {
+    if (Motor::Transform* direct = Motor::NodeLookup::FindOptional(*root, path)) return direct;
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (int i = 0; i < root->childCount(); ++i) {
         Motor::Transform* child = root->GetChild(i);
         if (child->name() == first) {
             if (slash == std::string_view::npos) return child;
-            if (Motor::Transform* found = child->Find(path.substr(slash + 1))) return found;
+            if (Motor::Transform* found = Motor::NodeLookup::FindOptional(*child, path.substr(slash + 1)))
+                return found;
         }
-        if (Motor::Transform* deeper = Below(child, path)) return deeper;
+        if (Motor::Transform* deeper = BelowQuietly(child, path)) return deeper;
     }
     return nullptr;
+}
+
+// The node at `path` below `root` or below any of its descendants.
+Motor::Transform* Below(Motor::Transform* root, std::string_view path) {
+    if (root == nullptr) return nullptr;
+    Motor::Transform* found = BelowQuietly(root, path);
+    if (found == nullptr) Motor::NodeLookup::Missed(*root, path);
+    return found;
 }
 
 void Toast(Model::ToastTrait trait, std::string_view target) {

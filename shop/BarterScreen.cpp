@@ -95,9 +95,10 @@ bool UIBarterListItem::IsPayable(const Model::BarterItem* offer) {
 }
 
 void UIBarterListItem::Initialize() {
-    if (Motor::Transform* content = FindChild("Group_Content", transform()))
-        RankIndicator = FindImage(content);
-    if (Motor::Transform* names = FindChild("Text_Name", transform())) {
+    Motor::Transform* content = FindChild("Group_Content", transform());
+    if (content != nullptr) RankIndicator = FindImage(content);
+    // The texts sit under the content; a search from the row would meet the icon cell's own "Text_Name".
+    if (Motor::Transform* names = FindChild("Text_Name", content != nullptr ? content : transform())) {
         ItemName = FindLabel("Text1", names);
         ItemCount = FindLabel("Text3", names);
     }

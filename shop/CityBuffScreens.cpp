@@ -12,6 +12,7 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutGroup.h"
@@ -41,12 +42,18 @@ template <class List> void RelayoutList(List* list) {
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
+Motor::Transform* FindDeepQuietly(Motor::Transform* root, std::string_view name) {
+    if (Motor::Transform* found = Motor::NodeLookup::FindOptional(*root, name)) return found;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (Motor::Transform* found = FindDeepQuietly(root->GetChild(i), name)) return found;
+    return nullptr;
+}
+
 Motor::Transform* FindDeep(Motor::Transform* root, std::string_view name) {
     if (root == nullptr) return nullptr;
-    if (Motor::Transform* found = root->Find(name)) return found;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (Motor::Transform* found = FindDeep(root->GetChild(i), name)) return found;
-    return nullptr;
+    Motor::Transform* found = FindDeepQuietly(root, name);
+    if (found == nullptr) Motor::NodeLookup::Missed(*root, name);
+    return found;
 }
 
 void SetShown(Motor::Component* component, bool shown) {

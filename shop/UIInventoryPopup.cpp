@@ -12,6 +12,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "hud/widgets/CommonIcon.h"
@@ -170,7 +171,8 @@ void InventoryListItem::Initialize() {
     slots.clear();
     if (Motor::Transform* group = FindChild("ItemGroup", transform()))
         for (int i = 1;; ++i) {
-            Motor::Transform* child = group->Find("Item" + std::to_string(i));
+            // The cells run "Item1", "Item2", ... up to the first number the row lacks.
+            Motor::Transform* child = Motor::NodeLookup::FindOptional(*group, "Item" + std::to_string(i));
             if (child == nullptr) break;
             Motor::Transform* at = child;
             if (auto* placeholder = child->gameObject()->GetComponent<UIPrefabInstantiator>())

@@ -131,6 +131,20 @@ def reward_desc_popup():
     }
 
 
+def cell_parts(names):
+    """The shared icon's other parts (its name, grade band, new tag and selection), as the item cell template
+    has them, hidden: the row shows the name beside the icon."""
+    with open(os.path.join(ROOT, "UI_Prefabs", "Common", "Slot_Item_160.prefab"), encoding="utf-8") as f:
+        cell = json.load(f)
+    parts = []
+    for child in cell["children"]:
+        if child["name"] in names:
+            part = dict(child)
+            part["active"] = False
+            parts.append(part)
+    return parts
+
+
 def reward_row():
     """One reward line: the icon (a slot of its own whose button carries the tooltip), name and count."""
     icon = node("Icon_Link", at(20, 0, 140, 140, 0, 0.5, [0, 0.5]), None, [
@@ -142,7 +156,7 @@ def reward_row():
             node("Icon_Img", {"fill": True, "size": [-20, -20]}, [image(WHITE, False)])]),
         node("Num_Count", at(-4, 4, 70, 32, 1, 0, [1, 0]), [image([0, 0, 0, 0.6], False)],
              [label("Text", dict(FILL), 22, 5)]),
-    ])
+    ] + cell_parts(("Text_Name", "Gradient_Text", "Tag_New", "Img_Selected")))
     return {
         "name": "ItemBuy_ContentItem", "ui": True, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
                                                               "pivot": [0.5, 1], "size": [0, 160]},

@@ -388,6 +388,7 @@ def templates():
             ]),
             node("04_Btn", rect((0, 140), (0, 20), (0, 0), (1, 0), (0.5, 0)), None, [
                 button("Btn", rect((360, 110)), GREEN, "$$Claim")]),
+            button("btn_Close", rect((90, 90), (-15, -10), (1, 1), None, (1, 1)), RED, "X"),
         ]),
     ], (960, 1300))
     t["Common/ChapterQuest_Item"] = node("ChapterQuest_Item", rect((900, 150), (0, 0), (0, 1), None, (0, 1)),

@@ -25,6 +25,17 @@ LOOKS = {
     "Icon_128_Iron": ("diamond", "I"),
     "Icon_128_Mana": ("diamond", "M"),
     "Icon_medal": ("disc", "1"),
+    # The march list's kinds, each its letter.
+    "Icon_March_Monster": ("disc", "M"),
+    "Icon_March_Attack": ("diamond", "A"),
+    "Icon_March_Scout": ("disc", "S"),
+    "Icon_March_Support": ("square", "T"),
+    "Icon_March_Rally": ("diamond", "U"),
+    "Icon_March_Gather": ("square", "G"),
+    "Icon_March_Dungeon": ("square", "C"),
+    "Icon_March_Hero": ("diamond", "I"),
+    "Icon_March_HellGate": ("diamond", "W"),
+    "Icon_March_Flag": ("disc", "F"),
     # The throne: the king's and the titles' icons, the national flags, the war's crowns.
     "Title_King": ("diamond", "I"),
     "Title_Builder": ("square", "U"),

@@ -103,8 +103,8 @@ def manager():
     title = node("Content_02", rect((1040, 1500), (0, -200)), None, [
         node("Bar", rect((1000, 80), (0, 690)), [image(DARK)], [label("ServerName", "", FILL, 36, GOLD)]),
         node("King", rect((1000, 380), (0, 450)), [image(BAND)], [
-            node("CrownFrame", rect((280, 280), (0, 30)), [image(WHITE, "UI_Icon/Frame_King", ray=True), {"type": "Button"}], [
-                pic("Crown", "UI_Icon/Icon_256_King", rect((200, 200)))]),
+            node("CrownFrame", rect((280, 280), (0, 30)), [image(WHITE, "UI_Icon/Frame_King", ray=True), {"type": "Button"}]),
+            pic("Crown", "UI_Icon/Icon_256_King", rect((200, 200), (0, 30))),
             node("NameFrame", rect((420, 60), (0, -150)), [image(DARK)], [label("Text", "", FILL, 30)])]),
         label("Officers_Title", "$$Officers", rect((1000, 50), (0, 220)), 30, GOLD),
         node("Officers", rect((1000, 320), (0, 40)), [{"type": "HorizontalLayoutGroup", "fields": {

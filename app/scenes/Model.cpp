@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/NodeLookup.h"
+
 namespace {
 std::function<std::shared_ptr<Tarnwick::Skarvo::Model::User>()>& UserSource() {
     static std::function<std::shared_ptr<Tarnwick::Skarvo::Model::User>()> source;
@@ -33,6 +35,8 @@ Motor::Vector3 Model::GetAnchorPosition(ModelAnchorTrait trait) const {
 }
 
 ModelAnchor::ModelAnchor(Model* host) : Host(host) {
+    // A model carries the anchors of the traits it shows; an absent one falls back to the model's place.
+    Motor::NodeLookup::Optional optional;
     Motor::Transform* anchorRoot = host != nullptr ? host->FindChild("anchor") : nullptr;
     if (host != nullptr) CityBuildingLevelTag = host->FindChild("Level");
     for (int i = 0; i < kTraitCount; ++i) {

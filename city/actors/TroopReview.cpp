@@ -10,6 +10,7 @@
 #include "controllers/GameController.h"
 #include "data/MagicValue.h"
 #include "data/Troop.h"
+#include "engine/NodeLookup.h"
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/Time.h"
@@ -76,7 +77,8 @@ void TroopReviewFlag::Awake() {
     MonoObject::Awake();
     const char* names[2] = {"First", "Second"};
     for (int i = 0; i < 2; ++i) {
-        Motor::Transform* group = transform()->Find(names[i]);
+        // A block the scene gives without its groups gets them made here.
+        Motor::Transform* group = Motor::NodeLookup::FindOptional(*transform(), names[i]);
         if (group == nullptr) {
             group = Motor::GameObject::Create(names[i])->transform();
             group->SetParent(transform(), false);

@@ -14,6 +14,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/NodeLookup.h"
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
@@ -138,11 +139,13 @@ void HappeningSiteModels::SetGlobalInstance() {
 void HappeningSiteModels::Awake() {
     MonoObject::Awake();
     for (const auto& row : Skarvo::Model::GameData<Skarvo::Model::Happening>::All())
-        if (row) CreateHappeningSiteModel(row->ID(), row->Name());
+        // The row's Name is the name of the scene group, as the file holds it (not its translation).
+        if (row) CreateHappeningSiteModel(row->ID(), row->name.Key().value_or(""));
 }
 
 bool HappeningSiteModels::CreateHappeningSiteModel(int32_t happeningID, const std::string& groupName) {
-    Motor::Transform* group = transform()->Find(groupName);
+    // A happening without a group in the scene has no places, and is never shown.
+    Motor::Transform* group = Motor::NodeLookup::FindOptional(*transform(), groupName);
     if (group == nullptr) return false;
     std::vector<Motor::Ref<HappeningSiteModel>> places;
     for (int i = 0; i < group->childCount(); ++i) {

@@ -10,6 +10,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
@@ -60,6 +61,8 @@ void UICityBuildingModelContextMenu::Awake() {
     }
     static constexpr const char* Names[6] = {"01_btn", "02_btn", "03_btn", "04_btn", "05_btn", "06_btn"};
     for (int32_t k = 1; k <= 6; ++k) {
+        // A menu's template carries as many buttons as its kind has entries ("_2ea" two, ...).
+        Motor::NodeLookup::Optional optional;
         Motor::Transform* button = group != nullptr ? FindChild(Names[k - 1], group) : nullptr;
         if (button == nullptr) continue;
         RegisterButton(button, k);

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Waits.h"
@@ -62,6 +63,8 @@ void UICityHUD::ShowCityLook() {
         for (Motor::Transform* world : FindNamedObjects("Group_World", node))
             world->gameObject()->SetActive(false);
     }
+    // Each only where the HUD's template has it.
+    Motor::NodeLookup::Optional optional;
     if (Motor::Transform* castle = FindChild("Group_Castle", transform()))
         castle->gameObject()->SetActive(true);
     if (Motor::Transform* world = FindChild("Gruop_World", transform()))

@@ -1,5 +1,6 @@
 #include "core/scene/MonoObject.h"
 
+#include "engine/NodeLookup.h"
 #include "engine/Object.h"
 
 Motor::Vector3 MonoObject::Position() const {
@@ -47,10 +48,16 @@ void MonoObject::SetParent(Motor::Transform* parent, bool keepWorldPosition) {
     transform()->SetParent(parent, keepWorldPosition);
 }
 
+namespace {
+Motor::Transform* FindByName(Motor::Transform* node, std::string_view name);
+} // namespace
+
 Motor::Transform* MonoObject::FindChild(std::string_view fullName, Motor::Transform* target) const {
     Motor::Transform* root = Target(target);
-    if (Motor::Transform* found = root->Find(fullName)) return found;
-    return FindDeepChild(fullName, root);
+    if (Motor::Transform* found = Motor::NodeLookup::FindOptional(*root, fullName)) return found;
+    if (Motor::Transform* found = FindByName(root, fullName)) return found;
+    Motor::NodeLookup::Missed(*root, fullName);
+    return nullptr;
 }
 
 namespace {
@@ -65,5 +72,8 @@ Motor::Transform* FindByName(Motor::Transform* node, std::string_view name) {
 } // namespace
 
 Motor::Transform* MonoObject::FindDeepChild(std::string_view name, Motor::Transform* target) const {
-    return FindByName(Target(target), name);
+    Motor::Transform* root = Target(target);
+    Motor::Transform* found = FindByName(root, name);
+    if (found == nullptr) Motor::NodeLookup::Missed(*root, name);
+    return found;
 }

@@ -29,7 +29,7 @@ void RegisterQuestTables(TableRegistry& registry);
 void RegisterEventTables(TableRegistry& registry);
 // Talents, city buffs, throne titles, research and castle skins.
 void RegisterGrowthTables(TableRegistry& registry);
-// Troops, monsters, dungeons, hell gates, world tiles and happenings.
+// Troops, monsters, dungeons, hell gates, world tiles, happenings and the march list's rows.
 void RegisterMilitaryTables(TableRegistry& registry);
 // Alliance territory buildings and flags.
 void RegisterAllianceTables(TableRegistry& registry);

@@ -1,9 +1,10 @@
-// Troops, monsters, dungeons, hell gates, world tiles and happenings.
+// Troops, monsters, dungeons, hell gates, world tiles, happenings and the march list's rows.
 
 #include "data/Dungeon.h"
 #include "data/DungeonMonster.h"
 #include "data/Happening.h"
 #include "data/HellGate.h"
+#include "data/MarchQueueFamily.h"
 #include "data/Monster.h"
 #include "data/TableTypes.h"
 #include "data/TileFamily.h"
@@ -22,6 +23,8 @@ void RegisterMilitaryTables(TableRegistry& registry) {
     RegisterTable<HellGate>(registry);
     RegisterTable<TileFamily>(registry);
     RegisterTable<Happening>(registry);
+    registry.Register(MakeLoadingType<MarchQueueTable>());
+    registry.Register(MakeRecordType<MarchQueueFamily>());
 }
 
 } // namespace Tarnwick::Skarvo::Model::Catalog

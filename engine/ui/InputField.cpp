@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 
 namespace Motor {
@@ -48,16 +49,18 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 } // namespace
 
+// The linked nodes are looked up on use, so also before a template's children are attached: a miss is
+// retried later.
 Text* InputField::textComponent() const {
     if (textComponent_.Get() == nullptr && !textComponentPath.empty())
-        if (Transform* t = transform()->Find(textComponentPath))
+        if (Transform* t = NodeLookup::FindOptional(*transform(), textComponentPath))
             textComponent_ = t->gameObject()->GetComponent<Text>();
     return textComponent_.Get();
 }
 
 Graphic* InputField::placeholder() const {
     if (placeholder_.Get() == nullptr && !placeholderPath.empty())
-        if (Transform* t = transform()->Find(placeholderPath))
+        if (Transform* t = NodeLookup::FindOptional(*transform(), placeholderPath))
             placeholder_ = t->gameObject()->GetComponent<Graphic>();
     return placeholder_.Get();
 }

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Motor {
 
 RectTransform* Slider::fillRect() const {
+    // Looked up on use, so also before a template's children are attached: a miss is retried later.
     if (fillRect_.Get() == nullptr && !fillRectPath.empty())
-        if (Transform* t = transform()->Find(fillRectPath)) fillRect_ = dynamic_cast<RectTransform*>(t);
+        if (Transform* t = NodeLookup::FindOptional(*transform(), fillRectPath))
+            fillRect_ = dynamic_cast<RectTransform*>(t);
     return fillRect_.Get();
 }
 

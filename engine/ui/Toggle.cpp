@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace Motor {
 
 Graphic* Toggle::graphic() const {
+    // Looked up on use, so also before a template's children are attached: a miss is retried later.
     if (graphic_.Get() == nullptr && !graphicPath.empty())
-        if (Transform* t = transform()->Find(graphicPath))
+        if (Transform* t = NodeLookup::FindOptional(*transform(), graphicPath))
             graphic_ = t->gameObject()->GetComponent<Graphic>();
     return graphic_.Get();
 }

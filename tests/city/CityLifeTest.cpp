@@ -18,6 +18,7 @@
 #include "city/happenings/CityHappenings.h"
 #include "city/happenings/CitySpecialEffects.h"
 #include "data/CityProperty.h"
+#include "data/Happening.h"
 #include "data/Troop.h"
 #include "engine/Time.h"
 #include "hud/HudSceneFx.h"
@@ -418,6 +419,26 @@ TEST_F(CityLifeTest, AHappeningTakesThePlaceOfItsRandomNumberUntilClaimed) {
     EXPECT_EQ(happenings.PlaceOf(8901000, 8), sites->GetModel(8901000, 0));
     EXPECT_EQ(happenings.PlaceOf(8901001, 7), nullptr) << "no places: never shown";
     EXPECT_FALSE(sites->GetModel(8901000, 1)->gameObject()->activeSelf()) << "places start hidden";
+}
+
+TEST_F(CityLifeTest, TheRegistryFindsAHappeningsPlacesByTheGroupNameOfItsRowNotByThatNamesText) {
+    // "Weed" has an English text ("Weeds"); the scene's group is named as the row holds it.
+    auto row = std::make_shared<Model::Happening>();
+    row->id = 8901002;
+    row->name = Model::TranslatedText::Of("Weed", "Weeds");
+    auto elsewhere = std::make_shared<Model::Happening>();
+    elsewhere->id = 8901003;
+    elsewhere->name = Model::TranslatedText::Of("Well", "Well");
+    tables.Replace<Model::Happening>("Happening", {row, elsewhere});
+    ASSERT_EQ(Model::Happening::Get(8901002)->Name(), "Weeds");
+    auto* root = Motor::GameObject::Create("Happening");
+    auto* group = Motor::GameObject::Create("Weed");
+    group->transform()->SetParent(root->transform(), false);
+    Motor::GameObject::Create("Weed_1")->transform()->SetParent(group->transform(), false);
+    auto* sites = root->AddComponent<Client::HappeningSiteModels>();
+    ASSERT_NE(sites->GetModel(8901002, 0), nullptr);
+    EXPECT_EQ(sites->GetModel(8901002, 0)->gameObject(), group->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(sites->GetModel(8901003, 0), nullptr) << "a row without its group in the scene has no place";
 }
 
 TEST_F(CityLifeTest, APullReleasedShortStartsOverAndOneDraggedFarEnoughCompletes) {

@@ -2,10 +2,14 @@
 // older updates ignored, the count and the collapsing, the time and bar of a row, and the table's layout.
 #include <memory>
 
+#include "data/TableRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/controls/Label.h"
 #include "world/marches/UIMarchQueue.h"
@@ -139,6 +143,33 @@ TEST_F(MarchQueueTest, TimeShowsTheNextWholeSecondAndAnUnknownTargetSaysSo) {
     zero.UpdateTime = now;
     zero.EndTime = now;
     EXPECT_EQ(zero.Progress(now), 1.0f);
+}
+
+TEST_F(MarchQueueTest, ARowShowsTheIconAndTextTheLoadedTableGivesItsKindAndStatus) {
+    // The table as the data manager loads it, through its entry in the client's table list.
+    const auto* entry = Model::TableRegistry::ClientDataFiles().FindFile("MarchQueue");
+    ASSERT_NE(entry, nullptr);
+    const auto* type = Model::TableRegistry::Standard().FindLoadingType(entry->loadingType);
+    ASSERT_TRUE(type != nullptr && type->loadData) << "the table has no loader";
+    type->loadData(entry->fileName);
+    LoadSampleAtlas("spriteatlas.ui_worldmenu");
+
+    auto march = Mine(1, MarchTrait::ScoutUser, MarchStatus::Marching, 100);
+    list->UpdateMarch(march->ID());
+    Frame();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    Client::UIMarchQueue* row = list->Rows()[0];
+    EXPECT_EQ(row->Factor->ButtonType(), MarchButtonType::Speed);
+    Motor::Transform* image = row->transform()->Find("Image");
+    ASSERT_NE(image, nullptr);
+    const auto& sprite = image->gameObject()->GetComponent<Motor::Image>()->sprite();
+    ASSERT_NE(sprite, nullptr) << "the row shows no icon";
+    EXPECT_EQ(sprite->name(), "Icon_March_Scout");
+    ASSERT_NE(row->Desc(), nullptr);
+    EXPECT_EQ(row->Factor->data->Desc, "Marching");
+
+    // A status the kind's family does not list has no entry, so no row shows it.
+    EXPECT_EQ(MarchQueue::Get(MarchTrait::ScoutUser, MarchStatus::Gathering), nullptr);
 }
 
 TEST_F(MarchQueueTest, TheTableFileGivesEntriesByKindAndStatus) {

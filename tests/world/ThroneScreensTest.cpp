@@ -485,6 +485,9 @@ TEST_F(ThroneScreensTest, ACardCountsDownTheTitlesCoolTimeAndHidesItOnceOver) {
     ASSERT_NE(popup, nullptr);
     popup->Open(Builder);
     Frame();
+    Motor::Transform* buttons = popup->transform()->Find("Group/Pupup_Bg/03_Btn/Group_Btn");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_FALSE(buttons->gameObject()->activeSelf()) << "the card popup shows no buttons of its own";
     auto* card = popup->Leaflet();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(TextOf(card->UserName()), "Ostvik");

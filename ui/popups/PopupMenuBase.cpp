@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/NodeLookup.h"
 #include "engine/ui/Canvas.h"
 #include "ui/popups/UIManager.h"
 
@@ -9,6 +10,8 @@ namespace Tarnwick::Skarvo::Client {
 
 void PopupMenuBase::Awake() {
     UICanvasObject::Awake();
+    // Only the popups with a help text carry the button.
+    Motor::NodeLookup::Optional optional;
     if (Button* help = FindButton("Btn_Question"))
         help->SetAction([this](void*, EventArgs<>&) { OnClickHelpButton(); });
 }

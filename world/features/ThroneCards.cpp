@@ -408,7 +408,8 @@ void UIThroneTitleLeafletPopup::Awake() {
     SemiPopupBase::Awake();
     if (Motor::Transform* content = FindChild("Group/Pupup_Bg/List/Group_Content", transform()))
         leaflet = content->gameObject()->GetOrAddComponent<UIThroneTitleLeaflet>();
-    Show(FindChild("03_Btn/Group_Btn", transform()), false);
+    // The popup has no buttons of its own: the card's frame's button group is hidden.
+    Show(FindChild("Group/Pupup_Bg/03_Btn/Group_Btn", transform()), false);
 }
 
 void UIThroneTitleLeafletPopup::Open(int32_t titleID) {

@@ -22,6 +22,7 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
@@ -914,7 +915,12 @@ void UIThroneManager::Awake() {
     tabGroup = FindChild("Tab", transform());
     if (Motor::Transform* group = tabGroup.Get() ? FindChild("Group_Btn", tabGroup.Get()) : nullptr)
         for (int i = 1;; ++i) {
-            Motor::Transform* child = FindChild("Btn_" + std::to_string(i), group);
+            // The tabs run "Btn_1", "Btn_2", ... up to the first number the bar lacks.
+            Motor::Transform* child = nullptr;
+            {
+                Motor::NodeLookup::Optional optional;
+                child = FindChild("Btn_" + std::to_string(i), group);
+            }
             if (child == nullptr) break;
             Toggle* toggle = FindToggle(child);
             if (toggle == nullptr) break;

@@ -10,6 +10,7 @@
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
 #include "data/BinaryReader.h"
+#include "data/MarchQueueFamily.h"
 #include "data/PlantationTrait.h"
 #include "data/TileFamily.h"
 #include "data/Translator.h"
@@ -55,6 +56,8 @@ namespace {
 
 struct Table {
     bool loaded = false;
+    // The design table's load whose families these are (0: none of the data manager's loads).
+    std::uint64_t adoptedLoad = 0;
     std::map<MarchTrait, std::shared_ptr<MarchQueueFamily>> families;
     // The plain entries used while no table is loaded, made on demand.
     std::map<std::pair<MarchTrait, MarchStatus>, std::shared_ptr<MarchQueue>> plain;
@@ -64,6 +67,33 @@ struct Table {
 Table& Rows() {
     static Table table;
     return table;
+}
+
+// The families of the data manager's latest load of the table, once per load: what the file says wins over
+// the plain entries and over families set before that load.
+void AdoptLoadedTable() {
+    const std::uint64_t loads = Model::MarchQueueTable::Loads();
+    if (loads == 0 || loads == Rows().adoptedLoad) return;
+    std::vector<std::shared_ptr<MarchQueueFamily>> families;
+    for (const auto& row : Model::MarchQueueTable::Families()) {
+        auto family = std::make_shared<MarchQueueFamily>();
+        family->ID = static_cast<MarchTrait>(row->id);
+        family->Icon = row->icon.value_or("");
+        if (row->queueDetail)
+            for (const auto& detail : *row->queueDetail) {
+                if (!detail) {
+                    family->QueueDetail.push_back(nullptr);
+                    continue;
+                }
+                auto entry = std::make_shared<MarchQueue>();
+                entry->MarchStatus = static_cast<MarchStatus>(detail->marchStatus);
+                if (detail->desc) entry->Desc = Translator::Get(*detail->desc);
+                entry->ButtonType = static_cast<MarchButtonType>(detail->buttonType);
+                family->QueueDetail.push_back(std::move(entry));
+            }
+        families.push_back(std::move(family));
+    }
+    MarchQueue::SetFamilies(std::move(families));
 }
 
 MarchButtonType ButtonFor(MarchStatus status) {
@@ -96,6 +126,7 @@ const std::string& MarchQueue::Icon() const {
 }
 
 std::shared_ptr<const MarchQueue> MarchQueue::Get(MarchTrait id, Model::World::MarchStatus status) {
+    AdoptLoadedTable();
     Table& table = Rows();
     if (table.loaded) {
         auto found = table.families.find(id);
@@ -162,12 +193,15 @@ void MarchQueue::SetFamilies(std::vector<std::shared_ptr<MarchQueueFamily>> fami
         table.families[family->ID] = family;
     }
     table.loaded = true;
+    table.adoptedLoad = Model::MarchQueueTable::Loads();
 }
 
 void MarchQueue::Clear() {
     Table& table = Rows();
     table.loaded = false;
     table.families.clear();
+    // Until the next load: the plain entries.
+    table.adoptedLoad = Model::MarchQueueTable::Loads();
 }
 
 // ---- factor ----

@@ -8,6 +8,7 @@
 #include "core/MathHelper.h"
 #include "data/MagicValue.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -40,6 +41,8 @@ Motor::Vector3 OnUnitSphere() {
 
 void UIDirectionResourceButton::Awake() {
     UIResourceButton::Awake();
+    // A button without the effect node plays no pulse.
+    Motor::NodeLookup::Optional optional;
     if (Motor::Transform* effect = FindChild("Icon_Effect", transform())) {
         iconFxTemplate = effect->gameObject();
         if (Motor::Transform* particle = FindChild("Particle", effect)) {

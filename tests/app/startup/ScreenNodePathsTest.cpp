@@ -1,0 +1,205 @@
+// Every node a screen looks up by name is in its template. The client is composed as it runs, over the
+// sample content and the local servers; in the city every screen the HUD's slot table and the city's
+// popup table declare is made, opened with the player's sample data for a few frames and closed again,
+// while the engine reports each named look-up that finds nothing. A miss is a fault of the template (or
+// of the name in the code) unless the node is one the screen does without, listed below with the reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenes/LazyPopup.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "core/scene/UIMonoObject.h"
+#include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
+#include "engine/Ref.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "ui/popups/PopupMenuBase.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// Look-ups of nodes a screen does without: "<template>: <path from the template's root>", and why.
+// (The screens mark most such look-ups themselves, with Motor::NodeLookup::Optional.)
+const std::map<std::string, std::string, std::less<>> OptionalNodes = {};
+
+// Misses the sample content still has: each a node a template (or the city's scene) lacks, or a name to
+// look into. An entry goes once its template carries the node; a miss in neither list fails the test.
+const std::set<std::string, std::less<>> NotYetMended = {
+    "UI_Prefabs/Academy/Popup_Academy_Skill: 02_SkillEffect",
+    "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: 02_SkillEffect",
+    "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: Panel/02_Description/NextSkill",
+    "UI_Prefabs/Academy/Popup_Academy_Skill_Timer: 02_SkillEffect",
+    "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Max",
+    "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Min",
+    "UI_Prefabs/Building/Barracks_Production: Group_Slider/InputField",
+    "UI_Prefabs/CashShop/Popup_CashShop: GroupDes",
+    "UI_Prefabs/CashShop/Popup_CashShop: Group_Content",
+    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Date",
+    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Group_Title",
+    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Item_Ex",
+    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Tag_01",
+    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Time_Text",
+    "UI_Prefabs/Common/Lord_LevelUp_Ani: Bg",
+    "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
+    "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
+    "UI_Prefabs/Tavern/Popup_CardGameReward: btn_Close",
+};
+
+// A node name as the list writes it: a copy's "(Clone)" marks dropped, a row named by its index "N".
+std::string Normalised(std::string path) {
+    for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;)
+        path.erase(at, 7);
+    std::string out;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        const bool index = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+        out += (out.empty() && start == 0 ? "" : "/") + (index ? std::string("N") : part);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The name of a look-up that missed: the template of the nearest screen object above the start of the
+// look-up (its path as the UI manager loaded it) and the node path from that screen's root; without one,
+// the path from the top of the scene.
+std::string MissName(const Motor::Transform* root, const std::string& path) {
+    if (root == nullptr) return "(gone) " + path;
+    std::string below = path;
+    for (const Motor::Transform* at = root; at != nullptr; at = at->parent()) {
+        for (auto* screen : at->gameObject()->GetComponents<Client::UIMonoObject>())
+            if (!screen->PrefabPath.empty()) return screen->PrefabPath + ": " + Normalised(below);
+        below = at->name() + "/" + below;
+    }
+    return "(no template) " + Normalised(below);
+}
+
+// Declared screens whose factory gives no screen on the composed client yet (no factory is registered for
+// them, or it needs what a new player's city lacks): their look-ups go unchecked until they are made.
+const std::set<std::string, std::less<>> NotMadeYet = {"UIAllianceFlagEditPopup",
+                                                       "UIAllianceLeafletPopup",
+                                                       "UIAllianceCustomFlagEditPopup",
+                                                       "UIAllianceBuildingPreparation",
+                                                       "UIAllianceMemberPopup",
+                                                       "UIMarchTroopOrganizer",
+                                                       "UIPopupTeamIcon",
+                                                       "UICastleLevelUpPopup",
+                                                       "UIRandomDialogue",
+                                                       "UIBuildingSkin"};
+
+class ScreenNodePaths : public StartupFixture {
+protected:
+    ScreenNodePaths() { returningPlayers = true; }
+
+    void TearDown() override {
+        Motor::NodeLookup::SetRecorder(nullptr);
+        StartupFixture::TearDown();
+    }
+
+    static Client::CityScene* City() {
+        if (!Client::SceneManager::Verify()) return nullptr;
+        auto* city = Client::SceneManager::Instance()->SceneCast<Client::CityScene>();
+        return city != nullptr && city->ReadyToHandler ? city : nullptr;
+    }
+
+    // Each look-up that misses from now on, by where it looked, with the screen that was being shown.
+    void Record() {
+        Motor::NodeLookup::SetRecorder([this](const Motor::Transform& root, std::string_view path) {
+            looked.push_back({Motor::Ref<Motor::Transform>(const_cast<Motor::Transform*>(&root)),
+                              std::string(path), showing});
+        });
+    }
+
+    // The misses by name (read once every screen was made, so that a screen's template is known also for
+    // the look-ups of its creation), each with the screens that were being shown.
+    std::map<std::string, std::set<std::string>> Misses() const {
+        std::map<std::string, std::set<std::string>> misses;
+        for (const Look& look : looked)
+            misses[MissName(look.root.Get(), look.path)].insert(look.showing);
+        return misses;
+    }
+
+    // Makes the screen, opens it (a popup by its own opening, any other screen by showing it), lets it
+    // run, and closes it.
+    void Show(const std::string& popupType, const std::shared_ptr<Client::LazyPopup>& slot) {
+        showing = popupType;
+        ASSERT_TRUE(slot) << popupType << " has no slot";
+        Motor::Component* screen = slot->Value();
+        if (screen == nullptr) {
+            unmade.push_back(popupType);
+            return;
+        }
+        Motor::Ref<Motor::Component> alive(screen);
+        if (auto* popup = dynamic_cast<Client::PopupMenuBase*>(screen)) {
+            popup->OpenPopupMenu();
+            RunFor(0.1f);
+            if (alive) popup->ClosePopupMenu();
+        } else if (auto* object = dynamic_cast<Client::UIMonoObject*>(screen)) {
+            object->SetActive(true);
+            RunFor(0.1f);
+            if (alive) object->SetActive(false);
+        } else {
+            RunFor(0.1f);
+        }
+        RunFor(0.05f);
+    }
+
+    struct Look {
+        Motor::Ref<Motor::Transform> root;
+        std::string path;
+        std::string showing;
+    };
+    std::string showing = "(launch)";
+    std::vector<Look> looked;
+    std::vector<std::string> unmade;
+};
+
+TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
+    Motor::Screen::SetResolution(1080, 1920);
+    Record();
+    Launch(true, true);
+    ASSERT_TRUE(RunUntil([] { return City() != nullptr; }, std::chrono::seconds(40)));
+    RunFor(0.5f);
+    Client::CityScene* city = City();
+    ASSERT_NE(city, nullptr);
+
+    for (const auto& entry : Client::HudScene::Slots())
+        Show(entry.popupType, city->SlotOf(entry.popupType));
+    for (const auto& entry : Client::CityScene::Popups())
+        Show(entry.popupType, city->CityPopupOf(entry.popupType));
+
+    const auto misses = Misses();
+    std::string report;
+    std::set<std::string> listedAndSeen;
+    for (const auto& [miss, screens] : misses) {
+        if (OptionalNodes.contains(miss) || NotYetMended.contains(miss)) {
+            listedAndSeen.insert(miss);
+            continue;
+        }
+        report += "\n  " + miss + "   (while showing";
+        for (const auto& screen : screens)
+            report += " " + screen;
+        report += ")";
+    }
+    EXPECT_TRUE(report.empty()) << "node look-ups that found nothing:" << report;
+    for (const auto& [listed, reason] : OptionalNodes)
+        EXPECT_TRUE(listedAndSeen.contains(listed)) << "listed as optional, never looked up: " << listed;
+    for (const auto& listed : NotYetMended)
+        EXPECT_TRUE(listedAndSeen.contains(listed)) << "no longer missed, take it off the list: " << listed;
+    const std::set<std::string, std::less<>> notMade(unmade.begin(), unmade.end());
+    EXPECT_EQ(notMade, NotMadeYet) << "the screens not made";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
