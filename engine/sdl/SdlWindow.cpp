@@ -201,12 +201,25 @@ void BlitRows(const Layout& f, SDL_Surface* target, const SDL_Rect& out, const P
     const Uint32 rShift = f.rShift, gShift = f.gShift, bShift = f.bShift, aShift = f.aShift;
     const Uint32 rMask = f.rMask, gMask = f.gMask, bMask = f.bMask, aMask = f.aMask;
     const Uint32 opaque = aMask != 0 ? Uint32{255} << aShift : 0;
+    // A row of the same texel row as the one above, which covered all its pixels, is a copy of it (a
+    // picture drawn larger than its texture, the ground most of all).
+    int previousV = -1;
+    bool previousCovered = false;
+    const Uint32* previous = nullptr;
     for (int y = 0; y < out.h; ++y) {
         const int v = q.v0 + static_cast<int>((q.v1 - q.v0) * (2LL * (out.y + y - q.y0) + 1) / h2);
         const std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(v) * t.pitch;
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
                                             static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
                   out.x;
+        if (v == previousV && previousCovered) {
+            std::memcpy(d, previous, static_cast<std::size_t>(out.w) * sizeof(Uint32));
+            previous = d;
+            continue;
+        }
+        previousV = v;
+        previous = d;
+        bool covered = true;
         for (int x = 0; x < out.w; ++x, ++d) {
             const std::uint8_t* p = row + column[x];
             // The texel's bytes (red first) in one read.
@@ -218,13 +231,17 @@ void BlitRows(const Layout& f, SDL_Surface* target, const SDL_Rect& out, const P
 #endif
             Uint32 sa = texel >> 24;
             if (fade) sa = byA[sa];
-            if (sa == 0) continue; // leaves the pixel as it is
+            if (sa == 0) { // leaves the pixel as it is
+                covered = false;
+                continue;
+            }
             Uint32 sr = texel & 0xFF, sg = texel >> 8 & 0xFF, sb = texel >> 16 & 0xFF;
             if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
             if (sa == 255) {
                 *d = sr << rShift | sg << gShift | sb << bShift | opaque;
                 continue;
             }
+            covered = false;
             const Uint32 px = *d;
             const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
             const Uint32 dr = (px & rMask) >> rShift, dg = (px & gMask) >> gShift,
@@ -235,6 +252,7 @@ void BlitRows(const Layout& f, SDL_Surface* target, const SDL_Rect& out, const P
             if (aMask != 0) result |= (sa + Uint32{byRest[(px & aMask) >> aShift]}) << aShift;
             *d = result;
         }
+        previousCovered = covered;
     }
 }
 

@@ -110,9 +110,14 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
     EXPECT_EQ(step, Step::LoggedIn) << "the click did not answer the popup: " << aimed;
     EXPECT_EQ(status, 0);
     EXPECT_GT(contentServer->BundlesServed(), 0);
-    // A sound start says nothing is wrong, but for the design tables this build has no row type for.
+    // A sound start says nothing is wrong, but for the design tables this build has no row type for and
+    // what this run leaves out on purpose (the run command gives both): the store's catalogue and the chat.
     std::erase_if(complaints, [](const std::string& text) {
-        return text.find("listed design tables have no row type in this build") != std::string::npos;
+        for (const char* expected : {"listed design tables have no row type in this build",
+                                     "[stand-in] no readable product catalogue at ",
+                                     "Chat is not connected: no channel service is configured"})
+            if (text.find(expected) != std::string::npos) return true;
+        return false;
     });
     EXPECT_EQ(complaints, std::vector<std::string>{});
 }
