@@ -10,9 +10,10 @@
 //       covers is an error.
 //   skarvo-bundlebuilder sprites <sheet.json> <output dir>
 //       Draws a sprite atlas from a sheet {"name", "cell", "sprites": [{"name", "color": [r, g, b],
-//       "image"}]}: one square cell a sprite, in a row, written as <name>.png and <name>.spriteatlas. A
-//       sprite with an "image" (a PNG of cell x cell pixels, by its path relative to the sheet; the ones
-//       tools/make-sample-sprites.py draws) takes its pixels from it, else it is a disc of its colour.
+//       "image"}]}: one square cell a sprite, in rows no wider than a texture may be, written as
+//       <name>.png and <name>.spriteatlas. A sprite with an "image" (a PNG of cell x cell pixels, by its
+//       path relative to the sheet; the ones tools/make-sample-sprites.py draws) takes its pixels from
+//       it, else it is a disc of its colour.
 //
 // Exit status: 0 done, 1 a build failed (the reason on stderr), 2 bad usage.
 
@@ -138,13 +139,16 @@ int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
     const Json& sprites = sheet.at("sprites");
     if (cell <= 0 || cell > 256 || !sprites.is_array() || sprites.empty() || sprites.size() > 64)
         throw std::runtime_error(sheetFile.string() + ": a cell of 1-256 pixels and 1-64 sprites");
-    const int width = cell * static_cast<int>(sprites.size());
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * cell * 4, 0);
+    // Cells in rows as wide as a texture may be, so that a sheet of large cells still loads.
+    const int perRow = std::min(static_cast<int>(sprites.size()), Motor::Texture2D::kMaxSide / cell);
+    const int rows = (static_cast<int>(sprites.size()) + perRow - 1) / perRow;
+    const int width = cell * perRow, height = cell * rows;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
     Json atlas = {{"name", name}, {"texture", name + ".png"}, {"sprites", Json::array()}};
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const auto color = sprites[i].at("color").get<std::vector<int>>();
         if (color.size() != 3) throw std::runtime_error("a sprite colour is three numbers");
-        const int x0 = static_cast<int>(i) * cell;
+        const int x0 = static_cast<int>(i) % perRow * cell, y0 = static_cast<int>(i) / perRow * cell;
         if (sprites[i].contains("image")) {
             const std::string image = sprites[i].at("image").get<std::string>();
             const fs::path file = sheetFile.parent_path() / image;
@@ -159,9 +163,9 @@ int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
             for (int y = 0; y < cell; ++y)
                 std::copy_n(&texture->pixels()[static_cast<std::size_t>(y) * cell * 4],
                             static_cast<std::size_t>(cell) * 4,
-                            &pixels[(static_cast<std::size_t>(y) * width + x0) * 4]);
+                            &pixels[(static_cast<std::size_t>(y0 + y) * width + x0) * 4]);
             atlas["sprites"].push_back(
-                {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, 0, cell, cell}}});
+                {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, y0, cell, cell}}});
             continue;
         }
         // A filled disc with a darker rim: enough to tell the icons apart on screen.
@@ -172,17 +176,17 @@ int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
                 const float r = std::sqrt(dx * dx + dy * dy) / (cell / 2.0f);
                 if (r > 1.0f) continue;
                 const float shade = r > 0.8f ? 0.6f : 1.0f;
-                std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x0 + x) * 4];
+                std::uint8_t* p = &pixels[(static_cast<std::size_t>(y0 + y) * width + x0 + x) * 4];
                 for (int c = 0; c < 3; ++c)
                     p[c] = static_cast<std::uint8_t>(std::clamp(color[c], 0, 255) * shade);
                 p[3] = 255;
             }
         }
         atlas["sprites"].push_back(
-            {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, 0, cell, cell}}});
+            {{"name", sprites[i].at("name").get<std::string>()}, {"rect", {x0, y0, cell, cell}}});
     }
     fs::create_directories(outDir);
-    WriteFile(outDir / (name + ".png"), Motor::Texture2D(name, width, cell, std::move(pixels)).EncodePng());
+    WriteFile(outDir / (name + ".png"), Motor::Texture2D(name, width, height, std::move(pixels)).EncodePng());
     const std::string text = atlas.dump(2) + "\n";
     WriteFile(outDir / (name + ".spriteatlas"), std::vector<std::uint8_t>(text.begin(), text.end()));
     return 0;

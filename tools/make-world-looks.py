@@ -3,9 +3,9 @@
 
 The pictures: three sprite sheets under assets/sprites, each marked with this script ("script"), so that
 tools/make-sample-sprites.py leaves them alone:
-  World_City   (128 px) the city's buildings by kind, the castle skin, the scaffold of a construction or an
-               upgrade, the empty slot, the lock of a locked building, the lord, its dragon and the parade's
-               troops;
+  World_City   (128 px) the city's buildings by kind and by range of levels, the castle skin, the scaffold
+               of a construction or an upgrade, the empty slot, the lock of a locked building, the lord, its
+               dragon and the parade's troops;
   World_Map    (64 px)  the world's tiles (castles by level, resource sites, monsters, dungeons, hell gates,
                the throne and its posts, the king's city, alliance buildings, territory) and the marching
                figures;
@@ -503,6 +503,37 @@ def hit_mark(c):
     c.disc(0.5, 0.5, 0.25, (250, 200, 60, 180))
 
 
+def grown(draw, tier):
+    """A building's look in a higher range of its levels: the kind's own picture, its plate rimmed with
+    dressed stone, a banner pole at each side (blue for the second range, gold for the third) and, in the
+    third, a gold crest over its top."""
+    cloth = (50, 90, 200) if tier == 2 else (230, 180, 40)
+
+    def draw_tier(c):
+        draw(c)
+        c.rect(0.0, 0.0, 1.0, 0.04, (*shade(cloth, 0.8), 255))
+        for x in (0.035, 0.965):
+            c.rect(x - 0.015, 0.04, x + 0.015, 0.94, (90, 70, 50, 255))
+            side = 1 if x < 0.5 else -1
+            c.poly([(x, 0.93), (x + side * 0.1, 0.87), (x, 0.8)], (*cloth, 255))
+        if tier >= 3:
+            c.poly([(0.42, 0.9), (0.44, 0.99), (0.47, 0.94), (0.5, 1.0), (0.53, 0.94), (0.56, 0.99), (0.58, 0.9)],
+                   (240, 200, 50, 255))
+    return draw_tier
+
+
+# The first level of each range of a building kind's levels that has a look of its own: the kind's levels
+# split in thirds (a kind of one level has one look, of two levels two).
+def level_ranges(levels):
+    return sorted({1 + (k * levels) // 3 for k in range(3)} & set(range(1, levels + 1)))
+
+
+def building_levels():
+    """Each building kind's number of levels, by its template's name, from the design table."""
+    table = json.loads((ROOT / "assets" / "tables" / "Building.json").read_text())
+    return {row["PrefabName"]: len(row.get("LevelInfo", [])) for row in table}
+
+
 # name: (drawing, the colour the sheet records, a word for readers)
 CITY = {
     "Look_Castle": castle,
@@ -554,6 +585,20 @@ WORLD = {
     "March_Mages": troop((110, 70, 170), staff),
 }
 GROUND = {"Ground_City": city_ground, "Ground_World": world_ground}
+
+
+def level_looks(levels):
+    """The looks of every building kind's ranges of levels past the first, added to the city's sheet, and
+    each kind's template entries ("first level:sprite", ...)."""
+    entries = {}
+    for prefab, sprite in BUILDINGS.items():
+        ranges = level_ranges(levels.get(prefab, 1)) if prefab in levels else [1]
+        looks = [f"1:{sprite}"]
+        for tier, first in enumerate(ranges[1:], start=2):
+            CITY[f"{sprite}_{tier}"] = grown(CITY[sprite], tier)
+            looks.append(f"{first}:{sprite}_{tier}")
+        entries[prefab] = ",".join(looks)
+    return entries
 
 
 def average(canvas):
@@ -642,7 +687,7 @@ BUILDINGS = {
 FOOTPRINT = 16.0
 
 
-def building(sprite):
+def building(sprite, looks=None):
     def change(data):
         body = find(data, "Model/Body")
         height = float(body.get("scale", [10, 12, 10])[1])
@@ -659,6 +704,9 @@ def building(sprite):
         body["position"] = [0, height / 2, 0]
         outline = (height + FOOTPRINT) * COS45
         with_renderer(body, renderer(sprite, (FOOTPRINT / scale[0], outline / scale[1])))
+        # The look of each range of the kind's levels (the city shows the one of the building's level).
+        others = [c for c in body["components"] if c.get("type") != "LevelLooks"]
+        body["components"] = others + ([{"type": "LevelLooks", "fields": {"looks": looks}}] if looks else [])
     return change
 
 
@@ -727,12 +775,14 @@ def main():
                  "character_prefab/monster/Monster_6000001_world.prefab", "Monster_6000002_world")
     missing_tile("Building_Prefab/world_building/Dungeon_world.prefab",
                  "Building_Prefab/world_building/World_HellGate_1.prefab", "Dungeon_world")
+    ranges = level_looks(building_levels())
     write_sheet("World_City", 128, CITY)
     write_sheet("World_Map", 64, WORLD)
     write_sheet("World_Ground", 256, GROUND, outline=False)
 
     for prefab, sprite in BUILDINGS.items():
-        edit(f"Building_Prefab/{prefab}.prefab", building(sprite))
+        looks = ranges.get(prefab, "") if "," in ranges.get(prefab, "") else None
+        edit(f"Building_Prefab/{prefab}.prefab", building(sprite, looks))
     edit("Building_Prefab/City_Slot.prefab", slot)
     for name in ("Scaffold_Medium", "building_scaffold_castle"):
         edit(f"Building_Prefab/building_scaffold/{name}.prefab", scaffold_look)

@@ -18,6 +18,7 @@
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/graphics/LevelLooks.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "model/user/User.h"
@@ -220,7 +221,12 @@ void BuildingModel::SetupNameTag() {
     state = user->City().CastleLevel() >= row->UnlockCityLevel() ? BuildingModelState::Default
                                                                  : BuildingModelState::Lock;
     CheckedLevelUp();
-    SetLevelTag(state, BuildingRow::GetLevel(row->ID()));
+    const std::int32_t level = BuildingRow::GetLevel(row->ID());
+    SetLevelTag(state, level);
+    // A look drawn per range of levels shows the range this level falls in.
+    if (Motor::Transform* rendering = RenderingModelTransform())
+        if (auto* looks = rendering->gameObject()->GetComponentInChildren<Motor::LevelLooks>(true))
+            looks->Show(level);
 }
 
 void BuildingModel::CheckedLevelUp() {

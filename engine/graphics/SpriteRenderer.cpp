@@ -9,6 +9,7 @@
 #include "engine/RuntimeState.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/graphics/LevelLooks.h"
 #include "engine/ui/Image.h"
 
 namespace Motor {
@@ -444,6 +445,7 @@ void RegisterGraphicsTypes() {
          R::Field("pivot", &SpriteRenderer::pivot), R::Field("sortingLayer", &SpriteRenderer::sortingLayer),
          R::Field("sortingOrder", &SpriteRenderer::sortingOrder), R::Field("flipX", &SpriteRenderer::flipX),
          R::Field("enabled", &SpriteRenderer::enabled)});
+    RegisterLevelLooksType();
 }
 
 } // namespace Motor

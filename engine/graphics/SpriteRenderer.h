@@ -71,7 +71,8 @@ private:
 };
 
 // Registers the world's renderers with the template type registry ("SpriteRenderer" with its fields:
-// sprite, color, size, pivot, facing 0 standing or 1 lying, sortingLayer, sortingOrder, flipX, enabled).
+// sprite, color, size, pivot, facing 0 standing or 1 lying, sortingLayer, sortingOrder, flipX, enabled) and
+// "LevelLooks" (engine/graphics/LevelLooks.h).
 void RegisterGraphicsTypes();
 
 } // namespace Motor

@@ -173,33 +173,53 @@ const std::uint8_t* Times255() {
     return table.data();
 }
 
-// A textured quad as the renderer's general triangle blit draws it (blended, tinted by a uniform colour).
-void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, const TextureView& t,
-              std::vector<int>& columns) {
-    SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, out;
-    if (!SDL_IntersectRect(&area, &clip, &out)) return;
-    const SDL_PixelFormat& f = *target->format;
+// A 32-bit target's channel layout as its format gives it, read once per quad.
+struct AnyLayout {
+    Uint32 rShift, gShift, bShift, aShift, rMask, gMask, bMask, aMask;
+    explicit AnyLayout(const SDL_PixelFormat& f)
+        : rShift(f.Rshift), gShift(f.Gshift), bShift(f.Bshift), aShift(f.Ashift), rMask(f.Rmask),
+          gMask(f.Gmask), bMask(f.Bmask), aMask(f.Amask) {}
+};
+// The layouts a window's surface has in practice, fixed at compile time (the shifts become constants).
+template <Uint32 AlphaMask> struct XrgbLayout {
+    static constexpr Uint32 rShift = 16, gShift = 8, bShift = 0, aShift = AlphaMask != 0 ? 24 : 0;
+    static constexpr Uint32 rMask = 0x00FF0000, gMask = 0x0000FF00, bMask = 0x000000FF, aMask = AlphaMask;
+};
+
+// The rows of a textured quad onto a target of layout `f`: each pixel's texel picked through `column`
+// (its byte offset in a row) and the row's texel row, tinted and faded by the tables, blended as the
+// renderer blends.
+template <class Layout>
+void BlitRows(const Layout& f, SDL_Surface* target, const SDL_Rect& out, const PixelQuad& q,
+              const TextureView& t, const int* column) {
     const Uint32 cr = q.color.r, cg = q.color.g, cb = q.color.b, ca = q.color.a;
     const bool tint = cr != 255 || cg != 255 || cb != 255, fade = ca != 255;
-    const long long w2 = 2LL * (q.x1 - q.x0), h2 = 2LL * (q.y1 - q.y0);
-    columns.resize(static_cast<std::size_t>(out.w));
-    for (int x = 0; x < out.w; ++x)
-        columns[static_cast<std::size_t>(x)] =
-            4 * (q.u0 + static_cast<int>((q.u1 - q.u0) * (2LL * (out.x + x - q.x0) + 1) / w2));
+    const long long h2 = 2LL * (q.y1 - q.y0);
     const std::uint8_t* times = Times255();
     const std::uint8_t *byR = times + cr * 256, *byG = times + cg * 256, *byB = times + cb * 256,
                        *byA = times + ca * 256;
-    // The target's layout held here: the compiler cannot tell the pixels written from the format read.
-    const Uint32 rShift = f.Rshift, gShift = f.Gshift, bShift = f.Bshift, aShift = f.Ashift;
-    const Uint32 rMask = f.Rmask, gMask = f.Gmask, bMask = f.Bmask, aMask = f.Amask;
+    const Uint32 rShift = f.rShift, gShift = f.gShift, bShift = f.bShift, aShift = f.aShift;
+    const Uint32 rMask = f.rMask, gMask = f.gMask, bMask = f.bMask, aMask = f.aMask;
     const Uint32 opaque = aMask != 0 ? Uint32{255} << aShift : 0;
-    const int* column = columns.data();
+    // A row of the same texel row as the one above, which covered all its pixels, is a copy of it (a
+    // picture drawn larger than its texture, the ground most of all).
+    int previousV = -1;
+    bool previousCovered = false;
+    const Uint32* previous = nullptr;
     for (int y = 0; y < out.h; ++y) {
         const int v = q.v0 + static_cast<int>((q.v1 - q.v0) * (2LL * (out.y + y - q.y0) + 1) / h2);
         const std::uint8_t* row = t.pixels + static_cast<std::ptrdiff_t>(v) * t.pitch;
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
                                             static_cast<std::ptrdiff_t>(out.y + y) * target->pitch) +
                   out.x;
+        if (v == previousV && previousCovered) {
+            std::memcpy(d, previous, static_cast<std::size_t>(out.w) * sizeof(Uint32));
+            previous = d;
+            continue;
+        }
+        previousV = v;
+        previous = d;
+        bool covered = true;
         for (int x = 0; x < out.w; ++x, ++d) {
             const std::uint8_t* p = row + column[x];
             // The texel's bytes (red first) in one read.
@@ -211,13 +231,17 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
 #endif
             Uint32 sa = texel >> 24;
             if (fade) sa = byA[sa];
-            if (sa == 0) continue; // leaves the pixel as it is
+            if (sa == 0) { // leaves the pixel as it is
+                covered = false;
+                continue;
+            }
             Uint32 sr = texel & 0xFF, sg = texel >> 8 & 0xFF, sb = texel >> 16 & 0xFF;
             if (tint) sr = byR[sr], sg = byG[sg], sb = byB[sb];
             if (sa == 255) {
                 *d = sr << rShift | sg << gShift | sb << bShift | opaque;
                 continue;
             }
+            covered = false;
             const Uint32 px = *d;
             const std::uint8_t *bySa = times + sa * 256, *byRest = times + (255 - sa) * 256;
             const Uint32 dr = (px & rMask) >> rShift, dg = (px & gMask) >> gShift,
@@ -228,7 +252,28 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
             if (aMask != 0) result |= (sa + Uint32{byRest[(px & aMask) >> aShift]}) << aShift;
             *d = result;
         }
+        previousCovered = covered;
     }
+}
+
+// A textured quad as the renderer's general triangle blit draws it (blended, tinted by a uniform colour).
+void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, const TextureView& t,
+              std::vector<int>& columns) {
+    SDL_Rect area{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, out;
+    if (!SDL_IntersectRect(&area, &clip, &out)) return;
+    const long long w2 = 2LL * (q.x1 - q.x0);
+    columns.resize(static_cast<std::size_t>(out.w));
+    for (int x = 0; x < out.w; ++x)
+        columns[static_cast<std::size_t>(x)] =
+            4 * (q.u0 + static_cast<int>((q.u1 - q.u0) * (2LL * (out.x + x - q.x0) + 1) / w2));
+    const SDL_PixelFormat& f = *target->format;
+    const bool xrgb = f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+    if (xrgb && f.Amask == 0)
+        BlitRows(XrgbLayout<0>{}, target, out, q, t, columns.data());
+    else if (xrgb && f.Amask == 0xFF000000)
+        BlitRows(XrgbLayout<0xFF000000>{}, target, out, q, t, columns.data());
+    else
+        BlitRows(AnyLayout(f), target, out, q, t, columns.data());
 }
 
 // A plain quad as the renderer fills a blended triangle: the colour in a 32-bit ARGB picture blended onto

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "client/ClientRun.h"
+#include "engine/Application.h"
+#include "engine/LogType.h"
 #include "engine/Resources.h"
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlWindow.h"
@@ -27,7 +30,13 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
     ResetProcess();
     Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
                                                 std::to_string(distributor->Port()) + "}]");
-    Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
+    // Every warning and error of the run, from launch to login (the popup is the client's own built-in
+    // template, shown before any bundle is there).
+    std::vector<std::string> complaints;
+    const auto listener = Motor::Application::AddLogMessageListener(
+        [&complaints](const std::string& text, const std::string&, Motor::LogType type) {
+            if (type != Motor::LogType::Log) complaints.push_back(text);
+        });
 
     enum class Step { WaitingForThePopup, Clicked, LoggedIn } step = Step::WaitingForThePopup;
     std::string aimed;
@@ -90,6 +99,7 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
                               options.frame = [&] { return frames.frame() && probe(); };
                               return Motor::ClientRun::Run(options);
                           });
+    Motor::Application::RemoveLogMessageListener(listener);
     Client::KvAccount::Release();
     Client::FunnelManager::Release();
     Motor::PlayerPrefs::Unload();
@@ -100,6 +110,16 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
     EXPECT_EQ(step, Step::LoggedIn) << "the click did not answer the popup: " << aimed;
     EXPECT_EQ(status, 0);
     EXPECT_GT(contentServer->BundlesServed(), 0);
+    // A sound start says nothing is wrong, but for the design tables this build has no row type for and
+    // what this run leaves out on purpose (the run command gives both): the store's catalogue and the chat.
+    std::erase_if(complaints, [](const std::string& text) {
+        for (const char* expected : {"listed design tables have no row type in this build",
+                                     "[stand-in] no readable product catalogue at ",
+                                     "Chat is not connected: no channel service is configured"})
+            if (text.find(expected) != std::string::npos) return true;
+        return false;
+    });
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 } // namespace

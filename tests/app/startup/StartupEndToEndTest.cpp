@@ -151,6 +151,7 @@ TEST_F(StartupEndToEnd, ColdLaunchDownloadsEverythingLogsInAndWarmLaunchUsesTheC
 // With screens the size confirmation is the UI manager's popup, and the download waits for its answer; where
 // the UI has no screen for a popup (the sample content ships no popup template) it is answered as headless.
 TEST_F(StartupEndToEnd, WithScreensTheDownloadWaitsForTheAnswerInTheUIManagersPopup) {
+    answerStartupPrompts = false;
     Launch(true, true, [] {
         Client::RegisterUIPopupTypes();
         Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
@@ -252,7 +253,8 @@ TEST_F(SlowHostStartup, AHostsShortPauseBeforeABundleIsNoStall) {
 }
 
 TEST_F(StartupEndToEnd, WithScreensAPopupWithoutItsScreenIsAnsweredAsHeadless) {
-    Launch(true, true);
+    // The basic popup's built-in template taken away: the download prompt has no screen.
+    Launch(true, true, [] { Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", ""); });
     ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
     EXPECT_TRUE(Has(popups, "downloadable contents"));
     EXPECT_EQ(Patcher()->DownloadedCount(), SampleBundleCount());

@@ -31,10 +31,13 @@
 #include "controllers/GameController.h"
 #include "engine/BundleCache.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/NativeMessages.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UITypes.h"
 #include "model/records/LoginResult.h"
 #include "platform/FunnelManager.h"
@@ -44,6 +47,8 @@
 #include "tools/localserver/LocalContentServer.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Testing {
 
@@ -126,6 +131,8 @@ protected:
         options.keyFolder = SKARVO_SAMPLE_ASSETS_DIR;
         options.confirmPopups = confirmPopups;
         options.screens = screens;
+        launchedConfirming = confirmPopups;
+        launchedWithScreens = screens;
         options.standIn = standIn;
         options.onLogin = [this](std::shared_ptr<Model::LoginResult> result) {
             login = std::move(result);
@@ -156,6 +163,7 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             Motor::Runtime::Tick(dt);
             RecordStatus();
+            AnswerStartupPrompt();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -166,8 +174,24 @@ protected:
         for (float t = 0; t < seconds; t += dt) {
             Motor::Runtime::Tick(dt);
             RecordStatus();
+            AnswerStartupPrompt();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    // With screens and confirmed popups, a prompt of the start-up shown on its screen (before the login)
+    // is answered as the player would: its confirm button is pressed.
+    void AnswerStartupPrompt() {
+        if (!answerStartupPrompts || !launchedConfirming || !launchedWithScreens || Game() != nullptr ||
+            !Client::UIManager::Verify())
+            return;
+        Client::CommonPopupBase* top = Client::UIManager::Instance()->StackTop();
+        if (top == nullptr || !top->IsOpen) return;
+        Motor::Transform* confirm = top->FindChild("02_Confirm");
+        auto* button = confirm != nullptr && confirm->gameObject()->activeInHierarchy()
+                           ? confirm->gameObject()->GetComponent<Motor::Button>()
+                           : nullptr;
+        if (button != nullptr && button->IsInteractable()) button->onClick.Invoke();
     }
 
     void RecordStatus() {
@@ -198,6 +222,10 @@ protected:
     Client::StandIn::StandInSettings standIn;
     std::shared_ptr<Model::LoginResult> login;
     int logins = 0;
+    bool launchedConfirming = false, launchedWithScreens = false;
+    // Whether the frames press a shown start-up prompt's confirm button (a test that answers it itself
+    // clears it).
+    bool answerStartupPrompts = true;
     // Runs on the main thread right after a login was installed, before the change to the city.
     std::function<void()> afterLogin;
     std::vector<std::string> popups;

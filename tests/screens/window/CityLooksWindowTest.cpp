@@ -1,18 +1,22 @@
-#include "engine/ui/CanvasRendering.h"
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
 #include "city/buildings/SlotModels.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
+#include "data/Cost.h"
 #include "engine/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/CanvasRendering.h"
+#include "model/user/CityQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
@@ -38,21 +42,29 @@ protected:
         std::int32_t building;
         const char* look;
     };
-    // One building of each family the sample slots take, by slot.
-    static constexpr std::array<Placed, 8> Buildings{{{1, 1100102, "Look_Castle"},
-                                                      {2, 1101301, "Look_Academy"},
+    // One building of each family the sample slots take, by slot, at levels of each range of its kind's
+    // levels (the look of the first range has no suffix).
+    static constexpr std::array<Placed, 8> Buildings{{{1, 1100102, "Look_Castle_2"},
+                                                      {2, 1101303, "Look_Academy_3"},
                                                       {3, 1110101, "Look_Barracks"},
-                                                      {4, 1010301, "Look_TradingPort"},
-                                                      {5, 1010401, "Look_Watchtower"},
+                                                      {4, 1010302, "Look_TradingPort_2"},
+                                                      {5, 1010402, "Look_Watchtower_2"},
                                                       {11, 1101101, "Look_Infirmary"},
-                                                      {21, 1120101, "Look_Farm"},
+                                                      {21, 1120103, "Look_Farm_3"},
                                                       {22, 1120201, "Look_Sawmill"}}};
+    static constexpr std::int32_t FirstKey = 501;
+
+    // The upgrades running when the city starts, by building key and seconds left.
+    std::vector<std::pair<std::int32_t, std::int32_t>> upgrades;
 
     Client::CityScene* StartCity() {
         Model::User& player = *Hub().CurrentUser();
-        std::int32_t key = 500;
+        std::int32_t key = FirstKey;
         for (const Placed& p : Buildings)
-            SampleCity::Place(player, p.slot, ++key, p.building);
+            SampleCity::Place(player, p.slot, key++, p.building);
+        for (const auto& [upgraded, seconds] : upgrades)
+            player.City().AddQueue(std::make_shared<Model::CityQueue>(
+                upgraded, upgraded, player.Time(), std::make_shared<Model::Cost>(seconds, 0, 0, 0, 0), 0));
         // No level-up show is due: a playing show would hold the camera's input.
         player.City().SetEffectCastleLevel(player.City().CastleLevel());
         player.General().SetLastRewardedLevel(player.General().Level());
@@ -130,7 +142,7 @@ TEST_F(CityLooksWindowTest, EveryBuildingIsDrawnOnItsSlotAsLargeAsItsCollider) {
     ASSERT_NE(camera, nullptr);
     Client::SlotModels* slots = city->Slots();
     ASSERT_NE(slots, nullptr);
-    int seen = 0;
+    int seen = 0, ranges = 0;
     for (const Placed& p : Buildings) {
         SCOPED_TRACE(p.look);
         Client::SlotModel* slot = (*slots)[p.slot];
@@ -165,8 +177,18 @@ TEST_F(CityLooksWindowTest, EveryBuildingIsDrawnOnItsSlotAsLargeAsItsCollider) {
         ++seen;
         const Rgb shown = PixelAt(at), picture = LookAt(*look, drawn, at);
         EXPECT_TRUE(shown.Near(picture, 16)) << "at the slot " << shown << ", the picture " << picture;
+        // A higher range's look: its banner at the picture's left, where the first range's shows none.
+        if (std::string(p.look).find('_', 5) == std::string::npos) continue;
+        const Motor::Vector2 banner(drawn.xMin() + drawn.width * 0.07f, drawn.yMin() + drawn.height * 0.87f);
+        if (UnderACanvas(banner)) continue;
+        ++ranges;
+        const Rgb cloth = LookAt(*look, drawn, banner), there = PixelAt(banner);
+        EXPECT_TRUE(cloth.Near({50, 90, 200}, 30) || cloth.Near({230, 180, 40}, 30))
+            << "the banner " << cloth;
+        EXPECT_TRUE(there.Near(cloth, 16)) << "at the banner " << there << ", the picture " << cloth;
     }
     EXPECT_GE(seen, 4) << "buildings seen at their slots";
+    EXPECT_GE(ranges, 2) << "looks of higher ranges seen";
     // An empty slot shows its plot: the cross of a place to build at its middle.
     Client::SlotModel* empty = (*slots)[23];
     ASSERT_NE(empty, nullptr);
@@ -207,6 +229,34 @@ TEST_F(CityLooksWindowTest, ATapOnADrawnBuildingOpensItsRingAndOneBesideItNone) 
     Client::UICityBuildingModelContextMenu* shown = shownRing();
     ASSERT_NE(shown, nullptr) << "the tap on the drawn academy opened no ring";
     EXPECT_EQ(shown->Actions().size(), 3u) << "the academy's three functions";
+}
+
+TEST_F(CityLooksWindowTest, AnUpgradeRunningAtTheStartIsDrawnAsAScaffoldOverItsBuilding) {
+    // The barracks' upgrade runs for an hour, the sawmill stands idle.
+    upgrades = {{FirstKey + 2, 3600}};
+    Client::CityScene* city = StartCity();
+    ASSERT_TRUE(city->ReadyToHandler);
+    const Motor::Camera* camera = city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    auto scaffoldOn = [&](std::int32_t slot) -> Motor::SpriteRenderer* {
+        Client::SlotModel* model = (*city->Slots())[slot];
+        if (model == nullptr || !model->HasBuildingModel()) return nullptr;
+        for (Motor::SpriteRenderer* r :
+             model->GetBuildingModel()->gameObject()->GetComponentsInChildren<Motor::SpriteRenderer>())
+            if (r->sprite() != nullptr && r->sprite()->name() == "Look_Scaffold") return r;
+        return nullptr;
+    };
+    ASSERT_EQ(scaffoldOn(22), nullptr) << "an idle building shows no scaffold";
+    Motor::SpriteRenderer* scaffold = scaffoldOn(3);
+    ASSERT_NE(scaffold, nullptr) << "the running upgrade shows no scaffold";
+    // On the screen the scaffold stands over the building: its sign where the building shows its own
+    // picture beneath.
+    const Motor::Rect drawn = ImageRect(*scaffold, *camera);
+    const Motor::Vector2 sign(drawn.xMin() + drawn.width * 0.33f, drawn.yMin() + drawn.height * 0.52f);
+    ASSERT_FALSE(UnderACanvas(sign));
+    const Rgb picture = LookAt(*scaffold, drawn, sign), shown = PixelAt(sign);
+    EXPECT_TRUE(picture.Near({240, 200, 60}, 30)) << "the scaffold's sign " << picture;
+    EXPECT_TRUE(shown.Near(picture, 16)) << "at the scaffold's sign " << shown << ", the picture " << picture;
 }
 
 } // namespace
