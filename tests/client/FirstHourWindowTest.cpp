@@ -102,7 +102,8 @@ protected:
     }
     static Client::IntroTutorialEmcee* Emcee() { return Client::IntroTutorialEmcee::Instance(); }
 
-    // A tap where a screen point is drawn: pressed in one frame, lifted in the next, through the window.
+    // A tap where a screen point is drawn, through the window: a quick tap's move, press and lift arrive
+    // in one batch of events.
     void TapAt(Motor::Vector2 screen) {
         lastTap = std::chrono::steady_clock::now();
         const Motor::Vector2 at = window->ScreenToWindow(screen);
@@ -116,13 +117,6 @@ protected:
     // What a player gives the screen after a tap before the next one: time to answer it.
     bool Resting() const {
         return std::chrono::steady_clock::now() - lastTap < std::chrono::milliseconds(600);
-    }
-    // True while a tap is still down: a step waits for its lift before it looks again.
-    bool Lift() {
-        if (!lifting) return false;
-        window->Post({Motor::WindowEvent::Kind::MouseUp, liftAt});
-        lifting = false;
-        return true;
     }
 
     // The active object of that name under the node, depth first.
@@ -234,7 +228,7 @@ protected:
         int settle = -1;
         auto probe = [&] {
             if (window == nullptr) return true;
-            if (Lift() || Resting()) return true;
+            if (Resting()) return true;
             if (settle > 0) return --settle, true;
             if (settle == 0) {
                 const Picture picture = Take();
@@ -316,8 +310,6 @@ protected:
 
     std::unique_ptr<Tools::LocalChannelServer> channel;
     Motor::SdlWindow* window = nullptr;
-    Motor::Vector2 liftAt;
-    bool lifting = false;
     std::chrono::steady_clock::time_point lastTap;
     Motor::Vector2 fingerWas;
     int fingerStill = 0;
