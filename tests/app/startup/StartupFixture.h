@@ -75,6 +75,7 @@ protected:
         Tools::LocalGameServer::Options game;
         game.PrivateKeyPem = ReadAll(SKARVO_LOCAL_PRIVATE_KEY);
         game.ReturningPlayers = returningPlayers;
+        ConfigureGameServer(game);
         gameServer = std::make_unique<Tools::LocalGameServer>(game);
         distributor = std::make_unique<Tools::LocalDistributor>("127.0.0.1", gameServer->Port());
         Tools::LocalContentServer::Options content;
@@ -98,6 +99,9 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
+
+    // A fixture's own settings of the game server, before it starts.
+    virtual void ConfigureGameServer(Tools::LocalGameServer::Options&) {}
 
     // What a fresh client process starts from: the engine, its log and messages, the bridge, the funnel,
     // the device information and the resources.
