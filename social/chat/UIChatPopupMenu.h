@@ -15,7 +15,7 @@
 #include "core/Subscription.h"
 #include "hud/HudScreens.h"
 #include "hud/widgets/ScenePopups.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "social/chat/ChatMessageViews.h"
 #include "social/chat/ChatPrivateLists.h"
 #include "ui/popups/FullPopupBase.h"

@@ -8,7 +8,7 @@
 
 #include "core/Base64.h"
 #include "core/TimeHelper.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"
