@@ -8,6 +8,8 @@
 
 #include "core/Base64.h"
 #include "core/TimeHelper.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
 #include "model/user/ChatMessage.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
