@@ -15,7 +15,7 @@
 #include "model/alliance/AllianceMarchInfo.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceSupport.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/HeroAppearance.h"
 #include "net/codec/AllianceCodecs.h"

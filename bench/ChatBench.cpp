@@ -19,7 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "model/user/User.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "ui/effects/Censor.h"

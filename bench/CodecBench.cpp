@@ -9,7 +9,7 @@
 #include "bench/CodecTiming.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 #include "model/user/Hero.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/HeroCodecs.h"

@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
 #include "model/records/ScoutReport.h"
 #include "model/records/ServerInfo.h"
 #include "model/user/Hand.h"

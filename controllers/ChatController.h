@@ -17,7 +17,7 @@
 
 #include "core/SafeEvent.h"
 #include "data/HandRankTrait.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;

@@ -11,7 +11,7 @@
 #include "core/StandardExceptions.h"
 #include "core/scene/Scheduler.h"
 #include "engine/Ref.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserTalentComponent.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "net/codec/MailCodecs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 #include "data/Resource.h"
 #include "data/ResourceType.h"
 #include "hud/DivinePowerSkillShortcut.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "model/world/ThroneStateTrait.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"

@@ -71,6 +71,7 @@ class Table:
                     raise TableError(f"{source}: {name} may use {use}, which has no line")
         self._units_of = {}
         self._closure()
+        self._part_cycles()
 
     def _closure(self):
         # The libraries (and header groups) each library may use, directly or in turn.
@@ -98,6 +99,31 @@ class Table:
                 raise TableError(f"layers.txt: {library} uses itself in turn (a cycle of libraries)")
             seen.discard(library)
             self.allowed[library] = seen
+
+    def _part_cycles(self):
+        # The parts of one library use each other one way: a part never reaches itself through its siblings.
+        for library, names in self.libraries.items():
+            parts = {name: [use for use in self.units[name][2] if use in names and use != name] for name in names}
+            state = {}
+
+            def visit(name, path):
+                state[name] = "open"
+                for use in parts[name]:
+                    if state.get(use) == "open":
+                        cycle = path[path.index(use):] + [use]
+                        raise TableError(f"layers.txt: the parts {' < '.join(reversed(cycle))} use each other (a cycle "
+                                         "of parts)")
+                    if use not in state:
+                        visit(use, path + [use])
+                state[name] = "done"
+
+            for name in names:
+                if name not in state:
+                    visit(name, [name])
+
+    def parted(self, library):
+        """True for a library whose lines are parts that the table holds to each other."""
+        return any(":" in name for name in self.libraries.get(library, ()))
 
     def unit_of(self, path):
         if path not in self._units_of:
@@ -260,8 +286,9 @@ class CompiledObject:
     """One object of a build: its target, its sources and every file the compiler read for it (absolute,
     with links resolved, as the build's dependency records name them)."""
 
-    def __init__(self, target, output, source, reads):
+    def __init__(self, target, output, source, reads, directory=""):
         self.target, self.output, self.source, self.reads = target, output, source, reads
+        self.directory = directory
 
 
 def read_deps(text):
@@ -309,7 +336,7 @@ def read_build(build):
             return resolved[key]
 
         objects.append(CompiledObject(match.group(1), output, real(entry["file"]),
-                                      [real(path) for path in deps.get(output, [])]))
+                                      [real(path) for path in deps.get(output, [])], directory))
     if not objects:
         raise TableError(f"{build}: the build records no compiled object")
     return objects
@@ -358,7 +385,8 @@ def check_compiled(root, table, objects, target_kinds, build=None):
         other = table.unit_of(where)
         if other is None:
             return where, f"{unit} reads {where}, which belongs to no line of the table"
-        if table.units[other][0] != library and not table.may_include(unit, other):
+        # Across libraries by what the library may use; within a library of parts by what the part names.
+        if not table.may_include(unit, other):
             return other, f"{unit} reads {where} of {other}, which it may not use"
         return None
 
@@ -467,7 +495,50 @@ def check_symbols(table, symbols):
     return faults
 
 
-def check(root, graph_path=None, table_path=None, build=None, objects=None, symbols=None):
+def read_part_symbols(root, table, objects):
+    """{part: (symbols its objects define, symbols they need)} for the libraries of parts, from nm over each
+    of their objects (the build's own, as its compilation database names them)."""
+    parted = [obj for obj in objects if table.parted(obj.target)]
+
+    def read(obj):
+        path = obj.output if os.path.isabs(obj.output) else os.path.join(obj.directory, obj.output)
+        run = subprocess.run(["nm", "-g", "-P", path], capture_output=True, text=True)
+        if run.returncode != 0:
+            raise TableError(f"{path}: nm failed: {run.stderr.strip()}")
+        return object_symbols(run.stdout)
+
+    root = os.path.realpath(root)
+    parts = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        for obj, (defined, needed) in zip(parted, pool.map(read, parted)):
+            source = obj.source
+            unit = (table.unit_of(os.path.relpath(source, root).replace(os.sep, "/"))
+                    if source.startswith(root + os.sep) else None)
+            if unit is None or table.units[unit][0] != obj.target:
+                continue  # a source outside its library is reported by the compiled check
+            have, need = parts.setdefault(unit, (set(), set()))
+            have |= defined
+            need |= needed
+    return parts
+
+
+def check_part_symbols(table, parts):
+    """Within a library of parts, a part's code needs of its siblings only what the parts it names define:
+    a function declared in a lower part and defined in a higher one, or declared by hand, is caught here."""
+    definers = {}
+    for unit, (defined, _) in parts.items():
+        for symbol in defined:
+            definers.setdefault(symbol, []).append(unit)
+    faults = []
+    for unit, (defined, needed) in sorted(parts.items()):
+        for symbol in sorted(needed - defined):
+            owners = [owner for owner in definers.get(symbol, ()) if table.units[owner][0] == table.units[unit][0]]
+            if owners and not any(table.may_include(unit, owner) for owner in owners):
+                faults.append(f"symbols: {unit} uses {symbol} of {', '.join(sorted(owners))}, which it may not use")
+    return faults
+
+
+def check(root, graph_path=None, table_path=None, build=None, objects=None, symbols=None, parts=None):
     """Every fault of the tree: its files' includes as written and every C or C++ file under a line; with
     the build's link graph, its links; with a build tree (or its objects and symbols given), what the
     compiler read for each object and what each library's code needs of the others."""
@@ -491,6 +562,10 @@ def check(root, graph_path=None, table_path=None, build=None, objects=None, symb
         symbols = read_symbols(build, table.libraries)
     if symbols is not None:
         faults += check_symbols(table, symbols)
+    if build and parts is None:
+        parts = read_part_symbols(root, table, objects)
+    if parts is not None:
+        faults += check_part_symbols(table, parts)
     return faults
 
 

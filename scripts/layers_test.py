@@ -40,10 +40,17 @@ FORBIDDEN_INCLUDES = [
     ("net/codec/Planted.cpp", '#include "net/channel/ChannelClient.h"'),
     ("platform/Planted.cpp", '#include "platform/standin/StandInSettings.h"'),
     ("platform/Planted.cpp", '#include "standin/StandInSettings.h"'),
-    # The model's parts: common below every other part, the world map never on the game-log records.
+    # The model's parts, one way: common < world < user < alliance < records < trail; no edge back down.
     ("model/world/Planted.cpp", '#include "model/trail/UserTrail.h"'),
     ("model/world/Planted.h", '#include "../trail/UserTrail.h"'),
     ("model/common/Planted.h", '#include "model/world/March.h"'),
+    ("model/world/Planted.cpp", '#include "model/user/User.h"'),
+    ("model/world/Planted.h", '#include "../alliance/Alliance.h"'),
+    ("model/user/Planted.cpp", '#include "model/alliance/Alliance.h"'),
+    ("model/user/Planted.h", '#include "model/records/Mail.h"'),
+    ("model/user/Planted.cpp", '#include "model/trail/UserTrailCollector.h"'),
+    ("model/alliance/Planted.h", '#include "model/records/ServerRecords.h"'),
+    ("model/records/Planted.cpp", '#include "model/trail/UserTrail.h"'),
     # The features never include each other (a folder that does not exist yet included).
     ("city/scene/Planted.cpp", '#include "world/WorldScene.h"'),
     ("world/Planted.cpp", '#include "city/scene/CityScene.h"'),
@@ -81,6 +88,8 @@ ALLOWED_INCLUDES = [
     ("model/user/Planted.cpp", '#include "model/world/March.h"'),
     ("model/world/Planted.cpp", '#include "../common/UserAppearance.h"'),
     ("model/records/Planted.cpp", "#include <model/alliance/Alliance.h>"),
+    ("model/trail/Planted.cpp", '#include "model/records/Mail.h"'),
+    ("model/alliance/Planted.cpp", '#include "model/user/User.h"'),
     ("city/scene/Planted.cpp", '#include "hud/ScreenOpeners.h"'),
     ("city/scene/Planted.cpp", f'#include "{GAME}"'),
     ("world/Planted.cpp", '#include "hud/ScreenOpeners.h"'),
@@ -289,6 +298,47 @@ def generated_link_failures(root, work, table):
     return failures
 
 
+def planted_call(work, symbol):
+    """What an object needs that calls `symbol` through a declaration written by hand; a text on failure."""
+    source = os.path.join(work, "Planted.cpp")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(f'void PlantedCall() __asm__("{symbol}");\nvoid Planted() {{ PlantedCall(); }}\n')
+    run = subprocess.run([compiler(), "-c", source, "-o", os.path.join(work, "Planted.o")], capture_output=True,
+                         text=True)
+    if run.returncode != 0:
+        return f"the planted call did not compile: {run.stderr.strip()[:400]}"
+    nm = subprocess.run(["nm", "-g", "-P", os.path.join(work, "Planted.o")], capture_output=True, text=True)
+    return layers.object_symbols(nm.stdout)[1]
+
+
+def part_symbol_failures(root, work, build, table):
+    """Within the model's one library: a function of the player state declared by hand and called from the
+    world map, which only the parts' own objects tell apart."""
+    parts = layers.read_part_symbols(root, table, layers.read_build(build))
+    user, world = parts.get("skarvo_model:user"), parts.get("skarvo_model:world")
+    if not user or not world:
+        return [f"{build} holds no objects of the model's user and world parts"]
+    others = set()
+    for unit, (defined, _) in parts.items():
+        if unit != "skarvo_model:user":
+            others |= defined
+    own = sorted(s for s in user[0] - others if s.startswith("_ZN8Tarnwick"))
+    if not own:
+        return ["the model's user part defines no function of its own"]
+    needed = planted_call(work, own[0])
+    if isinstance(needed, str):
+        return [needed]
+    planted = dict(parts)
+    planted["skarvo_model:world"] = (world[0], world[1] | needed)
+    faults = layers.check_part_symbols(table, planted)
+    if not any(f.startswith("symbols: skarvo_model:world uses " + own[0]) for f in faults):
+        return ["a user function declared by hand and called from the world map passed the check"]
+    faults = layers.check_part_symbols(table, parts)
+    if faults:
+        return ["the build's own model parts fail the check:\n  " + "\n  ".join(faults[:20])]
+    return []
+
+
 def symbol_failures(tree, work, build, table):
     """A function of the world declared by hand and called from the controllers: no include names it, its
     object needs it, and only the world defines it."""
@@ -303,15 +353,9 @@ def symbol_failures(tree, work, build, table):
     own = sorted(s for s in world[0] - others if s.startswith("_ZN8Tarnwick"))
     if not own:
         return ["the world's archive defines no function of its own"]
-    source = os.path.join(work, "Planted.cpp")
-    with open(source, "w", encoding="utf-8") as f:
-        f.write(f'void PlantedWorldCall() __asm__("{own[0]}");\nvoid Planted() {{ PlantedWorldCall(); }}\n')
-    run = subprocess.run([compiler(), "-c", source, "-o", os.path.join(work, "Planted.o")], capture_output=True,
-                         text=True)
-    if run.returncode != 0:
-        return [f"the planted call did not compile: {run.stderr.strip()[:400]}"]
-    nm = subprocess.run(["nm", "-g", "-P", os.path.join(work, "Planted.o")], capture_output=True, text=True)
-    _, needed = layers.object_symbols(nm.stdout)
+    needed = planted_call(work, own[0])
+    if isinstance(needed, str):
+        return [needed]
     defined, needs = symbols["skarvo_controllers"]
     planted = dict(symbols, skarvo_controllers=(defined, needs | needed))
     faults = layers.check_symbols(table, planted)
@@ -378,6 +422,7 @@ def main(argv):
         failures += generated_link_failures(root, work, table)
         if build:
             failures += symbol_failures(tree, work, build, table)
+            failures += part_symbol_failures(root, work, build, table)
         for lines, library in FORBIDDEN_LINKS:
             faults = layers.check_links(layers.read_graph(graph_with(work, base, lines)), table)
             if not any(library in f for f in faults):
@@ -404,6 +449,14 @@ def main(argv):
                              env=dict(os.environ, SKARVO_LAYER_TABLE=os.path.join(work, "cycle.txt")))
         if run.returncode != 2 or "cycle" not in run.stdout:
             failures.append(f"check-layers.sh took a table with a cycle ({run.returncode}):\n{run.stdout}")
+        # A model edge back down: the parts of one library that use each other in a ring.
+        with open(os.path.join(work, "parts.txt"), "w", encoding="utf-8") as f:
+            f.write("skarvo_a:low a/low skarvo_a:back\nskarvo_a:mid a/mid skarvo_a:low\n"
+                    "skarvo_a:top a/top skarvo_a:mid\nskarvo_a:back a/back skarvo_a:top\n")
+        run = subprocess.run(["bash", script, tree, clean], capture_output=True, text=True,
+                             env=dict(os.environ, SKARVO_LAYER_TABLE=os.path.join(work, "parts.txt")))
+        if run.returncode != 2 or "cycle of parts" not in run.stdout:
+            failures.append(f"check-layers.sh took a table whose parts form a ring ({run.returncode}):\n{run.stdout}")
 
     for failure in failures:
         print(f"FAIL: {failure}")
@@ -412,7 +465,7 @@ def main(argv):
         return 1
     print(f"layer check self-test passed ({len(FORBIDDEN_INCLUDES)} planted includes, "
           f"{len(COMPILED_PLANTS)} compiled plants, {len(PLACED_PLANTS)} placed files, "
-          f"{len(FORBIDDEN_LINKS) + len(GENERATED_LINKS)} planted links{' and a symbol' if build else ''} refused)")
+          f"{len(FORBIDDEN_LINKS) + len(GENERATED_LINKS)} planted links{' and two symbols' if build else ''} refused)")
     return 0
 
 

@@ -18,7 +18,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "hud/widgets/CommonIcon.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "ui/controls/Button.h"

@@ -20,7 +20,7 @@
 #include "data/Translator.h"
 #include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"

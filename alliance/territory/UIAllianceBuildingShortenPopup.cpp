@@ -8,7 +8,7 @@
 #include "data/AllianceBuildingFamily.h"
 #include "data/Item.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/UISound.h"
 #include "ui/popups/UIManager.h"

@@ -18,7 +18,7 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/world/AllianceSite.h"
 #include "ui/controls/Button.h"

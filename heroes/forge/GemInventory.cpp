@@ -22,7 +22,7 @@
 #include "heroes/hall/HeroUI.h"
 #include "hud/widgets/CommonIcon.h"
 #include "hud/widgets/Requirement.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"

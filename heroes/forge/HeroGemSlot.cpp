@@ -12,7 +12,7 @@
 #include "engine/Screen.h"
 #include "heroes/forge/GemInventory.h"
 #include "hud/widgets/CommonIcon.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"

@@ -14,7 +14,7 @@
 #include "hud/widgets/ScenePopups.h"
 #include "model/alliance/Alliance.h"
 #include "model/common/UserAppearance.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserPreferenceComponent.h"

@@ -116,4 +116,44 @@ int32_t Alliance::GiftOpenableTime() {
     return ReadOnce(value, GiftOpenableTimeKey);
 }
 
+// --- the world map's reading ---
+
+std::optional<std::string> Alliance::MapAllianceName() const {
+    return general->Name();
+}
+
+std::optional<std::string> Alliance::MapAllianceShortName() const {
+    return general->ShortName();
+}
+
+std::optional<World::MapAlliance::Master> Alliance::MapMaster() const {
+    const auto master = member->Master();
+    if (!master) return std::nullopt;
+    return Master{master->UserName(), master->IconIndex(), master->UserID()};
+}
+
+World::MapAlliance::Flag Alliance::MapFlag() const {
+    return {flag->ShapeID(), flag->ColorID(), flag->MarkID()};
+}
+
+ReadOnlySortedDictionary<int32_t, std::shared_ptr<World::AllianceSite>> Alliance::MapSites() const {
+    return territory->Sites();
+}
+
+std::shared_ptr<World::AllianceSite> Alliance::MapCapitalSite() const {
+    return territory->CapitalSite();
+}
+
+ReadOnlySortedDictionary<int32_t, int32_t> Alliance::MapBuildingLevels() const {
+    return territory->BuildingLevels();
+}
+
+std::shared_ptr<SimpleQueue> Alliance::MapMetroConstruction() const {
+    return territory->MetroConstruction();
+}
+
+std::shared_ptr<SimpleQueue> Alliance::MapFlagConstruction() const {
+    return territory->FlagConstruction();
+}
+
 } // namespace Tarnwick::Skarvo::Model

@@ -18,6 +18,7 @@
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
+#include "model/world/MapAlliance.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -25,7 +26,8 @@ namespace Tarnwick::Skarvo::Model {
 // cards and preference records). The codec fills it field by field, then Setup derives what is not sent
 // (the status modifiers above all) before anything reads it. It owns its nine components, each holding a
 // back reference to it, and its lazily built card; it is neither copied nor moved, so the references hold.
-class Alliance : public TrackedObject<Alliance> {
+// The world map reads it as a map alliance (World::MapAlliance): its names, master, emblem and territory.
+class Alliance : public TrackedObject<Alliance>, public World::MapAlliance {
 public:
     static constexpr std::string_view TypeName = "Alliance";
     static constexpr std::string_view NeturalTaxRateKey = "magic.InitValue.DiplomacyTaxMultiplier.Neutral";
@@ -112,6 +114,17 @@ public:
     std::shared_ptr<AllianceComponents::AllianceStatusComponent> status;
 
 private:
+    int32_t MapAllianceID() const override { return id; }
+    std::optional<std::string> MapAllianceName() const override;
+    std::optional<std::string> MapAllianceShortName() const override;
+    std::optional<Master> MapMaster() const override;
+    MapAlliance::Flag MapFlag() const override;
+    ReadOnlySortedDictionary<int32_t, std::shared_ptr<World::AllianceSite>> MapSites() const override;
+    std::shared_ptr<World::AllianceSite> MapCapitalSite() const override;
+    ReadOnlySortedDictionary<int32_t, int32_t> MapBuildingLevels() const override;
+    std::shared_ptr<SimpleQueue> MapMetroConstruction() const override;
+    std::shared_ptr<SimpleQueue> MapFlagConstruction() const override;
+
     std::shared_ptr<AllianceLeaflet> leaflet;
 };
 

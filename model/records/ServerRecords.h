@@ -13,6 +13,7 @@
 #include "core/Dictionary.h"
 #include "core/SortedDictionary.h"
 #include "data/Reward.h"
+#include "model/alliance/HeroExecutionLog.h"
 #include "model/user/Hero.h"
 #include "model/world/Coordinate.h"
 
@@ -68,28 +69,6 @@ struct GachaParameter {
     static constexpr std::string_view TypeName = "GachaParameter";
     std::shared_ptr<Model::Reward> Reward = std::make_shared<Model::Reward>();
     template <class Self, class V> static void Fields(Self& self, V& v) { v("Reward", self.Reward); }
-};
-
-// One entry of an alliance territory's hero execution log.
-struct HeroExecutionLog {
-    static constexpr std::string_view TypeName = "HeroExecutionLog";
-    int32_t HeroFamilyID = 0;
-    int32_t HeroLevel = 0;
-    int32_t HeroRank = 0;
-    std::optional<std::string> OwnerName;
-    std::optional<std::string> OwnerAlliance;
-    std::optional<std::string> ExcutionerName;
-    int32_t AcquiredPoint = 0;
-
-    template <class Self, class V> static void Fields(Self& self, V& v) {
-        v("heroFamilyID", self.HeroFamilyID);
-        v("heroLevel", self.HeroLevel);
-        v("heroRank", self.HeroRank);
-        v("ownerName", self.OwnerName);
-        v("ownerAllianceName", self.OwnerAlliance);
-        v("excutionerName", self.ExcutionerName);
-        v("acquiredPoint", self.AcquiredPoint);
-    }
 };
 
 // The player's bought packages, memberships and special deals.

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "model/trail/TrailEvent.h"
+#include "model/common/TrailEvent.h"
 #include "model/trail/UserParameter.h"
 
 namespace Tarnwick::Skarvo::Model {

@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "core/Dictionary.h"
 #include "core/List.h"
-#include "model/trail/TrailEvent.h"
+#include "model/common/TrailEvent.h"
 #include "model/trail/TrailPurpose.h"
 #include "model/trail/UserParameter.h"
 

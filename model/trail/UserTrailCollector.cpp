@@ -11,6 +11,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -41,6 +42,99 @@ void RelayGold(bool spent, int32_t free, int32_t paid, int32_t totalFree, int32_
     }
 }
 
+// The player rules' reports, handed to the hooks below while the switch is on.
+class CollectorSink final : public UserTrailSink {
+public:
+    void Prepare(TrailEvent mainEventTrigger, User* user) override {
+        UserTrailCollector::Prepare(mainEventTrigger, user);
+    }
+    void UserMainQuestComplete(User& user, int32_t questID, const std::string& type) override {
+        UserTrailCollector::UserMainQuestComplete(user, questID, type);
+    }
+    void UserIngameShopBuy(int32_t itemID, int32_t amount, int32_t price, IngameShopCurrencyTypes currency,
+                           IngameShopTypes shoptype) override {
+        UserTrailCollector::UserIngameShopBuy(itemID, amount, price, currency, shoptype);
+    }
+    void UserHappeningEvent(User& user, const std::string& type) override {
+        UserTrailCollector::UserHappeningEvent(user, type);
+    }
+    void UserStatPointGet(User& user, int32_t currentPoint, int32_t previousPoint,
+                          const std::string& cause) override {
+        UserTrailCollector::UserStatPointGet(user, currentPoint, previousPoint, cause);
+    }
+    void UserSkillUpgrade(int32_t skillID, int32_t beforeLevel, int32_t currentLevel,
+                          int32_t usedPoint) override {
+        UserTrailCollector::UserSkillUpgrade(skillID, beforeLevel, currentLevel, usedPoint);
+    }
+    void UserItemEquip(const EquipmentItem& equip) override { UserTrailCollector::UserItemEquip(equip); }
+    void UserItemDequip(const EquipmentItem& equip) override { UserTrailCollector::UserItemDequip(equip); }
+    void UserItemCreate(const std::string& kind, IdCounts costItems, int32_t itemUID, int32_t createCount,
+                        int32_t quality, std::shared_ptr<const EquipmentItem> equipmentItem) override {
+        UserTrailCollector::UserItemCreate(kind, std::move(costItems), itemUID, createCount, quality,
+                                           std::move(equipmentItem));
+    }
+    void UserLevelUp(User& user, int32_t currentLevel, int32_t previousLevel) override {
+        UserTrailCollector::UserLevelUp(user, currentLevel, previousLevel);
+    }
+    void UserAddExp(User& user, int32_t amount) override { UserTrailCollector::UserAddExp(user, amount); }
+    void UserMileageGet(int32_t amount, int32_t lastUpdateStamina) override {
+        UserTrailCollector::UserMileageGet(amount, lastUpdateStamina);
+    }
+    void UserMileageUse(int32_t amount, int32_t lastUpdateStamina) override {
+        UserTrailCollector::UserMileageUse(amount, lastUpdateStamina);
+    }
+    void UserCharacterCreate(const Hero& hero, const std::string& type) override {
+        UserTrailCollector::UserCharacterCreate(hero, type);
+    }
+    void CharTitleEquip(const Hero& hero, int32_t slotID) override {
+        UserTrailCollector::CharTitleEquip(hero, slotID);
+    }
+    void CharLevelUp(const Hero& hero, int32_t beforeLevel, int32_t getExp) override {
+        UserTrailCollector::CharLevelUp(hero, beforeLevel, getExp);
+    }
+    void CharItemEquip(User& user, const Hero& hero, const std::string& type, int32_t slotIndex,
+                       int32_t beforeRank) override {
+        UserTrailCollector::CharItemEquip(user, hero, type, slotIndex, beforeRank);
+    }
+    void CharItemDequip(User& user, const Hero& hero, const std::string& type, int32_t slotIndex,
+                        int32_t afterRank, int32_t executorID) override {
+        UserTrailCollector::CharItemDequip(user, hero, type, slotIndex, afterRank, executorID);
+    }
+    void UserAddItem(User& user, int32_t itemID, int32_t amount) override {
+        UserTrailCollector::UserAddItem(user, itemID, amount);
+    }
+    void UserUseItem(User& user, int32_t itemID, int32_t amount) override {
+        UserTrailCollector::UserUseItem(user, itemID, amount);
+    }
+    void UserStackakbleItemChange(const Resource* action, const Resource& remains, bool isIncrease) override {
+        UserTrailCollector::UserStackakbleItemChange(action, remains, isIncrease);
+    }
+    void UserStackakbleItemChange(ResourceType type, int32_t amount, int32_t result) override {
+        UserTrailCollector::UserStackakbleItemChange(type, amount, result);
+    }
+    void UserBanStatusChange(const std::string& statusBefore, const std::string& status) override {
+        UserTrailCollector::UserBanStatusChange(statusBefore, status);
+    }
+    void UserLoginReward(User& user, int32_t consecutivelyAttendanceCount) override {
+        UserTrailCollector::UserLoginReward(user, consecutivelyAttendanceCount);
+    }
+    void UserVIPPoinGet(User& user, int32_t exp, int32_t expMax) override {
+        UserTrailCollector::UserVIPPoinGet(user, exp, expMax);
+    }
+    void UserVIPLevelUp(User& user, int32_t beforeLevel, const std::string& cause) override {
+        UserTrailCollector::UserVIPLevelUp(user, beforeLevel, cause);
+    }
+    void UserVIPActivation(User& user, TimeSpan additionalTime, DateTime estimatedEndTime,
+                           const std::string& cause) override {
+        UserTrailCollector::UserVIPActivation(user, additionalTime, estimatedEndTime, cause);
+    }
+};
+
+CollectorSink& PlayerSink() {
+    static CollectorSink sink;
+    return sink;
+}
+
 } // namespace
 
 bool UserTrailCollector::Enabled() {
@@ -49,8 +143,10 @@ bool UserTrailCollector::Enabled() {
 
 void UserTrailCollector::SetEnabled(bool value) {
     Global().enabled = value;
-    // Gold sits below the model; its deposits and payments reach the hooks through this relay.
+    // Gold sits below the model, the player rules below the game log: their reports reach the hooks
+    // through these sinks while the switch is on.
     GoldTrail::SetSink(value ? &RelayGold : nullptr);
+    UserTrailSink::Install(value ? &PlayerSink() : nullptr);
 }
 
 int32_t UserTrailCollector::ActionID() {

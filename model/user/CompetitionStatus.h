@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "data/Competition.h"
 #include "data/TrackedObject.h"
-#include "model/records/CompetitionRankingManager.h"
+#include "model/user/CompetitionRankingManager.h"
 
 namespace Tarnwick::Skarvo::Model {
 

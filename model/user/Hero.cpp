@@ -14,13 +14,13 @@
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/SkillData.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/Captive.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -240,37 +240,37 @@ void Hero::AddExpInternal(User& target, int64_t amount) {
     while (level < maxLevel && exp >= NextLevelExp()) {
         SetLevel(level + 1);
         target.Statistics().Increase(static_cast<int32_t>(GameStatistics::HeroLevelUp) + level, 1);
-        UserTrailCollector::CharLevelUp(*this, levelBefore, MathHelper::ClampToInt32(amount));
+        UserTrailSink::Report().CharLevelUp(*this, levelBefore, MathHelper::ClampToInt32(amount));
     }
 }
 
 void Hero::RankUp() {
     ++rank;
-    UserTrailCollector::UserCharacterCreate(*this, "RankUp");
+    UserTrailSink::Report().UserCharacterCreate(*this, "RankUp");
 }
 
 void Hero::Revive() {
     if (Status() == HeroStatus::Dead) status = HeroStatus::Normal;
-    UserTrailCollector::UserCharacterCreate(*this, "Revival");
+    UserTrailSink::Report().UserCharacterCreate(*this, "Revival");
 }
 
 void Hero::AddGem(int32_t gemID, int32_t slotIndex) {
     if (slotIndex < 0 || slotIndex >= MaxGemSlot) throw ArgumentOutOfRangeException("Invalid gem slot");
     if (gems->ContainsKey(slotIndex)) throw ArgumentException("The gem slot is not empty");
     gems->Add(slotIndex, std::make_shared<Gem>(gemID, GemState::Installed));
-    if (user) UserTrailCollector::CharItemEquip(*user, *this, "GemEquip", slotIndex, 0);
+    if (user) UserTrailSink::Report().CharItemEquip(*user, *this, "GemEquip", slotIndex, 0);
 }
 
 void Hero::StrengthenGem(int32_t slotIndex) {
     auto& gem = GemAt(slotIndex);
     const int32_t rankBefore = gem.Rank();
     gem.Strengthen();
-    if (user) UserTrailCollector::CharItemEquip(*user, *this, "GemEnhance", slotIndex, rankBefore);
+    if (user) UserTrailSink::Report().CharItemEquip(*user, *this, "GemEnhance", slotIndex, rankBefore);
 }
 
 void Hero::RemoveGem(int32_t slotIndex) {
     if (user && gems->ContainsKey(slotIndex)) {
-        UserTrailCollector::CharItemDequip(*user, *this, "GemDelete", slotIndex, 0, 0);
+        UserTrailSink::Report().CharItemDequip(*user, *this, "GemDelete", slotIndex, 0, 0);
     }
     gems->Remove(slotIndex);
 }

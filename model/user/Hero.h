@@ -15,7 +15,7 @@
 #include "data/SkillCategory.h"
 #include "data/SkillUpgrade.h"
 #include "data/TrackedObject.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 
 namespace Tarnwick::Skarvo::Model {
 

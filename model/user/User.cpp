@@ -5,6 +5,7 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Cost.h"
+#include "model/user/Hero.h"
 #include "model/user/UserAccountComponent.h"
 #include "model/user/UserAchievementComponent.h"
 #include "model/user/UserAllianceComponent.h"
@@ -36,6 +37,7 @@
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/HeroAppearance.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -48,6 +50,35 @@ User::User() {
 }
 
 User::~User() = default;
+
+World::Coordinate User::MarchHome() const {
+    return World().CityLocation();
+}
+
+std::shared_ptr<World::HeroAppearance> User::MarchHero(int32_t heroID) const {
+    const auto hero = Hero().Get(heroID);
+    return hero ? std::make_shared<World::HeroAppearance>(*hero) : nullptr;
+}
+
+int32_t User::MarchModifier(ModifierTrait trait) const {
+    return Status()[trait];
+}
+
+int32_t User::MarchModifierRate(ModifierTrait trait) const {
+    return Status().GetRate(trait);
+}
+
+int32_t User::MarchModifiedValue(ModifierTrait trait, int32_t raw) const {
+    return Status().GetFinalValue(trait, raw);
+}
+
+int32_t User::MarchBuffRate(ModifierTrait trait, DateTime time) const {
+    return Buff().GetRate(trait, time);
+}
+
+DateTime User::MarchBuffEndTime(ModifierTrait trait) const {
+    return Buff().GetEndTime(trait);
+}
 
 #define SKARVO_USER_COMPONENT_SLOT(Type, member, Accessor)                                                   \
     template <> std::shared_ptr<Type>& User::Slot() {                                                        \

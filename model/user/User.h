@@ -10,6 +10,7 @@
 #include "core/IRandom.h"
 #include "data/TrackedObject.h"
 #include "model/user/UserComponentList.h"
+#include "model/world/MarchOwner.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -22,8 +23,9 @@ SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_DECLARATION)
 // The root of one player's state: the id, the object-id counters, the model clock and the 31 components.
 // The constructor creates every component (empty, each with its back reference); the decoder fills them in
 // place, the login flow stamps Now and runs Setup. Components are shared so the decoder can store one it
-// decoded into the same slot (SetComponent), but a user never lacks one.
-class User : public TrackedObject<User>, public IModelClock {
+// decoded into the same slot (SetComponent), but a user never lacks one. It is the owner of its marches on
+// the world map (World::MarchOwner), which reads the player through it.
+class User : public TrackedObject<User>, public IModelClock, public World::MarchOwner {
 public:
     static constexpr std::string_view TypeName = "User";
     static constexpr int32_t PlatformKeyBytes = 32;
@@ -35,12 +37,12 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
-    int32_t ID() const { return id; }
+    int32_t ID() const override { return id; }
     void SetID(int32_t value) { id = value; }
 
     // The model clock and its derived forms: the day number, model milliseconds and model seconds since
     // 2017-01-01 (both truncated toward zero).
-    DateTime Now() const { return now; }
+    DateTime Now() const override { return now; }
     void SetNow(DateTime value) override { now = value; }
     DateTime GetNow() const override { return now; }
     int32_t Date() const;
@@ -51,8 +53,8 @@ public:
     // large accounts do not wrap.
     int64_t TotalPower() const;
 
-    int32_t ReserveClientObjectID() { return ++clientObjectID; }
-    int32_t ReserveServerObjectID() { return ++serverObjectID; }
+    int32_t ReserveClientObjectID() override { return ++clientObjectID; }
+    int32_t ReserveServerObjectID() override { return ++serverObjectID; }
     int32_t ClientObjectID() const { return clientObjectID; }
     int32_t ServerObjectID() const { return serverObjectID; }
     void SetClientObjectID(int32_t value) { clientObjectID = value; }
@@ -92,6 +94,15 @@ public:
     int32_t serverObjectID = 0;
 
 private:
+    // What a march reads of its owner: the city, the heroes' pictures, the status and the item buffs.
+    World::Coordinate MarchHome() const override;
+    std::shared_ptr<World::HeroAppearance> MarchHero(int32_t heroID) const override;
+    int32_t MarchModifier(ModifierTrait trait) const override;
+    int32_t MarchModifierRate(ModifierTrait trait) const override;
+    int32_t MarchModifiedValue(ModifierTrait trait, int32_t raw) const override;
+    int32_t MarchBuffRate(ModifierTrait trait, DateTime time) const override;
+    DateTime MarchBuffEndTime(ModifierTrait trait) const override;
+
 #define SKARVO_USER_COMPONENT_MEMBER(Type, member, Accessor) std::shared_ptr<UserComponents::Type> member;
     SKARVO_USER_COMPONENTS(SKARVO_USER_COMPONENT_MEMBER)
 #undef SKARVO_USER_COMPONENT_MEMBER

@@ -3,10 +3,10 @@
 #include "core/ExceptionCode.h"
 #include "core/MathHelper.h"
 #include "core/SkarvoException.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/QuestHelper.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -47,7 +47,7 @@ void UserAchievementComponent::Complete(int32_t achievementID) {
     const auto next = Model::Achievement::Get(family, done);
     // A resetting next step counts from the counter as it stands now.
     startingPoint->Set(family, next && next->Reset() ? GetAccumulatedProgress(GetUser(), *row) : 0);
-    UserTrailCollector::UserMainQuestComplete(GetUser(), achievementID, "Achievement");
+    UserTrailSink::Report().UserMainQuestComplete(GetUser(), achievementID, "Achievement");
     GetUser().Inventory().Reward(row->Reward());
 }
 

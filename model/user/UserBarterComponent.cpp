@@ -13,12 +13,12 @@
 #include "data/ItemCurrencyTrait.h"
 #include "data/ModifierTrait.h"
 #include "data/ResourceType.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -113,12 +113,12 @@ void UserBarterComponent::Buy(int32_t index) {
     } else {
         inventory.AddSubCurrency(ItemCurrencyTrait::Medal, -amount);
     }
-    const auto shopCurrency =
-        resource != ResourceType::Invalid ? static_cast<IngameShopCurrencyTypes>(static_cast<int32_t>(resource) + 1)
-        : currency == BarterCurrency::Gold ? IngameShopCurrencyTypes::CashMoney
-                                           : IngameShopCurrencyTypes::AllianceCurrency;
-    UserTrailCollector::UserIngameShopBuy(row->ItemID(), row->ItemCount(), amount, shopCurrency,
-                                          IngameShopTypes::Trading);
+    const auto shopCurrency = resource != ResourceType::Invalid
+                                  ? static_cast<IngameShopCurrencyTypes>(static_cast<int32_t>(resource) + 1)
+                              : currency == BarterCurrency::Gold ? IngameShopCurrencyTypes::CashMoney
+                                                                 : IngameShopCurrencyTypes::AllianceCurrency;
+    UserTrailSink::Report().UserIngameShopBuy(row->ItemID(), row->ItemCount(), amount, shopCurrency,
+                                              IngameShopTypes::Trading);
     inventory.AddItem(row->ItemID(), row->ItemCount());
     barterItemIds->Set(index, 0);
     GetUser().Statistics().Increase(GameStatistics::SucceedTrading, 1);

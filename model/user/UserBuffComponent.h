@@ -8,7 +8,7 @@
 #include "core/SortedDictionary.h"
 #include "data/ModifierTrait.h"
 #include "data/ModifierTraitComparer.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserComponent.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {

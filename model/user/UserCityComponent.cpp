@@ -16,11 +16,11 @@
 #include "data/MagicValue.h"
 #include "data/ModifierEffects.h"
 #include "data/ModifierTrait.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTrailSink.h"
 #include "model/user/UserVipComponent.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
@@ -451,7 +451,7 @@ std::shared_ptr<const Reward> UserCityComponent::CompleteHappening(int32_t happe
     if (!row->IsUnlocked(CastleLevel())) Fail(ExceptionCode::HappeningCastleLevelUnsatisfied);
     if (!IsHappeningActive(happeningID)) Fail(ExceptionCode::HappeningInactiveEvent);
     happeningLastCompleteTimes->Set(happeningID, TimeHelper::Now());
-    UserTrailCollector::UserHappeningEvent(GetUser(), row->Name());
+    UserTrailSink::Report().UserHappeningEvent(GetUser(), row->Name());
     auto reward = GetHappeningReward(happeningID);
     if (reward) GetUser().Inventory().Reward(*reward);
     return reward;

@@ -10,7 +10,7 @@
 #include "core/ReadOnlyDictionary.h"
 #include "core/TimeSpan.h"
 #include "model/common/UserAppearance.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "model/user/UserComponent.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {

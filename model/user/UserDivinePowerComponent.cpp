@@ -6,9 +6,9 @@
 #include "data/DivinePower.h"
 #include "data/MagicValue.h"
 #include "data/Player.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -59,19 +59,19 @@ void UserDivinePowerComponent::AddPoint(int32_t point) {
 }
 
 void UserDivinePowerComponent::Reset() {
-    UserTrailCollector::UserStatPointGet(GetUser(), TotalUsedPoint(), LordPoint() + addedPoint,
-                                         ToString(TrailEvent::User_ResetDivine));
+    UserTrailSink::Report().UserStatPointGet(GetUser(), TotalUsedPoint(), LordPoint() + addedPoint,
+                                             ToString(TrailEvent::User_ResetDivine));
     subSkills->Clear();
     skills->Clear();
 }
 
 void UserDivinePowerComponent::LearnSkill(int32_t skillID) {
-    UserTrailCollector::UserSkillUpgrade(skillID, 0, 1, 1);
+    UserTrailSink::Report().UserSkillUpgrade(skillID, 0, 1, 1);
     skills->Add(skillID, DateTime::MinValue);
 }
 
 void UserDivinePowerComponent::LearnSubSkill(int32_t subSkillID) {
-    UserTrailCollector::UserSkillUpgrade(subSkillID, 0, 1, 1);
+    UserTrailSink::Report().UserSkillUpgrade(subSkillID, 0, 1, 1);
     subSkills->Add(subSkillID, 1);
 }
 
@@ -79,7 +79,7 @@ void UserDivinePowerComponent::EnhanceSubSkill(int32_t subSkillID, int32_t point
     int32_t& level = (*subSkills)[subSkillID];
     const int32_t before = level;
     level = Narrow(static_cast<int64_t>(level) + point);
-    UserTrailCollector::UserSkillUpgrade(subSkillID, before, level, point);
+    UserTrailSink::Report().UserSkillUpgrade(subSkillID, before, level, point);
 }
 
 void UserDivinePowerComponent::MaxLevelSubSkill(int32_t subSkillID, int32_t point) {

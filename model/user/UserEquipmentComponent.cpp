@@ -14,10 +14,10 @@
 #include "data/ItemCurrencyTrait.h"
 #include "data/ItemTrait.h"
 #include "data/PremadeEquipment.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -59,14 +59,14 @@ void UserEquipmentComponent::Equip(EquipmentSlot slot, int32_t equipmentID) {
         presets->Set(presetNumber, set);
     }
     set->Set(slot, equipmentID);
-    UserTrailCollector::UserItemEquip(*item);
+    UserTrailSink::Report().UserItemEquip(*item);
 }
 
 void UserEquipmentComponent::UnEquip(EquipmentSlot slot) {
     const auto set = CurrentEquipmentSet();
     if (!set) return;
     if (const int32_t worn = (*set)[slot]; worn != 0 && Exist(worn)) {
-        UserTrailCollector::UserItemDequip(*GetEquipmentItem(worn));
+        UserTrailSink::Report().UserItemDequip(*GetEquipmentItem(worn));
     }
     set->RemoveEquipment(slot);
 }
@@ -170,12 +170,13 @@ void UserEquipmentComponent::CompleteCraft(int32_t serverObjectID, std::shared_p
     if (!item) throw ArgumentException("Invalid equipment item");
     if (Exist(serverObjectID)) throw Detail::DuplicateKey(serverObjectID);
     const int32_t quality = item->Quality();
-    UserTrailCollector::IdCounts costItems;
+    UserTrailSink::IdCounts costItems;
     if (craftingIngredients) {
         for (const auto& material : *craftingIngredients)
             costItems.emplace_back(material.MaterialID(), material.MaterialCount());
     }
-    UserTrailCollector::UserItemCreate("Equipment", std::move(costItems), serverObjectID, 1, quality, item);
+    UserTrailSink::Report().UserItemCreate("Equipment", std::move(costItems), serverObjectID, 1, quality,
+                                           item);
     equipments->Add(serverObjectID, std::move(item));
     ClearCraft();
     auto& statistics = GetUser().Statistics();

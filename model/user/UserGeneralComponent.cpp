@@ -8,10 +8,10 @@
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/Player.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/User.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserTalentComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -127,7 +127,7 @@ void UserGeneralComponent::IncreaseStamina(int32_t amount) {
         const int64_t recovered = static_cast<int32_t>(RecoveryValue());
         lastUpdatedStamina = MathHelper::ClampToInt32(std::min(hard, sum - recovered));
     }
-    UserTrailCollector::UserMileageGet(amount, lastUpdatedStamina);
+    UserTrailSink::Report().UserMileageGet(amount, lastUpdatedStamina);
 }
 
 void UserGeneralComponent::DecreaseStamina(int32_t amount) {
@@ -138,7 +138,7 @@ void UserGeneralComponent::DecreaseStamina(int32_t amount) {
     if (before > RegeneratedStamina - 1 && lastUpdatedStamina <= RegeneratedStamina - 1) {
         SetStaminaUpdateTime(TimeHelper::Now());
     }
-    UserTrailCollector::UserMileageUse(amount, lastUpdatedStamina);
+    UserTrailSink::Report().UserMileageUse(amount, lastUpdatedStamina);
 }
 
 int32_t UserGeneralComponent::MaxHP() const {
@@ -204,16 +204,17 @@ void UserGeneralComponent::AddExp(int32_t amount) {
         } else {
             exp = static_cast<int32_t>(need);
             ++level;
-            UserTrailCollector::UserLevelUp(GetUser(), level, level - 1);
+            UserTrailSink::Report().UserLevelUp(GetUser(), level, level - 1);
             auto& talent = GetUser().Talent();
             const int32_t points = talent.UsableTalentPoint();
             talent.SetUsableTalentPoint(points + next->DivinePowerPoint() - current->DivinePowerPoint());
-            UserTrailCollector::UserStatPointGet(GetUser(), next->DivinePowerPoint() - current->DivinePowerPoint(),
-                                                 points, ToString(TrailEvent::User_Levelup));
+            UserTrailSink::Report().UserStatPointGet(GetUser(),
+                                                     next->DivinePowerPoint() - current->DivinePowerPoint(),
+                                                     points, ToString(TrailEvent::User_Levelup));
             left -= need - had;
         }
     }
-    if (amount > 0) UserTrailCollector::UserAddExp(GetUser(), amount);
+    if (amount > 0) UserTrailSink::Report().UserAddExp(GetUser(), amount);
 }
 
 std::set<int32_t> UserGeneralComponent::GetRewardLevelSet() const {

@@ -8,11 +8,11 @@
 #include "data/HeroFamily.h"
 #include "data/HeroRankData.h"
 #include "data/SkillData.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatisticsComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -86,7 +86,7 @@ void UserHeroComponent::Add(std::shared_ptr<Model::Hero> hero) {
     heroes->Add(familyID, hero);
     if (HasUser()) hero->Setup(GetUser());
     if (HasUser()) GetUser().Statistics().Increase(static_cast<int32_t>(GameStatistics::HeroLevelUp) + 1, 1);
-    UserTrailCollector::UserCharacterCreate(*hero, "Summon");
+    UserTrailSink::Report().UserCharacterCreate(*hero, "Summon");
 }
 
 void UserHeroComponent::Update(std::shared_ptr<Model::Hero> hero) {
@@ -140,7 +140,8 @@ bool UserHeroComponent::HasPreparedDungeonMarching(int32_t requiredLevel) const 
 
 void UserHeroComponent::SetNomination(int32_t heroID, int32_t slotIndex) {
     nominatedHeroes->Set(slotIndex, heroID);
-    if (const auto* hero = heroes->TryGet(heroID); hero && *hero) UserTrailCollector::CharTitleEquip(**hero, slotIndex);
+    if (const auto* hero = heroes->TryGet(heroID); hero && *hero)
+        UserTrailSink::Report().CharTitleEquip(**hero, slotIndex);
 }
 
 void UserHeroComponent::RemoveNominationIfExist(int32_t heroID) {

@@ -13,7 +13,6 @@
 #include "data/MagicValue.h"
 #include "data/ResourceTypeExtension.h"
 #include "data/Troop.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -22,6 +21,7 @@
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -100,7 +100,7 @@ void UserInventoryComponent::CheckDecrease(const Model::Resource& amount) const 
 void UserInventoryComponent::IncreaseResource(const Model::Resource& amount) {
     CheckIncrease(amount);
     resource.Increase(amount);
-    UserTrailCollector::UserStackakbleItemChange(&amount, resource, true);
+    UserTrailSink::Report().UserStackakbleItemChange(&amount, resource, true);
 }
 
 void UserInventoryComponent::IncreaseResource(const std::shared_ptr<const Model::Resource>& amount) {
@@ -110,7 +110,7 @@ void UserInventoryComponent::IncreaseResource(const std::shared_ptr<const Model:
 void UserInventoryComponent::DecreaseResource(const Model::Resource& amount) {
     CheckDecrease(amount);
     resource.Decrease(amount);
-    UserTrailCollector::UserStackakbleItemChange(&amount, resource, false);
+    UserTrailSink::Report().UserStackakbleItemChange(&amount, resource, false);
 }
 
 void UserInventoryComponent::DecreaseResource(const std::shared_ptr<const Model::Resource>& amount) {
@@ -125,7 +125,7 @@ void UserInventoryComponent::IncreaseResource(ResourceType type, int32_t amount)
     case ResourceType::Wood:
     case ResourceType::Iron:
     case ResourceType::Mana:
-        UserTrailCollector::UserStackakbleItemChange(type, amount, resource.GetValue(type));
+        UserTrailSink::Report().UserStackakbleItemChange(type, amount, resource.GetValue(type));
         break;
     default:
         break;
@@ -173,9 +173,9 @@ void UserInventoryComponent::AddItem(int32_t itemID, int32_t count) {
     items->Set(itemID, total);
     if (count > 0 && ItemAdd) ItemAdd(itemID);
     if (count >= 1) {
-        UserTrailCollector::UserAddItem(GetUser(), itemID, count);
+        UserTrailSink::Report().UserAddItem(GetUser(), itemID, count);
     } else {
-        UserTrailCollector::UserUseItem(GetUser(), itemID, count);
+        UserTrailSink::Report().UserUseItem(GetUser(), itemID, count);
     }
 }
 
@@ -296,7 +296,7 @@ void UserInventoryComponent::RefundOnlyResource(const Model::Cost& cost, float r
     back.mana = share(cost.resource->mana);
     CheckIncrease(back);
     resource.Increase(back);
-    UserTrailCollector::UserStackakbleItemChange(&back, resource, true);
+    UserTrailSink::Report().UserStackakbleItemChange(&back, resource, true);
 }
 
 void UserInventoryComponent::Reward(const Model::Reward& reward) {

@@ -1,7 +1,7 @@
 #include "model/user/UserPreferenceComponent.h"
 
 #include "core/StandardExceptions.h"
-#include "model/trail/UserTrailCollector.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -21,12 +21,12 @@ void UserPreferenceComponent::AddBlockUser(std::shared_ptr<UserBlockInfo> info) 
     if (!info || !info->UserAppearance()) throw ArgumentException("Invalid block info");
     const int32_t userID = info->UserAppearance()->UserID();
     blockedUsers->Add(userID, std::move(info));
-    UserTrailCollector::UserBanStatusChange("normal", "banned");
+    UserTrailSink::Report().UserBanStatusChange("normal", "banned");
 }
 
 void UserPreferenceComponent::RemoveBlockUser(int32_t userID) {
     blockedUsers->Remove(userID);
-    UserTrailCollector::UserBanStatusChange("banned", "normal");
+    UserTrailSink::Report().UserBanStatusChange("banned", "normal");
 }
 
 bool* UserPreferenceComponent::GroupSwitch(SettingGroupTrait groupTrait) {

@@ -8,11 +8,11 @@
 #include "core/MathHelper.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/QuestHelper.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -105,7 +105,7 @@ void UserQuestComponent::CompleteMain(int32_t questID) {
     GiveReward(quest->Reward());
     mainQuests->Remove(questID);
     completedMainQuests->Set(questID, GetUser().Now());
-    UserTrailCollector::UserMainQuestComplete(GetUser(), questID, "Quest");
+    UserTrailSink::Report().UserMainQuestComplete(GetUser(), questID, "Quest");
     AddMainQuests();
 }
 
@@ -187,7 +187,7 @@ void UserQuestComponent::CompleteDaily(int32_t questID) {
     GiveReward(quest->Reward());
     dailyQuests->Remove(questID);
     completedDailyQuests->Set(questID, GetUser().Now());
-    UserTrailCollector::UserMainQuestComplete(GetUser(), questID, "DailyMission");
+    UserTrailSink::Report().UserMainQuestComplete(GetUser(), questID, "DailyMission");
 }
 
 void UserQuestComponent::RewardDaily(int32_t rewardIndex) {
@@ -196,7 +196,7 @@ void UserQuestComponent::RewardDaily(int32_t rewardIndex) {
     // The bit is set only once the reward is given, so a failed claim can be tried again.
     GiveReward(box->Reward());
     rewardedFlags |= BoxBit(rewardIndex);
-    UserTrailCollector::UserMainQuestComplete(GetUser(), rewardIndex, "DailyMissionProgress");
+    UserTrailSink::Report().UserMainQuestComplete(GetUser(), rewardIndex, "DailyMissionProgress");
 }
 
 void UserQuestComponent::RewardDailyAll() {
@@ -247,7 +247,7 @@ void UserQuestComponent::CompleteChapterQuest(int32_t chapterID) {
     // Only the current chapter: an earlier one was claimed already, a later one is not reached yet.
     if (chapterID != chapterQuestIndex) throw SkarvoException(ExceptionCode::QuestNotCompleted);
     GiveReward(chapter->Reward());
-    UserTrailCollector::UserMainQuestComplete(GetUser(), chapterID, "ChapterQuest");
+    UserTrailSink::Report().UserMainQuestComplete(GetUser(), chapterID, "ChapterQuest");
     chapterQuestIndex = chapterID + 1;
 }
 

@@ -9,7 +9,7 @@
 #include "data/ModifierTrait.h"
 #include "data/Talent.h"
 #include "data/TalentCategoryTrait.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserComponent.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {

@@ -9,10 +9,10 @@
 #include "data/Item.h"
 #include "data/VipConsecutiveRewards.h"
 #include "data/VipLevelData.h"
-#include "model/trail/UserTrailCollector.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserTrailSink.h"
 
 namespace Tarnwick::Skarvo::Model::UserComponents {
 
@@ -50,7 +50,7 @@ void UserVipComponent::CheckAttendance() {
         consecutivelyAttendanceCount = std::min(consecutivelyAttendanceCount + 1, longest);
     }
     lastAttendanceTime = now;
-    UserTrailCollector::UserLoginReward(GetUser(), consecutivelyAttendanceCount);
+    UserTrailSink::Report().UserLoginReward(GetUser(), consecutivelyAttendanceCount);
     // A streak day without a reward row grants nothing rather than failing the attendance.
     const auto reward = VipConsecutiveRewards::Get(consecutivelyAttendanceCount);
     AddVipExp(reward ? reward->VipPointReward() : 0);
@@ -61,7 +61,7 @@ void UserVipComponent::AddVipExp(int32_t value) {
     CheckLevelUp();
     const auto next = VipLevelData::Get(level + 1);
     const auto top = next ? next : VipLevelData::Get(level);
-    UserTrailCollector::UserVIPPoinGet(GetUser(), value, top ? top->VipPoints() : 0);
+    UserTrailSink::Report().UserVIPPoinGet(GetUser(), value, top ? top->VipPoints() : 0);
 }
 
 bool UserVipComponent::CanLevelUp() const {
@@ -88,12 +88,12 @@ void UserVipComponent::CheckLevelUp() {
                                                   TimeHelper::AddSeconds(now, item->ModifierDuration())));
             }
         }
-        UserTrailCollector::UserVIPLevelUp(GetUser(), previous, ToString(TrailEvent::User_VIPPointGet));
+        UserTrailSink::Report().UserVIPLevelUp(GetUser(), previous, ToString(TrailEvent::User_VIPPointGet));
         if (item) {
             const auto buff = GetUser().Buff().Item(item->ModifierTrait());
-            UserTrailCollector::UserVIPActivation(GetUser(), TimeSpan::FromDays(1),
-                                                  buff ? buff->EndTime() : GetUser().Now(),
-                                                  ToString(TrailEvent::User_VIPLevelUp));
+            UserTrailSink::Report().UserVIPActivation(GetUser(), TimeSpan::FromDays(1),
+                                                      buff ? buff->EndTime() : GetUser().Now(),
+                                                      ToString(TrailEvent::User_VIPLevelUp));
         }
     }
 }

@@ -19,7 +19,6 @@
 #include "data/SkillCategory.h"
 #include "data/TileFamily.h"
 #include "data/Troop.h"
-#include "model/trail/UserTrailCollector.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
@@ -32,6 +31,7 @@
 #include "model/user/UserProductionBuilding.h"
 #include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserTrailSink.h"
 #include "model/world/BattleResult.h"
 #include "model/world/HeroAppearance.h"
 
@@ -515,7 +515,7 @@ void UserWorldComponent::ReturnMarch(int64_t marchID) {
                 user.Statistics().GatherPlantation(resource, gold);
             else if (family && family->Trait() == TileTrait::EliteResource)
                 user.Statistics().GatherElitePlantation(resource, gold);
-            UserTrailCollector::Prepare(TrailEvent::User_GatherResource, &user);
+            UserTrailSink::Report().Prepare(TrailEvent::User_GatherResource, &user);
             break;
         }
         default:

@@ -5,7 +5,6 @@
 #include "core/MathHelper.h"
 #include "data/InvalidDataException.h"
 #include "data/Troop.h"
-#include "model/user/Hero.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -18,13 +17,6 @@ std::shared_ptr<const Troop> RequireTroop(int32_t troopID) {
 }
 
 } // namespace
-
-Army::Army(const std::vector<std::shared_ptr<Hero>>& heroList, const TroopMap& troopMap)
-    : heroes(std::make_shared<HeroList>()), troops(std::make_shared<TroopMap>(troopMap)) {
-    for (const auto& hero : heroList) {
-        if (hero) heroes->Add(std::make_shared<HeroAppearance>(*hero));
-    }
-}
 
 int64_t Army::Power() const {
     int64_t power = 0;

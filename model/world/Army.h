@@ -29,7 +29,7 @@ public:
 
     // An empty troop map, no hero list and no resource.
     Army() : troops(std::make_shared<TroopMap>()) {}
-    // The heroes' pictures in order, and every troop entry.
+    // The heroes' pictures in order, and every troop entry (made by the player state, as the pictures are).
     Army(const std::vector<std::shared_ptr<Hero>>& heroList, const TroopMap& troopMap);
 
     ReadOnlyList<std::shared_ptr<HeroAppearance>> Heroes() const { return heroes; }

@@ -14,8 +14,6 @@
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
 #include "data/TileFamily.h"
-#include "model/user/User.h"
-#include "model/user/UserStatusComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchGathering.h"
 #include "model/world/Tile.h"
@@ -110,12 +108,12 @@ std::shared_ptr<DungeonTileDetail> DungeonTileDetail::Clone() const {
     return copy;
 }
 
-void DungeonTileDetail::Arrive(const User& user, March& march) {
+void DungeonTileDetail::Arrive(const MarchOwner& user, March& march) {
     if (!tile) throw InvalidOperationException("The dungeon detail is not linked to its tile");
     const DateTime arrival = march.EndTime();
     const TimeSpan period = EncounterPeriod();
     const int64_t stay = static_cast<int64_t>(DefaultExpeditionTime()) +
-                         user.Status()[ModifierTrait::ExtendExploreDungeonValue];
+                         user.MarchModifier(ModifierTrait::ExtendExploreDungeonValue);
     const DateTime firstEncounter = MarchGathering::Later(arrival, period);
     const DateTime stayEnd = MarchGathering::Later(arrival, TimeSpan(stay * TimeSpan::TicksPerSecond));
     ++exploringUserCount;

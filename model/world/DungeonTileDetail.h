@@ -12,10 +12,7 @@
 #include "core/SortedDictionary.h"
 #include "core/TimeSpan.h"
 #include "data/TrackedObject.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
+#include "model/world/MarchOwner.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
@@ -66,7 +63,7 @@ public:
     // A dungeon march arrives: one more explorer, its first encounter one period after arrival, and it
     // stays Exploring for the expedition time plus the player's extension. The detail must be linked to its
     // tile.
-    void Arrive(const User& user, March& march);
+    void Arrive(const MarchOwner& user, March& march);
     void Leave(int64_t marchID);
     // Queues the march at the first free instant from `time` on (one tick later while taken).
     void AddEncounter(DateTime time, int64_t marchID);

@@ -31,7 +31,7 @@ void ElitePlantationTileDetail::Setup(World::Tile* owner) {
         if (gathering) gathering->Setup(owner, updateTime);
 }
 
-void ElitePlantationTileDetail::Setup(const User& user, std::shared_ptr<March> march) {
+void ElitePlantationTileDetail::Setup(const MarchOwner& user, std::shared_ptr<March> march) {
     if (!march) throw ArgumentException("march: no march to gather with");
     const int32_t userID = march->UserID();
     if (gatherings->ContainsKey(userID))
@@ -120,7 +120,7 @@ MarchGathering& ElitePlantationTileDetail::RequireGathering(const March& march) 
     return **gathering;
 }
 
-void ElitePlantationTileDetail::Stay(const User& user, std::shared_ptr<March> march) {
+void ElitePlantationTileDetail::Stay(const MarchOwner& user, std::shared_ptr<March> march) {
     if (!march) throw ArgumentException("march: no march to gather with");
     const int32_t userID = march->UserID();
     if (gatherings->ContainsKey(userID))
@@ -141,7 +141,8 @@ void ElitePlantationTileDetail::Leave(const March& march, DateTime now) {
     UpdateGatheringTimes();
 }
 
-void ElitePlantationTileDetail::ApplyItemBuff(const User& user, std::shared_ptr<March> march, DateTime now) {
+void ElitePlantationTileDetail::ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> march,
+                                              DateTime now) {
     if (!march) throw ArgumentException("march: no march to boost");
     auto& gathering = RequireGathering(*march);
     UpdateGatherings(now);
@@ -149,7 +150,8 @@ void ElitePlantationTileDetail::ApplyItemBuff(const User& user, std::shared_ptr<
     UpdateGatheringTimes();
 }
 
-void ElitePlantationTileDetail::ApplySkillBuff(const User& user, std::shared_ptr<March> march, DateTime now) {
+void ElitePlantationTileDetail::ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> march,
+                                               DateTime now) {
     if (!march) throw ArgumentException("march: no march to boost");
     auto& gathering = RequireGathering(*march);
     UpdateGatherings(now);

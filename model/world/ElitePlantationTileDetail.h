@@ -12,10 +12,7 @@
 #include "data/TrackedObject.h"
 #include "model/world/Coordinate.h"
 #include "model/world/MarchGathering.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
+#include "model/world/MarchOwner.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
@@ -44,7 +41,7 @@ public:
     void Setup(int32_t tileFamilyID) { familyID = tileFamilyID; }
     // Rebuilds one player's gathering from a march the server reports, then reschedules. A player already
     // gathering here fails with ArgumentException and changes nothing.
-    void Setup(const User& user, std::shared_ptr<March> march);
+    void Setup(const MarchOwner& user, std::shared_ptr<March> march);
     World::Tile* Tile() const { return tile; }
     int32_t FamilyID() const { return familyID; }
 
@@ -81,11 +78,11 @@ public:
     int32_t GetCurrentAmount(DateTime now) const;
 
     // A march arrives (callers check IsMarchFulled first); a player already here: InvalidOperationException.
-    void Stay(const User& user, std::shared_ptr<March> march);
+    void Stay(const MarchOwner& user, std::shared_ptr<March> march);
     // The player of the march leaves; a player without a gathering: InvalidOperationException.
     void Leave(const March& march, DateTime now);
-    void ApplyItemBuff(const User& user, std::shared_ptr<March> march, DateTime now);
-    void ApplySkillBuff(const User& user, std::shared_ptr<March> march, DateTime now);
+    void ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
+    void ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
     // Every gathering moves its piece up to now into its load; the stock counts it.
     void UpdateGatherings(DateTime now);
     // The common schedule from the update time.

@@ -10,7 +10,7 @@
 #include "core/SortedDictionary.h"
 #include "data/SkillCategory.h"
 #include "data/SkillUpgrade.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Hero;
@@ -28,7 +28,8 @@ public:
     // For the codec: no gems and no skill levels.
     HeroAppearance() = default;
     // The hero's family, level, rank, a copy of its gems, and per skill category the level of the first
-    // skill of that category in slot order (0 while closed at the hero's rank).
+    // skill of that category in slot order (0 while closed at the hero's rank). Made by the player state
+    // (model/user), which knows the hero's record; the map only keeps the picture.
     explicit HeroAppearance(const Hero& hero);
 
     int32_t FamilyID() const { return familyID; }

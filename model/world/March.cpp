@@ -15,10 +15,6 @@
 #include "data/MagicValue.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/Troop.h"
-#include "model/user/User.h"
-#include "model/user/UserHeroComponent.h"
-#include "model/user/UserStatusComponent.h"
-#include "model/user/UserWorldComponent.h"
 #include "model/world/Tile.h"
 
 namespace Tarnwick::Skarvo::Model::World {
@@ -48,9 +44,9 @@ int32_t Saturate(int64_t value) {
 
 // The three terms of one speed-up trait: the player's rate, the alliance's total and the parameter's bought
 // ability.
-int64_t SpeedupRate(const User& user, const March::AllianceStatus& alliance, const MarchParameter* parameter,
-                    ModifierTrait trait) {
-    int64_t rate = user.Status().GetRate(trait);
+int64_t SpeedupRate(const MarchOwner& user, const March::AllianceStatus& alliance,
+                    const MarchParameter* parameter, ModifierTrait trait) {
+    int64_t rate = user.MarchModifierRate(trait);
     if (alliance) rate += alliance(trait);
     if (parameter) rate += parameter->GetDivinePowerValue(trait);
     return rate;
@@ -73,17 +69,17 @@ March::March()
       resource(std::make_shared<Model::Resource>()), extraData(std::make_shared<MarchExtraData>()),
       divinePowerAbilities(std::make_shared<AbilityMap>()) {}
 
-March::March(User& user, const AllianceStatus& alliance, Coordinate destination,
+March::March(MarchOwner& user, const AllianceStatus& alliance, Coordinate destination,
              const MarchParameter& parameter)
     : March() {
     // Everything that can fail comes before the user's object id is taken.
     auto pictures = std::make_shared<HeroList>();
     for (const int32_t heroID : parameter.HeroIds()) {
-        const auto hero = user.Hero().Get(heroID);
-        if (!hero) throw ArgumentException("Hero " + std::to_string(heroID) + " is not the player's");
-        pictures->Add(std::make_shared<HeroAppearance>(*hero));
+        auto picture = user.MarchHero(heroID);
+        if (!picture) throw ArgumentException("Hero " + std::to_string(heroID) + " is not the player's");
+        pictures->Add(std::move(picture));
     }
-    const Coordinate from = user.World().CityLocation();
+    const Coordinate from = user.MarchHome();
     const float marchSpeed =
         CalculateMarchSpeed(user, alliance, parameter.Trait(), parameter.troops.get(), &parameter);
     const TimeSpan travel = CalculateMarchTime(from, destination, marchSpeed);
@@ -106,7 +102,7 @@ March::March(User& user, const AllianceStatus& alliance, Coordinate destination,
     resourceCapacity = capacity;
 }
 
-March::March(User& user, const AllianceStatus& alliance, Coordinate destination,
+March::March(MarchOwner& user, const AllianceStatus& alliance, Coordinate destination,
              const MarchParameter& parameter, TimeSpan recruitmentDuration)
     : March(user, alliance, destination, parameter) {
     status = MarchStatus::Preparing;
@@ -126,7 +122,7 @@ int32_t March::ExplorationSpeed() {
     return value;
 }
 
-float March::CalculateMarchSpeed(const User& user, const AllianceStatus& alliance, MarchTrait trait,
+float March::CalculateMarchSpeed(const MarchOwner& user, const AllianceStatus& alliance, MarchTrait trait,
                                  const TroopMap* troops, const MarchParameter* parameter) {
     int64_t base = 0;
     if (trait == MarchTrait::Dungeon) {
@@ -196,11 +192,11 @@ void March::Shorten(int32_t shortenRate, DateTime now) {
 
 // --- ids ---
 
-int64_t March::GetMarchID(const User& user, int32_t objectID) {
+int64_t March::GetMarchID(const MarchOwner& user, int32_t objectID) {
     return GetMarchID(user.ID(), objectID);
 }
 
-int64_t March::GetServerMarchID(User& user) {
+int64_t March::GetServerMarchID(MarchOwner& user) {
     return GetMarchID(
         user.ID(), static_cast<int32_t>(static_cast<uint32_t>(user.ReserveServerObjectID()) | 0x80000000u));
 }
@@ -310,14 +306,14 @@ void March::RemoveTroop(int32_t troopID, int32_t count) {
 
 // --- set-up and phases ---
 
-int32_t March::CapacityOf(const User& user, const TroopMap& troops) {
+int32_t March::CapacityOf(const MarchOwner& user, const TroopMap& troops) {
     int64_t load = 0;
     for (const auto& [troopID, count] : troops)
         load += static_cast<int64_t>(RequireTroop(troopID)->Load()) * count;
-    return user.Status().GetFinalValue(ModifierTrait::IncreaseLoadRate, Saturate(load));
+    return user.MarchModifiedValue(ModifierTrait::IncreaseLoadRate, Saturate(load));
 }
 
-void March::Setup(const User& user, std::shared_ptr<Model::UserAppearance> appearance) {
+void March::Setup(const MarchOwner& user, std::shared_ptr<Model::UserAppearance> appearance) {
     resourceCapacity = CapacityOf(user, *troops);
     userAppearance = std::move(appearance);
 }
@@ -349,8 +345,8 @@ void March::Stay(int32_t newTileFamilyID, MarchStatus newStatus, DateTime endTim
     originalEndTime = endTime;
 }
 
-void March::Withdraw(const User& user, DateTime now) {
-    const Coordinate home = user.World().CityLocation();
+void March::Withdraw(const MarchOwner& user, DateTime now) {
+    const Coordinate home = user.MarchHome();
     const DateTime arrival = now + CalculateMarchTime(destination, home, speed);
     origin = destination;
     destination = home;
@@ -363,8 +359,8 @@ void March::Withdraw(const User& user, DateTime now) {
     originalEndTime = arrival;
 }
 
-void March::WithdrawMarching(const User& user, DateTime now) {
-    const Coordinate home = user.World().CityLocation();
+void March::WithdrawMarching(const MarchOwner& user, DateTime now) {
+    const Coordinate home = user.MarchHome();
     const double reached = GetProgress(now);
     const double back = 1.0 - reached;
     const TimeSpan full = CalculateMarchTime(destination, home, speed);
@@ -381,8 +377,8 @@ void March::WithdrawMarching(const User& user, DateTime now) {
     originalEndTime = arrival;
 }
 
-void March::WithdrawRallying(const User& user, Coordinate from, DateTime now) {
-    const Coordinate home = user.World().CityLocation();
+void March::WithdrawRallying(const MarchOwner& user, Coordinate from, DateTime now) {
+    const Coordinate home = user.MarchHome();
     const DateTime arrival = now + CalculateMarchTime(from, home, speed);
     status = MarchStatus::Withdrawing;
     progress = 0;
@@ -395,7 +391,7 @@ void March::WithdrawRallying(const User& user, Coordinate from, DateTime now) {
     originalEndTime = arrival;
 }
 
-std::shared_ptr<March> March::Separate(User& user, int32_t capacity) {
+std::shared_ptr<March> March::Separate(MarchOwner& user, int32_t capacity) {
     // The walk order: ascending troop priority, ties (and troops without a priority, last) by ascending id.
     const auto priorities = Troop::TroopPriority();
     std::vector<std::pair<int32_t, int32_t>> order;

@@ -23,13 +23,10 @@
 #include "model/world/Coordinate.h"
 #include "model/world/HeroAppearance.h"
 #include "model/world/MarchExtraData.h"
+#include "model/world/MarchOwner.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchTrait.h"
 #include "model/world/WarRally.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -57,11 +54,11 @@ public:
     // trait, troops, heroes and abilities, status Marching, its speed and travel time from the user's clock,
     // and the load the troops carry. A hero id the player does not own fails with ArgumentException, and a
     // troop id without a troop row with InvalidDataException, before any id is used.
-    March(User& user, const AllianceStatus& alliance, Coordinate destination,
+    March(MarchOwner& user, const AllianceStatus& alliance, Coordinate destination,
           const MarchParameter& parameter);
     // A rally host's march: as above, then Preparing until the recruitment ends, host of its own rally.
-    March(User& user, const AllianceStatus& alliance, Coordinate destination, const MarchParameter& parameter,
-          TimeSpan recruitmentDuration);
+    March(MarchOwner& user, const AllianceStatus& alliance, Coordinate destination,
+          const MarchParameter& parameter, TimeSpan recruitmentDuration);
 
     // --- timing ---
     // Base speeds, read once from "magic.InitValue.ScoutSpeed" and "magic.InitValue.DungeonMarchSpeed".
@@ -71,7 +68,7 @@ public:
     // scouting for scouts, else the slowest troop; tripled for a hell-gate rally) scaled by the player's,
     // the alliance's and the parameter's march speed-up rates (and the monster speed-up against monsters).
     // A troop id without a troop row fails with InvalidDataException.
-    static float CalculateMarchSpeed(const User& user, const AllianceStatus& alliance, MarchTrait trait,
+    static float CalculateMarchSpeed(const MarchOwner& user, const AllianceStatus& alliance, MarchTrait trait,
                                      const TroopMap* troops, const MarchParameter* parameter);
     // Whole seconds: ceil(distance cut to hundredths / (speed / 30)) + 11. A speed that is not above 0, or a
     // time beyond the 32-bit range of seconds, fails with ArgumentOutOfRangeException.
@@ -98,7 +95,7 @@ public:
         return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(userID)) << 32) |
                                     static_cast<uint32_t>(objectID));
     }
-    static int64_t GetMarchID(const User& user, int32_t objectID);
+    static int64_t GetMarchID(const MarchOwner& user, int32_t objectID);
     static int32_t GetUserID(int64_t marchID) {
         return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(marchID) >> 32));
     }
@@ -106,7 +103,7 @@ public:
         return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(marchID)));
     }
     // The user's id with the user's next server object id, bit 31 set.
-    static int64_t GetServerMarchID(User& user);
+    static int64_t GetServerMarchID(MarchOwner& user);
 
     // --- fields ---
     int64_t ID() const { return id; }
@@ -187,22 +184,22 @@ public:
 
     // --- set-up and phases ---
     // Recomputes the load capacity from the user's modifiers and stores the appearance.
-    void Setup(const User& user, std::shared_ptr<Model::UserAppearance> appearance);
+    void Setup(const MarchOwner& user, std::shared_ptr<Model::UserAppearance> appearance);
     void Setup(std::shared_ptr<Model::UserAppearance> appearance) { userAppearance = std::move(appearance); }
 
     void Start(MarchTrait newTrait, Coordinate newOrigin, Coordinate newDestination, DateTime endTime);
     void Stay(const Tile& tile, MarchStatus newStatus, DateTime endTime);
     void Stay(int32_t newTileFamilyID, MarchStatus newStatus, DateTime endTime);
     // Home from the destination.
-    void Withdraw(const User& user, DateTime now);
+    void Withdraw(const MarchOwner& user, DateTime now);
     // Recalled on the way out: turns round where it stands and needs that share of the return time.
-    void WithdrawMarching(const User& user, DateTime now);
+    void WithdrawMarching(const MarchOwner& user, DateTime now);
     // Leaving a rally, home from `from`.
-    void WithdrawRallying(const User& user, Coordinate from, DateTime now);
+    void WithdrawRallying(const MarchOwner& user, Coordinate from, DateTime now);
     // Moves the troops beyond `capacity` (walked in troop priority) into a new march in the same phase,
     // with a server object id of the user. Heroes, the carried resources and the carried gold stay with
     // this march; the new one carries nothing.
-    std::shared_ptr<March> Separate(User& user, int32_t capacity);
+    std::shared_ptr<March> Separate(MarchOwner& user, int32_t capacity);
 
     // The fields the server sends, in declaration order.
     template <class Self, class V> static void Fields(Self& self, V& v) {
@@ -260,7 +257,7 @@ public:
 
 private:
     // The load capacity of the troops under the user's load modifiers.
-    static int32_t CapacityOf(const User& user, const TroopMap& troops);
+    static int32_t CapacityOf(const MarchOwner& user, const TroopMap& troops);
 };
 
 } // namespace Tarnwick::Skarvo::Model::World

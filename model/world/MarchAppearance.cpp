@@ -8,8 +8,6 @@
 #include "data/InvalidDataException.h"
 #include "data/Troop.h"
 #include "data/TroopCategory.h"
-#include "model/user/User.h"
-#include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 
 namespace Tarnwick::Skarvo::Model::World {
@@ -80,11 +78,11 @@ void MarchAppearance::Count(const SortedDictionary<int32_t, int32_t>& troops) {
     }
 }
 
-std::shared_ptr<MarchAppearance> MarchAppearance::CreateReturningHero(User& capturer,
-                                                                      const User& originalOwner) {
+std::shared_ptr<MarchAppearance> MarchAppearance::CreateReturningHero(MarchOwner& capturer,
+                                                                      const MarchOwner& originalOwner) {
     auto appearance = std::make_shared<MarchAppearance>();
-    appearance->Origin = capturer.World().CityLocation();
-    appearance->Destination = originalOwner.World().CityLocation();
+    appearance->Origin = capturer.MarchHome();
+    appearance->Destination = originalOwner.MarchHome();
     appearance->Speed = ReturningHeroSpeed;
     appearance->UpdateTime = capturer.Now();
     appearance->EndTime =

@@ -9,11 +9,8 @@
 #include "core/DateTime.h"
 #include "core/SortedDictionary.h"
 #include "model/world/Coordinate.h"
+#include "model/world/MarchOwner.h"
 #include "model/world/MarchTrait.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -35,7 +32,8 @@ public:
 
     // A freed hero walking from the capturer's city home to its owner's, using one server object id of the
     // capturer; it expires 10 seconds after it is made.
-    static std::shared_ptr<MarchAppearance> CreateReturningHero(User& capturer, const User& originalOwner);
+    static std::shared_ptr<MarchAppearance> CreateReturningHero(MarchOwner& capturer,
+                                                                const MarchOwner& originalOwner);
     static std::shared_ptr<MarchAppearance> CreateThroneFlagMarch(Coordinate flagLocation,
                                                                   Coordinate capitalLocation,
                                                                   DateTime departureTime, float speed);

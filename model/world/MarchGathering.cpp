@@ -10,9 +10,6 @@
 #include "core/TimeHelper.h"
 #include "data/PlantationTraitExtension.h"
 #include "data/TileFamily.h"
-#include "model/user/User.h"
-#include "model/user/UserBuffComponent.h"
-#include "model/user/UserStatusComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/Tile.h"
@@ -56,7 +53,7 @@ DateTime MarchGathering::Later(DateTime time, TimeSpan span) {
                                                                      : time.AddTicks(span.Ticks());
 }
 
-void MarchGathering::Setup(const User& user, std::shared_ptr<March> reported) {
+void MarchGathering::Setup(const MarchOwner& user, std::shared_ptr<March> reported) {
     if (!reported) throw ArgumentException("march: no march to gather with");
     updateTime = reported->UpdateTime();
     MarchID = reported->ID();
@@ -175,22 +172,22 @@ void MarchGathering::RequireOwnMarch(int64_t marchID) const {
                                 " is not the one gathering here (" + std::to_string(MarchID) + ")");
 }
 
-void MarchGathering::UpdateMarchData(const User& user, std::shared_ptr<March> gatheringMarch) {
+void MarchGathering::UpdateMarchData(const MarchOwner& user, std::shared_ptr<March> gatheringMarch) {
     if (!gatheringMarch) throw ArgumentException("march: no march to gather with");
     RequireOwnMarch(gatheringMarch->ID());
     // The appearance is made first: it is the one step that can refuse the march.
     auto appearance = std::make_shared<World::MarchAppearance>(*gatheringMarch);
 
     const ModifierTrait kindRate = PlantationTraitExtension::GetModifierTrait(PlantationTrait());
-    int64_t boost = user.Status()[ModifierTrait::GatherAllRate];
+    int64_t boost = user.MarchModifier(ModifierTrait::GatherAllRate);
     if (kindRate != ModifierTrait::None) {
-        boost += user.Status()[kindRate];
+        boost += user.MarchModifier(kindRate);
         if (const auto abilities = gatheringMarch->DivinePowerAbilities())
             if (const int32_t* value = abilities->TryGet(kindRate)) boost += *value;
     }
     originalBuffRate = Clamp32(boost);
-    itemBuffRate = user.Buff().GetRate(GatheringBuffModifier, updateTime);
-    ItemBuffEndTime = user.Buff().GetEndTime(GatheringBuffModifier);
+    itemBuffRate = user.MarchBuffRate(GatheringBuffModifier, updateTime);
+    ItemBuffEndTime = user.MarchBuffEndTime(GatheringBuffModifier);
     GatheringCapacity = GetGatheringCapacity(*gatheringMarch);
     MarchFilledTime = CalculateEndTime(gatheringMarch->RemainCapacity() / UnitWeight());
     GatheringEndTime = CalculateEndTime(GatheringCapacity);
@@ -198,7 +195,7 @@ void MarchGathering::UpdateMarchData(const User& user, std::shared_ptr<March> ga
     MarchAppearance = std::move(appearance);
 }
 
-void MarchGathering::Stay(const User& user, std::shared_ptr<March> arriving, DateTime now) {
+void MarchGathering::Stay(const MarchOwner& user, std::shared_ptr<March> arriving, DateTime now) {
     if (MarchID != 0) throw InvalidOperationException("A march already gathers here");
     if (!arriving) throw ArgumentException("march: no march to gather with");
     if (!tile) throw InvalidOperationException("The gathering has no tile to stay on");
@@ -213,7 +210,7 @@ void MarchGathering::Leave(const March& leaving, DateTime eventTime) {
     Gather(eventTime);
 }
 
-void MarchGathering::ApplyItemBuff(const User& user, std::shared_ptr<March> boosted, DateTime now) {
+void MarchGathering::ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> boosted, DateTime now) {
     if (!boosted) throw ArgumentException("march: no march to boost");
     RequireOwnMarch(boosted->ID());
     updateTime = now;
@@ -221,7 +218,7 @@ void MarchGathering::ApplyItemBuff(const User& user, std::shared_ptr<March> boos
     boosted->SetGatheringEndTime(GatheringEndTime);
 }
 
-void MarchGathering::ApplySkillBuff(const User& user, std::shared_ptr<March> boosted, DateTime now) {
+void MarchGathering::ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> boosted, DateTime now) {
     ApplyItemBuff(user, std::move(boosted), now);
 }
 

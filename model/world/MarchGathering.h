@@ -8,10 +8,7 @@
 #include "core/TimeSpan.h"
 #include "data/ModifierTrait.h"
 #include "data/PlantationTrait.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
+#include "model/world/MarchOwner.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -37,7 +34,7 @@ public:
         updateTime = time;
     }
     // Rebuilds the gathering of a march the server reports: its update time and id, then the boosts.
-    void Setup(const User& user, std::shared_ptr<March> march);
+    void Setup(const MarchOwner& user, std::shared_ptr<March> march);
 
     Tile* GetTile() const { return tile; }
     DateTime UpdateTime() const { return updateTime; }
@@ -72,15 +69,15 @@ public:
     void Assign(int32_t amount, DateTime now);
     // Recomputes the boosts, the capacity and the end times from the player and the march, and stores the
     // march and its appearance. A march other than the gathering's fails with ArgumentException.
-    void UpdateMarchData(const User& user, std::shared_ptr<March> march);
+    void UpdateMarchData(const MarchOwner& user, std::shared_ptr<March> march);
     // A new gathering begins: the march stays on the tile, Gathering, until the gathering's end. A gathering
     // that already has a march fails with InvalidOperationException.
-    void Stay(const User& user, std::shared_ptr<March> march, DateTime now);
+    void Stay(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
     // The march stops: what it gathered up to eventTime goes into its load.
     void Leave(const March& march, DateTime eventTime);
     // The march's gathering speed changed (the site has gathered up to now first).
-    void ApplyItemBuff(const User& user, std::shared_ptr<March> march, DateTime now);
-    void ApplySkillBuff(const User& user, std::shared_ptr<March> march, DateTime now);
+    void ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
+    void ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
 
     // Rated amount and estimated duration of the gathering arithmetic, in hundredths of a second. The
     // duration is TimeSpan::MaxValue when the goal is never reached, and zero for a goal of 0 or less.

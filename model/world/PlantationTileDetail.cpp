@@ -33,7 +33,7 @@ int32_t PlantationTileDetail::Promise(const March& march) const {
     return std::min(RemainingAmount(), march.ResourceCapacity() / weight);
 }
 
-void PlantationTileDetail::Setup(const User& user, std::shared_ptr<March> march) {
+void PlantationTileDetail::Setup(const MarchOwner& user, std::shared_ptr<March> march) {
     if (!march) throw ArgumentException("march: no march to gather with");
     auto rebuilt = std::make_shared<MarchGathering>(tile);
     rebuilt->Setup(user, march);
@@ -83,12 +83,12 @@ void PlantationTileDetail::RequireOwnGathering(const March& march) const {
         throw SkarvoException(ExceptionCode::WorldInvalidGathering, "The march does not gather on this site");
 }
 
-void PlantationTileDetail::UpdateMarchData(const User& user, std::shared_ptr<March> march) {
+void PlantationTileDetail::UpdateMarchData(const MarchOwner& user, std::shared_ptr<March> march) {
     if (!march || IsInvalid(*march)) throw ArgumentException("march: not the march gathering on this site");
     gathering->UpdateMarchData(user, std::move(march));
 }
 
-void PlantationTileDetail::Stay(const User& user, std::shared_ptr<March> march) {
+void PlantationTileDetail::Stay(const MarchOwner& user, std::shared_ptr<March> march) {
     if (gathering)
         throw SkarvoException(ExceptionCode::WorldInvalidGathering, "A march already gathers here");
     if (!march) throw ArgumentException("march: no march to gather with");
@@ -100,7 +100,7 @@ void PlantationTileDetail::Stay(const User& user, std::shared_ptr<March> march) 
     gathering->Assign(Promise(*march), updateTime);
 }
 
-void PlantationTileDetail::ApplyItemBuff(const User& user, std::shared_ptr<March> march, DateTime now) {
+void PlantationTileDetail::ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now) {
     if (!march) throw ArgumentException("march: no march to boost");
     RequireOwnGathering(*march);
     gathering->Gather(now);
@@ -108,7 +108,8 @@ void PlantationTileDetail::ApplyItemBuff(const User& user, std::shared_ptr<March
     gathering->ApplyItemBuff(user, std::move(march), now);
 }
 
-void PlantationTileDetail::ApplySkillBuff(const User& user, std::shared_ptr<March> march, DateTime now) {
+void PlantationTileDetail::ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> march,
+                                          DateTime now) {
     if (!march) throw ArgumentException("march: no march to boost");
     RequireOwnGathering(*march);
     gathering->Gather(now);

@@ -7,10 +7,7 @@
 #include "core/DateTime.h"
 #include "data/TrackedObject.h"
 #include "model/world/MarchGathering.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
+#include "model/world/MarchOwner.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
@@ -34,7 +31,7 @@ public:
     void Setup(World::Tile* owner);
     // Rebuilds the gathering from a march the server reports and promises it what its load and the stock
     // allow.
-    void Setup(const User& user, std::shared_ptr<March> march);
+    void Setup(const MarchOwner& user, std::shared_ptr<March> march);
     World::Tile* Tile() const { return tile; }
 
     const std::shared_ptr<MarchGathering>& Gathering() const { return gathering; }
@@ -60,13 +57,13 @@ public:
     std::shared_ptr<PlantationTileDetail> Clone() const;
     bool IsInvalid(const March& march) const;
     // A march other than the gathering one fails with ArgumentException.
-    void UpdateMarchData(const User& user, std::shared_ptr<March> march);
+    void UpdateMarchData(const MarchOwner& user, std::shared_ptr<March> march);
 
     // A march arrives to gather: 5012 when one already gathers here.
-    void Stay(const User& user, std::shared_ptr<March> march);
+    void Stay(const MarchOwner& user, std::shared_ptr<March> march);
     // The march's gathering speed changed: gathered up to now, then new rates. 5012 for another march.
-    void ApplyItemBuff(const User& user, std::shared_ptr<March> march, DateTime now);
-    void ApplySkillBuff(const User& user, std::shared_ptr<March> march, DateTime now);
+    void ApplyItemBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
+    void ApplySkillBuff(const MarchOwner& user, std::shared_ptr<March> march, DateTime now);
     // The march stops gathering and its piece counts against the stock. 5012 for another march.
     void Leave(const March& march, DateTime now);
 

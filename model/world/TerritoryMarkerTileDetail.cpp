@@ -2,8 +2,7 @@
 
 #include "data/AllianceBuilding.h"
 #include "data/AllianceBuildingTrait.h"
-#include "model/alliance/Alliance.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/world/AllianceSite.h"
 #include "model/world/March.h"
 
@@ -12,33 +11,33 @@ namespace Tarnwick::Skarvo::Model::World::TileDetails {
 TerritoryMarkerTileDetail::TerritoryMarkerTileDetail()
     : addons(std::make_shared<AddonMap>()), reinforcements(std::make_shared<MarchMap>()) {}
 
-TerritoryMarkerTileDetail::TerritoryMarkerTileDetail(World::Tile* tile, const Model::Alliance& alliance,
+TerritoryMarkerTileDetail::TerritoryMarkerTileDetail(World::Tile* tile, const MapAlliance& alliance,
                                                      int32_t siteKey)
     : TerritoryMarkerTileDetail() {
-    const auto& territory = alliance.Territory();
-    const auto& site = territory.Sites()[siteKey];
+    const auto sites = alliance.MapSites();
+    const auto& site = sites[siteKey];
     const auto building = site ? site->Building() : nullptr;
     const AllianceBuildingTrait trait = building ? building->Trait() : AllianceBuildingTrait::Invalid;
     tileSize = AllianceBuildingTraitExtension::GetTileSize(trait);
 
-    allianceID = alliance.ID();
+    allianceID = alliance.MapAllianceID();
     this->siteKey = siteKey;
     buildingID = site->BuildingID();
     durability = site->Durability();
     onTerritory = site->OnTerritory();
 
     if (trait == AllianceBuildingTrait::Capital) {
-        if (const auto& queue = territory.MetroConstruction()) StartConstruction(*queue);
-        for (const auto& [familyID, level] : territory.BuildingLevels()) {
+        if (const auto queue = alliance.MapMetroConstruction()) StartConstruction(*queue);
+        for (const auto& [familyID, level] : alliance.MapBuildingLevels()) {
             const auto row = AllianceBuilding::Get(familyID, level);
             if (row && row->Trait() == AllianceBuildingTrait::Addon) addons->Set(familyID, level);
         }
-    } else if (const auto& queue = territory.FlagConstruction(); queue && queue->TargetID() == siteKey) {
+    } else if (const auto queue = alliance.MapFlagConstruction(); queue && queue->TargetID() == siteKey) {
         StartConstruction(*queue);
     }
 
-    const auto& flag = alliance.Flag();
-    UpdateFlagPreset(flag.ShapeID(), flag.ColorID(), flag.MarkID());
+    const auto flag = alliance.MapFlag();
+    UpdateFlagPreset(flag.shapeID, flag.colorID, flag.markID);
     Setup(tile);
 }
 

@@ -8,9 +8,9 @@
 #include "core/ReadOnlySortedDictionary.h"
 #include "core/SortedDictionary.h"
 #include "data/TrackedObject.h"
+#include "model/world/MapAlliance.h"
 
 namespace Tarnwick::Skarvo::Model {
-class Alliance;
 class SimpleQueue;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -33,7 +33,7 @@ public:
     TerritoryMarkerTileDetail();
     // Built from the alliance's site of that key (a missing key fails with KeyNotFoundException; a site whose
     // building is neither capital nor flag with ArgumentException).
-    TerritoryMarkerTileDetail(World::Tile* tile, const Model::Alliance& alliance, int32_t siteKey);
+    TerritoryMarkerTileDetail(World::Tile* tile, const MapAlliance& alliance, int32_t siteKey);
 
     // Links the tile; with marches stationed, recounts their troops.
     void Setup(World::Tile* owner);

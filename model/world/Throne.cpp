@@ -9,7 +9,6 @@
 #include "core/TimeHelper.h"
 #include "data/MagicValue.h"
 #include "data/Monster.h"
-#include "model/alliance/Alliance.h"
 #include "model/world/AllianceSite.h"
 #include "model/world/MarchAppearance.h"
 
@@ -138,12 +137,12 @@ void Throne::StartWar() {
     flagStartLocation = location;
 }
 
-void Throne::Capture(const Model::Alliance& alliance, std::shared_ptr<World::MarchAppearance> carrier) {
+void Throne::Capture(const MapAlliance& alliance, std::shared_ptr<World::MarchAppearance> carrier) {
     if (!carrier) throw ArgumentException("marchAppearance: the flag has no carrier");
-    const auto capital = alliance.Territory().CapitalSite();
+    const auto capital = alliance.MapCapitalSite();
     if (!capital) throw InvalidOperationException("The capturing alliance has no capital");
-    capturedAllianceID = alliance.ID();
-    capturedAllianceShortName = alliance.General().ShortName();
+    capturedAllianceID = alliance.MapAllianceID();
+    capturedAllianceShortName = alliance.MapAllianceShortName();
     flagStartLocation = flagLocation;
     flagLocation = capital->Location();
     updateTime = carrier->EndTime;

@@ -16,13 +16,13 @@
 #include "data/TrackedObject.h"
 #include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
+#include "model/world/MapAlliance.h"
 #include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePrivilege.h"
 #include "model/world/ThroneStateTrait.h"
 #include "model/world/ThroneTitleState.h"
 
 namespace Tarnwick::Skarvo::Model {
-class Alliance;
 class Monster;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -99,7 +99,7 @@ public:
     std::shared_ptr<const Model::Monster> GetDefender() const;
 
     void StartWar();
-    void Capture(const Model::Alliance& alliance, std::shared_ptr<World::MarchAppearance> carrier);
+    void Capture(const MapAlliance& alliance, std::shared_ptr<World::MarchAppearance> carrier);
     void Release(DateTime releaseTime);
     // A conqueror already listed for the current generation fails with ArgumentException, changing nothing.
     void Finish(std::shared_ptr<ThroneConqueror> conqueror, DateTime nextStartTime);

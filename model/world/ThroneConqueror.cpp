@@ -1,18 +1,16 @@
 #include "model/world/ThroneConqueror.h"
 
-#include "model/alliance/Alliance.h"
-
 namespace Tarnwick::Skarvo::Model::World {
 
-ThroneConqueror::ThroneConqueror(int32_t generation, const Model::Alliance& alliance, DateTime conqueredTime)
-    : generation(generation), conqueredTime(conqueredTime), allianceID(alliance.ID()) {
-    if (const auto master = alliance.Member().Master()) {
-        kingName = master->UserName();
-        kingIconIndex = master->IconIndex();
-        allianceMasterID = master->UserID();
+ThroneConqueror::ThroneConqueror(int32_t generation, const MapAlliance& alliance, DateTime conqueredTime)
+    : generation(generation), conqueredTime(conqueredTime), allianceID(alliance.MapAllianceID()) {
+    if (const auto master = alliance.MapMaster()) {
+        kingName = master->name;
+        kingIconIndex = master->iconIndex;
+        allianceMasterID = master->userID;
     }
-    allianceName = alliance.General().Name();
-    allianceShortName = alliance.General().ShortName();
+    allianceName = alliance.MapAllianceName();
+    allianceShortName = alliance.MapAllianceShortName();
 }
 
 } // namespace Tarnwick::Skarvo::Model::World

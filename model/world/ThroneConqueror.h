@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "core/DateTime.h"
-
-namespace Tarnwick::Skarvo::Model {
-class Alliance;
-}
+#include "model/world/MapAlliance.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -20,7 +17,7 @@ public:
 
     ThroneConqueror() = default;
     // The king is the alliance's master (none: no king's name, icon or id).
-    ThroneConqueror(int32_t generation, const Model::Alliance& alliance, DateTime conqueredTime);
+    ThroneConqueror(int32_t generation, const MapAlliance& alliance, DateTime conqueredTime);
 
     int32_t Generation() const { return generation; }
     DateTime ConqueredTime() const { return conqueredTime; }

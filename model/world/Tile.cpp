@@ -7,7 +7,6 @@
 #include "data/AllianceBuilding.h"
 #include "data/InvalidDataException.h"
 #include "data/Monster.h"
-#include "model/alliance/Alliance.h"
 #include "model/world/DungeonTileDetail.h"
 #include "model/world/ElitePlantationTileDetail.h"
 #include "model/world/March.h"
@@ -61,7 +60,7 @@ std::shared_ptr<Tile> Tile::CreateUserCity(World::Coordinate location,
     return tile;
 }
 
-std::shared_ptr<Tile> Tile::CreateTerritoryMarker(World::Coordinate location, const Model::Alliance& alliance,
+std::shared_ptr<Tile> Tile::CreateTerritoryMarker(World::Coordinate location, const MapAlliance& alliance,
                                                   int32_t buildingKey) {
     auto tile = std::make_shared<Tile>(location, TileTrait::TerritoryMarker);
     tile->territory =
@@ -195,7 +194,7 @@ std::string Tile::TargetName() const {
     }
 }
 
-void Tile::UpdateUserData(const User& user, std::shared_ptr<March> march) {
+void Tile::UpdateUserData(const MarchOwner& user, std::shared_ptr<March> march) {
     switch (trait) {
     case TileTrait::EliteResource:
         if (elitePlantation) elitePlantation->Setup(user, std::move(march));
@@ -230,10 +229,10 @@ bool Tile::HasMarch(int64_t marchID) const {
     }
 }
 
-void Tile::UpdateFlagPreset(const Model::Alliance& alliance) {
+void Tile::UpdateFlagPreset(const MapAlliance& alliance) {
     if (!territory) return;
-    const auto& flag = alliance.Flag();
-    territory->UpdateFlagPreset(flag.ShapeID(), flag.ColorID(), flag.MarkID());
+    const auto flag = alliance.MapFlag();
+    territory->UpdateFlagPreset(flag.shapeID, flag.colorID, flag.markID);
 }
 
 void Tile::Setup() {

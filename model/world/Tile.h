@@ -15,14 +15,11 @@
 #include "model/common/UserAppearance.h"
 #include "model/world/Coordinate.h"
 #include "model/world/HellGateTileDetail.h"
+#include "model/world/MapAlliance.h"
+#include "model/world/MarchOwner.h"
 #include "model/world/MonsterTileDetail.h"
 #include "model/world/TileBattleInfo.h"
 #include "model/world/UserCityTileDetail.h"
-
-namespace Tarnwick::Skarvo::Model {
-class Alliance;
-class User;
-} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -64,7 +61,7 @@ public:
     // An alliance building built from the alliance's site of that key (a missing key fails with
     // KeyNotFoundException).
     static std::shared_ptr<Tile> CreateTerritoryMarker(World::Coordinate location,
-                                                       const Model::Alliance& alliance, int32_t buildingKey);
+                                                       const MapAlliance& alliance, int32_t buildingKey);
     // The throne, its first war drawn from `random`; a family of another kind fails with ArgumentException
     // naming "familyID".
     static std::shared_ptr<Tile> CreateThrone(World::Coordinate location, int32_t familyID, IRandom& random);
@@ -125,14 +122,14 @@ public:
 
     // A gathering march the server reports: an elite site adds its gathering, a resource site rebuilds
     // its one gathering; other kinds do nothing.
-    void UpdateUserData(const User& user, std::shared_ptr<March> march);
+    void UpdateUserData(const MarchOwner& user, std::shared_ptr<March> march);
     // Whether the march is stationed at or takes part in this tile: the resource site's gathering march,
     // one of the elite site's gatherings, one of the dungeon's explorers, one of a throne post's or a
     // territory marker's reinforcements; never for monsters, hell gates and the throne. A city or an
     // invalid tile fails with InvalidOperationException.
     bool HasMarch(int64_t marchID) const;
     // A territory marker takes the alliance's emblem; other kinds do nothing.
-    void UpdateFlagPreset(const Model::Alliance& alliance);
+    void UpdateFlagPreset(const MapAlliance& alliance);
 
     // Derives what is not sent: the kind from the family row (family 0 keeps the sent kind), then links the
     // kind's detail back to this tile. A family id without a row, or a missing detail for a kind that has

@@ -5,8 +5,6 @@
 
 #include "core/StandardExceptions.h"
 #include "data/MagicValue.h"
-#include "model/user/User.h"
-#include "model/user/UserStatusComponent.h"
 #include "model/world/March.h"
 #include "model/world/Tile.h"
 
@@ -22,8 +20,8 @@ const std::array<TimeSpan, 4>& WarRally::RecruitmentDuration() {
     return durations;
 }
 
-WarRally::WarRally(const User& user, const std::shared_ptr<March>& hostMarch, const Tile& destinationTile,
-                   DateTime departureTime, const AllianceFinalValue& alliance)
+WarRally::WarRally(const MarchOwner& user, const std::shared_ptr<March>& hostMarch,
+                   const Tile& destinationTile, DateTime departureTime, const AllianceFinalValue& alliance)
     : WarRally() {
     if (!alliance) throw ArgumentException("alliance: a rally is declared within an alliance");
     if (!hostMarch) throw ArgumentException("hostMarch: a rally needs its host's march");
@@ -34,9 +32,9 @@ WarRally::WarRally(const User& user, const std::shared_ptr<March>& hostMarch, co
     origin = hostMarch->Origin();
     destination = hostMarch->Destination();
     this->departureTime = departureTime;
-    maxParticipantCount = user.Status()[ModifierTrait::MaxRallyLordsValue];
+    maxParticipantCount = user.MarchModifier(ModifierTrait::MaxRallyLordsValue);
     maxTroopCount =
-        alliance(ModifierTrait::MaxRallyTroopValue, user.Status()[ModifierTrait::MaxRallyTroopValue]);
+        alliance(ModifierTrait::MaxRallyTroopValue, user.MarchModifier(ModifierTrait::MaxRallyTroopValue));
     participants->Set(HostUserID(), std::move(host));
     targetTileID = destinationTile.FamilyID();
     // The owner's name at a city, the empty name at any other target.

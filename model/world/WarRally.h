@@ -15,11 +15,8 @@
 #include "core/TimeSpan.h"
 #include "data/ModifierTrait.h"
 #include "model/world/Coordinate.h"
+#include "model/world/MarchOwner.h"
 #include "model/world/WarRallyParticipant.h"
-
-namespace Tarnwick::Skarvo::Model {
-class User;
-}
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -47,7 +44,7 @@ public:
     WarRally() : participants(std::make_shared<ParticipantMap>()) {}
     // Declares a rally: the host march's route, the user's and the alliance's limits, the host as the first
     // participant. The alliance must be present (ArgumentException otherwise), and so must the host march.
-    WarRally(const User& user, const std::shared_ptr<March>& hostMarch, const Tile& destinationTile,
+    WarRally(const MarchOwner& user, const std::shared_ptr<March>& hostMarch, const Tile& destinationTile,
              DateTime departureTime, const AllianceFinalValue& alliance);
 
     int64_t HostMarchID() const { return hostMarchID; }

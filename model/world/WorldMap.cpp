@@ -7,7 +7,6 @@
 #include "core/StandardExceptions.h"
 #include "data/AllianceBuilding.h"
 #include "data/InvalidDataException.h"
-#include "model/alliance/Alliance.h"
 #include "model/world/AllianceSite.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/ElitePlantationTileDetail.h"
@@ -300,9 +299,9 @@ int32_t WorldMap::GetMonsterTileOwnerAllianceID(Coordinate location, int32_t siz
 }
 
 std::vector<TileDetails::ElitePlantationSummary>
-WorldMap::GetElitePlantationTiles(const Model::Alliance& alliance) const {
+WorldMap::GetElitePlantationTiles(const MapAlliance& alliance) const {
     std::vector<TileDetails::ElitePlantationSummary> found;
-    for (const auto& [key, site] : alliance.Territory().Sites()) {
+    for (const auto& [key, site] : alliance.MapSites()) {
         if (!site || !Valid(site->Location())) continue;
         const auto& marker = (*this)[site->Location()];
         if (!marker || marker->Trait() != TileTrait::TerritoryMarker || !marker->Territory()) continue;
@@ -334,12 +333,13 @@ void WorldMap::ClearAllianceTerritory(int32_t x, int32_t y) {
     cell.InfluencedOC = 0;
 }
 
-void WorldMap::ClearAllianceTerritory(const Model::Alliance& alliance) {
-    for (const auto& [key, site] : alliance.Territory().Sites()) {
+void WorldMap::ClearAllianceTerritory(const MapAlliance& alliance) {
+    for (const auto& [key, site] : alliance.MapSites()) {
         const auto& tile = site && Valid(site->Location()) ? (*this)[site->Location()] : nullptr;
         if (!tile)
             throw InvalidOperationException("Site " + std::to_string(key) + " of alliance " +
-                                            std::to_string(alliance.ID()) + " has no tile on the map");
+                                            std::to_string(alliance.MapAllianceID()) +
+                                            " has no tile on the map");
         const int32_t buildingID = tile->Territory() ? tile->Territory()->BuildingID() : 0;
         Coordinate leftTop;
         Coordinate rightBottom;

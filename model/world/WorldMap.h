@@ -10,10 +10,7 @@
 #include "core/Dictionary.h"
 #include "core/ReadOnlyDictionary.h"
 #include "model/world/Coordinate.h"
-
-namespace Tarnwick::Skarvo::Model {
-class Alliance;
-}
+#include "model/world/MapAlliance.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
@@ -121,12 +118,12 @@ public:
     int32_t GetMonsterTileOwnerAllianceID(Coordinate location, int32_t size) const;
     // The elite resource sites inside the active claims of the alliance's sites, one per coordinate.
     std::vector<TileDetails::ElitePlantationSummary>
-    GetElitePlantationTiles(const Model::Alliance& alliance) const;
+    GetElitePlantationTiles(const MapAlliance& alliance) const;
     // Empties a cell's alliance and counters; its anchor fields stay.
     void ClearAllianceTerritory(int32_t x, int32_t y);
     // Empties the claim squares of every site of the alliance. A site whose location holds no tile stops
     // with InvalidOperationException, the sites before it already cleared.
-    void ClearAllianceTerritory(const Model::Alliance& alliance);
+    void ClearAllianceTerritory(const MapAlliance& alliance);
     // 0 off the map.
     int32_t GetTerritoryOwnerID(Coordinate coord) const { return GetTerritoryOwnerID(coord.X, coord.Y); }
     int32_t GetTerritoryOwnerID(int32_t x, int32_t y) const;

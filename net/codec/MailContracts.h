@@ -3,12 +3,12 @@
 // Field lists of mails, their content and notices, chat lines with their player card, and the bail list
 // entries.
 
-#include "model/records/ChatMessage.h"
 #include "model/records/Mail.h"
 #include "model/records/MailContent.h"
 #include "model/records/MailNotices.h"
-#include "model/records/PlayerInfo.h"
 #include "model/records/ServerRecords.h"
+#include "model/user/ChatMessage.h"
+#include "model/user/PlayerInfo.h"
 #include "net/codec/AllianceMemberCodecs.h"
 #include "net/codec/CityQueueCodecs.h"
 #include "net/codec/ContractCodec.h"

@@ -16,7 +16,7 @@
 
 #include "core/scene/UIMonoObject.h"
 #include "engine/Color.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "ui/lists/ListItem.h"
 #include "ui/lists/LoopScrollRect.h"
 

@@ -16,7 +16,7 @@
 #include "hud/HudScreens.h"
 #include "hud/SceneScreens.h"
 #include "hud/widgets/ScenePopups.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "social/chat/ChatMessageViews.h"
 #include "social/chat/ChatPrivateLists.h"
 #include "ui/popups/FullPopupBase.h"

@@ -16,7 +16,7 @@
 #include "data/Translator.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"

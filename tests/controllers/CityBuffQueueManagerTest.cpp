@@ -10,7 +10,7 @@
 #include "controllers/CityBuffQueueManager.h"
 #include "controllers/ItemController.h"
 #include "core/Subscription.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "tests/controllers/ControllerFixture.h"

@@ -17,7 +17,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "model/alliance/Alliance.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserTalentComponent.h"

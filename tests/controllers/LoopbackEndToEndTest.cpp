@@ -20,7 +20,7 @@
 #include "model/alliance/AlliancePreferenceData.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"

@@ -12,7 +12,7 @@
 #include "data/VipModifier.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceWorldComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"

@@ -12,7 +12,7 @@
 #include "data/Talent.h"
 #include "data/TalentCategory.h"
 #include "data/TalentTier.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserTalentComponent.h"
 #include "tests/controllers/ControllerFixture.h"

@@ -31,7 +31,7 @@
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceStatusComponent.h"
 #include "model/alliance/AllianceTerritoryComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"

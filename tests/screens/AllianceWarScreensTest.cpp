@@ -24,7 +24,7 @@
 #include "model/alliance/AllianceMember.h"
 #include "model/alliance/AllianceMemberComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"

@@ -9,7 +9,7 @@
 #include "controllers/BuffController.h"
 #include "data/CityBuff.h"
 #include "data/ToastTrait.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/UserBuffComponent.h"
 #include "net/connection/Routes.h"
 #include "shop/CityBuffScreens.h"

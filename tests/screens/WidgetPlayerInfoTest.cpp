@@ -6,7 +6,7 @@
 #include "hud/widgets/UIPlayerInfoPopup.h"
 #include "model/alliance/Alliance.h"
 #include "model/common/UserAppearance.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/UserBlockInfo.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "net/connection/Routes.h"

@@ -33,7 +33,7 @@
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"

@@ -28,7 +28,7 @@
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceDiplomacyComponent.h"
 #include "model/common/UserAppearance.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserBuffComponent.h"

@@ -86,11 +86,10 @@ TEST_F(HudWiringEndToEnd, EveryHudSlotHasAFactoryAndEveryPresenterHookIsInstalle
     std::vector<std::string> missing;
     for (const auto& slot : Client::HudScene::Slots()) {
         // The battle-power toast makes itself.
-        if (slot.kind == Client::HudScreenLoadKind::Own) continue;
-        if (!Client::HudScreenFactories::Current().Has(slot.popupType)) missing.emplace_back(slot.popupType);
+        if (slot.screen->kind == Client::HudScreenLoadKind::Own) continue;
+        if (!Client::HudScreenFactories::Current().Has(slot.screen->popupType))
+            missing.emplace_back(slot.screen->popupType);
     }
-    // The march composer's factory is registered by the world map's screens.
-    std::erase(missing, std::string("UIMarchTroopOrganizer"));
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 
     auto& presenter = Game()->Presenter();

@@ -175,9 +175,9 @@ TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
     ASSERT_NE(city, nullptr);
 
     for (const auto& entry : Client::HudScene::Slots())
-        Show(entry.screen->popupType, city->SlotOf(entry.screen->popupType));
+        Show(std::string(entry.screen->popupType), city->SlotOf(entry.screen->popupType));
     for (const auto& entry : Client::CityScene::Popups())
-        Show(entry.screen->popupType, city->CityPopupOf(entry.screen->popupType));
+        Show(std::string(entry.screen->popupType), city->CityPopupOf(entry.screen->popupType));
 
     const auto misses = Misses();
     std::string report;

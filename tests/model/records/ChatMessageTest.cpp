@@ -1,4 +1,4 @@
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 
 #include <gtest/gtest.h>
 

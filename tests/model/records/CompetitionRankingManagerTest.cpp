@@ -1,4 +1,4 @@
-#include "model/records/CompetitionRankingManager.h"
+#include "model/user/CompetitionRankingManager.h"
 
 #include <gtest/gtest.h>
 

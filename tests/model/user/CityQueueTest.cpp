@@ -9,8 +9,8 @@
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
 #include "data/Cost.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/CityQueue.h"
-#include "model/user/SimpleQueue.h"
 #include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Model {

@@ -5,7 +5,7 @@
 
 #include "data/Item.h"
 #include "data/MagicValue.h"
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 #include "tests/support/ModelTesting.h"
 #include "tests/support/SampleTables.h"
 

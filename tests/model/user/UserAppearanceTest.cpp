@@ -6,7 +6,7 @@
 
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBuffComponent.h"

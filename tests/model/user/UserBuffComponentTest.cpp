@@ -6,7 +6,7 @@
 #include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/Item.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
 #include "model/user/UserBuffComponent.h"

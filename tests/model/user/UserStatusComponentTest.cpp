@@ -9,7 +9,7 @@
 #include "core/TimeSpan.h"
 #include "data/Building.h"
 #include "data/Modifier.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserCityComponent.h"

@@ -7,7 +7,7 @@
 #include "core/DateTime.h"
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "model/user/UserVipComponent.h"

@@ -9,8 +9,12 @@
 #include "core/TimeSpan.h"
 #include "data/MagicValue.h"
 #include "data/TileFamily.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceMember.h"
 #include "model/common/UserAppearance.h"
+#include "model/world/AllianceSite.h"
 #include "model/world/MarchAppearance.h"
+#include "model/world/ThroneConqueror.h"
 #include "model/world/ThronePostTileDetail.h"
 #include "model/world/Tile.h"
 #include "tests/support/ModelTesting.h"
@@ -153,6 +157,52 @@ TEST_F(ThroneTest, FinishingAdvancesTheGenerationWithOrWithoutAConqueror) {
     throne.generation = 5;
     EXPECT_THROW(throne.Finish(conqueror, Saturday), ArgumentException);
     EXPECT_EQ(throne.ConqueredCount(), 1);
+}
+
+TEST_F(ThroneTest, TheCaptureAndTheConquerorReadTheAllianceTheyAreGiven) {
+    Model::Alliance alliance;
+    alliance.SetID(7);
+    alliance.General().SetName(std::string("Ravens of the North"));
+    alliance.General().SetShortName(std::string("RVN"));
+    auto master = std::make_shared<AllianceMember>();
+    master->SetUserID(70);
+    master->SetUserName(std::string("Morwen"));
+    master->SetIconIndex(4);
+    alliance.Member().AddMember(master);
+    alliance.Member().SetMaster(70);
+
+    Throne throne;
+    auto carrier = std::make_shared<MarchAppearance>();
+    carrier->EndTime = Saturday.AddSeconds(90);
+    // No capital yet: the capture is refused and the throne stays as it was.
+    EXPECT_THROW(throne.Capture(alliance, carrier), InvalidOperationException);
+    EXPECT_EQ(throne.CapturedAllianceID(), 0);
+
+    using Sites = SortedDictionary<int32_t, std::shared_ptr<AllianceSite>>;
+    auto& sites = Testing::FieldOf<std::shared_ptr<Sites>>(alliance.Territory(), "sites");
+    if (!sites) sites = std::make_shared<Sites>();
+    sites->Set(3, std::make_shared<AllianceSite>(5600101, Coordinate(410, 420), 100));
+    alliance.Territory().SetCapitalSiteKey(3);
+    throne.Capture(alliance, carrier);
+    EXPECT_EQ(throne.CapturedAllianceID(), 7);
+    EXPECT_EQ(throne.CapturedAllianceShortName(), std::optional<std::string>("RVN"));
+    EXPECT_EQ(throne.FlagLocation(), Coordinate(410, 420));
+    EXPECT_EQ(throne.UpdateTime(), Saturday.AddSeconds(90));
+
+    const ThroneConqueror conqueror(5, alliance, Saturday);
+    EXPECT_EQ(conqueror.AllianceID(), 7);
+    EXPECT_EQ(conqueror.AllianceName(), std::optional<std::string>("Ravens of the North"));
+    EXPECT_EQ(conqueror.AllianceShortName(), std::optional<std::string>("RVN"));
+    EXPECT_EQ(conqueror.KingName(), std::optional<std::string>("Morwen"));
+    EXPECT_EQ(conqueror.KingIconIndex(), 4);
+    EXPECT_EQ(conqueror.AllianceMasterID(), 70);
+    // An alliance without a master on its list gives no king.
+    Model::Alliance masterless;
+    masterless.SetID(9);
+    const ThroneConqueror kingless(6, masterless, Saturday);
+    EXPECT_EQ(kingless.AllianceID(), 9);
+    EXPECT_EQ(kingless.KingName(), std::nullopt);
+    EXPECT_EQ(kingless.AllianceMasterID(), 0);
 }
 
 TEST_F(ThroneTest, AUserGetsOneGiftAndEachGiftItsLimit) {

@@ -8,7 +8,9 @@
 
 #include "core/Base64.h"
 #include "core/TimeHelper.h"
-#include "model/records/ChatMessage.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
+#include "model/user/ChatMessage.h"
 #include "net/codec/MailCodecs.h"
 #include "net/codec/SkarvoSerializer.h"
 #include "tests/net/codec/CodecTesting.h"

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "model/records/ChatMessage.h"
+#include "model/user/ChatMessage.h"
 #include "model/user/User.h"
 #include "social/chat/ChatMessageViews.h"
 #include "social/chat/UIChatPopupMenu.h"

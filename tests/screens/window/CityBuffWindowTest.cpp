@@ -6,7 +6,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserBuffComponent.h"
 #include "shop/CityBuffScreens.h"

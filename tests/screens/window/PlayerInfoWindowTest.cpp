@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "hud/widgets/UIPlayerInfoPopup.h"
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 #include "net/connection/Routes.h"
 #include "tests/screens/WidgetFixture.h"
 #include "tests/support/WindowScreenFixture.h"

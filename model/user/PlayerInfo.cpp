@@ -1,9 +1,6 @@
-#include "model/records/PlayerInfo.h"
+#include "model/user/PlayerInfo.h"
 
 #include "core/MathHelper.h"
-#include "model/alliance/Alliance.h"
-#include "model/alliance/AllianceGeneralComponent.h"
-#include "model/alliance/AllianceMemberComponent.h"
 #include "model/user/GameStatistics.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -18,16 +15,5 @@ PlayerInfo::PlayerInfo(const User& user)
       allianceID(user.Alliance().AllianceID()), lordLevel(user.General().Level()),
       castleLevel(user.City().CastleLevel()), battlePower(MathHelper::ClampToInt32(user.TotalPower())),
       kill(user.Statistics().Get(GameStatistics::PVPKilledTroopCount)) {}
-
-PlayerInfo::PlayerInfo(const User& user, const Alliance* alliance) : PlayerInfo(user) {
-    if (!alliance) return;
-    allianceShortName = alliance->General().ShortName();
-    const auto members = alliance->Member().Members();
-    const auto* member = members.TryGet(user.ID());
-    if (!member || !*member) return;
-    const int32_t index = static_cast<int32_t>((*member)->Grade()) - 1;
-    const auto& names = alliance->Member().GradeNames();
-    if (names && index >= 0 && index < names->Count()) position = (*names)[index];
-}
 
 } // namespace Tarnwick::Skarvo::Model

@@ -20,7 +20,8 @@ public:
     // id of the user; the alliance's short name, the grade name and the server's ranks stay empty.
     explicit PlayerInfo(const User& user);
     // As above, and when an alliance is given its short name and the grade name of the user's membership;
-    // a user the alliance does not list as a member gets no grade name.
+    // a user the alliance does not list as a member gets no grade name. Made with the alliance rules
+    // (model/alliance), which know the alliance's record.
     PlayerInfo(const User& user, const Alliance* alliance);
 
     int32_t IconIndex() const { return iconIndex; }

@@ -1,4 +1,4 @@
-#include "model/user/Gem.h"
+#include "model/common/Gem.h"
 
 #include "data/MagicValue.h"
 

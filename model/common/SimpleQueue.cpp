@@ -1,4 +1,4 @@
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 
 #include <algorithm>
 

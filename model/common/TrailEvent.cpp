@@ -1,4 +1,4 @@
-#include "model/trail/TrailEvent.h"
+#include "model/common/TrailEvent.h"
 
 #include <array>
 

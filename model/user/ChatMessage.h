@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "model/records/Mail.h"
-#include "model/records/PlayerInfo.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/MiniGameDealResponse.h"
+#include "model/user/PlayerInfo.h"
 #include "model/world/Coordinate.h"
 #include "model/world/HeroAppearance.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
+}
+
+namespace Tarnwick::Skarvo::Model::Mails {
+class Mail;
 }
 
 namespace Tarnwick::Skarvo::Model::Chatting {
