@@ -28,7 +28,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/MarchComposing.h"
-#include "model/user/SimpleQueue.h"
+#include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
