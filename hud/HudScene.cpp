@@ -265,6 +265,7 @@ Motor::Component* HudScene::Guidance() {
 
 void HudScene::Awake() {
     Scene::Awake();
+    EnterRequestScope();
     if (Model::User* user = CurrentUser()) LordLevelCache = user->General().Level();
 }
 
@@ -278,7 +279,19 @@ void HudScene::Exit() {
     playingFx.clear();
     for (auto& weak : playing)
         if (auto fx = weak.lock()) fx->ForceStop();
+    if (Controller::GameController* game = Game()) game->Net().LeaveRequestScope(requests.get());
+    requests->LetGo();
     Scene::Exit();
+}
+
+void HudScene::Restore() {
+    Scene::Restore();
+    EnterRequestScope();
+}
+
+void HudScene::EnterRequestScope() {
+    if (requests->Ended()) return;
+    if (Controller::GameController* game = Game()) game->Net().SetRequestScope(requests);
 }
 
 void HudScene::TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx) {

@@ -17,12 +17,28 @@ void NetRequest::SetRequestTime(DateTime time) {
 
 void NetRequest::AddComplete(CompleteHandler handler) {
     std::lock_guard lock(mutex);
+    if (LetGone()) return;
     complete.push_back(std::move(handler));
 }
 
 void NetRequest::AddExceptionOccur(ExceptionHandler handler) {
     std::lock_guard lock(mutex);
     exceptionOccur.push_back(std::move(handler));
+}
+
+void NetRequest::AddApply(CompleteHandler handler) {
+    std::lock_guard lock(mutex);
+    apply.push_back(std::move(handler));
+}
+
+void NetRequest::LetGo() {
+    std::vector<CompleteHandler> dropped;
+    {
+        std::lock_guard lock(mutex);
+        letGone.store(true, std::memory_order_release);
+        // Destroyed outside the lock: a handler's captures may hold anything.
+        dropped.swap(complete);
+    }
 }
 
 bool NetRequest::HasExceptionHandler() const {
@@ -45,12 +61,12 @@ std::any NetRequest::Result() const {
 }
 
 void NetRequest::Invoke() {
-    std::vector<CompleteHandler> onComplete;
+    std::vector<CompleteHandler> onApply;
     std::vector<ExceptionHandler> onException;
     std::any value;
     {
         std::lock_guard lock(mutex);
-        onComplete = complete;
+        onApply = apply;
         onException = exceptionOccur;
         value = result;
     }
@@ -59,8 +75,19 @@ void NetRequest::Invoke() {
             handler(*this, *error);
         return;
     }
-    for (auto& handler : onComplete)
+    for (auto& handler : onApply)
         handler(*this, value);
+    // An apply step or a completion may let the request go (its asker ended on what the reply changed):
+    // the completions are read after the steps, and none runs once it was let go.
+    std::vector<CompleteHandler> onComplete;
+    {
+        std::lock_guard lock(mutex);
+        onComplete = complete;
+    }
+    for (auto& handler : onComplete) {
+        if (LetGone()) return;
+        handler(*this, value);
+    }
 }
 
 } // namespace Tarnwick::Skarvo::Model::Net
