@@ -939,6 +939,23 @@ TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFinds
     const Motor::Vector3 end =
         Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2);
     EXPECT_NEAR(world->Camera->CameraPosition().x, end.x, 0.01f);
+    // The view centres on the block the march's path ends at: a hell gate as a monster, a flag's four
+    // tiles, a march of no known kind on its one tile.
+    struct Target {
+        MarchTrait trait;
+        int32_t size;
+    };
+    for (const Target target : {Target{MarchTrait::AttackHellGate, 2}, Target{MarchTrait::CarryFlag, 4},
+                                Target{MarchTrait::Invalid, 1}}) {
+        SCOPED_TRACE(static_cast<int>(target.trait));
+        preparing->SetTrait(target.trait);
+        world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+        const Motor::Vector3 at =
+            Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, target.size);
+        EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+        EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
+    }
+    preparing->SetTrait(MarchTrait::AttackUser);
 
     // The check of a march in battle: the view goes there first, the briefing opens on the next press.
     int briefings = 0;

@@ -42,6 +42,9 @@ public:
     MarchAppearanceModel() = default;
     MarchAppearanceModel(const MarchAppearanceModel& other) : ::Model(other) {}
 
+    // The side in tiles of what a march of that trait goes to: the block its path ends at on the map, and
+    // the block the march list centres the view on.
+    static int32_t GetDestinationTileSize(MarchTrait trait);
     static int32_t GetDestinationTileSize(const Skarvo::Model::World::MarchAppearance* appearance);
     static int32_t GetOriginTileSize(const Skarvo::Model::World::MarchAppearance* appearance);
     // Blue peace, red hostile, yellow scout, white neutral.
