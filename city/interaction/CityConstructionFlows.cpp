@@ -259,9 +259,12 @@ void CityScene::OnUpgradeBuilding(BuildingModel* building) {
 
 void CityScene::StartUpgrade(BuildingModel* building) {
     if (building == nullptr || building->OwnSlotModel() == nullptr) return;
-    building->ChangeEffect(Fx::Constructing);
     LogAssist::Info("Building Upgrade Start~");
+    // The construction effect follows the controller's check: a refused upgrade (it throws) leaves the
+    // building looking as it stands.
+    Motor::Ref<BuildingModel> upgraded(building);
     CityQueueManager::Instance()->UpgradeConstruction(building->OwnSlotModel());
+    if (BuildingModel* live = upgraded.Get()) live->ChangeEffect(Fx::Constructing);
     UpdateResource();
     if (SoundManager::Verify())
         SoundManager::Instance()->Play2DEffectPop("Scene_SelectUpgradeBuilding", 1.0f);

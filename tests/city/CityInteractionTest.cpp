@@ -15,6 +15,7 @@
 #include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
+#include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
 #include "city/interaction/CityWidgets.h"
@@ -438,6 +439,42 @@ TEST_F(CityInteractionTest, TheCastleUpgradeThatEndsTheBeginnerShieldAsksFirst) 
     front->Clear();
     user->Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
     EXPECT_FALSE(city->CheckBeginnerShield(ModelOn(1), nullptr));
+}
+
+// Only an upgrade the controller took shows the construction: a refused one (here a full queue) leaves the
+// castle looking as it stands.
+TEST_F(CityInteractionTest, ARefusedUpgradeLeavesTheBuildingLookingAsItStands) {
+    StartCity();
+    BuildingModel* castle = ModelOn(1);
+    ASSERT_NE(castle, nullptr);
+    const auto effect = [castle] {
+        return castle->CurrentEffect() != nullptr ? castle->CurrentEffect()->Type()
+                                                  : BuildingModel::FxTypes::QueueEmpty;
+    };
+    const BuildingModel::FxTypes before = effect();
+    ASSERT_NE(before, BuildingModel::FxTypes::Constructing);
+    std::vector<std::int32_t> filled;
+    for (const std::int32_t key : {502, 504, 511, 521})
+        if (!user->City().ConstructionQueueFull()) {
+            Constructing(key, 600);
+            filled.push_back(key);
+        }
+    ASSERT_TRUE(user->City().ConstructionQueueFull());
+    front->Clear();
+    try {
+        city->OnUpgradeBuilding(castle);
+        ADD_FAILURE() << "a full queue took the upgrade";
+    } catch (const SkarvoException& refused) {
+        EXPECT_EQ(refused.Code(), ExceptionCode::CityConstructionQueueFull);
+    }
+    EXPECT_TRUE(Requests().To(Routes::Construction::Upgrade).empty());
+    EXPECT_EQ(effect(), before);
+
+    for (const std::int32_t key : filled)
+        user->City().RemoveQueue(key);
+    city->OnUpgradeBuilding(castle);
+    EXPECT_EQ(Requests().To(Routes::Construction::Upgrade).size(), 1u);
+    EXPECT_EQ(effect(), BuildingModel::FxTypes::Constructing);
 }
 
 TEST_F(CityInteractionTest, ACancelEndsTheBuildingsOwnJobAndADemolitionIsNeverCancelled) {
