@@ -20,6 +20,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/world/ThronePrivilege.h"
 #include "net/connection/Routes.h"
 #include "tests/support/LogCapture.h"
@@ -594,7 +595,7 @@ TEST_F(HudSceneTest, AFinishedCraftShowsItsResultAndAReinforceRefreshesTheForgeW
 // made while it is on top; once it closed, the one below owns the next ones again.
 TEST_F(HudSceneTest, RequestsAnsweredAfterTheirSceneEndedChangeThePlayerButCallNothing) {
     using Rewards = Client::Controller::LordController::RewardList;
-    constexpr std::int32_t itemID = 1700001;
+    static constexpr std::int32_t itemID = 1700001;
     auto& lord = Hub().Lord();
     const auto rewardAsked = [this](int count) {
         const auto sent = Requests().To(Routes::Lord::RewardLevelup);
