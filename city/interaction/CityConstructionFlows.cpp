@@ -107,7 +107,7 @@ void CityScene::CollectAllResource(SlotModel* tapped) {
     }
 }
 
-void CityScene::OnCollect(::Model* model) {
+void CityScene::OnCollect(Client::Scenes::Model* model) {
     auto* production = dynamic_cast<ProductionBuildingModel*>(model);
     if (production == nullptr || production->Amount() <= 0) return;
     if (UICityHUD* hud = CityHUD())
@@ -333,7 +333,7 @@ void CityScene::StartInstanceUpgrade(BuildingModel* building) {
 
 // ---- cancel and demolition ----
 
-void CityScene::OnCancelConstruction(::Model* model) {
+void CityScene::OnCancelConstruction(Client::Scenes::Model* model) {
     auto* building = dynamic_cast<BuildingModel*>(model);
     Model::User* user = CurrentUser();
     if (building == nullptr || user == nullptr) {
@@ -365,10 +365,10 @@ void CityScene::OnCancelConstruction(::Model* model) {
     UpdateResource();
 }
 
-void CityScene::OnDemolition(::Model* model) {
+void CityScene::OnDemolition(Client::Scenes::Model* model) {
     if (!UIManager::Verify()) return;
     Motor::Ref<CityScene> self(this);
-    Motor::Ref<::Model> held(model);
+    Motor::Ref<Client::Scenes::Model> held(model);
     UIManager::Instance()->CreateBasicPopup("DeleteBuilding", std::nullopt, std::nullopt, 0, nullptr,
                                             [self, held](void*, EventArgs<CommonPopupBase*>&) {
                                                 if (CityScene* scene = self.Get())

@@ -872,7 +872,7 @@ void CityScene::UpdateEmpassyCollect() {
     if (slots == nullptr || bubbles == nullptr) return;
     SlotModel* embassy = slots->FindSlotModel<EmbassyModel>();
     BuildingModel* building = embassy != nullptr ? embassy->GetBuildingModel() : nullptr;
-    ::Model* target = building != nullptr ? building->OwnSlotModel() : nullptr;
+    Client::Scenes::Model* target = building != nullptr ? building->OwnSlotModel() : nullptr;
     if (target == nullptr) return;
     // The embassy offers to help all while another member's request waits for the player.
     if (AllianceSupportData::SupportableList().empty()) {
@@ -943,7 +943,7 @@ IQueueHookBuilding* CityScene::FindBuilding(int32_t buildingKey) {
     return held.get();
 }
 
-::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
+Client::Scenes::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
     BuildingModel* model = BuildingByKey(buildingKey);
     return model != nullptr ? model->OwnSlotModel() : nullptr;
 }

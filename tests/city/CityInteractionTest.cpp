@@ -106,7 +106,7 @@ protected:
         // The city's camera rig and the buildings' colliders.
         Client::CameraTypes::Register();
         UI().ResetPopupTable();
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         Place(1, 501, Castle + 1);
         Place(2, 502, Academy + 1);
         Place(4, 504, TradingPort + 1);
@@ -120,7 +120,7 @@ protected:
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         UI().ResetPopupTable();
         CityQueueFixture::TearDown();
     }
@@ -202,7 +202,7 @@ TEST_F(CityInteractionTest, OneFunctionRunsAtOnceTwoToSixOpenTheRingOfThatSizeNo
     EXPECT_EQ(city->FunctionTableOf(10).size(), 6u);
 
     int ran = 0;
-    auto counting = [&ran](::Model*) { ++ran; };
+    auto counting = [&ran](Client::Scenes::Model*) { ++ran; };
     struct Case {
         std::size_t entries;
         int ring; // 0: none shown
@@ -799,7 +799,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     Client::BubbleIndicator* bubbles = city->Bubbles();
     ASSERT_NE(bubbles, nullptr);
     Client::SlotModel* farm = (*city->Slots())[21];
-    ::Model* target = ModelOn(21)->OwnSlotModel();
+    Client::Scenes::Model* target = ModelOn(21)->OwnSlotModel();
     Constructing(521, free + 600);
     auto queue = *user->City().Constructions().TryGet(521);
     manager->StartConstruction(queue, farm);

@@ -318,7 +318,7 @@ TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
 }
 
 TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChangesStatus) {
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     auto march = [&](int32_t user, MarchTrait trait, MarchStatus status, int32_t object) {
         auto appearance = std::make_shared<Model::World::MarchAppearance>();
         appearance->ID = Model::World::March::GetMarchID(user, object);
@@ -364,7 +364,7 @@ TEST_F(WorldContextMenuTest, AttackAndScoutRefuseShieldsAroundTheDiplomacyCheck)
     shielded->Settler()->ShieldEndTime = Clock().AddHours(1);
     Send({shielded});
     std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, Client::Scenes::Model*) {
         composed.push_back(trait);
     };
     TapTile(target, 2);
@@ -391,11 +391,11 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
     Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
     std::vector<MarchTrait> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, ::Model*) {
+    world->ComposeMarch = [&](const std::string&, Coordinate, MarchTrait trait, Client::Scenes::Model*) {
         composed.push_back(trait);
     };
     std::vector<Coordinate> reinforced;
-    world->OpenReinforcements = [&](::Model* target) {
+    world->OpenReinforcements = [&](Client::Scenes::Model* target) {
         reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
     };
     Client::TileModel* smallCastle = world->GetWorldModel()->GetShowingTile(small);
@@ -431,7 +431,7 @@ TEST_F(WorldContextMenuTest, GatheringChecksTheKindAndMarchesAlreadyOnTheirWay) 
     const Coordinate mine(castle.X + 3, castle.Y), farm(castle.X - 3, castle.Y);
     Send({SampleWorld::Spawned(mine, IronMine, Clock()), SampleWorld::Spawned(farm, Farm, Clock())});
     std::vector<Coordinate> composed;
-    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, ::Model*) {
+    world->ComposeMarch = [&](const std::string&, Coordinate at, MarchTrait, Client::Scenes::Model*) {
         composed.push_back(at);
     };
     ASSERT_LT(User().City().CastleLevel(), 10) << "the sample player cannot gather iron yet";
@@ -614,7 +614,7 @@ TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) 
     world->OpenDungeonInfo = [&](Client::TileModel*) { ++opened; };
     world->OpenHellGateInfo = [&](Client::TileModel*) { ++opened; };
     world->OpenResourceInfo = [&](Client::TileModel*) { ++opened; };
-    using Handler = void (WorldScene::*)(::Model*);
+    using Handler = void (WorldScene::*)(Client::Scenes::Model*);
     const std::pair<Handler, const char*> handlers[] = {
         {&WorldScene::OnClickAttack, "OnClickAttack"},
         {&WorldScene::OnClickScout, "OnClickScout"},
@@ -628,7 +628,8 @@ TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) 
     };
     Requests().Clear();
     for (const auto& [handler, name] : handlers) {
-        for (::Model* target : {static_cast<::Model*>(frame), static_cast<::Model*>(nullptr)}) {
+        for (Client::Scenes::Model* target :
+             {static_cast<Client::Scenes::Model*>(frame), static_cast<Client::Scenes::Model*>(nullptr)}) {
             SCOPED_TRACE(testing::Message() << name << (target != nullptr ? " on the frame" : " on nothing"));
             LogCapture log;
             (world->*handler)(target);
@@ -729,7 +730,7 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
 
     std::vector<std::pair<Model::ModifierTrait, int64_t>> buffs;
     world->OpenMarchBuff = [&](Model::ModifierTrait trait, int64_t id) { buffs.emplace_back(trait, id); };
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     auto open = [&](const std::shared_ptr<Model::World::March>& march) {
         auto appearance = std::make_shared<Model::World::MarchAppearance>(*march);
         world->OnClickMarch(group, appearance);
@@ -1017,7 +1018,7 @@ TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
 
     // A running march's troops.
     auto march = OwnMarch(7, ally, MarchStatus::Marching);
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     world->OnClickMarch(group, std::make_shared<Model::World::MarchAppearance>(*march));
     world->OnClickTroopInformation(group);
     ASSERT_NE(world->TroopInfoPopup(), nullptr);

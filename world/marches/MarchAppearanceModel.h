@@ -26,7 +26,7 @@ namespace Tarnwick::Skarvo::Client {
 class MarchLineIndicatorModel;
 class MarchMarkersModel;
 
-class MarchAppearanceModel : public ::Model {
+class MarchAppearanceModel : public Client::Scenes::Model {
 public:
     using AppearancePtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
     using MarchTrait = Skarvo::Model::World::MarchTrait;
@@ -40,7 +40,7 @@ public:
     };
 
     MarchAppearanceModel() = default;
-    MarchAppearanceModel(const MarchAppearanceModel& other) : ::Model(other) {}
+    MarchAppearanceModel(const MarchAppearanceModel& other) : Client::Scenes::Model(other) {}
 
     // The side in tiles of what a march of that trait goes to: the block its path ends at on the map, and
     // the block the march list centres the view on.

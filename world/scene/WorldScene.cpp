@@ -87,7 +87,7 @@ void WorldScene::Awake() {
     HudScene::Awake();
     // The tile menus' marches are put together in the scene's own composer.
     ComposeMarch = [this](const std::string& name, Coordinate target, Skarvo::Model::World::MarchTrait trait,
-                          ::Model*) { OpenMarchComposer(name, target, trait); };
+                          Client::Scenes::Model*) { OpenMarchComposer(name, target, trait); };
     InstallPopupOpeners();
     // The popups of monsters, dungeons, the hell gate and resource sites.
     InstallWorldFeaturePopups(*this);

@@ -19,7 +19,9 @@
 #include "model/world/MarchTrait.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;
@@ -67,14 +69,15 @@ public:
 
     // The march composer: target name, tile, kind of march, the target object, and what to do with the
     // composed march (destination, parameter).
-    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait, ::Model*)>
+    std::function<void(const std::string&, Coordinate, Skarvo::Model::World::MarchTrait,
+                       Client::Scenes::Model*)>
         ComposeMarch;
     // The scout popup for a tile (the target's owner when known); its confirmation runs `confirm`.
     std::function<void(std::shared_ptr<Skarvo::Model::UserAppearance>, int32_t, Coordinate,
                        std::function<void()>)>
         OpenScoutPopup;
     // The reinforcements popup for a target.
-    std::function<void(::Model*)> OpenReinforcements;
+    std::function<void(Client::Scenes::Model*)> OpenReinforcements;
     // The monster popup for a roaming monster.
     std::function<void(TileModel*)> OpenMonsterPopup;
     // The march buff popup (speed-up or recall items of that modifier) and the troop information popup.
@@ -102,7 +105,7 @@ public:
     class ThroneMarks {
     public:
         virtual ~ThroneMarks() = default;
-        virtual void Function(Skarvo::Model::FunctionType function, ::Model* target) = 0;
+        virtual void Function(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) = 0;
         // Which indicator follows the object, by the war's state (each object in a full refresh).
         virtual void BindThroneModel(TileModel& model) = 0;
         // One world update: outside a war the flag's indicator goes.
@@ -112,11 +115,21 @@ public:
         virtual void FlagReleased() = 0;
     };
     std::shared_ptr<ThroneMarks> Throne;
-    void OnThroneTip(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target); }
-    void OnPastKings(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::PastKings, target); }
-    void OnTitle(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Title, target); }
-    void OnOffer(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Offer, target); }
-    void OnAppointInfo(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::AppointInfo, target); }
+    void OnThroneTip(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target);
+    }
+    void OnPastKings(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::PastKings, target);
+    }
+    void OnTitle(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::Title, target);
+    }
+    void OnOffer(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::Offer, target);
+    }
+    void OnAppointInfo(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::AppointInfo, target);
+    }
 
     // The longest wait for the server's confirmation of a teleport, in seconds: an unanswered move is then
     // forgotten (nothing was paid).
@@ -126,7 +139,7 @@ public:
     int32_t OpenedContextID() const { return openedContextID; }
 
 protected:
-    void ThroneFunction(Skarvo::Model::FunctionType function, ::Model* target) {
+    void ThroneFunction(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) {
         if (Throne) Throne->Function(function, target);
     }
     // A teleport sent and not yet confirmed: what it pays when the server moves the city there.
