@@ -61,12 +61,16 @@ std::any NetRequest::Result() const {
 }
 
 void NetRequest::Invoke() {
+    // Every handler and the let-go mark are read before the first handler runs: a handler may end what
+    // holds this request (a restart drops the connection and its table), so nothing of it is touched after.
     std::vector<CompleteHandler> onApply;
+    std::vector<CompleteHandler> onComplete;
     std::vector<ExceptionHandler> onException;
     std::any value;
     {
         std::lock_guard lock(mutex);
         onApply = apply;
+        if (!LetGone()) onComplete = complete;
         onException = exceptionOccur;
         value = result;
     }
@@ -77,17 +81,8 @@ void NetRequest::Invoke() {
     }
     for (auto& handler : onApply)
         handler(*this, value);
-    // An apply step or a completion may let the request go (its asker ended on what the reply changed):
-    // the completions are read after the steps, and none runs once it was let go.
-    std::vector<CompleteHandler> onComplete;
-    {
-        std::lock_guard lock(mutex);
-        onComplete = complete;
-    }
-    for (auto& handler : onComplete) {
-        if (LetGone()) return;
+    for (auto& handler : onComplete)
         handler(*this, value);
-    }
 }
 
 } // namespace Tarnwick::Skarvo::Model::Net

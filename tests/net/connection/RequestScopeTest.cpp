@@ -55,20 +55,6 @@ TEST(RequestScopeTest, ALetGoRequestRunsItsApplyStepsAndErrorHandlersButNoComple
     }
 }
 
-// A completion that lets its own request go (its asker ended on the reply) stops the ones after it.
-TEST(RequestScopeTest, ACompletionThatLetsTheRequestGoStopsTheRest) {
-    std::vector<std::string> log;
-    auto request = NetRequest::Make<bool>("test/route");
-    request->AddComplete([&log](NetRequest& sender, const std::any&) {
-        log.push_back("first");
-        sender.LetGo();
-    });
-    request->AddComplete([&log](NetRequest&, const std::any&) { log.push_back("second"); });
-    request->ApplyResult(std::any(true));
-    request->Invoke();
-    EXPECT_EQ(log, std::vector<std::string>{"first"});
-}
-
 TEST(RequestScopeTest, AnEndedScopeLetsGoWhatItHeldAndWhatComesAfter) {
     auto held = NetRequest::Make<bool>("test/held");
     auto late = NetRequest::Make<bool>("test/late");
