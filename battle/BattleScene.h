@@ -42,17 +42,17 @@ public:
     }
 };
 
-class BattleTileModel : public ::Model {
+class BattleTileModel : public Client::Scenes::Model {
 public:
     bool IsOpen = true;
     Rules::World::Coordinate Coordinate;
-    using ::Model::SetPosition;
+    using Client::Scenes::Model::SetPosition;
     void SetPosition(Rules::World::Coordinate coordinate);
 };
 
 enum class BattleState { Search = 0, Move = 1, Attack = 2, Die = 3 };
 
-class BattleModel : public ::Model {
+class BattleModel : public Client::Scenes::Model {
 public:
     static const std::array<std::string_view, 10> HitFxMagicValueKeys;
 
@@ -104,7 +104,7 @@ public:
                     bool isOffense);
     void Create(int32_t realCount, Motor::Transform* templ);
     void MakeTroops(int32_t lineCount, Motor::Transform* templ);
-    using ::Model::SetPosition;
+    using Client::Scenes::Model::SetPosition;
     void SetPosition(Rules::World::Coordinate location);
     void ChangeTroopsAnimation(const std::string& trigerName);
     void AttackComplet();

@@ -31,7 +31,7 @@
 
 namespace Tarnwick::Skarvo::Client {
 
-// The rules namespace under a name that the models (which derive from ::Model) can see.
+// The rules namespace under a name that the models (which derive from Client::Scenes::Model) can see.
 namespace Rules = ::Tarnwick::Skarvo::Model;
 using Rules::World::Coordinate;
 
@@ -39,9 +39,9 @@ using Rules::World::Coordinate;
 // empty name or a missing asset.
 FxDirection* SpawnFx(const std::string& name, Motor::Transform* parent, float seconds);
 
-class ReplayModel : public ::Model {
+class ReplayModel : public Client::Scenes::Model {
 public:
-    using ::Model::SetPosition;
+    using Client::Scenes::Model::SetPosition;
     static const std::array<std::string_view, 10> HitFxMagicValueKeys;
 
     float moveAccumulateTime = 0;
@@ -51,7 +51,7 @@ public:
     int32_t TroopsCount = 0;
     Coordinate Location;
     int32_t TurnNo = 0;
-    Motor::Ref<::Model> HitModel;
+    Motor::Ref<Client::Scenes::Model> HitModel;
     int32_t AdditionalTroopsCount = 0;
     Motor::Vector3 TargetPosition;
     Motor::Vector3 OriginalPosition;

@@ -42,7 +42,7 @@ float RandomRange(float min, float max) {
 // ---- TroopsMemberModel ----
 
 void TroopsMemberModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     AnimationTrigger = gameObject()->GetOrAddComponent<AnimationAssist>();
 }
 

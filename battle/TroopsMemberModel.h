@@ -21,7 +21,7 @@ namespace Tarnwick::Skarvo::Client {
 class AnimationAssist;
 class ReplayModel;
 
-class TroopsMemberModel : public ::Model {
+class TroopsMemberModel : public Client::Scenes::Model {
 public:
     bool isDie = false;
     Motor::Ref<Motor::Transform> Follower;

@@ -588,7 +588,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         return game ? game->CurrentUser().get() : nullptr;
     };
     // The scene objects of game state (the city's buildings and slots) read the logged-in player here.
-    ::Model::SetCurrentUserSource([]() -> std::shared_ptr<Model::User> {
+    Client::Scenes::Model::SetCurrentUserSource([]() -> std::shared_ptr<Model::User> {
         GameController* game = LiveGame();
         return game ? game->CurrentUser() : nullptr;
     });
@@ -745,7 +745,7 @@ void ClientWiring::Uninstall() {
     DeveloperPanel::Install({});
 #endif
     UIHooks::Current() = UIHooks{};
-    ::Model::SetCurrentUserSource(nullptr);
+    Client::Scenes::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     CityScene::WorldStartTile() = nullptr;
     IntroductionHelper::Uninstall();

@@ -163,7 +163,7 @@ void AllianceController::CheckMember(AllianceMemberGrade grade) const {
 
 void AllianceController::CheckNameDuplicated(const std::string& name, std::function<void(bool)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::CheckNameDuplicated, name);
-    Wire::OnComplete<bool>(request, [callback = std::move(callback)](bool reply) {
+    Wire::OnComplete<bool>(request, [callback = Wire::Caller(request, std::move(callback))](bool reply) {
         if (callback) callback(reply);
     });
 }
@@ -171,7 +171,7 @@ void AllianceController::CheckNameDuplicated(const std::string& name, std::funct
 void AllianceController::CheckShortNameDuplicated(const std::string& shortName,
                                                   std::function<void(bool)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::CheckShortNameDuplicated, shortName);
-    Wire::OnComplete<bool>(request, [callback = std::move(callback)](bool reply) {
+    Wire::OnComplete<bool>(request, [callback = Wire::Caller(request, std::move(callback))](bool reply) {
         if (callback) callback(reply);
     });
 }
@@ -184,17 +184,18 @@ void AllianceController::Create(const Model::AllianceCreateParameter& parameter,
     Model::AllianceHelper::Validate(parameter);
     auto request = Wire::Request(game.Net(), Routes::Alliance::Create,
                                  std::make_shared<Model::AllianceCreateParameter>(parameter));
-    Wire::OnComplete<AlliancePtr>(request, [this, callback = std::move(callback)](AlliancePtr reply) {
-        if (reply && User()) {
-            User()->Inventory().PayGold(establishingCost, false, true);
-            InitializeAlliance(reply);
-            User()->Alliance().SetAllianceID(reply->ID());
-            User()->Alliance().SupplyInitialReward();
-            SceneHelper::Alliance::AllianceJoinedOrCreated(User()->Alliance().AllianceID());
-        }
-        if (callback) callback(reply != nullptr);
-        game.Chat().Subscribe();
-    });
+    Wire::OnComplete<AlliancePtr>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](AlliancePtr reply) {
+            if (reply && User()) {
+                User()->Inventory().PayGold(establishingCost, false, true);
+                InitializeAlliance(reply);
+                User()->Alliance().SetAllianceID(reply->ID());
+                User()->Alliance().SupplyInitialReward();
+                SceneHelper::Alliance::AllianceJoinedOrCreated(User()->Alliance().AllianceID());
+            }
+            if (callback) callback(reply != nullptr);
+            game.Chat().Subscribe();
+        });
 }
 
 void AllianceController::Destroy(std::function<void()> complete) {
@@ -203,14 +204,15 @@ void AllianceController::Destroy(std::function<void()> complete) {
     if (current.Member().Members().Count() != 1) Fail(ExceptionCode::AllianceNotEmpty);
     if (game.WarOfThrone().CurrentUserIsKing()) Fail(ExceptionCode::AllianceCanNotDestroyHasKing);
     auto request = Wire::Request(game.Net(), Routes::Alliance::Destroy);
-    Wire::OnComplete<bool>(request, [this, complete = std::move(complete)](bool reply) {
-        if (!reply) {
-            Popup(CantLeaveAllianceMarchPopup);
-            return;
-        }
-        ProcessLeave();
-        if (complete) complete();
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, complete = Wire::Caller(request, std::move(complete))](bool reply) {
+                               if (!reply) {
+                                   Popup(CantLeaveAllianceMarchPopup);
+                                   return;
+                               }
+                               ProcessLeave();
+                               if (complete) complete();
+                           });
 }
 
 void AllianceController::SetConfig(const Model::AllianceConfigParameter& parameter,
@@ -220,20 +222,22 @@ void AllianceController::SetConfig(const Model::AllianceConfigParameter& paramet
         Model::AllianceCreateParameter(parameter.Name, parameter.ShortName, parameter.Notice));
     auto request = Wire::Request(game.Net(), Routes::Alliance::SetConfig,
                                  std::make_shared<Model::AllianceConfigParameter>(parameter));
-    Wire::OnComplete<bool>(request, [this, parameter, afterProcess = std::move(afterProcess)](bool reply) {
-        if (reply && alliance) {
-            auto& general = alliance->General();
-            int32_t price = 0;
-            if (parameter.Name != general.Name())
-                price += Model::MagicValue::Get("magic.Cost.AllianceNameChange");
-            if (parameter.ShortName != general.ShortName())
-                price += Model::MagicValue::Get("magic.Cost.AllianceAbbreviationChange");
-            if (User()) User()->Inventory().PayGold(price, false, true);
-            general.ApplyConfig(parameter);
-        }
-        if (afterProcess) afterProcess(reply);
-        SceneHelper::Content::UpdateResource();
-    });
+    Wire::OnComplete<bool>(
+        request,
+        [this, parameter, afterProcess = Wire::Caller(request, std::move(afterProcess))](bool reply) {
+            if (reply && alliance) {
+                auto& general = alliance->General();
+                int32_t price = 0;
+                if (parameter.Name != general.Name())
+                    price += Model::MagicValue::Get("magic.Cost.AllianceNameChange");
+                if (parameter.ShortName != general.ShortName())
+                    price += Model::MagicValue::Get("magic.Cost.AllianceAbbreviationChange");
+                if (User()) User()->Inventory().PayGold(price, false, true);
+                general.ApplyConfig(parameter);
+            }
+            if (afterProcess) afterProcess(reply);
+            SceneHelper::Content::UpdateResource();
+        });
 }
 
 void AllianceController::SetFlagPreset(int32_t shapeID, int32_t colorID, int32_t markID) {
@@ -249,7 +253,8 @@ void AllianceController::Apply(int32_t allianceID, std::function<void(LeafletPtr
     if (alliance) Fail(ExceptionCode::AllianceAlreadyMember);
     auto request = Wire::Request(game.Net(), Routes::Alliance::Apply, allianceID);
     Wire::OnComplete<LeafletPtr>(
-        request, [this, allianceID, afterProcess = std::move(afterProcess)](LeafletPtr reply) {
+        request,
+        [this, allianceID, afterProcess = Wire::Caller(request, std::move(afterProcess))](LeafletPtr reply) {
             if (User()) User()->Alliance().AddApply(allianceID);
             if (afterProcess) afterProcess(std::move(reply));
         });
@@ -257,17 +262,19 @@ void AllianceController::Apply(int32_t allianceID, std::function<void(LeafletPtr
 
 void AllianceController::GetInvitationUsers(int32_t page, std::function<void(UserList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::GetInvitationUsers, page);
-    Wire::OnComplete<UserList>(request, [callback = std::move(callback)](UserList reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<UserList>(request,
+                               [callback = Wire::Caller(request, std::move(callback))](UserList reply) {
+                                   if (callback) callback(std::move(reply));
+                               });
 }
 
 void AllianceController::SearchInvietationUsers(const std::string& searchToken, int32_t page,
                                                 std::function<void(UserList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::SearchInvitationUsers, searchToken, page);
-    Wire::OnComplete<UserList>(request, [callback = std::move(callback)](UserList reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<UserList>(request,
+                               [callback = Wire::Caller(request, std::move(callback))](UserList reply) {
+                                   if (callback) callback(std::move(reply));
+                               });
 }
 
 void AllianceController::Invite(int32_t userID, const std::string& userName,
@@ -286,7 +293,8 @@ void AllianceController::Invite(int32_t userID, const std::string& userName,
     }
     auto request = Wire::Request(game.Net(), Routes::Alliance::Invite, userID);
     Wire::OnComplete<bool>(
-        request, [this, userID, userName, afterProcess = std::move(afterProcess)](bool reply) {
+        request,
+        [this, userID, userName, afterProcess = Wire::Caller(request, std::move(afterProcess))](bool reply) {
             if (reply)
                 Toast(ToastTrait::AllianceInvited, userName);
             else
@@ -341,13 +349,14 @@ void AllianceController::Leave(std::function<void()> complete) {
         return;
     }
     auto request = Wire::Request(game.Net(), Routes::Alliance::Leave);
-    Wire::OnComplete<bool>(request, [this, complete = std::move(complete)](bool reply) {
-        if (!reply) {
-            Popup(CantLeaveAllianceMarchPopup);
-            return;
-        }
-        if (complete) complete();
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, complete = Wire::Caller(request, std::move(complete))](bool reply) {
+                               if (!reply) {
+                                   Popup(CantLeaveAllianceMarchPopup);
+                                   return;
+                               }
+                               if (complete) complete();
+                           });
 }
 
 bool AllianceController::CheckAllianceMarchUsers() const {
@@ -363,15 +372,16 @@ void AllianceController::Kick(int32_t userID, std::function<void()> complete) {
     const auto target = current.Member().Get(userID);
     if (!target || !Below(target->Grade(), own.Grade())) Fail(ExceptionCode::AllianceAccessDenied);
     auto request = Wire::Request(game.Net(), Routes::Alliance::Kick, userID);
-    Wire::OnComplete<bool>(request, [this, userID, complete = std::move(complete)](bool reply) {
-        if (!reply) {
-            Popup(CantLeaveAllianceMarchPopup);
-            return;
-        }
-        if (complete) complete();
-        if (alliance) alliance->Member().RemoveMember(userID);
-        SceneHelper::Content::UpdateAllianceMember();
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, userID, complete = Wire::Caller(request, std::move(complete))](bool reply) {
+                               if (!reply) {
+                                   Popup(CantLeaveAllianceMarchPopup);
+                                   return;
+                               }
+                               if (complete) complete();
+                               if (alliance) alliance->Member().RemoveMember(userID);
+                               SceneHelper::Content::UpdateAllianceMember();
+                           });
 }
 
 void AllianceController::ChangeMaster(int32_t targetUserID) {
@@ -408,39 +418,43 @@ void AllianceController::ChangeGradeName(AllianceMemberGrade grade, const std::s
 
 void AllianceController::GetLeaflet(int32_t id, std::function<void(LeafletPtr)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::GetLeaflet, id);
-    Wire::OnComplete<LeafletPtr>(request, [callback = std::move(callback)](LeafletPtr reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<LeafletPtr>(request,
+                                 [callback = Wire::Caller(request, std::move(callback))](LeafletPtr reply) {
+                                     if (callback) callback(std::move(reply));
+                                 });
 }
 
 void AllianceController::GetRecommendedJoinList(int32_t page, std::function<void(LeafletList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::GetRecommendedJoinList, page);
-    Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<LeafletList>(request,
+                                  [callback = Wire::Caller(request, std::move(callback))](LeafletList reply) {
+                                      if (callback) callback(std::move(reply));
+                                  });
 }
 
 void AllianceController::SearchJoinList(const std::string& token, int32_t page,
                                         std::function<void(LeafletList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::SearchJoinList, token, page);
-    Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<LeafletList>(request,
+                                  [callback = Wire::Caller(request, std::move(callback))](LeafletList reply) {
+                                      if (callback) callback(std::move(reply));
+                                  });
 }
 
 void AllianceController::GetRecommendedDiplomacyList(int32_t page,
                                                      std::function<void(LeafletList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::GetRecommendedDiplomacyList, page);
-    Wire::OnComplete<LeafletList>(request, [callback = std::move(callback)](LeafletList reply) {
-        if (callback) callback(std::move(reply));
-    });
+    Wire::OnComplete<LeafletList>(request,
+                                  [callback = Wire::Caller(request, std::move(callback))](LeafletList reply) {
+                                      if (callback) callback(std::move(reply));
+                                  });
 }
 
 void AllianceController::GetMembers(
     int32_t allianceID, std::function<void(std::shared_ptr<Model::AllianceMembersParameter>)> callback) {
     using Reply = std::shared_ptr<Model::AllianceMembersParameter>;
     auto request = Wire::Request(game.Net(), Routes::Alliance::GetMembers, allianceID);
-    Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
+    Wire::OnComplete<Reply>(request, [callback = Wire::Caller(request, std::move(callback))](Reply reply) {
         if (callback) callback(std::move(reply));
     });
 }
@@ -449,7 +463,7 @@ void AllianceController::UpdatePreference(
     int32_t allianceID, std::function<void(std::shared_ptr<Model::AlliancePreferenceData>)> callback) {
     using Reply = std::shared_ptr<Model::AlliancePreferenceData>;
     auto request = Wire::Request(game.Net(), Routes::Alliance::UpdatePreference, allianceID);
-    Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
+    Wire::OnComplete<Reply>(request, [callback = Wire::Caller(request, std::move(callback))](Reply reply) {
         if (callback) callback(std::move(reply));
     });
 }
@@ -463,16 +477,17 @@ void AllianceController::UpdatePreferenceList(
         if (!table.ContainsKey(id)) table.Add(id, nullptr);
     auto request = Wire::Request(game.Net(), Routes::Alliance::UpdatePreferenceList,
                                  std::make_shared<Model::AlliancePreferencesParameter>(table));
-    Wire::OnComplete<Reply>(request, [callback = std::move(callback)](Reply reply) {
+    Wire::OnComplete<Reply>(request, [callback = Wire::Caller(request, std::move(callback))](Reply reply) {
         if (callback) callback(std::move(reply));
     });
 }
 
 void AllianceController::Update(std::function<void()> action) {
     auto request = Wire::Request(game.Net(), Routes::Alliance::Update);
-    Wire::OnComplete<AlliancePtr>(request, [action = std::move(action)](const AlliancePtr&) {
-        if (action) action();
-    });
+    Wire::OnComplete<AlliancePtr>(request,
+                                  [action = Wire::Caller(request, std::move(action))](const AlliancePtr&) {
+                                      if (action) action();
+                                  });
 }
 
 void AllianceController::UpdateBattleLog(std::function<void()> completeCallback) {
@@ -483,15 +498,16 @@ void AllianceController::UpdateBattleLog(std::function<void()> completeCallback)
     using Reply = std::shared_ptr<std::vector<std::shared_ptr<Model::AllianceBattleLog>>>;
     auto request = Wire::Request(game.Net(), Routes::Alliance::UpdateBattleLog, alliance->ID(), keys);
     const int32_t allianceID = alliance->ID();
-    Wire::OnComplete<Reply>(request,
-                            [this, allianceID, completeCallback = std::move(completeCallback)](Reply reply) {
-                                // Logs asked for by an alliance the player has since left are not given to
-                                // the next one.
-                                if (reply && alliance && alliance->ID() == allianceID)
-                                    for (const auto& log : *reply)
-                                        alliance->World().AddBattleLog(log);
-                                if (completeCallback) completeCallback();
-                            });
+    Wire::OnComplete<Reply>(
+        request, [this, allianceID,
+                  completeCallback = Wire::Caller(request, std::move(completeCallback))](Reply reply) {
+            // Logs asked for by an alliance the player has since left are not given to
+            // the next one.
+            if (reply && alliance && alliance->ID() == allianceID)
+                for (const auto& log : *reply)
+                    alliance->World().AddBattleLog(log);
+            if (completeCallback) completeCallback();
+        });
 }
 
 // ---- Gifts ----

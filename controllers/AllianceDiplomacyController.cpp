@@ -31,9 +31,10 @@ AllianceDiplomacyController::AllianceDiplomacyController(GameController& game) :
 void AllianceDiplomacyController::GetAllianceLeaflet(int32_t allianceID,
                                                      std::function<void(const LeafletPtr&)> callback) {
     auto request = Wire::Request(game.Net(), Routes::AllianceDiplomacy::GetAllianceLeaflet, allianceID);
-    Wire::OnComplete<LeafletPtr>(request, [callback = std::move(callback)](LeafletPtr leaflet) {
-        if (callback) callback(leaflet);
-    });
+    Wire::OnComplete<LeafletPtr>(request,
+                                 [callback = Wire::Caller(request, std::move(callback))](LeafletPtr leaflet) {
+                                     if (callback) callback(leaflet);
+                                 });
 }
 
 template <class RouteT>
@@ -41,10 +42,11 @@ void AllianceDiplomacyController::SendChange(const RouteT& route, int32_t allian
                                              ResponseCallback callback) {
     if (!CheckAuthority()) return;
     auto request = Wire::Request(game.Net(), route, allianceID);
-    Wire::OnComplete<ResponsePtr>(request, [this, callback = std::move(callback)](ResponsePtr response) {
-        ApplyTo(response);
-        if (callback) callback(response);
-    });
+    Wire::OnComplete<ResponsePtr>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](ResponsePtr response) {
+            ApplyTo(response);
+            if (callback) callback(response);
+        });
 }
 
 void AllianceDiplomacyController::SetNeutral(int32_t allianceID, ResponseCallback callback) {
@@ -67,21 +69,25 @@ void AllianceDiplomacyController::RequestUnion(
     int32_t allianceID, std::function<void(Model::AllianceDiplomacyRequestUnionTrait)> callback) {
     if (!CheckAuthority()) return;
     auto request = Wire::Request(game.Net(), Routes::AllianceDiplomacy::RequestUnion, allianceID);
-    Wire::OnComplete<int32_t>(request, [callback = std::move(callback)](int32_t result) {
-        if (callback) callback(static_cast<Model::AllianceDiplomacyRequestUnionTrait>(result));
-    });
+    Wire::OnComplete<int32_t>(
+        request, [callback = Wire::Caller(request, std::move(callback))](int32_t result) {
+            if (callback) callback(static_cast<Model::AllianceDiplomacyRequestUnionTrait>(result));
+        });
 }
 
 void AllianceDiplomacyController::RemoveRequestAll(std::function<void(bool)> callback) {
     if (!CheckAuthority()) return;
     auto request = Wire::Request(game.Net(), Routes::AllianceDiplomacy::RemoveRequestAll);
-    Wire::OnComplete<bool>(request, [this, callback = std::move(callback)](bool removed) {
-        // Only the server's yes removes the requests: a refusal leaves them where they were.
-        if (removed) {
-            if (const auto& alliance = game.Alliance().Alliance()) alliance->Diplomacy().RemoveRequestAll();
-        }
-        if (callback) callback(removed);
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, callback = Wire::Caller(request, std::move(callback))](bool removed) {
+                               // Only the server's yes removes the requests: a refusal leaves them where they
+                               // were.
+                               if (removed) {
+                                   if (const auto& alliance = game.Alliance().Alliance())
+                                       alliance->Diplomacy().RemoveRequestAll();
+                               }
+                               if (callback) callback(removed);
+                           });
 }
 
 void AllianceDiplomacyController::GetUnionTerritory(std::function<void(const UnionTerritoryPtr&)> callback) {
@@ -97,7 +103,8 @@ void AllianceDiplomacyController::GetUnionTerritory(std::function<void(const Uni
     }
     auto request = Wire::Request(game.Net(), Routes::AllianceDiplomacy::GetUnionTerritory);
     Wire::OnComplete<std::shared_ptr<ProtobufDummy>>(
-        request, [this, callback = std::move(callback)](std::shared_ptr<ProtobufDummy> reply) {
+        request,
+        [this, callback = Wire::Caller(request, std::move(callback))](std::shared_ptr<ProtobufDummy> reply) {
             cacheUnionTerritory = reply && reply->dic2 ? reply->dic2 : std::make_shared<UnionTerritory>();
             if (callback) callback(cacheUnionTerritory);
             lastCachingUnionTerritoryTime = TimeHelper::Now();

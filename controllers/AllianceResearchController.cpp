@@ -85,8 +85,8 @@ void AllianceResearchController::Contribute(int32_t researchID, ProgressCallback
     const auto row = Model::AllianceResearch::Get(next.ID());
     auto request = Wire::Request(game.Net(), Routes::AllianceResearch::Contribute, researchID);
     Wire::OnComplete<Model::AllianceResearchProgress>(
-        request,
-        [this, researchID, row, callback = std::move(callback)](Model::AllianceResearchProgress progress) {
+        request, [this, researchID, row, callback = Wire::Caller(request, std::move(callback))](
+                     Model::AllianceResearchProgress progress) {
             const auto& current = game.CurrentUser();
             if (current && game.Alliance().Alliance()) {
                 auto& alliance = current->Alliance();
@@ -110,8 +110,8 @@ void AllianceResearchController::ContributeCash(int32_t researchID, ProgressCall
     const auto row = Model::AllianceResearch::Get(next.ID());
     auto request = Wire::Request(game.Net(), Routes::AllianceResearch::ContributeCash, researchID);
     Wire::OnComplete<Model::AllianceResearchProgress>(
-        request,
-        [this, researchID, row, callback = std::move(callback)](Model::AllianceResearchProgress progress) {
+        request, [this, researchID, row, callback = Wire::Caller(request, std::move(callback))](
+                     Model::AllianceResearchProgress progress) {
             const auto& current = game.CurrentUser();
             if (current && game.Alliance().Alliance()) {
                 current->Inventory().PayGold(row->Gold(), false, true);

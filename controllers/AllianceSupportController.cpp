@@ -43,25 +43,28 @@ bool AllianceSupportController::Synchronize(const ComponentPtr& parameter) const
 
 void AllianceSupportController::UpdateSupport(std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::AllianceSupport::UpdateSupport);
-    Wire::OnComplete<ComponentPtr>(request, [this, callback = std::move(callback)](ComponentPtr reply) {
-        Synchronize(reply);
-        if (callback) callback();
-    });
+    Wire::OnComplete<ComponentPtr>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](ComponentPtr reply) {
+            Synchronize(reply);
+            if (callback) callback();
+        });
 }
 
 void AllianceSupportController::RequestSupport(const Model::AllianceSupportParameter& parameter,
                                                std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::AllianceSupport::RequestSupport,
                                  std::make_shared<Model::AllianceSupportParameter>(parameter));
-    Wire::OnComplete<ComponentPtr>(request, [this, callback = std::move(callback)](ComponentPtr reply) {
-        Synchronize(reply);
-        if (callback) callback();
-    });
+    Wire::OnComplete<ComponentPtr>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](ComponentPtr reply) {
+            Synchronize(reply);
+            if (callback) callback();
+        });
 }
 
 void AllianceSupportController::Support(std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::AllianceSupport::Support);
-    Wire::OnComplete<ComponentPtr>(request, [this, callback = std::move(callback)](ComponentPtr reply) {
+    Wire::OnComplete<ComponentPtr>(request, [this, callback = Wire::Caller(request, std::move(callback))](
+                                                ComponentPtr reply) {
         const auto& user = game.CurrentUser();
         if (user && Synchronize(reply)) {
             user->Statistics().Increase(Model::GameStatistics::AssistAllianceMember,

@@ -212,7 +212,7 @@ void AllianceTerritoryController::Locate(int32_t buildingID, Model::World::Coord
                                          std::function<void(bool)> callback) {
     CheckBuildingGrade(buildingID);
     const auto request = Wire::Request(game.Net(), Routes::Territory::Locate, buildingID, location);
-    if (callback) Wire::OnComplete<bool>(request, std::move(callback));
+    if (callback) Wire::OnComplete<bool>(request, Wire::Caller(request, std::move(callback)));
 }
 
 void AllianceTerritoryController::Upgrade(int32_t buildingID) {
@@ -267,20 +267,21 @@ void AllianceTerritoryController::Repair(int32_t buildingKey, ResourceType resou
     }
     const auto request = Wire::Request(game.Net(), Routes::Territory::Repair, buildingKey,
                                        static_cast<int32_t>(resourceType), amount);
-    Wire::OnComplete<int32_t>(request, [this, buildingKey, resourceType, amount, capital,
-                                        completeAction = std::move(completeAction)](int32_t next) {
-        if (!IsResourceKind(next)) {
-            Logger::Error("Repair Necessary ResourceType is invalid.");
-            return;
-        }
-        auto& member = User().Alliance();
-        if (capital)
-            member.SetCapitalRepairCostType(static_cast<ResourceType>(next));
-        else
-            member.SetFlagRepairCostType(static_cast<ResourceType>(next));
-        ProcessRepair(buildingKey, resourceType, amount);
-        Run(completeAction);
-    });
+    Wire::OnComplete<int32_t>(
+        request, [this, buildingKey, resourceType, amount, capital,
+                  completeAction = Wire::Caller(request, std::move(completeAction))](int32_t next) {
+            if (!IsResourceKind(next)) {
+                Logger::Error("Repair Necessary ResourceType is invalid.");
+                return;
+            }
+            auto& member = User().Alliance();
+            if (capital)
+                member.SetCapitalRepairCostType(static_cast<ResourceType>(next));
+            else
+                member.SetFlagRepairCostType(static_cast<ResourceType>(next));
+            ProcessRepair(buildingKey, resourceType, amount);
+            Run(completeAction);
+        });
 }
 
 void AllianceTerritoryController::ProcessRepair(int32_t buildingKey, ResourceType resourceType,

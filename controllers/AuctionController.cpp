@@ -37,20 +37,20 @@ Model::User& AuctionController::User() const {
 
 void AuctionController::GetAuctions(std::function<void(const StatusList*)> callback) {
     const auto request = Wire::Request(game.Net(), Routes::Auction::GetAll);
-    request->AddComplete(
-        [this, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
-            const auto* list = std::any_cast<StatusList>(&result);
-            if (callback) callback(list);
-            if (!list) return;
-            bool found = false;
-            DateTime earliest = DateTime::MinValue;
-            for (const auto& status : *list) {
-                if (!status) continue;
-                if (!found || status->EndTime() < earliest) earliest = status->EndTime();
-                found = true;
-            }
-            if (found) nextAuctionRefreshTime = earliest;
-        });
+    request->AddApply([this, callback = Wire::Caller(request, std::move(callback))](Model::Net::NetRequest&,
+                                                                                    const std::any& result) {
+        const auto* list = std::any_cast<StatusList>(&result);
+        if (callback) callback(list);
+        if (!list) return;
+        bool found = false;
+        DateTime earliest = DateTime::MinValue;
+        for (const auto& status : *list) {
+            if (!status) continue;
+            if (!found || status->EndTime() < earliest) earliest = status->EndTime();
+            found = true;
+        }
+        if (found) nextAuctionRefreshTime = earliest;
+    });
 }
 
 void AuctionController::GetClosedAuctions(std::function<void(const StatusList*)> callback) {
@@ -60,16 +60,16 @@ void AuctionController::GetClosedAuctions(std::function<void(const StatusList*)>
         return;
     }
     const auto request = Wire::Request(game.Net(), Routes::Auction::GetClosedList);
-    request->AddComplete(
-        [this, now, callback = std::move(callback)](Model::Net::NetRequest&, const std::any& result) {
-            // The closed list can change only when the next running auction ends.
-            auctionRefreshTime = auctionRefreshTime < nextAuctionRefreshTime
-                                     ? nextAuctionRefreshTime
-                                     : DateTime(now.Ticks() + ClosedListLifetime);
-            const auto* list = std::any_cast<StatusList>(&result);
-            closedAuctions = list ? std::make_shared<StatusList>(*list) : nullptr;
-            if (callback) callback(closedAuctions.get());
-        });
+    request->AddApply([this, now, callback = Wire::Caller(request, std::move(callback))](
+                          Model::Net::NetRequest&, const std::any& result) {
+        // The closed list can change only when the next running auction ends.
+        auctionRefreshTime = auctionRefreshTime < nextAuctionRefreshTime
+                                 ? nextAuctionRefreshTime
+                                 : DateTime(now.Ticks() + ClosedListLifetime);
+        const auto* list = std::any_cast<StatusList>(&result);
+        closedAuctions = list ? std::make_shared<StatusList>(*list) : nullptr;
+        if (callback) callback(closedAuctions.get());
+    });
 }
 
 void AuctionController::Bid(
@@ -77,7 +77,8 @@ void AuctionController::Bid(
     std::function<void(bool, const std::shared_ptr<Model::AuctionStatus>&)> callback) {
     const auto request = Wire::Request(game.Net(), Routes::Auction::Bid, auctionID, price);
     Wire::OnComplete<std::shared_ptr<Model::AuctionStatus>>(
-        request, [this, price, callback = std::move(callback)](std::shared_ptr<Model::AuctionStatus> status) {
+        request, [this, price, callback = Wire::Caller(request, std::move(callback))](
+                     std::shared_ptr<Model::AuctionStatus> status) {
             if (!status || !game.CurrentUser()) return;
             auto& user = *game.CurrentUser();
             if (status->UserID() != user.ID() && status->CurrentPrice() >= price) {

@@ -214,10 +214,12 @@ void ChatController::InvitePrivateRoom(int32_t targetUserID,
                                        std::function<void(std::shared_ptr<Model::UserAppearance>)> callback) {
     using Appearance = std::shared_ptr<Model::UserAppearance>;
     auto request = Wire::Request(game.Net(), Routes::Chat::InvitePrivateRoom, targetUserID);
-    Wire::OnComplete<Appearance>(request, [this, callback](Appearance appearance) {
-        if (appearance && game.CurrentUser()) game.CurrentUser()->Community().Invite(appearance);
-        if (callback) callback(appearance);
-    });
+    Wire::OnComplete<Appearance>(request,
+                                 [this, callback = Wire::Caller(request, callback)](Appearance appearance) {
+                                     if (appearance && game.CurrentUser())
+                                         game.CurrentUser()->Community().Invite(appearance);
+                                     if (callback) callback(appearance);
+                                 });
 }
 
 void ChatController::ReadPrivateMessage(int32_t targetUserID) {

@@ -29,14 +29,14 @@ CompetitionController::CompetitionController(GameController& game) : game(game) 
 
 void CompetitionController::GetTotalRank(int32_t competitionStatusID, std::function<void(int32_t)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Competition::GetTotalRank, competitionStatusID);
-    Wire::OnComplete<int32_t>(request, [callback = std::move(callback)](int32_t rank) {
+    Wire::OnComplete<int32_t>(request, [callback = Wire::Caller(request, std::move(callback))](int32_t rank) {
         if (callback) callback(rank + 1);
     });
 }
 
 void CompetitionController::GetPhaseRank(int32_t competitionStatusID, std::function<void(int32_t)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Competition::GetPhaseRank, competitionStatusID);
-    Wire::OnComplete<int32_t>(request, [callback = std::move(callback)](int32_t rank) {
+    Wire::OnComplete<int32_t>(request, [callback = Wire::Caller(request, std::move(callback))](int32_t rank) {
         if (callback) callback(rank + 1);
     });
 }
@@ -44,7 +44,7 @@ void CompetitionController::GetPhaseRank(int32_t competitionStatusID, std::funct
 void CompetitionController::GetPrevFinalRankers(int32_t competitionStatusID,
                                                 std::function<void(Names)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Competition::GetPrevFinalRankers, competitionStatusID);
-    Wire::OnComplete<Names>(request, [callback = std::move(callback)](Names names) {
+    Wire::OnComplete<Names>(request, [callback = Wire::Caller(request, std::move(callback))](Names names) {
         if (callback) callback(std::move(names));
     });
 }
@@ -53,7 +53,7 @@ void CompetitionController::GetPrevPhaseRankers(int32_t competitionStatusID, int
                                                 std::function<void(Names)> callback) {
     auto request =
         Wire::Request(game.Net(), Routes::Competition::GetPrevPhaseRankers, competitionStatusID, phaseIndex);
-    Wire::OnComplete<Names>(request, [callback = std::move(callback)](Names names) {
+    Wire::OnComplete<Names>(request, [callback = Wire::Caller(request, std::move(callback))](Names names) {
         if (callback) callback(std::move(names));
     });
 }

@@ -14,8 +14,10 @@
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Cost.h"
+#include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/ModifierTrait.h"
+#include "data/Prerequisite.h"
 #include "data/PushNotification.h"
 #include "data/Resource.h"
 #include "data/ToastTrait.h"
@@ -95,6 +97,25 @@ void PayInstant(Model::User& user, const Model::Cost& cost) {
 }
 } // namespace
 
+std::optional<ExceptionCode>
+ConstructionController::ConstructionRefusal(const Model::User& user, const Model::Cost* cost,
+                                            const Model::Prerequisite* prerequisite, bool instant) {
+    const auto& city = user.City();
+    if (!instant && city.ConstructionQueueFull()) return ExceptionCode::CityConstructionQueueFull;
+    if (prerequisite != nullptr)
+        for (const int32_t id : prerequisite->Buildings())
+            if (!city.HasBuilding(id)) return ExceptionCode::CityUnsatisfiedPrerequisite;
+    if (cost == nullptr) return std::nullopt;
+    if (instant) {
+        // The gold price stands for the resources; the items must be held.
+        std::shared_ptr<const Model::Item> missing;
+        if (!user.Inventory().TryAvailableItem(*cost, missing)) return ExceptionCode::GeneralInsufficientItem;
+        return std::nullopt;
+    }
+    if (!user.Inventory().Available(*cost)) return ExceptionCode::GeneralUnsatisfiedCost;
+    return std::nullopt;
+}
+
 Model::User& ConstructionController::User() const {
     return game.LoggedInUser();
 }
@@ -148,10 +169,9 @@ std::shared_ptr<Model::CityQueue> ConstructionController::Upgrade(int32_t buildi
     const auto row = CheckIdleBuilding(city, buildingKey);
     const auto next = row->NextBuilding();
     if (!next) Fail(ExceptionCode::CityBuildingMaxLevel);
-    if (city.ConstructionQueueFull()) Fail(ExceptionCode::CityConstructionQueueFull);
-    if (!city.IsSatisfied(next->Prerequisite())) Fail(ExceptionCode::CityUnsatisfiedPrerequisite);
     const auto cost = city.GetUpgradeCost(*row);
-    if (!user.Inventory().Available(*cost)) Fail(ExceptionCode::GeneralUnsatisfiedCost);
+    if (const auto refusal = ConstructionRefusal(user, cost.get(), next->Prerequisite().get(), false))
+        Fail(*refusal);
 
     user.Inventory().Consume(*cost);
     auto queue =
@@ -279,10 +299,9 @@ void ConstructionController::InstantUpgrade(int32_t buildingKey) {
     const auto row = CheckIdleBuilding(city, buildingKey);
     const auto next = row->NextBuilding();
     if (!next) Fail(ExceptionCode::CityBuildingMaxLevel);
-    if (!city.IsSatisfied(next->Prerequisite())) Fail(ExceptionCode::CityUnsatisfiedPrerequisite);
     const auto cost = city.GetUpgradeCost(*row);
-    std::shared_ptr<const Model::Item> missing;
-    if (!user.Inventory().TryAvailableItem(*cost, missing)) Fail(ExceptionCode::GeneralInsufficientItem);
+    if (const auto refusal = ConstructionRefusal(user, cost.get(), next->Prerequisite().get(), true))
+        Fail(*refusal);
 
     PayInstant(user, *cost);
     city.Upgrade(buildingKey);
@@ -355,27 +374,28 @@ void ConstructionController::ConstructionPossibleForFree(int32_t slotID, int32_t
                                                          std::function<void(bool)> onResponse) {
     const auto request = Wire::Request(game.Net(), Routes::Construction::ConstructionPossibleForFree, slotID,
                                        buildingFamilyID);
-    Wire::OnComplete<bool>(request, [onResponse = std::move(onResponse)](bool reply) {
+    Wire::OnComplete<bool>(request, [onResponse = Wire::Caller(request, std::move(onResponse))](bool reply) {
         if (onResponse) onResponse(reply);
     });
 }
 
 void ConstructionController::UpgradeableForFree(int32_t buildingKey, std::function<void(bool)> onResponse) {
     const auto request = Wire::Request(game.Net(), Routes::Construction::UpgradeableForFree, buildingKey);
-    Wire::OnComplete<bool>(request, [onResponse = std::move(onResponse)](bool reply) {
+    Wire::OnComplete<bool>(request, [onResponse = Wire::Caller(request, std::move(onResponse))](bool reply) {
         if (onResponse) onResponse(reply);
     });
 }
 
 void ConstructionController::UpdateEffectCastleLevel(std::function<void(bool)> callback) {
     const auto request = Wire::Request(game.Net(), Routes::Construction::UpdateEffectCastleLevel);
-    Wire::OnComplete<bool>(request, [this, callback = std::move(callback)](bool reply) {
-        if (reply) {
-            auto& city = User().City();
-            city.SetEffectCastleLevel(city.CastleLevel());
-        }
-        if (callback) callback(reply);
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, callback = Wire::Caller(request, std::move(callback))](bool reply) {
+                               if (reply) {
+                                   auto& city = User().City();
+                                   city.SetEffectCastleLevel(city.CastleLevel());
+                               }
+                               if (callback) callback(reply);
+                           });
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

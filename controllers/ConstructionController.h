@@ -10,10 +10,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "core/ExceptionCode.h"
 
 namespace Tarnwick::Skarvo::Model {
 class CityQueue;
+class Cost;
+class Prerequisite;
 class User;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -47,6 +52,14 @@ public:
     void OpenProductionBuildingSlot(int32_t targetCastleLevel);
     // Exchanges the buildings of two slots in the model only.
     void Swap(int32_t slotID1, int32_t slotID2);
+
+    // The rule a construction of that cost and prerequisite must pass, a start or an instant one: the first
+    // refusal, in the order the player is told of it: a full queue (a start only), a prerequisite building
+    // below its level, then for an instant one an item of the cost not held, for a start the whole cost.
+    // None when it may go. The upgrades here and the construction screens both ask it.
+    static std::optional<ExceptionCode> ConstructionRefusal(const Model::User& user, const Model::Cost* cost,
+                                                            const Model::Prerequisite* prerequisite,
+                                                            bool instant);
 
     // Questions to the server, answered with a flag.
     void ConstructionPossibleForFree(int32_t slotID, int32_t buildingFamilyID,

@@ -79,96 +79,101 @@ void DivinePowerController::Apply() {
 
 void DivinePowerController::RequestResetAll(Callback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::ResetAll);
-    Wire::OnComplete<bool>(request, [this, callback = std::move(callback)](bool accepted) {
-        if (accepted) game.LoggedInUser().DivinePower().Reset();
-        if (callback) callback(accepted);
-        SceneHelper::Content::UpdateResource();
-    });
+    Wire::OnComplete<bool>(request,
+                           [this, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+                               if (accepted) game.LoggedInUser().DivinePower().Reset();
+                               if (callback) callback(accepted);
+                               SceneHelper::Content::UpdateResource();
+                           });
 }
 
 void DivinePowerController::RequestLearnSkill(int32_t skillID, Callback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::LearnSkill, skillID);
-    Wire::OnComplete<bool>(request, [this, skillID, callback = std::move(callback)](bool accepted) {
-        if (accepted) {
-            game.LoggedInUser().DivinePower().LearnSkill(skillID);
-            SceneHelper::Content::UpdateProfile();
-        }
-        if (callback) callback(accepted);
-    });
+    Wire::OnComplete<bool>(
+        request, [this, skillID, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+            if (accepted) {
+                game.LoggedInUser().DivinePower().LearnSkill(skillID);
+                SceneHelper::Content::UpdateProfile();
+            }
+            if (callback) callback(accepted);
+        });
 }
 
 void DivinePowerController::RequestLearnSubSkill(int32_t subSkillID, Callback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::LearnSubSkill, subSkillID);
-    Wire::OnComplete<bool>(request, [this, subSkillID, callback = std::move(callback)](bool accepted) {
-        if (accepted) {
-            auto& powers = game.LoggedInUser().DivinePower();
-            switch (powers.GetLearnSubSkillStatus(subSkillID)) {
-            case DivinePowerLearnSkillStatus::Enhanceable:
-                powers.EnhanceSubSkill(subSkillID, 1);
-                SceneHelper::Content::UpdateProfile();
-                break;
-            case DivinePowerLearnSkillStatus::Learnable:
-                powers.LearnSubSkill(subSkillID);
-                SceneHelper::Content::UpdateProfile();
-                break;
-            default:
-                break;
-            }
-        }
-        if (callback) callback(accepted);
-    });
-}
-
-void DivinePowerController::RequestMaxLevelSubSkill(int32_t subSkillID, Callback callback) {
-    auto request = Wire::Request(game.Net(), Routes::DivinePower::MaxLevelSubSkill, subSkillID);
-    Wire::OnComplete<bool>(request, [this, subSkillID, callback = std::move(callback)](bool accepted) {
-        if (accepted) {
-            auto& powers = game.LoggedInUser().DivinePower();
-            const auto subSkill = Model::DivinePower::GetSubSkill(subSkillID);
-            int32_t levels = -1;
-            if (subSkill) {
+    Wire::OnComplete<bool>(
+        request, [this, subSkillID, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+            if (accepted) {
+                auto& powers = game.LoggedInUser().DivinePower();
                 switch (powers.GetLearnSubSkillStatus(subSkillID)) {
-                case DivinePowerLearnSkillStatus::Enhanceable: {
-                    const int32_t* level = powers.SubSkills().TryGet(subSkillID);
-                    levels = subSkill->MaxPoint() - (level ? *level : 0);
+                case DivinePowerLearnSkillStatus::Enhanceable:
+                    powers.EnhanceSubSkill(subSkillID, 1);
+                    SceneHelper::Content::UpdateProfile();
                     break;
-                }
                 case DivinePowerLearnSkillStatus::Learnable:
-                    levels = subSkill->MaxPoint();
+                    powers.LearnSubSkill(subSkillID);
+                    SceneHelper::Content::UpdateProfile();
                     break;
                 default:
                     break;
                 }
             }
-            if (levels >= 0) {
-                powers.MaxLevelSubSkill(subSkillID, std::min(powers.RemainPoint(), levels));
-                SceneHelper::Content::UpdateProfile();
+            if (callback) callback(accepted);
+        });
+}
+
+void DivinePowerController::RequestMaxLevelSubSkill(int32_t subSkillID, Callback callback) {
+    auto request = Wire::Request(game.Net(), Routes::DivinePower::MaxLevelSubSkill, subSkillID);
+    Wire::OnComplete<bool>(
+        request, [this, subSkillID, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+            if (accepted) {
+                auto& powers = game.LoggedInUser().DivinePower();
+                const auto subSkill = Model::DivinePower::GetSubSkill(subSkillID);
+                int32_t levels = -1;
+                if (subSkill) {
+                    switch (powers.GetLearnSubSkillStatus(subSkillID)) {
+                    case DivinePowerLearnSkillStatus::Enhanceable: {
+                        const int32_t* level = powers.SubSkills().TryGet(subSkillID);
+                        levels = subSkill->MaxPoint() - (level ? *level : 0);
+                        break;
+                    }
+                    case DivinePowerLearnSkillStatus::Learnable:
+                        levels = subSkill->MaxPoint();
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                if (levels >= 0) {
+                    powers.MaxLevelSubSkill(subSkillID, std::min(powers.RemainPoint(), levels));
+                    SceneHelper::Content::UpdateProfile();
+                }
             }
-        }
-        if (callback) callback(accepted);
-    });
+            if (callback) callback(accepted);
+        });
 }
 
 void DivinePowerController::RequestEquipSkill(int32_t tableIndex, int32_t slotIndex, int32_t skillID,
                                               Callback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::EquipSkill, tableIndex, slotIndex, skillID);
-    Wire::OnComplete<bool>(
-        request, [this, tableIndex, slotIndex, skillID, callback = std::move(callback)](bool accepted) {
-            if (accepted) game.LoggedInUser().DivinePower().EquipSkill(tableIndex, slotIndex, skillID);
-            if (callback) callback(accepted);
-        });
+    Wire::OnComplete<bool>(request, [this, tableIndex, slotIndex, skillID,
+                                     callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+        if (accepted) game.LoggedInUser().DivinePower().EquipSkill(tableIndex, slotIndex, skillID);
+        if (callback) callback(accepted);
+    });
 }
 
 void DivinePowerController::RequestUseSkill(int32_t skillID, UseCallback callback) {
     auto request = Wire::Request(game.Net(), Routes::DivinePower::UseSkill, skillID);
-    Wire::OnComplete<bool>(request, [this, skillID, callback = std::move(callback)](bool accepted) {
-        std::shared_ptr<const Model::Reward> reward;
-        if (accepted) {
-            reward = ProcessCommonUseSkill(skillID);
-            game.LoggedInUser().Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
-        }
-        if (callback) callback(accepted, reward);
-    });
+    Wire::OnComplete<bool>(
+        request, [this, skillID, callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+            std::shared_ptr<const Model::Reward> reward;
+            if (accepted) {
+                reward = ProcessCommonUseSkill(skillID);
+                game.LoggedInUser().Statistics().Increase(Model::GameStatistics::UsedActiveSkill, 1);
+            }
+            if (callback) callback(accepted, reward);
+        });
 }
 
 bool DivinePowerController::GetSkillFactors(int32_t skillID, int32_t& activeChance, int32_t& cooltime) const {

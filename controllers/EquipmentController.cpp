@@ -146,8 +146,9 @@ void EquipmentController::Reinforce(int32_t equipmentID, const std::vector<int32
     if (oldQuality >= Model::EquipmentItem::MaxQuality()) Fail(ExceptionCode::CraftingUpgradeQualityLimited);
     const auto request = Wire::Request(game.Net(), Routes::Equipment::Reinforce, equipmentID, materials);
     Wire::OnComplete<std::shared_ptr<Model::EquipmentItem>>(
-        request, [this, necessary, oldQuality, materials,
-                  callback = std::move(callback)](std::shared_ptr<Model::EquipmentItem> item) {
+        request,
+        [this, necessary, oldQuality, materials,
+         callback = Wire::Caller(request, std::move(callback))](std::shared_ptr<Model::EquipmentItem> item) {
             if (!item || !game.CurrentUser()) return;
             auto& user = *game.CurrentUser();
             user.Inventory().AddSubCurrency(Model::ItemCurrencyTrait::Zuvirurir, -necessary);

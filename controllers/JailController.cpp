@@ -135,7 +135,8 @@ void JailController::ExtractGem(int64_t captiveID, int32_t slotIndex,
 
     const auto request = Wire::Request(game.Net(), Routes::Jail::ExtractGem, captiveID, slotIndex);
     Wire::OnComplete<bool>(
-        request, [this, captive, hero, gem, slotIndex, resultAction = std::move(resultAction)](bool intact) {
+        request, [this, captive, hero, gem, slotIndex,
+                  resultAction = Wire::Caller(request, std::move(resultAction))](bool intact) {
             auto& user = User();
             user.Statistics().Increase(Model::GameStatistics::TriedExtractCaptiveGem, 1);
             if (intact) {
@@ -171,16 +172,18 @@ void JailController::RequestBailList(std::function<void(BailList)> resultAction)
     for (const auto& [familyID, userID] : User().Hero().PillageUserIDs())
         familyIDs.push_back(familyID);
     const auto request = Wire::Request(game.Net(), Routes::Jail::RequestBailList, familyIDs);
-    Wire::OnComplete<BailList>(request, [resultAction = std::move(resultAction)](BailList list) {
-        if (resultAction) resultAction(list);
-    });
+    Wire::OnComplete<BailList>(
+        request, [resultAction = Wire::Caller(request, std::move(resultAction))](BailList list) {
+            if (resultAction) resultAction(list);
+        });
 }
 
 void JailController::RequestJailCaptiveList(int32_t userID, std::function<void(BailList)> resultAction) {
     const auto request = Wire::Request(game.Net(), Routes::Jail::RequestJailCaptiveList, userID);
-    Wire::OnComplete<BailList>(request, [resultAction = std::move(resultAction)](BailList list) {
-        if (resultAction) resultAction(list);
-    });
+    Wire::OnComplete<BailList>(
+        request, [resultAction = Wire::Caller(request, std::move(resultAction))](BailList list) {
+            if (resultAction) resultAction(list);
+        });
 }
 
 // ---- Notices ----

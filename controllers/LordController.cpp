@@ -109,25 +109,25 @@ void LordController::ChangeName(const std::string& name, std::function<void()> c
         return;
     }
     const auto request = Wire::Request(game.Net(), Routes::Lord::ChangeName, name);
-    Wire::OnComplete<bool>(
-        request, [this, name, itemID = renameItem->ID(), callback = std::move(callback)](bool accepted) {
-            // A refused name costs nothing and changes nothing.
-            if (!accepted) return;
-            auto& user = User();
-            auto& inventory = user.Inventory();
-            if (inventory.GetItemCount(itemID) <= 0) {
-                const auto item = Model::Item::Get(itemID);
-                const int32_t price = item ? item->Cash() : 0;
-                if (inventory.Gold() < price) Fail(ExceptionCode::ItemCashInsufficient);
-                inventory.PayGold(price, false, true);
-            } else {
-                inventory.RemoveItem(itemID, 1);
-            }
-            user.General().SetName(name);
-            SceneHelper::Content::UpdateProfile();
-            SceneHelper::Content::UpdateResource();
-            if (callback) callback();
-        });
+    Wire::OnComplete<bool>(request, [this, name, itemID = renameItem->ID(),
+                                     callback = Wire::Caller(request, std::move(callback))](bool accepted) {
+        // A refused name costs nothing and changes nothing.
+        if (!accepted) return;
+        auto& user = User();
+        auto& inventory = user.Inventory();
+        if (inventory.GetItemCount(itemID) <= 0) {
+            const auto item = Model::Item::Get(itemID);
+            const int32_t price = item ? item->Cash() : 0;
+            if (inventory.Gold() < price) Fail(ExceptionCode::ItemCashInsufficient);
+            inventory.PayGold(price, false, true);
+        } else {
+            inventory.RemoveItem(itemID, 1);
+        }
+        user.General().SetName(name);
+        SceneHelper::Content::UpdateProfile();
+        SceneHelper::Content::UpdateResource();
+        if (callback) callback();
+    });
 }
 
 void LordController::Learn(int32_t talentID, int32_t incresedLevel) {
@@ -327,15 +327,16 @@ void LordController::Stitch() {
 
 void LordController::RewardLevelup(std::function<void(const RewardList&)> callback) {
     const auto request = Wire::Request(game.Net(), Routes::Lord::RewardLevelup);
-    Wire::OnComplete<RewardList>(request, [this, callback = std::move(callback)](const RewardList& rewards) {
-        auto& user = User();
-        for (const auto& [itemID, count] : rewards)
-            user.Inventory().AddItem(itemID, count);
-        if (callback) callback(rewards);
-        user.General().SetLastRewardedLevel(user.General().Level());
-        SceneHelper::Content::UpdateProfile();
-        SceneHelper::Content::UpdateResource();
-    });
+    Wire::OnComplete<RewardList>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](const RewardList& rewards) {
+            auto& user = User();
+            for (const auto& [itemID, count] : rewards)
+                user.Inventory().AddItem(itemID, count);
+            if (callback) callback(rewards);
+            user.General().SetLastRewardedLevel(user.General().Level());
+            SceneHelper::Content::UpdateProfile();
+            SceneHelper::Content::UpdateResource();
+        });
 }
 
 } // namespace Tarnwick::Skarvo::Client::Controller

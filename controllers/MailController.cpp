@@ -48,11 +48,12 @@ const std::shared_ptr<Model::User>& MailController::User() const {
 
 void MailController::UpdateCategroyUnreadCount(std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::Mail::GetCategoryUnreadCounts);
-    Wire::OnComplete<UnreadRows>(request, [this, callback = std::move(callback)](UnreadRows rows) {
-        ApplyUnreadCounts(rows);
-        if (callback) callback();
-        OnUpdateUnreadCountHandler.Raise();
-    });
+    Wire::OnComplete<UnreadRows>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](UnreadRows rows) {
+            ApplyUnreadCounts(rows);
+            if (callback) callback();
+            OnUpdateUnreadCountHandler.Raise();
+        });
 }
 
 void MailController::ApplyUnreadCounts(const UnreadRows& rows) {
@@ -71,44 +72,46 @@ void MailController::ApplyUnreadCounts(const UnreadRows& rows) {
 void MailController::UpdateCategoryMails(MailCategory category, std::function<void(MailList)> callback) {
     // An enumeration travels as its number.
     auto request = Wire::Request(game.Net(), Routes::Mail::GetList, static_cast<int32_t>(category));
-    Wire::OnComplete<MailList>(request, [this, category, callback = std::move(callback)](MailList reply) {
-        const auto slot = mails.find(category);
-        if (slot == mails.end()) return;
-        MailDictionary replaced;
-        for (const auto& mail : reply)
-            if (mail) replaced[mail->ID()] = mail;
-        slot->second = std::move(replaced);
-        if (callback) callback(GetCategoryMails(category));
-    });
+    Wire::OnComplete<MailList>(
+        request, [this, category, callback = Wire::Caller(request, std::move(callback))](MailList reply) {
+            const auto slot = mails.find(category);
+            if (slot == mails.end()) return;
+            MailDictionary replaced;
+            for (const auto& mail : reply)
+                if (mail) replaced[mail->ID()] = mail;
+            slot->second = std::move(replaced);
+            if (callback) callback(GetCategoryMails(category));
+        });
 }
 
 void MailController::UpdateUnreadMails(std::function<void(MailList)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Mail::GetUnreadList);
-    Wire::OnComplete<MailList>(request, [this, callback = std::move(callback)](MailList reply) {
-        MailDictionary ordered;
-        for (const auto& mail : reply) {
-            if (!mail) continue;
-            const auto slot = mails.find(mail->Category());
-            if (slot == mails.end()) {
-                Logger::Error("====== Error - MailController::UpdateUnreadMails - ({0})",
-                              {FormatArg(static_cast<int32_t>(mail->Category()))});
-                continue;
+    Wire::OnComplete<MailList>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](MailList reply) {
+            MailDictionary ordered;
+            for (const auto& mail : reply) {
+                if (!mail) continue;
+                const auto slot = mails.find(mail->Category());
+                if (slot == mails.end()) {
+                    Logger::Error("====== Error - MailController::UpdateUnreadMails - ({0})",
+                                  {FormatArg(static_cast<int32_t>(mail->Category()))});
+                    continue;
+                }
+                slot->second[mail->ID()] = mail;
+                ordered[mail->ID()] = mail;
             }
-            slot->second[mail->ID()] = mail;
-            ordered[mail->ID()] = mail;
-        }
-        if (!callback) return;
-        MailList list;
-        list.reserve(ordered.size());
-        for (const auto& [id, mail] : ordered)
-            list.push_back(mail);
-        callback(std::move(list));
-    });
+            if (!callback) return;
+            MailList list;
+            list.reserve(ordered.size());
+            for (const auto& [id, mail] : ordered)
+                list.push_back(mail);
+            callback(std::move(list));
+        });
 }
 
 void MailController::ReadNow(int64_t id, std::function<void(MailPtr)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Mail::Read, id);
-    Wire::OnComplete<MailPtr>(request, [callback = std::move(callback)](MailPtr mail) {
+    Wire::OnComplete<MailPtr>(request, [callback = Wire::Caller(request, std::move(callback))](MailPtr mail) {
         if (callback) callback(std::move(mail));
     });
 }
@@ -141,7 +144,7 @@ void MailController::AcquireReward(int64_t id, std::function<void(bool granted)>
         return;
     }
     auto request = Wire::Request<bool>(game.Net(), Routes::Mail::AcquireReward.Name, id);
-    Wire::OnComplete<bool>(request, [this, id, done = std::move(done)](bool) {
+    Wire::OnComplete<bool>(request, [this, id, done = Wire::Caller(request, std::move(done))](bool) {
         const auto taken = Find(id);
         const bool granted = taken && HasUntakenReward(*taken);
         if (granted) {

@@ -34,10 +34,11 @@ int32_t MiniGameController::Chips() const {
 
 void MiniGameController::Start(std::function<void()> callback) {
     auto request = Wire::Request(game.Net(), Routes::MiniGame::Start);
-    Wire::OnComplete<int32_t>(request, [this, callback = std::move(callback)](int32_t rewardItemID) {
-        if (Model::User* user = User()) user->MiniGame().SetRewardItemID(rewardItemID);
-        if (callback) callback();
-    });
+    Wire::OnComplete<int32_t>(
+        request, [this, callback = Wire::Caller(request, std::move(callback))](int32_t rewardItemID) {
+            if (Model::User* user = User()) user->MiniGame().SetRewardItemID(rewardItemID);
+            if (callback) callback();
+        });
 }
 
 void MiniGameController::Betting(int32_t betChips, std::function<void()> callback) {
@@ -45,7 +46,8 @@ void MiniGameController::Betting(int32_t betChips, std::function<void()> callbac
     if (betChips < 1 || Chips() < betChips) Fail(ExceptionCode::GeneralInsufficientChip);
     auto request = Wire::Request(game.Net(), Routes::MiniGame::Betting, betChips);
     Wire::OnComplete<std::vector<Card>>(
-        request, [this, betChips, callback = std::move(callback)](const std::vector<Card>& hand) {
+        request, [this, betChips,
+                  callback = Wire::Caller(request, std::move(callback))](const std::vector<Card>& hand) {
             Model::User* user = User();
             if (user == nullptr) return;
             auto& miniGame = user->MiniGame();
@@ -68,7 +70,8 @@ void MiniGameController::Betting(int32_t betChips, std::function<void()> callbac
 void MiniGameController::Deal(std::vector<int32_t> droppedIndexes,
                               std::function<void(const DealReply&)> callback) {
     auto request = Wire::Request(game.Net(), Routes::MiniGame::Deal, std::move(droppedIndexes));
-    Wire::OnComplete<DealReply>(request, [this, callback = std::move(callback)](const DealReply& reply) {
+    Wire::OnComplete<DealReply>(request, [this, callback = Wire::Caller(request, std::move(callback))](
+                                             const DealReply& reply) {
         Model::User* user = User();
         if (user == nullptr) return;
         if (reply) {

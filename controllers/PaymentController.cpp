@@ -189,8 +189,9 @@ void PaymentController::UpdateRecommend() {
 void PaymentController::GetPackages(Callback init, Callback update) {
     const auto request = Wire::Request(game.Net(), Routes::Payment::GetPackages);
     Wire::OnComplete<std::shared_ptr<Model::PaymentParameter>>(
-        request, [this, init = std::move(init),
-                  update = std::move(update)](std::shared_ptr<Model::PaymentParameter> parameter) {
+        request, [this, init = Wire::Caller(request, std::move(init)),
+                  update = Wire::Caller(request, std::move(update))](
+                     std::shared_ptr<Model::PaymentParameter> parameter) {
             auto offered = std::make_shared<DateMap>();
             if (parameter)
                 for (const auto& [id, date] : parameter->Packages)
@@ -309,8 +310,8 @@ void PaymentController::PurchasePackage(int32_t packageID, const std::string& st
                                        price.CurrencyCode.value_or(std::string()), price.AmountMicros);
     WhenAnswered(
         game, request, stampToken, [this](const std::string& token) { EndConfirmation(token); },
-        [this, packageID, productID, price,
-         callback = std::move(callback)](const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
+        [this, packageID, productID, price, callback = Wire::Caller(request, std::move(callback))](
+            const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
             OnPurchaseAnswered(response, productID, price, [&](DateTime buyTime) {
                 const auto row = Model::Package::Get(packageID);
                 if (!row || !game.CurrentUser()) {
@@ -370,8 +371,8 @@ void PaymentController::PurchaseMembership(int32_t membershipID, const std::stri
                                        price.CurrencyCode.value_or(std::string()), price.AmountMicros);
     WhenAnswered(
         game, request, stampToken, [this](const std::string& token) { EndConfirmation(token); },
-        [this, membershipID, productID, price,
-         callback = std::move(callback)](const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
+        [this, membershipID, productID, price, callback = Wire::Caller(request, std::move(callback))](
+            const std::shared_ptr<Model::PaymentPurchaseResponse>& response) {
             OnPurchaseAnswered(response, productID, price, [&](DateTime buyTime) {
                 const auto row = Model::Membership::Get(membershipID);
                 if (!row || !game.CurrentUser()) {
@@ -459,26 +460,27 @@ void PaymentController::PurchaseSpecialDeal(int32_t dealID, Callback callback) {
         dealSent.reset();
         game.ProcessServerException(error.Code());
     });
-    Wire::OnComplete<DateTime>(request,
-                               [this, dealID, price, callback = std::move(callback)](DateTime endTime) {
-                                   dealSent.reset();
-                                   if (!game.CurrentUser()) return;
-                                   const auto deal = Model::SpecialDeal::Get(dealID);
-                                   const auto item = deal ? Model::Item::Get(deal->ItemID()) : nullptr;
-                                   if (!item) return;
-                                   auto& user = *game.CurrentUser();
-                                   // The server has taken the gold: its answer stands even when the
-                                   // local gold fell below the price meanwhile.
-                                   user.Inventory().PayGold(price, true, true);
-                                   user.Payment().PurchaseSpecialDeal(dealID, endTime);
-                                   user.Inventory().AddItem(item->ID(), deal->ItemCount());
-                                   if (game.Presenter().ShowToast)
-                                       game.Presenter().ShowToast(Model::ToastTrait::ItemBuy, item->Name(),
-                                                                  std::string(), deal->ItemCount());
-                                   SceneHelper::Content::UpdateResource();
-                                   SceneHelper::Payment::UpdatePopup();
-                                   if (callback) callback();
-                               });
+    Wire::OnComplete<DateTime>(
+        request,
+        [this, dealID, price, callback = Wire::Caller(request, std::move(callback))](DateTime endTime) {
+            dealSent.reset();
+            if (!game.CurrentUser()) return;
+            const auto deal = Model::SpecialDeal::Get(dealID);
+            const auto item = deal ? Model::Item::Get(deal->ItemID()) : nullptr;
+            if (!item) return;
+            auto& user = *game.CurrentUser();
+            // The server has taken the gold: its answer stands even when the
+            // local gold fell below the price meanwhile.
+            user.Inventory().PayGold(price, true, true);
+            user.Payment().PurchaseSpecialDeal(dealID, endTime);
+            user.Inventory().AddItem(item->ID(), deal->ItemCount());
+            if (game.Presenter().ShowToast)
+                game.Presenter().ShowToast(Model::ToastTrait::ItemBuy, item->Name(), std::string(),
+                                           deal->ItemCount());
+            SceneHelper::Content::UpdateResource();
+            SceneHelper::Payment::UpdatePopup();
+            if (callback) callback();
+        });
 }
 
 void PaymentController::RewardMembership() {

@@ -67,7 +67,7 @@ void RankController::GetAll1st(std::function<void(std::shared_ptr<RankingMap>)> 
         [](std::span<const uint8_t> body) -> std::any { return std::any(ReadFirsts(body)); });
     game.Net().SendRequest(request, Model::Net::NetArguments());
     Wire::OnComplete<std::shared_ptr<RankingMap>>(
-        request, [callback = std::move(callback)](std::shared_ptr<RankingMap> map) {
+        request, [callback = Wire::Caller(request, std::move(callback))](std::shared_ptr<RankingMap> map) {
             if (callback) callback(std::move(map));
         });
 }

@@ -136,18 +136,20 @@ void ThroneController::NotifyUpdated() {
 void ThroneController::GetThronePrivilege(std::function<void()> callback) {
     using Privilege = std::shared_ptr<Model::World::ThronePrivilege>;
     auto request = Wire::Request(game.Net(), Routes::Throne::GetThronePrivilege);
-    Wire::OnComplete<Privilege>(request, [this, callback](Privilege privilege) {
-        thronePrivilege = std::move(privilege);
-        NotifyUpdated();
-        if (callback) callback();
-    });
+    Wire::OnComplete<Privilege>(request,
+                                [this, callback = Wire::Caller(request, callback)](Privilege privilege) {
+                                    thronePrivilege = std::move(privilege);
+                                    NotifyUpdated();
+                                    if (callback) callback();
+                                });
 }
 
 void ThroneController::GetHistories(std::function<void(std::shared_ptr<Conquerors>)> callback) {
     auto request = Wire::Request(game.Net(), Routes::Throne::GetHistories);
-    Wire::OnComplete<std::shared_ptr<Conquerors>>(request, [callback](std::shared_ptr<Conquerors> list) {
-        if (callback) callback(list);
-    });
+    Wire::OnComplete<std::shared_ptr<Conquerors>>(
+        request, [callback = Wire::Caller(request, callback)](std::shared_ptr<Conquerors> list) {
+            if (callback) callback(list);
+        });
 }
 
 // ---- Actions ----

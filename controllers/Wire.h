@@ -108,12 +108,14 @@ Model::Net::TypedRequest<R> Request(NetController& net, const Model::Net::Route<
         MakeRequest<R>(std::string(route.Name)), Args(Model::Net::AsParameter<P>(std::forward<A>(args))...)));
 }
 
-// Adds a completion that receives the reply as T; a reply that carried no value gives T's zero value. A
-// reply of another type is no success: the completion is not called and a ProtocolException naming the
-// route ends the hand-over (the engine logs it).
+// Adds the controller's handling of the reply, which receives it as T; a reply that carried no value gives
+// T's zero value. A reply of another type is no success: the handling is not called and a
+// ProtocolException naming the route ends the hand-over (the engine logs it). The handling is the
+// request's apply step: it runs for a request that was let go too, so what the reply changes in the
+// player's state always lands. The caller's own completion it calls goes through Caller (below).
 template <class T>
 void OnComplete(const std::shared_ptr<Model::Net::NetRequest>& request, std::function<void(T)> completion) {
-    request->AddComplete(
+    request->AddApply(
         [completion = std::move(completion)](Model::Net::NetRequest& sender, const std::any& result) {
             if (!result.has_value()) {
                 completion(T{});
@@ -132,6 +134,20 @@ void OnComplete(const Model::Net::TypedRequest<R>& request, std::function<void(T
     static_assert(std::is_same_v<T, R>, "The completion does not take the route's reply type");
     OnComplete<T>(static_cast<const std::shared_ptr<Model::Net::NetRequest>&>(request),
                   std::move(completion));
+}
+
+// The caller's completion of a request, as the controller's handling calls it: it does nothing once the
+// request was let go (the caller's scene ended), and it is empty when the completion is.
+template <class... A>
+std::function<void(A...)> Caller(const std::shared_ptr<Model::Net::NetRequest>& request,
+                                 std::function<void(A...)> completion) {
+    if (!completion) return {};
+    return [weak = std::weak_ptr<Model::Net::NetRequest>(request),
+            completion = std::move(completion)](A... args) {
+        const auto held = weak.lock();
+        if (held && held->LetGone()) return;
+        completion(std::forward<A>(args)...);
+    };
 }
 
 // Registers a notice whose parameters are read as A...

@@ -311,7 +311,7 @@ void WorldController::FindTile(int32_t tileFamilyID, std::vector<int32_t> findHi
                                CoordinateCallback callback) {
     if (!Model::TileFamily::Get(tileFamilyID)) throw SkarvoException(ExceptionCode::WorldInvalidTileFamilyID);
     auto request = Wire::Request(game.Net(), Routes::World::FindTile, tileFamilyID, std::move(findHistory));
-    Wire::OnComplete<Coordinate>(request, [callback](Coordinate found) {
+    Wire::OnComplete<Coordinate>(request, [callback = Wire::Caller(request, callback)](Coordinate found) {
         if (callback) callback(found);
     });
 }
@@ -321,7 +321,7 @@ void WorldController::FindMonsterReward(int32_t itemID, std::vector<int32_t> fin
     if (!Model::Item::Get(itemID)) throw SkarvoException(ExceptionCode::WorldInvalidItemID);
     auto request =
         Wire::Request(game.Net(), Routes::World::FindMonsterReward, itemID, std::move(findHistory));
-    Wire::OnComplete<Coordinate>(request, [callback](Coordinate found) {
+    Wire::OnComplete<Coordinate>(request, [callback = Wire::Caller(request, callback)](Coordinate found) {
         if (callback) callback(found);
     });
 }
@@ -335,8 +335,8 @@ void WorldController::BeginMarch(Coordinate destination,
     User().World().CheckMarch(*parameter);
     auto request = Wire::Request(game.Net(), Routes::World::BeginMarch, destination, parameter);
     Wire::OnComplete<std::shared_ptr<Model::World::MarchResultParameter>>(
-        request,
-        [this, destination, parameter, callback](std::shared_ptr<Model::World::MarchResultParameter> result) {
+        request, [this, destination, parameter, callback = Wire::Caller(request, callback)](
+                     std::shared_ptr<Model::World::MarchResultParameter> result) {
             auto& user = User();
             user.World().PrepareMarch(AllianceRates(game.CurrentAlliance()), destination, *parameter);
             if (!result || !result->March) return;
@@ -795,9 +795,10 @@ void WorldController::TryAutoHunt(int32_t, int64_t marchID) {
 void WorldController::GetBattleLog(int64_t battleID,
                                    std::function<void(std::shared_ptr<Model::World::BattleLog>)> callback) {
     auto request = Wire::Request(game.Net(), Routes::World::GetBattleLog, battleID);
-    Wire::OnComplete<std::shared_ptr<Model::World::BattleLog>>(request, [callback](auto log) {
-        if (callback) callback(log);
-    });
+    Wire::OnComplete<std::shared_ptr<Model::World::BattleLog>>(
+        request, [callback = Wire::Caller(request, callback)](auto log) {
+            if (callback) callback(log);
+        });
 }
 
 void WorldController::GetUserAppearance(
@@ -830,17 +831,19 @@ void WorldController::GetDungeonEncounterLog(
         callback) {
     using Logs = std::vector<std::shared_ptr<Model::World::DungeonEncounterLog>>;
     auto request = Wire::Request(game.Net(), Routes::World::GetEncounterLog, marchID);
-    Wire::OnComplete<std::shared_ptr<Logs>>(request, [callback](std::shared_ptr<Logs> logs) {
-        if (callback) callback(logs);
-    });
+    Wire::OnComplete<std::shared_ptr<Logs>>(
+        request, [callback = Wire::Caller(request, callback)](std::shared_ptr<Logs> logs) {
+            if (callback) callback(logs);
+        });
 }
 
 void WorldController::GetMarchTroopInfo(
     int64_t marchID, std::function<void(std::shared_ptr<Model::World::MarchTroopInfo>)> callback) {
     auto request = Wire::Request(game.Net(), Routes::World::GetMarchTroopInfo, marchID);
-    Wire::OnComplete<std::shared_ptr<Model::World::MarchTroopInfo>>(request, [callback](auto info) {
-        if (callback) callback(info);
-    });
+    Wire::OnComplete<std::shared_ptr<Model::World::MarchTroopInfo>>(
+        request, [callback = Wire::Caller(request, callback)](auto info) {
+            if (callback) callback(info);
+        });
 }
 
 // ---- Incoming-march alerts ----

@@ -225,6 +225,7 @@ Motor::Component* HudScene::Guidance() {
 
 void HudScene::Awake() {
     Scene::Awake();
+    EnterRequestScope();
     if (Model::User* user = CurrentUser()) LordLevelCache = user->General().Level();
 }
 
@@ -238,7 +239,19 @@ void HudScene::Exit() {
     playingFx.clear();
     for (auto& weak : playing)
         if (auto fx = weak.lock()) fx->ForceStop();
+    if (Controller::GameController* game = Game()) game->Net().LeaveRequestScope(requests.get());
+    requests->LetGo();
     Scene::Exit();
+}
+
+void HudScene::Restore() {
+    Scene::Restore();
+    EnterRequestScope();
+}
+
+void HudScene::EnterRequestScope() {
+    if (requests->Ended()) return;
+    if (Controller::GameController* game = Game()) game->Net().SetRequestScope(requests);
 }
 
 void HudScene::TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx) {

@@ -32,6 +32,7 @@
 #include "hud/UIHUDPackageFactor.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneStateTrait.h"
+#include "net/connection/RequestScope.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Alliance;
@@ -130,8 +131,11 @@ public:
     void OnInputEscape() override;
     void InitializeLazy() override;
     // The base scene's exit, after stopping every show still playing: their input and main-layer blocks
-    // are released.
+    // are released. The requests made while the scene was current are let go: a reply that comes later
+    // still changes the player's state but calls nothing of the scene.
     void Exit() override;
+    // Back on top after the scene over it closed: the requests made from here on are the scene's again.
+    void Restore() override;
 
     // ---- handler interfaces ----
     void AllianceJoinedOrCreated(std::int32_t allianceID) override;
@@ -278,6 +282,9 @@ private:
     Motor::Ref<Motor::GameObject> guidanceObject;
     Motor::Ref<Motor::Component> bubbleIndicator;
     std::vector<std::weak_ptr<HudSceneFxComponent>> playingFx;
+    // The requests sent while this scene is current; the connection front holds it weakly.
+    std::shared_ptr<Model::Net::RequestScope> requests = std::make_shared<Model::Net::RequestScope>();
+    void EnterRequestScope();
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -195,7 +195,7 @@ void UICityBuffPopup::ClosePopupMenu() {
 }
 
 void UICityBuffPopup::SetBuffDatas() {
-    buffFactors = std::make_shared<CategorizedCityBuffFactor>();
+    buffFactors = std::make_unique<CategorizedCityBuffFactor>();
     listDatas = std::make_shared<std::vector<CityBuffListDataPtr>>();
     const auto execution = Model::Item::Get(ExecutionBuffItemID);
     Model::User* user = ItemScreensUser();

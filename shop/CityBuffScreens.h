@@ -126,7 +126,7 @@ public:
 
 private:
     UICache<Scroll> scroll;
-    std::shared_ptr<CategorizedCityBuffFactor> buffFactors;
+    std::unique_ptr<CategorizedCityBuffFactor> buffFactors;
     std::shared_ptr<std::vector<CityBuffListDataPtr>> listDatas =
         std::make_shared<std::vector<CityBuffListDataPtr>>();
     Subscription buffFinish;

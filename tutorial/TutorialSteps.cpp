@@ -162,12 +162,12 @@ void TutorialCollectButton::Execution(TutorialEmcee& emcee) {
     Motor::Transform* target = TargetOrWait(emcee);
     if (target == nullptr) return;
     Motor::Transform* collector = TutorialFindPath::FindActive(CollecterPath);
-    ::Model* slot = nullptr;
-    ::Model* building = nullptr;
+    Client::Scenes::Model* slot = nullptr;
+    Client::Scenes::Model* building = nullptr;
     if (collector != nullptr && target->childCount() > 0) {
-        slot = target->gameObject()->GetComponent<::Model>();
+        slot = target->gameObject()->GetComponent<Client::Scenes::Model>();
         for (int i = 0; i < target->childCount() && building == nullptr; ++i)
-            building = target->GetChild(i)->gameObject()->GetComponent<::Model>();
+            building = target->GetChild(i)->gameObject()->GetComponent<Client::Scenes::Model>();
     }
     if (building != nullptr) {
         for (int i = 0; i < collector->childCount(); ++i) {

@@ -168,14 +168,15 @@ ScaleSimpleEquation TouchCamera::GetScaleSimpleEquation(float minSize, float max
     return ScaleSimpleEquation(nearest, maxSize, farthest, minSize);
 }
 
-void TouchCamera::TraceModel(::Model* targetModel, float, bool) {
+void TouchCamera::TraceModel(Client::Scenes::Model* targetModel, float, bool) {
     TraceTarget = targetModel;
     if (targetModel == nullptr) return;
     if (moveProcess != nullptr) moveProcess->ResetCameraMove();
     TotalDistance = Vector3::Distance(CameraPosition(), targetModel->Position());
 }
 
-void TouchCamera::PickModel(::Model* targetModel, float traceDistance, bool _IsCity, float lerpRate) {
+void TouchCamera::PickModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity,
+                            float lerpRate) {
     std::int32_t frames = 0;
     PickModel(targetModel, traceDistance, frames, _IsCity, lerpRate);
 }
@@ -190,8 +191,8 @@ void TouchCamera::FocusBox(float halfSize) {
     FocusMaxZ = a.z + h;
 }
 
-void TouchCamera::PickModel(::Model* targetModel, float traceDistance, std::int32_t& frameCount, bool _IsCity,
-                            float lerpRate) {
+void TouchCamera::PickModel(Client::Scenes::Model* targetModel, float traceDistance, std::int32_t& frameCount,
+                            bool _IsCity, float lerpRate) {
     if (targetModel == nullptr) return;
     pickLerpRate = lerpRate;
     PickTarget = targetModel;

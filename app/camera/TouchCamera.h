@@ -21,7 +21,9 @@ class Camera;
 class GameObject;
 } // namespace Motor
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -66,8 +68,8 @@ public:
     CameraZoomProcess* ZoomProcess() const { return zoomProcess; }
 
     bool HasPickModel = false;
-    ::Model* PickTarget = nullptr;
-    ::Model* TraceTarget = nullptr;
+    Client::Scenes::Model* PickTarget = nullptr;
+    Client::Scenes::Model* TraceTarget = nullptr;
     Motor::Vector3 PickPosition{};
     float TotalDistance = 0.0f;
     float CurrentDistance = 0.0f;
@@ -104,10 +106,10 @@ public:
     Motor::Vector3 GetWorldToScreenPostion(Motor::Vector3 worldPosition, Motor::Vector2 resolution) const;
     ScaleSimpleEquation GetScaleSimpleEquation(float minSize, float maxSize) const;
 
-    void TraceModel(::Model* targetModel, float traceDistance, bool _IsCity);
-    void PickModel(::Model* targetModel, float traceDistance, bool _IsCity, float lerpRate);
-    void PickModel(::Model* targetModel, float traceDistance, std::int32_t& frameCount, bool _IsCity,
-                   float lerpRate);
+    void TraceModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity);
+    void PickModel(Client::Scenes::Model* targetModel, float traceDistance, bool _IsCity, float lerpRate);
+    void PickModel(Client::Scenes::Model* targetModel, float traceDistance, std::int32_t& frameCount,
+                   bool _IsCity, float lerpRate);
     void PickWorldPosition(Motor::Vector3 targetPostion, float traceDistance, std::int32_t& frameCount,
                            bool _IsCity, float lerpRate);
     void ClearPick();

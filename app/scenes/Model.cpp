@@ -16,6 +16,8 @@ const char* TraitChild(int trait) {
 }
 } // namespace
 
+namespace Tarnwick::Skarvo::Client::Scenes {
+
 const std::string& Model::Name() const {
     static const std::string empty;
     return empty;
@@ -34,7 +36,9 @@ Motor::Vector3 Model::GetAnchorPosition(ModelAnchorTrait trait) const {
     return Position();
 }
 
-ModelAnchor::ModelAnchor(Model* host) : Host(host) {
+} // namespace Tarnwick::Skarvo::Client::Scenes
+
+ModelAnchor::ModelAnchor(Tarnwick::Skarvo::Client::Scenes::Model* host) : Host(host) {
     // A model carries the anchors of the traits it shows; an absent one falls back to the model's place.
     Motor::NodeLookup::Optional optional;
     Motor::Transform* anchorRoot = host != nullptr ? host->FindChild("anchor") : nullptr;
@@ -52,7 +56,7 @@ ModelAnchor::ModelAnchor(Model* host) : Host(host) {
 void ModelAnchor::SetDefaultActions(ModelAnchorTrait trait) {
     const auto i = static_cast<std::size_t>(trait);
     if (i >= kTraitCount) return;
-    Model* host = Host;
+    Tarnwick::Skarvo::Client::Scenes::Model* host = Host;
     switch (trait) {
     case ModelAnchorTrait::Name:
         getPositionAction[i] = [host, levelTag = CityBuildingLevelTag]() {

@@ -11,8 +11,11 @@ namespace Tarnwick::Skarvo::Model {
 class User;
 }
 
+namespace Tarnwick::Skarvo::Client::Scenes {
+
 // The base of every 3D scene object that stands for game state (buildings, tiles, marches, replay troops):
-// a display name, the transform that renders it, the logged-in player and the anchor table.
+// a display name, the transform that renders it, the logged-in player and the anchor table. It has a
+// namespace of its own: beside the model namespace, a class named Model in the client's would hide it.
 class Model : public MonoObject {
 public:
     virtual const std::string& Name() const;
@@ -29,3 +32,5 @@ public:
 
     Motor::Vector3 GetAnchorPosition(ModelAnchorTrait trait) const;
 };
+
+} // namespace Tarnwick::Skarvo::Client::Scenes

@@ -134,7 +134,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form, Options
 
 WebRequest::WebRequest(std::string url, std::string method, Form form, Options options,
                        std::filesystem::path bodyFile)
-    : url_(std::move(url)), state_(std::make_shared<State>()) {
+    : url_(std::move(url)), state_(std::make_unique<State>()) {
     state_->bodyFile = std::move(bodyFile);
     state_->method = std::move(method);
     state_->form = std::move(form);

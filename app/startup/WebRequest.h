@@ -72,7 +72,7 @@ private:
     void Fail(const char* why) noexcept;
 
     std::string url_;
-    std::shared_ptr<State> state_;
+    std::unique_ptr<State> state_;
     std::thread worker_;
 };
 

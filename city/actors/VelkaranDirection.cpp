@@ -13,7 +13,7 @@ using Motor::Vector3;
 // ---- the dragon model ----
 
 void VelkaranModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     if (Motor::Transform* breath = AssetAssist::FindObject("breath", transform()))
         breathFx = breath->gameObject();
     if (Motor::Transform* burn = AssetAssist::FindObject("Particle System", transform()))

@@ -20,7 +20,7 @@
 namespace Tarnwick::Skarvo::Client {
 
 // The flying dragon: its breath ("breath") and burn ("Particle System") effects and its animator.
-class VelkaranModel : public ::Model {
+class VelkaranModel : public Client::Scenes::Model {
 public:
     void Awake() override;
     void SetTrigger(const std::string& triggerName);
@@ -37,7 +37,7 @@ private:
 };
 
 // The settings of one curve point for the segment that starts there.
-class VelkaranPathModel : public ::Model {
+class VelkaranPathModel : public Client::Scenes::Model {
 public:
     using Handler = std::function<void(VelkaranPathModel*)>;
 

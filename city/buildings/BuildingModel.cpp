@@ -110,7 +110,7 @@ BuildingModel::BuildingModel() = default;
 
 // A copy is a new building: no slot, tags, anchors, pool or effects of its original.
 BuildingModel::BuildingModel(const BuildingModel& other)
-    : ::Model(other), state(other.state), isWorking(other.isWorking) {}
+    : Client::Scenes::Model(other), state(other.state), isWorking(other.isWorking) {}
 
 BuildingModel::~BuildingModel() = default;
 
@@ -372,7 +372,7 @@ void QueueBuildingModel::SetSummaryAction(SummaryShow show, SummaryHide hide) {
     hideSummaryAction = std::move(hide);
     if (hideSummaryAction) {
         Motor::Ref<QueueBuildingModel> self(this);
-        auto hideGauge = [self](::Model*) {
+        auto hideGauge = [self](Client::Scenes::Model*) {
             if (QueueBuildingModel* model = self.Get(); model != nullptr && model->hideSummaryAction)
                 model->hideSummaryAction(model->OwnSlotModel());
         };

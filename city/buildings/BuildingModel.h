@@ -47,7 +47,7 @@ public:
     ViewEvent& operator=(const ViewEvent&) { return *this; }
 };
 
-class BuildingModel : public ::Model {
+class BuildingModel : public Client::Scenes::Model {
 public:
     // What the building's state effect shows (CityBuildingEffect.h).
     enum class FxTypes : std::int32_t {
@@ -233,9 +233,9 @@ public:
     virtual std::string GetShortenName(std::int32_t targetID, std::int32_t count) const = 0;
     virtual std::string GetShortenDesc(std::int32_t targetID, std::int32_t count) const = 0;
 
-    ViewEvent<::Model*> Cancel;
-    ViewEvent<::Model*> Finish;
-    ViewEvent<::Model*> Complete;
+    ViewEvent<Client::Scenes::Model*> Cancel;
+    ViewEvent<Client::Scenes::Model*> Finish;
+    ViewEvent<Client::Scenes::Model*> Complete;
 
 protected:
     SummaryShow showSummaryAction;

@@ -171,7 +171,7 @@ public:
     // Switches the object off, then raises Destroyed.
     void DestroySelf();
 
-    ViewEvent<::Model*> Destroyed;
+    ViewEvent<Client::Scenes::Model*> Destroyed;
 
 private:
     Motor::Ref<AnimationAssist> animator;

@@ -21,7 +21,7 @@ using BuildingRow = Skarvo::Model::Building;
 using Localization::Translator;
 
 // A copy is a new slot: no row, model, callbacks or subscribers of its original.
-SlotModel::SlotModel(const SlotModel& other) : ::Model(other) {}
+SlotModel::SlotModel(const SlotModel& other) : Client::Scenes::Model(other) {}
 
 bool SlotModel::CityShown() {
     return SceneManager::Verify() && SceneManager::Instance()->SceneIs<CityScene>();
@@ -102,11 +102,11 @@ void SlotModel::SetConstructionAction(ShowAction showSummaryAction, HideAction h
     showConstructionAction = std::move(showSummaryAction);
     hideConstructionAction = std::move(hideSummaryAction);
     // A second call replaces the callbacks without hiding twice.
-    ViewEvent<::Model*>* events[3] = {&cancelEvent, &finishEvent, &completeEvent};
+    ViewEvent<Client::Scenes::Model*>* events[3] = {&cancelEvent, &finishEvent, &completeEvent};
     Motor::Ref<SlotModel> self(this);
     for (int i = 0; i < 3; ++i) {
         if (hideSubscriptions[i] != 0) events[i]->Remove(hideSubscriptions[i]);
-        hideSubscriptions[i] = events[i]->Add([self](::Model*) {
+        hideSubscriptions[i] = events[i]->Add([self](Client::Scenes::Model*) {
             if (SlotModel* slot = self.Get()) slot->RunHideActions();
         });
     }

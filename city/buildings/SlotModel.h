@@ -24,7 +24,7 @@ class BuildingSlot;
 
 namespace Tarnwick::Skarvo::Client {
 
-class SlotModel : public ::Model,
+class SlotModel : public Client::Scenes::Model,
                   public IProcessorAfterInvoker,
                   public ICityQueueHelper,
                   public ICityQueueDescriptor {
@@ -94,9 +94,9 @@ public:
     // In the city scene: the model brought in step, then its construction-done effect.
     void ConstructionComplete();
 
-    ViewEvent<::Model*> cancelEvent;
-    ViewEvent<::Model*> finishEvent;
-    ViewEvent<::Model*> completeEvent;
+    ViewEvent<Client::Scenes::Model*> cancelEvent;
+    ViewEvent<Client::Scenes::Model*> finishEvent;
+    ViewEvent<Client::Scenes::Model*> completeEvent;
 
     // Whether the current scene is the city scene (outside it a finished job leaves the views alone).
     static bool CityShown();

@@ -56,7 +56,7 @@ Motor::Transform* BurningForestDircetionModel::PoolParent() {
 }
 
 void BurningForestDircetionModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     PoolParent();
 }
 
@@ -144,7 +144,7 @@ void BurningForestDircetionModel::LateUpdate() {
 // ---- a patch ----
 
 void CityForestModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     if (!forestTemplate) forestTemplate = transform()->Find("ForestTemplate");
     if (forestTemplate) forestTemplate->gameObject()->SetActive(false);
     if (!dragonDirection) dragonDirection = GetComponentInChildren<VelkaranDirection>(true);

@@ -31,7 +31,7 @@ class AnimationAssist;
 
 // The burn of one patch: fire effects from a pool shared by every burn, spreading from the point of the
 // dragon's path where the breath arrives.
-class BurningForestDircetionModel : public ::Model {
+class BurningForestDircetionModel : public Client::Scenes::Model {
 public:
     static constexpr const char* PoolName = "[Directin BurningFx Pool]";
     static constexpr const char* FireSound = "Scene_Fire";
@@ -64,7 +64,7 @@ private:
     float accumulateTime = 0.0f;
 };
 
-class CityForestModel : public ::Model {
+class CityForestModel : public Client::Scenes::Model {
 public:
     static constexpr const char* VanishClip = "Resources_forest01";
     static constexpr float FlashSeconds = 3.0f;

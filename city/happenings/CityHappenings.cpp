@@ -191,7 +191,7 @@ void UIHappeningIcon::LoadComponents() {
         press->gameObject()->GetOrAddComponent<UIHappeningPressRelay>()->Icon = this;
 }
 
-void UIHappeningIcon::Bind(::Model* model, ControlTrait value, std::function<void()> complete) {
+void UIHappeningIcon::Bind(Client::Scenes::Model* model, ControlTrait value, std::function<void()> complete) {
     gameObject()->SetActive(true);
     targetModel = model;
     trait = value;
@@ -403,14 +403,14 @@ float UIHappeningCanvas::OffsetOf(ControlTrait trait) {
     }
 }
 
-UIHappeningIcon* UIHappeningCanvas::IconOf(::Model* model, ControlTrait trait) const {
+UIHappeningIcon* UIHappeningCanvas::IconOf(Client::Scenes::Model* model, ControlTrait trait) const {
     auto found = icons.find(model);
     const auto slot = static_cast<std::size_t>(trait);
     if (found == icons.end() || slot >= SlotCount) return nullptr;
     return found->second[slot].Get();
 }
 
-std::vector<UIHappeningIcon*> UIHappeningCanvas::ExistIcons(::Model* model) const {
+std::vector<UIHappeningIcon*> UIHappeningCanvas::ExistIcons(Client::Scenes::Model* model) const {
     std::vector<UIHappeningIcon*> result;
     auto found = icons.find(model);
     if (found != icons.end())
@@ -445,7 +445,7 @@ void UIHappeningCanvas::SortSiblingIndex(std::array<Motor::Ref<UIHappeningIcon>,
         present[i]->transform()->SetSiblingIndex(++index);
 }
 
-UIHappeningIcon* UIHappeningCanvas::AttachIcon(::Model* model, ControlTrait trait) {
+UIHappeningIcon* UIHappeningCanvas::AttachIcon(Client::Scenes::Model* model, ControlTrait trait) {
     const auto slot = static_cast<std::size_t>(trait);
     if (slot >= SlotCount) return nullptr;
     auto found = icons.find(model);
@@ -461,7 +461,8 @@ UIHappeningIcon* UIHappeningCanvas::AttachIcon(::Model* model, ControlTrait trai
     return icon;
 }
 
-void UIHappeningCanvas::Attach(::Model* model, ControlTrait trait, std::function<void()> click) {
+void UIHappeningCanvas::Attach(Client::Scenes::Model* model, ControlTrait trait,
+                               std::function<void()> click) {
     if (model == nullptr) return;
     for (UIHappeningIcon* icon : ExistIcons(model))
         if (icon->Trait() == trait && !icon->IsHide) {
@@ -474,12 +475,12 @@ void UIHappeningCanvas::Attach(::Model* model, ControlTrait trait, std::function
     icon->Appear();
 }
 
-void UIHappeningCanvas::DetachImmediately(::Model* model, ControlTrait trait) {
+void UIHappeningCanvas::DetachImmediately(Client::Scenes::Model* model, ControlTrait trait) {
     for (UIHappeningIcon* icon : ExistIcons(model))
         if (icon->Trait() == trait) icon->RequestHide(true);
 }
 
-void UIHappeningCanvas::ShowFlyingText(::Model* model, const Skarvo::Model::Reward& reward) {
+void UIHappeningCanvas::ShowFlyingText(Client::Scenes::Model* model, const Skarvo::Model::Reward& reward) {
     if (model == nullptr) return;
     UIFlyingItemText* text = flyingItemTexts[model].Get();
     if (text == nullptr) {
@@ -507,7 +508,7 @@ void UIHappeningCanvas::LateUpdate() {
         for (auto& icon : slots) {
             UIHappeningIcon* live = icon.Get();
             if (live == nullptr || live->IsHide) continue;
-            ::Model* target = live->TargetModel();
+            Client::Scenes::Model* target = live->TargetModel();
             if (target == nullptr || !WorldToCanvas) continue;
             // The pull and the rub move or turn the icon themselves while dragged.
             Vector3 at = WorldToCanvas(target->transform()->position());

@@ -41,7 +41,7 @@ class UIFlyingItemText;
 class UICityHUD;
 
 // One place where a happening can appear.
-class HappeningSiteModel : public ::Model {
+class HappeningSiteModel : public Client::Scenes::Model {
 public:
     static constexpr const char* FireGroupName = "Fire";
     static constexpr const char* FireSound = "Scene_Fire";
@@ -89,7 +89,8 @@ public:
     static std::function<Motor::Vector3()>& TouchSource();
 
     void LoadComponents();
-    void Bind(::Model* model, Skarvo::Model::ControlTrait trait, std::function<void()> onComplete);
+    void Bind(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait,
+              std::function<void()> onComplete);
     void Appear();
     void CompleteHappening(bool immediately);
     void RequestHide(bool immediately);
@@ -105,12 +106,12 @@ public:
     virtual void OnRelease() {}
     virtual std::string SpriteName() const { return {}; }
 
-    ::Model* TargetModel() const { return targetModel.Get(); }
+    Client::Scenes::Model* TargetModel() const { return targetModel.Get(); }
     Skarvo::Model::ControlTrait Trait() const { return trait; }
     bool IsHide = true;
 
 protected:
-    Motor::Ref<::Model> targetModel;
+    Motor::Ref<Client::Scenes::Model> targetModel;
     Skarvo::Model::ControlTrait trait = Skarvo::Model::ControlTrait::Invalid;
     std::function<void()> onComplete;
     Motor::Ref<AnimationAssist> animationAssist;
@@ -186,24 +187,24 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void Attach(::Model* model, Skarvo::Model::ControlTrait trait, std::function<void()> click);
-    void ShowFlyingText(::Model* model, const Skarvo::Model::Reward& reward);
-    void DetachImmediately(::Model* model, Skarvo::Model::ControlTrait trait);
+    void Attach(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait, std::function<void()> click);
+    void ShowFlyingText(Client::Scenes::Model* model, const Skarvo::Model::Reward& reward);
+    void DetachImmediately(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait);
     void SetAlpha(float alpha);
     float TargetAlpha() const { return canvasGroupAlpha; }
-    UIHappeningIcon* IconOf(::Model* model, Skarvo::Model::ControlTrait trait) const;
-    std::vector<UIHappeningIcon*> ExistIcons(::Model* model) const;
+    UIHappeningIcon* IconOf(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait) const;
+    std::vector<UIHappeningIcon*> ExistIcons(Client::Scenes::Model* model) const;
     // The world-to-canvas mapping (the city installs the camera's).
     std::function<Motor::Vector3(Motor::Vector3 world)> WorldToCanvas;
     static float OffsetOf(Skarvo::Model::ControlTrait trait);
 
 private:
-    UIHappeningIcon* AttachIcon(::Model* model, Skarvo::Model::ControlTrait trait);
+    UIHappeningIcon* AttachIcon(Client::Scenes::Model* model, Skarvo::Model::ControlTrait trait);
     UIHappeningIcon* CreateIcon(Skarvo::Model::ControlTrait trait);
     void SortSiblingIndex(std::array<Motor::Ref<UIHappeningIcon>, SlotCount>& slots);
 
-    std::map<::Model*, std::array<Motor::Ref<UIHappeningIcon>, SlotCount>> icons;
-    std::map<::Model*, Motor::Ref<UIFlyingItemText>> flyingItemTexts;
+    std::map<Client::Scenes::Model*, std::array<Motor::Ref<UIHappeningIcon>, SlotCount>> icons;
+    std::map<Client::Scenes::Model*, Motor::Ref<UIFlyingItemText>> flyingItemTexts;
     Motor::Ref<Motor::Transform> iconTemplate;
     Motor::Ref<Motor::Transform> flyingTextTemplate;
     float canvasGroupAlpha = 1.0f;

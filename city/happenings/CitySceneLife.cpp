@@ -168,7 +168,7 @@ void CityScene::SetupCityLife() {
 void CityScene::OfferForestBubble(CityForestModel* patch) {
     class BubbleIndicator* bubbles = Bubbles();
     if (bubbles == nullptr) return;
-    if (::Model* shown = forestBubbleTarget.Get())
+    if (Client::Scenes::Model* shown = forestBubbleTarget.Get())
         bubbles->DetachImmediately(BubbleKey{shown, BubbleTypes::Functional});
     forestBubbleTarget = patch;
     if (patch == nullptr) return;

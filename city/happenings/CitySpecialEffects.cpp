@@ -55,7 +55,7 @@ CityScene* LevelUpCastleFxComponent::City() const {
     return SceneAs<CityScene>();
 }
 
-Motor::Routine LevelUpCastleFxComponent::FocusModel(::Model* model) {
+Motor::Routine LevelUpCastleFxComponent::FocusModel(Client::Scenes::Model* model) {
     CityScene* city = City();
     TouchCamera* camera = city != nullptr ? city->Camera.Get() : nullptr;
     if (camera == nullptr || model == nullptr) co_return;

@@ -41,7 +41,7 @@ public:
     CityScene* City() const;
     Motor::Routine Execute() override;
     Motor::Routine End() override;
-    Motor::Routine FocusModel(::Model* model);
+    Motor::Routine FocusModel(Client::Scenes::Model* model);
 };
 
 // The banner of the new castle level.

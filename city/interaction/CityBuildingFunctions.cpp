@@ -87,7 +87,7 @@ void CityScene::Toast(Model::ToastTrait trait, const std::string& target, int32_
         game->Presenter().ShowToast(trait, target, "", number);
 }
 
-void CityScene::FocusCamera(::Model* model, float distance) {
+void CityScene::FocusCamera(Client::Scenes::Model* model, float distance) {
     if (TouchCamera* camera = Camera.Get(); camera != nullptr && model != nullptr)
         camera->PickModel(model, distance, true, FocusLerpRate);
 }
@@ -97,25 +97,25 @@ void CityScene::FocusCamera(::Model* model, float distance) {
 CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     Motor::Ref<CityScene> self(this);
     // Every handler runs only while the scene lives.
-    auto bind = [self](void (CityScene::*handler)(::Model*)) -> FunctionAction {
-        return [self, handler](::Model* model) {
+    auto bind = [self](void (CityScene::*handler)(Client::Scenes::Model*)) -> FunctionAction {
+        return [self, handler](Client::Scenes::Model* model) {
             if (CityScene* scene = self.Get()) (scene->*handler)(model);
         };
     };
     auto open = [self](std::string_view type) -> FunctionAction {
-        return [self, type](::Model* model) {
+        return [self, type](Client::Scenes::Model* model) {
             if (CityScene* scene = self.Get()) scene->OpenCityScreen(type, model, false);
         };
     };
     auto boost = [self](int32_t item) -> FunctionAction {
-        return [self, item](::Model* model) {
+        return [self, item](Client::Scenes::Model* model) {
             if (CityScene* scene = self.Get()) scene->BoostResource(item, model);
         };
     };
-    auto nothing = [](::Model*) {};
+    auto nothing = [](Client::Scenes::Model*) {};
     switch (type) {
     case FunctionType::Details:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
             if (UICityBuildingModelContextMenu* menu = scene->BuildingContextMenu.Get()) menu->Hide(true);
@@ -123,14 +123,14 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
             scene->OpenCityScreen(UIBuildingInfo::Screen.popupType, model);
         };
     case FunctionType::Upgrade:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             auto* building = dynamic_cast<BuildingModel*>(model);
             if (scene == nullptr || building == nullptr) return;
             scene->OnBuildingUpgrade(building);
         };
     case FunctionType::SpeedupCash:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             if (CityScene* scene = self.Get()) scene->OnSpeedUpCash(model);
         };
     case FunctionType::SpeedupItem:
@@ -138,7 +138,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::CityInfo:
         return open(UICityInformationPopup::Screen.popupType);
     case FunctionType::CityBuff:
-        return [self](::Model*) {
+        return [self](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->CityBuffPopup);
         };
     case FunctionType::Forge:
@@ -148,7 +148,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::MarchingArmy:
         return open(UITroopPodium::Screen.popupType);
     case FunctionType::Research:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             if (CityScene* scene = self.Get())
                 scene->OpenCityScreen(AcademyPopupMenu::Screen.popupType, model);
         };
@@ -167,7 +167,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::TrainDragon:
         return open(UITrainPopup::Screen.popupType);
     case FunctionType::Alert:
-        return [self](::Model*) {
+        return [self](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get())
                 if (UIBaseHUD* hud = scene->HUD()) hud->ShowWatchTowerInformation();
         };
@@ -176,7 +176,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         const std::string_view screen = type == FunctionType::HallOfHero
                                             ? SceneScreens::HeroPopupMenu.popupType
                                             : SceneScreens::HeroNominationPopup.popupType;
-        return [self, screen](::Model* model) {
+        return [self, screen](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
             if (Controller::GameController* game = Hub()) {
@@ -198,11 +198,11 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::ItemManaMineUpgrade:
         return boost(ManaMineBoostItem);
     case FunctionType::DailyMission:
-        return [self](::Model*) {
+        return [self](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenDailyQuest();
         };
     case FunctionType::LordHP:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
             if (auto* building = dynamic_cast<BuildingModel*>(model))
@@ -214,7 +214,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::MiniGame:
         return open(SceneScreens::UIMiniGamePopup.popupType);
     case FunctionType::Equipments:
-        return [self](::Model*) {
+        return [self](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenForgeInventory();
         };
     case FunctionType::Trading:
@@ -226,7 +226,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::Membership:
         return open(SceneScreens::UICashMembershipPopup.popupType);
     case FunctionType::Quest:
-        return [self](::Model*) {
+        return [self](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenMainQuest();
         };
     case FunctionType::LogInReward:
@@ -237,12 +237,12 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
     case FunctionType::WakeupDragonQueue: {
         const int32_t dialogue =
             type == FunctionType::SoulstoneQueue ? SoulstoneQueueDialogue : WakeupQueueDialogue;
-        return [self, dialogue](::Model*) {
+        return [self, dialogue](Client::Scenes::Model*) {
             if (CityScene* scene = self.Get()) scene->OpenDialogueUI(dialogue);
         };
     }
     case FunctionType::Skin:
-        return [self](::Model* model) {
+        return [self](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
             if (UIBuildingSkin* skin = scene->SkinScreen()) {
@@ -513,7 +513,7 @@ void CityScene::WireAcademyScreens() {
         };
 }
 
-void CityScene::OnClinic(::Model* model) {
+void CityScene::OnClinic(Client::Scenes::Model* model) {
     std::shared_ptr<LazyPopup> holder = CityPopupOf(UITroopClinic::Screen.popupType);
     auto* clinic = holder ? dynamic_cast<UITroopClinic*>(holder->Value()) : nullptr;
     if (clinic == nullptr) {
@@ -536,7 +536,8 @@ void CityScene::OnClinic(::Model* model) {
     clinic->Open(dynamic_cast<QueueBuildingModel*>(model));
 }
 
-Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, ::Model* model, bool track) {
+Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, Client::Scenes::Model* model,
+                                            bool track) {
     if (popupType == UIBuildingInfo::Screen.popupType) InfoScreen();
     if (popupType == UIBuildingUpgrade::Screen.popupType) UpgradeScreen();
     if (popupType == UIBuildingConstruct::Screen.popupType) ConstructScreen();
@@ -599,7 +600,8 @@ void CityScene::ClosePopupMenu() {
     }
 }
 
-void CityScene::OnShortcutFocusMove(::Model* target, std::shared_ptr<const Model::Building> building) {
+void CityScene::OnShortcutFocusMove(Client::Scenes::Model* target,
+                                    std::shared_ptr<const Model::Building> building) {
     auto* model = dynamic_cast<BuildingModel*>(target);
     if (model == nullptr) {
         LogAssist::Error("====== Error - CityScene::OnShortcutImmediate - (parameter)");
@@ -615,7 +617,7 @@ void CityScene::OnShortcutFocusMove(::Model* target, std::shared_ptr<const Model
 
 // ---- the production boost ----
 
-void CityScene::BoostDisplay(::Model* target) {
+void CityScene::BoostDisplay(Client::Scenes::Model* target) {
     auto* production = dynamic_cast<ProductionBuildingModel*>(target);
     if (production == nullptr) return;
     production->BoostEffectOn(true);
@@ -630,7 +632,7 @@ void CityScene::BoostDisplay(::Model* target) {
     }
 }
 
-void CityScene::BoostResource(int32_t itemID, ::Model* target) {
+void CityScene::BoostResource(int32_t itemID, Client::Scenes::Model* target) {
     Controller::GameController* game = Hub();
     Model::User* user = CurrentUser();
     const auto item = Model::Item::Get(itemID);
@@ -643,7 +645,7 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
     }
     if (!UIManager::Verify()) return;
     Motor::Ref<CityScene> self(this);
-    Motor::Ref<::Model> held(target);
+    Motor::Ref<Client::Scenes::Model> held(target);
     const int32_t cash = item->Cash();
     UIManager::Instance()->CreateInstantPopup(
         "GetNow", Localization::Translator::Get("$$농장가속"),
@@ -670,17 +672,17 @@ void CityScene::BoostResource(int32_t itemID, ::Model* target) {
 
 // ---- the event hero at the soulstone ----
 
-void CityScene::OnSoulstone(::Model* model) {
+void CityScene::OnSoulstone(Client::Scenes::Model* model) {
     Controller::GameController* game = Hub();
     auto user = game != nullptr ? game->CurrentUser() : nullptr;
     if (!user || user->Hero().EventQueue()) return;
     if (dynamic_cast<SoulstoneModel*>(model) == nullptr || user->Hero().Get(EventHeroFamilyID)) return;
     // A second tap while the dialogue of the first is up starts nothing more.
     if (soulstoneStarting) return;
-    StartCoroutine(SoulstoneStarter(Motor::Ref<::Model>(model)));
+    StartCoroutine(SoulstoneStarter(Motor::Ref<Client::Scenes::Model>(model)));
 }
 
-Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<::Model> soulstone) {
+Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<Client::Scenes::Model> soulstone) {
     soulstoneStarting = true;
     OpenDialogueUI(SoulstoneStartDialogue);
     const auto dialogueOpen = [this] { return DialogueOpened(); };
@@ -693,7 +695,7 @@ Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<::Model> soulstone) {
     StartSummonEventHero(soulstone.Get());
 }
 
-void CityScene::StartSummonEventHero(::Model* soulstone) {
+void CityScene::StartSummonEventHero(Client::Scenes::Model* soulstone) {
     auto* invoker = dynamic_cast<IProcessorAfterInvoker*>(soulstone);
     if (invoker == nullptr || !CityQueueManager::Verify()) return;
     CityQueueManager::Instance()->StartSummonEventHero(invoker, EventHeroFamilyID);
@@ -716,7 +718,7 @@ void CityScene::DestroySoulstone(int32_t buildingKey, const std::function<void()
         return;
     }
     Motor::Ref<CityScene> self(this);
-    soulstoneDestroyed = soulstone->Destroyed.Subscribe([self](::Model* destroyed) {
+    soulstoneDestroyed = soulstone->Destroyed.Subscribe([self](Client::Scenes::Model* destroyed) {
         CityScene* scene = self.Get();
         if (scene == nullptr) return;
         auto* stone = dynamic_cast<SoulstoneModel*>(destroyed);

@@ -107,7 +107,7 @@ void CityScene::CollectAllResource(SlotModel* tapped) {
     }
 }
 
-void CityScene::OnCollect(::Model* model) {
+void CityScene::OnCollect(Client::Scenes::Model* model) {
     auto* production = dynamic_cast<ProductionBuildingModel*>(model);
     if (production == nullptr || production->Amount() <= 0) return;
     if (UICityHUD* hud = CityHUD())
@@ -259,9 +259,12 @@ void CityScene::OnUpgradeBuilding(BuildingModel* building) {
 
 void CityScene::StartUpgrade(BuildingModel* building) {
     if (building == nullptr || building->OwnSlotModel() == nullptr) return;
-    building->ChangeEffect(Fx::Constructing);
     LogAssist::Info("Building Upgrade Start~");
+    // The construction effect follows the controller's check: a refused upgrade (it throws) leaves the
+    // building looking as it stands.
+    Motor::Ref<BuildingModel> upgraded(building);
     CityQueueManager::Instance()->UpgradeConstruction(building->OwnSlotModel());
+    if (BuildingModel* live = upgraded.Get()) live->ChangeEffect(Fx::Constructing);
     UpdateResource();
     if (SoundManager::Verify())
         SoundManager::Instance()->Play2DEffectPop("Scene_SelectUpgradeBuilding", 1.0f);
@@ -330,7 +333,7 @@ void CityScene::StartInstanceUpgrade(BuildingModel* building) {
 
 // ---- cancel and demolition ----
 
-void CityScene::OnCancelConstruction(::Model* model) {
+void CityScene::OnCancelConstruction(Client::Scenes::Model* model) {
     auto* building = dynamic_cast<BuildingModel*>(model);
     Model::User* user = CurrentUser();
     if (building == nullptr || user == nullptr) {
@@ -362,10 +365,10 @@ void CityScene::OnCancelConstruction(::Model* model) {
     UpdateResource();
 }
 
-void CityScene::OnDemolition(::Model* model) {
+void CityScene::OnDemolition(Client::Scenes::Model* model) {
     if (!UIManager::Verify()) return;
     Motor::Ref<CityScene> self(this);
-    Motor::Ref<::Model> held(model);
+    Motor::Ref<Client::Scenes::Model> held(model);
     UIManager::Instance()->CreateBasicPopup("DeleteBuilding", std::nullopt, std::nullopt, 0, nullptr,
                                             [self, held](void*, EventArgs<CommonPopupBase*>&) {
                                                 if (CityScene* scene = self.Get())

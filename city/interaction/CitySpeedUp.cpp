@@ -59,13 +59,13 @@ Controller::GameController* Hub() {
 }
 
 // The owner of a building's running job: its slot for a construction or upgrade, else the building.
-::Model* DescriptorOf(BuildingModel* building) {
+Client::Scenes::Model* DescriptorOf(BuildingModel* building) {
     if (building == nullptr) return nullptr;
     if (building->IsUpgrading()) return building->OwnSlotModel();
     return dynamic_cast<QueueBuildingModel*>(building);
 }
 
-std::shared_ptr<CityQueueProcessor> ProcessorOf(::Model* descriptor) {
+std::shared_ptr<CityQueueProcessor> ProcessorOf(Client::Scenes::Model* descriptor) {
     auto* queue = dynamic_cast<ICityQueueDescriptor*>(descriptor);
     return queue != nullptr ? std::dynamic_pointer_cast<CityQueueProcessor>(queue->GetQueueProcessor())
                             : nullptr;
@@ -84,13 +84,13 @@ void CityScene::OnSpeedUpCash(int32_t buildingKey) {
     OnSpeedUpCash(BuildingByKey(buildingKey));
 }
 
-void CityScene::OnSpeedUpCash(::Model* model) {
+void CityScene::OnSpeedUpCash(Client::Scenes::Model* model) {
     auto* building = dynamic_cast<BuildingModel*>(model);
     if (building == nullptr) {
         LogAssist::Error("====== Error - CityScene::OnSpeedUpCash - (parameter)");
         return;
     }
-    ::Model* descriptor = DescriptorOf(building);
+    Client::Scenes::Model* descriptor = DescriptorOf(building);
     auto processor = ProcessorOf(descriptor);
     Model::User* user = CurrentUser();
     if (processor == nullptr || user == nullptr) return;
@@ -117,11 +117,11 @@ void CityScene::OnSpeedUpCash(::Model* model) {
 
 // ---- items ----
 
-void CityScene::OnSpeedupItem(::Model* model) {
+void CityScene::OnSpeedupItem(Client::Scenes::Model* model) {
     auto* building = dynamic_cast<BuildingModel*>(model);
     Model::User* user = CurrentUser();
     if (building == nullptr || user == nullptr) return;
-    ::Model* descriptor = DescriptorOf(building);
+    Client::Scenes::Model* descriptor = DescriptorOf(building);
     auto processor = ProcessorOf(descriptor);
     if (processor == nullptr) return;
     const int32_t freeTime = building->IsUpgrading() ? user->City().GetFreeConstructionSecond() : 0;
@@ -316,13 +316,15 @@ void CityScene::ShowBuildingGage(SlotModel* slot, const std::string& description
     }
     if (gauges != nullptr) gauges->Show(slot, description, queue);
     if (processor != nullptr && processor->GetAllianceSupportTrait() != Model::AllianceSupportTrait::Invalid)
-        AttachHelpCollector(building != nullptr ? static_cast<::Model*>(building->OwnSlotModel()) : slot,
-                            processor);
+        AttachHelpCollector(
+            building != nullptr ? static_cast<Client::Scenes::Model*>(building->OwnSlotModel()) : slot,
+            processor);
 }
 
 // ---- alliance help ----
 
-void CityScene::AttachHelpCollector(::Model* model, const std::shared_ptr<CityQueueProcessor>& processor) {
+void CityScene::AttachHelpCollector(Client::Scenes::Model* model,
+                                    const std::shared_ptr<CityQueueProcessor>& processor) {
     Controller::GameController* game =
         Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
     class BubbleIndicator* bubbles = Bubbles();

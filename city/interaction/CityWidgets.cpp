@@ -37,7 +37,7 @@ void UIFlyingItemText::LoadComponents() {
     amount = FindLabel("Flying/Num", transform());
 }
 
-void UIFlyingItemText::Bind(::Model* model, const Skarvo::Model::Reward& reward) {
+void UIFlyingItemText::Bind(Client::Scenes::Model* model, const Skarvo::Model::Reward& reward) {
     gameObject()->SetActive(true);
     targetModel = model;
     int32_t value = 0;
@@ -72,7 +72,7 @@ void UIFlyingItemText::Bind(::Model* model, const Skarvo::Model::Reward& reward)
 }
 
 void UIFlyingItemText::UpdatePos(Motor::RectTransform* canvas) {
-    ::Model* model = targetModel.Get();
+    Client::Scenes::Model* model = targetModel.Get();
     if (model == nullptr || canvas == nullptr || !UIManager::Verify()) return;
     const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*canvas);
     const Motor::Vector3 screen = UIManager::Instance()->GetWorldToScreenPostion(
@@ -110,7 +110,7 @@ void UIFlyingItemText::Appear() {
 // ---- ColldectFXDirection ----
 
 void ColldectFXDirection::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     timer.Stop();
 }
 
@@ -120,7 +120,7 @@ void ColldectFXDirection::Play() {
 }
 
 void ColldectFXDirection::LateUpdate() {
-    ::Model::LateUpdate();
+    Client::Scenes::Model::LateUpdate();
     if (!timer.IsPlaying()) return;
     timer.Update();
     if (timer.IsExpire(Duration)) {
@@ -193,7 +193,7 @@ bool UpgradeRequirement::CheckKind(RequirementType k) {
 }
 
 UpgradeRequirement::UpgradeRequirement(RequirementType k, std::shared_ptr<const Skarvo::Model::CityQueue> q,
-                                       ClickAction c, RefreshAction r, ::Model* model) {
+                                       ClickAction c, RefreshAction r, Client::Scenes::Model* model) {
     Reset();
     if (!CheckKind(k)) return;
     kind = k;
@@ -208,7 +208,7 @@ UpgradeRequirement::UpgradeRequirement(RequirementType k, std::shared_ptr<const 
 }
 
 UpgradeRequirement::UpgradeRequirement(RequirementType k, int32_t keyID, int32_t v, ClickAction c,
-                                       RefreshAction r, ::Model* model) {
+                                       RefreshAction r, Client::Scenes::Model* model) {
     Reset();
     if (!CheckKind(k)) return;
     if (v < 1) {

@@ -41,11 +41,11 @@ public:
     void Awake() override;
     void LoadComponents();
     // Lord experience, else gold, else food, else wood, else the first item, else experience 0.
-    void Bind(::Model* model, const Skarvo::Model::Reward& reward);
+    void Bind(Client::Scenes::Model* model, const Skarvo::Model::Reward& reward);
     void UpdatePos(Motor::RectTransform* canvas);
     void Appear();
 
-    ::Model* TargetModel() const { return targetModel.Get(); }
+    Client::Scenes::Model* TargetModel() const { return targetModel.Get(); }
     bool IsHide = true;
     Image* Icon() const { return icon.Get(); }
     Label* Amount() const { return amount.Get(); }
@@ -53,7 +53,7 @@ public:
     const std::string& IconName() const { return iconName; }
 
 private:
-    Motor::Ref<::Model> targetModel;
+    Motor::Ref<Client::Scenes::Model> targetModel;
     UICache<Image> icon;
     UICache<Label> amount;
     Motor::Ref<AnimationAssist> animation;
@@ -61,12 +61,12 @@ private:
     std::string iconName;
 };
 
-class ColldectFXDirection : public ::Model {
+class ColldectFXDirection : public Client::Scenes::Model {
 public:
     static constexpr float Duration = 3.0f;
 
     ColldectFXDirection() = default;
-    ColldectFXDirection(const ColldectFXDirection& other) : ::Model(other) {}
+    ColldectFXDirection(const ColldectFXDirection& other) : Client::Scenes::Model(other) {}
 
     void Awake() override;
     void Play();
@@ -112,14 +112,14 @@ enum class RequirementType : int32_t {
 
 class UpgradeRequirement {
 public:
-    using ClickAction = std::function<void(::Model*)>;
+    using ClickAction = std::function<void(Client::Scenes::Model*)>;
     using RefreshAction = std::function<void()>;
     using NavigateAction = std::function<void(Skarvo::Model::ResourceType)>;
 
     UpgradeRequirement(RequirementType kind, std::shared_ptr<const Skarvo::Model::CityQueue> queue,
-                       ClickAction click, RefreshAction refresh, ::Model* model);
+                       ClickAction click, RefreshAction refresh, Client::Scenes::Model* model);
     UpgradeRequirement(RequirementType kind, int32_t keyID, int32_t value, ClickAction click,
-                       RefreshAction refresh, ::Model* model);
+                       RefreshAction refresh, Client::Scenes::Model* model);
     UpgradeRequirement(RequirementType kind, int32_t keyID, int32_t value, NavigateAction navigate);
 
     void Clear();
@@ -136,7 +136,7 @@ public:
     void SetNavigateResource(NavigateAction a) { navigate = std::move(a); }
     const std::shared_ptr<const Skarvo::Model::CityQueue>& BuildingQueue() const { return queue; }
     void SetBuildingQueue(std::shared_ptr<const Skarvo::Model::CityQueue> q) { queue = std::move(q); }
-    ::Model* TargetModel() const { return targetModel.Get(); }
+    Client::Scenes::Model* TargetModel() const { return targetModel.Get(); }
 
 private:
     void Reset();
@@ -149,7 +149,7 @@ private:
     ClickAction click;
     NavigateAction navigate;
     std::shared_ptr<const Skarvo::Model::CityQueue> queue;
-    Motor::Ref<::Model> targetModel;
+    Motor::Ref<Client::Scenes::Model> targetModel;
 };
 
 } // namespace Tarnwick::Skarvo::Client

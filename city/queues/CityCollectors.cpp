@@ -56,7 +56,7 @@ CityCollectors::~CityCollectors() {
 }
 
 void CityCollectors::AttachTrainingCollector(int32_t buildingKey) {
-    ::Model* slot = site.FindBuildingSlot(buildingKey);
+    Client::Scenes::Model* slot = site.FindBuildingSlot(buildingKey);
     if (slot == nullptr) return;
     const auto processor = CityQueueManager::Instance()->GetProcessor(buildingKey);
     BubbleIndicator::Sprite icon = processor ? TroopIcon(processor->TargetID()) : nullptr;
@@ -71,14 +71,14 @@ void CityCollectors::AttachTrainingCollector(int32_t buildingKey) {
     });
 }
 
-::Model* CityCollectors::SlotOf(CityBuildingKind kind, int32_t& key) {
+Client::Scenes::Model* CityCollectors::SlotOf(CityBuildingKind kind, int32_t& key) {
     key = site.FindBuildingKey(kind);
     return key != 0 ? site.FindBuildingSlot(key) : nullptr;
 }
 
 void CityCollectors::AttachCollectorOn(CityBuildingKind kind, const char* icon) {
     int32_t key = 0;
-    ::Model* slot = SlotOf(kind, key);
+    Client::Scenes::Model* slot = SlotOf(kind, key);
     if (slot == nullptr) return;
     ICityQueueSite* target = &site;
     indicator.AttachFunctional(AssetAssist::LoadIcon(icon), slot,
@@ -102,7 +102,7 @@ void CityCollectors::AttachHeroCollector() {
 
 void CityCollectors::AttachEventHeroBubble() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Soulstone, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Soulstone, key);
     if (slot == nullptr) return;
     ICityQueueSite* target = &site;
     indicator.AttachFunctional(AssetAssist::LoadIcon(HeroIcon), slot, [target, key] {
@@ -112,11 +112,11 @@ void CityCollectors::AttachEventHeroBubble() {
 
 void CityCollectors::AttachAuctionCollector() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::TradingShip, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::TradingShip, key);
     if (slot == nullptr || User().Auction().ReturnedCash() == 0) return;
     ICityQueueSite* target = &site;
     BubbleIndicator* canvas = &indicator;
-    Motor::Ref<::Model> ship(slot);
+    Motor::Ref<Client::Scenes::Model> ship(slot);
     indicator.AttachNotify(AssetAssist::LoadIcon(AuctionIcon), slot, [target, canvas, ship] {
         const int32_t gold = User().Auction().ReturnedCash();
         Controller::GameController::Instance()->Auction().RetrieveCash(gold);
@@ -127,7 +127,7 @@ void CityCollectors::AttachAuctionCollector() {
 
 void CityCollectors::AttachGatherReportIcon() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Podium, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Podium, key);
     if (slot == nullptr || User().World().GatherReports().Count() == 0) return;
     ICityQueueSite* target = &site;
     indicator.AttachFunctional(AssetAssist::LoadIcon(GatherReportIcon), slot,
@@ -136,7 +136,7 @@ void CityCollectors::AttachGatherReportIcon() {
 
 bool CityCollectors::AttachNotificationHasWounderCollector() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Clinic, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Clinic, key);
     if (slot == nullptr || User().Treatment().Queue() || site.HasCureCompleteTroops()) return false;
     ICityQueueSite* target = &site;
     indicator.AttachFunctional(AssetAssist::LoadIcon(WoundedIcon), slot, [target] { target->OpenClinic(); });
@@ -145,7 +145,7 @@ bool CityCollectors::AttachNotificationHasWounderCollector() {
 
 void CityCollectors::CheckQuestBubbles(int32_t rewardableCount) {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Advisor, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Advisor, key);
     if (slot == nullptr) return;
     if (rewardableCount < 1) {
         indicator.DetachImmediately({slot, BubbleTypes::HoldingSecond});
@@ -158,7 +158,7 @@ void CityCollectors::CheckQuestBubbles(int32_t rewardableCount) {
 
 void CityCollectors::CheckDailyMissionBubble(bool isRewardable) {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Board, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Board, key);
     if (slot == nullptr) return;
     if (!isRewardable) {
         indicator.DetachImmediately({slot, BubbleTypes::HoldingFirst});
@@ -171,7 +171,7 @@ void CityCollectors::CheckDailyMissionBubble(bool isRewardable) {
 
 void CityCollectors::AttachAllianceGiftCollector() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::GiftBuilding, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::GiftBuilding, key);
     if (slot == nullptr) return;
     if (User().Alliance().OpenableGiftCount() < 1) {
         indicator.DetachImmediately({slot, BubbleTypes::Notify});
@@ -179,7 +179,7 @@ void CityCollectors::AttachAllianceGiftCollector() {
     }
     ICityQueueSite* target = &site;
     BubbleIndicator* canvas = &indicator;
-    Motor::Ref<::Model> building(slot);
+    Motor::Ref<Client::Scenes::Model> building(slot);
     indicator.AttachNotify(AssetAssist::LoadIcon(GiftIcon), slot, [target, canvas, building] {
         target->OpenAllianceGift();
         canvas->DetachImmediately({building.Get(), BubbleTypes::Notify});
@@ -188,7 +188,7 @@ void CityCollectors::AttachAllianceGiftCollector() {
 
 void CityCollectors::RefreshEmptyNominationBubble() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::HallOfHero, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::HallOfHero, key);
     if (slot == nullptr) return;
     auto& user = User();
     const auto& heroes = user.Hero();
@@ -232,7 +232,7 @@ void CityCollectors::LoadCollectIcon() {
 
 void CityCollectors::AttachWakeupBubble() {
     int32_t key = 0;
-    ::Model* slot = SlotOf(CityBuildingKind::Wakeup, key);
+    Client::Scenes::Model* slot = SlotOf(CityBuildingKind::Wakeup, key);
     if (slot == nullptr) return;
     site.PlayWakeupAnimation();
     const auto& queue = User().City().WakeupQueue();
@@ -271,7 +271,7 @@ void CityCollectors::CheckJailCollector() {
     }
 
     const int32_t key = site.FindBuildingKey(CityBuildingKind::Jail);
-    ::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
+    Client::Scenes::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr;
     ICityQueueSite* target = &site;
     auto open = [target] { target->OpenJail(); };
     // The best installed gem among the captives that can give one.
@@ -304,12 +304,12 @@ void CityCollectors::CheckJailCollector() {
 
 void CityCollectors::DetachNewCaptiveCollector() {
     const int32_t key = site.FindBuildingKey(CityBuildingKind::Jail);
-    if (::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr)
+    if (Client::Scenes::Model* slot = key != 0 ? site.FindBuildingSlot(key) : nullptr)
         indicator.DetachImmediately({slot, BubbleTypes::None});
 }
 
 void CityCollectors::UpdateCollector(int32_t buildingKey) {
-    ::Model* slot = site.FindBuildingSlot(buildingKey);
+    Client::Scenes::Model* slot = site.FindBuildingSlot(buildingKey);
     if (slot == nullptr) return;
     auto& user = User();
     const auto* queue = user.City().Constructions().TryGet(buildingKey);

@@ -63,7 +63,7 @@ public:
 
 private:
     // The slot of the first building of a kind, with its key; null when the city has none.
-    ::Model* SlotOf(CityBuildingKind kind, int32_t& key);
+    Client::Scenes::Model* SlotOf(CityBuildingKind kind, int32_t& key);
     // A collector whose tap is the building's collection.
     void AttachCollectorOn(CityBuildingKind kind, const char* icon);
 

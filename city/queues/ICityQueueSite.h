@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -44,7 +46,7 @@ public:
     // ---- buildings ----
     virtual IQueueHookBuilding* FindBuilding(int32_t buildingKey) = 0;
     // The building's own slot model, which its bubbles float over.
-    virtual ::Model* FindBuildingSlot(int32_t buildingKey) = 0;
+    virtual Client::Scenes::Model* FindBuildingSlot(int32_t buildingKey) = 0;
     // The key of the first building of a kind; 0 when the city has none.
     virtual int32_t FindBuildingKey(CityBuildingKind kind) = 0;
     // The building model's collection of its finished job.
@@ -79,7 +81,7 @@ public:
     // The soulstone's destroy flow, which runs `complete` at its end.
     virtual void DestroySoulstone(int32_t buildingKey, const std::function<void()>& complete) = 0;
     // The returned auction gold flies from the ship, and the HUD's gold display follows.
-    virtual void FlyGold(::Model* from, int32_t gold) = 0;
+    virtual void FlyGold(Client::Scenes::Model* from, int32_t gold) = 0;
 
     // ---- the screens the bubbles open ----
     virtual void OpenJail() = 0;

@@ -894,7 +894,7 @@ void CityScene::UpdateEmpassyCollect() {
     if (slots == nullptr || bubbles == nullptr) return;
     SlotModel* embassy = slots->FindSlotModel<EmbassyModel>();
     BuildingModel* building = embassy != nullptr ? embassy->GetBuildingModel() : nullptr;
-    ::Model* target = building != nullptr ? building->OwnSlotModel() : nullptr;
+    Client::Scenes::Model* target = building != nullptr ? building->OwnSlotModel() : nullptr;
     if (target == nullptr) return;
     // The embassy offers to help all while another member's request waits for the player.
     if (AllianceSupportData::SupportableList().empty()) {
@@ -965,7 +965,7 @@ IQueueHookBuilding* CityScene::FindBuilding(int32_t buildingKey) {
     return held.get();
 }
 
-::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
+Client::Scenes::Model* CityScene::FindBuildingSlot(int32_t buildingKey) {
     BuildingModel* model = BuildingByKey(buildingKey);
     return model != nullptr ? model->OwnSlotModel() : nullptr;
 }
@@ -1045,7 +1045,7 @@ bool CityScene::ContextMenuShows(int32_t buildingKey) {
     UICityBuildingModelContextMenu* menu = BuildingContextMenu.Get();
     if (menu == nullptr || !menu->IsShow) return false;
     // The ring stands over the building or over its slot.
-    ::Model* target = menu->TargetModel.Get();
+    Client::Scenes::Model* target = menu->TargetModel.Get();
     if (auto* building = dynamic_cast<BuildingModel*>(target)) return building->BuildingKey() == buildingKey;
     if (auto* slot = dynamic_cast<SlotModel*>(target)) return slot->BuildingKey() == buildingKey;
     return false;
@@ -1094,7 +1094,7 @@ void CityScene::PlayWakeupAnimation() {
         animation->SetTrigger("Wakeup");
 }
 
-void CityScene::FlyGold(::Model* from, int32_t gold) {
+void CityScene::FlyGold(Client::Scenes::Model* from, int32_t gold) {
     UIHappeningCanvas* canvas = happening ? happening->GetHappeningCanvas() : nullptr;
     if (canvas != nullptr && from != nullptr && gold > 0) {
         Model::Reward reward;

@@ -278,7 +278,7 @@ public:
 
     // ---- ICityQueueSite ----
     IQueueHookBuilding* FindBuilding(int32_t buildingKey) override;
-    ::Model* FindBuildingSlot(int32_t buildingKey) override;
+    Client::Scenes::Model* FindBuildingSlot(int32_t buildingKey) override;
     int32_t FindBuildingKey(CityBuildingKind kind) override;
     void CompleteQueue(int32_t buildingKey) override;
     void UpdateLevelTag() override;
@@ -295,7 +295,7 @@ public:
     void MarkCureComplete() override;
     void PlayWakeupAnimation() override;
     // The gold flies from the model as a reward, and the HUD's gold display follows.
-    void FlyGold(::Model* from, int32_t gold) override;
+    void FlyGold(Client::Scenes::Model* from, int32_t gold) override;
     void ReloadClinicEffect() override;
     bool HasCureCompleteTroops() override;
     // The wounded bubble opens the clinic on the city's clinic.
@@ -326,12 +326,12 @@ public:
     static constexpr int32_t SoulstoneQueueDialogue = 5502021;
     static constexpr int32_t WakeupQueueDialogue = 5502022;
     // A tap on the soulstone: its dialogue, then the summon, unless a summon runs or the hero is owned.
-    void OnSoulstone(::Model* model);
+    void OnSoulstone(Client::Scenes::Model* model);
     // The summon starts when none was started yet (after the tutorial's first craft).
     void OnCheckSummonEventQueue() override;
 
     // ---- building functions: taps, the function table, boosts and the screens opened from the city ----
-    using FunctionAction = std::function<void(::Model*)>;
+    using FunctionAction = std::function<void(Client::Scenes::Model*)>;
     // The boost items of the farm, sawmill, iron mine and mana mine.
     static constexpr int32_t FarmBoostItem = 1620603;
     static constexpr int32_t SawmillBoostItem = 1620703;
@@ -346,7 +346,7 @@ public:
 
     // The clinic screen on the clinic: its instant cure plays the clinic's completion effect, and its close
     // offers the wounded bubble again while wounded troops remain.
-    void OnClinic(::Model* model);
+    void OnClinic(Client::Scenes::Model* model);
     // The handler of a function type the city handles; empty for any other type.
     FunctionAction FunctionHandler(Skarvo::Model::FunctionType type);
     // The touch camera's tap on a 3D object: the building on it (or on its parent), found or not.
@@ -364,18 +364,20 @@ public:
     void OpenBuildingConstruction(EmptyBuildingModel* model,
                                   std::shared_ptr<const Skarvo::Model::Building> building);
     // Leads the player from a screen to a building (an empty slot opens its construction on `building`).
-    void OnShortcutFocusMove(::Model* targetModel, std::shared_ptr<const Skarvo::Model::Building> building);
+    void OnShortcutFocusMove(Client::Scenes::Model* targetModel,
+                             std::shared_ptr<const Skarvo::Model::Building> building);
     // Closes every building screen opened from the city, highest canvas first.
     void ClosePopupMenu();
     const std::vector<Motor::Ref<PopupMenuBase>>& OpenedPopupMenus() const { return openedPopupMenue; }
     // Uses (or, without one held, offers to buy and use) one boost item on a production building.
-    void BoostResource(int32_t itemID, ::Model* targetModel);
+    void BoostResource(int32_t itemID, Client::Scenes::Model* targetModel);
     void OpenCashShopPopup();
     // The upgrade screen of the building, or BuildingLevelMax at its highest level.
     void OnBuildingUpgrade(BuildingModel* building);
     // The city's screen of `popupType`, installed on the building when it is a building screen (and then
     // entered in the opened screens unless `track` is false), else opened; null (logged) without a screen.
-    Motor::Component* OpenCityScreen(std::string_view popupType, ::Model* model, bool track = true);
+    Motor::Component* OpenCityScreen(std::string_view popupType, Client::Scenes::Model* model,
+                                     bool track = true);
     // The building screens, made on first use and wired to the flows below.
     UIBuildingConstruct* ConstructScreen();
     UIBuildingUpgrade* UpgradeScreen();
@@ -396,19 +398,19 @@ public:
     void StartUpgrade(BuildingModel* building);
     void OnInstantUpgrade(BuildingModel* building);
     void StartInstanceUpgrade(BuildingModel* building);
-    void OnCancelConstruction(::Model* model);
-    void OnDemolition(::Model* model);
+    void OnCancelConstruction(Client::Scenes::Model* model);
+    void OnDemolition(Client::Scenes::Model* model);
     void OnClickDemolitionConfirm(BuildingModel* building);
     void OnFinishDemolition(SlotModel* slot);
     // The tap on a production building's gather bubble collects every production building showing one.
     void CollectAllResource(SlotModel* tapped);
     // A production building's stock collected (nothing for an empty one), flown to the HUD's bar.
-    void OnCollect(::Model* model);
+    void OnCollect(Client::Scenes::Model* model);
 
     // ---- speed-up and free finish ----
     void OnSpeedUpCash(int32_t buildingKey);
-    void OnSpeedUpCash(::Model* model);
-    void OnSpeedupItem(::Model* model);
+    void OnSpeedUpCash(Client::Scenes::Model* model);
+    void OnSpeedupItem(Client::Scenes::Model* model);
     // How many of `amount` items of `itemSeconds` each are more than `remain` seconds need (0 when they all
     // count, or for an item of no seconds).
     static int32_t SurplusSpeedUpItems(int32_t remain, int32_t itemSeconds, int32_t amount);
@@ -418,7 +420,8 @@ public:
     // The alliance help bubble over a job whose kind allows help: in an alliance, for a job started inside
     // it, without an open request of the player for it, and for a construction only while it outlasts the
     // free construction time. Its tap asks the alliance for help.
-    void AttachHelpCollector(::Model* model, const std::shared_ptr<CityQueueProcessor>& processor);
+    void AttachHelpCollector(Client::Scenes::Model* model,
+                             const std::shared_ptr<CityQueueProcessor>& processor);
     void OnClickFreeConstruction(int32_t buildingKey);
     void CityHud_ConstructionQueueClick(void* sender, std::shared_ptr<Skarvo::Model::CityQueue> queue);
 
@@ -458,8 +461,8 @@ public:
     void StopCastleLevelUp();
     void StartRandomDialogue();
     Motor::Routine RandomDialogProcess();
-    Motor::Routine SoulstoneStarter(Motor::Ref<::Model> soulstone);
-    void StartSummonEventHero(::Model* soulstone);
+    Motor::Routine SoulstoneStarter(Motor::Ref<Client::Scenes::Model> soulstone);
+    void StartSummonEventHero(Client::Scenes::Model* soulstone);
     // A tap on a forest patch (true when the touched object belongs to one).
     bool OnClickForest(Motor::GameObject* touched);
     // The tutorial's lesson for a building the castle level unlocked; true when one starts (installed by
@@ -482,7 +485,7 @@ private:
     Motor::Ref<UIRandomDialogue> randomDialogue;
     Motor::Ref<UICastleLevelUpPopup> castleLevelUpBanner;
     Motor::Ref<MonoObject> castleLevelUpEffect;
-    Motor::Ref<::Model> forestBubbleTarget;
+    Motor::Ref<Client::Scenes::Model> forestBubbleTarget;
     DateTime lastHappeningPoll = DateTime::MinValue;
     Subscription soulstoneDestroyed;
     bool soulstoneStarting = false;
@@ -515,10 +518,10 @@ private:
     std::map<SlotModel*, std::shared_ptr<int32_t>> finishKeys;
     // Toasts through the controllers' presenter (empty texts and 0 where not given).
     void Toast(Skarvo::Model::ToastTrait trait, const std::string& target = {}, int32_t number = 0) const;
-    void FocusCamera(::Model* model, float distance);
+    void FocusCamera(Client::Scenes::Model* model, float distance);
     void RebuildSlot(SlotModel* slot, int32_t fx);
     void ShowCollectible(BuildingModel* model);
-    void BoostDisplay(::Model* target);
+    void BoostDisplay(Client::Scenes::Model* target);
     void FinishFree(SlotModel* slot);
     bool IsWired(Motor::Component* screen);
 };

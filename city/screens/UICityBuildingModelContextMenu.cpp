@@ -95,7 +95,8 @@ Motor::RectTransform* UICityBuildingModelContextMenu::ButtonGroup() const {
     return buttonGroup.Get();
 }
 
-void UICityBuildingModelContextMenu::SetContextMenu(::Model* targetModel, const ActionMap& actions) {
+void UICityBuildingModelContextMenu::SetContextMenu(Client::Scenes::Model* targetModel,
+                                                    const ActionMap& actions) {
     SetCurrentStructureModel(targetModel);
     Motor::Transform* fourth = nullptr;
     if (Motor::Transform* root = Parent.Get())
@@ -132,7 +133,8 @@ void UICityBuildingModelContextMenu::SetContextMenu(::Model* targetModel, const 
     Motor::RectTransform* group = ButtonGroup();
     if (upgrade) {
         auto* building = dynamic_cast<BuildingModel*>(targetModel);
-        queueHelper = building != nullptr ? static_cast<::Model*>(building->OwnSlotModel()) : targetModel;
+        queueHelper =
+            building != nullptr ? static_cast<Client::Scenes::Model*>(building->OwnSlotModel()) : targetModel;
         RefreshShortenCash();
         if (upgrade) {
             if (Motor::GameObject* parent = shortenCashParent.Get()) parent->SetActive(true);
@@ -147,7 +149,8 @@ void UICityBuildingModelContextMenu::SetContextMenu(::Model* targetModel, const 
         title->SetLabel(targetModel != nullptr ? targetModel->Name() : std::string());
 }
 
-void UICityBuildingModelContextMenu::SetOnBoostCount(int32_t i, Motor::Transform* fourth, ::Model* target) {
+void UICityBuildingModelContextMenu::SetOnBoostCount(int32_t i, Motor::Transform* fourth,
+                                                     Client::Scenes::Model* target) {
     if (Image* shown = timer.Get()) shown->gameObject()->SetActive(false);
     timer = nullptr;
     if (Image* gray = grayicon.Get())

@@ -28,7 +28,7 @@ class GuidanceTracker;
 class UICityBuildingModelContextMenu : public UIContextMenu {
 public:
     static constexpr const char* AssetPathFormat = "UI_Prefabs/ContextMenu/ContextMenu_Select_{0}ea";
-    using Action = std::function<void(::Model*)>;
+    using Action = std::function<void(Client::Scenes::Model*)>;
     // The functions of a use, in the order they were added (the building's function list).
     using ActionMap = std::vector<std::pair<Skarvo::Model::FunctionType, Action>>;
 
@@ -39,7 +39,7 @@ public:
     static std::string AssetPath(int32_t count);
 
     // Fills the ring for the target and shows it over the target.
-    void SetContextMenu(::Model* targetModel, const ActionMap& actions);
+    void SetContextMenu(Client::Scenes::Model* targetModel, const ActionMap& actions);
     // Forgets the target, the actions and the title.
     void Clear() override;
     // Button k (1..6): hides, plays "UI_Confirm", runs action k - 1 with the target when there is one,
@@ -53,8 +53,8 @@ public:
     void OnClickSixthAction() { OnClickAction(6); }
 
     // The owner whose speed-up price is shown (a slot or a queue building), none while no price is live.
-    ::Model* QueueHelper() const { return queueHelper.Get(); }
-    void SetQueueHelper(::Model* helper) { queueHelper = helper; }
+    Client::Scenes::Model* QueueHelper() const { return queueHelper.Get(); }
+    void SetQueueHelper(Client::Scenes::Model* helper) { queueHelper = helper; }
     bool IsEnableContext() const { return enabled(); }
     bool IsPriceLive() const { return upgrade; }
     const std::vector<Action>& Actions() const { return _actionList; }
@@ -66,7 +66,7 @@ public:
 
 private:
     void RegisterButton(Motor::Transform* button, int32_t k);
-    void SetOnBoostCount(int32_t i, Motor::Transform* fourth, ::Model* target);
+    void SetOnBoostCount(int32_t i, Motor::Transform* fourth, Client::Scenes::Model* target);
     void RefreshShortenCash();
     void RefreshBoostTimer();
     Motor::RectTransform* ButtonGroup() const;
@@ -86,7 +86,7 @@ private:
     UICache<Image> timer;
     UICache<Label> titleText;
     UICache<Label> functionName;
-    UICache<::Model> queueHelper;
+    UICache<Client::Scenes::Model> queueHelper;
     UICache<Motor::RectTransform> buttonGroup;
 };
 

@@ -22,8 +22,8 @@ void BubbleIndicator::Awake() {
     }
 }
 
-UIBubble* BubbleIndicator::Attach(Sprite sprite, ::Model* model, BubbleTypes type, Action onClick,
-                                  QueuePtr queue) {
+UIBubble* BubbleIndicator::Attach(Sprite sprite, Client::Scenes::Model* model, BubbleTypes type,
+                                  Action onClick, QueuePtr queue) {
     if (model == nullptr || !bubbleTemplate) return nullptr;
     const BubbleKey key{model, type};
     UIBubble* bubble = Find(key);
@@ -41,39 +41,45 @@ UIBubble* BubbleIndicator::Attach(Sprite sprite, ::Model* model, BubbleTypes typ
     return bubble;
 }
 
-void BubbleIndicator::SortSiblings(::Model* model) {
+void BubbleIndicator::SortSiblings(Client::Scenes::Model* model) {
     const std::vector<UIBubble*> ordered = IndicatingBubbles(model, true);
     for (std::size_t i = 1; i < ordered.size(); ++i)
         ordered[i]->SetSiblingIndex(ordered[i - 1]->transform(), true);
 }
 
-UIBubble* BubbleIndicator::AttachNotify(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+UIBubble* BubbleIndicator::AttachNotify(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                        QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::Notify, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachHelp(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+UIBubble* BubbleIndicator::AttachHelp(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                      QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::Help, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachFree(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+UIBubble* BubbleIndicator::AttachFree(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                      QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::Free, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachGather(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+UIBubble* BubbleIndicator::AttachGather(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                        QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::Gather, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachHolding(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
+UIBubble* BubbleIndicator::AttachHolding(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                         QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::HoldingFirst, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachHoldingSecond(Sprite sprite, ::Model* model, Action onClick,
+UIBubble* BubbleIndicator::AttachHoldingSecond(Sprite sprite, Client::Scenes::Model* model, Action onClick,
                                                QueuePtr queue) {
     return Attach(std::move(sprite), model, BubbleTypes::HoldingSecond, std::move(onClick), std::move(queue));
 }
-UIBubble* BubbleIndicator::AttachFunctional(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue) {
-    Motor::Ref<::Model> target(model);
+UIBubble* BubbleIndicator::AttachFunctional(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                            QueuePtr queue) {
+    Motor::Ref<Client::Scenes::Model> target(model);
     return Attach(
         std::move(sprite), model, BubbleTypes::Functional,
         [target, onClick = std::move(onClick)] { MakeSound(target.Get(), onClick); }, std::move(queue));
 }
 
-void BubbleIndicator::MakeSound(::Model* model, const Action& onClick) {
+void BubbleIndicator::MakeSound(Client::Scenes::Model* model, const Action& onClick) {
     if (onClick) onClick();
     if (const auto* target = dynamic_cast<const IBubbleTarget*>(model))
         if (target->PlaysQueueCompleteSound()) UISound::PlayPopEffect(QueueCompleteSound, 1.0f);
@@ -96,7 +102,8 @@ void BubbleIndicator::DestroyBubble(const BubbleKey& key) {
     if (bubble != nullptr) Motor::Object::Destroy(bubble->gameObject());
 }
 
-std::vector<UIBubble*> BubbleIndicator::IndicatingBubbles(::Model* model, bool includeHide) const {
+std::vector<UIBubble*> BubbleIndicator::IndicatingBubbles(Client::Scenes::Model* model,
+                                                          bool includeHide) const {
     std::vector<UIBubble*> found;
     // The keys of one model lie together in ascending type: walk them backwards.
     const auto first = bubbles.lower_bound(BubbleKey{model, BubbleTypes::None});
@@ -112,7 +119,7 @@ void BubbleIndicator::InvokeCallback(UIBubble* bubble) {
     if (bubble != nullptr) bubble->OnClick();
 }
 
-bool BubbleIndicator::InvokeIndicating(::Model* model) {
+bool BubbleIndicator::InvokeIndicating(Client::Scenes::Model* model) {
     const std::vector<UIBubble*> shown = IndicatingBubbles(model);
     const bool onlyNotify = std::all_of(shown.begin(), shown.end(),
                                         [](const UIBubble* b) { return b->Type() == BubbleTypes::Notify; });
@@ -123,7 +130,7 @@ bool BubbleIndicator::InvokeIndicating(::Model* model) {
 
 void BubbleIndicator::UpdateAnchorPosition(UIBubble* bubble) {
     if (bubble == nullptr) return;
-    ::Model* target = bubble->TargetModel();
+    Client::Scenes::Model* target = bubble->TargetModel();
     if (target != nullptr && UIManager::Verify()) {
         const Motor::Vector3 world = target->GetAnchorPosition(ModelAnchorTrait::Bubble);
         Motor::Vector2 size;

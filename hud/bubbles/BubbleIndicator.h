@@ -31,37 +31,44 @@ public:
     void LateUpdate() override;
 
     // The bubble of (model, type), made when missing, bound and placed. Null without a model.
-    UIBubble* Attach(Sprite sprite, ::Model* model, BubbleTypes type, Action onClick,
+    UIBubble* Attach(Sprite sprite, Client::Scenes::Model* model, BubbleTypes type, Action onClick,
                      QueuePtr queue = nullptr);
-    UIBubble* Attach(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr) {
+    UIBubble* Attach(Sprite sprite, Client::Scenes::Model* model, Action onClick, QueuePtr queue = nullptr) {
         return Attach(std::move(sprite), model, BubbleTypes::None, std::move(onClick), std::move(queue));
     }
-    UIBubble* AttachNotify(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
-    UIBubble* AttachHelp(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
-    UIBubble* AttachFree(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
-    UIBubble* AttachGather(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
-    UIBubble* AttachHolding(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
-    UIBubble* AttachHoldingSecond(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachNotify(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                           QueuePtr queue = nullptr);
+    UIBubble* AttachHelp(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                         QueuePtr queue = nullptr);
+    UIBubble* AttachFree(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                         QueuePtr queue = nullptr);
+    UIBubble* AttachGather(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                           QueuePtr queue = nullptr);
+    UIBubble* AttachHolding(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                            QueuePtr queue = nullptr);
+    UIBubble* AttachHoldingSecond(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                                  QueuePtr queue = nullptr);
     // A collector: its tap runs MakeSound.
-    UIBubble* AttachFunctional(Sprite sprite, ::Model* model, Action onClick, QueuePtr queue = nullptr);
+    UIBubble* AttachFunctional(Sprite sprite, Client::Scenes::Model* model, Action onClick,
+                               QueuePtr queue = nullptr);
     // Runs onClick, then sounds "Scene_QueueComplete" for the objects that ask for it.
-    static void MakeSound(::Model* model, const Action& onClick);
+    static void MakeSound(Client::Scenes::Model* model, const Action& onClick);
 
     void DetachImmediately(const BubbleKey& key);
     void DestroyBubble(const BubbleKey& key);
     UIBubble* Find(const BubbleKey& key) const;
     // The model's bubbles by type, highest first; hidden ones only when asked.
-    std::vector<UIBubble*> IndicatingBubbles(::Model* model, bool includeHide = false) const;
+    std::vector<UIBubble*> IndicatingBubbles(Client::Scenes::Model* model, bool includeHide = false) const;
     // The bubble's tap, as if it were tapped.
     void InvokeCallback(UIBubble* bubble);
     // A tap on the object itself: when it shows bubbles other than Notify, the first shown one takes the
     // tap (a None bubble swallows it); true when a bubble took it.
-    bool InvokeIndicating(::Model* model);
+    bool InvokeIndicating(Client::Scenes::Model* model);
     void UpdateAnchorPosition(UIBubble* bubble);
     const std::map<BubbleKey, Motor::Ref<UIBubble>>& Bubbles() const { return bubbles; }
 
 private:
-    void SortSiblings(::Model* model);
+    void SortSiblings(Client::Scenes::Model* model);
 
     std::map<BubbleKey, Motor::Ref<UIBubble>> bubbles;
     Motor::Ref<Motor::GameObject> bubbleTemplate;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -28,14 +30,14 @@ constexpr bool HidesOnTap(BubbleTypes type) {
 
 // One bubble per object and type: the object by identity, and the type.
 struct BubbleKey {
-    ::Model* Model = nullptr;
+    Client::Scenes::Model* Model = nullptr;
     BubbleTypes Type = BubbleTypes::None;
 
     friend bool operator==(const BubbleKey& a, const BubbleKey& b) {
         return a.Model == b.Model && a.Type == b.Type;
     }
     friend bool operator<(const BubbleKey& a, const BubbleKey& b) {
-        if (a.Model != b.Model) return std::less<const ::Model*>()(a.Model, b.Model);
+        if (a.Model != b.Model) return std::less<const Client::Scenes::Model*>()(a.Model, b.Model);
         return a.Type < b.Type;
     }
 };

@@ -40,8 +40,8 @@ DateTime UIBubble::DetachTime() const {
     return queue ? TimeHelper::ToDateTime(queue->EndTime()) : detachTime;
 }
 
-void UIBubble::Bind(::Model* model, BubbleTypes bubbleType, Sprite sprite, std::function<void()> onClick,
-                    std::shared_ptr<const Model::CityQueue> bubbleQueue) {
+void UIBubble::Bind(Client::Scenes::Model* model, BubbleTypes bubbleType, Sprite sprite,
+                    std::function<void()> onClick, std::shared_ptr<const Model::CityQueue> bubbleQueue) {
     StopTimer();
     gameObject()->SetActive(true);
     targetModel = model;

@@ -38,7 +38,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    ::Model* TargetModel() const { return targetModel; }
+    Client::Scenes::Model* TargetModel() const { return targetModel; }
     BubbleTypes Type() const { return type; }
     bool IsHide() const { return isHide; }
     const std::shared_ptr<const Model::CityQueue>& Queue() const { return queue; }
@@ -50,8 +50,8 @@ public:
     SlideImage* Gauge() const { return gauge; }
 
     // Binds the bubble to its object, type, icon, action and queue, and shows it.
-    void Bind(::Model* model, BubbleTypes bubbleType, Sprite sprite, std::function<void()> onClick,
-              std::shared_ptr<const Model::CityQueue> bubbleQueue);
+    void Bind(Client::Scenes::Model* model, BubbleTypes bubbleType, Sprite sprite,
+              std::function<void()> onClick, std::shared_ptr<const Model::CityQueue> bubbleQueue);
     void Appear();
     // At once, or (with an animator) after the tap animation.
     void RequestHide(bool immediately);
@@ -67,7 +67,7 @@ private:
     void StopTimer();
     void WriteTimer();
 
-    ::Model* targetModel = nullptr;
+    Client::Scenes::Model* targetModel = nullptr;
     BubbleTypes type = BubbleTypes::None;
     bool isHide = true;
     std::function<void()> buttonClick;

@@ -167,7 +167,12 @@ std::shared_ptr<NetRequest> NetController::SendRequest(std::shared_ptr<NetReques
         Call(hooks.DecreaseRequestCount, request->Name());
         throw;
     }
+    if (const auto scope = requestScope.lock()) scope->Add(request);
     return request;
+}
+
+void NetController::LeaveRequestScope(const Model::Net::RequestScope* scope) {
+    if (requestScope.lock().get() == scope) requestScope.reset();
 }
 
 const Model::Net::NoticeHandler* NetController::FindNotice(std::string_view callName) const {

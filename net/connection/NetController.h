@@ -23,6 +23,7 @@
 #include "net/connection/MainThreadQueue.h"
 #include "net/connection/NetRequest.h"
 #include "net/connection/NoticeHandler.h"
+#include "net/connection/RequestScope.h"
 #include "net/connection/Route.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
@@ -128,6 +129,12 @@ public:
     std::shared_ptr<Model::Net::NetRequest> SendRequest(std::shared_ptr<Model::Net::NetRequest> request,
                                                         const Model::Net::NetArguments& args);
 
+    // The scope every request sent from here on is entered into (the current scene's); none when empty
+    // or gone.
+    void SetRequestScope(std::weak_ptr<Model::Net::RequestScope> scope) { requestScope = std::move(scope); }
+    // Clears the current scope when it is `scope`.
+    void LeaveRequestScope(const Model::Net::RequestScope* scope);
+
     // Routes sends and requests to `front` in place of a connection (null: back to the connection).
     void SetOutbound(NetOutbound* front) { outbound = front; }
     // The registered handler of a notice, matched without regard to case; null when none.
@@ -141,6 +148,7 @@ private:
     KeyLoader loadPublicKey;
     AccountController* account = nullptr;
     NetOutbound* outbound = nullptr;
+    std::weak_ptr<Model::Net::RequestScope> requestScope;
     std::unique_ptr<Model::Net::Communicator> communicator;
     std::optional<Model::ServerEndPoint> endPoint;
     std::vector<std::pair<std::string, Model::Net::NoticeHandler>> callbacks;

@@ -17,12 +17,28 @@ void NetRequest::SetRequestTime(DateTime time) {
 
 void NetRequest::AddComplete(CompleteHandler handler) {
     std::lock_guard lock(mutex);
+    if (LetGone()) return;
     complete.push_back(std::move(handler));
 }
 
 void NetRequest::AddExceptionOccur(ExceptionHandler handler) {
     std::lock_guard lock(mutex);
     exceptionOccur.push_back(std::move(handler));
+}
+
+void NetRequest::AddApply(CompleteHandler handler) {
+    std::lock_guard lock(mutex);
+    apply.push_back(std::move(handler));
+}
+
+void NetRequest::LetGo() {
+    std::vector<CompleteHandler> dropped;
+    {
+        std::lock_guard lock(mutex);
+        letGone.store(true, std::memory_order_release);
+        // Destroyed outside the lock: a handler's captures may hold anything.
+        dropped.swap(complete);
+    }
 }
 
 bool NetRequest::HasExceptionHandler() const {
@@ -45,12 +61,16 @@ std::any NetRequest::Result() const {
 }
 
 void NetRequest::Invoke() {
+    // Every handler and the let-go mark are read before the first handler runs: a handler may end what
+    // holds this request (a restart drops the connection and its table), so nothing of it is touched after.
+    std::vector<CompleteHandler> onApply;
     std::vector<CompleteHandler> onComplete;
     std::vector<ExceptionHandler> onException;
     std::any value;
     {
         std::lock_guard lock(mutex);
-        onComplete = complete;
+        onApply = apply;
+        if (!LetGone()) onComplete = complete;
         onException = exceptionOccur;
         value = result;
     }
@@ -59,6 +79,8 @@ void NetRequest::Invoke() {
             handler(*this, *error);
         return;
     }
+    for (auto& handler : onApply)
+        handler(*this, value);
     for (auto& handler : onComplete)
         handler(*this, value);
 }

@@ -3,6 +3,13 @@
 // One outstanding request: its route, the type its result is read as, and the handlers that run on the
 // main thread when its reply has been handed over. The receive thread stores the result (or the
 // SkarvoException of an error reply) before it marks the request completed.
+//
+// A result reply has two kinds of handler. Its apply steps (AddApply) are the controller's handling of the
+// reply, what the reply changes in the player's state; its completions (AddComplete) are what the caller
+// asked to be told. A request that is let go (LetGo: its scene ended, its asker is gone) drops its
+// completions unrun; its reply is still read and its apply steps still run, so the state the server
+// changed is never lost. The ExceptionOccur handlers are the controllers' own (they end what the request
+// began) and run either way.
 
 #include <any>
 #include <atomic>
@@ -38,9 +45,17 @@ public:
     DateTime RequestTime() const;
     void SetRequestTime(DateTime time);
 
+    // A completion; ignored once the request was let go.
     void AddComplete(CompleteHandler handler);
     void AddExceptionOccur(ExceptionHandler handler);
     bool HasExceptionHandler() const;
+    // An apply step: runs on a result reply before the completions, let go or not.
+    void AddApply(CompleteHandler handler);
+
+    // Drops the completions (none of them is called, now or later); the apply steps and the ExceptionOccur
+    // handlers stay. Any thread.
+    void LetGo();
+    bool LetGone() const { return letGone.load(std::memory_order_acquire); }
 
     // Receive thread: reads the result from a value body.
     std::any ReadResult(std::span<const uint8_t> body) const { return resultReader(body); }
@@ -51,18 +66,20 @@ public:
     std::any Result() const;
 
     // Main thread: an error result goes to the ExceptionOccur handlers (Complete is not raised); any
-    // other result to the Complete handlers.
+    // other result to the apply steps, then to the Complete handlers.
     void Invoke();
 
 private:
     std::string name;
     ResultReader resultReader;
     mutable std::mutex mutex;
+    std::vector<CompleteHandler> apply;
     std::vector<CompleteHandler> complete;
     std::vector<ExceptionHandler> exceptionOccur;
     std::any result;
     DateTime requestTime;
     std::atomic<bool> completed{false};
+    std::atomic<bool> letGone{false};
 };
 
 } // namespace Tarnwick::Skarvo::Model::Net

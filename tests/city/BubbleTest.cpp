@@ -30,7 +30,7 @@ constexpr int32_t Infantry = 2201001;
 constexpr int32_t Barracks = 1020001;
 
 // A training building as far as its bubbles care.
-class Trainer : public ::Model, public Client::IBubbleTarget {
+class Trainer : public Client::Scenes::Model, public Client::IBubbleTarget {
 public:
     bool PlaysQueueCompleteSound() const override { return true; }
 };
@@ -44,7 +44,7 @@ protected:
         indicator = Open<BubbleIndicator>(BubbleIndicator::AssetPath);
         ASSERT_NE(indicator, nullptr);
         building = Motor::GameObject::Create("Barracks")->AddComponent<Trainer>();
-        other = Motor::GameObject::Create("Farm")->AddComponent<::Model>();
+        other = Motor::GameObject::Create("Farm")->AddComponent<Client::Scenes::Model>();
     }
     // A finger on the bubble's button.
     void TapBubble(UIBubble* bubble) {
@@ -54,8 +54,8 @@ protected:
     }
 
     BubbleIndicator* indicator = nullptr;
-    ::Model* building = nullptr;
-    ::Model* other = nullptr;
+    Client::Scenes::Model* building = nullptr;
+    Client::Scenes::Model* other = nullptr;
 };
 
 TEST_F(BubbleTest, TheSameKeyKeepsOneWidgetAndTheLatestBinding) {

@@ -69,7 +69,9 @@ protected:
     UICityBuildingModelContextMenu::ActionMap Actions(std::initializer_list<FunctionType> types) {
         UICityBuildingModelContextMenu::ActionMap map;
         for (FunctionType type : types)
-            map.emplace_back(type, [this, type](::Model* model) { ran.push_back({type, model}); });
+            map.emplace_back(type, [this, type](Client::Scenes::Model* model) {
+                ran.push_back({type, model});
+            });
         return map;
     }
     Motor::Transform* Node(UICityBuildingModelContextMenu* ring, std::string_view path) {
@@ -100,7 +102,7 @@ protected:
 
     struct Ran {
         FunctionType type;
-        ::Model* model;
+        Client::Scenes::Model* model;
     };
     Client::SlotModels* slots = nullptr;
     Client::BuildingModel* castle = nullptr;
@@ -118,7 +120,9 @@ TEST_F(BuildingContextMenuTest, EveryRingGivesEachButtonItsFunctionInTheListsOrd
         ASSERT_NE(ring, nullptr);
         UICityBuildingModelContextMenu::ActionMap map;
         for (int i = 0; i < n; ++i)
-            map.emplace_back(all[i], [this, t = all[i]](::Model* model) { ran.push_back({t, model}); });
+            map.emplace_back(all[i], [this, t = all[i]](Client::Scenes::Model* model) {
+                ran.push_back({t, model});
+            });
         ring->SetContextMenu(castle, map);
         Frame();
         EXPECT_TRUE(ring->IsShow);

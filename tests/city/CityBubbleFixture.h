@@ -27,7 +27,7 @@ protected:
                    const std::string& screen) {
         SampleCity::Install(SampleContentDir());
         if (HasFatalFailure()) return;
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         SampleCity::Place(*user, 1, 501, Castle + 1);
         SampleCity::Place(*user, slotID, key, buildingID);
         Client::HudScreenFactories::Current().Register(
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
     }
     Client::UIBubble* BubbleOn(std::int32_t slotID, Client::BubbleTypes type) const {

@@ -63,7 +63,7 @@ protected:
         Client::GuidanceProcessor::Register(Client::HudScreenFactories::Current());
         Client::GuidanceTracker::Register();
         Client::CameraTypes::Register();
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
 
         // The sample dialogues and the city's own.
         std::vector<std::shared_ptr<Model::Dialogue>> lines =
@@ -83,7 +83,7 @@ protected:
     }
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
     }
 

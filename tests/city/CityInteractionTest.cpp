@@ -15,6 +15,7 @@
 #include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
+#include "city/buildings/CityBuildingEffect.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
 #include "city/interaction/CityWidgets.h"
@@ -105,7 +106,7 @@ protected:
         // The city's camera rig and the buildings' colliders.
         Client::CameraTypes::Register();
         UI().ResetPopupTable();
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         Place(1, 501, Castle + 1);
         Place(2, 502, Academy + 1);
         Place(4, 504, TradingPort + 1);
@@ -119,7 +120,7 @@ protected:
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         UI().ResetPopupTable();
         CityQueueFixture::TearDown();
     }
@@ -201,7 +202,7 @@ TEST_F(CityInteractionTest, OneFunctionRunsAtOnceTwoToSixOpenTheRingOfThatSizeNo
     EXPECT_EQ(city->FunctionTableOf(10).size(), 6u);
 
     int ran = 0;
-    auto counting = [&ran](::Model*) { ++ran; };
+    auto counting = [&ran](Client::Scenes::Model*) { ++ran; };
     struct Case {
         std::size_t entries;
         int ring; // 0: none shown
@@ -438,6 +439,42 @@ TEST_F(CityInteractionTest, TheCastleUpgradeThatEndsTheBeginnerShieldAsksFirst) 
     front->Clear();
     user->Buff().RemoveCityBuff(Model::ModifierTrait::BeginnerProtectCity);
     EXPECT_FALSE(city->CheckBeginnerShield(ModelOn(1), nullptr));
+}
+
+// Only an upgrade the controller took shows the construction: a refused one (here a full queue) leaves the
+// castle looking as it stands.
+TEST_F(CityInteractionTest, ARefusedUpgradeLeavesTheBuildingLookingAsItStands) {
+    StartCity();
+    BuildingModel* castle = ModelOn(1);
+    ASSERT_NE(castle, nullptr);
+    const auto effect = [castle] {
+        return castle->CurrentEffect() != nullptr ? castle->CurrentEffect()->Type()
+                                                  : BuildingModel::FxTypes::QueueEmpty;
+    };
+    const BuildingModel::FxTypes before = effect();
+    ASSERT_NE(before, BuildingModel::FxTypes::Constructing);
+    std::vector<std::int32_t> filled;
+    for (const std::int32_t key : {502, 504, 511, 521})
+        if (!user->City().ConstructionQueueFull()) {
+            Constructing(key, 600);
+            filled.push_back(key);
+        }
+    ASSERT_TRUE(user->City().ConstructionQueueFull());
+    front->Clear();
+    try {
+        city->OnUpgradeBuilding(castle);
+        ADD_FAILURE() << "a full queue took the upgrade";
+    } catch (const SkarvoException& refused) {
+        EXPECT_EQ(refused.Code(), ExceptionCode::CityConstructionQueueFull);
+    }
+    EXPECT_TRUE(Requests().To(Routes::Construction::Upgrade).empty());
+    EXPECT_EQ(effect(), before);
+
+    for (const std::int32_t key : filled)
+        user->City().RemoveQueue(key);
+    city->OnUpgradeBuilding(castle);
+    EXPECT_EQ(Requests().To(Routes::Construction::Upgrade).size(), 1u);
+    EXPECT_EQ(effect(), BuildingModel::FxTypes::Constructing);
 }
 
 TEST_F(CityInteractionTest, ACancelEndsTheBuildingsOwnJobAndADemolitionIsNeverCancelled) {
@@ -762,7 +799,7 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     Client::BubbleIndicator* bubbles = city->Bubbles();
     ASSERT_NE(bubbles, nullptr);
     Client::SlotModel* farm = (*city->Slots())[21];
-    ::Model* target = ModelOn(21)->OwnSlotModel();
+    Client::Scenes::Model* target = ModelOn(21)->OwnSlotModel();
     Constructing(521, free + 600);
     auto queue = *user->City().Constructions().TryGet(521);
     manager->StartConstruction(queue, farm);

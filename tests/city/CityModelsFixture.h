@@ -140,7 +140,7 @@ protected:
         Client::AssetAssist::InstallDataSources();
         AddSampleFolder("Building_Prefab");
         AddSampleFolder("3D_Effect_Prefab");
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         Client::CityQueueAccess::Install(&queues);
         city = Client::Scene::Create<ReadyCityScene>(0);
         Client::SceneManager::Instance()->SetCurrentScene(city);
@@ -148,7 +148,7 @@ protected:
     }
     void TearDown() override {
         Client::CityQueueAccess::Install(nullptr);
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         ScreenFixture::TearDown();
     }
 

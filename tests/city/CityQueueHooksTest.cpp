@@ -62,7 +62,7 @@ public:
         const auto found = buildings.find(key);
         return found != buildings.end() ? &found->second : nullptr;
     }
-    ::Model* FindBuildingSlot(int32_t key) override {
+    Client::Scenes::Model* FindBuildingSlot(int32_t key) override {
         const auto found = slots.find(key);
         return found != slots.end() ? found->second : nullptr;
     }
@@ -91,7 +91,9 @@ public:
     void ReloadClinicEffect() override { calls.emplace_back("ReloadClinicEffect"); }
     void OpenMainQuest() override { calls.emplace_back("OpenMainQuest"); }
     void OpenClinic() override { calls.emplace_back("OpenClinic"); }
-    void FlyGold(::Model*, int32_t gold) override { calls.push_back("FlyGold " + std::to_string(gold)); }
+    void FlyGold(Client::Scenes::Model*, int32_t gold) override {
+        calls.push_back("FlyGold " + std::to_string(gold));
+    }
     // The side effects on the scene's own screens and figures are not what these tests watch.
     void OfferTrainingCollection(int32_t, const std::function<void()>&) override {}
     void MarkCureComplete() override {}
@@ -104,7 +106,7 @@ public:
     void OpenNomination() override { calls.emplace_back("OpenNomination"); }
 
     std::map<int32_t, Building> buildings;
-    std::map<int32_t, ::Model*> slots;
+    std::map<int32_t, Client::Scenes::Model*> slots;
     std::map<CityBuildingKind, int32_t> kinds;
     int32_t menuOn = 0;
     Strings calls;
@@ -121,8 +123,8 @@ protected:
         site.buildings.emplace(Barracks, Building(true));
         site.buildings.emplace(Plain, Building(false));
         for (const int32_t key : {Barracks, Jail, Ship, Advisor, Clinic})
-            site.slots[key] =
-                Motor::GameObject::Create("Slot " + std::to_string(key))->AddComponent<::Model>();
+            site.slots[key] = Motor::GameObject::Create("Slot " + std::to_string(key))
+                                  ->AddComponent<Client::Scenes::Model>();
         collectors = std::make_unique<Client::CityCollectors>(site, *indicator);
     }
     void TearDown() override {
@@ -293,7 +295,7 @@ TEST_F(CityQueueHooksTest, TheCityStartShowsWhatWaitsAndTheShipsTapTakesTheGold)
 TEST_F(CityQueueHooksTest, TheNominationBubbleNeedsAHeroAndAnOpenSeat) {
     constexpr int32_t Hall = 1020014;
     constexpr int32_t Aldric = 1401001; // a sample hero family
-    site.slots[Hall] = Motor::GameObject::Create("Hall")->AddComponent<::Model>();
+    site.slots[Hall] = Motor::GameObject::Create("Hall")->AddComponent<Client::Scenes::Model>();
     site.kinds[CityBuildingKind::HallOfHero] = Hall;
     const BubbleKey key{site.slots.at(Hall), BubbleTypes::Notify};
     ScopedTables tables;

@@ -70,7 +70,7 @@ protected:
         if (HasFatalFailure()) return;
         SampleCity::Install(SampleContentDir());
         if (HasFatalFailure()) return;
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         Place(1, 501, Castle + 2);
         Place(2, 502, Academy + 1);
         Place(4, 504, TradingPort + 1);
@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
         CityScene::ChangeToWorld() = nullptr;
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         CityQueueFixture::TearDown();
     }
 

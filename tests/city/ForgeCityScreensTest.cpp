@@ -58,13 +58,13 @@ protected:
         if (!Client::CityCraftJobs::Registered()) Client::RegisterCraftJobs();
         Client::CameraTypes::Register();
         UI().ResetPopupTable();
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         SampleCity::Place(*user, 1, 501, Castle + 1);
         SampleCity::Place(*user, 3, 503, ForgeLevel10);
     }
     void TearDown() override {
         Client::HudScreenFactories::Current().Clear();
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         UI().ResetPopupTable();
         CityQueueFixture::TearDown();
     }

@@ -136,7 +136,7 @@ TEST_F(QueueBuildingKindsTest, TheSoulstoneDiesOutOfTheDirectoryAndTheCastleWall
     EXPECT_EQ(queues.starts[0].target, 0);
 
     int destroyed = 0;
-    soulstone->Destroyed.Add([&](::Model*) { ++destroyed; });
+    soulstone->Destroyed.Add([&](Client::Scenes::Model*) { ++destroyed; });
     soulstone->DestroySelf();
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(soulstone->gameObject()->activeSelf());

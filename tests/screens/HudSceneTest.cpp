@@ -20,6 +20,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/world/ThronePrivilege.h"
 #include "net/connection/Routes.h"
 #include "tests/support/LogCapture.h"
@@ -588,6 +589,56 @@ TEST_F(HudSceneTest, AFinishedCraftShowsItsResultAndAReinforceRefreshesTheForgeW
     EXPECT_TRUE(forge->refreshed.empty());
     popup->completions[1]();
     EXPECT_EQ(forge->refreshed, std::vector<std::int32_t>{42});
+}
+
+// A scene's requests are let go when it ends: a reply that comes later still lands in the player's state
+// (the controller's part) but calls nothing the scene handed over. A scene over another owns the requests
+// made while it is on top; once it closed, the one below owns the next ones again.
+TEST_F(HudSceneTest, RequestsAnsweredAfterTheirSceneEndedChangeThePlayerButCallNothing) {
+    using Rewards = Client::Controller::LordController::RewardList;
+    static constexpr std::int32_t itemID = 1700001;
+    auto& lord = Hub().Lord();
+    const auto rewardAsked = [this](int count) {
+        const auto sent = Requests().To(Routes::Lord::RewardLevelup);
+        EXPECT_EQ(sent.size(), static_cast<size_t>(count));
+        return sent.empty() ? RecordingFront::Call{} : sent.back();
+    };
+    const auto answer = [this](const RecordingFront::Call& call, int items) {
+        Requests().Reply(call, std::any(Rewards{{itemID, items}}));
+        Frames(2);
+    };
+    user->General().SetLevel(6);
+    hud->LordLevelCache = 6;
+    const std::int32_t held = user->Inventory().GetItemCount(itemID);
+    int overlayCalls = 0;
+    int hudCalls = 0;
+    Requests().Clear();
+
+    auto* over = Client::Scene::Create<OtherHudScene>(1);
+    Client::SceneManager::Instance()->SetCurrentScene(over);
+    Frame();
+    lord.RewardLevelup([&overlayCalls](const Rewards&) { ++overlayCalls; });
+    const auto fromOverlay = rewardAsked(1);
+    over->Exit();
+    Client::SceneManager::Instance()->SetCurrentScene(hud);
+    hud->Restore();
+    answer(fromOverlay, 2);
+    EXPECT_EQ(overlayCalls, 0) << "the closed scene's completion ran";
+    EXPECT_EQ(user->Inventory().GetItemCount(itemID), held + 2) << "the reply was lost with its scene";
+    EXPECT_EQ(user->General().LastRewardedLevel(), 6);
+
+    lord.RewardLevelup([&hudCalls](const Rewards&) { ++hudCalls; });
+    answer(rewardAsked(2), 1);
+    EXPECT_EQ(hudCalls, 1) << "the restored scene's request was let go";
+
+    lord.RewardLevelup([&hudCalls](const Rewards&) { ++hudCalls; });
+    const auto pending = rewardAsked(3);
+    hud->Exit();
+    answer(pending, 1);
+    EXPECT_EQ(hudCalls, 1);
+    EXPECT_EQ(user->Inventory().GetItemCount(itemID), held + 4);
+    Motor::Object::Destroy(over->gameObject());
+    Frame();
 }
 
 } // namespace

@@ -29,16 +29,16 @@ protected:
             {"name": "Gauge", "ui": true, "components": [{"type": "Slider", "fields": {"minValue": 0, "maxValue": 1}}]}]}]})");
         gauges = Open<UITimerGauges>(UITimerGauges::AssetPath);
         ASSERT_NE(gauges, nullptr);
-        gauges->ScreenPositionOf = [](const ::Model&) { return Motor::Vector2(10, 20); };
-        a = Motor::GameObject::Create("FlagA")->AddComponent<::Model>();
-        b = Motor::GameObject::Create("FlagB")->AddComponent<::Model>();
+        gauges->ScreenPositionOf = [](const Client::Scenes::Model&) { return Motor::Vector2(10, 20); };
+        a = Motor::GameObject::Create("FlagA")->AddComponent<Client::Scenes::Model>();
+        b = Motor::GameObject::Create("FlagB")->AddComponent<Client::Scenes::Model>();
     }
     DateTime At(double seconds) const {
         return DateTime(now.Ticks() + static_cast<int64_t>(seconds * Second));
     }
     UITimerGauges* gauges = nullptr;
-    ::Model* a = nullptr;
-    ::Model* b = nullptr;
+    Client::Scenes::Model* a = nullptr;
+    Client::Scenes::Model* b = nullptr;
 };
 
 TEST_F(MarchGaugesTest, OneGaugePerObjectReusedWhenFree) {

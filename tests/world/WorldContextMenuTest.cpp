@@ -336,7 +336,7 @@ TEST_F(WorldContextMenuTest, SitesOpenTheRowOfWhoeverGathersThere) {
 }
 
 TEST_F(WorldContextMenuTest, MarchesOpenTheirRowAndAMenuClosesWhenItsMarchChangesStatus) {
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     auto march = [&](int32_t user, MarchTrait trait, MarchStatus status, int32_t object) {
         auto appearance = std::make_shared<Model::World::MarchAppearance>();
         appearance->ID = Model::World::March::GetMarchID(user, object);
@@ -405,7 +405,7 @@ TEST_F(WorldContextMenuTest, TheOwnShieldAsksFirstAndRalliesAndReinforcementsChe
     const Coordinate small(castle.X + 4, castle.Y + 1), big(castle.X - 4, castle.Y + 1);
     Send({Castle(small, 4242, 3), Castle(big, 4343, 4)});
     std::vector<Coordinate> reinforced;
-    world->OpenReinforcements = [&](::Model* target) {
+    world->OpenReinforcements = [&](Client::Scenes::Model* target) {
         reinforced.push_back(dynamic_cast<Client::TileModel*>(target)->Location());
     };
     Client::TileModel* smallCastle = world->GetWorldModel()->GetShowingTile(small);
@@ -677,7 +677,7 @@ TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) 
     world->OpenDungeonInfo = [&](Client::TileModel*) { ++opened; };
     world->OpenHellGateInfo = [&](Client::TileModel*) { ++opened; };
     world->OpenResourceInfo = [&](Client::TileModel*) { ++opened; };
-    using Handler = void (WorldScene::*)(::Model*);
+    using Handler = void (WorldScene::*)(Client::Scenes::Model*);
     const std::pair<Handler, const char*> handlers[] = {
         {&WorldScene::OnClickAttack, "OnClickAttack"},
         {&WorldScene::OnClickScout, "OnClickScout"},
@@ -691,7 +691,8 @@ TEST_F(WorldContextMenuTest, HandlersGivenATargetOfAnotherKindStopWithALogLine) 
     };
     Requests().Clear();
     for (const auto& [handler, name] : handlers) {
-        for (::Model* target : {static_cast<::Model*>(frame), static_cast<::Model*>(nullptr)}) {
+        for (Client::Scenes::Model* target :
+             {static_cast<Client::Scenes::Model*>(frame), static_cast<Client::Scenes::Model*>(nullptr)}) {
             SCOPED_TRACE(testing::Message() << name << (target != nullptr ? " on the frame" : " on nothing"));
             LogCapture log;
             (world->*handler)(target);
@@ -792,7 +793,7 @@ TEST_F(WorldContextMenuTest, RunningMarchesAreWithdrawnRecalledAndSpedUpFromThei
 
     std::vector<std::pair<Model::ModifierTrait, int64_t>> buffs;
     world->OpenMarchBuff = [&](Model::ModifierTrait trait, int64_t id) { buffs.emplace_back(trait, id); };
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     auto open = [&](const std::shared_ptr<Model::World::March>& march) {
         auto appearance = std::make_shared<Model::World::MarchAppearance>(*march);
         world->OnClickMarch(group, appearance);
@@ -1002,6 +1003,23 @@ TEST_F(WorldContextMenuTest, TheMarchListCentresOnItsMarchAndItsCheckButtonFinds
     const Motor::Vector3 end =
         Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, 2);
     EXPECT_NEAR(world->Camera->CameraPosition().x, end.x, 0.01f);
+    // The view centres on the block the march's path ends at: a hell gate as a monster, a flag's four
+    // tiles, a march of no known kind on its one tile.
+    struct Target {
+        MarchTrait trait;
+        int32_t size;
+    };
+    for (const Target target : {Target{MarchTrait::AttackHellGate, 2}, Target{MarchTrait::CarryFlag, 4},
+                                Target{MarchTrait::Invalid, 1}}) {
+        SCOPED_TRACE(static_cast<int>(target.trait));
+        preparing->SetTrait(target.trait);
+        world->OnClickMarchQueue(QueueRow(preparing->ID(), Client::MarchButtonType::Speed));
+        const Motor::Vector3 at =
+            Client::TileModel::ConvertTileIndexToWorldCenterPosition(castle.X + 40, castle.Y, target.size);
+        EXPECT_NEAR(world->Camera->CameraPosition().x, at.x, 0.01f);
+        EXPECT_NEAR(world->Camera->CameraPosition().z, at.z, 0.01f);
+    }
+    preparing->SetTrait(MarchTrait::AttackUser);
 
     // The check of a march in battle: the view goes there first, the briefing opens on the next press.
     int briefings = 0;
@@ -1063,7 +1081,7 @@ TEST_F(WorldContextMenuTest, TheMenusOpenTheMarchPopupsOfTheScene) {
 
     // A running march's troops.
     auto march = OwnMarch(7, ally, MarchStatus::Marching);
-    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<::Model>();
+    auto* group = Motor::GameObject::Create("[Figures]")->AddComponent<Client::Scenes::Model>();
     world->OnClickMarch(group, std::make_shared<Model::World::MarchAppearance>(*march));
     world->OnClickTroopInformation(group);
     ASSERT_NE(world->TroopInfoPopup(), nullptr);

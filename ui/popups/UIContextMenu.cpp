@@ -38,7 +38,7 @@ void UIContextMenu::Hide(bool dontClear) {
     IsShow = false;
 }
 
-void UIContextMenu::SetCurrentStructureModel(::Model* targetModel) {
+void UIContextMenu::SetCurrentStructureModel(Client::Scenes::Model* targetModel) {
     TargetModel = targetModel;
     if (targetModel != nullptr)
         Show();
@@ -47,7 +47,7 @@ void UIContextMenu::SetCurrentStructureModel(::Model* targetModel) {
 }
 
 void UIContextMenu::UpdateTargetModel() {
-    ::Model* target = TargetModel.Get();
+    Client::Scenes::Model* target = TargetModel.Get();
     Motor::RectTransform* root = Parent.Get();
     if (target == nullptr || root == nullptr) return;
     const Motor::Vector3 world =

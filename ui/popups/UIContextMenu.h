@@ -28,7 +28,7 @@ public:
     UIContextMenu(const UIContextMenu& other) : UICanvasObject(other) {}
 
     Motor::Ref<Motor::RectTransform> Parent;
-    Motor::Ref<::Model> TargetModel;
+    Motor::Ref<Client::Scenes::Model> TargetModel;
     Motor::Ref<Motor::Transform> MenuTag;
     bool IsShow = false;
 
@@ -40,11 +40,11 @@ public:
     virtual void Show();
     // Clears unless dontClear, hides, removes the last escape action when shown.
     virtual void Hide(bool dontClear);
-    virtual void SetCurrentStructureModel(::Model* targetModel);
+    virtual void SetCurrentStructureModel(Client::Scenes::Model* targetModel);
     virtual void UpdateTargetModel();
     virtual void Clear() { TargetModel.Reset(); }
 
-    bool EqualsModel(const ::Model* targetModel) const {
+    bool EqualsModel(const Client::Scenes::Model* targetModel) const {
         return targetModel != nullptr && TargetModel.Get() == targetModel;
     }
     // Whether the target is a building slot or building whose building key is that one.

@@ -168,8 +168,8 @@ void UIWorldModelContextMenu::Awake() {
 
 // ---- filling ----
 
-void UIWorldModelContextMenu::SetContextMenu(::Model* targetModel, const ActionMap& contextAction,
-                                             MarchPtr marchAppearance) {
+void UIWorldModelContextMenu::SetContextMenu(Client::Scenes::Model* targetModel,
+                                             const ActionMap& contextAction, MarchPtr marchAppearance) {
     ++opening;
     tileModel = dynamic_cast<TileModel*>(targetModel);
     march = std::move(marchAppearance);
@@ -307,7 +307,7 @@ void UIWorldModelContextMenu::RequestTaggedName(int32_t allianceID, std::string 
     });
 }
 
-void UIWorldModelContextMenu::BindInformation(::Model* targetModel) {
+void UIWorldModelContextMenu::BindInformation(Client::Scenes::Model* targetModel) {
     bool shown = false;
     const std::string& targetName = targetModel != nullptr ? targetModel->Name() : std::string();
     if (targetName.empty()) {
@@ -530,7 +530,7 @@ void UIWorldModelContextMenu::OnClickScout() {
     UISound::PlayPopEffect("UI_Confirm");
 }
 
-void UIWorldModelContextMenu::SetBookmarkItems(::Model* targetModel) {
+void UIWorldModelContextMenu::SetBookmarkItems(Client::Scenes::Model* targetModel) {
     Coordinate at;
     if (auto* tile = dynamic_cast<TileModel*>(targetModel))
         at = tile->Location();
@@ -567,7 +567,7 @@ void UIWorldModelContextMenu::SetBookmarkItems(::Model* targetModel) {
         if (auto sprite = AssetAssist::LoadSprite("UI_Img/Icon/Icon_128_Bookmark")) image->SetImage(sprite);
 }
 
-void UIWorldModelContextMenu::SetBookmarkName(::Model* targetModel) {
+void UIWorldModelContextMenu::SetBookmarkName(Client::Scenes::Model* targetModel) {
     if (auto* castle = dynamic_cast<UserCastleModel*>(targetModel)) {
         bookmarkName = castle->Name();
         return;

@@ -48,7 +48,7 @@ class UIWorldModelContextMenu : public UIContextMenu {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
     using FunctionType = Skarvo::Model::FunctionType;
-    using Action = std::function<void(::Model*)>;
+    using Action = std::function<void(Client::Scenes::Model*)>;
     // The functions of an opening in insertion order.
     using ActionMap = std::vector<std::pair<FunctionType, Action>>;
     using MarchPtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
@@ -75,14 +75,15 @@ public:
     void Awake() override;
     // Fills the buttons in the map's order (at most as many as the layout has) and shows the menu over the
     // target. For a march's figure group, `march` is its appearance.
-    void SetContextMenu(::Model* targetModel, const ActionMap& contextAction, MarchPtr march = nullptr);
+    void SetContextMenu(Client::Scenes::Model* targetModel, const ActionMap& contextAction,
+                        MarchPtr march = nullptr);
     void OnClickedMenu(int32_t index);
     void Hide(bool dontClear) override;
     void Clear() override;
     void UpdateTargetModel() override;
 
     // The information group and its three buttons.
-    void BindInformation(::Model* targetModel);
+    void BindInformation(Client::Scenes::Model* targetModel);
     void OnClickScout();
     void OnClickBookMarkAction();
     void OnClickShareAction();
@@ -128,8 +129,8 @@ private:
     void SetDungeonInfo(TileModel& dungeon);
     void SetAllianceBuildingInfo(TileModel& building);
     void SetMarchMarkersModelInfo();
-    void SetBookmarkItems(::Model* targetModel);
-    void SetBookmarkName(::Model* targetModel);
+    void SetBookmarkItems(Client::Scenes::Model* targetModel);
+    void SetBookmarkName(Client::Scenes::Model* targetModel);
     // Writes "[tag]name" into the name row when the tag arrives for this same opening.
     void RequestTaggedName(int32_t allianceID, std::string plainName);
     void SetNameRow(const std::string& text);
@@ -167,7 +168,7 @@ private:
     Motor::Color defaultTimeColor{1.0f, 1.0f, 1.0f, 1.0f};
     Motor::Ref<TileModel> tileModel;
     Motor::Ref<PutDownModel> putDownModel;
-    Motor::Ref<::Model> marchMarkers;
+    Motor::Ref<Client::Scenes::Model> marchMarkers;
     MarchPtr march;
     Skarvo::Model::World::MarchStatus marchStatus = Skarvo::Model::World::MarchStatus::Invalid;
     bool scoutRecent = false;

@@ -208,7 +208,7 @@ public:
         return system.get();
     }
 
-    void Function(Skarvo::Model::FunctionType function, ::Model* target) override {
+    void Function(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) override {
         WorldScene* live = scene.Get();
         Controller::GameController* game = Game();
         if (live == nullptr || game == nullptr) return;

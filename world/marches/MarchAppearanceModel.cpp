@@ -46,8 +46,11 @@ MarchAppearanceModel::Viewer MarchAppearanceModel::CurrentViewer() const {
 }
 
 int32_t MarchAppearanceModel::GetDestinationTileSize(const MarchRecord* a) {
-    if (a == nullptr) return 1;
-    switch (a->Trait) {
+    return a != nullptr ? GetDestinationTileSize(a->Trait) : 1;
+}
+
+int32_t MarchAppearanceModel::GetDestinationTileSize(MarchTrait trait) {
+    switch (trait) {
     case MarchTrait::AttackMonster:
     case MarchTrait::AttackUser:
     case MarchTrait::ScoutUser:

@@ -26,7 +26,7 @@ namespace Tarnwick::Skarvo::Client {
 class MarchLineIndicatorModel;
 class MarchMarkersModel;
 
-class MarchAppearanceModel : public ::Model {
+class MarchAppearanceModel : public Client::Scenes::Model {
 public:
     using AppearancePtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
     using MarchTrait = Skarvo::Model::World::MarchTrait;
@@ -40,8 +40,11 @@ public:
     };
 
     MarchAppearanceModel() = default;
-    MarchAppearanceModel(const MarchAppearanceModel& other) : ::Model(other) {}
+    MarchAppearanceModel(const MarchAppearanceModel& other) : Client::Scenes::Model(other) {}
 
+    // The side in tiles of what a march of that trait goes to: the block its path ends at on the map, and
+    // the block the march list centres the view on.
+    static int32_t GetDestinationTileSize(MarchTrait trait);
     static int32_t GetDestinationTileSize(const Skarvo::Model::World::MarchAppearance* appearance);
     static int32_t GetOriginTileSize(const Skarvo::Model::World::MarchAppearance* appearance);
     // Blue peace, red hostile, yellow scout, white neutral.

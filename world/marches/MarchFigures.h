@@ -179,7 +179,7 @@ private:
     Motor::Ref<AnimationAssist> animatorAssist;
 };
 
-class MarchMarkersModel final : public ::Model {
+class MarchMarkersModel final : public Client::Scenes::Model {
 public:
     using AppearancePtr = std::shared_ptr<Skarvo::Model::World::MarchAppearance>;
     static constexpr int32_t horizontalMax = 4;
@@ -187,7 +187,7 @@ public:
     static constexpr const char* ModelPath = "character_prefab/troop/{0}";
 
     MarchMarkersModel() = default;
-    MarchMarkersModel(const MarchMarkersModel& other) : ::Model(other) {}
+    MarchMarkersModel(const MarchMarkersModel& other) : Client::Scenes::Model(other) {}
 
     void Awake() override;
     void LateUpdate() override { RevealNext(); }

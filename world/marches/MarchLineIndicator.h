@@ -33,7 +33,7 @@ public:
     float Speed = 1.0f;
 };
 
-class MarchLineIndicatorModel final : public ::Model {
+class MarchLineIndicatorModel final : public Client::Scenes::Model {
 public:
     static constexpr const char* IndicatorDefault = "Materials/Waypoint_Default";
     static constexpr const char* IndicatorHostile = "Materials/Waypoint_Hostile";
@@ -42,7 +42,7 @@ public:
     static constexpr float Width = 0.15f;
 
     MarchLineIndicatorModel() = default;
-    MarchLineIndicatorModel(const MarchLineIndicatorModel& other) : ::Model(other) {}
+    MarchLineIndicatorModel(const MarchLineIndicatorModel& other) : Client::Scenes::Model(other) {}
 
     // Attaches the renderer with the default material (tiled, 0.15 wide).
     void Awake() override;

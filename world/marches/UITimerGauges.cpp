@@ -26,7 +26,8 @@ void UITimerGauge::FindControls() {
     time = FindLabel("Text_Time", transform());
 }
 
-void UITimerGauge::Show(::Model* ownerModel, std::string text, DateTime startTime, DateTime completeTime) {
+void UITimerGauge::Show(Client::Scenes::Model* ownerModel, std::string text, DateTime startTime,
+                        DateTime completeTime) {
     gameObject()->SetActive(true);
     FindControls();
     Model = ownerModel;
@@ -72,7 +73,7 @@ void UITimerGauges::Awake() {
     if (Motor::Canvas* canvas = UICanvas()) canvas->SetSortingOrder(-10);
 }
 
-UITimerGauge* UITimerGauges::Take(::Model* model) {
+UITimerGauge* UITimerGauges::Take(Client::Scenes::Model* model) {
     for (auto& ref : progressBars)
         if (UITimerGauge* g = ref.Get(); g != nullptr && g->EqualsByModel(model)) return g;
     for (auto& ref : progressBars)
@@ -86,11 +87,12 @@ UITimerGauge* UITimerGauges::Take(::Model* model) {
     return gauge;
 }
 
-void UITimerGauges::Show(::Model* model, std::string desc, DateTime startTime, DateTime completeTime) {
+void UITimerGauges::Show(Client::Scenes::Model* model, std::string desc, DateTime startTime,
+                         DateTime completeTime) {
     if (UITimerGauge* gauge = Take(model)) gauge->Show(model, std::move(desc), startTime, completeTime);
 }
 
-void UITimerGauges::Hide(const ::Model* model) {
+void UITimerGauges::Hide(const Client::Scenes::Model* model) {
     for (auto& ref : progressBars)
         if (UITimerGauge* g = ref.Get(); g != nullptr && g->EqualsByModel(model)) {
             g->Hide();
@@ -104,7 +106,7 @@ void UITimerGauges::UpdateTargetModel() {
         if (g == nullptr || !g->gameObject()->activeInHierarchy() || !g->enabled() ||
             g->Model.Get() == nullptr)
             continue;
-        ::Model* model = g->Model.Get();
+        Client::Scenes::Model* model = g->Model.Get();
         if (!model->gameObject()->activeInHierarchy()) {
             g->gameObject()->SetActive(false); // stays bound; a later Show shows it again
             continue;

@@ -14,7 +14,9 @@
 #include "engine/Vector2.h"
 #include "ui/controls/UICanvasObject.h"
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -27,9 +29,11 @@ public:
     UITimerGauge() = default;
     UITimerGauge(const UITimerGauge& other) : UICanvasObject(other) {}
 
-    void Show(::Model* ownerModel, std::string desc, DateTime startTime, DateTime completeTime);
+    void Show(Client::Scenes::Model* ownerModel, std::string desc, DateTime startTime, DateTime completeTime);
     void Hide();
-    bool EqualsByModel(const ::Model* model) const { return model != nullptr && Model.Get() == model; }
+    bool EqualsByModel(const Client::Scenes::Model* model) const {
+        return model != nullptr && Model.Get() == model;
+    }
     // The gauge step at the model clock `now`.
     void Step(DateTime now);
     void LateUpdate() override;
@@ -37,7 +41,7 @@ public:
     bool Usable = true;
     DateTime StartTime;
     DateTime EndTime;
-    Motor::Ref<::Model> Model;
+    Motor::Ref<Client::Scenes::Model> Model;
     Label* TimeLabel() const { return time.Get(); }
     Slider* GaugeSlider() const { return gauge.Get(); }
     Image* BackgroundImage() const { return background.Get(); }
@@ -58,17 +62,17 @@ public:
     UITimerGauges(const UITimerGauges& other) : UICanvasObject(other) {}
 
     void Awake() override;
-    void Show(::Model* model, std::string desc, DateTime startTime, DateTime completeTime);
-    void Hide(const ::Model* model);
+    void Show(Client::Scenes::Model* model, std::string desc, DateTime startTime, DateTime completeTime);
+    void Hide(const Client::Scenes::Model* model);
     void UpdateTargetModel();
 
     const std::vector<Motor::Ref<UITimerGauge>>& Gauges() const { return progressBars; }
     std::function<void()> OnCompleteAction;
     // Where an object stands on the canvas; by default the UI manager's projection of its reasonable centre.
-    std::function<Motor::Vector2(const ::Model&)> ScreenPositionOf;
+    std::function<Motor::Vector2(const Client::Scenes::Model&)> ScreenPositionOf;
 
 private:
-    UITimerGauge* Take(::Model* model);
+    UITimerGauge* Take(Client::Scenes::Model* model);
     Motor::Ref<Motor::GameObject> gaugeTemplate;
     std::vector<Motor::Ref<UITimerGauge>> progressBars;
 };

@@ -59,7 +59,8 @@ SelectedTileModel* SelectedTileModel::Instance() {
 
 void SelectedTileModel::SetPosition(Skarvo::Model::World::Coordinate location, int32_t size) {
     Location = location;
-    ::Model::SetPosition(TileModel::ConvertTileIndexToWorldCenterPosition(location.X, location.Y, size));
+    Client::Scenes::Model::SetPosition(
+        TileModel::ConvertTileIndexToWorldCenterPosition(location.X, location.Y, size));
     SetScale(static_cast<float>(size), static_cast<float>(size));
 }
 

@@ -15,10 +15,10 @@
 
 namespace Tarnwick::Skarvo::Client {
 
-class PutDownModel : public ::Model {
+class PutDownModel : public Client::Scenes::Model {
 public:
     PutDownModel() = default;
-    PutDownModel(const PutDownModel& other) : ::Model(other) {}
+    PutDownModel(const PutDownModel& other) : Client::Scenes::Model(other) {}
 
     int32_t TargetModelID = 0;
     int32_t Size = 2;
@@ -36,16 +36,16 @@ public:
     void LateUpdate() override;
 };
 
-class SelectedTileModel : public ::Model {
+class SelectedTileModel : public Client::Scenes::Model {
 public:
     SelectedTileModel() = default;
-    SelectedTileModel(const SelectedTileModel& other) : ::Model(other) {}
+    SelectedTileModel(const SelectedTileModel& other) : Client::Scenes::Model(other) {}
 
     // The one frame of the process, made on first use.
     static SelectedTileModel* Instance();
 
     // Frames the size x size square whose lowest tile is `location`.
-    using ::Model::SetPosition;
+    using Client::Scenes::Model::SetPosition;
     void SetPosition(Skarvo::Model::World::Coordinate location, int32_t size);
     void SetScale(float width, float height);
     void SetColor(Motor::Color color);

@@ -24,7 +24,7 @@ std::string Format(const char* pattern, const std::string& name) {
 } // namespace
 
 void TileModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     auto* collider = gameObject()->GetComponent<Motor::BoxCollider>();
     if (collider == nullptr) {
         collider = gameObject()->AddComponent<Motor::BoxCollider>();

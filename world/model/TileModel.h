@@ -26,14 +26,14 @@ namespace Tarnwick::Skarvo::Client {
 
 enum class TileModelAnchorTrait : int32_t { Name = 0, Bubble = 1, Throne = 2 };
 
-class TileModel : public ::Model {
+class TileModel : public Client::Scenes::Model {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
     using TilePtr = std::shared_ptr<Skarvo::Model::World::Tile>;
 
     TileModel() = default;
     // A copy is unbound and makes its own anchor nodes in its creation hook.
-    TileModel(const TileModel& other) : ::Model(other) {}
+    TileModel(const TileModel& other) : Client::Scenes::Model(other) {}
 
     // ---- the base object's hooks ----
     void Awake() override;

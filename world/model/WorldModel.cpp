@@ -100,7 +100,7 @@ const std::map<Skarvo::Model::TileTrait, std::string>& WorldModel::TileTraitClas
 }
 
 void WorldModel::Awake() {
-    ::Model::Awake();
+    Client::Scenes::Model::Awake();
     allDirections.clear();
     for (int32_t x = -1; x <= 1; ++x)
         for (int32_t y = -1; y <= 1; ++y)
@@ -234,7 +234,7 @@ void WorldModel::ReCreateTileModel(Coordinate coord, const TilePtr& tile, bool& 
     CreateTileModel(coord, tile, transform(), modelCreated);
 }
 
-void WorldModel::RemoveTileModel(::Model* target) {
+void WorldModel::RemoveTileModel(Client::Scenes::Model* target) {
     if (target == nullptr) return;
     if (dynamic_cast<PutDownModel*>(target) != nullptr) return; // territories come with alliance territory
     if (auto* model = dynamic_cast<TileModel*>(target)) EnteredPool.Invoke(model, EventArgs<>::Empty);

@@ -41,7 +41,7 @@ namespace Tarnwick::Skarvo::Client {
 class MarchAppearanceModel;
 class PutDownModel;
 
-class WorldModel : public ::Model {
+class WorldModel : public Client::Scenes::Model {
 public:
     using Coordinate = Skarvo::Model::World::Coordinate;
     using TilePtr = std::shared_ptr<Skarvo::Model::World::Tile>;
@@ -93,7 +93,7 @@ public:
     void UpdateCurrentCenterCoordinate(float worldPosX, float worldPosY);
     void UpdateTileModel(int32_t x, int32_t y, bool& modelCreated);
     void ReCreateTileModel(Coordinate coord, const TilePtr& tile, bool& modelCreated);
-    void RemoveTileModel(::Model* target);
+    void RemoveTileModel(Client::Scenes::Model* target);
     // A free pooled object of class T for the asset path, or a new instance; null when none can be made.
     template <class T> T* GetTileModel(const std::string& path, Motor::Transform* parent, bool& newlyCreated);
     bool IsEmptyArea(const PutDownModel* model, Motor::Rect exceptRect) const;

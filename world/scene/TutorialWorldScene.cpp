@@ -202,10 +202,10 @@ void TutorialWorldScene::OnClickSceneObject(Motor::GameObject* touched) {
     if (model == nullptr) return;
     Motor::Ref<TutorialWorldScene> self(this);
     UIWorldModelContextMenu::ActionMap actions;
-    actions.emplace_back(Skarvo::Model::FunctionType::Gather, [self](::Model* target) {
+    actions.emplace_back(Skarvo::Model::FunctionType::Gather, [self](Client::Scenes::Model* target) {
         if (TutorialWorldScene* scene = self.Get()) scene->OnClickGather(target);
     });
-    actions.emplace_back(Skarvo::Model::FunctionType::BuildingInfo, [self](::Model* target) {
+    actions.emplace_back(Skarvo::Model::FunctionType::BuildingInfo, [self](Client::Scenes::Model* target) {
         if (TutorialWorldScene* scene = self.Get()) scene->OnClickBuildingInfo(target);
     });
     menu->SetContextMenu(model, actions);
@@ -247,7 +247,7 @@ void TutorialWorldScene::OnClickMarchQueue() {
     popup->Setup("", lord, {}, marchTroops);
 }
 
-void TutorialWorldScene::OnClickGather(::Model* target) {
+void TutorialWorldScene::OnClickGather(Client::Scenes::Model* target) {
     auto* model = dynamic_cast<TutorialWorldModel*>(target);
     Controller::GameController* game = Game();
     if (model == nullptr || game == nullptr || !game->World().AvailalbleMarching()) return;

@@ -75,8 +75,8 @@ public:
     // it; anything else is ignored.
     void OnClickSceneObject(Motor::GameObject* touched);
     // The composer for a gathering at the model (nothing when no troops can march: the controller toasts).
-    void OnClickGather(::Model* target);
-    void OnClickBuildingInfo(::Model*) {}
+    void OnClickGather(Client::Scenes::Model* target);
+    void OnClickBuildingInfo(Client::Scenes::Model*) {}
     // The composer's confirm: the scripted march sets out (a second confirm starts a new one).
     void OnClickGatherNormalResource(const Marches::UITroopMarchSetOutEventArgs& args);
     void OnClickMoveToCity();

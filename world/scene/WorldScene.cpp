@@ -596,6 +596,7 @@ void WorldScene::SetUnder() {
 }
 
 void WorldScene::Restore() {
+    HudScene::Restore();
     SetActiveSceneAsset(SceneAssetName);
     SetRootsActive("WorldScene", true);
     SetRootsActive(SceneAssetName, true);

@@ -185,22 +185,22 @@ public:
     void OnClickSceneObject(Motor::GameObject* touched);
     void OnClickTileModel(TileModel* model);
     // A march's figure group with the march it shows.
-    void OnClickMarch(::Model* figureGroup,
+    void OnClickMarch(Client::Scenes::Model* figureGroup,
                       const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march);
-    void OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
+    void OpenContextMenu(int32_t contextID, Client::Scenes::Model* target, bool isMarch,
                          std::shared_ptr<Skarvo::Model::World::MarchAppearance> march = nullptr);
     // A closed menu or a tap on empty floor.
     void CloseContext();
     UIWorldModelContextMenu* WorldModelContextMenu() const { return openMenu.Get(); }
     UIWorldModelContextMenu* ContextMenuLayout(int32_t buttons) const;
 
-    void OnClickAttack(::Model* target);
+    void OnClickAttack(Client::Scenes::Model* target);
     void OnClickAttackUser(TileModel* target);
-    void OnClickRally(::Model* target);
-    void OnClickReinforce(::Model* target);
-    void OnClickScout(::Model* target);
+    void OnClickRally(Client::Scenes::Model* target);
+    void OnClickReinforce(Client::Scenes::Model* target);
+    void OnClickScout(Client::Scenes::Model* target);
     void BeginScout(Coordinate location);
-    void OnClickGather(::Model* target);
+    void OnClickGather(Client::Scenes::Model* target);
     bool Gatherable(Skarvo::Model::PlantationTrait trait);
     // The diplomacy check of attacks, rallies and scouts: false when it stopped (a popup is shown; a
     // friendly target's popup runs `continuation` on its OK).
@@ -208,40 +208,41 @@ public:
                                     const std::function<void()>& continuation);
 
     bool ValidateTeleportCity();
-    void OnClickTeleportCity(::Model* target);
-    void OnClickTeleportTerritroy(::Model* target);
-    void OnClickTeleportCityConfirm(::Model* target);
-    void OnClickTeleportTerritoryConfirm(::Model* target);
+    void OnClickTeleportCity(Client::Scenes::Model* target);
+    void OnClickTeleportTerritroy(Client::Scenes::Model* target);
+    void OnClickTeleportCityConfirm(Client::Scenes::Model* target);
+    void OnClickTeleportTerritoryConfirm(Client::Scenes::Model* target);
     // Checks a teleport from the preview and what it costs; true when it may be sent. Nothing is paid here:
     // the move is paid when the server confirms it.
-    bool ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier, const char* costKey);
-    void CancelConstructAllianceBuilding(::Model* target);
+    bool ConfirmTeleportCity(Client::Scenes::Model* target, Skarvo::Model::ModifierTrait itemModifier,
+                             const char* costKey);
+    void CancelConstructAllianceBuilding(Client::Scenes::Model* target);
     // Builds the placed alliance building where its preview stands ("Territory/Locate").
-    void ConstructAllianceBuilding(::Model* target);
+    void ConstructAllianceBuilding(Client::Scenes::Model* target);
     // The server moved the city ("World/MoveCity"): a teleport waiting for it is paid now, and the camera
     // flies to the castle's new place.
     void MoveCityComplete(Coordinate coordinate) override;
     // The alliance's territory screen (through the screen openers; "coming soon" while none is wired).
-    void OnClickAlliaceCapital(::Model* target);
+    void OnClickAlliaceCapital(Client::Scenes::Model* target);
     // Actions on running marches: the target is the march's figure group (the open menu holds its march),
     // or for a withdrawal the tile the march went to.
-    void OnClickWithdraw(::Model* target);
-    void OnClickMarchAcc(::Model* target);
-    void OnClickMarchReturn(::Model* target);
-    void OnClickAutoHuntCancel(::Model* target);
-    void OnClickTroopInformation(::Model* target);
-    void OnClickEnterToCity(::Model* target);
-    void OnClickLordInfo(::Model* target);
+    void OnClickWithdraw(Client::Scenes::Model* target);
+    void OnClickMarchAcc(Client::Scenes::Model* target);
+    void OnClickMarchReturn(Client::Scenes::Model* target);
+    void OnClickAutoHuntCancel(Client::Scenes::Model* target);
+    void OnClickTroopInformation(Client::Scenes::Model* target);
+    void OnClickEnterToCity(Client::Scenes::Model* target);
+    void OnClickLordInfo(Client::Scenes::Model* target);
     // Dungeons and the hell gate.
-    void OnClickDungeonInfo(::Model* target);
-    void OnClickExploreDungeon(::Model* target);
-    void OnClickDungeonExpedition(::Model* target);
-    void OnClickHellGateInfo(::Model* target);
+    void OnClickDungeonInfo(Client::Scenes::Model* target);
+    void OnClickExploreDungeon(Client::Scenes::Model* target);
+    void OnClickDungeonExpedition(Client::Scenes::Model* target);
+    void OnClickHellGateInfo(Client::Scenes::Model* target);
     // The dungeon picker's set-out: the exploring march goes out and its start is toasted.
     void OnExploreDungeon(const std::string& targetName, Coordinate destination,
                           std::shared_ptr<Skarvo::Model::World::MarchParameter> parameter);
     // A resource site's information popup (normal or elite).
-    void OnClickWorldBuildingInformation(::Model* target);
+    void OnClickWorldBuildingInformation(Client::Scenes::Model* target);
     // Selects the object shown at a tile, or the march's figures, as a tap would.
     void OnForceClick(Coordinate coordinate);
     void OnForceClick(int64_t marchID);
@@ -279,9 +280,9 @@ public:
     // A lord's level-up plays its show on the map too; a castle's does not.
     void OnHudSceneFxTrigger(HudSceneFxTrigger trigger) override;
     // The menus' information functions.
-    void OnClickPlayerInformation(::Model* target);
-    void OnClickCityBuffInformation(::Model* target);
-    void OnClickDefenseAlly(::Model* target);
+    void OnClickPlayerInformation(Client::Scenes::Model* target);
+    void OnClickCityBuffInformation(Client::Scenes::Model* target);
+    void OnClickDefenseAlly(Client::Scenes::Model* target);
     // A march of the player's changed: its row in the HUD's list follows.
     void UpdateMarch(std::int64_t marchID) override;
     // A march returned at once: its row and its view finish now.
@@ -417,12 +418,12 @@ private:
     // The tile menus' openers of the march popups.
     void InstallPopupOpeners();
     template <class T> T* LoadPopup(Motor::Ref<T>& slot, const char* path);
-    void ComingSoon(::Model* target);
+    void ComingSoon(Client::Scenes::Model* target);
     void EndPlacement();
-    void StartLocateCity(::Model* target, bool inTerritory);
+    void StartLocateCity(Client::Scenes::Model* target, bool inTerritory);
     Motor::Routine FxMovedUserCastle(Coordinate coordinate, std::function<void()> completion);
     void CloseMenuOfAlliance(int32_t allianceID);
-    std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(::Model* target) const;
+    std::shared_ptr<Skarvo::Model::World::March> OwnMarchOfMenu(Client::Scenes::Model* target) const;
 
     Motor::Ref<WorldModel> worldModel;
     Motor::Ref<UIWorldHUD> worldHUD;

@@ -83,7 +83,7 @@ void BasicPopup(const std::string& id, std::function<void()> ok) {
 }
 
 // A handler given a target it cannot act on stops with this line.
-bool Unexpected(const ::Model* target, const char* handler) {
+bool Unexpected(const Client::Scenes::Model* target, const char* handler) {
     LogAssist::Warning(std::string("World: ") + handler + " has no action for " +
                        (target != nullptr ? target->gameObject()->name() : std::string("no target")));
     return true;
@@ -253,7 +253,7 @@ void WorldScene::OnClickTileModel(TileModel* model) {
                                               : "Scene_SelectWorldObject");
 }
 
-void WorldScene::OnClickMarch(::Model* figureGroup,
+void WorldScene::OnClickMarch(Client::Scenes::Model* figureGroup,
                               const std::shared_ptr<Skarvo::Model::World::MarchAppearance>& march) {
     Skarvo::Model::User* user = CurrentUser();
     if (figureGroup == nullptr || !march || user == nullptr) return;
@@ -272,13 +272,13 @@ void WorldScene::OnClickMarch(::Model* figureGroup,
     PlaySound("Scene_March");
 }
 
-void WorldScene::ComingSoon(::Model*) {
+void WorldScene::ComingSoon(Client::Scenes::Model*) {
     Toast(ToastTrait::ComingSoon);
     if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = true;
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
 }
 
-void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarch,
+void WorldScene::OpenContextMenu(int32_t contextID, Client::Scenes::Model* target, bool isMarch,
                                  std::shared_ptr<Skarvo::Model::World::MarchAppearance> march) {
     auto row = Skarvo::Model::ContextList::Get(contextID);
     if (!row || target == nullptr) {
@@ -291,7 +291,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         for (const auto& [id, each] : user->World().Marches())
             if (each && each->Status() == MarchStatus::Marching) anyMarching = true;
     Motor::Ref<WorldScene> self(this);
-    using Handler = void (WorldScene::*)(::Model*);
+    using Handler = void (WorldScene::*)(Client::Scenes::Model*);
     UIWorldModelContextMenu::ActionMap actions;
     for (FunctionType function : row->Functions()) {
         if (function == FunctionType::None || function == FunctionType::Max) continue;
@@ -400,7 +400,7 @@ void WorldScene::OpenContextMenu(int32_t contextID, ::Model* target, bool isMarc
         default:
             break;
         }
-        actions.emplace_back(function, [self, handler](::Model* model) {
+        actions.emplace_back(function, [self, handler](Client::Scenes::Model* model) {
             if (WorldScene* scene = self.Get()) (scene->*handler)(model);
         });
     }
@@ -464,7 +464,7 @@ bool WorldScene::CheckCanMarchToDestination(const Skarvo::Model::World::Tile& ti
     return true;
 }
 
-void WorldScene::OnClickAttack(::Model* target) {
+void WorldScene::OnClickAttack(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickAttack")) return;
@@ -497,7 +497,7 @@ void WorldScene::OnClickAttackUser(TileModel* target) {
     OpenMarchComposer(target->Name(), target->Location(), MarchTrait::AttackUser, target->ID());
 }
 
-void WorldScene::OnClickRally(::Model* target) {
+void WorldScene::OnClickRally(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     if (tile == nullptr && Unexpected(target, "OnClickRally")) return;
@@ -530,7 +530,7 @@ void WorldScene::OnClickRally(::Model* target) {
     if (CheckCanMarchToDestination(*tile->Tile(), open)) open();
 }
 
-void WorldScene::OnClickReinforce(::Model* target) {
+void WorldScene::OnClickReinforce(Client::Scenes::Model* target) {
     if (dynamic_cast<AllianceBuildingModel*>(target) != nullptr ||
         dynamic_cast<ThronePostModel*>(target) != nullptr) {
         if (OpenReinforcements) OpenReinforcements(target);
@@ -558,7 +558,7 @@ void WorldScene::OnClickReinforce(::Model* target) {
         });
 }
 
-void WorldScene::OnClickScout(::Model* target) {
+void WorldScene::OnClickScout(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     if ((tile == nullptr || !tile->Tile()) && Unexpected(target, "OnClickScout")) return;
@@ -631,7 +631,7 @@ bool WorldScene::Gatherable(Skarvo::Model::PlantationTrait trait) {
     return false;
 }
 
-void WorldScene::OnClickGather(::Model* target) {
+void WorldScene::OnClickGather(Client::Scenes::Model* target) {
     Controller::GameController* game = Game();
     Skarvo::Model::User* user = CurrentUser();
     if (game == nullptr || user == nullptr || !game->World().AvailalbleMarching()) return;
@@ -702,7 +702,7 @@ void WorldScene::OnClickGather(::Model* target) {
 
 // ---- running marches ----
 
-std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(::Model* target) const {
+std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(Client::Scenes::Model* target) const {
     UIWorldModelContextMenu* menu = openMenu.Get();
     Skarvo::Model::User* user = CurrentUser();
     if (menu == nullptr || user == nullptr || !menu->March() || menu->TargetModel.Get() != target)
@@ -710,7 +710,7 @@ std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(::Model*
     return user->World().GetMarch(menu->March()->ID);
 }
 
-void WorldScene::OnClickWithdraw(::Model* target) {
+void WorldScene::OnClickWithdraw(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     Controller::GameController* game = Game();
@@ -724,7 +724,7 @@ void WorldScene::OnClickWithdraw(::Model* target) {
         }
 }
 
-void WorldScene::OnClickMarchAcc(::Model* target) {
+void WorldScene::OnClickMarchAcc(Client::Scenes::Model* target) {
     auto march = OwnMarchOfMenu(target);
     if (!march) return;
     if (OpenMarchBuff) OpenMarchBuff(Skarvo::Model::ModifierTrait::ShortenMarchRate, march->ID());
@@ -732,7 +732,7 @@ void WorldScene::OnClickMarchAcc(::Model* target) {
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
 }
 
-void WorldScene::OnClickMarchReturn(::Model* target) {
+void WorldScene::OnClickMarchReturn(Client::Scenes::Model* target) {
     auto march = OwnMarchOfMenu(target);
     if (!march) return;
     const bool leadsRally = march->Rally() && march->Trait() != MarchTrait::JoinRally;
@@ -744,7 +744,7 @@ void WorldScene::OnClickMarchReturn(::Model* target) {
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
 }
 
-void WorldScene::OnClickTroopInformation(::Model* target) {
+void WorldScene::OnClickTroopInformation(Client::Scenes::Model* target) {
     auto march = OwnMarchOfMenu(target);
     if (!march) return;
     if (OpenTroopInfo) OpenTroopInfo(march->ID());
@@ -752,18 +752,18 @@ void WorldScene::OnClickTroopInformation(::Model* target) {
     if (TouchCamera* camera = Camera.Get()) camera->TraceModel(nullptr, 0.0f, false);
 }
 
-void WorldScene::OnClickAutoHuntCancel(::Model* target) {
+void WorldScene::OnClickAutoHuntCancel(Client::Scenes::Model* target) {
     UIWorldModelContextMenu* menu = openMenu.Get();
     Controller::GameController* game = Game();
     if (menu == nullptr || game == nullptr || !menu->March() || menu->TargetModel.Get() != target) return;
     game->World().StopAutoHunt(menu->March()->ID);
 }
 
-void WorldScene::OnClickEnterToCity(::Model*) {
+void WorldScene::OnClickEnterToCity(Client::Scenes::Model*) {
     OnClickMoveToCity();
 }
 
-void WorldScene::OnClickLordInfo(::Model*) {
+void WorldScene::OnClickLordInfo(Client::Scenes::Model*) {
     CallLordUI();
 }
 
@@ -821,14 +821,14 @@ void WorldScene::LeaveAlliance(std::int32_t allianceID) {
 
 // ---- dungeons and the hell gate ----
 
-void WorldScene::OnClickDungeonInfo(::Model* target) {
+void WorldScene::OnClickDungeonInfo(Client::Scenes::Model* target) {
     LogAssist::Info("OnClickDungeonInfo");
     auto* dungeon = dynamic_cast<DungeonModel*>(target);
     if (dungeon == nullptr && Unexpected(target, "OnClickDungeonInfo")) return;
     if (OpenDungeonInfo) OpenDungeonInfo(dungeon);
 }
 
-void WorldScene::OnClickExploreDungeon(::Model* target) {
+void WorldScene::OnClickExploreDungeon(Client::Scenes::Model* target) {
     Skarvo::Model::User* user = CurrentUser();
     if (dynamic_cast<DungeonModel*>(target) == nullptr && Unexpected(target, "OnClickExploreDungeon")) return;
     if (user == nullptr) return;
@@ -850,7 +850,7 @@ void WorldScene::OnClickExploreDungeon(::Model* target) {
         LogAssist::Info("World: the dungeon hero picker is not part of this client yet");
 }
 
-void WorldScene::OnClickDungeonExpedition(::Model* target) {
+void WorldScene::OnClickDungeonExpedition(Client::Scenes::Model* target) {
     auto* dungeon = dynamic_cast<DungeonModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
     if (dungeon == nullptr && Unexpected(target, "OnClickDungeonExpedition")) return;
@@ -868,13 +868,13 @@ void WorldScene::OnClickDungeonExpedition(::Model* target) {
     if (OpenDungeonExpedition) OpenDungeonExpedition(marchID, dungeon);
 }
 
-void WorldScene::OnClickHellGateInfo(::Model* target) {
+void WorldScene::OnClickHellGateInfo(Client::Scenes::Model* target) {
     auto* gate = dynamic_cast<HellGateModel*>(target);
     if (gate == nullptr && Unexpected(target, "OnClickHellGateInfo")) return;
     if (OpenHellGateInfo) OpenHellGateInfo(gate);
 }
 
-void WorldScene::OnClickWorldBuildingInformation(::Model* target) {
+void WorldScene::OnClickWorldBuildingInformation(Client::Scenes::Model* target) {
     auto* site = dynamic_cast<ResourceTileModel*>(target);
     if (site == nullptr && Unexpected(target, "OnClickWorldBuildingInformation")) return;
     if (OpenResourceInfo) OpenResourceInfo(site);
@@ -899,15 +899,15 @@ bool WorldScene::ValidateTeleportCity() {
     return true;
 }
 
-void WorldScene::OnClickTeleportCity(::Model* target) {
+void WorldScene::OnClickTeleportCity(Client::Scenes::Model* target) {
     StartLocateCity(target, false);
 }
 
-void WorldScene::OnClickTeleportTerritroy(::Model* target) {
+void WorldScene::OnClickTeleportTerritroy(Client::Scenes::Model* target) {
     StartLocateCity(target, true);
 }
 
-void WorldScene::StartLocateCity(::Model* target, bool inTerritory) {
+void WorldScene::StartLocateCity(Client::Scenes::Model* target, bool inTerritory) {
     UIWorldModelContextMenu* menu = openMenu.Get();
     Skarvo::Model::User* user = CurrentUser();
     if (user != nullptr && ValidateTeleportCity()) {
@@ -919,7 +919,7 @@ void WorldScene::StartLocateCity(::Model* target, bool inTerritory) {
     if (menu != nullptr) menu->UseAutoHide = false;
 }
 
-bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTrait itemModifier,
+bool WorldScene::ConfirmTeleportCity(Client::Scenes::Model* target, Skarvo::Model::ModifierTrait itemModifier,
                                      const char* costKey) {
     PutDownModel* preview = teleportPreview.Get();
     if (preview == nullptr || target != preview || preview->TargetModelID != 0) return false;
@@ -943,7 +943,7 @@ bool WorldScene::ConfirmTeleportCity(::Model* target, Skarvo::Model::ModifierTra
     return true;
 }
 
-void WorldScene::OnClickTeleportCityConfirm(::Model* target) {
+void WorldScene::OnClickTeleportCityConfirm(Client::Scenes::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
     if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTarget,
                             UIWorldModelContextMenu::CityTeleportCost))
@@ -951,7 +951,7 @@ void WorldScene::OnClickTeleportCityConfirm(::Model* target) {
     EndPlacement();
 }
 
-void WorldScene::OnClickTeleportTerritoryConfirm(::Model* target) {
+void WorldScene::OnClickTeleportTerritoryConfirm(Client::Scenes::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
     if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTerriroty,
                             UIWorldModelContextMenu::TerritoryTeleportCost))
@@ -960,7 +960,7 @@ void WorldScene::OnClickTeleportTerritoryConfirm(::Model* target) {
     EndPlacement();
 }
 
-void WorldScene::OnClickAlliaceCapital(::Model*) {
+void WorldScene::OnClickAlliaceCapital(Client::Scenes::Model*) {
     if (!ScreenOpeners::Current().Open(AllianceTerritoryScreen)) Toast(ToastTrait::ComingSoon);
 }
 
@@ -993,7 +993,7 @@ void WorldScene::OnPutDownAllianceBuildingFlag() {
         Skarvo::Model::AllianceBuilding::Get(Skarvo::Model::AllianceBuilding::FlagFamilyID() + 1));
 }
 
-void WorldScene::ConstructAllianceBuilding(::Model* target) {
+void WorldScene::ConstructAllianceBuilding(Client::Scenes::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
     Controller::GameController* game = Game();
     if (preview == nullptr || target != preview || preview->TargetModelID == 0 || game == nullptr) return;
@@ -1012,7 +1012,7 @@ void WorldScene::ConstructAllianceBuilding(::Model* target) {
     });
 }
 
-void WorldScene::CancelConstructAllianceBuilding(::Model*) {
+void WorldScene::CancelConstructAllianceBuilding(Client::Scenes::Model*) {
     EndPlacement();
 }
 

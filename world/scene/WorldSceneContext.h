@@ -20,7 +20,9 @@
 #include "model/world/MarchTrait.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 
+namespace Tarnwick::Skarvo::Client::Scenes {
 class Model;
+}
 
 namespace Tarnwick::Skarvo::Model {
 class UserAppearance;
@@ -71,7 +73,7 @@ public:
                        std::function<void()>)>
         OpenScoutPopup;
     // The reinforcements popup for a target.
-    std::function<void(::Model*)> OpenReinforcements;
+    std::function<void(Client::Scenes::Model*)> OpenReinforcements;
     // The monster popup for a roaming monster.
     std::function<void(TileModel*)> OpenMonsterPopup;
     // The march buff popup (speed-up or recall items of that modifier) and the troop information popup.
@@ -99,7 +101,7 @@ public:
     class ThroneMarks {
     public:
         virtual ~ThroneMarks() = default;
-        virtual void Function(Skarvo::Model::FunctionType function, ::Model* target) = 0;
+        virtual void Function(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) = 0;
         // Which indicator follows the object, by the war's state (each object in a full refresh).
         virtual void BindThroneModel(TileModel& model) = 0;
         // One world update: outside a war the flag's indicator goes.
@@ -109,11 +111,21 @@ public:
         virtual void FlagReleased() = 0;
     };
     std::shared_ptr<ThroneMarks> Throne;
-    void OnThroneTip(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target); }
-    void OnPastKings(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::PastKings, target); }
-    void OnTitle(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Title, target); }
-    void OnOffer(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::Offer, target); }
-    void OnAppointInfo(::Model* target) { ThroneFunction(Skarvo::Model::FunctionType::AppointInfo, target); }
+    void OnThroneTip(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target);
+    }
+    void OnPastKings(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::PastKings, target);
+    }
+    void OnTitle(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::Title, target);
+    }
+    void OnOffer(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::Offer, target);
+    }
+    void OnAppointInfo(Client::Scenes::Model* target) {
+        ThroneFunction(Skarvo::Model::FunctionType::AppointInfo, target);
+    }
 
     // The longest wait for the server's confirmation of a teleport, in seconds: an unanswered move is then
     // forgotten (nothing was paid).
@@ -123,7 +135,7 @@ public:
     int32_t OpenedContextID() const { return openedContextID; }
 
 protected:
-    void ThroneFunction(Skarvo::Model::FunctionType function, ::Model* target) {
+    void ThroneFunction(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) {
         if (Throne) Throne->Function(function, target);
     }
     // A teleport sent and not yet confirmed: what it pays when the server moves the city there.

@@ -109,7 +109,7 @@ void WorldScene::OnHudSceneFxTrigger(HudSceneFxTrigger trigger) {
 
 // ---- the menus' information functions ----
 
-void WorldScene::OnClickPlayerInformation(::Model* target) {
+void WorldScene::OnClickPlayerInformation(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     if (tile == nullptr || !tile->Tile()) {
         LogAssist::Warning(std::string("World: OnClickPlayerInformation has no action for ") +
@@ -121,11 +121,11 @@ void WorldScene::OnClickPlayerInformation(::Model* target) {
     if (auto* popup = ScreenOf<UIPlayerInfoPopup>(PlayerInfoPopup)) popup->Open(userID, tile->Location());
 }
 
-void WorldScene::OnClickCityBuffInformation(::Model*) {
+void WorldScene::OnClickCityBuffInformation(Client::Scenes::Model*) {
     OpenPopupMenu(CityBuffPopup);
 }
 
-void WorldScene::OnClickDefenseAlly(::Model*) {
+void WorldScene::OnClickDefenseAlly(Client::Scenes::Model*) {
     OpenPopupMenu(EmbassyPopupmenu);
 }
 

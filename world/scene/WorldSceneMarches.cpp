@@ -15,6 +15,7 @@
 #include "model/world/MarchParameter.h"
 #include "ui/popups/UIManager.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/MarchAppearanceModel.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchQueue.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
@@ -88,24 +89,6 @@ namespace {
 using Skarvo::Model::World::MarchStatus;
 using Skarvo::Model::World::MarchTrait;
 
-// The side of a march's target in tiles, for centring the view on it.
-int32_t TargetSize(MarchTrait trait) {
-    switch (trait) {
-    case MarchTrait::AttackMonster:
-    case MarchTrait::AttackUser:
-    case MarchTrait::ScoutUser:
-    case MarchTrait::SupportUser:
-    case MarchTrait::JoinRally:
-    case MarchTrait::Dungeon:
-    case MarchTrait::ReturningHero:
-        return 2;
-    case MarchTrait::Gathering:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 bool Staying(MarchStatus status) {
     return status == MarchStatus::Gathering || status == MarchStatus::Exploring ||
            status == MarchStatus::Reinforcing;
@@ -128,7 +111,7 @@ void WorldScene::OnClickMarchQueue(UIMarchQueue* row) {
         LogAssist::Warning("Can't find target march!");
         return;
     }
-    const int32_t s = TargetSize(march->Trait());
+    const int32_t s = MarchAppearanceModel::GetDestinationTileSize(march->Trait());
     const bool withdrawing = march->Status() == MarchStatus::Withdrawing;
     const Coordinate origin = march->Origin(), destination = march->Destination();
     const float p = static_cast<float>(march->Progress());

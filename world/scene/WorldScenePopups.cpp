@@ -175,7 +175,7 @@ void WorldScene::InstallPopupOpeners() {
         if (!DungeonHeroPicking::Open(std::move(request)))
             LogAssist::Info("World: the dungeon hero picker is not part of this client");
     };
-    OpenReinforcements = [this](::Model* target) {
+    OpenReinforcements = [this](Client::Scenes::Model* target) {
         auto* tile = dynamic_cast<TileModel*>(target);
         UIReinforcementsPopup* popup = tile != nullptr ? ReinforcementsPopup() : nullptr;
         if (popup != nullptr) popup->Setup(tile);

@@ -4,6 +4,7 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/screens/UIConstructTextDesc.h"
+#include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "data/Building.h"
 #include "data/BuildingSlotCategory.h"
@@ -340,31 +341,27 @@ bool ConstructBase::CheckConstruction(const Model::Cost* cost, const Model::Prer
                                       bool isInstantly) const {
     Model::User* user = Player();
     if (user == nullptr) return false;
-    const auto& city = user->City();
-    if (!isInstantly && city.ConstructionQueueFull()) {
+    // The controller's own rule, told to the player: a toast or the popup of what is missing.
+    const auto refusal =
+        Controller::ConstructionController::ConstructionRefusal(*user, cost, prerequisite, isInstantly);
+    if (!refusal) return true;
+    switch (*refusal) {
+    case ExceptionCode::CityConstructionQueueFull:
         Toast(Model::ToastTrait::NoQueue);
-        return false;
+        break;
+    case ExceptionCode::CityUnsatisfiedPrerequisite:
+        Toast(Model::ToastTrait::NoBuildCondition);
+        break;
+    case ExceptionCode::GeneralInsufficientItem: {
+        std::shared_ptr<const Model::Item> missing;
+        user->Inventory().TryAvailableItem(*cost, missing);
+        if (missing && UIManager::Verify()) UIManager::Instance()->ShowNowEnoughItemsToast(*missing);
+        break;
     }
-    if (prerequisite != nullptr)
-        for (const int32_t id : prerequisite->Buildings())
-            if (city.GetCurrentLevel(id) < Model::Building::GetLevel(id)) {
-                Toast(Model::ToastTrait::NoBuildCondition);
-                return false;
-            }
-    if (cost == nullptr) return true;
-    const auto& inventory = user->Inventory();
-    if (isInstantly) {
-        // The gold price stands for the resources; the items must be held.
-        for (const auto& [itemID, count] : cost->Items())
-            if (inventory.GetItemCount(itemID) < count) {
-                if (const auto item = Model::Item::Get(itemID); item && UIManager::Verify())
-                    UIManager::Instance()->ShowNowEnoughItemsToast(*item);
-                return false;
-            }
-        return true;
+    default:
+        if (UIManager::Verify()) UIManager::Instance()->ShowNotEnoughCostPopup(*cost);
+        break;
     }
-    if (inventory.Available(*cost)) return true;
-    if (UIManager::Verify()) UIManager::Instance()->ShowNotEnoughCostPopup(*cost);
     return false;
 }
 

@@ -26,7 +26,7 @@ int32_t HeldCount(const Skarvo::Model::Item& item) {
 PopupShortenFactor::PopupShortenFactor(std::shared_ptr<const Skarvo::Model::Popup> data,
                                        std::optional<std::string> title, std::optional<std::string> message,
                                        int32_t currentAmount, int32_t maxAmount, int32_t freeFinishTime,
-                                       ::Model* descriptor, OkHandler ok, NoHandler no,
+                                       Client::Scenes::Model* descriptor, OkHandler ok, NoHandler no,
                                        bool isBackgroundDisabled)
     : PopupItemSliderFactor(std::move(data), std::move(title), std::move(message), std::move(ok),
                             std::move(no), isBackgroundDisabled),
@@ -51,7 +51,8 @@ int32_t UIShortenPopup::Row::Count() const {
 }
 
 UIShortenPopup* UIShortenPopup::CreateItemShortenPopup(UIManager& ui, std::string_view popupID,
-                                                       int32_t freeFinishTime, ::Model* descriptor,
+                                                       int32_t freeFinishTime,
+                                                       Client::Scenes::Model* descriptor,
                                                        PopupFactor::OkHandler ok) {
     auto data = ui.GetPopup(popupID);
     if (!ui.CheckDataAndOverwrite(popupID, data)) return nullptr;

@@ -34,10 +34,10 @@ class PopupShortenFactor : public PopupItemSliderFactor {
 public:
     PopupShortenFactor(std::shared_ptr<const Skarvo::Model::Popup> data, std::optional<std::string> title,
                        std::optional<std::string> message, int32_t currentAmount, int32_t maxAmount,
-                       int32_t freeFinishTime, ::Model* queueDescriptor, OkHandler ok, NoHandler no,
-                       bool isBackgroundDisabled);
+                       int32_t freeFinishTime, Client::Scenes::Model* queueDescriptor, OkHandler ok,
+                       NoHandler no, bool isBackgroundDisabled);
 
-    Motor::Ref<::Model> QueueDescriptor;
+    Motor::Ref<Client::Scenes::Model> QueueDescriptor;
     int32_t FreeFinishTime = 0;
 
     // The owner's queue descriptor while the owner lives; none otherwise.
@@ -64,7 +64,8 @@ public:
     // Opens the one instance for the queue of `queueDescriptor` with the "Popup" row `popupID`; it stays
     // open after OK. Null without the row or the template.
     static UIShortenPopup* CreateItemShortenPopup(UIManager& ui, std::string_view popupID,
-                                                  int32_t freeFinishTime, ::Model* queueDescriptor,
+                                                  int32_t freeFinishTime,
+                                                  Client::Scenes::Model* queueDescriptor,
                                                   PopupFactor::OkHandler ok);
 
     // The strip's rows, in strip order.
@@ -84,7 +85,7 @@ private:
     ICityQueueDescriptor* Descriptor() const;
     std::shared_ptr<ICityQueueProcessor> Processor() const;
 
-    Motor::Ref<::Model> queueDescriptor;
+    Motor::Ref<Client::Scenes::Model> queueDescriptor;
     int32_t freeFinishTime = 0;
 };
 

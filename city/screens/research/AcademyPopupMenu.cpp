@@ -157,7 +157,7 @@ void AcademyPopupMenu::OpenPopupMenu() {
     AcademyModel* academy = academyModel.Get();
     if (academy == nullptr) return;
     UpdateLayout();
-    completed = academy->Complete.Subscribe([this](::Model*) { OnResearchComplete(); });
+    completed = academy->Complete.Subscribe([this](Client::Scenes::Model*) { OnResearchComplete(); });
 }
 
 void AcademyPopupMenu::ClosePopupMenu() {

@@ -134,7 +134,8 @@ void UIPopupAcademyUpgrade::OpenPopupMenu() {
     AcademySkillPopupBase::OpenPopupMenu();
     AcademyModel* academy = popupFactor ? popupFactor->Academy() : nullptr;
     if (academy == nullptr) return;
-    completed = academy->Complete.Subscribe([this](::Model*) { AcademySkillPopupBase::SetupLayout(); });
+    completed =
+        academy->Complete.Subscribe([this](Client::Scenes::Model*) { AcademySkillPopupBase::SetupLayout(); });
 }
 
 void UIPopupAcademyUpgrade::ClosePopupMenu() {
@@ -218,7 +219,7 @@ void UIPopupAcademyTimer::OpenPopupMenu() {
     AcademySkillPopupBase::OpenPopupMenu();
     AcademyModel* academy = popupFactor ? popupFactor->Academy() : nullptr;
     if (academy == nullptr) return;
-    completed = academy->Complete.Subscribe([this](::Model*) { Close(); });
+    completed = academy->Complete.Subscribe([this](Client::Scenes::Model*) { Close(); });
 }
 
 void UIPopupAcademyTimer::ClosePopupMenu() {

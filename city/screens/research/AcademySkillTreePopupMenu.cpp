@@ -69,7 +69,7 @@ void AcademySkillTreePopupMenu::OpenPopupMenu() {
     if (academy == nullptr) return;
     SetupResearchData();
     UpdateLayout();
-    completed = academy->Complete.Subscribe([this](::Model*) { OnResearchComplete(); });
+    completed = academy->Complete.Subscribe([this](Client::Scenes::Model*) { OnResearchComplete(); });
 }
 
 void AcademySkillTreePopupMenu::ClosePopupMenu() {

@@ -235,9 +235,9 @@ void UITrainPopup::OpenPopupMenu() {
     const Model::TroopCategory category = TrainingRules::OpeningCategory(trait);
     if (soldier && !toggles.empty() && !toggles[0]->IsOn()) toggles[0]->SetIsOn(true);
     ForceUpdateLayout(category);
-    cancelled = model->Cancel.Subscribe([this](::Model*) { UpdateLayout(); });
-    completed = model->Complete.Subscribe([this](::Model*) { UpdateLayout(); });
-    finished = model->Finish.Subscribe([this](::Model*) { CompleteTraning(TakeTroopAction); });
+    cancelled = model->Cancel.Subscribe([this](Client::Scenes::Model*) { UpdateLayout(); });
+    completed = model->Complete.Subscribe([this](Client::Scenes::Model*) { UpdateLayout(); });
+    finished = model->Finish.Subscribe([this](Client::Scenes::Model*) { CompleteTraning(TakeTroopAction); });
 }
 
 void UITrainPopup::ClosePopupMenu() {

@@ -210,7 +210,8 @@ TEST_F(TouchCameraTest, InputBlockStopsGesturesButNotAGlide) {
 
 TEST_F(TouchCameraTest, FollowChasesTheModelAndAClickEndsIt) {
     MakeRig();
-    auto* marker = Motor::GameObject::Create("Marker")->AddComponent<::Model>();
+    auto* marker =
+        Motor::GameObject::Create("Marker")->AddComponent<Tarnwick::Skarvo::Client::Scenes::Model>();
     marker->SetPosition(Vector3(100, 0, 0));
     rig->TraceModel(marker, 0.0f, false);
     EXPECT_FLOAT_EQ(rig->TotalDistance, 100.0f);

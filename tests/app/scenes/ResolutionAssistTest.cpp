@@ -78,7 +78,7 @@ TEST_F(ResolutionAssistTest, CamerasGetTheCentredBandAndTheFrameTheMatchingBars)
     EXPECT_NEAR(own->rect.width, 0.75f, 1e-6f);
 }
 
-class AnchoredModel : public Model {
+class AnchoredModel : public Tarnwick::Skarvo::Client::Scenes::Model {
 public:
     const ModelAnchor* GetModelAnchor() const override { return anchor.get(); }
     bool IsCityBuildingModel() const override { return building; }

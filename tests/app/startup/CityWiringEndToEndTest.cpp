@@ -71,7 +71,7 @@ protected:
         return slots != nullptr ? slots->GetBuildingModel<T>(-1) : nullptr;
     }
     // The building's slot model, which its bubbles float over.
-    static ::Model* SlotOf(Client::BuildingModel* building) {
+    static Client::Scenes::Model* SlotOf(Client::BuildingModel* building) {
         return building != nullptr ? building->OwnSlotModel() : nullptr;
     }
     // What a press of the building's function runs: the ring's entry when the building's context row

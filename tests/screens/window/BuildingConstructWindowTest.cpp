@@ -57,11 +57,11 @@ protected:
         for (const char* path :
              {UIBuildingConstruct::AssetPath, Client::ConstructionMaterialListItem::AssetPath})
             AddSampleTemplate(path);
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
         LoadSampleAtlas("spriteatlas.ui_icon");
     }
     void TearDown() override {
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         WindowScreenFixture::TearDown();
     }
     static Motor::Vector2 CentreOf(const Motor::Transform* node) {

@@ -24,10 +24,10 @@ protected:
         // The looks of the buildings and the ground, as the client's bundles hold them.
         LoadSampleAtlas("spriteatlas.world_city");
         LoadSampleAtlas("spriteatlas.world_ground");
-        ::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
     }
     void TearDown() override {
-        ::Model::SetCurrentUserSource(nullptr);
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
         DesignScreenWindowFixture::TearDown();
     }
 };

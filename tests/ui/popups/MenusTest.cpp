@@ -9,11 +9,11 @@ namespace {
 
 using namespace PopupTest;
 
-class Slot : public ::Model, public IBuildingKeyModel {
+class Slot : public Tarnwick::Skarvo::Client::Scenes::Model, public IBuildingKeyModel {
 public:
     int32_t key = 0;
     int32_t BuildingKey() const override { return key; }
-    ::Model* BuildingModel() { return this; }
+    Tarnwick::Skarvo::Client::Scenes::Model* BuildingModel() { return this; }
 };
 
 class Badge : public UIMonoObject {
@@ -68,7 +68,7 @@ TEST_F(MenusTest, ContextMenusShowOverTheirModelAndHideOnEscape) {
     EXPECT_FALSE(menu->EqualsModel(slot)) << "the escape's hide clears";
     EXPECT_EQ(escapes.size(), 1u) << "nothing more to remove for a hidden menu";
 
-    auto* plain = Node("Plain")->AddComponent<::Model>();
+    auto* plain = Node("Plain")->AddComponent<Tarnwick::Skarvo::Client::Scenes::Model>();
     menu->SetCurrentStructureModel(plain);
     EXPECT_FALSE(menu->EqualsModel(42)) << "neither a slot nor a building";
     menu->SetCurrentStructureModel(nullptr);
