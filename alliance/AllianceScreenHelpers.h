@@ -18,6 +18,7 @@
 #include "data/TileFamily.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 #include "hud/MarchComposing.h"
 #include "model/alliance/Alliance.h"
@@ -32,7 +33,8 @@ namespace Tarnwick::Skarvo::Client::AllianceScreens {
 // "A/B/C": the first node named A anywhere below `root` (itself first by path), then B/C under it.
 inline Motor::Transform* Under(Motor::Transform* root, std::string_view path) {
     if (root == nullptr) return nullptr;
-    if (Motor::Transform* direct = root->Find(path)) return direct;
+    // The direct path is only the first place looked at: what counts as a miss is the whole search's.
+    if (Motor::Transform* direct = Motor::NodeLookup::FindOptional(*root, path)) return direct;
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     std::vector<Motor::Transform*> stack{root};
@@ -44,6 +46,7 @@ inline Motor::Transform* Under(Motor::Transform* root, std::string_view path) {
         for (int i = node->childCount() - 1; i >= 0; --i)
             stack.push_back(node->GetChild(i));
     }
+    Motor::NodeLookup::Missed(*root, path);
     return nullptr;
 }
 

@@ -342,7 +342,7 @@ bool UIAllianceBuildingPreparation::IsOwnerBuilding(int32_t buildingFamilyID) co
 void UIAllianceBuildingPreparation::Awake() {
     SemiPopupBase::Awake();
     using AllianceScreens::Under;
-    name = FindLabel("01_Title/Normal/Text", transform());
+    if (Motor::Transform* title = Under(transform(), "01_Title/Normal/Text")) name = FindLabel(title);
     if (Motor::Transform* description = Under(transform(), "02_Description")) {
         desc = FindLabel("Text_Description", description);
         if (Motor::Transform* image = Under(description, "Building_Icon/Icon")) icon = FindImage(image);

@@ -8,6 +8,7 @@
 #include "core/LogAssist.h"
 #include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
+#include "hud/SceneScreens.h"
 #include "hud/ScreenOpeners.h"
 #include "model/user/User.h"
 #include "model/user/UserWorldComponent.h"
@@ -24,7 +25,7 @@
 namespace Tarnwick::Skarvo::Client {
 
 Marches::UIMarchTroopOrganizer* WorldScene::MarchComposer() {
-    auto slot = SlotOf("UIMarchTroopOrganizer");
+    auto slot = SlotOf(SceneScreens::UIMarchTroopOrganizer.popupType);
     return slot ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(slot->Value()) : nullptr;
 }
 
