@@ -52,27 +52,25 @@ AllianceUIBind* AllianceUIBind::Load(Motor::Transform* uiRoot, Controller::GameC
     return hub;
 }
 
+namespace {
+
+// The plain factory of an alliance screen that reads the game it is given once made.
+template <class T> HudScreenFactories::DeclaredFactory WithGame(const ScreenDeclaration& screen) {
+    return {&screen, [](const HudScreenLoad& load) -> Motor::Component* {
+                auto* popup = HudScreenFactories::Load<T>(load);
+                if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
+                return popup;
+            }};
+}
+
+} // namespace
+
 void AllianceUIBind::Register(HudScreenFactories& factories) {
     factories.Register(
-        {{&SceneScreens::UIAllianceRelationshipPopup,
-          [](const HudScreenLoad& load) -> Motor::Component* {
-              auto* popup = HudScreenFactories::Load<UIAllianceRelationshipPopup>(load);
-              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
-              return popup;
-          }},
+        {WithGame<UIAllianceRelationshipPopup>(SceneScreens::UIAllianceRelationshipPopup),
          // The card of another alliance (opened from a player's card) and the member list it leads to.
-         {&SceneScreens::UIAllianceLeafletPopup,
-          [](const HudScreenLoad& load) -> Motor::Component* {
-              auto* popup = HudScreenFactories::Load<UIAllianceLeafletPopup>(load);
-              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
-              return popup;
-          }},
-         {&SceneScreens::UIAllianceMemberPopup,
-          [](const HudScreenLoad& load) -> Motor::Component* {
-              auto* popup = HudScreenFactories::Load<UIAllianceMemberPopup>(load);
-              if (popup != nullptr) popup->SetGame(*Controller::GameController::Instance());
-              return popup;
-          }},
+         WithGame<UIAllianceLeafletPopup>(SceneScreens::UIAllianceLeafletPopup),
+         WithGame<UIAllianceMemberPopup>(SceneScreens::UIAllianceMemberPopup),
          // The flag editor of the manage screen and the custom-picture editor it leads to.
          {&SceneScreens::UIAllianceFlagEditPopup,
           [](const HudScreenLoad& load) -> Motor::Component* {
