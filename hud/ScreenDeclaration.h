@@ -37,7 +37,7 @@ constexpr ScreenScene operator|(ScreenScene a, ScreenScene b) {
 struct ScreenDeclaration {
     std::string_view popupType;
     // Empty for the binders and the screens that make themselves (Bind, Own).
-    std::string_view path;
+    std::string_view path = {};
     HudScreenLoadKind kind = HudScreenLoadKind::Popup;
     ScreenScene scenes = ScreenScene::None;
     // Entered in the scene's table of lazy popups (SceneServices' popup look-up by type).
