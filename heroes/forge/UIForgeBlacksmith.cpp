@@ -719,29 +719,30 @@ void MaterialSelector::OnSelectedMaterial(const std::shared_ptr<const Model::Ite
         Blacksmith->AddCraftMaterial(Model::CraftMaterial(slotIndex, quality, item->ID(), count));
 }
 
+std::function<void(void*, EventArgs<std::int32_t>&)> BuyZuvirurir(std::function<void()> bought) {
+    return [bought = std::move(bought)](void*, EventArgs<std::int32_t>& e) {
+        IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
+        auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
+        if (purchase == nullptr || !item) return;
+        purchase->Open(item, e.Value(), bought, 0);
+    };
+}
+
 // ---- UIBlacksmithPopup ----
 
 void UIBlacksmithPopup::Register() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    factories.Register(
-        {{&Screen, [](const HudScreenLoad& load) -> Motor::Component* {
-              auto* screen =
-                  HudScreenFactories::Load<UIBlacksmithPopup>(HudScreenFactories::AsDeclared(load, Screen));
-              if (screen == nullptr) return nullptr;
-              Motor::Ref<UIBlacksmithPopup> self(screen);
-              screen->Subscribe(screen->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
-                  IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
-                  auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
-                  if (purchase == nullptr || !item) return;
-                  purchase->Open(
-                      item, e.Value(),
-                      [self] {
-                          if (UIBlacksmithPopup* live = self.Get()) live->UpdateZuvirurir();
-                      },
-                      0);
-              });
-              return screen;
-          }}});
+    factories.Register({{&Screen, [](const HudScreenLoad& load) -> Motor::Component* {
+                             auto* screen = HudScreenFactories::Load<UIBlacksmithPopup>(
+                                 HudScreenFactories::AsDeclared(load, Screen));
+                             if (screen == nullptr) return nullptr;
+                             Motor::Ref<UIBlacksmithPopup> self(screen);
+                             screen->Subscribe(screen->ClickedBuyZuvirurir, BuyZuvirurir([self] {
+                                                   if (UIBlacksmithPopup* live = self.Get())
+                                                       live->UpdateZuvirurir();
+                                               }));
+                             return screen;
+                         }}});
 }
 
 void UIBlacksmithPopup::Awake() {

@@ -265,6 +265,10 @@ private:
 
 // ---- the screen ----
 
+// The forge screens' buy button of the forging currency: opens the current scene's purchase popup for the
+// amount asked, and runs `bought` once it is bought.
+std::function<void(void*, EventArgs<std::int32_t>&)> BuyZuvirurir(std::function<void()> bought);
+
 class UIBlacksmithPopup : public FullPopupBase, public HudScreens::IBlacksmithScreen {
 public:
     static constexpr const ScreenDeclaration& Screen = SceneScreens::UIBlacksmithPopup;

@@ -26,30 +26,21 @@ ForgeUIBind* ForgeUIBind::Load(Motor::Transform* root) {
 
 void ForgeUIBind::Register() {
     HudScreenFactories& factories = HudScreenFactories::Current();
-    factories.Register(
-        {{&SceneScreens::ForgeUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
-              ForgeUIBind* hub = Load(load.parent);
-              if (hub == nullptr) return nullptr;
-              Motor::Ref<ForgeUIBind> self(hub);
-              hub->Subscribe(hub->ClickedBuyZuvirurir, [self](void*, EventArgs<std::int32_t>& e) {
-                  IPurchasePopup* purchase = IPurchasePopup::OfCurrentScene();
-                  auto item = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Zuvirurir);
-                  if (purchase == nullptr || !item) return;
-                  purchase->Open(
-                      item, e.Value(),
-                      [self] {
-                          if (ForgeUIBind* live = self.Get()) live->UpdateZuvirurir();
-                      },
-                      0);
-              });
-              if (load.scene != nullptr) {
-                  Motor::Ref<HudScene> scene(load.scene);
-                  hub->SetResultEnchant([scene](void* sender, EventArgs<>& e) {
-                      if (HudScene* live = scene.Get()) live->OnCompleteItemCraft(sender, e);
-                  });
-              }
-              return hub;
-          }}});
+    factories.Register({{&SceneScreens::ForgeUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
+                             ForgeUIBind* hub = Load(load.parent);
+                             if (hub == nullptr) return nullptr;
+                             Motor::Ref<ForgeUIBind> self(hub);
+                             hub->Subscribe(hub->ClickedBuyZuvirurir, BuyZuvirurir([self] {
+                                                if (ForgeUIBind* live = self.Get()) live->UpdateZuvirurir();
+                                            }));
+                             if (load.scene != nullptr) {
+                                 Motor::Ref<HudScene> scene(load.scene);
+                                 hub->SetResultEnchant([scene](void* sender, EventArgs<>& e) {
+                                     if (HudScene* live = scene.Get()) live->OnCompleteItemCraft(sender, e);
+                                 });
+                             }
+                             return hub;
+                         }}});
 }
 
 UIEquipmentInventory* ForgeUIBind::EquipmentInventory() {

@@ -26,7 +26,6 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
@@ -145,34 +144,25 @@ protected:
     static std::string State() {
         std::ostringstream out;
         Client::IntroTutorialEmcee* emcee = Emcee();
-        if (emcee != nullptr)
+        if (emcee == nullptr) {
+            out << "no tutorial";
+        } else {
             out << "tutorial at " << emcee->Phase() << "/" << emcee->Step()
                 << (emcee->FingerShown() ? ", finger" : "")
                 << (emcee->FullScreenTouchShown() ? ", catcher" : "")
                 << (ShownLine() != nullptr ? ", line" : "");
-        if (emcee != nullptr && emcee->FingerShown()) {
-            const Motor::Vector2 point = emcee->FingerPoint();
-            const auto hits = Motor::EventSystem::RaycastAll(point);
-            out << (Motor::EventSystem::current() != nullptr ? " [events]" : " [no event system]")
-                << " touches " << Motor::Input::touchCount() << " mouse (" << Motor::Input::mousePosition.x
-                << ", " << Motor::Input::mousePosition.y << ")";
-            out << " at (" << point.x << ", " << point.y << "), hits";
-            for (std::size_t i = 0; i < hits.size() && i < 4; ++i) {
-                out << " " << hits[i].gameObject->transform()->parent()->gameObject()->name() << "/"
-                    << hits[i].gameObject->name();
-                if (auto* b = hits[i].gameObject->GetComponent<Motor::Button>()) {
-                    static std::set<Motor::Button*> watched;
-                    static int clicks = 0;
-                    if (watched.insert(b).second) b->onClick.AddListener([] { ++clicks; });
-                    out << "[button, " << clicks << " clicks]";
-                }
+            if (emcee->FingerShown()) {
+                const Motor::Vector2 point = emcee->FingerPoint();
+                out << " at (" << point.x << ", " << point.y << "), first hits";
+                const auto hits = Motor::EventSystem::RaycastAll(point);
+                for (std::size_t i = 0; i < hits.size() && i < 4; ++i)
+                    out << " " << hits[i].gameObject->name();
+                Client::TutorialStepModel* step = emcee->CurrentStep();
+                auto* path =
+                    step != nullptr ? step->gameObject()->GetComponent<Client::TutorialFindPath>() : nullptr;
+                if (path != nullptr) out << ", pointing at " << path->ParentPath << "/" << path->Path;
             }
-            Client::TutorialStepModel* step = emcee->CurrentStep();
-            auto* path =
-                step != nullptr ? step->gameObject()->GetComponent<Client::TutorialFindPath>() : nullptr;
-            if (path != nullptr) out << ", pointing at " << path->ParentPath << "/" << path->Path;
-        } else
-            out << "no tutorial";
+        }
         Client::CommonPopupBase* top =
             Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
         if (top != nullptr)
