@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "data/Gacha.h"
 #include "data/Item.h"
 #include "data/Translator.h"
@@ -23,12 +24,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 DateTime Now() {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
 }
 
@@ -149,7 +146,7 @@ void AllianceGiftListItem::LateUpdate() {
 
 void AllianceGiftListItem::OnClickOpen() {
     const AllianceGiftFactorPtr data = Data;
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (!data || game == nullptr) return;
     game->Alliance().OpenGift(data->Key);
     if (data->OnRefresh) data->OnRefresh(*data);
@@ -157,7 +154,7 @@ void AllianceGiftListItem::OnClickOpen() {
 
 void AllianceGiftListItem::OnClickClear() {
     const AllianceGiftFactorPtr data = Data;
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (!data || game == nullptr) return;
     game->Alliance().RemoveGift(data->Key);
     if (data->OnRemove) data->OnRemove(*data);
@@ -196,7 +193,7 @@ AllianceGiftFactorPtr AllianceGiftPopup::MakeFactor(int32_t key,
 }
 
 void AllianceGiftPopup::OpenPopupMenu() {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !game->Alliance().Joined() || !game->CurrentUser()) return;
     FullPopupBase::OpenPopupMenu();
     factors->clear();
@@ -253,7 +250,7 @@ void AllianceGiftPopup::RefreshClearAllButton() {
 }
 
 void AllianceGiftPopup::Receive(int32_t key) {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !game->CurrentUser()) return;
     const auto gifts = game->CurrentUser()->Alliance().Gifts();
     const auto* gift = gifts.TryGet(key);
@@ -279,7 +276,7 @@ void AllianceGiftPopup::ClearUnopenableGifts() {
         std::remove_if(factors->begin(), factors->end(),
                        [now](const AllianceGiftFactorPtr& f) { return !f || f->Unopenalble(now); }),
         factors->end());
-    if (Controller::GameController* game = Hub()) game->Alliance().ClearUnopenableGifts();
+    if (Controller::GameController* game = Controller::RunningGame()) game->Alliance().ClearUnopenableGifts();
     Redraw();
 }
 

@@ -7,6 +7,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceResearchController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/AllianceBuilding.h"
 #include "data/AllianceResearch.h"
@@ -46,8 +47,7 @@ using namespace AllianceScreens;
 
 void Toast(ToastTrait trait, const std::string& target = {}, const std::string& action = {},
            int32_t number = 0) {
-    if (Controller::GameController* game = Hub())
-        if (auto& toast = game->Presenter().ShowToast) toast(trait, target, action, number);
+    Controller::ShowToast(trait, target, action, number);
 }
 // The first resource of the cost with an amount, in the order food, wood, iron, mana.
 std::pair<Model::ResourceType, int32_t> Representative(const std::shared_ptr<const Model::Cost>& cost) {

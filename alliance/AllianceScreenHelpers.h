@@ -12,6 +12,7 @@
 
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/DateTime.h"
 #include "core/LogAssist.h"
@@ -51,12 +52,11 @@ inline Motor::Transform* Under(Motor::Transform* root, std::string_view path) {
 }
 
 inline Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+    return Controller::RunningGame();
 }
 
 inline Model::User* Me() {
-    Controller::GameController* game = Hub();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
+    return Controller::SignedInUser();
 }
 
 inline Model::Alliance* CurrentAlliance() {

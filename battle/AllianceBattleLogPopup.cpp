@@ -9,6 +9,7 @@
 #include "battle/BattleReplayScene.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
@@ -29,9 +30,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 void Show(Motor::Component* control, bool shown) {
     if (control != nullptr) control->gameObject()->SetActive(shown);
 }
@@ -84,7 +82,7 @@ void AllianceBattleLogItem::SetEnemyName(const std::string& allianceShortName, c
 }
 
 void AllianceBattleLogItem::SetTime(DateTime time) {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     const DateTime now = game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : time;
     const int64_t seconds = (now - time).Ticks() / TimeSpan::TicksPerSecond;
     if (Label* l = timeLabel.Get()) l->SetLabel(UITextExtension::AsTimeText(seconds));
@@ -96,7 +94,8 @@ void AllianceBattleLogItem::OnEnter(const AllianceBattleLogDataPtr& data) {
     SetAttack(data->IsAttacker);
     SetWin(data->IsWinner);
     std::string shortName;
-    if (Controller::GameController* game = Hub(); game != nullptr && game->Alliance().Joined())
+    if (Controller::GameController* game = Controller::RunningGame();
+        game != nullptr && game->Alliance().Joined())
         shortName = game->Alliance().Alliance()->General().ShortName().value_or(std::string());
     SetAllyName(shortName, data->HostUserName);
     SetEnemyName(data->VictimAllianceName, data->VictimUserName);
@@ -105,7 +104,7 @@ void AllianceBattleLogItem::OnEnter(const AllianceBattleLogDataPtr& data) {
 
 void AllianceBattleLogItem::OnClickReplay() {
     const AllianceBattleLogDataPtr data = Data;
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (!data || game == nullptr) return;
     const int32_t elapsed = TimeHelper::ElapsedSeconds(data->BattleEndTime, TimeHelper::Now());
     // A missing constant reads as -1: every battle then counts as expired.
@@ -150,7 +149,7 @@ void AllianceBattleLogPopup::OpenPopupMenu() {
 }
 
 void AllianceBattleLogPopup::UpdateMailList() {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<AllianceBattleLogPopup> self(this);
     game->Alliance().UpdateBattleLog([self] {
@@ -160,7 +159,7 @@ void AllianceBattleLogPopup::UpdateMailList() {
 
 void AllianceBattleLogPopup::UpdateItemList() {
     logs->clear();
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Alliance().Joined())
         for (const auto& [key, log] : game->Alliance().Alliance()->World().BattleLogs())
             if (log) logs->push_back(std::make_shared<AllianceBattleLogData>(*log));

@@ -2,6 +2,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "data/Reward.h"
 #include "data/Translator.h"
 #include "engine/Component.h"
@@ -71,10 +72,6 @@ void DestroyRow(Motor::Component* row) {
 void Relayout(Motor::Transform* content) {
     if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
 }
 
 } // namespace Tarnwick::Skarvo::Client::EventUi

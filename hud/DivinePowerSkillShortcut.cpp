@@ -6,6 +6,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
@@ -25,11 +26,6 @@ namespace Tarnwick::Skarvo::Client {
 using Model::UserComponents::DivinePowerUseSkillState;
 
 namespace {
-Model::User* CurrentUser() {
-    if (!Controller::GameController::Verify()) return nullptr;
-    auto& user = Controller::GameController::Instance()->CurrentUser();
-    return user ? user.get() : nullptr;
-}
 void Show(Motor::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
@@ -101,7 +97,7 @@ void DivinePowerSkillButton::LateUpdate() {
 }
 
 void DivinePowerSkillButton::Refresh() {
-    Model::User* user = CurrentUser();
+    Model::User* user = Controller::SignedInUser();
     if (!cache || user == nullptr) return;
     const auto& powers = user->DivinePower();
     double remain = 0;
@@ -200,7 +196,7 @@ void DivinePowerSkillShortcut::Move(int32_t step) {
 
 void DivinePowerSkillShortcut::Bind() {
     if (TableIndex < 0) return;
-    Model::User* user = CurrentUser();
+    Model::User* user = Controller::SignedInUser();
     std::shared_ptr<Model::UserComponents::UserDivinePowerComponent::EquipTable> table;
     if (user != nullptr) user->DivinePower().EquippedSkills().TryGetValue(TableIndex, table);
     for (int32_t k = 0; k < SlotCount; ++k) {

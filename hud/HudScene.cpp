@@ -7,6 +7,7 @@
 #include "app/scenes/UILayer.h"
 #include "app/sound/SoundManager.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "data/CityBuff.h"
@@ -42,10 +43,6 @@ using Kind = HudScreenLoadKind;
 constexpr const char* kBubbleIndicatorType = "BubbleIndicator";
 constexpr const char* kBubbleIndicatorPath = BubbleIndicator::AssetPath;
 constexpr const char* kGuidanceType = "GuidanceProcessor";
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 Motor::Transform* LayerTransform(UILayer* layer) {
     return layer != nullptr ? layer->transform() : nullptr;
@@ -187,12 +184,12 @@ void HudScene::OpenPopupMenu(const std::shared_ptr<LazyPopup>& slot) {
 // ---- read-only ----
 
 Model::User* HudScene::CurrentUser() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
 Model::Alliance* HudScene::CurrentAlliance() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentAlliance().get() : nullptr;
 }
 
@@ -239,7 +236,8 @@ void HudScene::Exit() {
     playingFx.clear();
     for (auto& weak : playing)
         if (auto fx = weak.lock()) fx->ForceStop();
-    if (Controller::GameController* game = Game()) game->Net().LeaveRequestScope(requests.get());
+    if (Controller::GameController* game = Controller::RunningGame())
+        game->Net().LeaveRequestScope(requests.get());
     requests->LetGo();
     Scene::Exit();
 }
@@ -251,7 +249,7 @@ void HudScene::Restore() {
 
 void HudScene::EnterRequestScope() {
     if (requests->Ended()) return;
-    if (Controller::GameController* game = Game()) game->Net().SetRequestScope(requests);
+    if (Controller::GameController* game = Controller::RunningGame()) game->Net().SetRequestScope(requests);
 }
 
 void HudScene::TrackPlayingFx(const std::shared_ptr<HudSceneFxComponent>& fx) {
@@ -616,7 +614,7 @@ void HudScene::OpenCityBuffDetail(std::int32_t modifierTrait) {
 }
 
 void HudScene::OnClickedManageThrone() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<HudScene> self = this;
     game->WarOfThrone().GetThronePrivilege([self] {

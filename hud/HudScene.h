@@ -28,7 +28,7 @@
 #include "engine/Routine.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "hud/UIHUDPackageFactor.h"
 #include "model/world/Coordinate.h"
 #include "model/world/ThroneStateTrait.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "ui/popups/UIManager.h"
 
 namespace Motor {

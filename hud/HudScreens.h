@@ -77,7 +77,7 @@ class IForgeUIBind {
 public:
     virtual ~IForgeUIBind() = default;
     // The forge's equipment inventory in its plain mode (the forge building's equipment function).
-    virtual void OpenPopupMenu() {}
+    virtual void OpenPopupMenu() = 0;
     virtual void OpenEquipmentPopup(void* sender, Model::EquipmentSlot slot) = 0;
     virtual void OnEquipInventory(Model::EquipmentSlot slot, std::int32_t equipmentID) = 0;
     virtual void OnResultRefreshItemList(const EquipmentResult& result) = 0;
@@ -100,15 +100,12 @@ public:
 
     virtual ~IQuestUIBind() = default;
     virtual void SetupMainPopup() = 0;
-    // The daily quest screen (the city's daily-mission bubble); none in a bind without one.
-    virtual void SetupDailyPopup() {}
-    // A looping simple event that reports the claimable state at once and then on every change; none in a
-    // bind without quests.
-    virtual std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) {
-        return nullptr;
-    }
+    // The daily quest screen (the city's daily-mission bubble).
+    virtual void SetupDailyPopup() = 0;
+    // A looping simple event that reports the claimable state at once and then on every change.
+    virtual std::shared_ptr<ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) = 0;
     // `completed` runs after each quest a quest screen completes, for as long as the token stands.
-    [[nodiscard]] virtual Subscription SubscribeCompleteQuest(std::function<void()> completed) { return {}; }
+    [[nodiscard]] virtual Subscription SubscribeCompleteQuest(std::function<void()> completed) = 0;
 };
 
 class IMailBoxUIBind {
@@ -116,7 +113,7 @@ public:
     virtual ~IMailBoxUIBind() = default;
     virtual void RequestUI() = 0;
     // The gathering reports waiting (the city's podium bubble): shown once, then cleared.
-    virtual void InitGatherReportPopup() {}
+    virtual void InitGatherReportPopup() = 0;
 };
 
 class IAllianceUIBind {
@@ -129,17 +126,17 @@ public:
     virtual void UpdateAllianceMember() = 0;
     virtual void UpdateAllianceSupportList() = 0;
     // Helps every request of the alliance the player can help (the embassy's help bubble).
-    virtual void SupportAll() {}
+    virtual void SupportAll() = 0;
     virtual bool IsOpenAllianceUI() const = 0;
     virtual void CloseWhenOpen() = 0;
     // What the alliance button's badge shows (hidden at 0).
     virtual std::int32_t NotifyCount() const = 0;
     // Refreshes of the open alliance screens after an alliance change (the city's content events).
-    virtual void UpdateResearch(std::int32_t researchFamilyID) {}
-    virtual void OnUpdateUnion() {}
-    virtual void OnUpdateDiplomacies() {}
+    virtual void UpdateResearch(std::int32_t researchFamilyID) = 0;
+    virtual void OnUpdateUnion() = 0;
+    virtual void OnUpdateDiplomacies() = 0;
     // The short list of the alliances given (the owners of an elite resource's tiles), each tap its card.
-    virtual void RequestAllianceSimpleList(const std::vector<std::int32_t>& allianceIDs) {}
+    virtual void RequestAllianceSimpleList(const std::vector<std::int32_t>& allianceIDs) = 0;
 };
 
 // A popup that redraws its open layout (the cash shop, the city buffs).
@@ -203,7 +200,7 @@ public:
     static constexpr std::int32_t SettingTab = 0;
     virtual void Open(std::int32_t tab) = 0;
     // The title tab alone, for appointing the given player (none: any player).
-    virtual void OpenTitle(std::shared_ptr<Model::UserAppearance> /*user*/) {}
+    virtual void OpenTitle(std::shared_ptr<Model::UserAppearance> user) = 0;
 };
 
 class IDialogueUI {

@@ -7,7 +7,7 @@
 // once, where the scene and the feature that makes it both see it; the feature's class names its declaration
 // as its `Screen`. A screen only its own feature places is declared beside its class instead.
 
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client::SceneScreens {
 

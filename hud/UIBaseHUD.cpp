@@ -11,6 +11,7 @@
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/MailController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
@@ -51,10 +52,6 @@ using Model::Chatting::ChatMessage;
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Motor::GameObject* ObjectOf(Motor::Transform* node) {
     return node != nullptr ? node->gameObject() : nullptr;
 }
@@ -72,7 +69,7 @@ constexpr int64_t NoCountdownDays = 3650;
 } // namespace
 
 Model::User* UIBaseHUD::CurrentUser() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     return hub != nullptr ? hub->CurrentUser().get() : nullptr;
 }
 
@@ -87,7 +84,7 @@ void UIBaseHUD::Awake() {
     BindAlarmGroup();
     BindLeftGroup();
     // The mail badge: the server's unread counts now, and every later change.
-    if (Controller::GameController* hub = Hub()) {
+    if (Controller::GameController* hub = Controller::RunningGame()) {
         Motor::Ref<UIBaseHUD> self(this);
         mailSubscription = hub->Mail().OnUpdateUnreadCountHandler.Subscribe([self] {
             if (self) self->RefreshMail();
@@ -232,11 +229,11 @@ void UIBaseHUD::BindRightGroup() {
         packageIcon = FindImage("Icon_Node", event);
         event->gameObject()->SetActive(false);
     }
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (Motor::Transform* crown = FindChild("Group_Crown", common)) {
         throneAlarm = crown->gameObject()->GetOrAddComponent<UIHUDThroneAlarm>();
         throneAlarm->SetAction([this](void* sender, EventArgs<>&) {
-            Controller::GameController* game = Hub();
+            Controller::GameController* game = Controller::RunningGame();
             EventArgs<Model::World::ThroneStateTrait> args(
                 game != nullptr ? game->WarOfThrone().GetStateTrait() : Model::World::ThroneStateTrait::None);
             ClickedThroneAlarm(sender, args);
@@ -342,7 +339,7 @@ void UIBaseHUD::LateUpdate() {
 
 void UIBaseHUD::OnEnable() {
     UICanvasObject::OnEnable();
-    if (Controller::GameController* hub = Hub()) {
+    if (Controller::GameController* hub = Controller::RunningGame()) {
         Motor::Ref<UIBaseHUD> self(this);
         auto& chat = hub->Chat();
         activeSubscriptions +=
@@ -383,7 +380,7 @@ void UIBaseHUD::Destroy() {
     mailSubscription = Subscription();
     activeSubscriptions.Clear();
     if (checkJailIconSchedulerTaskKey != 0) {
-        if (Controller::GameController* hub = Hub())
+        if (Controller::GameController* hub = Controller::RunningGame())
             hub->TaskScheduler().Remove(checkJailIconSchedulerTaskKey);
         checkJailIconSchedulerTaskKey = 0;
     }
@@ -471,13 +468,13 @@ void UIBaseHUD::SetBadge(Label* badge, int32_t count, bool textOnlyWhenShown) {
 }
 
 void UIBaseHUD::RefreshInventory() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr || hub->CurrentUser() == nullptr) return;
     SetBadge(inventoryCount.Get(), hub->Item().GetNewItemsCount(), false);
 }
 
 void UIBaseHUD::RefreshMail() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr) return;
     SetBadge(mailCount.Get(), hub->Mail().GetUnreadCounts(), true);
 }
@@ -614,7 +611,7 @@ void UIBaseHUD::PlayHUDIn(float& duration) {
 
 void UIBaseHUD::UpdateAlert() {
     if (groupAlarm.Get() == nullptr) return;
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr || hub->CurrentUser() == nullptr) return;
     SetAlertCount(hub->World().ValidAlertCount());
     currentAlertTrait = hub->World().GetAlertMaximum();
@@ -684,14 +681,14 @@ void UIBaseHUD::SetStartWar() {
 void UIBaseHUD::SetThroneFinish(bool released) {
     if (released) return;
     if (UIHUDThroneAlarm* alarm = throneAlarm.Get()) alarm->gameObject()->SetActive(false);
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (UIHUDThroneManager* manager = throneManager.Get())
         manager->gameObject()->SetActive(hub != nullptr && hub->WarOfThrone().CurrentUserIsKing());
 }
 
 void UIBaseHUD::CheckBailIconActive() {
     Button* button = requestBailListButton.Get();
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (button == nullptr || hub == nullptr) return;
     if (checkJailIconSchedulerTaskKey != 0) {
         hub->TaskScheduler().Remove(checkJailIconSchedulerTaskKey);
@@ -857,7 +854,7 @@ void UIBaseHUD::RefreshLastMessageType(ChatChannelTrait channel) {
     UIHUDChatChannel* selector = chatChannels.Get();
     if (selector == nullptr || channel != selector->SelectedChannel()) return;
     ShowChatLine("");
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     Model::User* user = CurrentUser();
     if (hub == nullptr || user == nullptr) return;
     const auto blocked = user->Preference().BlockedUsers();
@@ -881,7 +878,7 @@ void UIBaseHUD::RefreshLastMessageType(ChatChannelTrait channel) {
 }
 
 void UIBaseHUD::OnReceiveChatMessage(const ChatMessage& message) {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     const std::string content = hub != nullptr ? hub->Chat().GetContent(message) : std::string();
     const auto& info = message.PlayerInfo();
     if (info == nullptr) {

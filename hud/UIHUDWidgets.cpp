@@ -1,5 +1,6 @@
 #include "hud/UIHUDWidgets.h"
 
+#include "controllers/RunningGame.h"
 #include "hud/UIBaseHUD.h"
 
 #include <algorithm>
@@ -220,9 +221,6 @@ void UIHUDChatChannel::Update() {
 // ---- throne ----
 
 namespace {
-Controller::GameController* ThroneHub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 void Write(Label* label, const std::string& text) {
     if (label != nullptr) label->SetLabel(text);
 }
@@ -243,7 +241,7 @@ void UIHUDThroneAlarm::Awake() {
 
 void UIHUDThroneAlarm::LateUpdate() {
     using State = Model::World::ThroneStateTrait;
-    Controller::GameController* game = ThroneHub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     auto& war = game->WarOfThrone();
     const auto throne = war.Throne();
@@ -298,7 +296,7 @@ void UIHUDThroneManager::Awake() {
 }
 
 void UIHUDThroneManager::LateUpdate() {
-    Controller::GameController* game = ThroneHub();
+    Controller::GameController* game = Controller::RunningGame();
     const auto& states = game != nullptr ? game->GameStates() : nullptr;
     if (!states) return;
     const bool king = states->KingGender();

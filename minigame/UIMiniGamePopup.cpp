@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/MiniGameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "data/CardgameHand.h"
@@ -142,7 +143,7 @@ UIMiniGamePopup* UIMiniGamePopup::Create(Motor::Transform* parent) {
 }
 
 Controller::GameController* UIMiniGamePopup::Game() const {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
+    return Controller::RunningGame();
 }
 
 int32_t UIMiniGamePopup::Chips() const {

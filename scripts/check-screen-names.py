@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The screen declaration check: a declared screen's popup type and template path are written once, in its
-declaration (a `ScreenDeclaration` initialiser, hud/ScreenDeclaration.h), and every other use reads them
+declaration (a `ScreenDeclaration` initialiser, app/scenes/ScreenDeclaration.h), and every other use reads them
 from there.
 
     scripts/check-screen-names.py <source root>     the product code under the root

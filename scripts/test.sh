@@ -14,6 +14,9 @@
 # Fuzzing and benchmarks run even when a test failed, so that one run reports everything; the run fails when
 # a test failed (in any of the three trees), a fuzz target found something or a benchmark failed, and the test
 # summary is printed again at the very end.
+# On CI (CI=true: one run on a clean clone, on a machine with little disk) each tree is thinned once its
+# tests have run: its objects, static libraries and test programs are removed (the fuzz targets and the
+# benchmark stay), so the three trees never hold all of that at once.
 # SKARVO_JOBS caps the build and test parallelism (default: every core); SKARVO_FUZZ_SECONDS sets each fuzz
 # target's time (default 10), SKARVO_FUZZ_JOBS how many fuzz targets run at once (default: SKARVO_JOBS, at
 # most 4).
@@ -27,6 +30,15 @@ fuzz_seconds=${SKARVO_FUZZ_SECONDS:-10}
 fuzz_jobs=${SKARVO_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}
 build=build/test
 
+# thin_tree <tree>: on CI, removes a tree's objects, static libraries and test programs.
+thin_tree() {
+  if [ "${CI:-}" = true ] && [ -d "$1" ]; then
+    find "$1" \( -name '*.o' -o -name '*.a' \) -type f -delete
+    if [ -d "$1/tests" ]; then find "$1/tests" -maxdepth 1 -type f -name 'skarvo_*_tests' -delete; fi
+    echo "thinned $1: $(du -sh "$1" | cut -f1) left, $(df -h --output=avail . | tail -n 1 | tr -d ' ') free"
+  fi
+}
+
 # 1. Tests (the same build makes the fuzz targets and the benchmarks).
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
@@ -35,6 +47,8 @@ tests_status=0
 ctest --preset test -j "$jobs" 2>&1 | tee "$test_log" || tests_status=$?
 test_summary=$(grep -E '^[0-9]+% tests passed' "$test_log" | tail -n 1 || true)
 [ -n "$test_summary" ] || test_summary="no test summary (ctest exited with $tests_status)"
+# The fuzz targets and the benchmark, which run below, are linked already.
+thin_tree "$build"
 
 # 1b. The developer configuration: the suites whose code has developer-only parts, built in their own tree
 # (building every suite twice would double the run for code that is the same in both).
@@ -64,6 +78,7 @@ else
   dev_status=1
   dev_summary="FAILED: ${dev_failed[*]} (log: $dev_log)"
 fi
+thin_tree "$dev_build"
 
 # 1c. The gcc build (its own tree, build/gcc: gcc with the address sanitizer, -O0 without debug information
 # so that it builds quickly; the undefined-behaviour checks run in the clang tree) of the screen, HUD, city
@@ -105,6 +120,7 @@ else
   gcc_status=1
   gcc_summary="FAILED: ${gcc_failed[*]} (logs: $gcc_build/)"
 fi
+thin_tree "$gcc_build"
 
 # The files of one seed pattern of fuzz/<target>.seeds, "{build}" standing for the tree built above.
 seed_files() {

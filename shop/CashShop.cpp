@@ -7,6 +7,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "core/TimeSpan.h"
@@ -45,12 +46,8 @@ namespace {
 
 using Localization::Translator;
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* Player() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     return hub != nullptr ? hub->CurrentUser().get() : nullptr;
 }
 
@@ -238,7 +235,7 @@ std::vector<CashDescriptionData> CashDescriptionData::Create(const Model::Member
 
 CashPriceText CashPriceLabels(const std::string& productID, int32_t advantageRate) {
     PriceInfo price;
-    if (Controller::GameController* hub = Hub())
+    if (Controller::GameController* hub = Controller::RunningGame())
         if (auto& get = hub->Payment().BillingStore().GetProductPrice) price = get(productID);
     const double amount = price.Price;
     const int decimals = std::fmod(amount, 1.0) == 0 ? 0 : 2;
@@ -265,7 +262,7 @@ DetailFactor::DetailFactor(const Controller::PackageFactor& package) {
     AdvantageRate = package.AdvantageRate();
     Once = package.IsOnlyOne();
     PriceInfo price;
-    if (Controller::GameController* hub = Hub())
+    if (Controller::GameController* hub = Controller::RunningGame())
         if (auto& get = hub->Payment().BillingStore().GetProductPrice) price = get(package.ProductID());
     Currency = price.Currency.value_or(std::string());
     Cost = price.Price;
@@ -283,7 +280,7 @@ DetailFactor::DetailFactor(const Controller::MembershipFactor& membership) {
     Desc = membership.Desc();
     AdvantageRate = membership.AdvantageRate();
     PriceInfo price;
-    if (Controller::GameController* hub = Hub())
+    if (Controller::GameController* hub = Controller::RunningGame())
         if (auto& get = hub->Payment().BillingStore().GetProductPrice) price = get(membership.ProductID());
     Currency = price.Currency.value_or(std::string());
     Cost = price.Price;
@@ -471,7 +468,7 @@ void CashShopListItem::SetupNormal(const CashShopListData& data) {
     ShowObject(normalTag.Get(), neverBought);
     ShowObject(normalSaleTag.Get(), neverBought);
     PriceInfo price;
-    if (Controller::GameController* hub = Hub())
+    if (Controller::GameController* hub = Controller::RunningGame())
         if (auto& get = hub->Payment().BillingStore().GetProductPrice) price = get(factor.ProductID());
     SetText(normalPrice.Get(), Translator::Get(price.LocalizedPrice.value_or(std::string())));
 }
@@ -586,7 +583,7 @@ bool UICashShopPopup::PackageTabOn() const {
 }
 
 void UICashShopPopup::Setup() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr) return;
     Motor::Ref<UICashShopPopup> self(this);
     hub->Payment().GetPackages(
@@ -639,7 +636,7 @@ void UICashShopPopup::UpdateLayout() {
 }
 
 void UICashShopPopup::UpdateSpecialPackage() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     auto* scroll = specialScroll.Get();
     if (hub == nullptr || scroll == nullptr) return;
     auto list = std::make_shared<std::vector<CashShopListDataPtr>>();
@@ -665,7 +662,7 @@ void UICashShopPopup::UpdateSpecialPackage() {
 }
 
 void UICashShopPopup::UpdateMembershipPackage() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     auto* scroll = membershipScroll.Get();
     if (hub == nullptr || scroll == nullptr) return;
     auto list = std::make_shared<std::vector<CashMembershipListDataPtr>>();
@@ -693,7 +690,7 @@ void UICashShopPopup::OnClickMore(int32_t id) {
 }
 
 void UICashShopPopup::OnClickBuy(int32_t packageID) {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr) return;
     lastPurchasedPackageID = packageID;
     Motor::Ref<UICashShopPopup> self(this);
@@ -703,7 +700,7 @@ void UICashShopPopup::OnClickBuy(int32_t packageID) {
 }
 
 void UICashShopPopup::OnClickMembershipBuy(int32_t membershipID) {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr) return;
     const Controller::MembershipFactor factor(membershipID);
     if (PlayerNow() < factor.EndTime()) {
@@ -788,7 +785,7 @@ void UICashShopDetailPopup::Update() {
 }
 
 void UICashShopDetailPopup::OnClickBuy() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (!factor || hub == nullptr) return;
     Motor::Ref<UICashShopDetailPopup> self(this);
     const auto close = [self] {
@@ -871,7 +868,7 @@ void CashSpecialDealItem::OnEnter(const CashSpecialDealDataPtr& data) {
     SetText(nameLabel.Get(), factor.ItemName());
     SetText(priceBefore.Get(), Comma(factor.BeforeDiscount()));
     SetText(price.Get(), Comma(factor.AfterDiscount()));
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     const DateTime rotationEnd = hub != nullptr ? hub->Payment().SpecialDealEndTime : DateTime();
     const bool open = factor.Purchasable() && factor.EndTime() < rotationEnd;
     if (Button* buy = button.Get()) buy->SetIsGrayScaled(!open);
@@ -1024,7 +1021,7 @@ void UICashMembershipPopup::UpdateSpecial() {
     if (Label* time = specialTime.Get()) ShowObject(ObjectAt(time->transform()->parent()), true);
     ShowObject(disable.Get(), false);
     auto* scroll = specialScroll.Get();
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (scroll == nullptr || hub == nullptr) return;
     if (scroll->ScrollRect() != nullptr)
         if (Motor::Transform* content = scroll->ScrollRect()->content())
@@ -1048,7 +1045,7 @@ void UICashMembershipPopup::Update() {
     SemiPopupBase::Update();
     const DateTime now = PlayerNow();
     if (lastTrait == MembershipUITrait::Special) {
-        Controller::GameController* hub = Hub();
+        Controller::GameController* hub = Controller::RunningGame();
         if (hub == nullptr) return;
         const int64_t remaining = hub->Payment().SpecialDealEndTime.Ticks() - now.Ticks();
         SetText(specialTime.Get(),
@@ -1068,7 +1065,7 @@ void UICashMembershipPopup::OnClickMore() {
 }
 
 void UICashMembershipPopup::OnClickBuy() {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     if (hub == nullptr || !factor || !factor->Valid()) return;
     if (PlayerNow() < factor->EndTime()) return MembershipRefused(factor->EndTime());
     Motor::Ref<UICashMembershipPopup> self(this);
@@ -1078,7 +1075,7 @@ void UICashMembershipPopup::OnClickBuy() {
 }
 
 void UICashMembershipPopup::OnClickPurchaseSpecialDeal(int32_t dealID) {
-    Controller::GameController* hub = Hub();
+    Controller::GameController* hub = Controller::RunningGame();
     Model::User* user = Player();
     if (hub == nullptr || user == nullptr) return;
     if (!user->Payment().PurchasbleSpecialDeal(user->Now()))
@@ -1092,7 +1089,7 @@ void UICashMembershipPopup::OnClickPurchaseSpecialDeal(int32_t dealID) {
     ItemPopups::CreateItemSingleBuyPopup(
         "ItemSingleBuy", deal.ItemID(), deal.ItemCount(), deal.Item()->Desc(), deal.AfterDiscount(),
         [self, dealID](void*, EventArgs<CommonPopupBase*>&) {
-            Controller::GameController* live = Hub();
+            Controller::GameController* live = Controller::RunningGame();
             if (live == nullptr) return;
             live->Payment().PurchaseSpecialDeal(dealID, [self] {
                 if (UICashMembershipPopup* popup = self.Get()) popup->UpdateLayout();

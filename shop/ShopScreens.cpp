@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/BaseScreens.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "core/LogAssist.h"
@@ -174,12 +175,13 @@ void RegisterShopScreens() {
                              }
                              return popup;
                          }}});
-    if (!factories.Has("UIPurchasePopup"))
-        factories.Register("UIPurchasePopup", [](const HudScreenLoad& load) -> Motor::Component* {
-            if (!UIManager::Verify()) return nullptr;
-            InstallShopPopups(*UIManager::Instance());
-            return HudScreenFactories::Load<UIPurchasePopup>(load);
-        });
+    if (!factories.Has(BaseScreens::UIPurchasePopup.popupType))
+        factories.Register(BaseScreens::UIPurchasePopup.popupType,
+                           [](const HudScreenLoad& load) -> Motor::Component* {
+                               if (!UIManager::Verify()) return nullptr;
+                               InstallShopPopups(*UIManager::Instance());
+                               return HudScreenFactories::Load<UIPurchasePopup>(load);
+                           });
     factories.Register({{&SceneScreens::UICashShopPopup, [](const HudScreenLoad& load) -> Motor::Component* {
                              auto* shop = HudScreenFactories::Load<UICashShopPopup>(load);
                              if (shop != nullptr && load.scene != nullptr) {

@@ -4,6 +4,7 @@
 #include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceTerritoryController.h"
+#include "controllers/RunningGame.h"
 #include "core/StringFormat.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
@@ -42,8 +43,7 @@ Model::Alliance* Alliance() {
 }
 
 void Toast(ToastTrait trait) {
-    if (Controller::GameController* game = AllianceScreens::Hub())
-        if (auto& toast = game->Presenter().ShowToast) toast(trait, std::string(), std::string(), 0);
+    Controller::ShowToast(trait);
 }
 
 int32_t LevelOf(const Model::Alliance& alliance, int32_t family) {

@@ -5,6 +5,7 @@
 #include "alliance/territory/UIAllianceBuildingPreparation.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceTerritoryController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
 #include "core/StringFormat.h"
@@ -41,8 +42,7 @@ using Model::World::Coordinate;
 
 namespace {
 void Toast(ToastTrait trait) {
-    if (Controller::GameController* game = AllianceScreens::Hub())
-        if (auto& toast = game->Presenter().ShowToast) toast(trait, std::string(), std::string(), 0);
+    Controller::ShowToast(trait);
 }
 
 void ShowNode(Motor::Transform* node, bool shown) {

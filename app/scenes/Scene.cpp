@@ -1,6 +1,7 @@
 #include "app/scenes/Scene.h"
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/BaseScreens.h"
 #include "app/scenes/SceneServices.h"
 #include "core/Logger.h"
 #include "core/scene/MotorExtensions.h"
@@ -10,20 +11,6 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-
-struct BasePopup {
-    const char* type;
-    const char* path;
-};
-
-// The popups every scene defines, in this order.
-constexpr BasePopup kBasePopups[] = {
-    {"UIPurchasePopup", "UI_Prefabs/Common/Resource_Gain"},
-    {"UIDivinePowerLearnSkillPopup", "UI_Prefabs/Lord/Popup_Lord_Skill_One"},
-    {"UIDivinePowerLearnSubSkillPopup", "UI_Prefabs/Lord/Popup_Lord_Skill"},
-    {"UIHeroLockedSkillPopup", "UI_Prefabs/Hero/Popup_HeroSkill_Unlock"},
-    {"UIAbilityDetailPopup", "UI_Prefabs/Lord/Lord_DetailInfo"},
-};
 
 void Funnel(std::string_view step) {
     if (auto& send = SceneServices::Current().SendFunnel) send(step);
@@ -70,15 +57,15 @@ void Scene::Start() {
 }
 
 void Scene::InitializeLazy() {
-    for (const BasePopup& popup : kBasePopups) {
-        const std::string type = popup.type;
-        const std::string path = popup.path;
+    for (const ScreenDeclaration* popup : BaseScreens::All) {
+        const std::string type(popup->popupType);
+        const std::string path(popup->path);
         auto holder = DefineLazyPopup(type, [this, type, path]() -> Motor::Component* {
             auto& load = SceneServices::Current().LoadPopupUI;
             UILayer* layer = PopupLayer();
             return load && layer != nullptr ? load(type, path, layer->transform()) : nullptr;
         });
-        if (type == "UIPurchasePopup") PurchasePopup = holder;
+        if (popup == &BaseScreens::UIPurchasePopup) PurchasePopup = holder;
     }
 }
 

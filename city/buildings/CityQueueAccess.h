@@ -59,11 +59,11 @@ public:
     // Collects the finished job of the building key.
     virtual void CompleteQueue(std::int32_t buildingKey) = 0;
     // The hall of heroes' jobs (HeroJobKind: summon 0, rank-up 1, revive 2) through the kinds the hero
-    // screens register; a target of 0 adopts the player's hero queue. Nothing where no manager runs them.
-    virtual void StartHeroJob(IProcessorAfterInvoker* invoker, std::int32_t kind, std::int32_t targetID) {}
+    // screens register; a target of 0 adopts the player's hero queue.
+    virtual void StartHeroJob(IProcessorAfterInvoker* invoker, std::int32_t kind, std::int32_t targetID) = 0;
     // The running job of the building key ended for gold, or cancelled.
-    virtual void ShortenQueue(std::int32_t buildingKey) {}
-    virtual void CancelQueue(std::int32_t buildingKey) {}
+    virtual void ShortenQueue(std::int32_t buildingKey) = 0;
+    virtual void CancelQueue(std::int32_t buildingKey) = 0;
 };
 
 // The installed manager.

@@ -10,6 +10,7 @@
 #include "city/buildings/ResourceSlotRises.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "data/CityProperty.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -24,10 +25,6 @@ namespace Tarnwick::Skarvo::Client {
 using Motor::Vector3;
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 Vector3 ColliderCentre(Motor::Transform* object) {
     if (object == nullptr) return Vector3::zero;
@@ -207,7 +204,7 @@ void CityForestModel::ShowForest() {
 }
 
 bool CityForestModel::IsOpenable() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !game->CurrentUser() || !OwnProperty) return false;
     return game->CurrentUser()->City().OpenedProductionBuildingSlotsCount() < OwnProperty->ResourceSlot();
 }
@@ -221,7 +218,7 @@ Vector3 CityForestModel::Position() const {
 
 void CityForestModel::HideForest() {
     if (forestObject) forestObject->gameObject()->SetActive(false);
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (IsOpenable() && game != nullptr && OwnProperty &&
         game->CurrentUser()->City().CastleLevel() >= OwnProperty->ID()) {
         game->Construction().OpenProductionBuildingSlot(OwnProperty->ID());
@@ -341,7 +338,7 @@ bool CityForests::Tap(CityForestModel* patch, int32_t castleLevel, int32_t opene
 
 void CityForests::OnOpened(CityForestModel* patch) {
     if (!queue.empty() && queue.front().Get() == patch) queue.pop_front();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->CurrentUser())
         Offer(game->CurrentUser()->City().CastleLevel(),
               game->CurrentUser()->City().OpenedProductionBuildingSlotsCount());

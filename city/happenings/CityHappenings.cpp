@@ -9,6 +9,7 @@
 #include "city/screens/UICityHUD.h"
 #include "controllers/GameController.h"
 #include "controllers/HappeningController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/Happening.h"
 #include "engine/Animator.h"
@@ -34,10 +35,6 @@ using Motor::Vector3;
 using Skarvo::Model::ControlTrait;
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 Motor::Routine HideAfter(Motor::GameObject* place, float seconds) {
     Motor::Ref<Motor::GameObject> held(place);
@@ -558,7 +555,7 @@ bool UIHappening::IsShown(int32_t happeningID) const {
 }
 
 void UIHappening::Update() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!happeningSiteModels || game == nullptr || !game->CurrentUser()) return;
     const auto& city = game->CurrentUser()->City();
     for (int32_t id : HappeningIDs) {
@@ -568,7 +565,7 @@ void UIHappening::Update() {
 }
 
 bool UIHappening::ActivateHappening(int32_t happeningID) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     HappeningSiteModels* sites = happeningSiteModels.Get();
     const auto row = Skarvo::Model::Happening::Get(happeningID);
     if (game == nullptr || !game->CurrentUser() || sites == nullptr || !row) return false;
@@ -589,7 +586,7 @@ bool UIHappening::ActivateHappening(int32_t happeningID) {
 
 void UIHappening::OnClickHappening(int32_t happeningID, int32_t rnd) {
     activeHappening[happeningID] = false;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     std::shared_ptr<const Skarvo::Model::Reward> reward;
     try {

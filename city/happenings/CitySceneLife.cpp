@@ -22,6 +22,7 @@
 #include "city/scene/CitySceneResources.h"
 #include "city/screens/UICityHUD.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
@@ -46,10 +47,6 @@ using State = CityLord::State;
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Motor::Transform* Layer(UILayer* layer) {
     return layer != nullptr ? layer->transform() : nullptr;
 }
@@ -63,7 +60,7 @@ bool LordHurt(const Model::User& user) {
 }
 
 int32_t GuardCastleCount() {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->World().GuardCastle() : 0;
 }
 

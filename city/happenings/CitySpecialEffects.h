@@ -16,7 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "hud/HudSceneFx.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "ui/controls/UICanvasObject.h"
 
 namespace Tarnwick::Skarvo::Model {

@@ -36,6 +36,7 @@
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
 #include "controllers/ItemController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/SkinController.h"
 #include "core/LogAssist.h"
 #include "data/Building.h"
@@ -70,10 +71,6 @@ using Model::FunctionType;
 
 namespace {
 
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 int SortingOf(PopupMenuBase* popup) {
     if (Motor::Canvas* canvas = popup->UICanvas()) return canvas->sortingOrder();
     return popup->SavedSortingOrder();
@@ -82,7 +79,7 @@ int SortingOf(PopupMenuBase* popup) {
 } // namespace
 
 void CityScene::Toast(Model::ToastTrait trait, const std::string& target, int32_t number) const {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast)
         game->Presenter().ShowToast(trait, target, "", number);
 }
@@ -179,7 +176,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         return [self, screen](Client::Scenes::Model* model) {
             CityScene* scene = self.Get();
             if (scene == nullptr) return;
-            if (Controller::GameController* game = Hub()) {
+            if (Controller::GameController* game = Controller::RunningGame()) {
                 auto* hall = dynamic_cast<HallOfHeroModel*>(model);
                 game->Hero().SetHeroModel(hall != nullptr ? hall->HeroHallHandle() : nullptr,
                                           hall != nullptr ? hall->BuildingKey() : 0);
@@ -456,10 +453,11 @@ UIBuildingSkin* CityScene::SkinScreen() {
     if (screen == nullptr || IsWired(screen)) return screen;
     Motor::Ref<CityScene> self(this);
     screen->ActivateCastle = [](int32_t familyID) {
-        if (Controller::GameController* game = Hub()) game->Skin().ActivateCastle(familyID);
+        if (Controller::GameController* game = Controller::RunningGame())
+            game->Skin().ActivateCastle(familyID);
     };
     screen->DeactivateCastle = [] {
-        if (Controller::GameController* game = Hub()) game->Skin().DeactivateCastle();
+        if (Controller::GameController* game = Controller::RunningGame()) game->Skin().DeactivateCastle();
     };
     // The skin items' buy and use popups are the shop's: opened by name with the selected family.
     screen->BuyItems = [](int32_t familyID, std::vector<std::shared_ptr<const Skarvo::Model::Item>>) {
@@ -633,7 +631,7 @@ void CityScene::BoostDisplay(Client::Scenes::Model* target) {
 }
 
 void CityScene::BoostResource(int32_t itemID, Client::Scenes::Model* target) {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     Model::User* user = CurrentUser();
     const auto item = Model::Item::Get(itemID);
     if (game == nullptr || user == nullptr || !item) return;
@@ -652,7 +650,7 @@ void CityScene::BoostResource(int32_t itemID, Client::Scenes::Model* target) {
         ::TextKey::Get("ItemBuyOneUseWithDesc", {item->Name(), item->Desc()}), nullptr, cash, 0, nullptr,
         [self, held, itemID, cash](void*, EventArgs<CommonPopupBase*>&) {
             CityScene* scene = self.Get();
-            Controller::GameController* hub = Hub();
+            Controller::GameController* hub = Controller::RunningGame();
             Model::User* player = scene != nullptr ? scene->CurrentUser() : nullptr;
             if (scene == nullptr || hub == nullptr || player == nullptr) return;
             if (player->Inventory().Gold() < cash) {
@@ -673,7 +671,7 @@ void CityScene::BoostResource(int32_t itemID, Client::Scenes::Model* target) {
 // ---- the event hero at the soulstone ----
 
 void CityScene::OnSoulstone(Client::Scenes::Model* model) {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     auto user = game != nullptr ? game->CurrentUser() : nullptr;
     if (!user || user->Hero().EventQueue()) return;
     if (dynamic_cast<SoulstoneModel*>(model) == nullptr || user->Hero().Get(EventHeroFamilyID)) return;
@@ -689,7 +687,7 @@ Motor::Routine CityScene::SoulstoneStarter(Motor::Ref<Client::Scenes::Model> sou
     co_await Motor::WaitWhile(dialogueOpen);
     soulstoneStarting = false;
     // The stone may have gone, or a summon started elsewhere, while the dialogue was read.
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     auto user = game != nullptr ? game->CurrentUser() : nullptr;
     if (soulstone.Get() == nullptr || !user || user->Hero().EventQueue()) co_return;
     StartSummonEventHero(soulstone.Get());
@@ -702,7 +700,7 @@ void CityScene::StartSummonEventHero(Client::Scenes::Model* soulstone) {
 }
 
 void CityScene::OnCheckSummonEventQueue() {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     auto user = game != nullptr ? game->CurrentUser() : nullptr;
     SlotModels* slots = Slots();
     if (!user || !user->Hero().NoStartedEventQueue() || slots == nullptr) return;

@@ -20,6 +20,7 @@
 #include "city/screens/UICityHUD.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "core/TimeHelper.h"
@@ -49,10 +50,6 @@ namespace {
 using Fx = BuildingModel::FxTypes;
 
 constexpr int32_t SawmillFamilyID = 1120200;
-
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 std::string Cash() {
     return Localization::Translator::Get("$$Cash");
@@ -126,7 +123,7 @@ void CityScene::OnStartConstruction(int32_t slotID, int32_t familyID) {
     SlotModels* slots = Slots();
     SlotModel* slot = slots != nullptr ? (*slots)[slotID] : nullptr;
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (slot == nullptr || user == nullptr || game == nullptr) {
         LogAssist::Error("====== Error - CityScene::OnClickConstruction - (parameter)");
         return;
@@ -173,7 +170,7 @@ void CityScene::OnInstantConstruction(int32_t slotID, int32_t familyID) {
     SlotModels* slots = Slots();
     SlotModel* slot = slots != nullptr ? (*slots)[slotID] : nullptr;
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     const auto first = Model::Building::GetFirstLevel(familyID);
     if (slot == nullptr || user == nullptr || game == nullptr || !first) {
         LogAssist::Error("====== Error - CityScene::OnClickConstruction - (parameter)");
@@ -197,7 +194,7 @@ void CityScene::OnInstantConstruction(int32_t slotID, int32_t familyID) {
     Motor::Ref<SlotModel> held(slot);
     auto finish = [self, held, slotID, familyID](bool openUpgrade) {
         CityScene* scene = self.Get();
-        Controller::GameController* hub = Hub();
+        Controller::GameController* hub = Controller::RunningGame();
         if (scene == nullptr || hub == nullptr) return;
         hub->Construction().Instant(slotID, familyID);
         scene->OnConfirmIntantConstruction(held.Get());
@@ -282,7 +279,7 @@ void CityScene::OnInstantUpgrade(BuildingModel* building) {
 void CityScene::StartInstanceUpgrade(BuildingModel* building) {
     auto row = building != nullptr ? building->Building() : nullptr;
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (!row || user == nullptr || game == nullptr) return;
     const auto next = row->NextBuilding();
     if (next && next->Prerequisite())
@@ -306,7 +303,7 @@ void CityScene::StartInstanceUpgrade(BuildingModel* building) {
     auto finish = [self, held](bool again) {
         CityScene* scene = self.Get();
         BuildingModel* live = held.Get();
-        Controller::GameController* hub = Hub();
+        Controller::GameController* hub = Controller::RunningGame();
         if (scene == nullptr || live == nullptr || hub == nullptr) return;
         SlotModel* slot = live->OwnSlotModel();
         hub->Construction().InstantUpgrade(live->BuildingKey());

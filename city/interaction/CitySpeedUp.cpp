@@ -23,6 +23,7 @@
 #include "controllers/AllianceSupportController.h"
 #include "controllers/GameController.h"
 #include "controllers/QuestController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "core/TimeHelper.h"
@@ -53,10 +54,6 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-
-Controller::GameController* Hub() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 // The owner of a building's running job: its slot for a construction or upgrade, else the building.
 Client::Scenes::Model* DescriptorOf(BuildingModel* building) {
@@ -362,7 +359,7 @@ void CityScene::AttachHelpCollector(Client::Scenes::Model* model,
 
 void CityScene::OnClickTip(void* sender, std::shared_ptr<QuestTipFactor> factor) {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     if (!factor || user == nullptr || game == nullptr) return;
     std::shared_ptr<const Model::Quest> quest;
     for (const auto& [id, baseline] : user->Quest().MainQuests())
@@ -388,7 +385,7 @@ void CityScene::OnNavigateFromMarchAlert(Model::World::Coordinate coordinate) {
 }
 
 void CityScene::OnClickedThroneAlarm(void*, EventArgs<Model::World::ThroneStateTrait>& e) {
-    Controller::GameController* game = Hub();
+    Controller::GameController* game = Controller::RunningGame();
     const auto& states = game != nullptr ? game->GameStates() : nullptr;
     if (!states || !states->Throne) return;
     const auto& throne = *states->Throne;

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/StudyController.h"
 #include "controllers/TrainingController.h"
 #include "controllers/TreatmentController.h"
@@ -32,8 +33,7 @@ GameController& Game() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target, int32_t number) {
-    auto& show = Game().Presenter().ShowToast;
-    if (show) show(trait, target, std::string(), number);
+    Controller::ShowToast(trait, target, {}, number);
 }
 
 // Research, training and healing have no demolition.

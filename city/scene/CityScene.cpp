@@ -51,6 +51,7 @@
 #include "controllers/HeroController.h"
 #include "controllers/MiniGameChipsEvent.h"
 #include "controllers/PaymentController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/scene/SimpleEventManager.h"
@@ -94,10 +95,6 @@ namespace {
 
 // The family of the alliance gift building, the one single building the city finds by family.
 constexpr std::int32_t GiftBuildingFamilyID = 1102200;
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 Motor::Transform* LayerTransform(UILayer* layer) {
     return layer != nullptr ? layer->transform() : nullptr;
@@ -211,7 +208,7 @@ std::shared_ptr<LazyPopup> CityScene::CityPopupOf(std::string_view popupType) co
 SlotModels* CityScene::Slots() {
     if (SlotModels* live = slotModels.Get()) return live;
     // The buildings file their jobs with the queue manager: it exists while a game runs.
-    if (Game() != nullptr) CityQueueManager::Instance();
+    if (Controller::RunningGame() != nullptr) CityQueueManager::Instance();
     Motor::Scene city = Motor::SceneManager::GetSceneByName(SceneAssetName);
     if (!city.IsValid()) return nullptr;
     for (Motor::GameObject* root : city.GetRootGameObjects())
@@ -277,7 +274,7 @@ Motor::Routine CityScene::StartSequence() {
     } else {
         CheckAllianceReceivedInitialReward();
     }
-    if (Controller::GameController* game = Game()) {
+    if (Controller::GameController* game = Controller::RunningGame()) {
         game->Attendance().Check();
         // The daily membership rewards, once the city has started.
         if (player != nullptr && player->Payment().HasRewardableMembership(player->Now()))
@@ -453,7 +450,7 @@ void CityScene::UpdateTip() {
     factor->MaxCount = quest->Value();
     const int32_t questID = quest->ID();
     factor->Progress = [questID]() -> int64_t {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         Model::User* player = game != nullptr ? game->CurrentUser().get() : nullptr;
         if (player == nullptr || player->Quest().MainQuests().TryGet(questID) == nullptr) return 0;
         return player->Quest().GetMainProgress(questID);
@@ -470,7 +467,7 @@ void CityScene::OnLoadCollector() {
 
 void CityScene::LateUpdate() {
     HudScene::LateUpdate();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     if (user == nullptr) return;
     if (sceneFx) sceneFx->Update();
@@ -499,7 +496,7 @@ void CityScene::LateUpdate() {
 }
 
 void CityScene::InstallControllerHooks(bool install) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     if (!install) {
         game->Hero().SetBuildingInfo(nullptr);
@@ -567,7 +564,7 @@ void CityScene::SetupSound() {
         sound.Play3DAmbient("Scene_AmbientWaterfall", waterfall->transform(), 1000, 1, -175, 353, 115);
     sound.Play2DCycleEffect("Scene_AmbientBird");
     sound.Play2DCycleEffect("Scene_AmbientLeaf");
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const bool alert = game != nullptr && game->World().ValidAlertCount() >= 1;
     sound.PlayBGM(alert ? "BGM_Alert" : "BGM_City");
 }
@@ -913,7 +910,7 @@ void CityScene::OnClickEmbassyCollect() {
         return;
     }
     // Before the alliance screens were ever made, the help goes straight to the controller.
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Alliance().Joined()) game->AllianceSupport().Support([] {});
 }
 

@@ -37,7 +37,7 @@
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Building;

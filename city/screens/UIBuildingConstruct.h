@@ -16,7 +16,7 @@
 #include "city/screens/common/ConstructBase.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Motor {
 class GameObject;

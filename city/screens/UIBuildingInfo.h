@@ -11,7 +11,7 @@
 #include <string>
 
 #include "city/screens/common/BuildingMenuBase.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -19,7 +19,7 @@
 #include "city/screens/common/BuildingMenuBase.h"
 #include "core/DateTime.h"
 #include "engine/Ref.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"

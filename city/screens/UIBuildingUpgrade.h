@@ -15,7 +15,7 @@
 #include "city/screens/common/ConstructBase.h"
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 

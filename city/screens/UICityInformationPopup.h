@@ -12,7 +12,7 @@
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/JailController.h"
+#include "controllers/RunningGame.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
 #include "data/TextKey.h"
@@ -26,15 +27,6 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
 
 void SetText(Label* label, const std::string& text) {
     if (label != nullptr) label->SetLabel(text);
@@ -119,7 +111,7 @@ void JailGemExtractionPopup::SelectItem(const JailGemListData* data) {
     selectedData->IsSelected = true;
     selectedItemID = selectedData->Gem ? selectedData->Gem->ItemID() : 0;
     if (auto* view = scrollView.Get()) view->RefreshItems();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const int32_t rate =
         user != nullptr ? user->Status().GetRate(Model::ModifierTrait::IncreaseGemExtractProbableRate) : 0;
     if (selectedData->Gem)
@@ -128,7 +120,7 @@ void JailGemExtractionPopup::SelectItem(const JailGemListData* data) {
 }
 
 void JailGemExtractionPopup::OnConfirm() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || selectedData == nullptr || !captive) return;
     Motor::Ref<JailGemExtractionPopup> self(this);
     const int32_t itemID = selectedItemID;
@@ -183,7 +175,7 @@ void RegisterJailGemExtraction() {
     openers.Register(JailGemExtractionScreen, [](const std::string& argument) {
         int64_t captiveID = 0;
         auto [ptr, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), captiveID);
-        const Model::User* user = User();
+        const Model::User* user = Controller::SignedInUser();
         if (ec != std::errc() || user == nullptr || !UIManager::Verify()) return;
         const auto captive = user->Jail().Get(captiveID);
         if (!captive) return;

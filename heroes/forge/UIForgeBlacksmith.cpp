@@ -5,6 +5,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/Cost.h"
 #include "data/EquipmentQuality.h"
@@ -46,13 +47,8 @@ namespace {
 
 constexpr Motor::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    Controller::GameController* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 bool Active(Motor::Transform* node) {

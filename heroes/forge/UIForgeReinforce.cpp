@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/EquipmentRecipe.h"
 #include "data/ItemCurrencyTrait.h"
@@ -29,10 +30,6 @@ namespace Tarnwick::Skarvo::Client {
 using Forge::Show;
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 std::int32_t HeldZuvirurir() {
     Model::User* user = Forge::CurrentUser();
@@ -303,7 +300,7 @@ void UIReinforcePopup::OnSelectedMaterial(std::int32_t id) {
 }
 
 void UIReinforcePopup::OnClickReinfoce() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     auto toastShort = [game] {
         if (game != nullptr && game->Presenter().ShowToast)
             game->Presenter().ShowToast(Model::ToastTrait::NoResource,

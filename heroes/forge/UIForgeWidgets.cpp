@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/EquipmentInfo.h"
 #include "data/EquipmentRecipe.h"
@@ -127,13 +128,8 @@ std::vector<std::pair<Label*, Label*>> AbilityPairs(UIMonoObject& owner, Motor::
     return pairs;
 }
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    Controller::GameController* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 } // namespace
@@ -380,14 +376,16 @@ void UIItemDetail::OnClickEnchant() {
 }
 
 void UIItemDetail::OnClickRemove() {
-    if (Controller::GameController* game = Game()) game->Equipment().UnEquip(equipmentSlot);
+    if (Controller::GameController* game = Controller::RunningGame())
+        game->Equipment().UnEquip(equipmentSlot);
     UpdateButtons();
     if (onRemove) onRemove();
     UISound::PlayPopEffect("UI_Takeoff");
 }
 
 void UIItemDetail::OnClickEquip() {
-    if (Controller::GameController* game = Game()) game->Equipment().Equip(equipmentSlot, equipmentItemID);
+    if (Controller::GameController* game = Controller::RunningGame())
+        game->Equipment().Equip(equipmentSlot, equipmentItemID);
     Toast(Model::ToastTrait::SuccessEquipped);
     UpdateButtons();
     if (onEquip) onEquip();

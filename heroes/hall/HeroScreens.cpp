@@ -1,6 +1,7 @@
 #include "heroes/hall/HeroScreens.h"
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/BaseScreens.h"
 #include "controllers/GameController.h"
 #include "controllers/HeroController.h"
 #include "engine/Behaviour.h"
@@ -119,8 +120,8 @@ void RegisterHeroScreens() {
                  HudScreenFactories::AsDeclared(load, HeroEquipGemPopup::Screen));
          }},
     });
-    if (!factories.Has("UIHeroLockedSkillPopup"))
-        factories.Register("UIHeroLockedSkillPopup", &Made<UIHeroLockedSkillPopup>);
+    if (!factories.Has(BaseScreens::UIHeroLockedSkillPopup.popupType))
+        factories.Register(BaseScreens::UIHeroLockedSkillPopup.popupType, &Made<UIHeroLockedSkillPopup>);
     MarchHeroPicking::Register(&OpenMarchHeroPicker);
     DungeonHeroPicking::Register(&OpenDungeonHeroPicker);
     ContentIcons::Current().HeroThumbnail = &ShowHeroThumbnail;

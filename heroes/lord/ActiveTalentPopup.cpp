@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/TalentQueueManager.h"
 #include "core/LogAssist.h"
 #include "data/Talent.h"
@@ -20,12 +21,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 
@@ -178,7 +175,7 @@ void UIActiveInfoPopup::Awake() {
 
 void UIActiveInfoPopup::Setup(std::shared_ptr<ActiveInfoPopupFactor> factor) {
     popupFactor = std::move(factor);
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         cooltimeFinish =
             game->Lord().CooltimeFinish.Subscribe([this](void*, EventArgs<>&) { SetupLayout(); });
     OpenPopupMenu();

@@ -7,6 +7,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
 #include "data/DivinePower.h"
@@ -24,11 +25,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 } // namespace
@@ -58,7 +56,7 @@ void UIDivinePowerEquipSkillListPopup::SkillDesc::Hide() {
 
 void UIDivinePowerEquipSkillListPopup::SkillDesc::Bind(const Model::DivinePowerSkill& skill) {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     int32_t charges = skill.ActiveChance();
     if (user != nullptr && game != nullptr && user->DivinePower().Skills().ContainsKey(skill.ID())) {
         int32_t cooltime = 0;
@@ -97,7 +95,8 @@ void UIDivinePowerEquipSkillListPopup::Open(int32_t tableIndex, int32_t slotInde
     Model::User* user = CurrentUser();
     if (user == nullptr) return;
     if (user->DivinePower().Skills().Count() == 0) {
-        if (Controller::GameController* game = Game(); game != nullptr && game->Presenter().ShowToast)
+        if (Controller::GameController* game = Controller::RunningGame();
+            game != nullptr && game->Presenter().ShowToast)
             game->Presenter().ShowToast(Model::ToastTrait::NoUpgradeDivinePower, std::string(), std::string(),
                                         0);
         else if (UIManager::Verify())
@@ -169,7 +168,7 @@ void UIDivinePowerEquipSkillListPopup::OnSelected(DivinePowerEquipSkillListItemD
 }
 
 void UIDivinePowerEquipSkillListPopup::OnClickPick() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!selectedSkill || game == nullptr) return;
     Motor::Ref<UIDivinePowerEquipSkillListPopup> self(this);
     game->DivinePower().RequestEquipSkill(TableIndex, SlotIndex, selectedSkill->ID(), [self](bool accepted) {

@@ -7,6 +7,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/StringFormat.h"
 #include "data/DivinePower.h"
 #include "data/DivinePowerSkill.h"
@@ -35,11 +36,8 @@ using Model::UserComponents::DivinePowerLearnSkillStatus;
 using Model::UserComponents::DivinePowerUseSkillState;
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 } // namespace
@@ -97,7 +95,7 @@ void UIDivinePowerLearnSkillPopup::OpenUsePopup(std::shared_ptr<const Model::Div
 
 void UIDivinePowerLearnSkillPopup::Bind() {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!skill || user == nullptr || game == nullptr) return;
     if (Label* name = nameLabel.Get()) name->SetLabel(skill->Name());
     if (Image* icon = iconImage.Get())
@@ -377,7 +375,7 @@ void UIDivinePowerLearnSubSkillPopup::BindPreprequisite() {
 }
 
 void UIDivinePowerLearnSubSkillPopup::Toast(int32_t trait) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast)
         game->Presenter().ShowToast(static_cast<Model::ToastTrait>(trait), std::string(), std::string(), 0);
     else if (UIManager::Verify())
@@ -386,7 +384,7 @@ void UIDivinePowerLearnSubSkillPopup::Toast(int32_t trait) {
 
 void UIDivinePowerLearnSubSkillPopup::OnClickedLearnButton() {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!subSkillData || user == nullptr || game == nullptr) return;
     const int32_t id = subSkillData->ID();
     switch (user->DivinePower().GetLearnSubSkillStatus(id)) {
@@ -423,7 +421,7 @@ void UIDivinePowerLearnSubSkillPopup::OnClickedLearnButton() {
 
 void UIDivinePowerLearnSubSkillPopup::OnClickedMaxLevelButton() {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!subSkillData || user == nullptr || game == nullptr) return;
     const int32_t id = subSkillData->ID();
     switch (user->DivinePower().GetLearnSubSkillStatus(id)) {
@@ -465,7 +463,7 @@ std::string UIDivinePowerLearnSubSkillPopup::LearnText() const {
 }
 
 void UIDivinePowerLearnSkillPopup::Toast(int32_t trait) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast)
         game->Presenter().ShowToast(static_cast<Model::ToastTrait>(trait), std::string(), std::string(), 0);
     else if (UIManager::Verify())
@@ -492,7 +490,7 @@ bool UIDivinePowerLearnSkillPopup::CheckUsable() {
 
 void UIDivinePowerLearnSkillPopup::OnClickButton() {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (skill && user != nullptr && game != nullptr) {
         const int32_t id = skill->ID();
         Completed completed = onCompleted;

@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/DivinePowerController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
 #include "data/DivinePower.h"
@@ -34,11 +35,8 @@ namespace Tarnwick::Skarvo::Client {
 using Model::UserComponents::DivinePowerLearnSkillStatus;
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 std::string TextOf(const UICache<Label>& label) {
@@ -400,7 +398,7 @@ void UIDivinePowerPopup::StatusChangedHandler() {
 
 void UIDivinePowerPopup::OnClickedResetButton() {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Button* button = resetButton.Get();
     if (user == nullptr || game == nullptr || (button != nullptr && button->IsGrayScaled())) return;
     if (user->DivinePower().TotalUsedPoint() < 1) return;
@@ -427,7 +425,7 @@ void UIDivinePowerPopup::OnClickedResetButton() {
 }
 
 void UIDivinePowerPopup::ResetStatus() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     const int32_t price = Model::UserComponents::UserDivinePowerComponent::ResetCashPrice();
     Motor::Ref<UIDivinePowerPopup> self(this);

@@ -2,6 +2,7 @@
 
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/scene/Prefs.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/MagicValue.h"
@@ -27,12 +28,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 
@@ -90,7 +87,7 @@ void AccountDescriptionItem::Awake() {
 void AccountDescriptionItem::Setup() {
     Awake();
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (user == nullptr || game == nullptr) return;
     std::optional<std::string> shortName;
     const int32_t allianceID = user->Alliance().AllianceID();
@@ -167,7 +164,7 @@ void LordAccountPopup::Awake() {
 
 void LordAccountPopup::OnEnable() {
     FullPopupBase::OnEnable();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     // A binding accepted while the page is open switches it from guest to bound at once.
     accountChanged = game->Account().UpdateAccountPopup.Subscribe([this](void*, EventArgs<>&) {

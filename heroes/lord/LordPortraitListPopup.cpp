@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "controllers/RunningGame.h"
 #include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -18,12 +19,6 @@
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
-
-namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-} // namespace
 
 // ---- a cell ----
 
@@ -65,7 +60,7 @@ void LordPortraitListPopup::Awake() {
 }
 
 void LordPortraitListPopup::Setup() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto& user = game != nullptr ? game->CurrentUser() : nullptr;
     iconID = user ? user->General().IconIndex() : 0;
     rows.clear();
@@ -113,7 +108,7 @@ void LordPortraitListPopup::Redraw() {
 }
 
 void LordPortraitListPopup::OnClickChange() {
-    if (Controller::GameController* game = Game()) game->Lord().ChangeIconIndex(iconID);
+    if (Controller::GameController* game = Controller::RunningGame()) game->Lord().ChangeIconIndex(iconID);
     UpdateSettingPopup.Invoke(this, EventArgs<>::Empty);
     ClosePopupMenu();
 }

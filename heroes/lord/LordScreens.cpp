@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/BaseScreens.h"
 #include "controllers/AllianceController.h"
 #include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "controllers/LordController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/TimeSpan.h"
 #include "data/CharacterModelData.h"
@@ -67,12 +69,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 
@@ -180,7 +178,7 @@ void LordInfoPopupMenu::Awake() {
 
 void LordInfoPopupMenu::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
-    if (Controller::GameController* game = Game()) {
+    if (Controller::GameController* game = Controller::RunningGame()) {
         activeSkillFinish =
             game->Lord().ActiveSkillFinish.Subscribe([this](void*, EventArgs<>&) { UpdateLayout(); });
         cooltimeFinish =
@@ -245,7 +243,7 @@ void LordInfoPopupMenu::UpdateLayout() {
     if (Label* level = levelLabel.Get())
         level->SetLabel("Lv." + UITextExtension::AsCommaString(general.Level()));
     if (Label* alliance = allianceLabel.Get()) {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         const auto& joined = game != nullptr ? game->Alliance().Alliance() : nullptr;
         alliance->gameObject()->SetActive(joined != nullptr);
         if (joined) alliance->SetLabel("[" + joined->General().ShortName().value_or(std::string()) + "]");
@@ -260,7 +258,7 @@ std::shared_ptr<const Model::Item> RenameItem() {
 }
 
 void Toast(Model::ToastTrait trait, int32_t num = 0) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast)
         game->Presenter().ShowToast(trait, std::string(), std::string(), num);
     else if (UIManager::Verify())
@@ -287,7 +285,7 @@ void LordInfoPopupMenu::OnNameChangePopupOpen() {
 
 void LordInfoPopupMenu::OnNameChange(const std::string& name) {
     Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto item = RenameItem();
     if (user == nullptr || game == nullptr || !item) return;
     if (Censor::Instance() != nullptr && Censor::Instance()->Contains(name)) {
@@ -323,7 +321,7 @@ void LordInfoPopupMenu::OnActiveInfoPopupOpen(const std::shared_ptr<const Talent
         },
         [self, talentID](void*, EventArgs<bool>& args) {
             if (!args.Value()) return;
-            if (Controller::GameController* game = Game()) game->Lord().Exhibit(talentID);
+            if (Controller::GameController* game = Controller::RunningGame()) game->Lord().Exhibit(talentID);
             if (self) self->UpdateLayout();
         },
         nullptr));
@@ -438,7 +436,7 @@ void LordInfoPopupMenu::OpenItemSlider(bool experience) {
 }
 
 void LordInfoPopupMenu::OnItemUse(UIItemSliderPopup* popup) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (popup == nullptr || game == nullptr) return;
     game->Item().UseItem(popup->TargetID(), popup->Amount(), 0, Controller::ItemModifier::Invalid);
     UpdateLayout();
@@ -553,7 +551,7 @@ void LordInfoPopupMenu::UpdateEquipments() {
 }
 
 void LordInfoPopupMenu::OnPresetClicked(int32_t order) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     game->Equipment().SetPreset(order);
     UpdateEquipmentPreset();
@@ -569,7 +567,8 @@ void LordInfoPopupMenu::OnEquipmentClicked(UIEquipItem* clicked) {
 }
 
 void LordInfoPopupMenu::OnAbilityDetails() {
-    if (auto* popup = dynamic_cast<UIAbilityDetailPopup*>(Detail::CurrentScenePopup("UIAbilityDetailPopup")))
+    if (auto* popup = dynamic_cast<UIAbilityDetailPopup*>(
+            Detail::CurrentScenePopup(BaseScreens::UIAbilityDetailPopup.popupType.data())))
         popup->OpenPopupMenu();
 }
 
@@ -721,8 +720,8 @@ void LordUIBind::RequestNoticePopup() {
 
 void RegisterLordScreens(HudScreenFactories& factories) {
     RegisterLordStatusPopups(factories);
-    if (!factories.Has("UIDivinePowerLearnSkillPopup"))
-        factories.Register<UIDivinePowerLearnSkillPopup>("UIDivinePowerLearnSkillPopup");
+    if (!factories.Has(BaseScreens::UIDivinePowerLearnSkillPopup.popupType))
+        factories.Register<UIDivinePowerLearnSkillPopup>(BaseScreens::UIDivinePowerLearnSkillPopup.popupType);
     factories.Register({{&SceneScreens::LordUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
                              LordUIBind* hub = LordUIBind::Load(load.parent);
                              if (load.scene == nullptr) return hub;

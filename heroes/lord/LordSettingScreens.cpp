@@ -10,6 +10,7 @@
 #include "app/sound/SoundManager.h"
 #include "controllers/GameController.h"
 #include "controllers/PreferenceController.h"
+#include "controllers/RunningGame.h"
 #include "core/Logger.h"
 #include "core/TimeHelper.h"
 #include "core/scene/PrefsAssistor.h"
@@ -40,12 +41,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 
@@ -306,7 +303,7 @@ bool Stored(const Model::UserComponents::UserPreferenceComponent& p, Group group
 }
 
 void SendGroup(Group group, bool isOn) {
-    if (Controller::GameController* game = Game(); game != nullptr && game->CurrentUser())
+    if (Controller::GameController* game = Controller::RunningGame(); game != nullptr && game->CurrentUser())
         game->Preference().SetGroupPush(group, isOn);
 }
 
@@ -393,7 +390,7 @@ std::string LordNoticePopup::BattleNumberText() const {
 
 void LordNoticePopup::ClosePopupMenu() {
     FullPopupBase::ClosePopupMenu();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !game->CurrentUser()) return;
     Toggle* master = entireNotice.Get();
     game->Preference().SetEntirePush(master != nullptr && master->IsOn());

@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "controllers/RunningGame.h"
 #include "data/Item.h"
 #include "data/MagicValue.h"
 #include "data/TextKey.h"
@@ -33,11 +34,8 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 std::string TextOf(const UICache<Label>& label) {
@@ -57,7 +55,7 @@ constexpr const char* RecoveryByHourKey = "magic.InitValue.RecoveryLordHPByHour"
 constexpr const char* BleedingByHourKey = "magic.InitValue.PreventBleedingByHour";
 // Opens the confirmation of a popup id; its OK runs `ok`.
 void Confirm(const char* id, std::optional<std::string> message, int32_t amount, std::function<void()> ok) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().CreateBasicPopup) {
         game->Presenter().CreateBasicPopup(id, std::move(ok));
         return;
@@ -195,12 +193,12 @@ void LordHealthPopup::OnBleedingClick() {
 }
 
 void LordHealthPopup::Recovery() {
-    if (Controller::GameController* game = Game()) game->Lord().RecoverHP();
+    if (Controller::GameController* game = Controller::RunningGame()) game->Lord().RecoverHP();
     UpdateLayout();
 }
 
 void LordHealthPopup::Stitch() {
-    if (Controller::GameController* game = Game()) game->Lord().Stitch();
+    if (Controller::GameController* game = Controller::RunningGame()) game->Lord().Stitch();
     UpdateLayout();
 }
 

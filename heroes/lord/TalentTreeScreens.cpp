@@ -4,6 +4,7 @@
 
 #include "controllers/GameController.h"
 #include "controllers/LordController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
@@ -28,12 +29,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Model::User* CurrentUser() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser().get() : nullptr;
 }
 
@@ -489,21 +486,21 @@ void TalentPopupMenu::OpenTalentPopup(const TalentFactor& factor) {
 }
 
 void TalentPopupMenu::UpgradeMaxPoint(bool satisfied, const TalentFactor& factor) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!satisfied || game == nullptr) return;
     game->Lord().Learn(factor.ID(), factor.MaxLearnableLevels(UsablePoints()));
     UpdateLayout();
 }
 
 void TalentPopupMenu::UpgradeOnePoint(bool satisfied, const TalentFactor& factor) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!satisfied || game == nullptr) return;
     game->Lord().Learn(factor.ID(), 1);
     UpdateLayout();
 }
 
 void TalentPopupMenu::Reset() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     game->Lord().Unlearn();
     UpdateLayout();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/scenes/BaseScreens.h"
 #include "data/Item.h"
 #include "data/ResourceType.h"
 
@@ -17,7 +18,7 @@ class Scene;
 
 class IPurchasePopup {
 public:
-    static constexpr const char* SlotName = "UIPurchasePopup";
+    static constexpr const char* SlotName = BaseScreens::UIPurchasePopup.popupType.data();
 
     virtual ~IPurchasePopup() = default;
     virtual void Open(const std::shared_ptr<const Model::Item>& item, int32_t requiredCount,

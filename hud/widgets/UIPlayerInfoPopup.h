@@ -16,7 +16,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "model/world/Coordinate.h"
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/FullPopupBase.h"

@@ -101,6 +101,12 @@ public:
         Started("craft", invoker, target, 0);
     }
     void CompleteQueue(std::int32_t key) override { completed.push_back(key); }
+    void StartHeroJob(Client::IProcessorAfterInvoker* invoker, std::int32_t kind,
+                      std::int32_t target) override {
+        Started("hero job " + std::to_string(kind), invoker, target, 0);
+    }
+    void ShortenQueue(std::int32_t key) override { shortened.push_back(key); }
+    void CancelQueue(std::int32_t key) override { cancelled.push_back(key); }
 
     // A job under the key.
     ScriptedJob& Job(std::int32_t key, std::int32_t target = 0, std::int32_t count = 0) {
@@ -114,7 +120,7 @@ public:
     std::map<std::int32_t, std::shared_ptr<ScriptedJob>> jobs;
     std::map<std::int32_t, Client::IProcessorAfterInvoker*> invokers;
     std::vector<Start> starts;
-    std::vector<std::int32_t> completed;
+    std::vector<std::int32_t> completed, shortened, cancelled;
     int setInvokers = 0;
 
 private:

@@ -258,6 +258,7 @@ public:
     };
 
     void SetupMainPopup() override {}
+    void SetupDailyPopup() override {}
     std::shared_ptr<Client::ISimpleExpireEvent> MakeRewardableEvent(RewardableChanged changed) override {
         watcher = std::make_shared<Watcher>();
         watcher->changed = std::move(changed);
@@ -442,6 +443,10 @@ public:
     void UpdateResearch(std::int32_t id) override { calls.push_back("research " + std::to_string(id)); }
     void OnUpdateUnion() override { calls.emplace_back("union"); }
     void OnUpdateDiplomacies() override { calls.emplace_back("diplomacies"); }
+    void SupportAll() override { calls.emplace_back("support all"); }
+    void RequestAllianceSimpleList(const std::vector<std::int32_t>&) override {
+        calls.emplace_back("simple list");
+    }
     std::vector<std::string> calls;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "data/Dungeon.h"
@@ -35,15 +36,6 @@ namespace Tarnwick::Skarvo::Client {
 using FeatureUI::SetText;
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
 
 std::shared_ptr<const Model::Dungeon> DungeonOf(const std::shared_ptr<Model::World::Tile>& tile) {
     const auto family = tile ? tile->Family() : nullptr;
@@ -217,7 +209,7 @@ void DungeonExpeditionPopup::ShowDungeonExpedition(int64_t id, TileModel* model)
         LogAssist::Error("====== Error - DungeonExpeditionPopup::ShowDungeonExpedition - (marchID Error)");
         return;
     }
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     const auto march = user != nullptr ? user->World().GetMarch(id) : nullptr;
     if (!march) {
         LogAssist::Error("====== Error - DungeonExpeditionPopup::ShowDungeonExpedition - marchID - " +
@@ -260,8 +252,8 @@ void DungeonExpeditionPopup::OnUpdateExpeditionDungeon(const std::shared_ptr<Mod
 }
 
 void DungeonExpeditionPopup::RequestLog() {
-    Controller::GameController* game = Game();
-    Model::User* user = User();
+    Controller::GameController* game = Controller::RunningGame();
+    Model::User* user = Controller::SignedInUser();
     if (game == nullptr || user == nullptr || marchID < 1 || logInFlight) return;
     const int64_t now = user->Now().Ticks();
     if (lastLogRequestTicks != 0 && now - lastLogRequestTicks < LogRequestIntervalTicks) return;
@@ -329,7 +321,7 @@ void DungeonExpeditionPopup::OnEncounterLog(const std::shared_ptr<LogList>& log)
 
 void DungeonExpeditionPopup::LateUpdate() {
     if (!IsOpen || !endTime) return;
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     const TimeSpan left = *endTime - user->Now();
     if (left.Ticks() <= 0) ClosePopupMenu();
@@ -340,7 +332,7 @@ void DungeonExpeditionPopup::LateUpdate() {
 }
 
 void DungeonExpeditionPopup::OnStop() {
-    if (Controller::GameController* game = Game()) game->World().Leave(marchID, nullptr);
+    if (Controller::GameController* game = Controller::RunningGame()) game->World().Leave(marchID, nullptr);
     ClosePopupMenu();
 }
 

@@ -11,6 +11,7 @@
 #include "app/sound/SoundManager.h"
 #include "controllers/GameController.h"
 #include "controllers/JailController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/TriggerManager.h"
 #include "core/TriggerType.h"
@@ -61,23 +62,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-
 DateTime Now() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     return user != nullptr ? user->Now() : DateTime();
 }
 
 void Toast(ToastTrait trait, const std::string& target = {}) {
-    if (Controller::GameController* game = Game())
-        if (auto& show = game->Presenter().ShowToast) show(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 float PeriodShare(TimeSpan left) {
@@ -94,7 +85,7 @@ void ShowStars(UIMonoObject& owner, Motor::Transform* group, int32_t rank) {
 
 // The execution buff's queue while it runs; none when it does not (or is past its end).
 std::shared_ptr<Model::SimpleQueue> ExecutionBuff() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const auto item = Model::Item::Get(Controller::JailController::ExecutionBuffItemID);
     if (user == nullptr || !item) return nullptr;
     const auto buffs = user->Buff().CityBuffs();
@@ -248,7 +239,7 @@ void JailPopup::InitializeLayout() {
 }
 
 void JailPopup::UpdateCapableCount() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     SetText(num.Get(),
             std::to_string(user->Jail().Captives().Count()) + "/" + std::to_string(user->Jail().Capacity()));
@@ -265,7 +256,7 @@ void JailPopup::UpdateBuffInfomation() {
 
 void JailPopup::InitializeScroll() {
     rows->clear();
-    if (const Model::User* user = User())
+    if (const Model::User* user = Controller::SignedInUser())
         for (const auto& [id, captive] : user->Jail().Captives())
             if (captive && (captive->ReleaseTime() - user->Now()).Ticks() > 0)
                 rows->push_back(std::make_shared<JailListData>(JailListData{captive, this}));
@@ -375,7 +366,7 @@ std::string JailRequestPopup::GetText() {
 }
 
 int64_t JailRequestPopup::GetCaptiveID() const {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr || !captive) return 0;
     for (const auto& [id, held] : user->Jail().Captives())
         if (held == captive) return id;
@@ -383,7 +374,7 @@ int64_t JailRequestPopup::GetCaptiveID() const {
 }
 
 void JailRequestPopup::OnConfirm() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     const std::string text = GetText();
     if (kind == Kind::Release)
@@ -496,7 +487,7 @@ void JailDetailPopup::UpdateUI() {
     FeatureUI::Show(guildName.Get(), !alliance.empty());
     if (!alliance.empty()) SetText(guildName.Get(), "[" + alliance + "]");
     SetText(userLevel.Get(), "Lv. " + std::to_string(captive->OwnerCastleLevel()));
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const int32_t buff =
         (user != nullptr ? user->Status().GetFinalValue(Model::ModifierTrait::IncreaseExecutionBuffValue)
                          : 0) +
@@ -775,7 +766,7 @@ void RequestBailListItem::OnEnter(const BailRowPtr& row) {
     const bool stranger = row->MainUI != nullptr && row->MainUI->Stranger();
     FeatureUI::Show(tag1.Get(), !stranger);
     FeatureUI::Show(tag2.Get(), stranger);
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     FeatureUI::Show(FindChild("Case_Bg1", transform()),
                     user != nullptr && hero && user->Hero().Get(hero->FamilyID()));
     FeatureUI::Show(FindChild("Case_Bg2", transform()),
@@ -814,7 +805,8 @@ void RequestBailListItem::RequestBail() {
     UIManager::Instance()->CreateBasicPopup(
         "PayBail", std::nullopt, ::TextKey::Get("UITextPayBail", {price, hero->Name()}), price, nullptr,
         [self, hero](void*, EventArgs<CommonPopupBase*>&) {
-            if (Controller::GameController* game = Game()) game->Jail().RequestBail(hero->FamilyID());
+            if (Controller::GameController* game = Controller::RunningGame())
+                game->Jail().RequestBail(hero->FamilyID());
             Toast(ToastTrait::HeroReturn, hero->Name());
             if (RequestBailListItem* live = self.Get(); live != nullptr && live->Data && live->Data->MainUI)
                 live->Data->MainUI->ClosePopupMenu();
@@ -852,7 +844,7 @@ void AbstractBailPopup::OnDisable() {
 }
 
 void AbstractBailPopup::OpenPopupMenu() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     userID = user != nullptr ? user->ID() : 0;
     SemiPopupBase::OpenPopupMenu();
     RefreshBailList();
@@ -875,7 +867,7 @@ void AbstractBailPopup::RefreshBailList() {
 
 void AbstractBailPopup::OnResponse(const std::shared_ptr<std::vector<BailInfoPtr>>& reply) {
     dataList = reply ? *reply : std::vector<BailInfoPtr>{};
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     BailListCache::Write(userID, Now(), dataList, user != nullptr ? user->ID() : 0);
     InitializeScrollData();
 }
@@ -894,7 +886,7 @@ void AbstractBailPopup::Fill() {
 }
 
 void RequestBailPopup::RequestBailList() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<AbstractBailPopup> self(this);
     game->Jail().RequestBailList([self](Controller::JailController::BailList list) {
@@ -904,7 +896,7 @@ void RequestBailPopup::RequestBailList() {
 
 void RequestBailPopup::InitializeScrollData() {
     rows->clear();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user != nullptr)
         for (const auto& info : dataList) {
             if (!info || !user->Hero().PillageUserIDs().ContainsKey(info->HeroFamilyID)) continue;
@@ -917,7 +909,7 @@ void RequestBailPopup::InitializeScrollData() {
 }
 
 void StrangerJailListPopup::RequestBailList() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<AbstractBailPopup> self(this);
     game->Jail().RequestJailCaptiveList(userID, [self](Controller::JailController::BailList list) {

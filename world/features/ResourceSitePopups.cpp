@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/MathHelper.h"
 #include "data/PlantationTrait.h"
@@ -40,23 +41,14 @@ using Model::AllianceDiplomacyTrait;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-
 int32_t OwnAlliance() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     return user != nullptr ? user->Alliance().AllianceID() : 0;
 }
 
 // The relation multiplier toward the player's alliance; Neutral without one.
 int32_t RelationRate(int32_t ownerAllianceID) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
     if (OwnAlliance() == 0 || !alliance) return Model::Alliance::GetTaxRate(AllianceDiplomacyTrait::Neutral);
     return Model::Alliance::GetTaxRate(alliance->Diplomacy().GetRelationship(ownerAllianceID));
@@ -169,7 +161,7 @@ void UIResourceInformationPopup::UpdateTitle() {
 
 void UIResourceInformationPopup::UpdateOwner() {
     const NormalResourceModel* site = resourceModel.Get();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (site == nullptr || game == nullptr) return;
     const auto owners = game->World().Map().GetOwnerAllianceIDs(site->Location(), site->Size());
     std::string shortName, name;
@@ -208,7 +200,7 @@ void UIResourceInformationPopup::UpdateGatherer() {
         return;
     }
     const auto& plantation = site->Tile()->Plantation();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const bool mine = user != nullptr && plantation->StationedUserID() == user->ID();
     FeatureUI::Show(gatherSpeedTransform.Get(), mine);
     const auto appearance = plantation->MarchAppearance();
@@ -228,7 +220,7 @@ void UIResourceInformationPopup::UpdateGatherer() {
 void UIResourceInformationPopup::UpdateTroops() {
     troops->clear();
     const NormalResourceModel* site = resourceModel.Get();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (!IsStationed()) {
         SetText(troopCount.Get(), "0");
     } else if (user == nullptr || site->Tile()->Plantation()->StationedUserID() != user->ID()) {
@@ -249,7 +241,7 @@ void UIResourceInformationPopup::UpdateTroops() {
 void UIResourceInformationPopup::LateUpdate() {
     if (!IsOpen || !IsStationed()) return;
     const NormalResourceModel* site = resourceModel.Get();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     const auto& gathering = site->Tile()->Plantation()->Gathering();
     const int32_t running = gathering ? gathering->GetGatheredAmount(user->Now()) : 0;
@@ -293,7 +285,7 @@ void UIEliteResourceListItem::OnEnter(const EliteResourceRowPtr& row) {
 
 void UIEliteResourceListItem::LateUpdate() {
     if (!isFriendly || !Data || !Data->Gathering) return;
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     const auto& gathering = *Data->Gathering;
     SetText(gatheringAmount.Get(), UITextExtension::AsCommaString(gathering.GatheredAmount +
@@ -341,7 +333,7 @@ const std::shared_ptr<Model::World::Tile>& UIEliteResourceInformationPopup::Tile
 }
 
 bool UIEliteResourceInformationPopup::IsGathering() const {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const EliteResourceModel* site = resourceModel.Get();
     const int32_t own = OwnAlliance();
     if (user == nullptr || site == nullptr || own == 0) return false;
@@ -360,7 +352,7 @@ void UIEliteResourceInformationPopup::Setup(EliteResourceModel* site) {
 void UIEliteResourceInformationPopup::UpdateLayout(EliteResourceModel* site) {
     resourceModel = site;
     ownerAllianceIDs.clear();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (site == nullptr || game == nullptr) return;
     ownerAllianceIDs = game->World().Map().GetOwnerAllianceIDs(site->Location(), site->Size());
     SetText(title.Get(), site->Name());
@@ -383,7 +375,7 @@ void UIEliteResourceInformationPopup::UpdateLayout(EliteResourceModel* site) {
     const auto trait = static_cast<Model::PlantationTrait>(site->PlantationTrait());
     if (Image* icon = resourceIcon.Get())
         icon->SetImage(AssetAssist::LoadResourceIcon(Model::PlantationTraitExtension::ToResourceType(trait)));
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const DateTime now = user != nullptr ? user->Now() : DateTime();
     SetText(resourceAmount.Get(), UITextExtension::AsCommaString(site->GetCurrentAmount(now)));
 
@@ -402,7 +394,7 @@ void UIEliteResourceInformationPopup::UpdateLayout(EliteResourceModel* site) {
 void UIEliteResourceInformationPopup::LateUpdate() {
     if (!IsOpen || rows->empty()) return;
     const EliteResourceModel* site = resourceModel.Get();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (site == nullptr || user == nullptr) return;
     SetText(resourceAmount.Get(), UITextExtension::AsCommaString(site->GetCurrentAmount(user->Now())));
 }

@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
@@ -34,10 +35,6 @@ using Localization::Translator;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 // The portrait under a view: the node "UserProfileImage" with its widget.
 UserProfileImage* FirstPortrait(Motor::Transform* root) {
     Motor::Transform* node = root != nullptr ? AssetAssist::FindObject("UserProfileImage", root) : nullptr;
@@ -55,7 +52,7 @@ std::string TwoDigits(int32_t value) {
 namespace ThroneUI {
 
 std::shared_ptr<Model::World::ThronePrivilege> Privilege() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->WarOfThrone().ThronePrivilege() : nullptr;
 }
 
@@ -74,9 +71,7 @@ std::string ModifierValueText(int32_t value) {
 }
 
 void Toast(int32_t trait, const std::string& target, const std::string& action) {
-    if (Controller::GameController* game = Game())
-        if (auto& show = game->Presenter().ShowToast)
-            show(static_cast<Model::ToastTrait>(trait), target, action, 0);
+    Controller::ShowToast(static_cast<Model::ToastTrait>(trait), target, action);
 }
 
 } // namespace ThroneUI

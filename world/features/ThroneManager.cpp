@@ -6,6 +6,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/SearchController.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
@@ -59,12 +60,8 @@ using Model::UserAppearance;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Controller::ThroneController* WarOfThrone() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? &game->WarOfThrone() : nullptr;
 }
 
@@ -74,7 +71,7 @@ void Toast(ToastTrait trait, const std::string& target = {}, const std::string& 
 
 // The current player's alliance members, or null without an alliance.
 const Model::AllianceComponents::AllianceMemberComponent* Members() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto& alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
     return alliance ? &alliance->Member() : nullptr;
 }
@@ -345,7 +342,7 @@ void UIThroneGiveRewardPopup::LoadAllianceMembers() {
 void UIThroneGiveRewardPopup::OnClickedSearch() {
     ::InputField* field = searchInputField.Get();
     const auto text = field != nullptr ? field->Text() : std::nullopt;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!text || text->empty() || game == nullptr) return;
     Motor::Ref<UIThroneGiveRewardPopup> self(this);
     game->Search().FindUser(*text, [self](std::shared_ptr<UserAppearance> found) {
@@ -429,7 +426,7 @@ void UIAppointThroneTitle::Open(const AppointThroneTitleArguments& args) {
         return;
     }
     throneTitle = title;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Controller::ThroneController* throne = WarOfThrone();
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     const auto record = throne != nullptr ? throne->Throne() : nullptr;
@@ -480,7 +477,7 @@ void UIAppointThroneTitle::SetAllianceMemberButtons() {
     if (apply == nullptr) return;
     Show(apply, true);
     SetText(applyInfoLabel.Get(), Translator::Get("$$신청"));
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto privilege = ThroneUI::Privilege();
     const int32_t me = game != nullptr && game->CurrentUser() ? game->CurrentUser()->ID() : 0;
     apply->SetIsGrayScaled(privilege && privilege->GetAppliedTitleID(me) != 0);
@@ -573,7 +570,7 @@ void UIAppointThroneTitle::SetSelectedUser() {
 void UIAppointThroneTitle::OnSearchButtonClicked() {
     ::InputField* field = searchInputField.Get();
     const auto text = field != nullptr ? field->Text() : std::nullopt;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (!text || text->empty() || game == nullptr) return;
     Motor::Ref<UIAppointThroneTitle> self(this);
     game->Search().FindUser(*text, [self](std::shared_ptr<UserAppearance> found) {
@@ -669,7 +666,7 @@ void UIAppointThroneTitle::OnClickedApplyInfoButton() {
         SetPage();
         return;
     }
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto privilege = ThroneUI::Privilege();
     const int32_t me = game != nullptr && game->CurrentUser() ? game->CurrentUser()->ID() : 0;
     const auto applied = privilege ? Model::ThroneTitle::Get(privilege->GetAppliedTitleID(me)) : nullptr;
@@ -1068,7 +1065,7 @@ void UIThroneManager::UpdateThroneTitle() {
 }
 
 void UIThroneManager::OnStartSetting() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     if (!states) return;
     settings = std::make_unique<SettingValues>(*states);
@@ -1181,7 +1178,7 @@ void UIThroneManager::OpenNationalFlagPopup() {
 }
 
 void UIThroneManager::OnStartTitle() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     if (states) {
         const bool king = states->KingGender();

@@ -4,6 +4,7 @@
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/UILayer.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
@@ -38,12 +39,8 @@ using Skarvo::Model::World::ThroneStateTrait;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 ThroneStateTrait WarState() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->WarOfThrone().GetStateTrait() : ThroneStateTrait::None;
 }
 
@@ -210,7 +207,7 @@ public:
 
     void Function(Skarvo::Model::FunctionType function, Client::Scenes::Model* target) override {
         WorldScene* live = scene.Get();
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         if (live == nullptr || game == nullptr) return;
         using F = Skarvo::Model::FunctionType;
         Motor::Ref<WorldScene> self(live);
@@ -273,7 +270,7 @@ public:
     }
 
     void BindThroneModel(TileModel& model) override {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         ThroneIndicatorSystem* system = Indicators();
         if (game == nullptr || system == nullptr || !model.Tile()) return;
         auto& war = game->WarOfThrone();

@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/HellGate.h"
 #include "data/Item.h"
@@ -31,18 +32,8 @@ using Model::ToastTrait;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-
 void Toast(ToastTrait trait, const std::string& target = {}) {
-    if (Controller::GameController* game = Game())
-        if (auto& show = game->Presenter().ShowToast) show(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 std::shared_ptr<const Model::Item> Torch() {
@@ -117,7 +108,7 @@ std::shared_ptr<const Model::HellGate> UIHellGateInfoPopup::Data() const {
 bool UIHellGateInfoPopup::IsDestroyed() const {
     const HellGateModel* gate = model.Get();
     const auto detail = gate != nullptr ? gate->Detail() : nullptr;
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     return detail && user != nullptr && user->Now() < detail->ResetEndTime();
 }
 
@@ -140,7 +131,7 @@ void UIHellGateInfoPopup::SetTitle() {
         LogAssist::Error("Torch Item Error!");
         return;
     }
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     SetText(ticketNumber.Get(), UITextExtension::AsCommaString(
                                     user != nullptr ? user->Inventory().GetItemCount(torch->ID()) : 0));
     if (const HellGateModel* gate = model.Get())
@@ -150,7 +141,7 @@ void UIHellGateInfoPopup::SetTitle() {
 void UIHellGateInfoPopup::WriteResetLine() {
     const HellGateModel* gate = model.Get();
     const auto detail = gate != nullptr ? gate->Detail() : nullptr;
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (!detail || user == nullptr) return;
     SetText(resetDescription.Get(),
             Translator::Get("$$재건까지 남은시간 : {0}",
@@ -161,7 +152,7 @@ void UIHellGateInfoPopup::SetEnemies() {
     enemies->clear();
     const HellGateModel* gate = model.Get();
     const auto detail = gate != nullptr ? gate->Detail() : nullptr;
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const bool destroyed = IsDestroyed();
     FeatureUI::Show(enemyGroup.Get(), !destroyed);
     FeatureUI::Show(noticeGroup.Get(), destroyed);
@@ -197,7 +188,7 @@ void UIHellGateInfoPopup::SetEnemies() {
 void UIHellGateInfoPopup::SetRewards() {
     rewards->clear();
     const auto data = Data();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (data) {
         if (user != nullptr && user->World().IsHellGateFirstClear(data->ID()) && data->FirstKillReward())
             for (const auto& [itemID, count] : data->FirstKillReward()->Items())
@@ -220,7 +211,7 @@ void UIHellGateInfoPopup::SetButton() {
 
 void UIHellGateInfoPopup::OnConfirm() {
     const auto data = Data();
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (!data || user == nullptr) return;
     const auto torch = Torch();
     const int32_t held = torch ? user->Inventory().GetItemCount(torch->ID()) : 0;

@@ -6,6 +6,7 @@
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/StringFormat.h"
@@ -47,18 +48,8 @@ using Model::ToastTrait;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-
 void Toast(ToastTrait trait) {
-    if (Controller::GameController* game = Game())
-        if (auto& show = game->Presenter().ShowToast) show(trait, "", "", 0);
+    Controller::ShowToast(trait);
 }
 
 void SetText(Label* label, const std::string& text) {
@@ -162,7 +153,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
     const bool first = std::uniform_int_distribution<int>(0, 1)(TalkRandom()) == 0;
     SetText(talkText.Get(), Translator::Get(first ? monster->Talk01() : monster->Talk02()));
 
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const int32_t owner =
         game != nullptr ? game->World().Map().GetMonsterTileOwnerAllianceID(model->Location(), model->Size())
                         : 0;
@@ -176,7 +167,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
         });
     }
     SetText(battlePower.Get(), UITextExtension::AsCommaString(monster->BattlePower()));
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     const int32_t xp = user != nullptr ? user->Status().GetFinalValue(ModifierTrait::IncreaseMonsterXPRate,
                                                                       monster->LordXP())
                                        : monster->LordXP();
@@ -228,7 +219,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
 }
 
 void UIMonsterSelectedPopupMenu::CheckMonsterLevel(int32_t level) {
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     const int32_t killed = user != nullptr ? user->World().GetKilledMonsterMaxLevel() : 0;
     isHuntable = level <= killed + 1;
     Show(attackButton.Get(), isHuntable);
@@ -245,7 +236,7 @@ void UIMonsterSelectedPopupMenu::CheckMonsterLevel(int32_t level) {
 }
 
 void UIMonsterSelectedPopupMenu::UpdateStamina() {
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     if (Label* l = staminaLabel.Get(); l != nullptr && user != nullptr)
         l->SetLabel(UITextExtension::AsCommaString(user->General().CurrentStamina()) + "/" +
                     UITextExtension::AsCommaString(Model::MagicValue::Get("magic.InitValue.MaxStamina")));
@@ -265,7 +256,7 @@ void UIMonsterSelectedPopupMenu::ClosePopupMenu() {
 }
 
 void UIMonsterSelectedPopupMenu::Attack() {
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     if (user == nullptr || !huntArgs) return;
     if (user->General().CurrentStamina() < Model::MagicValue::Get("magic.InitValue.HuntingStamina")) {
         RechargeStamina();
@@ -283,7 +274,7 @@ void UIMonsterSelectedPopupMenu::SetActiveAutoHunt(bool isActive) {
 }
 
 void UIMonsterSelectedPopupMenu::OnClickAutoHunt() {
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     if (!isAutoHunt) {
         if (!user->Vip().IsAvailableBuff(ModifierTrait::UnlockAutoHunting)) {
@@ -314,7 +305,7 @@ void UIMonsterSelectedPopupMenu::OnClickAutoHunt() {
 }
 
 void UIMonsterSelectedPopupMenu::RechargeStamina() {
-    Model::User* user = User();
+    Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     Motor::Ref<UIMonsterSelectedPopupMenu> self(this);
     if (user->Inventory().GetItemList(ModifierTrait::AddLordStaminaValue).empty()) {
@@ -329,13 +320,13 @@ void UIMonsterSelectedPopupMenu::RechargeStamina() {
                     return;
                 }
         };
-        if (Controller::GameController* game = Game())
+        if (Controller::GameController* game = Controller::RunningGame())
             if (auto& show = game->Presenter().CreateBasicPopup) show("NoItemStamina", buy);
         return;
     }
     if (!OpenStaminaSlider) return;
     OpenStaminaSlider([self](int32_t itemID, int32_t amount) {
-        if (Controller::GameController* game = Game())
+        if (Controller::GameController* game = Controller::RunningGame())
             game->Item().UseItem(itemID, amount, 0, Controller::ItemModifier::Invalid);
         if (UIMonsterSelectedPopupMenu* live = self.Get()) live->UpdateStamina();
     });

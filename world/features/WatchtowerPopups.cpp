@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneManager.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "data/Building.h"
@@ -39,22 +40,13 @@ using Model::MarchAlertTrait;
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
-Model::User* User() {
-    Controller::GameController* game = Game();
-    return game != nullptr ? game->CurrentUser().get() : nullptr;
-}
-
 int32_t WatchableLevel() {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     return user != nullptr ? user->Status()[Model::ModifierTrait::IncomingInfo] : 0;
 }
 
 std::shared_ptr<MarchAlert> AlertOf(int64_t marchID) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return nullptr;
     const auto alerts = game->World().Alerts();
     return alerts.ContainsKey(marchID) ? alerts[marchID] : nullptr;
@@ -65,7 +57,7 @@ bool IsRally(MarchAlertTrait trait) {
 }
 
 double SecondsLeft(const MarchAlert& alert) {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return 0.0;
     return static_cast<double>((alert.EndTime - user->Now()).Ticks()) / TimeSpan::TicksPerSecond;
 }
@@ -203,7 +195,7 @@ void UIAlertInformationListItem::OnEnter(const UIAlertRowPtr& row) {
 
 void UIAlertInformationListItem::LateUpdate() {
     if (!currentAlert) return;
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr) return;
     const MarchAlert& alert = *currentAlert;
     const TimeSpan left = alert.EndTime - user->Now();
@@ -419,7 +411,7 @@ void UIWatchtowerDetailPopup::BindParticipant(
 
 void UIWatchtowerDetailPopup::BindAllTroops(const std::vector<std::pair<int32_t, int32_t>>& troopRows,
                                             const std::vector<std::string>& heroList) {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     const int32_t level =
         user != nullptr ? user->City().GetCurrentLevel(Model::BuildingTrait::Watchtower) : 0;
     const int32_t troopLevel = GetWatchtowerLevel(6), heroLevel = GetWatchtowerLevel(8);
@@ -455,7 +447,7 @@ void UIWatchtowerDetailPopup::BindAllTroops(const std::vector<std::pair<int32_t,
 // ---- list ----
 
 bool UIWatchtowerInfoPopup::IsValidMarchAlert(const MarchAlert& alert) {
-    const Model::User* user = User();
+    const Model::User* user = Controller::SignedInUser();
     if (user == nullptr || user->World().IsIgnoreAlert(alert.MarchID)) return false;
     return SecondsLeft(alert) >= 1.0;
 }
@@ -500,14 +492,14 @@ void UIWatchtowerInfoPopup::ClosePopupMenu() {
 
 void UIWatchtowerInfoPopup::SetupList() {
     uiAlertItems->clear();
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         for (const auto& [id, alert] : game->World().Alerts())
             if (alert && IsValidMarchAlert(*alert)) uiAlertItems->push_back(MakeRow(id));
     if (auto* view = listScroll.Get()) view->InitData(uiAlertItems);
 }
 
 void UIWatchtowerInfoPopup::UpdateList() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     const auto alerts = game->World().Alerts();
     for (const auto& [id, alert] : alerts) {
@@ -552,7 +544,7 @@ void UIWatchtowerInfoPopup::OnClickedAlertDetail(const MarchAlert& alert) {
 
 void UIWatchtowerInfoPopup::OnAlertIgnored(const MarchAlert& alert) {
     const int64_t id = alert.MarchID;
-    if (Controller::GameController* game = Game()) game->World().IgnoreMarchAlert(id);
+    if (Controller::GameController* game = Controller::RunningGame()) game->World().IgnoreMarchAlert(id);
     auto found = std::find_if(uiAlertItems->begin(), uiAlertItems->end(),
                               [id](const UIAlertRowPtr& row) { return row->AlertMarchID == id; });
     if (found != uiAlertItems->end()) uiAlertItems->erase(found);

@@ -6,6 +6,7 @@
 #include "app/scenes/UILayer.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "data/Item.h"
@@ -42,10 +43,6 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 // The screen of a HUD slot as T (made on first use, or only when made already).
 template <class T> T* SlotScreen(const std::shared_ptr<LazyPopup>& slot, bool make = true) {
@@ -97,7 +94,7 @@ void OpenResourceInformation(WorldScene& scene, TileModel* target) {
     // gathering refreshes its march's extra data.
     auto afterNames = [open, held] {
         NormalResourceModel* at = held.Get();
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         const auto user = game != nullptr ? game->CurrentUser() : nullptr;
         const auto& p = at != nullptr && at->Tile() ? at->Tile()->Plantation() : nullptr;
         if (p && user && p->StationedUserID() == user->ID())
@@ -141,7 +138,7 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         });
         popup->Show(monster);
         popup->SetSearchEvent([](void*, MonsterHuntEventArgs& args) {
-            Controller::GameController* game = Game();
+            Controller::GameController* game = Controller::RunningGame();
             const auto user = game != nullptr ? game->CurrentUser() : nullptr;
             const auto family = Model::TileFamily::Get(args.TileFamilyID);
             auto row = family ? Model::Monster::Get(family->MonsterID()) : nullptr;
@@ -193,7 +190,7 @@ void InstallWorldFeaturePopups(WorldScene& scene) {
         if (DungeonExpeditionPopup* popup = popups->expedition.Get();
             popup != nullptr && popup->IsOpen &&
             popup->OpenExpeditionDungeon(tile->Coordinate().X, tile->Coordinate().Y)) {
-            Controller::GameController* game = Game();
+            Controller::GameController* game = Controller::RunningGame();
             const auto user = game != nullptr ? game->CurrentUser() : nullptr;
             std::shared_ptr<Model::World::March> march;
             if (user)

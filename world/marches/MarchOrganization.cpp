@@ -5,6 +5,7 @@
 
 #include "controllers/GameController.h"
 #include "controllers/GamePresenter.h"
+#include "controllers/RunningGame.h"
 #include "data/ModifierTrait.h"
 #include "data/SkillCategory.h"
 #include "data/ToastTrait.h"
@@ -33,8 +34,7 @@ Model::User* MarchUser() {
 
 namespace {
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    Controller::GameController* game = Controller::GameController::Instance();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "controllers/GameController.h"
 #include "controllers/GamePresenter.h"
 #include "controllers/ItemController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "data/Item.h"
@@ -55,8 +56,7 @@ Model::User* User() {
 }
 
 void Toast(Model::ToastTrait trait) {
-    if (auto* game = Game(); game != nullptr && game->Presenter().ShowToast)
-        game->Presenter().ShowToast(trait, "", "", 0);
+    Controller::ShowToast(trait);
 }
 
 void Show(Motor::GameObject* object, bool on) {

@@ -7,6 +7,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/GamePresenter.h"
+#include "controllers/RunningGame.h"
 #include "controllers/TroopFormationController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
@@ -68,8 +69,7 @@ Controller::GameController* Game() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    if (auto* game = Game(); game != nullptr && game->Presenter().ShowToast)
-        game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 void BasicPopup(const std::string& id, std::function<void()> ok) {

@@ -17,6 +17,7 @@
 #include "app/scenes/UILayer.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
@@ -71,12 +72,8 @@ constexpr int TerritoryOrder = -3;
 constexpr int MarkerOrder = -2;
 constexpr int ThroneMarkerOrder = -1;
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 std::shared_ptr<Model::World::Throne> CurrentThrone() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->WarOfThrone().Throne() : nullptr;
 }
 
@@ -166,7 +163,7 @@ void UIMinimap::Awake() {
 }
 
 void UIMinimap::Setup() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto states = game != nullptr ? game->GameStates() : nullptr;
     const auto throne = CurrentThrone();
     if (Label* label = serverIDLabel.Get())
@@ -309,7 +306,7 @@ void MinimapScene::ClearLists() {
 void MinimapScene::Setup() {
     ClearLists();
     const uint64_t setup = ++setups;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto user = game != nullptr ? game->CurrentUser() : nullptr;
     if (user) ownCityMarker = GenerateMarker("Map/Marker_01", user->World().CityLocation());
     GenerateThroneMarker();

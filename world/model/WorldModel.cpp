@@ -4,6 +4,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
@@ -31,10 +32,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 int32_t Clamp(int32_t value) {
     return std::clamp(value, 0, WorldModel::MapSize - 1);
 }
@@ -43,7 +40,7 @@ int32_t Clamp(int32_t value) {
 std::string CastleAssetName(const Skarvo::Model::World::Tile& tile, bool& skin) {
     skin = false;
     auto settler = tile.Settler();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (settler && game != nullptr && game->WarOfThrone().IsKing(settler->UserID())) return "cityking";
     if (settler && settler->CastleSkinID() != 0 && settler->CastleSkinEndTime() > TimeHelper::Now()) {
         auto family = Skarvo::Model::CastleSkin::GetFamily(
@@ -67,21 +64,22 @@ Motor::Transform* InstantiateTileAsset(const std::string& path, Motor::Transform
 WorldModel::Sources WorldModel::GameSources() {
     Sources s;
     s.Map = []() -> Skarvo::Model::World::WorldMap* {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         return game != nullptr ? &game->World().Map() : nullptr;
     };
     s.SetWorldCenter = [](int32_t x, int32_t y) {
-        if (Controller::GameController* game = Game()) game->World().SetWorldCenter(x, y);
+        if (Controller::GameController* game = Controller::RunningGame()) game->World().SetWorldCenter(x, y);
     };
     s.ShowingMarches = []() -> Marches {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         return game != nullptr ? game->World().ShowingMarches() : Marches(nullptr);
     };
     s.RemoveMarchApearance = [](int64_t marchID) {
-        if (Controller::GameController* game = Game()) game->World().RemoveMarchApearance(marchID);
+        if (Controller::GameController* game = Controller::RunningGame())
+            game->World().RemoveMarchApearance(marchID);
     };
     s.Now = []() -> DateTime {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         return game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
     };
     return s;

@@ -6,6 +6,7 @@
 #include "app/animation/AnimationAssist.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/TimeHelper.h"
 #include "data/HellGate.h"
@@ -29,17 +30,13 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 DateTime ModelNow() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
 }
 
 Skarvo::Model::World::ThroneStateTrait WarState() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->WarOfThrone().GetStateTrait()
                            : Skarvo::Model::World::ThroneStateTrait::None;
 }
@@ -441,7 +438,7 @@ int32_t ThronePostModel::GetContextID(int32_t viewerAllianceID) const {
 
 void ThronePostModel::LateUpdate() {
     Motor::GameObject* wait = fx.Get();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (wait == nullptr || game == nullptr) return;
     auto throne = game->WarOfThrone().Throne();
     wait->SetActive(throne && throne->StartTime() > TimeHelper::Now());

@@ -3,6 +3,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/TimeHelper.h"
 #include "data/CityProperty.h"
@@ -21,12 +22,8 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Skarvo::Model::User* Player() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
@@ -99,12 +96,12 @@ void UserCastleModel::RefreshBoxCollider() {
 }
 
 bool UserCastleModel::OwnerIsKing() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return tile && game != nullptr && game->WarOfThrone().IsKing(tile->OccupiedUserID());
 }
 
 int32_t UserCastleModel::GetContextID() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Skarvo::Model::User* user = Player();
     const bool own = user != nullptr && location == user->World().CityLocation();
     const auto& alliance = game != nullptr ? game->CurrentAlliance() : nullptr;
@@ -139,7 +136,7 @@ void UserCastleModel::InitializeTile(Coordinate coordinate, TilePtr tileData) {
     auto settler = tile ? tile->Settler() : nullptr;
     const std::string userName = settler && settler->Name() ? *settler->Name() : std::string();
     Skarvo::Model::User* user = Player();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (settler == nullptr || settler->AllianceID() < 1) {
         castleName = userName;
     } else if (user != nullptr && settler->UserID() == user->ID() && game != nullptr &&
@@ -207,7 +204,7 @@ Motor::Routine UserCastleModel::WatchSkin(DateTime end) {
 }
 
 bool UserCastleModel::CheckChangedAsset(const TilePtr& updated) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const bool king = updated && game != nullptr && game->WarOfThrone().IsKing(updated->OccupiedUserID());
     if (king != IsKingCastle) {
         IsKingCastle = king;

@@ -8,6 +8,7 @@
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
@@ -46,12 +47,8 @@ using Skarvo::Model::TileTrait;
 
 constexpr float Largest = std::numeric_limits<float>::max();
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 Skarvo::Model::User* Player() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
@@ -297,7 +294,7 @@ std::pair<Motor::Vector3, ScaleSimpleEquation> UIWorldModelBubbleTag::GetScale()
 int32_t UIWorldModelBubbleTag::DiplomacyColor(int32_t allianceID, int32_t index) {
     Skarvo::Model::User* user = Player();
     if (user != nullptr && allianceID != 0 && user->Alliance().AllianceID() == allianceID) return OwnAlliance;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto relation = game != nullptr ? game->AllianceDiplomacy().GetDiplomacyTrait(allianceID)
                                           : Skarvo::Model::AllianceDiplomacyTrait::Neutral;
     switch (relation) {
@@ -394,7 +391,7 @@ void UIThroneModelTag::Initialize() {
 }
 
 bool UIThroneModelTag::Counting() const {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     auto throne = game != nullptr ? game->WarOfThrone().Throne() : nullptr;
     return throne && throne->StartTime() > TimeHelper::Now();
 }
@@ -411,7 +408,7 @@ void UIThroneModelTag::UpdateTargetModel(Motor::Vector2 screenPosition) {
 
 void UIThroneModelTag::LateUpdate() {
     if (!IsShow() || !Counting()) return;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     auto throne = game->WarOfThrone().Throne();
     if (Label* label = timer.Get())
         label->SetLabel(UITextExtension::AsSimpleTime(throne->StartTime() - TimeHelper::Now()));

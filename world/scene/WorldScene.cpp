@@ -10,6 +10,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
@@ -59,10 +60,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 void SetRootsActive(std::string_view sceneName, bool active) {
     Motor::Scene scene = Motor::SceneManager::GetSceneByName(sceneName);
     for (Motor::GameObject* root : scene.GetRootGameObjects())
@@ -103,7 +100,7 @@ void WorldScene::Awake() {
     Subscribe(worldModel->EnteredPool,
               [this](void* sender, EventArgs<>&) { OnEnteredPoolWorldTileModel(sender); });
     sceneFx = std::make_unique<HudSceneFx>(*this);
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         Subscribe(
             game->Alliance().RemoveWarRallyHandler,
             [this](const std::shared_ptr<Skarvo::Model::World::WarRally>& rally) { RemoveRallyIcon(rally); });
@@ -119,7 +116,7 @@ Motor::Routine WorldScene::StartSequence() {
     InstallContextMenus();
     ReadyToHandler = true;
     InstallPresenterHooks(true);
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Skarvo::Model::User* user = CurrentUser();
     if (game != nullptr && user != nullptr) {
         const Coordinate castle = user->World().CityLocation();
@@ -258,7 +255,7 @@ void WorldScene::UpdateWorldModel() {
     model->UpdateCurrentCenterCoordinate(cameraPosition.x, cameraPosition.z);
     model->UpdateMarches();
     if (UIWorldWarMarker* marker = warMarker.Get()) marker->UpdateMarkers();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
 
     bool refresh = camera->IsChangeCameraState();
     if (!refresh) refresh = model->IsUpdate();
@@ -318,7 +315,7 @@ void WorldScene::UpdateAfterTileChanged(Coordinate coordinate) {
 }
 
 void WorldScene::InstallPresenterHooks(bool install) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     auto& presenter = game->Presenter();
     if (!install) {
@@ -480,7 +477,7 @@ AllianceTerritory* WorldScene::GetAllianceTerritory(int32_t allianceID) const {
 }
 
 void WorldScene::RefreshTerritory(AllianceTerritory& territory) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Skarvo::Model::User* user = CurrentUser();
     const int32_t own = user != nullptr ? user->Alliance().AllianceID() : 0;
     const auto relation = game != nullptr
@@ -549,7 +546,7 @@ void WorldScene::MoveToWorldWithCoordinate(Coordinate coordinate) {
 
 void WorldScene::OnClickedThroneAlarm(void*, EventArgs<Skarvo::Model::World::ThroneStateTrait>& e) {
     using State = Skarvo::Model::World::ThroneStateTrait;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     auto throne = game != nullptr ? game->WarOfThrone().Throne() : nullptr;
     if (!throne) return;
     switch (e.Value()) {
@@ -609,7 +606,7 @@ void WorldScene::Exit() {
     DeveloperPanel::Remove(DeveloperPage::Alliance);
     InstallPresenterHooks(false);
     HudScene::Exit();
-    if (Controller::GameController* game = Game()) game->World().StopSynchronize();
+    if (Controller::GameController* game = Controller::RunningGame()) game->World().StopSynchronize();
     if (WorldModel* model = worldModel.Get()) model->ClearFlagMaterials();
     sceneFx.reset();
 }

@@ -10,6 +10,7 @@
 #include "app/sound/SoundManager.h"
 #include "controllers/AllianceTerritoryController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
 #include "core/TimeHelper.h"
@@ -68,17 +69,13 @@ using Skarvo::Model::ToastTrait;
 using Skarvo::Model::World::MarchStatus;
 using Skarvo::Model::World::MarchTrait;
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 void Toast(ToastTrait trait, const std::string& target = std::string()) {
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         if (auto& show = game->Presenter().ShowToast) show(trait, target, "", 0);
 }
 
 void BasicPopup(const std::string& id, std::function<void()> ok) {
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         if (auto& show = game->Presenter().CreateBasicPopup) show(id, std::move(ok));
 }
 
@@ -95,14 +92,14 @@ void PlaySound(std::string_view name) {
 
 // The first alliance whose territory covers the square of `size` tiles from `at`; 0 when none does.
 int32_t FirstOwner(Skarvo::Model::World::Coordinate at, int32_t size) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return 0;
     const auto owners = game->World().Map().GetOwnerAllianceIDs(at, size);
     return owners.empty() ? 0 : owners.front();
 }
 
 bool OwnedBy(Skarvo::Model::World::Coordinate at, int32_t size, int32_t allianceID) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || allianceID == 0) return false;
     for (int32_t owner : game->World().Map().GetOwnerAllianceIDs(at, size))
         if (owner == allianceID) return true;
@@ -140,7 +137,7 @@ void WorldScene::InstallContextMenus() {
             if (WorldScene* scene = self.Get()) scene->CloseContext();
         };
     }
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         game->Presenter().MoveCityComplete = [self](Coordinate coordinate) {
             if (WorldScene* scene = self.Get()) scene->MoveCityComplete(coordinate);
         };
@@ -261,7 +258,7 @@ void WorldScene::OnClickMarch(Client::Scenes::Model* figureGroup,
     int32_t id = MarchContextID::OrthersMarchContextID;
     if (march->UserID() == user->ID()) {
         id = MarchContextID::GoTargetContextID;
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         if (march->Trait == MarchTrait::AttackMonster && game != nullptr &&
             game->World().AutoHuntMarchs().ContainsKey(march->ID))
             id = MarchContextID::HuntContextID;
@@ -490,7 +487,7 @@ void WorldScene::OnClickAttack(Client::Scenes::Model* target) {
 }
 
 void WorldScene::OnClickAttackUser(TileModel* target) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (worldModel.Get() == nullptr || target == nullptr || game == nullptr ||
         !game->World().AvailalbleMarching())
         return;
@@ -537,7 +534,7 @@ void WorldScene::OnClickReinforce(Client::Scenes::Model* target) {
         return;
     }
     auto* tile = dynamic_cast<TileModel*>(target);
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (tile == nullptr && Unexpected(target, "OnClickReinforce")) return;
     if (game == nullptr) return;
     Motor::Ref<TileModel> held(tile);
@@ -597,7 +594,7 @@ void WorldScene::OnClickScout(Client::Scenes::Model* target) {
             open(nullptr, building->AllianceID());
         } else if (dynamic_cast<ResourceTileModel*>(at) != nullptr ||
                    dynamic_cast<ThronePostModel*>(at) != nullptr) {
-            if (Controller::GameController* game = Game())
+            if (Controller::GameController* game = Controller::RunningGame())
                 game->World().GetUserAppearance(location,
                                                 [open](std::shared_ptr<Skarvo::Model::UserAppearance> owner) {
                                                     open(std::move(owner), 0);
@@ -611,7 +608,7 @@ void WorldScene::BeginScout(Coordinate location) {
     Skarvo::Model::User* user = CurrentUser();
     if (user == nullptr) return;
     auto send = [location] {
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         if (game == nullptr) return;
         auto parameter = std::make_shared<Skarvo::Model::World::MarchParameter>(MarchTrait::ScoutUser);
         game->World().BeginMarch(location, parameter, nullptr);
@@ -632,7 +629,7 @@ bool WorldScene::Gatherable(Skarvo::Model::PlantationTrait trait) {
 }
 
 void WorldScene::OnClickGather(Client::Scenes::Model* target) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     Skarvo::Model::User* user = CurrentUser();
     if (game == nullptr || user == nullptr || !game->World().AvailalbleMarching()) return;
     auto* site = dynamic_cast<ResourceTileModel*>(target);
@@ -694,7 +691,7 @@ void WorldScene::OnClickGather(Client::Scenes::Model* target) {
                 return;
             }
         }
-        Controller::GameController* game = Game();
+        Controller::GameController* game = Controller::RunningGame();
         if (scene->worldModel.Get() == nullptr || game == nullptr) return;
         game->World().BeginMarch(args.Destination, args.Parameter, nullptr);
     });
@@ -713,7 +710,7 @@ std::shared_ptr<Skarvo::Model::World::March> WorldScene::OwnMarchOfMenu(Client::
 void WorldScene::OnClickWithdraw(Client::Scenes::Model* target) {
     auto* tile = dynamic_cast<TileModel*>(target);
     Skarvo::Model::User* user = CurrentUser();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (tile == nullptr && Unexpected(target, "OnClickWithdraw")) return;
     if (user == nullptr || game == nullptr) return;
     for (const auto& [id, march] : user->World().Marches())
@@ -754,7 +751,7 @@ void WorldScene::OnClickTroopInformation(Client::Scenes::Model* target) {
 
 void WorldScene::OnClickAutoHuntCancel(Client::Scenes::Model* target) {
     UIWorldModelContextMenu* menu = openMenu.Get();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (menu == nullptr || game == nullptr || !menu->March() || menu->TargetModel.Get() != target) return;
     game->World().StopAutoHunt(menu->March()->ID);
 }
@@ -947,7 +944,8 @@ void WorldScene::OnClickTeleportCityConfirm(Client::Scenes::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
     if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTarget,
                             UIWorldModelContextMenu::CityTeleportCost))
-        if (Controller::GameController* game = Game()) game->World().MoveCity(preview->Location);
+        if (Controller::GameController* game = Controller::RunningGame())
+            game->World().MoveCity(preview->Location);
     EndPlacement();
 }
 
@@ -955,7 +953,7 @@ void WorldScene::OnClickTeleportTerritoryConfirm(Client::Scenes::Model* target) 
     PutDownModel* preview = teleportPreview.Get();
     if (ConfirmTeleportCity(target, Skarvo::Model::ModifierTrait::TeleportTerriroty,
                             UIWorldModelContextMenu::TerritoryTeleportCost))
-        if (Controller::GameController* game = Game())
+        if (Controller::GameController* game = Controller::RunningGame())
             game->World().MoveCityOnAllianceTerritory(preview->Location);
     EndPlacement();
 }
@@ -995,7 +993,7 @@ void WorldScene::OnPutDownAllianceBuildingFlag() {
 
 void WorldScene::ConstructAllianceBuilding(Client::Scenes::Model* target) {
     PutDownModel* preview = teleportPreview.Get();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (preview == nullptr || target != preview || preview->TargetModelID == 0 || game == nullptr) return;
     if (!preview->IsBuildable) {
         if (UIWorldModelContextMenu* menu = openMenu.Get()) menu->UseAutoHide = false;

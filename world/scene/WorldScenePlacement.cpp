@@ -7,6 +7,7 @@
 #include "app/camera/TouchAssist.h"
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/RequestCounter.h"
@@ -39,10 +40,6 @@
 namespace Tarnwick::Skarvo::Client {
 
 namespace {
-
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
 
 TerritoryMember PreviewMember(const PutDownModel& preview) {
     TerritoryMember member;
@@ -150,7 +147,7 @@ void WorldScene::EditBuildingSystem::BeginLocateCity(Coordinate at, bool inTerri
     Skarvo::Model::User* user = World.CurrentUser();
     if (user == nullptr) return;
     std::string name;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->WarOfThrone().IsKing(user->ID())) {
         name = "cityking";
     } else if (user->Skin().IsProceedActiveCastleSkin()) {
@@ -333,7 +330,7 @@ void WorldScene::PlayMovedUserCastle(Coordinate coordinate, std::function<void()
     };
     Motor::Ref<WorldScene> self(this);
     auto done = [self, completion = std::move(completion), release] {
-        if (Controller::GameController* game = Game())
+        if (Controller::GameController* game = Controller::RunningGame())
             if (auto& show = game->Presenter().ShowToast)
                 show(Skarvo::Model::ToastTrait::TeleportComplete, "", "", 0);
         if (completion) completion();

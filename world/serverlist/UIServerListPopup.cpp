@@ -5,6 +5,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/BuffController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/MagicValue.h"
 #include "data/NationalFlag.h"
@@ -31,10 +32,6 @@ namespace Tarnwick::Skarvo::Client {
 
 namespace {
 
-Controller::GameController* Game() {
-    return Controller::GameController::Verify() ? Controller::GameController::Instance() : nullptr;
-}
-
 void Show(Motor::Component* widget, bool active) {
     if (widget != nullptr) widget->gameObject()->SetActive(active);
 }
@@ -53,7 +50,7 @@ Motor::GameObject* Linked(Motor::Transform* link) {
 }
 
 void BasicPopup(const std::string& id, std::function<void()> ok) {
-    if (Controller::GameController* game = Game())
+    if (Controller::GameController* game = Controller::RunningGame())
         if (auto& show = game->Presenter().CreateBasicPopup) show(id, std::move(ok));
 }
 
@@ -114,7 +111,7 @@ void UIServerListItem::OnEnter(const ServerListDataPtr& data) {
         const std::string name = info.ServerName.value_or("");
         label->SetLabel(name.empty() ? "(unnamed)" : name);
     }
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto& connected = game != nullptr ? game->Distributor().ServerInfo() : nullptr;
     const bool own = connected != nullptr && connected->ServerID == info.ServerID;
     Show(UserImageNode(), own);
@@ -137,7 +134,7 @@ std::optional<std::string> UIServerListItem::MoveRefusal(const Model::User& user
 
 void UIServerListItem::ClickAction() {
     if (!serverInfo) return;
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !game->CurrentUser()) return;
     if (auto refusal = MoveRefusal(*game->CurrentUser())) {
         BasicPopup(*refusal, nullptr);
@@ -145,7 +142,7 @@ void UIServerListItem::ClickAction() {
     }
     const int32_t target = serverInfo->ServerID;
     BasicPopup("MoveServer", [target] {
-        if (Controller::GameController* live = Game()) live->Account().MoveServer(target);
+        if (Controller::GameController* live = Controller::RunningGame()) live->Account().MoveServer(target);
     });
 }
 
@@ -168,7 +165,7 @@ void UIServerListPopup::Awake() {
 
 void UIServerListPopup::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<UIServerListPopup> self(this);
     buffFinish = game->Buff().BuffFinish.Subscribe([self](void*, EventArgs<>&) {

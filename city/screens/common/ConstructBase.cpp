@@ -6,6 +6,7 @@
 #include "city/screens/UIConstructTextDesc.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "data/Building.h"
 #include "data/BuildingSlotCategory.h"
 #include "data/Cost.h"
@@ -37,8 +38,7 @@ Model::User* Player() {
 }
 
 void Toast(Model::ToastTrait trait) {
-    auto* game = Controller::GameController::Instance();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, "", "", 0);
+    Controller::ShowToast(trait);
 }
 
 void SetShown(Motor::Transform* node, bool shown) {

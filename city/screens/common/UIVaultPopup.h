@@ -14,7 +14,7 @@
 #include "data/ResourceType.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {

@@ -5,6 +5,7 @@
 #include "city/queues/CityQueueProcessor.h"
 #include "city/screens/common/ConstructBase.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/Building.h"
 #include "data/Cost.h"
@@ -33,8 +34,7 @@ Controller::GameController* Game() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    auto* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 // A progress of 0 to 1 as a percentage with one decimal.

@@ -18,7 +18,7 @@
 #include "core/Subscription.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -17,7 +17,7 @@
 #include "core/EventHandler.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "hud/widgets/Requirement.h"
 #include "hud/widgets/SkillPopupBase.h"
 

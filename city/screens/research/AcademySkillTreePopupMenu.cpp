@@ -6,6 +6,7 @@
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/AcademyTreeRows.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/StudyController.h"
 #include "core/LogAssist.h"
 #include "data/Cost.h"
@@ -28,8 +29,7 @@ Controller::GameController* Game() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    auto* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 void NoGold() {

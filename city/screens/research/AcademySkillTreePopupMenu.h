@@ -21,7 +21,7 @@
 #include "core/Subscription.h"
 #include "engine/Ref.h"
 #include "engine/ui/ScrollRect.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 

@@ -11,6 +11,7 @@
 #include "city/screens/common/UIShortenPopup.h"
 #include "city/screens/troops/TroopScreenRules.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/TrainingController.h"
 #include "core/LogAssist.h"
 #include "core/MathHelper.h"
@@ -59,8 +60,7 @@ std::shared_ptr<Model::User> Player() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    auto* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 void SetShown(Motor::GameObject* object, bool shown) {

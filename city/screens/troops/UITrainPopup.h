@@ -17,7 +17,7 @@
 #include "city/screens/troops/TroopFactor.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 
 class UIAmountSlider;
 

@@ -6,6 +6,7 @@
 #include "city/screens/common/UIResourceAmountItem.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "controllers/TreatmentController.h"
 #include "data/Cost.h"
 #include "data/ToastTrait.h"
@@ -34,8 +35,7 @@ Model::User* Player() {
 }
 
 void Toast(Model::ToastTrait trait, const std::string& target = {}) {
-    auto* game = Game();
-    if (game != nullptr && game->Presenter().ShowToast) game->Presenter().ShowToast(trait, target, "", 0);
+    Controller::ShowToast(trait, target);
 }
 
 constexpr Model::ResourceType CostTypes[4] = {Model::ResourceType::Food, Model::ResourceType::Wood,

@@ -11,7 +11,7 @@
 
 #include "city/screens/troops/TroopFactor.h"
 #include "core/scene/UIMonoObject.h"
-#include "hud/ScreenDeclaration.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Client {

@@ -7,7 +7,8 @@
 //
 // A screen whose class sits in a feature declares itself in the class's header. A screen that a scene or a
 // feature below its own feature places or opens (the city holds the hero hall's screens, the HUD the shop's)
-// is declared in `hud/SceneScreens.h`, where both sides see it. docs/architecture.md has the recipe.
+// is declared in `hud/SceneScreens.h`, where both sides see it; the popups every scene defines, in
+// `app/scenes/BaseScreens.h`. docs/architecture.md has the recipe.
 
 #include <cstdint>
 #include <string_view>
