@@ -32,7 +32,7 @@ public:
 
     ToastTrait Trait() const { return trait; }
     const std::string& Icon() const { return TextOrEmpty(icon); }
-    // The title style: a TextKey key.
+    // The TextKey key of the toast's message (or of its format, which the toast fills with its arguments).
     const std::string& TitleType() const { return TextOrEmpty(titleType); }
     // Seconds on screen.
     float CloseTime() const { return closeTime; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "app/assets/AssetAssist.h"
@@ -22,6 +23,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
+#include "engine/NodeLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "hud/widgets/CommonIcon.h"
@@ -96,25 +98,44 @@ void ShowObject(Motor::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
 }
 
-// The large card's parts under `card`.
-void FindCard(UIMonoObject& owner, Motor::Transform* card, CashCardParts& parts) {
+// The layouts that show a card's parts: a package cell's large card, a membership (its cell and its
+// popup's group) and the detail popup, which has its own description label and no detail button.
+enum class CardLayout { Package, Membership, Detail };
+
+// The first of `names` below `card`; a miss is reported (for the first name) only when none is there.
+Motor::Transform* FirstOf(UIMonoObject& owner, Motor::Transform* card,
+                          std::initializer_list<const char*> names) {
+    {
+        Motor::NodeLookup::Optional optional;
+        for (const char* name : names)
+            if (Motor::Transform* found = owner.FindChild(name, card)) return found;
+    }
+    Motor::NodeLookup::Missed(*card, *names.begin());
+    return nullptr;
+}
+
+// The card's parts under `card`, as `layout` names them.
+void FindCard(UIMonoObject& owner, Motor::Transform* card, CashCardParts& parts, CardLayout layout) {
     if (card == nullptr) return;
-    if (Motor::Transform* des = owner.FindChild("GroupDes", card))
-        parts.description = owner.FindLabel("Text", des);
-    if (Motor::Transform* image = owner.FindChild("Item_Ex", card))
-        parts.packageImage = owner.FindImage(image);
-    Motor::Transform* timeText = owner.FindChild("Time_Text", card);
-    if (timeText == nullptr) timeText = owner.FindChild("Date", card);
-    if (timeText == nullptr) timeText = owner.FindChild("Time", card);
+    const bool membership = layout == CardLayout::Membership;
+    if (layout != CardLayout::Detail)
+        if (Motor::Transform* des = owner.FindChild("GroupDes", card))
+            parts.description = owner.FindLabel("Text", des);
+    if (!membership)
+        if (Motor::Transform* image = owner.FindChild("Item_Ex", card))
+            parts.packageImage = owner.FindImage(image);
+    // A membership cell names its time label "Date", the membership popup "Time".
+    Motor::Transform* timeText =
+        membership ? FirstOf(owner, card, {"Date", "Time"}) : owner.FindChild("Time_Text", card);
     if (timeText != nullptr) {
         parts.timeLabel = owner.FindLabel(timeText);
         parts.timer = ObjectAt(timeText->parent());
     }
-    Motor::Transform* tag = owner.FindChild("Tag_01", card);
-    if (tag == nullptr) tag = owner.FindChild("Tag", card);
-    if (tag != nullptr) parts.advantage = owner.FindLabel("Text", tag);
-    if (Motor::Transform* content = owner.FindChild("Group_Content", card))
-        if (Motor::Transform* more = content->Find("Button")) parts.detailButton = owner.FindButton(more);
+    if (Motor::Transform* tag = owner.FindChild(membership ? "Tag" : "Tag_01", card))
+        parts.advantage = owner.FindLabel("Text", tag);
+    if (layout != CardLayout::Detail)
+        if (Motor::Transform* content = owner.FindChild("Group_Content", card))
+            if (Motor::Transform* more = content->Find("Button")) parts.detailButton = owner.FindButton(more);
     parts.buyButton = owner.FindButton("Buy_Btn", card);
     if (Button* buy = parts.buyButton.Get()) {
         parts.effect = ObjectAt(buy->transform()->Find("Effect"));
@@ -123,8 +144,11 @@ void FindCard(UIMonoObject& owner, Motor::Transform* card, CashCardParts& parts)
     }
     if (Motor::Transform* gold = owner.FindChild("Gold_Item", card))
         parts.gold = gold->gameObject()->GetOrAddComponent<CashShopGoldDesc>();
-    if (Motor::Transform* title = owner.FindChild("Group_Title", card))
-        parts.title = title->gameObject()->GetOrAddComponent<CashShopItemTitle>();
+    if (!membership) {
+        Motor::NodeLookup::Optional optional; // a title only where the layout carries one
+        if (Motor::Transform* title = owner.FindChild("Group_Title", card))
+            parts.title = title->gameObject()->GetOrAddComponent<CashShopItemTitle>();
+    }
 }
 
 void BindPrice(const CashCardParts& parts, const std::string& productID, int32_t rate) {
@@ -381,7 +405,7 @@ void CashShopItemTitle::SetTitle(const std::string& title, bool isOnlyOne) {
 void CashShopListItem::Initialize() {
     if (Motor::Transform* card = transform()->Find("CashShop_Item")) {
         special = card->gameObject();
-        FindCard(*this, card, specialParts);
+        FindCard(*this, card, specialParts, CardLayout::Package);
         for (int i = 1; i <= 3; ++i)
             if (Motor::Transform* row = InstanceOf(FindChild("CashShop_Item_List" + std::to_string(i), card)))
                 rows.push_back(row->gameObject()->GetOrAddComponent<UICashDescriptionItem>());
@@ -484,7 +508,7 @@ void CashShopListItem::Update() {
 // ---- membership cell ----
 
 void CashMembershipListItem::Initialize() {
-    FindCard(*this, transform(), parts);
+    FindCard(*this, transform(), parts, CardLayout::Membership);
     if (Motor::Transform* top = FindChild("Group_Top", transform()))
         if (Motor::Transform* title = top->Find("Title")) titleLabel = FindLabel("Text", title);
     if (Motor::Transform* priceText = FindChild("Price_Text", transform())) {
@@ -717,7 +741,7 @@ void UICashShopPopup::OnClickMembershipBuy(int32_t membershipID) {
 
 void UICashShopDetailPopup::Awake() {
     FullPopupBase::Awake();
-    FindCard(*this, transform(), parts);
+    FindCard(*this, transform(), parts, CardLayout::Detail);
     if (Motor::Transform* description = FindChild("Description", transform()))
         parts.description = FindLabel("Text", description);
     list = FindChild("Content", FindChild("Scroll View", transform()));
@@ -890,7 +914,7 @@ void UICashMembershipPopup::Awake() {
     Motor::Transform* group = transform()->Find("Group_Content");
     if (group != nullptr) {
         membershipGroup = group->gameObject();
-        FindCard(*this, group, parts);
+        FindCard(*this, group, parts, CardLayout::Membership);
         if (Motor::Transform* top = FindChild("Group_Top", group))
             if (Motor::Transform* title = top->Find("Title")) titleLabel = FindLabel("Text", title);
         if (Motor::Transform* priceText = FindChild("Price_Text", group)) {

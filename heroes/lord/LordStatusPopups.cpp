@@ -217,6 +217,9 @@ std::string LordHealthPopup::BleedingText() const {
 void UILordLevelUpPopup::Awake() {
     SemiPopupBase::Awake();
     Find();
+    // The background goes behind the model only once the base has made its click close the popup: the
+    // HUD binds the popup's handlers before it is first shown, which runs the look-ups before this step.
+    if (lordBackground.Get() == nullptr) lordBackground = MakeLordBackground(transform(), lordCamera.Get());
 }
 
 void UILordLevelUpPopup::Find() {
@@ -240,11 +243,10 @@ void UILordLevelUpPopup::Find() {
     }
     if (CloseButton.Get() == nullptr) CloseButton = FindButton("btn_Close", transform());
     // The model view: a camera under "Group/Load_Img" that keeps what is drawn under it (the popup's
-    // background, moved behind the model), and the viewer (the first among the children, else one made
-    // there).
+    // background, moved behind the model at creation), and the viewer (the first among the children, else
+    // one made there).
     Motor::Transform* stage = FindChild("Group/Load_Img", transform());
     lordCamera = MakeLordModelCamera(stage);
-    lordBackground = MakeLordBackground(transform(), lordCamera.Get());
     LordModelUpdater* updater = gameObject()->GetComponentInChildren<LordModelUpdater>(true);
     if (updater == nullptr && stage != nullptr)
         updater = stage->gameObject()->AddComponent<LordModelUpdater>();

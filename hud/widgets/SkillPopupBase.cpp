@@ -2,6 +2,7 @@
 
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Transform.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
@@ -13,15 +14,23 @@ namespace Tarnwick::Skarvo::Client {
 void SkillPopupBase::Awake() {
     PopupMenuBase::Awake();
     if (Motor::Transform* normal = FindChild("Normal", transform())) titleLabel = FindLabel("Text", normal);
-    // Some templates keep the effect block inside the description block.
+    // The talent popups keep the effect block apart ("02_SkillEffect"); the academy's keep it inside the
+    // description block. A miss is reported only when neither holds it.
     Motor::Transform* description = FindChild("02_Description", transform());
-    Motor::Transform* effectBlock = FindChild("02_SkillEffect", transform());
+    Motor::Transform* effectBlock = nullptr;
+    {
+        Motor::NodeLookup::Optional optional;
+        effectBlock = FindChild("02_SkillEffect", transform());
+    }
     if (effectBlock == nullptr) effectBlock = description;
+    if (effectBlock == nullptr) Motor::NodeLookup::Missed(*transform(), "02_SkillEffect");
     if (effectBlock != nullptr) {
         icon = FindImage("Icon_Skill", effectBlock);
         if (Motor::Transform* plate = FindChild("Img_bg", effectBlock))
             achievement = FindLabel("Text", plate);
         if (Motor::Transform* now = FindChild("NowSkill", effectBlock)) currentEffect = FindLabel("Num", now);
+        // A popup for the last level has no next effect to show.
+        Motor::NodeLookup::Optional optional;
         if (Motor::Transform* next = FindChild("NextSkill", effectBlock)) nextEffect = FindLabel("Num", next);
     }
     if (description != nullptr) skillDesc = FindLabel("Text_SkillDescription", description);

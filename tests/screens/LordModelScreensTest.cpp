@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/lord/LordModelScreens.h"
@@ -50,6 +51,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/LabelButton.h"
 #include "ui/controls/Toggle.h"
+#include "ui/popups/UIClickTrigger.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -373,7 +375,13 @@ TEST_F(LordModelScreensTest, BothModelViewsDrawTheirScreensBackgroundBehindTheMo
          Motor::EventSystem::RaycastAll(Motor::Vector2(sight.center().x, sight.yMin() + 10)))
         hit = hit || each.gameObject == levelUp->LordBackground()->transform()->Find("Bg")->gameObject();
     EXPECT_TRUE(hit);
-    levelUp->ClosePopupMenu();
+    // And a tap on it closes the popup, though it was bound (as the HUD binds it) before it was first shown.
+    ASSERT_EQ(levelUp->Background(), levelUp->LordBackground()->transform()->Find("Bg")->gameObject());
+    auto* tap = levelUp->Background()->GetComponent<Client::UIClickTrigger>();
+    ASSERT_NE(tap, nullptr);
+    Motor::PointerEventData pointer;
+    tap->OnPointerClick(pointer);
+    EXPECT_FALSE(levelUp->IsOpen);
     EXPECT_FALSE(levelUp->LordBackground()->inView()) << "hidden with its screen";
     // It goes with its screen.
     const Motor::Ref<Motor::GameObject> left(levelUp->LordBackground()->gameObject());

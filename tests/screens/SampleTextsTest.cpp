@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,11 +21,15 @@
 #include <nlohmann/json.hpp>
 
 #include "data/FunctionType.h"
+#include "data/TextKey.h"
+#include "data/Toast.h"
+#include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/ui/Text.h"
 #include "tests/support/MotorTest.h"
 #include "tests/support/SampleScreen.h"
 #include "tests/support/SampleTables.h"
+#include "ui/popups/ToastMessage.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -201,6 +206,32 @@ CodeKeys ProductCodeKeys() {
     return keys;
 }
 
+// The toast kinds product code names ("ToastTrait::NoResource"), each with where it was named first.
+std::map<std::string, std::string> ToastKindsTheCodeNames() {
+    static constexpr std::string_view marker = "ToastTrait::";
+    std::map<std::string, std::string> kinds;
+    for (const fs::path& folder : fs::directory_iterator(SourceRoot())) {
+        const std::string name = folder.filename().string();
+        if (!fs::is_directory(folder) || name == "tests" || name == "build" || name == "tools" ||
+            name[0] == '.')
+            continue;
+        for (const fs::path& file : FilesUnder(folder, {".cpp", ".h"})) {
+            const std::string code = Read(file);
+            for (std::size_t at = code.find(marker); at != std::string::npos;
+                 at = code.find(marker, at + 1)) {
+                std::size_t end = at + marker.size();
+                while (end < code.size() &&
+                       (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_'))
+                    ++end;
+                const std::string kind = code.substr(at + marker.size(), end - at - marker.size());
+                if (!kind.empty() && kind != "Invalid")
+                    kinds.emplace(kind, fs::relative(file, SourceRoot()).generic_string());
+            }
+        }
+    }
+    return kinds;
+}
+
 class SampleTextsTest : public MotorTest::EngineTest {
 protected:
     static void SetUpTestSuite() { SampleTables::Load(); }
@@ -297,6 +328,46 @@ TEST_F(SampleTextsTest, NoLabelOfASampleTemplateShowsAMarkAfterTranslationAndLay
         walk(json::parse(Read(file)), fs::relative(file, ContentDir()).generic_string());
     EXPECT_GT(labels, 2000u);
     EXPECT_EQ(marked, "");
+}
+
+// Every toast kind the code shows has its "Toast" row, and the row's text key has an English text that
+// fills with the kind's arguments: a kind without a row shows the missing-text mark, and a text asking for
+// an argument its kind does not pass cannot be formatted at all.
+TEST_F(SampleTextsTest, EveryToastKindTheCodeShowsHasARowAndAnEnglishTextItsArgumentsFill) {
+    const auto kinds = ToastKindsTheCodeNames();
+    EXPECT_GT(kinds.size(), 150u);
+    const std::string missingMark = ::TextKey::Get("TextKeyNotFound");
+    std::string faults;
+    for (const auto& [name, where] : kinds) {
+        const auto kind = Model::ParseToastTrait(name);
+        if (!kind) {
+            faults += "  " + name + " (" + where + "): not a toast kind\n";
+            continue;
+        }
+        const auto row = Model::Toast::Get(*kind);
+        if (!row) {
+            faults += "  " + name + " (" + where + "): no row in the toast table\n";
+            continue;
+        }
+        const auto found = interface.find(row->TitleType());
+        if (found == interface.end() || english.count(found->second) == 0) {
+            faults += "  " + name + ": its text key \"" + row->TitleType() + "\" has no English text\n";
+            continue;
+        }
+        if (row->CloseTime() <= 0) faults += "  " + name + ": no time on screen\n";
+        std::string shown;
+        try {
+            shown =
+                Client::ToastMessage::Format(*kind, ::TextKey::Get(row->TitleType()), "Target", "Action", 7);
+        } catch (const std::exception& e) {
+            faults += "  " + name + ": its text does not fill with the kind's arguments (" + e.what() + ")\n";
+            continue;
+        }
+        if (shown.empty() || shown.find(missingMark) != std::string::npos ||
+            shown.find('{') != std::string::npos)
+            faults += "  " + name + ": shows \"" + shown + "\"\n";
+    }
+    EXPECT_EQ(faults, "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "core/Logger.h"
+#include "engine/NodeLookup.h"
 #include "ui/effects/UITextExtension.h"
 
 using namespace Tarnwick::Skarvo;
@@ -35,8 +36,12 @@ void UIAmountSlider::LoadComponent() {
     plus = plusRoot != nullptr ? FindButton("btn", plusRoot) : nullptr;
     minus = minusRoot != nullptr ? FindButton("btn", minusRoot) : nullptr;
     field = FindInputField("InputField", transform());
-    maxButton = FindButton("Btn_Max", transform());
-    minButton = FindButton("Btn_Min", transform());
+    {
+        // Not every picker carries the jump-to-end buttons.
+        Motor::NodeLookup::Optional optional;
+        maxButton = FindButton("Btn_Max", transform());
+        minButton = FindButton("Btn_Min", transform());
+    }
     if (Button* max = maxButton.Get()) max->SetAction([this](void* s, EventArgs<>& e) { SetMaximum(s, e); });
     if (Button* min = minButton.Get()) min->SetAction([this](void* s, EventArgs<>& e) { SetMinimum(s, e); });
     maxLabel = FindLabel("Max", transform());

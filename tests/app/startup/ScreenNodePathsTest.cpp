@@ -34,26 +34,7 @@ const std::map<std::string, std::string, std::less<>> OptionalNodes = {};
 
 // Misses the sample content still has: each a node a template (or the city's scene) lacks, or a name to
 // look into. An entry goes once its template carries the node; a miss in neither list fails the test.
-const std::set<std::string, std::less<>> NotYetMended = {
-    "UI_Prefabs/Academy/Popup_Academy_Skill: 02_SkillEffect",
-    "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: 02_SkillEffect",
-    "UI_Prefabs/Academy/Popup_Academy_Skill_Complete: Panel/02_Description/NextSkill",
-    "UI_Prefabs/Academy/Popup_Academy_Skill_Timer: 02_SkillEffect",
-    "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Max",
-    "UI_Prefabs/Building/Barracks_Production: Group_Slider/Btn_Min",
-    "UI_Prefabs/Building/Barracks_Production: Group_Slider/InputField",
-    "UI_Prefabs/CashShop/Popup_CashShop: GroupDes",
-    "UI_Prefabs/CashShop/Popup_CashShop: Group_Content",
-    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Date",
-    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Group_Title",
-    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Item_Ex",
-    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Tag_01",
-    "UI_Prefabs/CashShop/Popup_CashShop_Membership: Group_Content/Time_Text",
-    "UI_Prefabs/Common/Lord_LevelUp_Ani: Bg",
-    "UI_Prefabs/HUD/HUD_Town: Group_Left/Group_Common/Group_LordSkill/Skill_Bar/GroupArrow/Num_Slot",
-    "UI_Prefabs/Lord/Velkaran_Health: Group_Top/Btn",
-    "UI_Prefabs/Tavern/Popup_CardGameReward: btn_Close",
-};
+const std::set<std::string, std::less<>> NotYetMended = {};
 
 // A node name as the list writes it: a copy's "(Clone)" marks dropped, a row named by its index "N".
 std::string Normalised(std::string path) {
