@@ -59,7 +59,8 @@ def building_skin():
     contents = node("Group_Contents", stretch([0, 0], [1, 0.5], [0.5, 0], [-60, -40], [0, 20]),
                     [img([0.18, 0.15, 0.13, 0.95], hit=False)], [
         level_select,
-        node("Content", box(0.5, 1, [0.5, 1], 900, 380, 0, -130),
+        # The modifier rows' list, as wide as a row.
+        node("Content", box(0.5, 1, [0.5, 1], 1000, 380, 0, -130),
              [{"type": "VerticalLayoutGroup", "fields": {"spacing": 8}}]),
         label("TextNo", "No castle skin is in use.", box(0.5, 1, [0.5, 1], 900, 80, 0, -140), 34),
         label("TextNoBonus", "The classic castle gives no bonus.", box(0.5, 1, [0.5, 1], 900, 80, 0, -230), 30),
@@ -84,7 +85,7 @@ def castle_level_up():
     """The banner of a new castle level: a band across the screen with the title and the level."""
     return {"name": "Castle_LevelUp_Ani", "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
             "children": [
-                node("Group", box(0.5, 0.5, [0.5, 0.5], 900, 300, 0, 200), [img([0.2, 0.15, 0.05, 0.9], hit=False)], [
+                node("Group", box(0.5, 0.5, [0.5, 0.5], 900, 300, 0, 200), [img([0.2, 0.15, 0.05, 1], hit=False)], [
                     label("Caption", "Castle Level Up!", stretch([0, 1], [1, 1], [0.5, 1], [0, 90], [0, -10]), 54,
                           color=[1, 0.95, 0.8, 1]),
                     node("Title_Img", stretch([0, 0], [1, 1], [0.5, 0.5], [0, -110], [0, -45]), None, [
@@ -96,7 +97,7 @@ def roamer_talk():
     """The speech bubble over a walking citizen; the city moves its box over the speaker."""
     return {"name": "RoamerTalk", "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
             "children": [
-                node("Box", box(0.5, 0.5, [0.5, 0], 420, 120), [img([1, 1, 1, 0.92], hit=False)], [
+                node("Box", box(0.5, 0.5, [0.5, 0], 420, 120), [img(WHITE, hit=False)], [
                     label("Text", "", stretch([0, 0], [1, 1], [0.5, 0.5], [-24, -16], [0, 0]), 30, color=INK)])]}
 
 
