@@ -5,6 +5,7 @@
 
 #include "app/assets/AssetAssist.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
 #include "city/actors/CityLord.h"
@@ -351,21 +352,21 @@ Motor::Routine CityScene::PlayCastleLevelUp() {
     }
     if (MonoObject* effect = castleLevelUpEffect.Get()) effect->gameObject()->SetActive(true);
     const float started = Motor::Time::realtimeSinceStartup();
-    if (!castleLevelUpBanner && UIManager::Verify()) {
-        castleLevelUpBanner = UIManager::Instance()->LoadUI<UICastleLevelUpPopup>(
-            UICastleLevelUpPopup::AssetPath, Layer(PopupLayer()));
-        if (UICastleLevelUpPopup* banner = castleLevelUpBanner.Get()) banner->gameObject()->SetActive(false);
-    }
     Model::User* user = CurrentUser();
-    if (UICastleLevelUpPopup* banner = castleLevelUpBanner.Get()) {
-        co_await banner->Show(user != nullptr ? user->City().CastleLevel() : 0);
-        if ((banner = castleLevelUpBanner.Get()) != nullptr) co_await banner->Hide();
+    if (UICastleLevelUpPopup* made = CastleLevelUpBanner()) {
+        Motor::Ref<UICastleLevelUpPopup> banner(made);
+        co_await made->Show(user != nullptr ? user->City().CastleLevel() : 0);
+        if (UICastleLevelUpPopup* shown = banner.Get()) co_await shown->Hide();
     }
     const float banner = Motor::Time::realtimeSinceStartup() - started;
     const float lifetime = AnimationAssist::GetParticleSystemLifetimeMax(castleLevelUpEffect.Get());
     const float extra = CityShowRules::ExtraEffectSeconds(banner, lifetime);
     if (extra > 0.0f) co_await Motor::WaitForSeconds(extra);
     StopCastleLevelUp();
+}
+
+UICastleLevelUpPopup* CityScene::CastleLevelUpBanner() {
+    return CastleLevelUpPopup ? CastleLevelUpPopup->ValueAs<UICastleLevelUpPopup>() : nullptr;
 }
 
 void CityScene::StopCastleLevelUp() {
@@ -389,6 +390,28 @@ void CityScene::UpdateTroopReviewDirection() {
 
 // ---- random dialogues ----
 
+UIRandomDialogue* CityScene::RandomDialogue() const {
+    return RandomDialog ? dynamic_cast<UIRandomDialogue*>(RandomDialog->CreatedValue()) : nullptr;
+}
+
+UIRandomDialogue* CityScene::DialogueBubble() {
+    UIRandomDialogue* dialogue = RandomDialog ? RandomDialog->ValueAs<UIRandomDialogue>() : nullptr;
+    if (dialogue == nullptr || IsWired(dialogue)) return dialogue;
+    // Under the bubbles of the buildings, which stay on top of a citizen's talk.
+    if (class BubbleIndicator* bubbles = Bubbles()) dialogue->SetUnder(bubbles);
+    Motor::Ref<CityScene> self(this);
+    dialogue->OnHideComplete = [self] {
+        if (CityScene* scene = self.Get()) scene->StartRandomDialogue();
+    };
+    dialogue->WorldToCanvas = [self](Motor::Vector3 world) {
+        CityScene* scene = self.Get();
+        TouchCamera* camera = scene != nullptr ? scene->Camera.Get() : nullptr;
+        return camera != nullptr ? camera->GetWorldToScreenPostion(world, Motor::Vector2(1080.0f, 1920.0f))
+                                 : Motor::Vector3{};
+    };
+    return dialogue;
+}
+
 void CityScene::StartRandomDialogue() {
     StartCoroutine(RandomDialogProcess());
 }
@@ -406,25 +429,7 @@ Motor::Routine CityScene::RandomDialogProcess() {
         co_return;
     CitySceneResources* resources = sceneResources.Get();
     if (resources == nullptr) co_return;
-    if (!randomDialogue && UIManager::Verify()) {
-        randomDialogue =
-            UIManager::Instance()->LoadUI<UIRandomDialogue>(UIRandomDialogue::AssetPath, Layer(MainLayer()));
-        if (UIRandomDialogue* dialogue = randomDialogue.Get()) {
-            if (class BubbleIndicator* bubbles = Bubbles()) dialogue->SetUnder(bubbles);
-            Motor::Ref<CityScene> self(this);
-            dialogue->OnHideComplete = [self] {
-                if (CityScene* scene = self.Get()) scene->StartRandomDialogue();
-            };
-            dialogue->WorldToCanvas = [self](Motor::Vector3 world) {
-                CityScene* scene = self.Get();
-                TouchCamera* camera = scene != nullptr ? scene->Camera.Get() : nullptr;
-                return camera != nullptr
-                           ? camera->GetWorldToScreenPostion(world, Motor::Vector2(1080.0f, 1920.0f))
-                           : Motor::Vector3{};
-            };
-        }
-    }
-    UIRandomDialogue* dialogue = randomDialogue.Get();
+    UIRandomDialogue* dialogue = DialogueBubble();
     TouchCamera* camera = Camera.Get();
     if (dialogue == nullptr) co_return;
     Motor::Transform* speaker =

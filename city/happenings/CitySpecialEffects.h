@@ -15,6 +15,7 @@
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
 #include "app/scenes/ScreenDeclaration.h"
 #include "ui/controls/UICanvasObject.h"
@@ -75,7 +76,8 @@ public:
                                               .path = "UI_Prefabs/HUD/Mark/RoamerTalk",
                                               .kind = HudScreenLoadKind::UI,
                                               .scenes = ScreenScene::City,
-                                              .mainLayer = true};
+                                              .mainLayer = true,
+                                              .deactivate = true};
     static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* OutClip = "RoamerTalk_Out";
     static int32_t IntervalTime();

@@ -239,14 +239,7 @@ CityScene::FunctionAction CityScene::FunctionHandler(FunctionType type) {
         };
     }
     case FunctionType::Skin:
-        return [self](Client::Scenes::Model* model) {
-            CityScene* scene = self.Get();
-            if (scene == nullptr) return;
-            if (UIBuildingSkin* skin = scene->SkinScreen()) {
-                skin->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
-                if (skin->IsOpen) scene->openedPopupMenue.emplace_back(skin);
-            }
-        };
+        return bind(&CityScene::OnCastleSkin);
     default:
         return {};
     }
@@ -666,6 +659,15 @@ void CityScene::BoostResource(int32_t itemID, Client::Scenes::Model* target) {
                 scene->Toast(Model::ToastTrait::ItemUseToast, bought->Name(), 1);
         },
         nullptr, nullptr);
+}
+
+// ---- the castle's skins ----
+
+void CityScene::OnCastleSkin(Client::Scenes::Model* model) {
+    UIBuildingSkin* skin = SkinScreen();
+    if (skin == nullptr) return;
+    skin->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
+    if (skin->IsOpen) openedPopupMenue.emplace_back(skin);
 }
 
 // ---- the event hero at the soulstone ----

@@ -321,6 +321,9 @@ public:
     // The scene's guidance processor (null without the tutorial's).
     HudScreens::IGuidanceProcessor* GuidanceProcessor();
 
+    // The castle's skin function: the skin screen, installed on the tapped castle and opened.
+    void OnCastleSkin(Client::Scenes::Model* model);
+
     // ---- the event hero at the soulstone ----
     static constexpr int32_t SoulstoneStartDialogue = 5502019;
     static constexpr int32_t SoulstoneQueueDialogue = 5502021;
@@ -446,7 +449,8 @@ public:
     UIHappening* Happenings() const { return happening.get(); }
     CityForests* Forests() const { return forests.get(); }
     CityEnvironmemtLight* EnvironmentLight() const { return light.get(); }
-    UIRandomDialogue* RandomDialogue() const { return randomDialogue.Get(); }
+    // The speech bubble once made (none before the first bubble).
+    UIRandomDialogue* RandomDialogue() const;
     // The lord, the random dialogues, the health and guard effects, the level-up shows and the banishment
     // notice; the last step of the start.
     void SetupSpecialEffects();
@@ -475,6 +479,10 @@ private:
     Motor::Routine LordHpEffect();
     Motor::Routine GuardCastleEffect();
     void SetLordTrigger(int32_t state);
+    // The bubble and the banner from the city's screens, made on first use; the bubble is wired to the
+    // scene's camera and dialogue loop when it is made.
+    UIRandomDialogue* DialogueBubble();
+    UICastleLevelUpPopup* CastleLevelUpBanner();
     void OfferForestBubble(CityForestModel* patch);
     Motor::Ref<CitySceneResources> sceneResources;
     Motor::Ref<CityLord> cityLord;
@@ -482,8 +490,6 @@ private:
     std::unique_ptr<UIHappening> happening;
     std::unique_ptr<CityForests> forests;
     std::unique_ptr<CityEnvironmemtLight> light;
-    Motor::Ref<UIRandomDialogue> randomDialogue;
-    Motor::Ref<UICastleLevelUpPopup> castleLevelUpBanner;
     Motor::Ref<MonoObject> castleLevelUpEffect;
     Motor::Ref<Client::Scenes::Model> forestBubbleTarget;
     DateTime lastHappeningPoll = DateTime::MinValue;

@@ -20,6 +20,9 @@ void Register(HudScreenFactories& factories) {
         F::Plain<AcademySkillTreePopupMenu>(),
         F::Plain<UIResourcePopup>(),
         F::Plain<UIPopupAcademyUpgrade>(),
+        F::Plain<UIBuildingSkin>(),
+        F::Plain<UICastleLevelUpPopup>(),
+        F::Plain<UIRandomDialogue>(),
     });
 }
 

@@ -2,15 +2,18 @@
 
 // The city's building screens in the screen factories: the construction, upgrade and information screens,
 // the vault, the clinic, the troop podium, the city information, the embassy, the academy (with its research
-// tree and upgrade popup), the training screen and the HUD's resource popup are made on the first read of
-// their popup type, under the popup layer of the scene that asks, closed. The city scene wires their
-// callbacks when it takes them. Each screen's type and template are its class's declaration (`Screen`).
+// tree and upgrade popup), the training screen, the castle skin screen and the HUD's resource popup are
+// made on the first read of their popup type, under the popup layer of the scene that asks, closed; so are
+// the castle level-up banner and, under the main layer, the citizens' speech bubble. The city scene wires
+// their callbacks when it takes them. Each screen's type and template are its class's declaration (`Screen`).
 // Main thread only.
 
 #include <string_view>
 
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
+#include "city/screens/UIBuildingSkin.h"
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityInformationPopup.h"
 #include "city/screens/UIEmbassyPopupmenu.h"

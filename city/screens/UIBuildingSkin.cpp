@@ -17,6 +17,8 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
@@ -251,6 +253,9 @@ void UIBuildingSkin::SetModifierList(int32_t skinID, int32_t shownLevel) {
         if (Label* value = FindLabel("Num", info->transform()))
             value->SetLabel(Painted(color, UITextExtension::GetValueString(shown[i])));
     }
+    // The rows stand one below the other only once their list is laid out.
+    if (auto* list = dynamic_cast<Motor::RectTransform*>(modifierViewer.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
 }
 
 void UIBuildingSkin::InitModifierList() {

@@ -73,7 +73,7 @@ class UIBuildingSkin : public BuildingMenuBase {
 public:
     static constexpr ScreenDeclaration Screen{.popupType = "UIBuildingSkin",
                                               .path = "UI_Prefabs/Building/Building_Skin",
-                                              .kind = HudScreenLoadKind::UI,
+                                              .kind = HudScreenLoadKind::Popup,
                                               .scenes = ScreenScene::City};
     static constexpr const char* AssetPath = Screen.path.data();
     static constexpr const char* ModifierRowPath = "UI_Prefabs/Alliance/AllianceBuilding_Info_Item";

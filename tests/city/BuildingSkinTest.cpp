@@ -11,6 +11,7 @@
 #include "city/screens/UIBuildingSkin.h"
 #include "data/CastleSkin.h"
 #include "data/Translator.h"
+#include "engine/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/user/UserSkinComponent.h"
 #include "tests/city/CityModelsFixture.h"
@@ -113,6 +114,14 @@ TEST_F(BuildingSkinTest, TheLevelArrowsStopAtOneAndTheLastLevelAndPaintOtherLeve
         return text->text();
     };
     EXPECT_EQ(rowText(0).rfind("<color=#DBA03BFF>", 0), 0u) << rowText(0);
+    // Each modifier on its own row, one below the other.
+    std::vector<float> tops;
+    for (const auto& row : skin->ModifierInfos())
+        if (row->activeSelf())
+            tops.push_back(static_cast<Motor::RectTransform*>(row->transform())->anchoredPosition().y);
+    ASSERT_GE(tops.size(), 2u);
+    for (size_t i = 1; i < tops.size(); ++i)
+        EXPECT_LT(tops[i], tops[i - 1]) << "row " << i << " lies on the one above it";
 
     for (int i = 0; i < 5; ++i)
         skin->ClickPrevLevel();

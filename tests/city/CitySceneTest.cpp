@@ -22,6 +22,7 @@
 #include "city/queues/CityCollectors.h"
 #include "city/scene/CityScene.h"
 #include "city/scene/NotificationHasWonder.h"
+#include "city/screens/CityBuildingScreens.h"
 #include "city/screens/UICityHUD.h"
 #include "core/scene/Bridge.h"
 #include "core/scene/SimpleEventManager.h"
@@ -360,6 +361,7 @@ TEST_F(CitySceneTest, AReturningBanishedPlayerIsToldOnceAndTheServerThatItWasSho
 
 TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutAfterThePause) {
     AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
+    Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
     StartCity();
     ASSERT_FALSE(HasFailure());
     const auto runSeconds = [this](double seconds) {

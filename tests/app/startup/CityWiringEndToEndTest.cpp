@@ -8,26 +8,38 @@
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "city/buildings/BuildingModel.h"
+#include "city/buildings/CastleModel.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/buildings/SlotModels.h"
+#include "city/happenings/CitySpecialEffects.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingSkin.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/UICityHUD.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "controllers/WorldController.h"
 #include "data/FunctionType.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserSkinComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "net/connection/Routes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/TimerButton.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "ui/popups/ToastMessage.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UIRewardPopup.h"
 #include "world/model/TileModel.h"
 #include "world/scene/WorldScene.h"
 
@@ -50,10 +62,13 @@ protected:
         city.SetSlot(slotID, key);
         city.SetBuilding(key, buildingID);
     }
+    // What the test adds to the player's state as it comes from the login, before the city starts.
+    std::function<void(Model::User&)> playerAtLogin;
     void EnterCity() {
-        afterLogin = [] {
+        afterLogin = [this] {
             Place(Player(), 11, 9011, Clinic);
             Place(Player(), 5, 9005, Vault);
+            if (playerAtLogin) playerAtLogin(Player());
         };
         Launch(true, true);
         ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
@@ -105,7 +120,7 @@ protected:
         Motor::Transform* node = screen != nullptr ? screen->transform()->Find(path) : nullptr;
         return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
     }
-    std::vector<Tools::ReceivedRequest> Sent(const std::string& route) const {
+    std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
         std::vector<Tools::ReceivedRequest> found;
         for (const auto& request : gameServer->Requests())
             if (request.Route == route) found.push_back(request);
@@ -252,6 +267,146 @@ TEST_F(CityWiringEndToEnd, AFinishedCityMoveShowsTheCityOnTheWorldMap) {
         return world != nullptr && world->ReadyToHandler;
     })) << "the city hands the move to the world map";
     EXPECT_EQ(Player().World().CityLocation(), moved);
+}
+
+TEST_F(CityWiringEndToEnd, TheCastlesSkinFunctionOpensTheSkinScreenAndItsActivationReachesTheServer) {
+    constexpr int32_t Family = 8800100;
+    // The player holds time of one skin family but wears the classic castle.
+    playerAtLogin = [](Model::User& user) {
+        user.Skin().ActivateCastleSkin(Family, 3600);
+        user.Skin().DeactivateCastle();
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const std::size_t popupsOnEntering = popups.size();
+    auto* castle = Building<Client::CastleModel>();
+    ASSERT_NE(castle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RunFunction(castle, FunctionType::Skin));
+    auto* skin = OpenScreen<Client::UIBuildingSkin>(City()->BuildingSkin);
+    ASSERT_NE(skin, nullptr) << "the skin function opens the skin screen";
+    EXPECT_EQ(skin->transform()->parent(), City()->PopupLayer()->transform());
+    EXPECT_EQ(skin->SelectionFamilyID(), 0) << "the classic castle first while no skin is worn";
+    EXPECT_FALSE(castle->gameObject()->activeSelf()) << "the preview stands in place of the castle";
+    ASSERT_NE(skin->PreviewModel(), nullptr);
+
+    Client::Button* next = ButtonAt(skin, "Group_Arrow/R/Right");
+    ASSERT_NE(next, nullptr);
+    next->OnClick();
+    RunFor(0.1f);
+    ASSERT_EQ(skin->SelectionFamilyID(), Family);
+    Client::TimerButton* activate = skin->Blue();
+    ASSERT_NE(activate, nullptr);
+    ASSERT_TRUE(activate->gameObject()->activeInHierarchy());
+    ASSERT_NE(activate->ButtonText(), nullptr);
+    EXPECT_EQ(activate->ButtonText()->Text().value_or(""), "Activate") << "time left, not worn";
+    activate->OnClick();
+    ASSERT_TRUE(
+        RunUntil([&] { return !Sent(Routes::Skin::ActivateCastle.Name).empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(Sent(Routes::Skin::ActivateCastle.Name).front(), 0), Family);
+    EXPECT_TRUE(Player().Skin().IsActivateSkin(Family));
+    EXPECT_TRUE(skin->Green() != nullptr && skin->Green()->gameObject()->activeInHierarchy())
+        << "the worn look offers its extension";
+
+    skin->ClosePopupMenu();
+    RunFor(0.1f);
+    EXPECT_EQ(OpenScreen<Client::UIBuildingSkin>(City()->BuildingSkin), nullptr);
+    EXPECT_TRUE(castle->gameObject()->activeSelf()) << "closing gives the castle back";
+    EXPECT_EQ(popups.size(), popupsOnEntering) << "no error popup";
+}
+
+TEST_F(CityWiringEndToEnd, ALaggingShownCastleLevelPlaysTheBannerAndTheServerRecordsTheLevel) {
+    int32_t castleLevel = 0;
+    playerAtLogin = [&castleLevel](Model::User& user) {
+        castleLevel = user.City().CastleLevel();
+        user.City().SetEffectCastleLevel(castleLevel - 1);
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const std::size_t popupsOnEntering = popups.size();
+    ASSERT_GE(castleLevel, 1);
+    // The city's set-up queued the show; it plays once nothing covers the city, and the day's attendance
+    // reward covers it on entering.
+    const auto banner = [] {
+        return City()->CastleLevelUpPopup
+                   ? dynamic_cast<Client::UICastleLevelUpPopup*>(City()->CastleLevelUpPopup->CreatedValue())
+                   : nullptr;
+    };
+    const auto reward = []() -> Client::UIRewardPopup* {
+        for (auto* popup : Motor::Object::FindObjectsOfType<Client::UIRewardPopup>(false))
+            if (popup->isActiveAndEnabled()) return popup;
+        return nullptr;
+    };
+    ASSERT_NE(reward(), nullptr) << "the attendance reward shows on entering";
+    // The player looks elsewhere before the show starts: the show brings the camera back to where it was
+    // when the show was queued.
+    Client::TouchCamera* camera = City()->Camera.Get();
+    ASSERT_NE(camera, nullptr);
+    const Motor::Vector3 queuedAt = camera->transform()->position();
+    camera->transform()->SetPosition(queuedAt + Motor::Vector3(40.0f, 0.0f, -25.0f));
+    RunFor(1.0f);
+    EXPECT_TRUE(banner() == nullptr || !banner()->gameObject()->activeSelf()) << "not over the reward";
+    // A toast still on screen when the reward goes holds the show back, with the screens' input blocked.
+    Client::UIManager::Instance()->Show("The castle grew.");
+    Client::ToastMessage* toast = Client::UIManager::Instance()->Toast();
+    ASSERT_TRUE(toast != nullptr && toast->Opened);
+    reward()->OnCloseClick();
+    RunFor(0.2f);
+    ASSERT_TRUE(toast->Opened) << "the toast outlasts the reward";
+    EXPECT_GT(Client::UIManager::Instance()->UIBlockRequest().Count(), 0)
+        << "the show blocks the screens' input from the start of its wait";
+    EXPECT_TRUE(banner() == nullptr || !banner()->gameObject()->activeSelf()) << "not over the toast";
+    ASSERT_TRUE(RunUntil([&] { return !toast->Opened; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&] { return banner() != nullptr && banner()->gameObject()->activeSelf(); },
+                         std::chrono::seconds(10)))
+        << "the banner shows";
+    EXPECT_EQ(banner()->transform()->parent(), City()->PopupLayer()->transform());
+    EXPECT_FALSE(City()->MainLayer()->Activate) << "the HUD slid away for the show";
+    ASSERT_NE(banner()->LevelLabel(), nullptr);
+    EXPECT_EQ(banner()->LevelLabel()->Text().value_or(""), std::to_string(castleLevel));
+    EXPECT_TRUE(Sent(Routes::Construction::UpdateEffectCastleLevel.Name).empty()) << "not before the show";
+
+    ASSERT_TRUE(RunUntil([&] { return !Sent(Routes::Construction::UpdateEffectCastleLevel.Name).empty(); },
+                         std::chrono::seconds(10)))
+        << "the end of the show asks the server to record the level";
+    EXPECT_FALSE(banner()->gameObject()->activeSelf()) << "the banner went before";
+    ASSERT_TRUE(
+        RunUntil([&] { return Player().City().EffectCastleLevel() == castleLevel; }, std::chrono::seconds(5)))
+        << "the server's yes brings the shown level up";
+    RunFor(0.5f);
+    EXPECT_EQ(Sent(Routes::Construction::UpdateEffectCastleLevel.Name).size(), 1u) << "one show";
+    // Across the screen the camera stands where it was; along its view the zoom back moves it.
+    EXPECT_NEAR(camera->transform()->position().x, queuedAt.x, 0.5f);
+    EXPECT_EQ(Client::UIManager::Instance()->UIBlockRequest().Count(), 0) << "the input is given back";
+    EXPECT_TRUE(City()->MainLayer()->Activate) << "the HUD is back";
+    EXPECT_EQ(popups.size(), popupsOnEntering) << "no error popup";
+}
+
+TEST_F(CityWiringEndToEnd, ACitizenSpeaksAfterThePauseOverHisHeadAndFallsSilentAfterTheDuration) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    const auto bubble = [] { return City()->RandomDialogue(); };
+    const auto showing = [&] { return bubble() != nullptr && bubble()->Showing(); };
+    const float interval = static_cast<float>(Client::UIRandomDialogue::IntervalTime());
+    const float duration = static_cast<float>(Client::UIRandomDialogue::DurationTime());
+    ASSERT_GT(interval, 2.0f);
+    RunFor(interval - 1.5f, 0.1f);
+    EXPECT_FALSE(showing()) << "silent during the pause";
+    ASSERT_TRUE(RunUntil(showing, std::chrono::seconds(10), 0.1f)) << "a citizen speaks after the pause";
+    EXPECT_EQ(bubble()->transform()->parent(), City()->MainLayer()->transform());
+    const std::string line = bubble()->Text();
+    EXPECT_TRUE(line == "Fine weather for the harvest!" ||
+                line == "Did you see the dragon fly over the walls?" || line == "The market is busy today.")
+        << line;
+    Motor::Transform* text = bubble()->transform()->Find("Box/Text");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->GetComponent<Client::Label>(), nullptr);
+    EXPECT_EQ(text->GetComponent<Client::Label>()->Text().value_or(""), line);
+    RunFor(0.1f);
+    auto* box = dynamic_cast<Motor::RectTransform*>(bubble()->transform()->Find("Box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->anchoredPosition(), Motor::Vector2(0.0f, 0.0f)) << "the box follows the speaker";
+
+    RunFor(duration + 0.3f, 0.1f);
+    EXPECT_FALSE(showing()) << "silent after its duration";
+    EXPECT_FALSE(bubble()->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil(showing, std::chrono::seconds(10), 0.1f)) << "the next line after another pause";
 }
 
 } // namespace

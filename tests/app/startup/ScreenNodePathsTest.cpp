@@ -68,8 +68,7 @@ std::string MissName(const Motor::Transform* root, const std::string& path) {
 
 // Declared screens whose factory gives no screen on the composed client yet (no factory is registered for
 // them, or it needs what a new player's city lacks): their look-ups go unchecked until they are made.
-const std::set<std::string, std::less<>> NotMadeYet = {"UICastleLevelUpPopup", "UIRandomDialogue",
-                                                       "UIBuildingSkin"};
+const std::set<std::string, std::less<>> NotMadeYet = {};
 
 class ScreenNodePaths : public StartupFixture {
 protected:
