@@ -444,6 +444,25 @@ void RegisterMarchComposing() {
     });
 }
 
+// The current scene's march composer as the formation editor of one slot, which the city's podium opens:
+// a save answers with the slot and the saved icon.
+void RegisterFormationEditor() {
+    CityScene::FormationOrganizer() = [](int32_t slot, std::function<void(int32_t, int32_t)> saved) {
+        auto* scene = SceneManager::Verify()
+                          ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())
+                          : nullptr;
+        auto* composer = scene != nullptr
+                             ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(scene->MarchTroopOrganizer())
+                             : nullptr;
+        if (composer == nullptr) return;
+        composer->OpenFormationOrganizer(slot);
+        composer->SetFormationConfirmEvent(
+            [saved = std::move(saved)](void*, const Marches::FormationSavedArgs& args) {
+                if (saved) saved(args.Slot, args.IconID);
+            });
+    };
+}
+
 // The player's own scout records (kept by the reports) as the world reads them: the scout popup's recent
 // report and the tile menu's scout-mail button.
 void RegisterScoutRecords() {
@@ -631,6 +650,7 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SocialScreens::Register(HudScreenFactories::Current(), Openers());
     RegisterBattleReplay();
     RegisterMarchComposing();
+    RegisterFormationEditor();
     RegisterMarchDetails();
     RegisterScoutRecords();
     RegisterScoutReportOpener();
@@ -748,6 +768,7 @@ void ClientWiring::Uninstall() {
     Client::Scenes::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     CityScene::WorldStartTile() = nullptr;
+    CityScene::FormationOrganizer() = nullptr;
     IntroductionHelper::Uninstall();
     CityScene::StartUnlockCityBuildingTutorial() = nullptr;
     WorldScene::ChangeToCity() = nullptr;

@@ -6,7 +6,7 @@
 #      build/developer: SKARVO_DEVELOPER_BUILD on, unoptimised and without sanitizers so that it builds
 #      quickly), builds and runs the tests whose code reads the developer switch: the login, the start-up's
 #      parts and the test panel; then, built with gcc (build/gcc, its sanitizers, unoptimised and without
-#      debug information), the screen, HUD, city and world suites and their tests;
+#      debug information), the screen, HUD, city, world, controllers and start-up suites and their tests;
 #   2. runs each fuzz target for a few seconds (several at once), its corpus seeded from the built sample
 #      content and from fuzz/seeds/<target>/ when that folder exists;
 #   3. runs the benchmarks briefly, as a smoke test: their figures come from the release build
@@ -81,13 +81,16 @@ fi
 thin_tree "$dev_build"
 
 # 1c. The gcc build (its own tree, build/gcc: gcc with the address sanitizer, -O0 without debug information
-# so that it builds quickly; the undefined-behaviour checks run in the clang tree) of the screen, HUD, city
-# and world suites, and their
-# tests: the release build the run command ships is gcc's, and gcc compiles some code differently from clang
-# (coroutines above all), so these suites run under both. Each suite runs whole in one process, the four at
-# once; a failing suite's log is printed.
+# so that it builds quickly; the undefined-behaviour checks run in the clang tree) of the screen, HUD, city,
+# world, controllers and start-up suites, and their tests: the release build the run command ships is gcc's,
+# and gcc compiles some code differently from clang (coroutines above all, and the stack a dangling reference
+# lands on), so these suites run under both. The controllers and start-up suites add little to the build
+# (the libraries are the other four's; their own files and the client's composition) and run the client
+# against the local servers over loopback. Each suite runs whole in one process, up to SKARVO_JOBS at once;
+# a failing suite's log is printed.
 gcc_build=build/gcc
-gcc_suites=(skarvo_screen_tests skarvo_hud_tests skarvo_city_tests skarvo_world_tests)
+gcc_suites=(skarvo_screen_tests skarvo_hud_tests skarvo_city_tests skarvo_world_tests skarvo_controllers_tests
+  skarvo_app_startup_tests)
 cmake --preset gcc >/dev/null
 gcc_log=$gcc_build/build.log
 gcc_status=0
@@ -241,7 +244,7 @@ echo
 echo "Fuzzing: $fuzz_summary"
 if [ "$bench_status" -ne 0 ]; then echo "Benchmarks: FAILED (exit $bench_status)"; fi
 echo "Developer configuration: $dev_summary"
-echo "gcc suites (screen, HUD, city, world): $gcc_summary"
+echo "gcc suites (screen, HUD, city, world, controllers, start-up): $gcc_summary"
 echo "$test_summary"
 # The closing line in the plain form: "Tests: N passed, N failed".
 if [[ $test_summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then

@@ -539,6 +539,11 @@ Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, Client::
         LogAssist::Info("City: no screen " + std::string(popupType) + " to open");
         return nullptr;
     }
+    // The podium's formation slots open the march composer's formation editor, when there is one.
+    if (auto* podium = dynamic_cast<UITroopPodium*>(screen))
+        podium->OpenFormationOrganizer = [](int32_t slot, std::function<void(int32_t, int32_t)> saved) {
+            if (const auto& editor = FormationOrganizer()) editor(slot, std::move(saved));
+        };
     if (dynamic_cast<UITroopClinic*>(screen) != nullptr) {
         OnClinic(model);
     } else if (auto* embassy = dynamic_cast<UIEmbassyPopupmenu*>(screen)) {

@@ -1160,6 +1160,12 @@ std::function<void(Model::World::Coordinate tile)>& CityScene::WorldStartTile() 
     return start;
 }
 
+std::function<void(int32_t slot, std::function<void(int32_t, int32_t)> saved)>&
+CityScene::FormationOrganizer() {
+    static std::function<void(int32_t, std::function<void(int32_t, int32_t)>)> editor;
+    return editor;
+}
+
 namespace {
 
 void LeaveForWorld(bool tutorial) {

@@ -183,6 +183,11 @@ public:
     // The tile the next world map starts at, installed by the client where the world scenes are; none:
     // the world starts at its default place.
     static std::function<void(Model::World::Coordinate tile)>& WorldStartTile();
+    // The march composer's formation editor for one slot, which the podium's formation slots open and
+    // which answers a save with (slot, saved icon id); installed by the client where the world's composer
+    // is; none: the slots open nothing.
+    static std::function<void(int32_t slot, std::function<void(int32_t, int32_t)> saved)>&
+    FormationOrganizer();
     void Exit() override;
     // The main UI layer shows again (every canvas on it is switched on, the HUD's mail badge and bail icon
     // refreshed) or a full-screen popup hides it (every canvas on it switched off).

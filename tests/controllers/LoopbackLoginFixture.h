@@ -69,7 +69,12 @@ protected:
     }
 
     void TearDown() override {
-        if (hub) hub->Net().Stop();
+        // The stop ends the test as the application's restart stops its connection: the close that follows
+        // restarts nothing (a restart hook a test body installed may refer to that body's locals).
+        if (hub) {
+            hub->Hooks().Restarting = [] { return true; };
+            hub->Net().Stop();
+        }
         RunUntil([this] { return !hub || !hub->Connected; });
         EngineTest::TearDown();
         server.reset();

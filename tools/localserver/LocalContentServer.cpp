@@ -27,10 +27,18 @@ bool PlainName(const std::string& name) {
     return true;
 }
 
+// The whole file in one read: a bundle is megabytes, and a read character by character keeps its answer
+// back so long (an unoptimised build takes about half a second for the largest) that the client's stall
+// check gives the download up before its first byte.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controllers/GameController.h"
 #include "data/TeamIconData.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/User.h"
@@ -160,8 +161,11 @@ void UITroopPodium::UpdateFormation() {
 
 void UITroopPodium::OnClickSetFormation(int32_t slot) {
     if (!OpenFormationOrganizer) return;
-    OpenFormationOrganizer(slot,
-                           [this](int32_t saved, int32_t iconID) { OnConfirmFormationSet(saved, iconID); });
+    // The editor may answer after this screen has gone (it belongs to the scene, not to the podium).
+    Motor::Ref<UITroopPodium> self(this);
+    OpenFormationOrganizer(slot, [self](int32_t saved, int32_t iconID) {
+        if (UITroopPodium* podium = self.Get()) podium->OnConfirmFormationSet(saved, iconID);
+    });
 }
 
 void UITroopPodium::OnConfirmFormationSet(int32_t slot, int32_t iconID) {

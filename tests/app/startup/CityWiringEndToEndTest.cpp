@@ -19,6 +19,7 @@
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
+#include "city/screens/troops/UITroopPodium.h"
 #include "controllers/WorldController.h"
 #include "data/FunctionType.h"
 #include "engine/GameObject.h"
@@ -26,10 +27,12 @@
 #include "engine/ui/Canvas.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/records/ServerRecords.h"
+#include "model/user/TroopFormation.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserSkinComponent.h"
+#include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -40,6 +43,7 @@
 #include "ui/popups/ToastMessage.h"
 #include "ui/popups/UIManager.h"
 #include "ui/popups/UIRewardPopup.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
 #include "world/model/TileModel.h"
 #include "world/scene/WorldScene.h"
 
@@ -190,6 +194,53 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
     RunFor(0.2f);
     EXPECT_NE(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}), nullptr)
         << "wounded troops remain: the bubble is offered again";
+}
+
+TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesTheServerAndTheSlot) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Player().Army().AddTroops(4010101, 40);
+    // The sample city has no podium building: its ring's marching-army function, the city's handler of it,
+    // opens the podium.
+    Client::CityScene::FunctionAction marchingArmy = City()->FunctionHandler(FunctionType::MarchingArmy);
+    ASSERT_TRUE(marchingArmy);
+    marchingArmy(nullptr);
+    RunFor(0.1f);
+    auto* podium = OpenScreen<Client::UITroopPodium>(City()->TroopPodium);
+    ASSERT_NE(podium, nullptr) << "the marching-army function opens the podium";
+    ASSERT_EQ(podium->PresetItems.size(), 5u);
+    Client::UITroopFormationIcon* second = podium->PresetItems[1];
+    Client::Button* tap = second->transform()->GetComponent<Client::Button>();
+    ASSERT_NE(tap, nullptr) << "the slot icon is its own button";
+    tap->OnClick();
+    RunFor(0.3f);
+
+    auto* composer = dynamic_cast<Client::Marches::UIMarchTroopOrganizer*>(City()->MarchTroopOrganizer());
+    ASSERT_TRUE(composer != nullptr && composer->IsOpen) << "the slot opens the march composer";
+    EXPECT_TRUE(composer->IsFormationMode());
+    ASSERT_NE(composer->FormationIconChangeButton(), nullptr);
+    EXPECT_EQ(composer->FormationIconChangeButton()->SlotIndex(), 2) << "for the tapped slot";
+    composer->OnTextChanged("10");
+    const auto chosen = composer->TroopsAttendant().GetMarchTroops();
+    ASSERT_TRUE(chosen) << "troops chosen to save";
+
+    Client::Button* save = ButtonAt(composer, "Group_Bottom/Btn_Confirm");
+    ASSERT_NE(save, nullptr);
+    save->OnClick();
+    ASSERT_TRUE(
+        RunUntil([&] { return !Sent("TroopFormation/SetFormation").empty(); }, std::chrono::seconds(5)))
+        << "the save goes to the server";
+    const auto requests = Sent("TroopFormation/SetFormation");
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(requests.front(), 0), 2);
+    const auto sent = Tools::RouteValues::Arg<std::shared_ptr<Model::TroopFormation>>(requests.front(), 1);
+    ASSERT_TRUE(sent && *sent);
+    std::map<int32_t, int32_t> troops;
+    for (const auto& [id, count] : (*sent)->Troops())
+        troops[id] = count;
+    EXPECT_EQ(troops, *chosen);
+    EXPECT_NE((*sent)->IconID(), 0) << "an unchosen icon is saved as the default one";
+    EXPECT_FALSE(composer->IsOpen) << "the save closes the editor";
+    EXPECT_EQ(second->IconIndex, (*sent)->IconID()) << "the slot shows the saved icon";
+    EXPECT_NE(Player().Formation().Formations().TryGet(2), nullptr);
 }
 
 TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
