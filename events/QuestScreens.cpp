@@ -7,6 +7,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/QuestController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/ChapterQuest.h"
 #include "data/DailyQuest.h"
@@ -47,12 +48,8 @@ Motor::GameObject* ObjectOf(Motor::Transform* node) {
     return node != nullptr ? node->gameObject() : nullptr;
 }
 
-Controller::GameController* Game() {
-    return EventUi::Game();
-}
-
 void ShowReward(const std::shared_ptr<const Model::Reward>& reward) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().CreateRewardPopup) {
         game->Presenter().CreateRewardPopup("Reward", reward, "", 0);
         return;
@@ -62,7 +59,7 @@ void ShowReward(const std::shared_ptr<const Model::Reward>& reward) {
 }
 
 void Toast(Model::ToastTrait trait) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game != nullptr && game->Presenter().ShowToast) {
         game->Presenter().ShowToast(trait, "", "", 0);
         return;
@@ -274,7 +271,7 @@ void UIQuestPopup::ShowList(bool quests) {
 }
 
 void UIQuestPopup::OnCompleteMain(const std::shared_ptr<QuestFactor>& factor) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !factor) return;
     game->Quest().CompleteMain(factor->ID());
     ShowReward(factor->Reward());
@@ -284,7 +281,7 @@ void UIQuestPopup::OnCompleteMain(const std::shared_ptr<QuestFactor>& factor) {
 }
 
 void UIQuestPopup::OnCompleteAchievement(const std::shared_ptr<AchievementFactor>& factor) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr || !factor) return;
     game->Quest().CompleteAchievement(factor->ID());
     ShowReward(factor->Reward());
@@ -492,7 +489,7 @@ void UIDailyQuestPopup::BuildGrid() {
 }
 
 void UIDailyQuestPopup::OnQuestClick(const std::shared_ptr<DailyQuestFactor>& factor) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const Model::User* user = QuestUser();
     if (game == nullptr || user == nullptr || !factor) return;
     if (user->Quest().IsDailyRewardable(factor->ID())) {
@@ -510,7 +507,7 @@ void UIDailyQuestPopup::OnQuestClick(const std::shared_ptr<DailyQuestFactor>& fa
 }
 
 void UIDailyQuestPopup::OnBoxClick(const std::shared_ptr<const Model::DailyQuestFamilyReward>& entry) {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const Model::User* user = QuestUser();
     if (game == nullptr || user == nullptr || !entry) return;
     if (user->Quest().IsBoxRewardable(entry->Index())) {
@@ -527,7 +524,7 @@ void UIDailyQuestPopup::OnBoxClick(const std::shared_ptr<const Model::DailyQuest
 }
 
 void UIDailyQuestPopup::OnReceiveAll() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const Model::User* user = QuestUser();
     if (game == nullptr || user == nullptr) return;
     if (!user->Quest().IsDailyRewardableAll()) {
@@ -751,7 +748,7 @@ void UIChapterQuestPopup::UpdateComponents() {
 }
 
 void UIChapterQuestPopup::OnClaim() {
-    Controller::GameController* game = Game();
+    Controller::GameController* game = Controller::RunningGame();
     const Model::User* user = QuestUser();
     if (game == nullptr || user == nullptr) return;
     const std::int32_t chapter = user->Quest().ChapterQuestIndex();
