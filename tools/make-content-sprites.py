@@ -2,8 +2,9 @@
 """Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
 the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
 the march composer's team and troop faces, the monsters' faces of the hunt report, the alliance's help
-marks). The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the
-name, else a disc of the sprite's colour), so that either script writes the same files. Run from the
+marks, the rings' training and research icons, the training screen's tier dots). The pictures are the
+ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else a disc of the
+sprite's colour), so that either script writes the same files. Run from the
 repository root."""
 
 import importlib.util
@@ -48,6 +49,11 @@ LOOKS = [
     ("Icon_Alliance_Help_Request", (90, 180, 120)),
     ("Text_Free_2", (120, 200, 80)),
     ("Icon_128_CityInfo", (160, 170, 200)),
+    # The rings' training and research buttons, and the training screen's tier dots (lit and dim).
+    ("Icon_128_TrainTroop", (200, 90, 70)),
+    ("Icon_128_Research", (90, 150, 230)),
+    ("Icon_dot_02", (240, 220, 120)),
+    ("Icon_dot_02_2", (110, 110, 120)),
     # The hunt report's monster faces ("UI_Img/MonsterFace/" + the monster's template name).
     ("Monster_6000001", (120, 90, 60)),
     ("Monster_6000002", (140, 70, 60)),

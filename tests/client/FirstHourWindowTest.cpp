@@ -29,6 +29,7 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/common/UIShortenPopup.h"
+#include "city/screens/troops/UITrainPopup.h"
 #include "client/ClientRun.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
@@ -52,6 +53,7 @@
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -222,6 +224,14 @@ protected:
             if (tracker != nullptr && tracker->TargetName == name &&
                 tracker->gameObject()->activeInHierarchy())
                 return tracker->transform();
+        return nullptr;
+    }
+    // The open screen of that kind under the current scene's popup layer, if any.
+    template <class T> static T* OpenScreen() {
+        auto* scene = Current<Client::HudScene>();
+        if (scene == nullptr || scene->PopupLayer() == nullptr) return nullptr;
+        for (T* screen : scene->PopupLayer()->transform()->template GetComponentsInChildren<T>())
+            if (Shows(screen)) return screen;
         return nullptr;
     }
     // The shown bubble of that type over a slot, if any.
@@ -500,6 +510,7 @@ double Changed(const Picture& before, const Picture& after, const WindowRect& re
 }
 
 constexpr std::int32_t FarmFamily = 1120100;
+constexpr std::int32_t BarracksFamily = 1110100;
 
 // The newest request of a route in the server's record.
 std::optional<Tools::ReceivedRequest> LastRequest(const Tools::LocalGameServer& server,
@@ -846,6 +857,74 @@ std::vector<Step> FirstHourWindow::Road() {
                         EXPECT_GT(Changed(harvest->before, picture, harvest->bubble), 0.3)
                             << "the harvest bubble still shows";
                     }});
+
+    // 3a. Troops trained in the barracks: the barracks tapped, its ring's training, the training screen's
+    // train button with the count the screen offers.
+    struct Training {
+        int stage = 0;
+        std::int32_t key = 0;
+        std::int32_t troop = 0;
+    };
+    auto training = std::make_shared<Training>();
+    road.push_back(
+        {"train", std::chrono::seconds(30),
+         [this, training](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             Client::SlotModel* barracks =
+                 city->Slots()->FindSlotModel(Model::BuildingSlotCategory::Default, BarracksFamily);
+             if (barracks == nullptr || !barracks->HasBuildingModel()) {
+                 why = "the city has no barracks";
+                 return Verdict::Failed;
+             }
+             training->key = barracks->BuildingKey();
+             if (user->Army().Trainings().ContainsKey(training->key)) return Verdict::Done;
+             progress = "training stage " + std::to_string(training->stage);
+             auto* screen = OpenScreen<Client::UITrainPopup>();
+             switch (training->stage) {
+             case 0:
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(barracks->GetBuildingModel())) {
+                     TapAt(*point);
+                     training->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the barracks is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             case 1:
+                 if (Motor::Transform* button = RingButton(Model::FunctionType::TrainTroop)) {
+                     TapOn(button);
+                     training->stage = 2;
+                 }
+                 return Verdict::Going;
+             default: {
+                 Motor::Transform* buttons =
+                     screen != nullptr ? FindActive(screen->transform(), "Group_Btn_2ea_timer") : nullptr;
+                 Motor::Transform* train = buttons != nullptr ? FindActive(buttons, "02_btn") : nullptr;
+                 if (train != nullptr) TapOn(train);
+                 return Verdict::Going;
+             }
+             }
+         },
+         [this, training](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto* queue = user->Army().Trainings().TryGet(training->key);
+             ASSERT_TRUE(queue != nullptr && *queue);
+             EXPECT_GT((*queue)->Count(), 0);
+             const auto start = LastRequest(*gameServer, Routes::Training::StartTraining.Name);
+             ASSERT_TRUE(start.has_value()) << "no training/StartTraining";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 0), training->key);
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 1), (*queue)->TargetID());
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 2), (*queue)->Count());
+             EXPECT_EQ(OpenScreen<Client::UITrainPopup>(), nullptr) << "the training screen stays open";
+             Client::CityScene* city = Current<Client::CityScene>();
+             ExpectDrawn(picture,
+                         city->Slots()
+                             ->FindSlotModel(Model::BuildingSlotCategory::Default, BarracksFamily)
+                             ->GetBuildingModel(),
+                         "the barracks");
+         }});
     return road;
 }
 
