@@ -29,6 +29,11 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/common/UIShortenPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/research/ResearchFactor.h"
 #include "city/screens/troops/UITrainPopup.h"
 #include "client/ClientRun.h"
 #include "data/Building.h"
@@ -57,6 +62,7 @@
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
+#include "model/user/UserResearchComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -511,6 +517,7 @@ double Changed(const Picture& before, const Picture& after, const WindowRect& re
 
 constexpr std::int32_t FarmFamily = 1120100;
 constexpr std::int32_t BarracksFamily = 1110100;
+constexpr std::int32_t AcademyFamily = 1101300;
 
 // The newest request of a route in the server's record.
 std::optional<Tools::ReceivedRequest> LastRequest(const Tools::LocalGameServer& server,
@@ -924,6 +931,102 @@ std::vector<Step> FirstHourWindow::Road() {
                              ->FindSlotModel(Model::BuildingSlotCategory::Default, BarracksFamily)
                              ->GetBuildingModel(),
                          "the barracks");
+         }});
+
+    // 3b. A research started in the academy: the academy tapped, its ring's research, the first category,
+    // the first node of the tree whose research the player may start, its start button.
+    struct Study {
+        int stage = 0;
+        std::size_t node = 0;
+        std::int32_t research = 0;
+        Motor::Ref<Client::AcademyResearchItem> shown;
+    };
+    auto study = std::make_shared<Study>();
+    road.push_back(
+        {"research", std::chrono::seconds(40),
+         [this, study](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             if (user->Research().Study()) return Verdict::Done;
+             Client::SlotModel* academy =
+                 city->Slots()->FindSlotModel(Model::BuildingSlotCategory::Default, AcademyFamily);
+             if (academy == nullptr || !academy->HasBuildingModel()) {
+                 why = "the city has no academy";
+                 return Verdict::Failed;
+             }
+             progress =
+                 "research stage " + std::to_string(study->stage) + ", node " + std::to_string(study->node);
+             auto* main = OpenScreen<Client::AcademyPopupMenu>();
+             auto* tree = OpenScreen<Client::AcademySkillTreePopupMenu>();
+             auto* skill = OpenScreen<Client::UIPopupAcademyUpgrade>();
+             if (skill != nullptr) {
+                 // The node's research may start: its start button; else the popup is closed and the
+                 // next node tried.
+                 if (skill->IsSatisfied()) {
+                     if (Motor::Transform* start = FindActive(skill->transform(), "02_btn")) TapOn(start);
+                 } else if (Motor::Transform* close = FindActive(skill->transform(), "btn_Close")) {
+                     ++study->node;
+                     TapOn(close);
+                 }
+                 return Verdict::Going;
+             }
+             if (tree != nullptr) {
+                 std::vector<Client::AcademyResearchItem*> nodes;
+                 for (Client::UIAcademyTierListItem* tier : tree->Tiers())
+                     if (tier != nullptr && !tier->Locked() && tier->gameObject()->activeInHierarchy())
+                         for (Client::AcademyResearchItem* item : tier->ItemList())
+                             if (item != nullptr && item->gameObject()->activeInHierarchy())
+                                 nodes.push_back(item);
+                 if (study->node >= nodes.size()) {
+                     why = "no node of the first category's tree may be researched";
+                     return Verdict::Failed;
+                 }
+                 Motor::Transform* icon = FindActive(nodes[study->node]->transform(), "Icon_Skill");
+                 if (icon != nullptr && nodes[study->node]->Factor()) {
+                     study->research = nodes[study->node]->Factor()->ID();
+                     study->shown = nodes[study->node];
+                     TapOn(icon);
+                 }
+                 return Verdict::Going;
+             }
+             if (main != nullptr) {
+                 Motor::Transform* row = main->Rows().empty() || main->Rows().front() == nullptr
+                                             ? nullptr
+                                             : FindActive(main->Rows().front()->transform(), "Btn");
+                 if (row != nullptr) TapOn(row);
+                 return Verdict::Going;
+             }
+             if (study->stage == 0) {
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(academy->GetBuildingModel())) {
+                     TapAt(*point);
+                     study->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the academy is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             }
+             if (Motor::Transform* button = RingButton(Model::FunctionType::Research)) TapOn(button);
+             return Verdict::Going;
+         },
+         [this, study](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto& queue = user->Research().Study();
+             ASSERT_NE(queue, nullptr);
+             EXPECT_EQ(queue->TargetID(), study->research);
+             const auto start = LastRequest(*gameServer, Routes::Study::Start.Name);
+             ASSERT_TRUE(start.has_value()) << "no study/Start";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 0), study->research);
+             // The tree stays open on the running research: its node is marked and its picture drawn.
+             Client::AcademyResearchItem* node = study->shown.Get();
+             ASSERT_NE(node, nullptr);
+             EXPECT_TRUE(node->EffectShown());
+             Motor::Transform* icon = FindActive(node->transform(), "Icon_Skill");
+             ASSERT_NE(icon, nullptr);
+             const WindowRect rect = ControlRect(icon);
+             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 1u)
+                 << "the running research's node shows one flat colour";
          }});
     return road;
 }
