@@ -49,9 +49,12 @@ LOOKS = [
     ("Icon_Alliance_Help_Request", (90, 180, 120)),
     ("Text_Free_2", (120, 200, 80)),
     ("Icon_128_CityInfo", (160, 170, 200)),
-    # The rings' training and research buttons, and the training screen's tier dots (lit and dim).
+    # The rings' training, research, hero hall, forge and sawmill boost buttons, and the training screen's tier dots (lit and dim).
     ("Icon_128_TrainTroop", (200, 90, 70)),
     ("Icon_128_Research", (90, 150, 230)),
+    ("Icon_128_HallOfHero", (220, 180, 80)),
+    ("Icon_128_Equipments", (170, 170, 190)),
+    ("Icon_128_ItemSawmillUpgrade", (150, 100, 50)),
     ("Icon_dot_02", (240, 220, 120)),
     ("Icon_dot_02_2", (110, 110, 120)),
     # The academy's research categories and research families ("UI_Img/07_AllianceResearch/" + the
