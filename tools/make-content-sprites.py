@@ -2,9 +2,10 @@
 """Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
 the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
 the march composer's team and troop faces, the monsters' faces of the hunt report, the alliance's help
-marks). The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the
-name, else a disc of the sprite's colour), so that either script writes the same files. Run from the
-repository root."""
+marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures).
+The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else
+a disc of the sprite's colour), so that either script writes the same files. Run from the repository
+root."""
 
 import importlib.util
 import json
@@ -48,6 +49,24 @@ LOOKS = [
     ("Icon_Alliance_Help_Request", (90, 180, 120)),
     ("Text_Free_2", (120, 200, 80)),
     ("Icon_128_CityInfo", (160, 170, 200)),
+    # The rings' training, research, hero hall, forge and sawmill boost buttons, and the training screen's tier dots (lit and dim).
+    ("Icon_128_TrainTroop", (200, 90, 70)),
+    ("Icon_128_Research", (90, 150, 230)),
+    ("Icon_128_HallOfHero", (220, 180, 80)),
+    ("Icon_128_Equipments", (170, 170, 190)),
+    ("Icon_128_ItemSawmillUpgrade", (150, 100, 50)),
+    ("Icon_dot_02", (240, 220, 120)),
+    ("Icon_dot_02_2", (110, 110, 120)),
+    # The academy's research categories and research families ("UI_Img/07_AllianceResearch/" + the
+    # research table's image key).
+    ("ResearchCategory_Economy", (120, 190, 90)),
+    ("ResearchCategory_Military", (200, 80, 70)),
+    ("Research_101100", (150, 200, 90)),
+    ("Research_101200", (170, 130, 70)),
+    ("Research_102100", (110, 170, 150)),
+    ("Research_301100", (200, 110, 80)),
+    ("Research_301200", (180, 90, 120)),
+    ("Research_302100", (150, 80, 160)),
     # The hunt report's monster faces ("UI_Img/MonsterFace/" + the monster's template name).
     ("Monster_6000001", (120, 90, 60)),
     ("Monster_6000002", (140, 70, 60)),

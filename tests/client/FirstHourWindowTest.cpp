@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,9 +22,25 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
+#include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UIBuildingUpgrade.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
+#include "city/screens/common/UIShortenPopup.h"
+#include "city/screens/research/AcademyPopupMenu.h"
+#include "city/screens/research/AcademySkillPopups.h"
+#include "city/screens/research/AcademySkillTreePopupMenu.h"
+#include "city/screens/research/AcademyTreeRows.h"
+#include "city/screens/research/ResearchFactor.h"
+#include "city/screens/troops/UITrainPopup.h"
 #include "client/ClientRun.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "data/CityProperty.h"
+#include "data/FunctionType.h"
+#include "data/Item.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -35,9 +53,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "hud/GuidanceTracker.h"
 #include "hud/HudScene.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserResearchComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tools/localserver/LocalChannelServer.h"
@@ -79,6 +104,11 @@ struct Step {
     std::function<void(const Picture&)> check;
 };
 
+// A rectangle of the window's picture, in its pixels.
+struct WindowRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 class FirstHourWindow : public StartupFixture {
 protected:
     // The servers as the run command starts them: the game server with the world's running events and
@@ -113,6 +143,24 @@ protected:
     void TapOn(Motor::Transform* node) {
         TapAt(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node)).center());
     }
+    // A tap on a part of the control that nothing else covers (another canvas may lie over some of it);
+    // false when all of it is covered.
+    bool TapOnVisible(Motor::Transform* node) {
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        for (const float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+            for (const float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
+                const Motor::Vector2 at(rect.x + rect.width * fx, rect.y + rect.height * fy);
+                const auto hits = Motor::EventSystem::RaycastAll(at);
+                if (hits.empty()) continue;
+                for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr;
+                     t = t->parent())
+                    if (t == node) {
+                        TapAt(at);
+                        return true;
+                    }
+            }
+        return false;
+    }
     // What a player gives the screen after a tap before the next one: time to answer it.
     bool Resting() const {
         return std::chrono::steady_clock::now() - lastTap < std::chrono::milliseconds(600);
@@ -140,8 +188,120 @@ protected:
         return FindActive(scene->PopupLayer()->transform(), "blankButton");
     }
 
+    // Whether the city's camera has kept still (no glide after a tap) for a few frames: a player taps a
+    // building once it stands where it is drawn.
+    bool CameraStill() {
+        auto* city = Current<Client::CityScene>();
+        if (city == nullptr || city->Camera.Get() == nullptr) return false;
+        const Motor::Vector3 at = city->Camera->transform()->position();
+        cameraStill = (at - cameraWas).magnitude() < 0.001f ? cameraStill + 1 : 0;
+        cameraWas = at;
+        return cameraStill >= 10;
+    }
+    // A screen point where a tap reaches the city model: its projection through the city's camera, or a
+    // point near it, where the camera's pick finds that model first and no control of a canvas is drawn.
+    static std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
+        auto* city = Current<Client::CityScene>();
+        if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
+        const Motor::Camera* camera = city->Camera->CachedCamera();
+        if (camera == nullptr) return std::nullopt;
+        const Motor::Vector3 centre = camera->WorldToScreenPoint(model->transform()->position());
+        for (const float dy : {0.f, 8.f, 16.f, 24.f, -8.f, 32.f, 40.f})
+            for (const float dx : {0.f, -8.f, 8.f}) {
+                const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
+                if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 ||
+                    at.y > camera->pixelHeight() - 2)
+                    continue;
+                const auto hit = city->Camera->Pick3DModel(at);
+                if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
+                if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
+                return Motor::Vector2(at.x, at.y);
+            }
+        return std::nullopt;
+    }
+    // The ring's button of a function, while the ring shows over a building.
+    static Motor::Transform* RingButton(Model::FunctionType type) {
+        auto* city = Current<Client::CityScene>();
+        Client::UICityBuildingModelContextMenu* ring =
+            city != nullptr ? city->BuildingContextMenu.Get() : nullptr;
+        if (ring == nullptr || !ring->IsShow || !ring->gameObject()->activeInHierarchy()) return nullptr;
+        const std::string name = "Context" + std::string(Model::ToString(type));
+        for (Client::GuidanceTracker* tracker : ring->Trackers())
+            if (tracker != nullptr && tracker->TargetName == name &&
+                tracker->gameObject()->activeInHierarchy())
+                return tracker->transform();
+        return nullptr;
+    }
+    // The open screen of that kind under the current scene's popup layer, if any.
+    template <class T> static T* OpenScreen() {
+        auto* scene = Current<Client::HudScene>();
+        if (scene == nullptr || scene->PopupLayer() == nullptr) return nullptr;
+        for (T* screen : scene->PopupLayer()->transform()->template GetComponentsInChildren<T>())
+            if (Shows(screen)) return screen;
+        return nullptr;
+    }
+    // The shown bubble of that type over a slot, if any.
+    static Client::UIBubble* BubbleOver(Client::SlotModel* slot, Client::BubbleTypes type) {
+        auto* city = Current<Client::CityScene>();
+        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
+        if (bubbles == nullptr || slot == nullptr) return nullptr;
+        for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
+            if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy()) return bubble;
+        return nullptr;
+    }
+    static bool Shows(const Client::PopupMenuBase* screen) {
+        return screen != nullptr && screen->IsOpen && screen->gameObject()->activeInHierarchy();
+    }
+
+    // The window's rectangle where the model's pictures are drawn through the city's camera (all of its
+    // sprites), or a small square around its projection when it has none.
+    std::optional<WindowRect> DrawnRect(Client::Scenes::Model* model) const {
+        auto* city = Current<Client::CityScene>();
+        const Motor::Camera* camera =
+            city != nullptr && city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
+        if (camera == nullptr || model == nullptr) return std::nullopt;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (auto* look : model->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
+            if (look->sprite() == nullptr || !look->gameObject()->activeInHierarchy()) continue;
+            for (const Motor::Vector3& corner : look->WorldCorners(*camera)) {
+                const Motor::Vector3 s = camera->WorldToScreenPoint(corner);
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y),
+                y1 = std::max(y1, s.y);
+            }
+        }
+        if (x0 > x1) {
+            const Motor::Vector3 s = camera->WorldToScreenPoint(model->transform()->position());
+            x0 = s.x - 16, x1 = s.x + 16, y0 = s.y - 16, y1 = s.y + 16;
+        }
+        const Motor::Vector2 from = window->ScreenToWindow(Motor::Vector2(x0, y0));
+        const Motor::Vector2 to = window->ScreenToWindow(Motor::Vector2(x1, y1));
+        return WindowRect{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
+                          static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))};
+    }
+    // The window's rectangle of a control of a canvas.
+    WindowRect ControlRect(Motor::Transform* node) const {
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        const Motor::Vector2 from = window->ScreenToWindow(Motor::Vector2(rect.xMin(), rect.yMin()));
+        const Motor::Vector2 to = window->ScreenToWindow(Motor::Vector2(rect.xMax(), rect.yMax()));
+        return WindowRect{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
+                          static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))};
+    }
+    // The model's place in the picture shows more than one flat colour.
+    void ExpectDrawn(const Picture& picture, Client::Scenes::Model* model, const std::string& what) const;
+
+    // The names of the active buttons under a node, for a report.
+    static std::string Buttons(Motor::Transform* node) {
+        std::string names;
+        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return names;
+        if (node->gameObject()->GetComponent<Motor::Button>() != nullptr)
+            names += " " + node->gameObject()->name();
+        for (int i = 0; i < node->childCount(); ++i)
+            names += Buttons(node->GetChild(i));
+        return names;
+    }
+
     // Where the client stands, for a step that did not end.
-    static std::string State() {
+    std::string State() const {
         std::ostringstream out;
         Client::IntroTutorialEmcee* emcee = Emcee();
         if (emcee == nullptr) {
@@ -168,6 +328,7 @@ protected:
         if (top != nullptr)
             out << "; popup " << top->gameObject()->name() << (top->IsOpen ? " open" : " closed");
         if (auto* scene = Current<Client::HudScene>()) out << "; scene " << scene->gameObject()->name();
+        if (!progress.empty()) out << "; " << progress;
         return out.str();
     }
 
@@ -227,6 +388,7 @@ protected:
                 settle = -1;
                 if (++current == road.size()) return false;
                 stepStarted = std::chrono::steady_clock::now();
+                progress.clear();
                 return true;
             }
             const Step& step = road[current];
@@ -303,6 +465,10 @@ protected:
     std::chrono::steady_clock::time_point lastTap;
     Motor::Vector2 fingerWas;
     int fingerStill = 0;
+    // What the current step has reached, for its stuck report.
+    std::string progress;
+    Motor::Vector3 cameraWas;
+    int cameraStill = 0;
     fs::path shots;
     std::vector<std::string> shotSizes;
     std::vector<std::string> logged;
@@ -327,6 +493,39 @@ std::size_t Colours(const Picture& picture, int x0, int y0, int x1, int y1) {
             seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
         }
     return seen.size();
+}
+
+void FirstHourWindow::ExpectDrawn(const Picture& picture, Client::Scenes::Model* model,
+                                  const std::string& what) const {
+    const auto rect = DrawnRect(model);
+    ASSERT_TRUE(rect.has_value()) << what << " has no place in the city's camera";
+    EXPECT_GT(Colours(picture, rect->x0, rect->y0, rect->x1, rect->y1), 3u)
+        << what << "'s place shows one flat colour";
+}
+
+// The share of the rectangle's pixels (on a grid) whose colour differs between two pictures.
+double Changed(const Picture& before, const Picture& after, const WindowRect& rect) {
+    int changed = 0, all = 0;
+    for (int y = rect.y0; y < rect.y1; y += 2)
+        for (int x = rect.x0; x < rect.x1; x += 2) {
+            const Rgb a = before.At(x, y), b = after.At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            ++all;
+        }
+    return all == 0 ? 0.0 : static_cast<double>(changed) / all;
+}
+
+constexpr std::int32_t FarmFamily = 1120100;
+constexpr std::int32_t BarracksFamily = 1110100;
+constexpr std::int32_t AcademyFamily = 1101300;
+
+// The newest request of a route in the server's record.
+std::optional<Tools::ReceivedRequest> LastRequest(const Tools::LocalGameServer& server,
+                                                  std::string_view route) {
+    std::optional<Tools::ReceivedRequest> last;
+    for (const auto& request : server.Requests())
+        if (request.Route == route) last = request;
+    return last;
 }
 
 std::vector<Step> FirstHourWindow::Road() {
@@ -406,6 +605,428 @@ std::vector<Step> FirstHourWindow::Road() {
                                static_cast<int>(std::max(from.y, to.y))),
                        3u)
                  << "the castle's place shows one flat colour";
+         }});
+    // 2a. A farm on an empty slot whose production slot is open: the slot tapped where it is drawn, the
+    // construction screen paged to the farm, its start button tapped.
+    struct Farm {
+        Motor::Ref<Client::SlotModel> slot;
+        int stage = 0;
+    };
+    auto farm = std::make_shared<Farm>();
+    road.push_back(
+        {"farm", std::chrono::seconds(30),
+         [this, farm](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             Client::UIBuildingConstruct* screen = city->ConstructScreen();
+             if (farm->stage == 0) {
+                 if (!CameraStill()) return Verdict::Going;
+                 for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
+                     if (slot->HasBuildingModel()) continue;
+                     const auto property = Model::CityProperty::Get(slot->BuildingSlot()->UnlockCityLevel());
+                     if (property &&
+                         user->City().OpenedProductionBuildingSlotsCount() < property->ResourceSlot())
+                         continue; // a locked slot only says so
+                     if (const auto point = PointOn(slot->GetBuildingModel())) {
+                         farm->slot = slot;
+                         TapAt(*point);
+                         farm->stage = 1;
+                         return Verdict::Going;
+                     }
+                 }
+                 why = "no open empty production slot is drawn where a tap reaches it";
+                 return Verdict::Failed;
+             }
+             if (farm->stage == 1) {
+                 if (!Shows(screen)) return Verdict::Going;
+                 const auto shown = screen->ShownFamily();
+                 if (!shown) return Verdict::Going;
+                 if (shown->FamilyID() != FarmFamily) {
+                     const auto& list = screen->CurrentBuildingList();
+                     const auto at = std::find_if(list.begin(), list.end(), [](const auto& row) {
+                         return row->FamilyID() == FarmFamily;
+                     });
+                     if (at == list.end()) {
+                         why = "the construction screen offers no farm";
+                         return Verdict::Failed;
+                     }
+                     const bool forward = at - list.begin() > screen->BuildingIndex();
+                     const auto& arrow = forward ? screen->NextPreview() : screen->PreviousPreview();
+                     TapOn(arrow.button->transform());
+                     return Verdict::Going;
+                 }
+                 TapOn(screen->ConstructionButton()->transform());
+                 farm->stage = 2;
+                 return Verdict::Going;
+             }
+             // The farm's job fits in the free construction time: its free bubble finishes it.
+             Client::SlotModel* slot = farm->slot.Get();
+             if (slot == nullptr) {
+                 why = "the farm's slot went away";
+                 return Verdict::Failed;
+             }
+             const bool building = user->City().Constructions().ContainsKey(slot->BuildingKey());
+             if (Model::Building::GetFamilyID(slot->CurrentBuildingID()) == FarmFamily &&
+                 Model::Building::GetLevel(slot->CurrentBuildingID()) >= 1 && !building)
+                 return Verdict::Done;
+             progress = "farm on slot " + std::to_string(slot->BuildingSlot()->ID()) + ", building " +
+                        std::to_string(slot->CurrentBuildingID()) + (building ? ", job running" : "");
+             if (Client::UIBubble* free = BubbleOver(slot, Client::BubbleTypes::Free)) {
+                 if (Motor::Transform* button = FindActive(free->transform(), "Image")) TapOn(button);
+             }
+             return Verdict::Going;
+         },
+         [this, farm](const Picture& picture) {
+             Client::SlotModel* slot = farm->slot.Get();
+             ASSERT_NE(slot, nullptr);
+             const auto start = LastRequest(*gameServer, Routes::Construction::Start.Name);
+             ASSERT_TRUE(start.has_value()) << "no construction/Start";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 0), slot->BuildingSlot()->ID());
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 1), FarmFamily);
+             EXPECT_TRUE(slot->HasBuildingModel());
+             EXPECT_FALSE(Shows(Current<Client::CityScene>()->ConstructScreen()));
+             ExpectDrawn(picture, slot->GetBuildingModel(), "the farm");
+         }});
+    // 2b. The castle to level 2: the castle tapped, its ring's upgrade, the upgrade screen's start; then the
+    // running job sped up with an item from the ring's item speed-up, until the castle stands at level 2.
+    struct Castle {
+        int stage = 0;
+        std::int32_t endBefore = 0;
+        std::int32_t item = 0, itemsBefore = 0, goldBefore = 0;
+    };
+    auto castle = std::make_shared<Castle>();
+    road.push_back(
+        {"castle", std::chrono::seconds(40),
+         [this, castle](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             Client::SlotModel* slot = (*city->Slots())[1];
+             if (slot == nullptr) {
+                 why = "the city has no castle slot";
+                 return Verdict::Failed;
+             }
+             const std::int32_t key = slot->BuildingKey();
+             if (user->City().CastleLevel() >= 2) return Verdict::Done;
+             const bool upgrading = user->City().Constructions().ContainsKey(key);
+             progress = "castle stage " + std::to_string(castle->stage) + (upgrading ? ", upgrading" : "");
+             Client::CommonPopupBase* top =
+                 Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+             auto* speedUp =
+                 top != nullptr && top->IsOpen ? dynamic_cast<Client::UIShortenPopup*>(top) : nullptr;
+             const auto* job = user->City().Constructions().TryGet(key);
+             const std::int32_t end = job != nullptr && *job ? (*job)->EndTime() : 0;
+             switch (castle->stage) {
+             case 0: // the castle tapped for its ring: first to upgrade, then for the item, then for gold
+             case 3:
+             case 7:
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(slot->GetBuildingModel())) {
+                     TapAt(*point);
+                     ++castle->stage;
+                     return Verdict::Going;
+                 }
+                 why = "the castle is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             case 1:
+             case 4:
+             case 8: {
+                 const auto function = castle->stage == 1   ? Model::FunctionType::Upgrade
+                                       : castle->stage == 4 ? Model::FunctionType::SpeedupItem
+                                                            : Model::FunctionType::SpeedupCash;
+                 if (Motor::Transform* button = RingButton(function)) {
+                     TapOn(button);
+                     ++castle->stage;
+                 }
+                 return Verdict::Going;
+             }
+             case 2: { // the upgrade screen's start, until the job runs
+                 Client::UIBuildingUpgrade* screen = city->UpgradeScreen();
+                 if (upgrading) {
+                     castle->stage = 3;
+                     return Verdict::Going;
+                 }
+                 if (Shows(screen) && screen->UpgradeButton() != nullptr &&
+                     screen->UpgradeButton()->gameObject()->activeInHierarchy())
+                     TapOn(screen->UpgradeButton()->transform());
+                 return Verdict::Going;
+             }
+             case 5: // the speed-up popup with its held item chosen: its OK
+                 if (speedUp == nullptr) return Verdict::Going;
+                 if (Motor::Transform* confirm = FindActive(speedUp->transform(), "02_Confirm")) {
+                     const auto rows = speedUp->Rows();
+                     if (rows.empty()) {
+                         why = "the speed-up popup lists no item";
+                         return Verdict::Failed;
+                     }
+                     castle->item = rows.front().Item->ID();
+                     castle->itemsBefore = user->Inventory().GetItemCount(castle->item);
+                     castle->goldBefore = user->Inventory().Gold();
+                     castle->endBefore = end;
+                     TapOn(confirm);
+                     castle->stage = 6;
+                 }
+                 return Verdict::Going;
+             case 6: // the items took time off the job; the popup closes when no item is left
+                 if (end >= castle->endBefore) return Verdict::Going;
+                 if (speedUp != nullptr) {
+                     if (Motor::Transform* close = FindActive(speedUp->transform(), "btn_Close"))
+                         TapOn(close);
+                     return Verdict::Going;
+                 }
+                 castle->stage = 7;
+                 return Verdict::Going;
+             default: // the gold finish's confirmation
+                 if (Motor::Transform* confirm = OpenPopupConfirm()) TapOn(confirm);
+                 return Verdict::Going;
+             }
+         },
+         [this, castle](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             EXPECT_EQ(user->City().CastleLevel(), 2);
+             const std::int32_t key = user->City().CastleBuildingKey();
+             EXPECT_FALSE(user->City().Constructions().ContainsKey(key));
+             // The server heard the upgrade, the item used on the castle's job, and the gold finish.
+             const auto upgrade = LastRequest(*gameServer, Routes::Construction::Upgrade.Name);
+             ASSERT_TRUE(upgrade.has_value()) << "no construction/Upgrade";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*upgrade, 0), key);
+             const auto item = LastRequest(*gameServer, Routes::Item::UseItem.Name);
+             ASSERT_TRUE(item.has_value()) << "no item/useitem";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*item, 0), castle->item);
+             EXPECT_GE(Tools::RouteValues::Arg<std::int32_t>(*item, 1).value_or(0), 1);
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int64_t>(*item, 2), key);
+             EXPECT_LT(user->Inventory().GetItemCount(castle->item), castle->itemsBefore);
+             const auto finish = LastRequest(*gameServer, Routes::Construction::Shorten.Name);
+             ASSERT_TRUE(finish.has_value()) << "no construction/Shorten";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*finish, 0), key);
+             EXPECT_LT(user->Inventory().Gold(), castle->goldBefore);
+             Client::CityScene* city = Current<Client::CityScene>();
+             ExpectDrawn(picture, (*city->Slots())[1]->GetBuildingModel(), "the castle");
+         }});
+
+    // 2c. A production building's stock collected: its harvest bubble tapped where it floats.
+    struct Harvest {
+        Motor::Ref<Client::SlotModel> slot;
+        std::int32_t key = 0;
+        Model::ResourceType type = Model::ResourceType::Invalid;
+        std::int32_t stockBefore = 0;
+        bool tapped = false;
+        Picture before;
+        WindowRect bubble;
+    };
+    auto harvest = std::make_shared<Harvest>();
+    road.push_back({"collect", std::chrono::seconds(60),
+                    [this, harvest](std::string&) {
+                        Client::CityScene* city = Current<Client::CityScene>();
+                        auto user = Game()->CurrentUser();
+                        if (city == nullptr || user == nullptr) return Verdict::Going;
+                        // The castle's new level first shows what it unlocks: its lines are tapped through.
+                        if (Motor::Transform* line = ShownLine()) {
+                            TapOn(line);
+                            return Verdict::Going;
+                        }
+                        if (harvest->tapped)
+                            return LastRequest(*gameServer, Routes::Construction::Collect.Name)
+                                       ? Verdict::Done
+                                       : Verdict::Going;
+                        for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
+                            Client::UIBubble* bubble = BubbleOver(slot, Client::BubbleTypes::Gather);
+                            Motor::Transform* button =
+                                bubble != nullptr ? FindActive(bubble->transform(), "Image") : nullptr;
+                            if (button == nullptr) continue;
+                            harvest->slot = slot;
+                            harvest->key = slot->BuildingKey();
+                            const auto* record = user->City().ProductionBuildings().TryGet(harvest->key);
+                            if (record == nullptr || !*record) continue;
+                            harvest->type = (*record)->ResourceType();
+                            harvest->stockBefore = user->Inventory().Resource().GetValue(harvest->type);
+                            harvest->before = Take();
+                            harvest->bubble = ControlRect(button);
+                            if (!TapOnVisible(button)) {
+                                progress = "the harvest bubble is covered";
+                                return Verdict::Going;
+                            }
+                            harvest->tapped = true;
+                            return Verdict::Going;
+                        }
+                        progress = "no harvest bubble yet";
+                        return Verdict::Going;
+                    },
+                    [this, harvest](const Picture& picture) {
+                        auto user = Game()->CurrentUser();
+                        const auto collect = LastRequest(*gameServer, Routes::Construction::Collect.Name);
+                        ASSERT_TRUE(collect.has_value());
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*collect, 0), harvest->key);
+                        EXPECT_GT(user->Inventory().Resource().GetValue(harvest->type), harvest->stockBefore);
+                        EXPECT_EQ(BubbleOver(harvest->slot.Get(), Client::BubbleTypes::Gather), nullptr);
+                        // The bubble's place no longer shows the bubble.
+                        EXPECT_GT(Changed(harvest->before, picture, harvest->bubble), 0.3)
+                            << "the harvest bubble still shows";
+                    }});
+
+    // 3a. Troops trained in the barracks: the barracks tapped, its ring's training, the training screen's
+    // train button with the count the screen offers.
+    struct Training {
+        int stage = 0;
+        std::int32_t key = 0;
+        std::int32_t troop = 0;
+    };
+    auto training = std::make_shared<Training>();
+    road.push_back(
+        {"train", std::chrono::seconds(30),
+         [this, training](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             Client::SlotModel* barracks =
+                 city->Slots()->FindSlotModel(Model::BuildingSlotCategory::Default, BarracksFamily);
+             if (barracks == nullptr || !barracks->HasBuildingModel()) {
+                 why = "the city has no barracks";
+                 return Verdict::Failed;
+             }
+             training->key = barracks->BuildingKey();
+             if (user->Army().Trainings().ContainsKey(training->key)) return Verdict::Done;
+             progress = "training stage " + std::to_string(training->stage);
+             auto* screen = OpenScreen<Client::UITrainPopup>();
+             switch (training->stage) {
+             case 0:
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(barracks->GetBuildingModel())) {
+                     TapAt(*point);
+                     training->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the barracks is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             case 1:
+                 if (Motor::Transform* button = RingButton(Model::FunctionType::TrainTroop)) {
+                     TapOn(button);
+                     training->stage = 2;
+                 }
+                 return Verdict::Going;
+             default: {
+                 Motor::Transform* buttons =
+                     screen != nullptr ? FindActive(screen->transform(), "Group_Btn_2ea_timer") : nullptr;
+                 Motor::Transform* train = buttons != nullptr ? FindActive(buttons, "02_btn") : nullptr;
+                 if (train != nullptr) TapOn(train);
+                 return Verdict::Going;
+             }
+             }
+         },
+         [this, training](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto* queue = user->Army().Trainings().TryGet(training->key);
+             ASSERT_TRUE(queue != nullptr && *queue);
+             EXPECT_GT((*queue)->Count(), 0);
+             const auto start = LastRequest(*gameServer, Routes::Training::StartTraining.Name);
+             ASSERT_TRUE(start.has_value()) << "no training/StartTraining";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 0), training->key);
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 1), (*queue)->TargetID());
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 2), (*queue)->Count());
+             EXPECT_EQ(OpenScreen<Client::UITrainPopup>(), nullptr) << "the training screen stays open";
+             Client::CityScene* city = Current<Client::CityScene>();
+             ExpectDrawn(picture,
+                         city->Slots()
+                             ->FindSlotModel(Model::BuildingSlotCategory::Default, BarracksFamily)
+                             ->GetBuildingModel(),
+                         "the barracks");
+         }});
+
+    // 3b. A research started in the academy: the academy tapped, its ring's research, the first category,
+    // the first node of the tree whose research the player may start, its start button.
+    struct Study {
+        int stage = 0;
+        std::size_t node = 0;
+        std::int32_t research = 0;
+        Motor::Ref<Client::AcademyResearchItem> shown;
+    };
+    auto study = std::make_shared<Study>();
+    road.push_back(
+        {"research", std::chrono::seconds(40),
+         [this, study](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             if (user->Research().Study()) return Verdict::Done;
+             Client::SlotModel* academy =
+                 city->Slots()->FindSlotModel(Model::BuildingSlotCategory::Default, AcademyFamily);
+             if (academy == nullptr || !academy->HasBuildingModel()) {
+                 why = "the city has no academy";
+                 return Verdict::Failed;
+             }
+             progress =
+                 "research stage " + std::to_string(study->stage) + ", node " + std::to_string(study->node);
+             auto* main = OpenScreen<Client::AcademyPopupMenu>();
+             auto* tree = OpenScreen<Client::AcademySkillTreePopupMenu>();
+             auto* skill = OpenScreen<Client::UIPopupAcademyUpgrade>();
+             if (skill != nullptr) {
+                 // The node's research may start: its start button; else the popup is closed and the
+                 // next node tried.
+                 if (skill->IsSatisfied()) {
+                     if (Motor::Transform* start = FindActive(skill->transform(), "02_btn")) TapOn(start);
+                 } else if (Motor::Transform* close = FindActive(skill->transform(), "btn_Close")) {
+                     ++study->node;
+                     TapOn(close);
+                 }
+                 return Verdict::Going;
+             }
+             if (tree != nullptr) {
+                 std::vector<Client::AcademyResearchItem*> nodes;
+                 for (Client::UIAcademyTierListItem* tier : tree->Tiers())
+                     if (tier != nullptr && !tier->Locked() && tier->gameObject()->activeInHierarchy())
+                         for (Client::AcademyResearchItem* item : tier->ItemList())
+                             if (item != nullptr && item->gameObject()->activeInHierarchy())
+                                 nodes.push_back(item);
+                 if (study->node >= nodes.size()) {
+                     why = "no node of the first category's tree may be researched";
+                     return Verdict::Failed;
+                 }
+                 Motor::Transform* icon = FindActive(nodes[study->node]->transform(), "Icon_Skill");
+                 if (icon != nullptr && nodes[study->node]->Factor()) {
+                     study->research = nodes[study->node]->Factor()->ID();
+                     study->shown = nodes[study->node];
+                     TapOn(icon);
+                 }
+                 return Verdict::Going;
+             }
+             if (main != nullptr) {
+                 Motor::Transform* row = main->Rows().empty() || main->Rows().front() == nullptr
+                                             ? nullptr
+                                             : FindActive(main->Rows().front()->transform(), "Btn");
+                 if (row != nullptr) TapOn(row);
+                 return Verdict::Going;
+             }
+             if (study->stage == 0) {
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(academy->GetBuildingModel())) {
+                     TapAt(*point);
+                     study->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the academy is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             }
+             if (Motor::Transform* button = RingButton(Model::FunctionType::Research)) TapOn(button);
+             return Verdict::Going;
+         },
+         [this, study](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto& queue = user->Research().Study();
+             ASSERT_NE(queue, nullptr);
+             EXPECT_EQ(queue->TargetID(), study->research);
+             const auto start = LastRequest(*gameServer, Routes::Study::Start.Name);
+             ASSERT_TRUE(start.has_value()) << "no study/Start";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*start, 0), study->research);
+             // The tree stays open on the running research: its node is marked and its picture drawn.
+             Client::AcademyResearchItem* node = study->shown.Get();
+             ASSERT_NE(node, nullptr);
+             EXPECT_TRUE(node->EffectShown());
+             Motor::Transform* icon = FindActive(node->transform(), "Icon_Skill");
+             ASSERT_NE(icon, nullptr);
+             const WindowRect rect = ControlRect(icon);
+             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 1u)
+                 << "the running research's node shows one flat colour";
          }});
     return road;
 }

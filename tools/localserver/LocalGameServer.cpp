@@ -28,6 +28,7 @@
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
 #include "data/Building.h"
+#include "data/BuildingSlot.h"
 #include "data/Item.h"
 #include "model/records/GameStates.h"
 #include "model/records/LoginResult.h"
@@ -116,6 +117,32 @@ std::vector<uint8_t> NoFixedTiles() {
     deflateEnd(&stream);
     if (status != Z_STREAM_END) throw std::runtime_error("zlib: deflate did not finish");
     return out;
+}
+
+// A new player's city starts with a sawmill on its first production slot that has stood unharvested for an
+// hour, so its harvest bubble shows from the start (one built now shows it only after the pop-up time); the
+// other opened production slots stay empty, and the farm is the player's to build.
+void SetUpSawmillPlayer(Model::User& user) {
+    constexpr int32_t SawmillFamily = 1120200;
+    constexpr int32_t UnharvestedSeconds = 3600;
+    const auto first = Model::Building::GetFirstLevel(SawmillFamily);
+    if (!first) return;
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (!slot || slot->Category() != Model::BuildingSlotCategory::Resource ||
+            city.Slots().ContainsKey(slot->ID()))
+            continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, first->ID());
+        city.UpdateModifier(key, *first, true);
+        if (const auto* record = city.ProductionBuildings().TryGet(key); record && *record) {
+            const int32_t since = TimeHelper::Second() - UnharvestedSeconds;
+            (*record)->updateTime = since;
+            (*record)->collectedTime = since;
+        }
+        return;
+    }
 }
 
 } // namespace
@@ -474,6 +501,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             SetUpMailPlayer(*result->User);
             SetUpForgePlayer(*result->User);
             SetUpHeroHallPlayer(*result->User);
+            SetUpSawmillPlayer(*result->User);
             if (options.ReturningPlayers)
                 result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
             KeepPlayer(session, account, result->User);

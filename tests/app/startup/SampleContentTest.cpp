@@ -18,7 +18,12 @@
 #include <variant>
 #include <vector>
 
+#include "data/Building.h"
+#include "data/ContextList.h"
+#include "data/Dialogue.h"
+#include "data/FunctionType.h"
 #include "data/Popup.h"
+#include "data/Research.h"
 #include "data/SoundData.h"
 #include "data/SoundTrait.h"
 #include "engine/DataAsset.h"
@@ -184,7 +189,8 @@ TEST(SampleContentTest, TheContentTutorialsConnectorNamesItsTutorials) {
     }
 }
 
-TEST(SampleContentTest, EverySpriteTheCodeOrATemplateNamesIsOnASheet) {
+// The names of the sprites on the sample sheets.
+std::set<std::string> SpritesOnSheets() {
     std::set<std::string> onSheets;
     const std::regex entry(R"re(\{"name": "([^"]+)")re");
     for (const auto& sheet : fs::directory_iterator(Repository / "assets" / "sprites")) {
@@ -193,6 +199,11 @@ TEST(SampleContentTest, EverySpriteTheCodeOrATemplateNamesIsOnASheet) {
         for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it)
             onSheets.insert((*it)[1].str());
     }
+    return onSheets;
+}
+
+TEST(SampleContentTest, EverySpriteTheCodeOrATemplateNamesIsOnASheet) {
+    const std::set<std::string> onSheets = SpritesOnSheets();
     ASSERT_GT(onSheets.size(), 100u);
     // A sprite is asked for by its last path segment; a literal that goes on is a prefix.
     std::map<std::string, std::set<std::string>> named;
@@ -245,6 +256,40 @@ TEST_F(SampleTablesContentTest, EverySoundTheCodePlaysHasARowAndAClip) {
                        (fs::is_regular_file(clip) ? "" : " (no clip)") + " in " + Where(files);
     }
     EXPECT_TRUE(missing.empty()) << "sounds the code plays without their row or clip:" << missing;
+}
+
+// The pictures the design tables name: a dialogue's speaker is a figure template, a building ring's button
+// shows its function's icon, an academy row its research's picture.
+TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent) {
+    const std::set<std::string> onSheets = SpritesOnSheets();
+    std::set<std::string> missing;
+    for (const auto& dialogue : Model::Dialogue::All())
+        for (const auto& step :
+             dialogue->Text().value_or(std::vector<std::shared_ptr<Model::DialogueStep>>{}))
+            if (step && step->Character() && !step->Character()->empty() &&
+                AssetFile("Skeleton_Prefab/" + *step->Character(), {".prefab"}).empty())
+                missing.insert("Skeleton_Prefab/" + *step->Character() + " (dialogue " +
+                               std::to_string(dialogue->Id()) + ")");
+    std::set<std::int32_t> rings;
+    for (const auto& building : Model::Building::All())
+        rings.insert(
+            {building->DefaultContextID(), building->UpgradeContextID(), building->QueueContextID()});
+    for (const std::int32_t id : rings)
+        if (const auto ring = Model::ContextList::Get(id))
+            for (const Model::FunctionType function : ring->Functions())
+                if (const std::string icon = "Icon_128_" + Model::ToString(function); !onSheets.count(icon))
+                    missing.insert(icon + " (ring " + std::to_string(id) + ")");
+    for (const auto& category : Model::Research::Categories())
+        if (category && !category->ImageKey().empty() && !onSheets.count(category->ImageKey()))
+            missing.insert(category->ImageKey() + " (research category)");
+    for (const auto& research : Model::Research::All())
+        if (!research->ImageKey().empty() && !onSheets.count(research->ImageKey()))
+            missing.insert(research->ImageKey() + " (a research of family " +
+                           std::to_string(research->ID() / 100 * 100) + ")");
+    std::string lines;
+    for (const std::string& line : missing)
+        lines += "\n  " + line;
+    EXPECT_TRUE(missing.empty()) << "named by the tables, missing from the sample content:" << lines;
 }
 
 TEST_F(SampleTablesContentTest, EveryPopupIdTheCodeOpensHasARow) {
