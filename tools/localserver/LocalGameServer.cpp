@@ -20,24 +20,17 @@
 #include <asio.hpp>
 
 #include "core/ExceptionCode.h"
-#include "core/IRandom.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
-#include "model/records/GameStates.h"
 #include "model/records/LoginParameter.h"
-#include "model/records/LoginResult.h"
-#include "model/records/ServerRecords.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
-#include "model/user/UserCityComponent.h"
-#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
-#include "model/world/Throne.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
@@ -50,6 +43,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalMarchRoutes.h"
@@ -391,8 +385,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             });
     }
 
-    template <class F> void ForSessions(F action) {
-        asio::post(io, [self = shared_from_this(), action] {
+    // One kind of posted job for every caller, so the asio machinery of a post is expanded once.
+    void ForSessions(std::function<void(Session&)> action) {
+        asio::post(io, [self = shared_from_this(), action = std::move(action)] {
             for (auto& weak : self->sessions)
                 if (auto session = weak.lock(); session && session->socket.is_open() && session->handshaken)
                     action(*session);
@@ -428,32 +423,21 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     }
 
     std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
-        auto result = std::make_shared<Model::LoginResult>();
+        std::shared_ptr<Model::User> player;
         {
             std::lock_guard lock(mutex);
-            result->User = Model::User::Create(random);
-            result->User->SetID(++nextUserId);
-            SetUpMiniGamePlayer(*result->User);
-            SetUpMailPlayer(*result->User);
-            SetUpForgePlayer(*result->User);
-            SetUpHeroHallPlayer(*result->User);
-            if (options.ReturningPlayers)
-                result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
-            KeepPlayer(session, account, result->User);
+            player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+            KeepPlayer(session, account, player);
         }
-        if (events && options.SampleEvents) events->FillLogin(*result);
-        result->GameStates = std::make_shared<Model::GameStates>(1, "local");
-        result->GameStates->Throne = std::make_shared<Model::World::Throne>();
-        if (throne) throne->FillLogin(*result);
-        result->Created = !options.ReturningPlayers;
-        result->Payment = LocalPaymentOffer();
-        result->PusherConfig = std::make_shared<Model::PusherConfig>();
-        result->PusherConfig->AppID = "local";
+        LoginExtras extras;
+        extras.Events = events.get();
+        extras.SampleEvents = options.SampleEvents;
+        extras.Throne = throne.get();
+        extras.Returning = options.ReturningPlayers;
         // The client's chat finds the channel server by its own settings; the key names the application
         // the channel server serves.
-        result->PusherConfig->Key = options.Channel ? options.Channel->Key() : "local-channel";
-        result->PusherConfig->Cluster = "loopback";
-        auto body = Body(result);
+        extras.ChannelKey = options.Channel ? options.Channel->Key() : "local-channel";
+        auto body = LoginResultBody(std::move(player), extras);
         std::lock_guard lock(mutex);
         lastLoginResult = body;
         return body;
