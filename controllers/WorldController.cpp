@@ -5,47 +5,15 @@
 
 #include <zlib.h>
 
-#include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
-#include "core/SkarvoException.h"
-#include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
-#include "core/scene/Scheduler.h"
-#include "data/DungeonMonster.h"
-#include "data/HellGate.h"
-#include "data/Item.h"
-#include "data/MagicValue.h"
-#include "model/alliance/Alliance.h"
-#include "model/alliance/AllianceWorldComponent.h"
-#include "model/common/UserAppearance.h"
-#include "model/user/Hero.h"
-#include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
-#include "model/user/UserArmyComponent.h"
-#include "model/user/UserBuffComponent.h"
-#include "model/user/UserCityComponent.h"
-#include "model/user/UserGeneralComponent.h"
-#include "model/user/UserHeroComponent.h"
-#include "model/user/UserInventoryComponent.h"
-#include "model/user/UserStatisticsComponent.h"
 #include "model/user/UserVipComponent.h"
-#include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
 #include "model/world/AreaSubscription.h"
-#include "model/world/BattleLog.h"
-#include "model/world/BattleResult.h"
-#include "model/world/DungeonEncounterLog.h"
-#include "model/world/HeroAppearance.h"
-#include "model/world/March.h"
-#include "model/world/MarchAppearance.h"
-#include "model/world/MarchExtraData.h"
-#include "model/world/MarchHistory.h"
-#include "model/world/MarchResultParameter.h"
-#include "model/world/MarchTroopInfo.h"
 #include "model/world/Tile.h"
-#include "model/world/WarRally.h"
 
 namespace Tarnwick::Skarvo::Client::Controller {
 
@@ -55,39 +23,6 @@ using Model::World::March;
 using Model::World::MarchStatus;
 using Model::World::MarchTrait;
 using Model::World::WorldMap;
-
-WorldController::WorldController(GameController& game)
-    : game(game), map(std::make_unique<WorldMap>()),
-      marchHolder(std::make_unique<Model::World::MarchHolder>()),
-      showingMarches(std::make_shared<Model::World::MarchHolder::ShownMarches>()),
-      alerts(std::make_shared<SortedDictionary<int64_t, std::shared_ptr<Model::MarchAlert>>>()),
-      autoHuntMarchs(std::make_shared<SortedDictionary<int64_t, std::shared_ptr<AutoHunt>>>()) {
-    using namespace Model::World;
-    auto& net = game.Net();
-    Wire::Register(net, Notices::World::UpdateArea, [this](auto h) { UpdateArea(h); });
-    Wire::Register(net, Notices::World::CityAttacked,
-                   std::function<void()>([this] { ProcessCityAttacked(); }));
-    Wire::Register(net, Notices::World::ProcessAfterBattle, [this](auto r) { ProcessAfterBattle(r); });
-    Wire::Register(net, Notices::World::UpdateMarch, [this](auto m) { UpdateMarch(m); });
-    Wire::Register(net, Notices::World::UpdateTile, [this](Coordinate c, auto t) { UpdateTile(c, t); });
-    Wire::Register(net, Notices::World::UpdateWorldMarch, [this](auto a) { UpdateWorldMarch(a); });
-    Wire::Register(net, Notices::World::UpdateWorldMarches, [this](auto h) { UpdateWorldMarches(h); });
-    Wire::Register(net, Notices::World::AlertIncomingMarch, [this](auto a) { AlertIncomingMarch(a); });
-    Wire::Register(net, Notices::World::RemoveIncomingMarch, [this](int64_t id) { RemoveIncomingMarch(id); });
-    Wire::Register(net, Notices::World::ReturnMarch, [this](int64_t id, auto e) { ReturnMarch(id, e); });
-    Wire::Register(net, Notices::World::InstantReturnMarch,
-                   [this](auto m, auto e) { InstantReturnMarch(m, e); });
-    Wire::Register(net, Notices::World::MoveCity, [this](Coordinate c) { MoveCityComplete(c); });
-    Wire::Register(net, Notices::World::MovedCityRandomly, [this](Coordinate c) { MovedCityRandomly(c); });
-    Wire::Register(net, Notices::World::ScoutSucceed, std::function<void()>([this] { OnScoutSucceed(); }));
-    Wire::Register(net, Notices::World::AddReinforcement, [this](auto m) { AddReinforcement(m); });
-    Wire::Register(net, Notices::World::UpdateReinforcement, [this](auto m) { UpdateReinforcement(m); });
-    Wire::Register(net, Notices::World::LeaveReinforcement, [this](int64_t id) { LeaveReinforcement(id); });
-    Wire::Register(net, Notices::World::WonDungeonMonster,
-                   [this](int32_t m, int32_t i, int32_t c) { ProcessWonMonster(m, i, c); });
-    Wire::Register(net, Notices::World::Banished,
-                   [this](Coordinate c, DateTime t) { ProcessBanished(c, t); });
-}
 
 Model::User& WorldController::User() const {
     return game.LoggedInUser();
