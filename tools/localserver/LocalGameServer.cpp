@@ -18,50 +18,32 @@
 #include <sys/socket.h>
 
 #include <asio.hpp>
-#include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include "core/ExceptionCode.h"
-#include "core/IRandom.h"
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "core/UniformRandom.h"
-#include "data/Building.h"
-#include "data/BuildingSlot.h"
-#include "data/Item.h"
-#include "model/records/GameStates.h"
-#include "model/records/LoginResult.h"
-#include "model/records/MailNotices.h"
-#include "model/records/ServerRecords.h"
+#include "model/records/LoginParameter.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserBlockInfo.h"
-#include "model/user/UserCityComponent.h"
-#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
-#include "model/world/AreaHistory.h"
-#include "model/world/AreaSubscription.h"
 #include "model/world/March.h"
-#include "model/world/Throne.h"
-#include "net/codec/AllianceMemberContracts.h"
-#include "net/codec/BattleLogCodecs.h"
-#include "net/codec/LoginContracts.h"
-#include "net/codec/MailCodecs.h"
-#include "net/codec/UserComponentCodecs.h"
-#include "net/codec/WorldTileCodecs.h"
+#include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Cipherer.h"
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
-#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
 #include "tools/localserver/LocalMarchRoutes.h"
@@ -74,8 +56,8 @@
 #include "tools/localserver/LocalServerListRoutes.h"
 #include "tools/localserver/LocalThroneRoutes.h"
 #include "tools/localserver/LocalTutorialRoutes.h"
-#include "tools/localserver/LocalWorldAreas.h"
 #include "tools/localserver/LocalWorldFeatureRoutes.h"
+#include "tools/localserver/LocalWorldRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -88,61 +70,9 @@ namespace {
 using RouteValues::Arg;
 using RouteValues::Body;
 
-int32_t ReadLe32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
-
 void PutLe32(std::vector<uint8_t>& out, int32_t value) {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-}
-
-// The fixed world tiles as the client reads them: one gzip stream of 4-byte groups ended by a family id of
-// 0. The local world has no fixed tiles, so the stream holds the end alone.
-std::vector<uint8_t> NoFixedTiles() {
-    const uint8_t end[4] = {0, 0, 0, 0};
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
-        throw std::runtime_error("zlib: deflateInit2 failed");
-    std::vector<uint8_t> out(deflateBound(&stream, sizeof end) + 32);
-    stream.next_in = const_cast<Bytef*>(end);
-    stream.avail_in = sizeof end;
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int status = deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END) throw std::runtime_error("zlib: deflate did not finish");
-    return out;
-}
-
-// A new player's city starts with a sawmill on its first production slot that has stood unharvested for an
-// hour, so its harvest bubble shows from the start (one built now shows it only after the pop-up time); the
-// other opened production slots stay empty, and the farm is the player's to build.
-void SetUpSawmillPlayer(Model::User& user) {
-    constexpr int32_t SawmillFamily = 1120200;
-    constexpr int32_t UnharvestedSeconds = 3600;
-    const auto first = Model::Building::GetFirstLevel(SawmillFamily);
-    if (!first) return;
-    auto& city = user.City();
-    for (const auto& slot : Model::BuildingSlot::All()) {
-        if (!slot || slot->Category() != Model::BuildingSlotCategory::Resource ||
-            city.Slots().ContainsKey(slot->ID()))
-            continue;
-        const int32_t key = user.ReserveClientObjectID();
-        city.SetSlot(slot->ID(), key);
-        city.SetBuilding(key, first->ID());
-        city.UpdateModifier(key, *first, true);
-        if (const auto* record = city.ProductionBuildings().TryGet(key); record && *record) {
-            const int32_t since = TimeHelper::Second() - UnharvestedSeconds;
-            (*record)->updateTime = since;
-            (*record)->collectedTime = since;
-        }
-        return;
-    }
 }
 
 } // namespace
@@ -455,8 +385,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             });
     }
 
-    template <class F> void ForSessions(F action) {
-        asio::post(io, [self = shared_from_this(), action] {
+    // One kind of posted job for every caller, so the asio machinery of a post is expanded once.
+    void ForSessions(std::function<void(Session&)> action) {
+        asio::post(io, [self = shared_from_this(), action = std::move(action)] {
             for (auto& weak : self->sessions)
                 if (auto session = weak.lock(); session && session->socket.is_open() && session->handshaken)
                     action(*session);
@@ -492,33 +423,21 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     }
 
     std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
-        auto result = std::make_shared<Model::LoginResult>();
+        std::shared_ptr<Model::User> player;
         {
             std::lock_guard lock(mutex);
-            result->User = Model::User::Create(random);
-            result->User->SetID(++nextUserId);
-            SetUpMiniGamePlayer(*result->User);
-            SetUpMailPlayer(*result->User);
-            SetUpForgePlayer(*result->User);
-            SetUpHeroHallPlayer(*result->User);
-            SetUpSawmillPlayer(*result->User);
-            if (options.ReturningPlayers)
-                result->User->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
-            KeepPlayer(session, account, result->User);
+            player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+            KeepPlayer(session, account, player);
         }
-        if (events && options.SampleEvents) events->FillLogin(*result);
-        result->GameStates = std::make_shared<Model::GameStates>(1, "local");
-        result->GameStates->Throne = std::make_shared<Model::World::Throne>();
-        if (throne) throne->FillLogin(*result);
-        result->Created = !options.ReturningPlayers;
-        result->Payment = LocalPaymentOffer();
-        result->PusherConfig = std::make_shared<Model::PusherConfig>();
-        result->PusherConfig->AppID = "local";
+        LoginExtras extras;
+        extras.Events = events.get();
+        extras.SampleEvents = options.SampleEvents;
+        extras.Throne = throne.get();
+        extras.Returning = options.ReturningPlayers;
         // The client's chat finds the channel server by its own settings; the key names the application
         // the channel server serves.
-        result->PusherConfig->Key = options.Channel ? options.Channel->Key() : "local-channel";
-        result->PusherConfig->Cluster = "loopback";
-        auto body = Body(result);
+        extras.ChannelKey = options.Channel ? options.Channel->Key() : "local-channel";
+        auto body = LoginResultBody(std::move(player), extras);
         std::lock_guard lock(mutex);
         lastLoginResult = body;
         return body;
@@ -548,91 +467,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
              [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
     SetRoute(Routes::Account::Login, login);
     SetRoute(Routes::Account::LoginDevelop, login);
-    // Asked for right after every login; the bytes travel as a text.
-    const auto fixedTiles = NoFixedTiles();
-    SetRoute(Routes::World::GetFixedWorldTile,
-             [tiles = Body(std::string(fixedTiles.begin(), fixedTiles.end()))](const ReceivedRequest&) {
-                 return ServerReply::Value(tiles);
-             });
-    // Joining map areas is sent without an answer; each joined area comes back whole as a notice, from the
-    // sample world around the player's castle. Leaving needs nothing.
-    SetRoute(Routes::World::JoinArea, [this](const ReceivedRequest& request) {
-        const auto areas = Arg<std::vector<std::shared_ptr<Model::World::AreaSubscription>>>(request, 0);
-        const auto player = request.UserID ? Player(request.UserID) : nullptr;
-        if (!areas) return ServerReply::None();
-        const auto owner =
-            player ? std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player))
-                   : nullptr;
-        const Model::World::Coordinate castle =
-            player ? player->World().CityLocation() : Model::World::Coordinate();
-        for (const auto& area : *areas) {
-            if (!area) continue;
-            // The next version of what the client holds; the largest stays the largest.
-            const int32_t held = area->TileVersion();
-            const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
-            auto history =
-                LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, impl->options.SampleThrone);
-            if (history)
-                PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
-                                    {Body(history)});
-        }
-        return ServerReply::None();
-    });
-    SetRoute(Routes::World::LeaveArea, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // A teleport: the server moves the castle and confirms it with "World/MoveCity" (a tile off the map,
-    // or a player with a march in battle, is refused and the castle stays).
-    for (const auto* route : {&Routes::World::MoveCity, &Routes::World::MoveCityOnAllianceTerritory}) {
-        SetRoute(*route, [this](const ReceivedRequest& request) {
-            const auto player = Player(request.UserID);
-            const auto target = Arg<Model::World::Coordinate>(request, 0);
-            if (!player || !target || target->X < 0 || target->Y < 0 || target->X >= 1199 ||
-                target->Y >= 1199)
-                return ServerReply::Error(static_cast<int32_t>(ExceptionCode::WorldInvalidTile));
-            for (const auto& [id, march] : player->World().Marches())
-                if (march && march->Status() == Model::World::MarchStatus::Battle)
-                    return ServerReply::Error(
-                        static_cast<int32_t>(ExceptionCode::WorldFaildMoveCityOnBattle));
-            player->World().SetCityLocation(*target);
-            PushNoticeToSession(request.Session, std::string(Notices::World::MoveCity.Name), {Body(*target)});
-            return ServerReply::None();
-        });
-    }
-    // The city showed a returning player's banishment notice: the server stops sending its time.
-    SetRoute(Routes::City::ShownBanishedPopup, [this](const ReceivedRequest& request) {
-        if (const auto player = Player(request.UserID)) player->General().SetBanishedTime(DateTime::MinValue);
-        return ServerReply::None();
-    });
-    // Sent, without an answer, by the first login of a player: the server's view of the player starts its
-    // happenings' clock there.
-    SetRoute(Routes::Happening::SetInitialTime, [this](const ReceivedRequest& request) {
-        const auto at = Arg<DateTime>(request, 0);
-        const auto player = Player(request.UserID);
-        if (player && at && player->City().HappeningInitialTime() == DateTime::MinValue)
-            player->City().SetHappeningInitialTime(*at);
-        return ServerReply::None();
-    });
-    // A happening claimed by the player: the model's rules decide (a refusal is answered with its code).
-    SetRoute(Routes::Happening::CompleteHappening, [this](const ReceivedRequest& request) {
-        const auto id = Arg<int32_t>(request, 0);
-        const auto player = Player(request.UserID);
-        if (!id || !player)
-            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::HappeningInvalidID));
-        try {
-            player->City().CompleteHappening(*id);
-        } catch (const SkarvoException& refused) {
-            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
-        }
-        return ServerReply::None();
-    });
-    // Sent, without an answer, by the daily attendance check of the city.
-    SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // The player card: the public record of a player by id or of the city on a tile (none: no record).
-    SetRoute(Routes::World::GetUserPlayerInfoFromUserID, [this](const ReceivedRequest& request) {
-        const auto id = Arg<int32_t>(request, 0);
-        const auto player = id ? Player(*id) : nullptr;
-        return player ? ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*player)))
-                      : ServerReply::Empty();
-    });
+    // The player card of the city on a tile: the newest login whose castle stands there (none: no record).
     SetRoute(Routes::World::GetUserPlayerInfo, [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto at = Arg<Model::World::Coordinate>(request, 0);
@@ -642,12 +477,6 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             if (it->second->World().CityLocation() == *at)
                 return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
         return ServerReply::Empty();
-    });
-    // A recorded battle by its id: the sample battle, else no log (the replay then stays closed).
-    SetRoute(Routes::World::GetBattleLog, [](const ReceivedRequest& request) {
-        const auto id = Arg<int64_t>(request, 0);
-        if (!id || *id != SampleBattleID) return ServerReply::Empty();
-        return ServerReply::Value(Body(SampleBattleLog()));
     });
     // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
     // sent without an answer.
@@ -675,107 +504,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::None();
     });
-    // An invitation reaches a known player (the alliances themselves: LocalAllianceRoutes).
-    SetRoute(Routes::Alliance::Invite, [this](const ReceivedRequest& request) {
-        const auto id = Arg<int32_t>(request, 0);
-        if (!id || !Player(*id))
-            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        return ServerReply::Value(Body(true));
-    });
-    // The local world holds no alliances: a preference record is asked for in vain, a table of them comes
-    // back naming each asked id without a record, and a flag preset is sent without an answer.
-    SetRoute(Routes::Alliance::UpdatePreference, [](const ReceivedRequest&) { return ServerReply::Empty(); });
-    SetRoute(Routes::Alliance::UpdatePreferenceList, [](const ReceivedRequest& request) {
-        using Table = std::shared_ptr<Model::AlliancePreferencesParameter>;
-        auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
-        if (!request.Args.empty() && request.Args[0]) {
-            try {
-                if (const Table asked = Wire::TopLevel<Table>::Read(*request.Args[0]))
-                    for (const auto& [id, record] : asked->Table())
-                        if (!reply->table->ContainsKey(id)) reply->table->Add(id, nullptr);
-            } catch (const std::exception&) {
-                // An unreadable table is answered with an empty one.
-            }
-        }
-        return ServerReply::Value(Body(reply));
-    });
-    SetRoute(Routes::Alliance::SetFlagPreset, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // Map bookmarks: the client keeps its own copy and awaits no answer.
-    SetRoute(Routes::Preference::SaveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
-    SetRoute(Routes::Preference::RemoveBookmark, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // The mail routes, the unread counts the HUD asks for included, are InstallMailRoutes's.
-
-    // A removed city buff: the client drops its own record and awaits no answer.
-    SetRoute(Routes::Preference::RemoveBuff, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
-    // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
-    // hold nothing, so the answer is an empty reward.
-    SetRoute(Routes::Item::BuyItem, [](const ReceivedRequest&) { return ServerReply::None(); });
-    SetRoute(Routes::Item::BuyAndUse, [](const ReceivedRequest&) { return ServerReply::None(); });
-    SetRoute(Routes::Item::UseItem, [](const ReceivedRequest& request) {
-        int32_t itemID = 0;
-        if (!request.Args.empty() && request.Args[0]) {
-            try {
-                itemID = Wire::TopLevel<int32_t>::Read(*request.Args[0]);
-            } catch (const std::exception&) {
-                itemID = 0; // an unreadable id names no chest
-            }
-        }
-        const auto item = Model::Item::Get(itemID);
-        if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
-        return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
-    });
-    // City construction: the client checks and applies every construction step itself and sends it without
-    // waiting for an answer. The two questions of a free finish are answered by the rule that the job's
-    // time fits in the player's free construction time (the server's view of the player: a building it
-    // does not know is not free).
-    const auto none = [](const ReceivedRequest&) { return ServerReply::None(); };
-    SetRoute(Routes::Construction::Start, none);
-    SetRoute(Routes::Construction::Upgrade, none);
-    SetRoute(Routes::Construction::Demolition, none);
-    SetRoute(Routes::Construction::Cancel, none);
-    SetRoute(Routes::Construction::Shorten, none);
-    SetRoute(Routes::Construction::Instant, none);
-    SetRoute(Routes::Construction::InstantUpgrade, none);
-    SetRoute(Routes::Construction::Collect, none);
-    SetRoute(Routes::Construction::Complete, none);
-    SetRoute(Routes::Construction::Destroy, none);
-    // The forest over a castle level's production slots burnt away: the slots of that level open.
-    SetRoute(Routes::Construction::OpenProductionBuildingSlot, [this](const ReceivedRequest& request) {
-        const auto level = Arg<int32_t>(request, 0);
-        const auto player = Player(request.UserID);
-        if (level && player) {
-            try {
-                player->City().OpenProductionBuildingSlots(*level);
-            } catch (const SkarvoException&) {
-                // A level the castle has not reached opens nothing.
-            }
-        }
-        return ServerReply::None();
-    });
-    // The castle's level-up show was seen: the shown level becomes the castle's level.
-    SetRoute(Routes::Construction::UpdateEffectCastleLevel, [this](const ReceivedRequest& request) {
-        const auto player = Player(request.UserID);
-        if (!player) return ServerReply::Value(Body(false));
-        player->City().SetEffectCastleLevel(player->City().CastleLevel());
-        return ServerReply::Value(Body(true));
-    });
-    SetRoute(Routes::Construction::ConstructionPossibleForFree, [this](const ReceivedRequest& request) {
-        const auto family = Arg<int32_t>(request, 1);
-        const auto player = Player(request.UserID);
-        const auto first = family ? Model::Building::GetFirstLevel(*family) : nullptr;
-        const auto cost = first && player ? player->City().GetConstructCost(*first) : nullptr;
-        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
-        return ServerReply::Value(Body(free));
-    });
-    SetRoute(Routes::Construction::UpgradeableForFree, [this](const ReceivedRequest& request) {
-        const auto key = Arg<int32_t>(request, 0);
-        const auto player = Player(request.UserID);
-        const auto row = key && player ? player->City().GetBuilding(*key) : nullptr;
-        const auto cost = row && row->NextBuilding() ? player->City().GetUpgradeCost(*row) : nullptr;
-        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
-        return ServerReply::Value(Body(free));
-    });
+    InstallWorldRoutes(*this, options.SampleThrone);
+    InstallCityRoutes(*this);
     InstallMiniGameRoutes(*this);
     impl->events = InstallEventRoutes(*this);
     impl->throne = InstallThroneRoutes(*this, options.SampleThrone);
@@ -868,27 +598,6 @@ LocalGameServer::Route LocalGameServer::Handler(const std::string& route) const 
     std::lock_guard lock(impl->mutex);
     const auto found = impl->routes.find(route);
     return found == impl->routes.end() ? Route() : found->second;
-}
-
-void LocalGameServer::LoadRoutes(const std::string& json) {
-    const auto table = nlohmann::json::parse(json);
-    for (const auto& row : table) {
-        const std::string route = row.at("route").get<std::string>();
-        ServerReply reply;
-        if (row.contains("ex"))
-            reply = ServerReply::Error(row["ex"].get<int32_t>());
-        else if (row.contains("int32"))
-            reply = ServerReply::Value(Body(row["int32"].get<int32_t>()));
-        else if (row.contains("bool"))
-            reply = ServerReply::Value(Body(row["bool"].get<bool>()));
-        else if (row.contains("string"))
-            reply = ServerReply::Value(Body(row["string"].get<std::string>()));
-        else if (row.contains("silent"))
-            reply = ServerReply::None();
-        else
-            reply = ServerReply::Empty();
-        SetRoute(route, [reply](const ReceivedRequest&) { return reply; });
-    }
 }
 
 std::vector<std::string> LocalGameServer::RouteNames() const {
@@ -1038,81 +747,6 @@ std::vector<uint8_t> LocalGameServer::LastKeyBlob() const {
 std::vector<uint8_t> LocalGameServer::LastLoginResult() const {
     std::lock_guard lock(impl->mutex);
     return impl->lastLoginResult;
-}
-
-std::optional<std::vector<uint8_t>> LocalGameServer::ReadKeyBlob(std::span<const uint8_t> block) {
-    if (block.size() != static_cast<std::size_t>(Cipherer::RsaBlockSize)) return std::nullopt;
-    std::vector<uint8_t> blob;
-    try {
-        blob = Cipherer::DecryptRsa(block);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (blob.size() != 52 || ReadLe32(blob.data()) != Cipherer::HeaderMarker) return std::nullopt;
-    return blob;
-}
-
-std::optional<LocalGameServer::ClientFrame>
-LocalGameServer::TakeClientFrame(Cipherer& cipherer, std::vector<uint8_t>& inbox, int32_t& clientSequence) {
-    if (inbox.size() < 32) return std::nullopt;
-    // Peek at the header without disturbing the stream: decrypt the first two blocks alone.
-    Cipherer peek;
-    const auto keySet = cipherer.KeySet();
-    peek.Initialize(std::span<const uint8_t>(keySet), 0);
-    uint8_t header[48];
-    if (peek.Decrypt(std::span<const uint8_t>(inbox.data(), 32), header) != 16)
-        throw std::runtime_error("header");
-    if (ReadLe32(header) != Cipherer::HeaderMarker) throw std::runtime_error("marker");
-    const int32_t length = ReadLe32(header + 12);
-    if (length < 0 || length > Communicator::MaxBodyLength) throw std::runtime_error("length");
-    const std::size_t total = (static_cast<std::size_t>(length) + 16) / 16 * 16 + 16;
-    if (inbox.size() < total) return std::nullopt;
-    std::vector<uint8_t> plain(total + 16);
-    std::size_t n = cipherer.Decrypt(std::span<const uint8_t>(inbox.data(), total), plain.data());
-    n += cipherer.DecryptFinal(plain.data() + n);
-    inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(total));
-    if (n != 16 + static_cast<std::size_t>(length)) throw std::runtime_error("body");
-    ClientFrame frame;
-    frame.Sequence = ReadLe32(plain.data() + 4);
-    clientSequence = Communicator::NextSequence(clientSequence);
-    if (frame.Sequence != clientSequence) throw std::runtime_error("sequence");
-    frame.TimeStamp = ReadLe32(plain.data() + 8);
-    frame.Body.assign(plain.begin() + 16, plain.begin() + 16 + length);
-    return frame;
-}
-
-ReceivedRequest LocalGameServer::ReadRequest(std::span<const uint8_t> body) {
-    Wire::BodyReader reader(body);
-    ReceivedRequest request;
-    request.Route = Wire::ReadValue<std::string>(reader);
-    while (const auto presence = reader.ReadByte()) {
-        if (*presence == 0) {
-            request.Args.emplace_back(std::nullopt);
-        } else {
-            const auto value = reader.ReadLengthPrefixed();
-            request.Args.emplace_back(std::vector<uint8_t>(value.begin(), value.end()));
-        }
-    }
-    return request;
-}
-
-std::vector<uint8_t> LocalGameServer::ReplyBody(const std::string& name, const ServerReply& reply) {
-    Wire::ProtoWriter writer;
-    Wire::WriteValue<std::string>(name, writer);
-    if (reply.What == ServerReply::Kind::Error) {
-        const uint8_t ignored = 0;
-        writer.WriteRaw(&ignored, 1);
-        Wire::WriteValue<int32_t>(reply.Code, writer);
-    } else if (reply.What == ServerReply::Kind::Result) {
-        const uint8_t presence = reply.Result ? 1 : 0;
-        writer.WriteRaw(&presence, 1);
-        if (reply.Result) {
-            const auto scope = writer.BeginScope();
-            writer.WriteRaw(reply.Result->data(), reply.Result->size());
-            writer.EndScope(scope);
-        }
-    }
-    return writer.ToVector();
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,141 @@
+#include "tools/localserver/LocalCityRoutes.h"
+
+#include <exception>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/ExceptionCode.h"
+#include "core/SkarvoException.h"
+#include "data/Building.h"
+#include "data/Item.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace Wire = Model::Net;
+
+using RouteValues::Arg;
+using RouteValues::Body;
+
+void InstallCityRoutes(LocalGameServer& server) {
+    LocalGameServer* const self = &server;
+    // The city showed a returning player's banishment notice: the server stops sending its time.
+    server.SetRoute(Routes::City::ShownBanishedPopup, [self](const ReceivedRequest& request) {
+        if (const auto player = self->Player(request.UserID))
+            player->General().SetBanishedTime(DateTime::MinValue);
+        return ServerReply::None();
+    });
+    // Sent, without an answer, by the first login of a player: the server's view of the player starts its
+    // happenings' clock there.
+    server.SetRoute(Routes::Happening::SetInitialTime, [self](const ReceivedRequest& request) {
+        const auto at = Arg<DateTime>(request, 0);
+        const auto player = self->Player(request.UserID);
+        if (player && at && player->City().HappeningInitialTime() == DateTime::MinValue)
+            player->City().SetHappeningInitialTime(*at);
+        return ServerReply::None();
+    });
+    // A happening claimed by the player: the model's rules decide (a refusal is answered with its code).
+    server.SetRoute(Routes::Happening::CompleteHappening, [self](const ReceivedRequest& request) {
+        const auto id = Arg<int32_t>(request, 0);
+        const auto player = self->Player(request.UserID);
+        if (!id || !player)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::HappeningInvalidID));
+        try {
+            player->City().CompleteHappening(*id);
+        } catch (const SkarvoException& refused) {
+            return ServerReply::Error(static_cast<int32_t>(refused.Code()));
+        }
+        return ServerReply::None();
+    });
+    // Sent, without an answer, by the daily attendance check of the city.
+    server.SetRoute(Routes::Attendance::Check, [](const ReceivedRequest&) { return ServerReply::None(); });
+    // Map bookmarks: the client keeps its own copy and awaits no answer.
+    server.SetRoute(Routes::Preference::SaveBookmark,
+                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    server.SetRoute(Routes::Preference::RemoveBookmark,
+                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    // The mail routes, the unread counts the HUD asks for included, are InstallMailRoutes's.
+
+    // A removed city buff: the client drops its own record and awaits no answer.
+    server.SetRoute(Routes::Preference::RemoveBuff,
+                    [](const ReceivedRequest&) { return ServerReply::None(); });
+    // Items: the client checks and applies a purchase, a use and a buy-and-use itself and sends them without
+    // waiting, except the use of a chest, whose contents come with the answer: the local world's chests
+    // hold nothing, so the answer is an empty reward.
+    server.SetRoute(Routes::Item::BuyItem, [](const ReceivedRequest&) { return ServerReply::None(); });
+    server.SetRoute(Routes::Item::BuyAndUse, [](const ReceivedRequest&) { return ServerReply::None(); });
+    server.SetRoute(Routes::Item::UseItem, [](const ReceivedRequest& request) {
+        int32_t itemID = 0;
+        if (!request.Args.empty() && request.Args[0]) {
+            try {
+                itemID = Wire::TopLevel<int32_t>::Read(*request.Args[0]);
+            } catch (const std::exception&) {
+                itemID = 0; // an unreadable id names no chest
+            }
+        }
+        const auto item = Model::Item::Get(itemID);
+        if (!item || item->ModifierTrait() != Model::ModifierTrait::OpenChest) return ServerReply::None();
+        return ServerReply::Value(Body(std::make_shared<Model::GachaParameter>()));
+    });
+    // City construction: the client checks and applies every construction step itself and sends it without
+    // waiting for an answer. The two questions of a free finish are answered by the rule that the job's
+    // time fits in the player's free construction time (the server's view of the player: a building it
+    // does not know is not free).
+    const auto none = [](const ReceivedRequest&) { return ServerReply::None(); };
+    server.SetRoute(Routes::Construction::Start, none);
+    server.SetRoute(Routes::Construction::Upgrade, none);
+    server.SetRoute(Routes::Construction::Demolition, none);
+    server.SetRoute(Routes::Construction::Cancel, none);
+    server.SetRoute(Routes::Construction::Shorten, none);
+    server.SetRoute(Routes::Construction::Instant, none);
+    server.SetRoute(Routes::Construction::InstantUpgrade, none);
+    server.SetRoute(Routes::Construction::Collect, none);
+    server.SetRoute(Routes::Construction::Complete, none);
+    server.SetRoute(Routes::Construction::Destroy, none);
+    // The forest over a castle level's production slots burnt away: the slots of that level open.
+    server.SetRoute(Routes::Construction::OpenProductionBuildingSlot, [self](const ReceivedRequest& request) {
+        const auto level = Arg<int32_t>(request, 0);
+        const auto player = self->Player(request.UserID);
+        if (level && player) {
+            try {
+                player->City().OpenProductionBuildingSlots(*level);
+            } catch (const SkarvoException&) {
+                // A level the castle has not reached opens nothing.
+            }
+        }
+        return ServerReply::None();
+    });
+    // The castle's level-up show was seen: the shown level becomes the castle's level.
+    server.SetRoute(Routes::Construction::UpdateEffectCastleLevel, [self](const ReceivedRequest& request) {
+        const auto player = self->Player(request.UserID);
+        if (!player) return ServerReply::Value(Body(false));
+        player->City().SetEffectCastleLevel(player->City().CastleLevel());
+        return ServerReply::Value(Body(true));
+    });
+    server.SetRoute(Routes::Construction::ConstructionPossibleForFree,
+                    [self](const ReceivedRequest& request) {
+                        const auto family = Arg<int32_t>(request, 1);
+                        const auto player = self->Player(request.UserID);
+                        const auto first = family ? Model::Building::GetFirstLevel(*family) : nullptr;
+                        const auto cost = first && player ? player->City().GetConstructCost(*first) : nullptr;
+                        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
+                        return ServerReply::Value(Body(free));
+                    });
+    server.SetRoute(Routes::Construction::UpgradeableForFree, [self](const ReceivedRequest& request) {
+        const auto key = Arg<int32_t>(request, 0);
+        const auto player = self->Player(request.UserID);
+        const auto row = key && player ? player->City().GetBuilding(*key) : nullptr;
+        const auto cost = row && row->NextBuilding() ? player->City().GetUpgradeCost(*row) : nullptr;
+        const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
+        return ServerReply::Value(Body(free));
+    });
+}
+
+} // namespace Tarnwick::Skarvo::Tools

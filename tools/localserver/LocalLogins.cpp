@@ -1,0 +1,82 @@
+#include "tools/localserver/LocalLogins.h"
+
+#include "core/TimeHelper.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "model/records/GameStates.h"
+#include "model/records/LoginResult.h"
+#include "model/records/ServerInfo.h"
+#include "model/user/User.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserGeneralComponent.h"
+#include "model/world/Throne.h"
+#include "tools/localserver/LocalEquipmentRoutes.h"
+#include "tools/localserver/LocalEventRoutes.h"
+#include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalMailRoutes.h"
+#include "tools/localserver/LocalMiniGame.h"
+#include "tools/localserver/LocalPaymentRoutes.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalThroneRoutes.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+// A new player's city starts with a sawmill on its first production slot that has stood unharvested for an
+// hour, so its harvest bubble shows from the start (one built now shows it only after the pop-up time); the
+// other opened production slots stay empty, and the farm is the player's to build.
+void SetUpSawmillPlayer(Model::User& user) {
+    constexpr int32_t SawmillFamily = 1120200;
+    constexpr int32_t UnharvestedSeconds = 3600;
+    const auto first = Model::Building::GetFirstLevel(SawmillFamily);
+    if (!first) return;
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (!slot || slot->Category() != Model::BuildingSlotCategory::Resource ||
+            city.Slots().ContainsKey(slot->ID()))
+            continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, first->ID());
+        city.UpdateModifier(key, *first, true);
+        if (const auto* record = city.ProductionBuildings().TryGet(key); record && *record) {
+            const int32_t since = TimeHelper::Second() - UnharvestedSeconds;
+            (*record)->updateTime = since;
+            (*record)->collectedTime = since;
+        }
+        return;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning) {
+    auto user = Model::User::Create(random);
+    user->SetID(id);
+    SetUpMiniGamePlayer(*user);
+    SetUpMailPlayer(*user);
+    SetUpForgePlayer(*user);
+    SetUpHeroHallPlayer(*user);
+    SetUpSawmillPlayer(*user);
+    if (returning) user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
+    return user;
+}
+
+std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const LoginExtras& extras) {
+    auto result = std::make_shared<Model::LoginResult>();
+    result->User = std::move(player);
+    if (extras.Events && extras.SampleEvents) extras.Events->FillLogin(*result);
+    result->GameStates = std::make_shared<Model::GameStates>(1, "local");
+    result->GameStates->Throne = std::make_shared<Model::World::Throne>();
+    if (extras.Throne) extras.Throne->FillLogin(*result);
+    result->Created = !extras.Returning;
+    result->Payment = LocalPaymentOffer();
+    result->PusherConfig = std::make_shared<Model::PusherConfig>();
+    result->PusherConfig->AppID = "local";
+    result->PusherConfig->Key = extras.ChannelKey;
+    result->PusherConfig->Cluster = "loopback";
+    return RouteValues::Body(result);
+}
+
+} // namespace Tarnwick::Skarvo::Tools

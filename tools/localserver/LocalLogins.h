@@ -1,0 +1,38 @@
+#pragma once
+
+// What a login of the local game server makes: a fresh player by the model's own start-up rules with the
+// sample setup of the route files (mini game, mail, forge, hall of heroes), and the login result's body
+// around it (the sample events and throne when the server has them, the payment offer, the chat's
+// settings).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Skarvo::Model {
+class IRandom;
+class User;
+} // namespace Tarnwick::Skarvo::Model
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalEvents;
+class LocalThrone;
+
+// A new player numbered `id`; a returning one has finished the tutorial.
+std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
+
+struct LoginExtras {
+    // The competitions and missions of the local world, or null; `SampleEvents` fills them in.
+    LocalEvents* Events = nullptr;
+    bool SampleEvents = false;
+    LocalThrone* Throne = nullptr;
+    bool Returning = false;
+    // The application key the channel server serves (the client finds the server by its own settings).
+    std::string ChannelKey;
+};
+// The body of the login result that hands `player` to the client.
+std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const LoginExtras& extras);
+
+} // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,15 @@
+#pragma once
+
+// The local server's map routes: the fixed tiles asked for after every login, joining and leaving map areas
+// (each joined area comes back as a notice from the sample world around the player's castle), teleports,
+// the player card by id, the sample battle log, and the alliance requests of a world that holds no
+// alliances of its own.
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalGameServer;
+
+// `sampleThrone`: the joined areas show the throne beside the castle (LocalGameServer::Options).
+void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone);
+
+} // namespace Tarnwick::Skarvo::Tools
