@@ -9,6 +9,8 @@ namespace Tarnwick::Skarvo::Net {
 
 void ProtoWriter::Rollback(const Mark& mark) {
     if (mark.size < size) size = mark.size;
+    widening = mark.widening;
+    if (mark.longScopes < longScopes.size()) longScopes.resize(mark.longScopes);
     depth = mark.depth;
     recordDepth = mark.recordDepth;
     if (mark.deepRecords < deepRecords.size()) deepRecords.resize(mark.deepRecords);
@@ -26,19 +28,56 @@ void ProtoWriter::Grow(std::size_t count) {
 }
 
 void ProtoWriter::EndLongScope(std::size_t start, std::size_t length) {
-    uint8_t prefix[10];
-    std::size_t count = 0;
-    uint64_t value = length;
-    while (value >= 0x80) {
-        prefix[count++] = static_cast<uint8_t>(value) | 0x80;
-        value >>= 7;
+    // The long scopes inside this one closed after it opened: they are the tail of the list, and the only
+    // entries that lie after its length byte. Their extra bytes belong to this body's length.
+    const auto inside = std::partition_point(longScopes.begin(), longScopes.end(),
+                                             [&](const LongScope& scope) { return scope.at < start; });
+    if (inside != longScopes.end()) length += widening - inside->wideningBefore;
+    longScopes.push_back({start - 1, length, widening});
+    widening += VarintSize(length) - 1;
+}
+
+void ProtoWriter::Flatten() {
+    if (longScopes.empty()) return;
+    Reserve(widening);
+    std::sort(longScopes.begin(), longScopes.end(),
+              [](const LongScope& a, const LongScope& b) { return a.at < b.at; });
+    // From the end: each stretch after a length byte moves up by the extra bytes of the lengths before it.
+    uint8_t* bytes = data.get();
+    std::size_t from = size;
+    std::size_t to = size + widening;
+    for (auto scope = longScopes.rbegin(); scope != longScopes.rend(); ++scope) {
+        const std::size_t stretch = from - (scope->at + 1);
+        to -= stretch;
+        std::memmove(bytes + to, bytes + scope->at + 1, stretch);
+        uint8_t prefix[16];
+        const std::size_t count = PutLongVarint(prefix, scope->length);
+        to -= count;
+        std::memcpy(bytes + to, prefix, count);
+        from = scope->at;
     }
-    prefix[count++] = static_cast<uint8_t>(value);
-    Reserve(count - 1);
-    uint8_t* body = data.get() + start;
-    std::memmove(body + count - 1, body, length);
-    std::memcpy(body - 1, prefix, count);
-    size += count - 1;
+    size += widening;
+    widening = 0;
+    longScopes.clear();
+}
+
+std::vector<uint8_t> ProtoWriter::ToVector() const {
+    const uint8_t* bytes = data.get();
+    if (longScopes.empty()) return {bytes, bytes + size};
+    std::vector<LongScope> inOrder(longScopes);
+    std::sort(inOrder.begin(), inOrder.end(),
+              [](const LongScope& a, const LongScope& b) { return a.at < b.at; });
+    std::vector<uint8_t> body;
+    body.reserve(size + widening);
+    std::size_t from = 0;
+    for (const LongScope& scope : inOrder) {
+        body.insert(body.end(), bytes + from, bytes + scope.at);
+        uint8_t prefix[16];
+        body.insert(body.end(), prefix, prefix + PutLongVarint(prefix, scope.length));
+        from = scope.at + 1;
+    }
+    body.insert(body.end(), bytes + from, bytes + size);
+    return body;
 }
 
 void ProtoWriter::EnterDeepRecord(const void* record, std::string_view typeName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,8 +14,9 @@
 namespace Tarnwick::Skarvo::Net {
 
 // The low-level writer of message bodies: field keys, varints, fixed values, strings and length-delimited
-// scopes. A scope is written in place: one byte is kept for its length, and the body moves only when its
-// length needs more than one byte.
+// scopes. A scope is written in place with one byte kept for its length. A body of 128 bytes or more needs a
+// longer length: the writer notes it and carries on, and the bytes after each such length move once, when
+// the body is taken out (Bytes, ToVector), instead of once for every long scope around them.
 class ProtoWriter {
 public:
     // Records nested deeper than this are remembered, so that a record holding itself is found.
@@ -24,17 +26,26 @@ public:
     ProtoWriter(const ProtoWriter&) = delete;
     ProtoWriter& operator=(const ProtoWriter&) = delete;
 
-    std::size_t Position() const { return size; }
-    std::span<const uint8_t> Bytes() const { return {data.get(), size}; }
-    std::vector<uint8_t> ToVector() const { return {data.get(), data.get() + size}; }
+    // Counted in the body's final bytes, every length at its full size.
+    std::size_t Position() const { return size + widening; }
+    // The finished body (no scope open): the long lengths are put in place first.
+    std::span<const uint8_t> Bytes() {
+        Flatten();
+        return {data.get(), size};
+    }
+    std::vector<uint8_t> ToVector() const;
     // Where the writer stands; Rollback drops everything written since (a failed write is taken back whole).
     struct Mark {
         std::size_t size;
+        std::size_t widening;
+        std::size_t longScopes;
         int32_t depth;
         int32_t recordDepth;
         std::size_t deepRecords;
     };
-    Mark GetMark() const { return {size, depth, recordDepth, deepRecords.size()}; }
+    Mark GetMark() const {
+        return {size, widening, longScopes.size(), depth, recordDepth, deepRecords.size()};
+    }
     void Rollback(const Mark& mark);
 
     void WriteTag(int32_t field, WireType type) {
@@ -42,13 +53,11 @@ public:
     }
     void WriteVarint(uint64_t value) {
         Reserve(10);
-        uint8_t* p = data.get() + size;
-        while (value >= 0x80) {
-            *p++ = static_cast<uint8_t>(value) | 0x80;
-            value >>= 7;
+        if (value < 0x80) {
+            data[size++] = static_cast<uint8_t>(value);
+            return;
         }
-        *p++ = static_cast<uint8_t>(value);
-        size = static_cast<std::size_t>(p - data.get());
+        size += PutLongVarint(data.get() + size, value);
     }
     // Sign-extended: a negative value takes ten bytes.
     void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
@@ -99,12 +108,50 @@ public:
     }
     void EndScope(std::size_t start) {
         --depth;
+        // Fewer than 128 bytes here cannot hold a long scope, so the bytes here are the final ones.
         const std::size_t length = size - start;
         if (length < 0x80) {
             data[start - 1] = static_cast<uint8_t>(length);
             return;
         }
         EndLongScope(start, length);
+    }
+
+    // The bytes of a varint of two bytes or more, written from `out` on (ten bytes must be free there).
+    static std::size_t PutLongVarint(uint8_t* out, uint64_t value) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // The 7-bit groups of the low 56 bits spread into eight bytes at once, every byte but the last
+            // of the varint with its high bit set.
+            const uint64_t groups = SpreadGroups(value & 0x00ffffffffffffffULL);
+            if (value < (uint64_t{1} << 56)) {
+                const auto count = static_cast<std::size_t>((70 - std::countl_zero(value)) / 7);
+                const uint64_t more = 0x8080808080808080ULL & ((uint64_t{1} << (8 * (count - 1))) - 1);
+                const uint64_t word = groups | more;
+                std::memcpy(out, &word, sizeof word);
+                return count;
+            }
+            const uint64_t word = groups | 0x8080808080808080ULL;
+            std::memcpy(out, &word, sizeof word);
+            const auto high = static_cast<uint8_t>(value >> 56);
+            if (high < 0x80) {
+                out[8] = high;
+                return 9;
+            }
+            out[8] = static_cast<uint8_t>(high | 0x80);
+            out[9] = 1;
+            return 10;
+        } else {
+            std::size_t count = 0;
+            while (value >= 0x80) {
+                out[count++] = static_cast<uint8_t>(value) | 0x80;
+                value >>= 7;
+            }
+            out[count++] = static_cast<uint8_t>(value);
+            return count;
+        }
+    }
+    static std::size_t VarintSize(uint64_t value) {
+        return static_cast<std::size_t>((70 - std::countl_zero(value | 1)) / 7);
     }
 
     int32_t Depth() const { return depth; }
@@ -125,10 +172,31 @@ private:
     void Grow(std::size_t count);
     void EnterDeepRecord(const void* record, std::string_view typeName);
     void EndLongScope(std::size_t start, std::size_t length);
+    // Puts every long length in place: the bytes after each move up by its extra length bytes, once.
+    void Flatten();
+
+    // The seven-bit groups of a number below 2^56, one to a byte, lowest first.
+    static constexpr uint64_t SpreadGroups(uint64_t value) {
+        value = ((value & 0x00fffffff0000000ULL) << 4) | (value & 0x000000000fffffffULL);
+        value = ((value & 0x0fffc0000fffc000ULL) << 2) | (value & 0x00003fff00003fffULL);
+        return ((value & 0x3f803f803f803f80ULL) << 1) | (value & 0x007f007f007f007fULL);
+    }
+
+    // A scope whose length takes more than the one byte kept for it: where that byte is, the final length,
+    // and the extra bytes of the long scopes closed before it.
+    struct LongScope {
+        std::size_t at;
+        std::size_t length;
+        std::size_t wideningBefore;
+    };
 
     std::unique_ptr<uint8_t[]> data;
     std::size_t size = 0;
     std::size_t capacity = 0;
+    // The extra length bytes of the long scopes noted so far, not yet in `data`.
+    std::size_t widening = 0;
+    // In the order they closed: a scope closes after every scope inside it.
+    std::vector<LongScope> longScopes;
     int32_t depth = 0;
     int32_t recordDepth = 0;
     std::vector<const void*> deepRecords;
