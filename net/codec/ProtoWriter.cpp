@@ -27,21 +27,38 @@ void ProtoWriter::Grow(std::size_t count) {
     capacity = wanted;
 }
 
+void ProtoWriter::WriteLongVarint(uint64_t value) {
+    Reserve(10);
+    if (value < 0x80) {
+        data[size++] = static_cast<uint8_t>(value);
+        return;
+    }
+    size += PutLongVarint(data.get() + size, value);
+}
+
 void ProtoWriter::EndLongScope(std::size_t start, std::size_t length) {
-    // The long scopes inside this one closed after it opened: they are the tail of the list, and the only
-    // entries that lie after its length byte. Their extra bytes belong to this body's length.
-    const auto inside = std::partition_point(longScopes.begin(), longScopes.end(),
-                                             [&](const LongScope& scope) { return scope.at < start; });
-    if (inside != longScopes.end()) length += widening - inside->wideningBefore;
-    longScopes.push_back({start - 1, length, widening});
+    // The long scopes inside this one lie after its length byte, and so after every long scope that came
+    // before it opened: the entries from the first one inside on. Their extra bytes belong to its length.
+    std::size_t inside;
+    if (depth < TrackedDepth) {
+        inside = opened[depth].longScopes;
+        length += widening - opened[depth].widening;
+    } else {
+        inside = static_cast<std::size_t>(
+            std::partition_point(longScopes.begin(), longScopes.end(),
+                                 [&](const LongScope& scope) { return scope.at < start; }) -
+            longScopes.begin());
+        for (std::size_t i = inside; i < longScopes.size(); ++i)
+            length += VarintSize(longScopes[i].length) - 1;
+    }
+    // Placed before the ones inside it, so the list stays in body order.
+    longScopes.insert(longScopes.begin() + static_cast<std::ptrdiff_t>(inside), {start - 1, length});
     widening += VarintSize(length) - 1;
 }
 
 void ProtoWriter::Flatten() {
     if (longScopes.empty()) return;
     Reserve(widening);
-    std::sort(longScopes.begin(), longScopes.end(),
-              [](const LongScope& a, const LongScope& b) { return a.at < b.at; });
     // From the end: each stretch after a length byte moves up by the extra bytes of the lengths before it.
     uint8_t* bytes = data.get();
     std::size_t from = size;
@@ -63,14 +80,10 @@ void ProtoWriter::Flatten() {
 
 std::vector<uint8_t> ProtoWriter::ToVector() const {
     const uint8_t* bytes = data.get();
-    if (longScopes.empty()) return {bytes, bytes + size};
-    std::vector<LongScope> inOrder(longScopes);
-    std::sort(inOrder.begin(), inOrder.end(),
-              [](const LongScope& a, const LongScope& b) { return a.at < b.at; });
     std::vector<uint8_t> body;
     body.reserve(size + widening);
     std::size_t from = 0;
-    for (const LongScope& scope : inOrder) {
+    for (const LongScope& scope : longScopes) {
         body.insert(body.end(), bytes + from, bytes + scope.at);
         uint8_t prefix[16];
         body.insert(body.end(), prefix, prefix + PutLongVarint(prefix, scope.length));

@@ -52,12 +52,11 @@ public:
         WriteVarint((static_cast<uint64_t>(static_cast<uint32_t>(field)) << 3) | static_cast<uint8_t>(type));
     }
     void WriteVarint(uint64_t value) {
-        Reserve(10);
-        if (value < 0x80) {
+        if (value < 0x80 && size < capacity) {
             data[size++] = static_cast<uint8_t>(value);
             return;
         }
-        size += PutLongVarint(data.get() + size, value);
+        WriteLongVarint(value);
     }
     // Sign-extended: a negative value takes ten bytes.
     void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
@@ -103,6 +102,7 @@ public:
     std::size_t BeginScope() {
         Reserve(1);
         data[size++] = 0;
+        if (depth < TrackedDepth) opened[depth] = {longScopes.size(), widening};
         ++depth;
         return size;
     }
@@ -171,6 +171,7 @@ private:
     }
     void Grow(std::size_t count);
     void EnterDeepRecord(const void* record, std::string_view typeName);
+    void WriteLongVarint(uint64_t value);
     void EndLongScope(std::size_t start, std::size_t length);
     // Puts every long length in place: the bytes after each move up by its extra length bytes, once.
     void Flatten();
@@ -182,12 +183,11 @@ private:
         return ((value & 0x3f803f803f803f80ULL) << 1) | (value & 0x007f007f007f007fULL);
     }
 
-    // A scope whose length takes more than the one byte kept for it: where that byte is, the final length,
-    // and the extra bytes of the long scopes closed before it.
+    // A scope whose length takes more than the one byte kept for it: where that byte is, and the final
+    // length.
     struct LongScope {
         std::size_t at;
         std::size_t length;
-        std::size_t wideningBefore;
     };
 
     std::unique_ptr<uint8_t[]> data;
@@ -195,8 +195,17 @@ private:
     std::size_t capacity = 0;
     // The extra length bytes of the long scopes noted so far, not yet in `data`.
     std::size_t widening = 0;
-    // In the order they closed: a scope closes after every scope inside it.
+    // In the order of their length bytes in the body.
     std::vector<LongScope> longScopes;
+    // For each open scope up to this depth: how many long scopes came before it (the ones inside it are the
+    // entries from there on) and the extra bytes so far (every long scope that closes while it is open lies
+    // inside it).
+    struct Opened {
+        std::size_t longScopes;
+        std::size_t widening;
+    };
+    static constexpr int32_t TrackedDepth = 32;
+    Opened opened[TrackedDepth];
     int32_t depth = 0;
     int32_t recordDepth = 0;
     std::vector<const void*> deepRecords;

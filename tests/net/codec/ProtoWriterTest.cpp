@@ -63,6 +63,8 @@ TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
         {"one long", {Scope{1, 200, {}}}},
         {"exactly 127 and 128", {Scope{1, 127, {}}, Scope{2, 128, {}}}},
         {"long at every level", {Chain(6, 100)}},
+        {"long at every level, deeper than 32", {Chain(40, 130)}},
+        {"long only below level 32", {Scope{1, 0, {Chain(45, 4)}}}},
         {"three-byte lengths inside two-byte ones", {Scope{1, 5, {Scope{2, 20'000, {}}, Scope{3, 300, {}}}}}},
         {"short and long siblings under a long scope",
          {Scope{
