@@ -10,6 +10,8 @@
 
 namespace Tarnwick::Skarvo::Net {
 
+class ReadArena;
+
 // The low-level reader of message bodies. Every length is checked against the bytes left in the open
 // scope, varints are at most ten bytes, and scopes (nested messages and groups) nest at most MaxDepth deep.
 // The reader keeps the names of the contracts it is reading inside, so that an error can name them.
@@ -42,11 +44,15 @@ public:
 
     // Values of the current field. Numbers accept the varint and the fixed forms.
     int32_t ReadInt32() {
-        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        if (wire == WireType::Varint) {
+            const uint64_t value = ReadRawVarint();
+            if (value <= 0xffffffffULL) return static_cast<int32_t>(static_cast<uint32_t>(value));
+            return NarrowToInt32(value);
+        }
         return ReadInt32Slow();
     }
     int64_t ReadInt64() {
-        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        if (wire == WireType::Varint) return static_cast<int64_t>(ReadRawVarint());
         return ReadInt64Slow();
     }
     uint32_t ReadUInt32() {
@@ -96,8 +102,15 @@ public:
     int32_t ReadGroupFieldHeader(int32_t groupField);
 
     // The contract being read, for error messages.
-    void EnterContract(const char* name);
+    void EnterContract(const char* name) {
+        if (contractDepth > MaxDepth) FailNesting();
+        contracts[contractDepth++] = name;
+    }
     void LeaveContract() { --contractDepth; }
+
+    // Where the records of this read are cut from; none (the heap) unless a reader of a large reply set one.
+    ReadArena* Arena() const { return arena; }
+    void UseArena(ReadArena* records) { arena = records; }
     // The contracts being read, outermost first: "Alliance > AllianceMemberComponent".
     std::string ContractPath() const;
 
@@ -111,6 +124,9 @@ private:
         if (static_cast<std::size_t>(end - position) < count) FailEnd();
     }
     [[noreturn]] void FailEnd() const;
+    [[noreturn]] void FailNesting() const;
+    // A varint beyond 32 bits: the sign-extended form of a negative number, or a failure.
+    int32_t NarrowToInt32(uint64_t value) const;
     uint64_t ReadLongVarint();
     int32_t ReadLongFieldHeader();
     int32_t ReadInt32Slow();
@@ -126,6 +142,7 @@ private:
     WireType wire = WireType::Varint;
     int32_t depth = 0;
     int32_t contractDepth = 0;
+    ReadArena* arena = nullptr;
     const char* contracts[MaxDepth + 2] = {};
 };
 
