@@ -31,6 +31,14 @@ public:
             field = key >> 3;
             return field;
         }
+        // Two-byte keys (fields 16 to 2047) of a valid wire type too.
+        if (end - position >= 2 && position[0] >= 0x80 && position[1] < 0x80 && position[1] != 0 &&
+            (position[0] & 7) != 4 && (position[0] & 7) < 6) {
+            wire = static_cast<WireType>(position[0] & 7);
+            field = (position[0] & 0x7f) >> 3 | position[1] << 4;
+            position += 2;
+            return field;
+        }
         return ReadLongFieldHeader();
     }
     // Takes the next key only when it carries this field number (continuing a repeated run).

@@ -48,12 +48,19 @@ public:
     }
     void Rollback(const Mark& mark);
 
-    void WriteTag(int32_t field, WireType type) {
+    [[gnu::always_inline]] void WriteTag(int32_t field, WireType type) {
         WriteVarint((static_cast<uint64_t>(static_cast<uint32_t>(field)) << 3) | static_cast<uint8_t>(type));
     }
-    void WriteVarint(uint64_t value) {
-        if (value < 0x80 && size < capacity) {
-            data[size++] = static_cast<uint8_t>(value);
+    [[gnu::always_inline]] void WriteVarint(uint64_t value) {
+        // One and two bytes (most numbers and lengths, every key up to field 2047) are written here.
+        if (value < 0x4000 && capacity - size >= 2) {
+            if (value < 0x80) {
+                data[size++] = static_cast<uint8_t>(value);
+                return;
+            }
+            data[size] = static_cast<uint8_t>(value) | 0x80;
+            data[size + 1] = static_cast<uint8_t>(value >> 7);
+            size += 2;
             return;
         }
         WriteLongVarint(value);
@@ -92,9 +99,21 @@ public:
         WriteRaw(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
     void WriteRaw(const uint8_t* bytes, std::size_t count) {
-        if (count == 0) return;
         Reserve(count);
-        std::memcpy(data.get() + size, bytes, count);
+        uint8_t* out = data.get() + size;
+        // Short texts (names, keys) are copied with two overlapping moves of fixed size, not a call.
+        if (count >= 8 && count <= 16) {
+            std::memcpy(out, bytes, 8);
+            std::memcpy(out + count - 8, bytes + count - 8, 8);
+        } else if (count >= 4 && count < 8) {
+            std::memcpy(out, bytes, 4);
+            std::memcpy(out + count - 4, bytes + count - 4, 4);
+        } else if (count < 4) {
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = bytes[i];
+        } else {
+            std::memcpy(out, bytes, count);
+        }
         size += count;
     }
 
