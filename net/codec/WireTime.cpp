@@ -23,29 +23,14 @@ void WriteSpan(int64_t ticks, ProtoWriter& writer) {
         value = -1;
         scale = static_cast<int32_t>(TimeSpanScale::MinMax);
     } else {
-        // The coarsest unit that divides the span; whole seconds, the common case, take one division there
-        // and the coarser units are tried on the seconds.
-        if (ticks % TimeSpan::TicksPerSecond == 0) {
-            value = ticks / TimeSpan::TicksPerSecond;
-            scale = static_cast<int32_t>(TimeSpanScale::Seconds);
-            if (value % 60 == 0) {
-                value /= 60;
-                scale = static_cast<int32_t>(TimeSpanScale::Minutes);
-                if (value % 60 == 0) {
-                    value /= 60;
-                    scale = static_cast<int32_t>(TimeSpanScale::Hours);
-                    if (value % 24 == 0) {
-                        value /= 24;
-                        scale = static_cast<int32_t>(TimeSpanScale::Days);
-                    }
-                }
+        value = ticks;
+        scale = static_cast<int32_t>(TimeSpanScale::Ticks);
+        for (int32_t i = 0; i < 5; ++i) {
+            if (ticks % Units[i] == 0) {
+                value = ticks / Units[i];
+                scale = i;
+                break;
             }
-        } else if (ticks % TimeSpan::TicksPerMillisecond == 0) {
-            value = ticks / TimeSpan::TicksPerMillisecond;
-            scale = static_cast<int32_t>(TimeSpanScale::Milliseconds);
-        } else {
-            value = ticks;
-            scale = static_cast<int32_t>(TimeSpanScale::Ticks);
         }
     }
     if (value != 0) {
