@@ -57,6 +57,7 @@
 #include "net/codec/ProtoReader.h"
 #include "net/codec/ProtoWriter.h"
 #include "net/codec/ProtocolException.h"
+#include "net/codec/ReadArena.h"
 #include "net/codec/WireTime.h"
 
 namespace Tarnwick::Skarvo::Net {
@@ -538,6 +539,37 @@ struct ReadVisitor {
     }
 };
 
+// A contract whose reply is read into one arena (Contract<T>::ReadsIntoArena): its records, and the records
+// nested in them, are cut from the arena that its outermost read opens.
+template <class T>
+concept ArenaContract = requires {
+    requires Contract<T>::ReadsIntoArena;
+};
+
+template <class T> std::shared_ptr<T> NewRecord(ProtoReader& reader) {
+    if (ReadArena* arena = reader.Arena()) return std::allocate_shared<T>(ArenaAllocator<T>(arena));
+    return std::make_shared<T>();
+}
+
+// Opens the arena of a read and closes it when the read ends, also by an exception (the records made so far
+// then go as the exception unwinds, and with them the arena).
+class ArenaRead {
+public:
+    explicit ArenaRead(ProtoReader& reader) : reader(reader), arena(ReadArena::Open()) {
+        reader.UseArena(arena);
+    }
+    ArenaRead(const ArenaRead&) = delete;
+    ArenaRead& operator=(const ArenaRead&) = delete;
+    ~ArenaRead() {
+        reader.UseArena(nullptr);
+        arena->Close();
+    }
+
+private:
+    ProtoReader& reader;
+    ReadArena* arena;
+};
+
 template <class T> void ReadFields(ProtoReader& reader, T& target) {
     while (int32_t field = reader.ReadFieldHeader()) {
         ReadVisitor visitor{reader, field};
@@ -559,7 +591,13 @@ template <class T> void RecordCodec<T>::Write(const T& value, ProtoWriter& write
 }
 
 template <class T> std::shared_ptr<T> RecordCodec<T>::Read(std::shared_ptr<T> existing, ProtoReader& reader) {
-    if (!existing) existing = std::make_shared<T>();
+    if constexpr (Codec::ArenaContract<T>) {
+        if (reader.Arena() == nullptr) {
+            Codec::ArenaRead read(reader);
+            return Read(std::move(existing), reader);
+        }
+    }
+    if (!existing) existing = Codec::NewRecord<T>(reader);
     reader.EnterContract(Contract<T>::Name);
     Codec::ReadFields(reader, *existing);
     if constexpr (requires(T & record) { Contract<T>::AfterRead(record); }) Contract<T>::AfterRead(*existing);

@@ -166,9 +166,11 @@ template <> struct Contract<Model::User> {
     }
 };
 
-// A reply without the player or the world's state is refused: the login cannot go on without them.
+// A reply without the player or the world's state is refused: the login cannot go on without them. The
+// reply of a large account holds tens of thousands of records: they are read into one arena.
 template <> struct Contract<Model::LoginResult> {
     static constexpr const char* Name = "LoginResult";
+    static constexpr bool ReadsIntoArena = true;
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v(F<1>{}, self.User);
         v(F<2>{}, self.MarchAlerts);

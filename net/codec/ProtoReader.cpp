@@ -12,9 +12,16 @@ ProtoReader::ProtoReader(std::span<const uint8_t> body)
     : begin(body.data()), position(body.data()), end(body.data() + body.size()),
       bodyEnd(body.data() + body.size()) {}
 
-void ProtoReader::EnterContract(const char* name) {
-    if (contractDepth > MaxDepth) Fail("Nesting deeper than " + std::to_string(MaxDepth) + " levels");
-    contracts[contractDepth++] = name;
+void ProtoReader::FailNesting() const {
+    Fail("Nesting deeper than " + std::to_string(MaxDepth) + " levels");
+}
+
+int32_t ProtoReader::NarrowToInt32(uint64_t value) const {
+    // The sign-extended ten-byte form and the five-byte form of a negative number both come back.
+    const auto wide = static_cast<int64_t>(value);
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+        Fail("Arithmetic operation resulted in an overflow");
+    return static_cast<int32_t>(wide);
 }
 
 std::string ProtoReader::ContractPath() const {
@@ -190,13 +197,9 @@ int32_t ProtoReader::ReadInt32Slow() {
     switch (wire) {
     case WireType::Varint: {
         const uint64_t value = ReadRawVarint();
-        // The sign-extended ten-byte form and the five-byte form of a negative number both come back.
         if (value <= std::numeric_limits<uint32_t>::max())
             return static_cast<int32_t>(static_cast<uint32_t>(value));
-        const auto wide = static_cast<int64_t>(value);
-        if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
-            Fail("Arithmetic operation resulted in an overflow");
-        return static_cast<int32_t>(wide);
+        return NarrowToInt32(value);
     }
     case WireType::Fixed32:
         return static_cast<int32_t>(ReadRawFixed32());

@@ -10,6 +10,8 @@
 
 namespace Tarnwick::Skarvo::Net {
 
+class ReadArena;
+
 // The low-level reader of message bodies. Every length is checked against the bytes left in the open
 // scope, varints are at most ten bytes, and scopes (nested messages and groups) nest at most MaxDepth deep.
 // The reader keeps the names of the contracts it is reading inside, so that an error can name them.
@@ -29,6 +31,14 @@ public:
             field = key >> 3;
             return field;
         }
+        // Two-byte keys (fields 16 to 2047) of a valid wire type too.
+        if (end - position >= 2 && position[0] >= 0x80 && position[1] < 0x80 && position[1] != 0 &&
+            (position[0] & 7) != 4 && (position[0] & 7) < 6) {
+            wire = static_cast<WireType>(position[0] & 7);
+            field = (position[0] & 0x7f) >> 3 | position[1] << 4;
+            position += 2;
+            return field;
+        }
         return ReadLongFieldHeader();
     }
     // Takes the next key only when it carries this field number (continuing a repeated run).
@@ -42,11 +52,15 @@ public:
 
     // Values of the current field. Numbers accept the varint and the fixed forms.
     int32_t ReadInt32() {
-        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        if (wire == WireType::Varint) {
+            const uint64_t value = ReadRawVarint();
+            if (value <= 0xffffffffULL) return static_cast<int32_t>(static_cast<uint32_t>(value));
+            return NarrowToInt32(value);
+        }
         return ReadInt32Slow();
     }
     int64_t ReadInt64() {
-        if (wire == WireType::Varint && position < end && *position < 0x80) return *position++;
+        if (wire == WireType::Varint) return static_cast<int64_t>(ReadRawVarint());
         return ReadInt64Slow();
     }
     uint32_t ReadUInt32() {
@@ -96,8 +110,15 @@ public:
     int32_t ReadGroupFieldHeader(int32_t groupField);
 
     // The contract being read, for error messages.
-    void EnterContract(const char* name);
+    void EnterContract(const char* name) {
+        if (contractDepth > MaxDepth) FailNesting();
+        contracts[contractDepth++] = name;
+    }
     void LeaveContract() { --contractDepth; }
+
+    // Where the records of this read are cut from; none (the heap) unless a reader of a large reply set one.
+    ReadArena* Arena() const { return arena; }
+    void UseArena(ReadArena* records) { arena = records; }
     // The contracts being read, outermost first: "Alliance > AllianceMemberComponent".
     std::string ContractPath() const;
 
@@ -111,6 +132,9 @@ private:
         if (static_cast<std::size_t>(end - position) < count) FailEnd();
     }
     [[noreturn]] void FailEnd() const;
+    [[noreturn]] void FailNesting() const;
+    // A varint beyond 32 bits: the sign-extended form of a negative number, or a failure.
+    int32_t NarrowToInt32(uint64_t value) const;
     uint64_t ReadLongVarint();
     int32_t ReadLongFieldHeader();
     int32_t ReadInt32Slow();
@@ -126,6 +150,7 @@ private:
     WireType wire = WireType::Varint;
     int32_t depth = 0;
     int32_t contractDepth = 0;
+    ReadArena* arena = nullptr;
     const char* contracts[MaxDepth + 2] = {};
 };
 

@@ -74,6 +74,23 @@ TEST(LoginCodec, AFullAccountReadsBackComponentByComponent) {
               login->User->Equipment().craftingIngredients->Count());
 }
 
+// The reply's records share blocks cut from one arena: each stays whole while anything holds it, however the
+// rest of the reply goes (the sanitizers see a block used after its arena went, or an arena never freed).
+TEST(LoginCodec, RecordsOfAReplyOutliveTheReplyAndEachOtherInAnyOrder) {
+    const auto body = Bytes(*Skarvo::Testing::MakeLoginFixture(2));
+    auto first = Read<Model::LoginResult>(body);
+    auto second = Read<Model::LoginResult>(body);
+    ASSERT_GT(first->User->Hero().heroes->Count(), 0);
+    const auto hero = first->User->Hero().heroes->begin()->second;
+    const auto heroBytes = Hexed(Bytes(*hero));
+    auto user = first->User;
+    first.reset();
+    EXPECT_EQ(Hexed(Bytes(*user)), Hexed(Bytes(*second->User)));
+    user.reset();
+    second.reset();
+    EXPECT_EQ(Hexed(Bytes(*hero)), heroBytes);
+}
+
 TEST(LoginCodec, AnEmptyUserBodyGivesEveryComponentAsConstructedPointingBack) {
     const auto user = Read<User>({});
     EXPECT_EQ(user->ID(), 0);

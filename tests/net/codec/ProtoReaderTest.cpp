@@ -86,6 +86,9 @@ TEST(ProtoReader, FieldKeysOfEveryLengthGiveTheirFieldOrTheirError) {
         {"04 05", 0, WireType::Varint, 0, "Invalid field in source data: 0"},
         {"0c 01", 0, WireType::Varint, 0, "Unexpected end-group for field 1"},
         {"87 01", 0, WireType::Varint, 0, "Invalid wire-type 7 for field 16"},
+        {"86 01", 0, WireType::Varint, 0, "Invalid wire-type 6 for field 16"},
+        {"84 01", 0, WireType::Varint, 0, "Unexpected end-group for field 16"},
+        {"fb 7f", 2047, WireType::StartGroup, 2, ""},
         {"80 00", 0, WireType::Varint, 0, "Invalid field in source data: 0"},
         {"82", 0, WireType::Varint, 0, "End of stream inside a field at byte 1"},
     };

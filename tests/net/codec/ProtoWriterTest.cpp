@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "net/codec/ProtoReader.h"
 #include "net/codec/ProtoWriter.h"
 #include "tests/net/codec/CodecTesting.h"
 
@@ -61,6 +63,8 @@ TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
         {"one long", {Scope{1, 200, {}}}},
         {"exactly 127 and 128", {Scope{1, 127, {}}, Scope{2, 128, {}}}},
         {"long at every level", {Chain(6, 100)}},
+        {"long at every level, deeper than 32", {Chain(40, 130)}},
+        {"long only below level 32", {Scope{1, 0, {Chain(45, 4)}}}},
         {"three-byte lengths inside two-byte ones", {Scope{1, 5, {Scope{2, 20'000, {}}, Scope{3, 300, {}}}}}},
         {"short and long siblings under a long scope",
          {Scope{
@@ -80,6 +84,14 @@ TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
         }
         EXPECT_EQ(writer.ToVector(), expected) << name;
         EXPECT_EQ(writer.Depth(), 0) << name;
+        // The same bytes once the lengths are put in place, and writing goes on after them.
+        const auto flat = writer.Bytes();
+        EXPECT_EQ(std::vector<uint8_t>(flat.begin(), flat.end()), expected) << name;
+        Write(scopes.front(), writer);
+        const auto again = Expected(scopes.front());
+        expected.insert(expected.end(), again.begin(), again.end());
+        EXPECT_EQ(writer.Position(), expected.size()) << name;
+        EXPECT_EQ(writer.ToVector(), expected) << name;
     }
 }
 
@@ -104,6 +116,38 @@ TEST(ProtoWriter, PositionAndRollbackInsideAScopeCountFinalBytes) {
     writer.EndScope(outer);
 
     EXPECT_EQ(writer.ToVector(), Expected(Scope{1, 0, {first, last}}));
+}
+
+TEST(ProtoWriter, VarintsOfEveryLengthMatchTheBytewiseFormAndReadBack) {
+    std::vector<uint64_t> values = {0, 1, 0x7f, ~uint64_t{0}, uint64_t{1} << 63};
+    for (int bits = 7; bits < 64; bits += 7) {
+        values.push_back((uint64_t{1} << bits) - 1);
+        values.push_back(uint64_t{1} << bits);
+        values.push_back((uint64_t{1} << bits) | 0x55);
+    }
+    values.push_back(static_cast<uint64_t>(int64_t{-1}));
+    values.push_back(static_cast<uint64_t>(static_cast<int64_t>(INT32_MIN)));
+    values.push_back(0x0123456789abcdefULL);
+    for (const uint64_t value : values) {
+        ProtoWriter writer;
+        writer.WriteTag(1, WireType::Varint);
+        writer.WriteVarint(value);
+        writer.WriteTag(2, WireType::Varint);
+        writer.WriteVarint(value);
+        std::vector<uint8_t> expected;
+        for (uint8_t key : {0x08, 0x10}) {
+            expected.push_back(key);
+            AppendVarint(expected, value);
+        }
+        EXPECT_EQ(writer.ToVector(), expected) << value;
+        EXPECT_EQ(writer.Position(), expected.size()) << value;
+        ProtoReader reader(expected);
+        for (int32_t field : {1, 2}) {
+            ASSERT_EQ(reader.ReadFieldHeader(), field) << value;
+            EXPECT_EQ(reader.ReadRawVarint(), value) << value;
+        }
+        EXPECT_EQ(reader.ReadFieldHeader(), 0) << value;
+    }
 }
 
 } // namespace
