@@ -475,12 +475,20 @@ public:
     bool IsOpenAllianceUI() const override { return false; }
     void CloseWhenOpen() override { calls.push_back("CloseWhenOpen"); }
     std::int32_t NotifyCount() const override { return 0; }
+    void SupportAll() override { calls.push_back("SupportAll"); }
+    void UpdateResearch(std::int32_t id) override { calls.push_back("UpdateResearch " + std::to_string(id)); }
+    void OnUpdateUnion() override { calls.push_back("OnUpdateUnion"); }
+    void OnUpdateDiplomacies() override { calls.push_back("OnUpdateDiplomacies"); }
+    void RequestAllianceSimpleList(const std::vector<std::int32_t>&) override {
+        calls.push_back("RequestAllianceSimpleList");
+    }
     std::vector<std::string> calls;
 };
 
 class TestThroneManager : public Client::PopupMenuBase, public Client::HudScreens::IThroneManager {
 public:
     void Open(std::int32_t tab) override { tabs.push_back(tab); }
+    void OpenTitle(std::shared_ptr<Model::UserAppearance>) override { tabs.push_back(-1); }
     std::vector<std::int32_t> tabs;
 };
 
@@ -544,6 +552,7 @@ TEST_F(HudSceneWithHudTest, ARiseInBattlePowerUnderAFullPopupPlaysTheBannerInste
 // The forge and its craft-result popup.
 class TestForgeBind : public ::MonoObject, public Client::HudScreens::IForgeUIBind {
 public:
+    void OpenPopupMenu() override {}
     void OpenEquipmentPopup(void*, Model::EquipmentSlot) override {}
     void OnEquipInventory(Model::EquipmentSlot, std::int32_t) override {}
     void OnResultRefreshItemList(const Client::EquipmentResult& result) override {
