@@ -74,4 +74,8 @@ void Relayout(Motor::Transform* content) {
         Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
+Controller::GameController* Game() {
+    return Controller::RunningGame();
+}
+
 } // namespace Tarnwick::Skarvo::Client::EventUi
