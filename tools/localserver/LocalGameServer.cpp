@@ -542,8 +542,8 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
             // The next version of what the client holds; the largest stays the largest.
             const int32_t held = area->TileVersion();
             const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
-            auto history =
-                LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, impl->options.SampleThrone);
+            auto history = LocalWorldAreas::Area(area->ID(), next, owner.get(), castle,
+                                                 impl->options.SampleThrone, impl->options.AlliedNeighbour);
             if (history)
                 PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
                                     {Body(history)});
@@ -613,6 +613,19 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
             if (it->second->World().CityLocation() == *at)
                 return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
+        // The neighbour beside a player's castle has his card from the look his castle is drawn with.
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+            const Model::World::Coordinate castle = it->second->World().CityLocation();
+            if (LocalWorldAreas::NeighbourLocation(castle) != *at) continue;
+            const auto neighbour = LocalWorldAreas::Neighbour(
+                Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
+            auto card = std::make_shared<Model::PlayerInfo>();
+            card->SetName(neighbour->name);
+            card->SetCastleLevel(neighbour->castleLevel);
+            card->SetAllianceID(neighbour->allianceID);
+            card->SetIconIndex(neighbour->lordIconIndex);
+            return ServerReply::Value(Body(card));
+        }
         return ServerReply::Empty();
     });
     // A recorded battle by its id: the sample battle, else no log (the replay then stays closed).
