@@ -48,6 +48,8 @@ public:
     void OnClickContactLeader();
     void OnRelationshipClicked();
 
+    // The alliance shown.
+    const LeafletPtr& Leaflet() const { return leaflet; }
     Button* ApplyButton() const { return apply.Get(); }
     Button* MembersButton() const { return showMemebers.Get(); }
     Button* RelationshipButton() const { return relationship.Get(); }

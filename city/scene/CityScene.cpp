@@ -130,7 +130,8 @@ constexpr CityScene::PopupEntry kPopups[CityScene::PopupCount] = {
     {&SceneScreens::EventPopup, &CityScene::EventPopup},
     {&UIRandomDialogue::Screen, &CityScene::RandomDialog},
     {&UIBuildingSkin::Screen, &CityScene::BuildingSkin},
-    {&SceneScreens::UIEmbassyPopupmenu, nullptr},
+    // One embassy per city: the HUD's slot of it is the city's screen.
+    {&SceneScreens::UIEmbassyPopupmenu, &CityScene::EmbassyPopupmenu},
 };
 
 } // namespace

@@ -180,6 +180,7 @@ void InstallInvitationRoutes(LocalGameServer& server, const AllianceDirectory& d
         const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
         alliance->Member().AddMember(joined);
         alliance->Member().RemoveApplicant(request.UserID);
+        player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
@@ -228,6 +229,7 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         const int32_t target = Arg<int32_t>(request, 0).value_or(0);
                         alliance->Member().CheckAction(request.UserID, AllianceMemberAction::Kick, target);
                         alliance->Member().RemoveMember(target);
+                        if (const auto expelled = host->Player(target)) expelled->Alliance().SetAllianceID(0);
                         host->PushNoticeTo(target, Notices::Alliance::Left, {});
                         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
                             host->PushNoticeTo(userID, Notices::Alliance::LeaveMember, {Body(target)});

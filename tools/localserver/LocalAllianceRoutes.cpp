@@ -469,7 +469,11 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         }
         auto alliance =
             world->Found(**parameter, MemberOf(*host, request.UserID, AllianceMemberGrade::Master));
-        if (founder) founder->Alliance().SupplyInitialReward(); // the first alliance's bonus, as the client's
+        if (founder) {
+            // The founder's own record names the alliance, as the look of his castle on the map does.
+            founder->Alliance().SetAllianceID(alliance->ID());
+            founder->Alliance().SupplyInitialReward(); // the first alliance's bonus, as the client's
+        }
         return ServerReply::Value(Body(alliance));
     });
     server.SetRoute(Routes::Alliance::Update, [world](const ReceivedRequest& request) {
@@ -498,6 +502,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
         const auto joined = std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern);
         alliance->Member().AddMember(joined);
+        player->Alliance().SetAllianceID(alliance->ID());
         player->Alliance().SupplyInitialReward();
         host->PushNoticeTo(request.UserID, Notices::Alliance::Joined, {Body(alliance), Body(false)});
         ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
@@ -513,11 +518,12 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         if (alliance->Member().MasterUserID() == request.UserID)
             return Refused(ExceptionCode::AllianceAccessDenied);
         alliance->Member().RemoveMember(request.UserID);
+        if (const auto player = host->Player(request.UserID)) player->Alliance().SetAllianceID(0);
         host->PushNoticeTo(request.UserID, Notices::Alliance::Left, {});
         return ServerReply::Value(Body(true));
     });
     // Dissolving: the Master alone in the alliance.
-    server.SetRoute(Routes::Alliance::Destroy, [world](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Alliance::Destroy, [world, host](const ReceivedRequest& request) {
         std::lock_guard lock(world->mutex);
         const auto alliance = world->Of(request.UserID);
         if (!alliance) return Refused(ExceptionCode::AllianceNotMember);
@@ -525,6 +531,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
             return Refused(ExceptionCode::AllianceAccessDenied);
         if (alliance->Member().Members().Count() != 1) return Refused(ExceptionCode::AllianceNotEmpty);
         world->alliances.erase(alliance->ID());
+        if (const auto player = host->Player(request.UserID)) player->Alliance().SetAllianceID(0);
         return ServerReply::Value(Body(true));
     });
 
@@ -583,12 +590,14 @@ void InstallAllianceRoutes(LocalGameServer& server) {
             members.RemoveApplicant(target);
             return Refused(ExceptionCode::AllianceAlreadyMember);
         }
-        if (const auto player = host->Player(target))
+        if (const auto player = host->Player(target)) {
             members.AddMember(std::make_shared<Model::AllianceMember>(*player, AllianceMemberGrade::Intern));
-        else
+            player->Alliance().SetAllianceID(own->ID());
+        } else {
             members.AddMember(std::make_shared<Model::AllianceMember>(
                 target, applicant->UserName(), 1, applicant->CastleLevel(), applicant->Power(),
                 AllianceMemberGrade::Intern, applicant->IconIndex()));
+        }
         for (auto& [id, alliance] : world->alliances)
             alliance->Member().RemoveApplicant(target);
         if (const auto joiner = host->Player(target)) {

@@ -476,6 +476,19 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         for (auto it = self->players.rbegin(); it != self->players.rend(); ++it)
             if (it->second->World().CityLocation() == *at)
                 return ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*it->second)));
+        // The neighbour beside a player's castle has his card from the look his castle is drawn with.
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+            const Model::World::Coordinate castle = it->second->World().CityLocation();
+            if (LocalWorldAreas::NeighbourLocation(castle) != *at) continue;
+            const auto neighbour = LocalWorldAreas::Neighbour(
+                Model::UserAppearanceExtension::From(*it->second), self->options.AlliedNeighbour);
+            auto card = std::make_shared<Model::PlayerInfo>();
+            card->SetName(neighbour->name);
+            card->SetCastleLevel(neighbour->castleLevel);
+            card->SetAllianceID(neighbour->allianceID);
+            card->SetIconIndex(neighbour->lordIconIndex);
+            return ServerReply::Value(Body(card));
+        }
         return ServerReply::Empty();
     });
     // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
@@ -504,7 +517,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::None();
     });
-    InstallWorldRoutes(*this, options.SampleThrone);
+    InstallWorldRoutes(*this, options.SampleThrone, options.AlliedNeighbour);
     InstallCityRoutes(*this);
     InstallMiniGameRoutes(*this);
     impl->events = InstallEventRoutes(*this);

@@ -80,6 +80,9 @@ public:
         // Fresh logins reign over the throne, which stands beside their castle with its posts
         // (tools/localserver/LocalThroneRoutes.h).
         bool SampleThrone = false;
+        // The neighbour beside a logged-in player's castle is a member of the player's alliance (once the
+        // player has one), with a castle that takes reinforcements (tools/localserver/LocalWorldAreas.h).
+        bool AlliedNeighbour = false;
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;

@@ -47,9 +47,27 @@ bool Overlaps(Coordinate a, int32_t sizeA, Coordinate b, int32_t sizeB) {
 
 } // namespace
 
+Coordinate LocalWorldAreas::NeighbourLocation(Coordinate castle) {
+    return Coordinate(castle.X + 6, castle.Y + 3);
+}
+
+std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::UserAppearance& owner,
+                                                                  bool allied) {
+    auto neighbour = std::make_shared<Model::UserAppearance>();
+    neighbour->userID = NeighbourID;
+    neighbour->name = "Ostvik";
+    neighbour->castleLevel = 3;
+    if (allied && owner.allianceID != 0) {
+        neighbour->allianceID = owner.allianceID;
+        neighbour->castleLevel = 4;
+    }
+    return neighbour;
+}
+
 std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID, int32_t version,
                                                                  const Model::UserAppearance* owner,
-                                                                 Coordinate castle, bool throne) {
+                                                                 Coordinate castle, bool throne,
+                                                                 bool alliedNeighbour) {
     if (areaID < 0 || areaID >= WorldMap::AreaMaxCount) return nullptr;
     const Coordinate origin((areaID % WorldMap::AreaMaxWidth) * WorldMap::AreaTileWidth,
                             (areaID / WorldMap::AreaMaxWidth) * WorldMap::AreaTileHeight);
@@ -73,11 +91,7 @@ std::shared_ptr<Model::World::AreaHistory> LocalWorldAreas::Area(int32_t areaID,
     };
     if (owner != nullptr) {
         city(castle, std::make_shared<Model::UserAppearance>(*owner));
-        auto neighbour = std::make_shared<Model::UserAppearance>();
-        neighbour->userID = 900001;
-        neighbour->name = "Ostvik";
-        neighbour->castleLevel = 3;
-        city(Coordinate(castle.X + 6, castle.Y + 3), neighbour);
+        city(NeighbourLocation(castle), Neighbour(*owner, alliedNeighbour));
         const Coordinate gate(castle.X - 6, castle.Y - 5);
         if (inArea(gate) && free(gate, 3)) {
             tiles->Add(Tile::CreateFixed(HellGateFamily, gate, now, random));

@@ -27,12 +27,19 @@ struct LocalWorldAreas {
     static constexpr int32_t ThronePostFamilies[2] = {6600601, 6600602};
 
     // The whole area `areaID` at `version`; the owner's castle stands at `castle` when it lies inside.
-    // With `throne`, the throne and its two posts stand on the castle's other side. Null for an area id off
-    // the map.
+    // With `throne`, the throne and its two posts stand on the castle's other side. With `alliedNeighbour`,
+    // the neighbour is of the owner's alliance (see Neighbour). Null for an area id off the map.
     static std::shared_ptr<Model::World::AreaHistory> Area(int32_t areaID, int32_t version,
                                                            const Model::UserAppearance* owner,
                                                            Model::World::Coordinate castle,
-                                                           bool throne = false);
+                                                           bool throne = false, bool alliedNeighbour = false);
+
+    // The neighbour beside a castle at `castle`: where his castle stands, and his look. He belongs to no
+    // alliance and his castle has no embassy yet (level 3); `allied`, he is a member of the owner's alliance
+    // (when the owner has one) with a castle whose embassy takes reinforcements (level 4).
+    static constexpr int32_t NeighbourID = 900001;
+    static Model::World::Coordinate NeighbourLocation(Model::World::Coordinate castle);
+    static std::shared_ptr<Model::UserAppearance> Neighbour(const Model::UserAppearance& owner, bool allied);
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -61,7 +61,7 @@ std::vector<uint8_t> NoFixedTiles() {
 
 } // namespace
 
-void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone) {
+void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedNeighbour) {
     LocalGameServer* const self = &server;
     // Asked for right after every login; the bytes travel as a text.
     const auto fixedTiles = NoFixedTiles();
@@ -70,7 +70,8 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone) {
                         const ReceivedRequest&) { return ServerReply::Value(tiles); });
     // Joining map areas is sent without an answer; each joined area comes back whole as a notice, from the
     // sample world around the player's castle. Leaving needs nothing.
-    server.SetRoute(Routes::World::JoinArea, [self, sampleThrone](const ReceivedRequest& request) {
+    server.SetRoute(Routes::World::JoinArea, [self, sampleThrone,
+                                              alliedNeighbour](const ReceivedRequest& request) {
         const auto areas = Arg<std::vector<std::shared_ptr<Model::World::AreaSubscription>>>(request, 0);
         const auto player = request.UserID ? self->Player(request.UserID) : nullptr;
         if (!areas) return ServerReply::None();
@@ -84,7 +85,8 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone) {
             // The next version of what the client holds; the largest stays the largest.
             const int32_t held = area->TileVersion();
             const int32_t next = held < std::numeric_limits<int32_t>::max() ? held + 1 : held;
-            auto history = LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, sampleThrone);
+            auto history =
+                LocalWorldAreas::Area(area->ID(), next, owner.get(), castle, sampleThrone, alliedNeighbour);
             if (history)
                 self->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateArea.Name),
                                           {Body(history)});

@@ -9,7 +9,8 @@ namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
-// `sampleThrone`: the joined areas show the throne beside the castle (LocalGameServer::Options).
-void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone);
+// `sampleThrone`: the joined areas show the throne beside the castle; `alliedNeighbour`: the neighbour beside
+// it is of the player's alliance (LocalGameServer::Options).
+void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedNeighbour);
 
 } // namespace Tarnwick::Skarvo::Tools

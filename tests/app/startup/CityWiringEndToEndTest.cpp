@@ -16,16 +16,23 @@
 #include "city/screens/UIBuildingSkin.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "city/screens/UIEmbassyPopupmenu.h"
 #include "city/screens/common/UIVaultPopup.h"
 #include "city/screens/troops/UITroopClinic.h"
 #include "city/screens/troops/UITroopOrganizationItem.h"
 #include "city/screens/troops/UITroopPodium.h"
 #include "controllers/WorldController.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
+#include "data/DataLoader.h"
 #include "data/FunctionType.h"
+#include "data/PlayerIcon.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "hud/bubbles/BubbleIndicator.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/TroopFormation.h"
 #include "model/user/UserArmyComponent.h"
@@ -34,9 +41,11 @@
 #include "model/user/UserSkinComponent.h"
 #include "model/user/UserTroopFormationComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
 #include "net/connection/Routes.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TimerButton.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -48,6 +57,7 @@
 #include "world/scene/WorldScene.h"
 
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/support/ModelTesting.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -458,6 +468,72 @@ TEST_F(CityWiringEndToEnd, ACitizenSpeaksAfterThePauseOverHisHeadAndFallsSilentA
     EXPECT_FALSE(showing()) << "silent after its duration";
     EXPECT_FALSE(bubble()->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntil(showing, std::chrono::seconds(10), 0.1f)) << "the next line after another pause";
+}
+
+// A city with an embassy (the sample tables have none: the clinic's family under the embassy's id) that an
+// ally's troops reach: the server's reinforcement notice, then the embassy's function, list them with the
+// ally's name, troops and lord portrait against the city's capacity.
+TEST_F(CityWiringEndToEnd, TheEmbassyListsTheReinforcementTheServerStationedWithTheAllysPortrait) {
+    constexpr int32_t EmbassyFamily = 1101200;
+    ScopedTables tables;
+    // The client loads its tables at its start: the embassy joins them once the player has logged in, on
+    // the clinic's slot, which this test does not use.
+    playerAtLogin = [&tables](Model::User& user) {
+        auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
+        const auto clinic = std::find_if(families.begin(), families.end(),
+                                         [](const auto& family) { return family->ID() == 1101100; });
+        ASSERT_NE(clinic, families.end());
+        auto embassy = std::make_shared<Model::BuildingFamily>(**clinic);
+        FieldOf<int32_t>(*embassy, "ID") = EmbassyFamily;
+        using Levels = std::optional<std::vector<std::shared_ptr<const Model::Building>>>;
+        auto& levels = FieldOf<Levels>(*embassy, "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> renumbered;
+        for (const auto& level : levels.value_or(Levels::value_type())) {
+            auto copy = std::make_shared<Model::Building>(*level);
+            FieldOf<int32_t>(*copy, "ID") = EmbassyFamily + level->Level();
+            renumbered.push_back(copy);
+        }
+        levels = renumbered;
+        tables.Extend<Model::BuildingFamily, Model::Building>("Building", {embassy});
+        Place(user, 11, 9012, EmbassyFamily + 1);
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    auto* building = Building<Client::EmbassyModel>();
+    ASSERT_NE(building, nullptr) << "the city has an embassy";
+
+    auto ally = std::make_shared<Model::UserAppearance>();
+    ally->userID = 900001;
+    ally->name = "Ostvik";
+    ally->lordIconIndex = 2;
+    auto march = std::make_shared<Model::World::March>();
+    march->SetID(880001);
+    march->SetTrait(Model::World::MarchTrait::SupportUser);
+    march->SetStatus(Model::World::MarchStatus::Reinforcing);
+    march->SetDestination(Player().World().CityLocation());
+    march->SetUserAppearance(ally);
+    auto troops = std::make_shared<Model::World::March::TroopMap>();
+    troops->Set(4010101, 120);
+    FieldOf<std::shared_ptr<Model::World::March::TroopMap>>(*march, "troops") = troops;
+    gameServer->PushNoticeTo(Player().ID(), Notices::World::AddReinforcement,
+                             {Tools::RouteValues::Body(march)});
+    ASSERT_TRUE(
+        RunUntil([&] { return Player().Army().Reinforcements().Count() == 1; }, std::chrono::seconds(5)));
+
+    ASSERT_NO_FATAL_FAILURE(RunFunction(building, FunctionType::DefenseAlly));
+    auto* screen = OpenScreen<Client::UIEmbassyPopupmenu>(City()->EmbassyPopupmenu);
+    ASSERT_NE(screen, nullptr) << "the embassy's function opens nothing";
+    ASSERT_EQ(screen->UpperRows().size(), 1u);
+    Client::UIEmbassyItem* row = screen->UpperRows()[0];
+    ASSERT_TRUE(row->NameLabel() != nullptr && row->Portrait() != nullptr);
+    EXPECT_EQ(row->NameLabel()->Text().value_or(""), "Ostvik");
+    const auto sprite =
+        row->Portrait()->MGUIImage() != nullptr ? row->Portrait()->MGUIImage()->sprite() : nullptr;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name(), Model::PlayerIcon::Get(2)->Icon()) << "the ally's lord portrait";
+    ASSERT_TRUE(screen->UpperCount() && screen->UpperTroops());
+    EXPECT_EQ(screen->UpperCount()->Text().value_or(""), "1");
+    EXPECT_EQ(screen->UpperTroops()->Text().value_or(""), "120");
+    EXPECT_TRUE(screen->LowerRows().empty());
 }
 
 } // namespace

@@ -9,22 +9,31 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/scenes/SceneManager.h"
+#include "app/sound/BGMAudioSource.h"
+#include "app/sound/SoundManager.h"
 #include "city/scene/CityScene.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "core/TimeHelper.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/HudScene.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/UIBaseHUD.h"
+#include "model/records/MarchAlert.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
 #include "net/connection/Routes.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "ui/controls/InputField.h"
+#include "ui/controls/Label.h"
 #include "ui/popups/UIPopupTypes.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -67,6 +76,14 @@ protected:
         if (node->gameObject()->name() == name) return node;
         for (int i = 0; i < node->childCount(); ++i)
             if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
+        return nullptr;
+    }
+    // The node of that name under the node, shown or not, depth first.
+    static Motor::Transform* FindAny(Motor::Transform* node, const std::string& name) {
+        if (node == nullptr) return nullptr;
+        if (node->gameObject()->name() == name) return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (Motor::Transform* found = FindAny(node->GetChild(i), name)) return found;
         return nullptr;
     }
     std::vector<Tools::ReceivedRequest> Sent(std::string_view route) const {
@@ -127,6 +144,52 @@ TEST_F(HudWiringEndToEnd, ABannedWordTypedInTheChatGoesOutMasked) {
     const auto sent = Sent(Routes::Chat::SendPublic.Name);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Tools::RouteValues::Arg<std::string>(sent[0], 0).value_or(""), "hello **** there");
+}
+
+// Another player's attack on the castle, as the server announces it: the HUD's alarm shows with its count
+// and the alarm music plays; the server's withdrawal of the march puts the alarm away and the city's music
+// back.
+TEST_F(HudWiringEndToEnd, AnAttackOnTheCastleRaisesTheHudsAlarmUntilTheServerWithdrawsIt) {
+    EnterCity();
+    Motor::Transform* alarm = FindAny(City()->HUD()->transform(), "Group_Alarm");
+    ASSERT_NE(alarm, nullptr);
+    auto* count = FindAny(FindAny(alarm, "Num_Count"), "Text");
+    ASSERT_NE(count, nullptr);
+    auto music = [] {
+        auto* main = ::SoundManager::Verify() && ::SoundManager::Instance()->BgmAudioSource()
+                         ? ::SoundManager::Instance()->BgmAudioSource()->Main()
+                         : nullptr;
+        return main != nullptr && main->clip ? std::string(main->clip->name()) : std::string();
+    };
+    auto shown = [&] {
+        auto* label = count->gameObject()->GetComponent<Client::Label>();
+        return label != nullptr ? label->Text().value_or("") : std::string("(no label)");
+    };
+    EXPECT_FALSE(alarm->gameObject()->activeSelf());
+
+    auto alert = std::make_shared<Model::MarchAlert>();
+    alert->MarchID = 555001;
+    alert->Trait = Model::MarchAlertTrait::Attack;
+    alert->Name = "Ostvik";
+    alert->Origin = Model::World::Coordinate(114, 111);
+    alert->Destination = Game()->CurrentUser()->World().CityLocation();
+    alert->UpdateTime = TimeHelper::Now();
+    alert->EndTime = TimeHelper::Now().AddMinutes(5);
+    gameServer->PushNoticeTo(Game()->CurrentUser()->ID(), Notices::World::AlertIncomingMarch,
+                             {Tools::RouteValues::Body(alert)});
+    ASSERT_TRUE(RunUntil([&] { return Game()->World().ValidAlertCount() == 1; }, std::chrono::seconds(5)));
+    RunFor(0.1f);
+    EXPECT_TRUE(alarm->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shown(), "1");
+    EXPECT_EQ(music(), "BGM_Alert");
+
+    gameServer->PushNoticeTo(Game()->CurrentUser()->ID(), Notices::World::RemoveIncomingMarch,
+                             {Tools::RouteValues::Body(alert->MarchID)});
+    ASSERT_TRUE(RunUntil([&] { return Game()->World().ValidAlertCount() == 0; }, std::chrono::seconds(5)));
+    RunFor(0.1f);
+    EXPECT_FALSE(alarm->gameObject()->activeSelf());
+    EXPECT_EQ(shown(), "0");
+    EXPECT_EQ(music(), "BGM_City");
 }
 
 } // namespace

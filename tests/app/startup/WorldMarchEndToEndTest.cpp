@@ -4,20 +4,26 @@
 // kind of march, and its confirmation sending the march's route with its arguments.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "alliance/UIAllianceLeafletPopup.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "city/scene/CityScene.h"
+#include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
+#include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/BuildingTrait.h"
 #include "data/ContextList.h"
+#include "data/DataLoader.h"
 #include "data/FunctionType.h"
 #include "data/ModifierTrait.h"
 #include "data/VipLevelData.h"
@@ -28,11 +34,17 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/MarchComposing.h"
+#include "hud/widgets/ScenePopups.h"
+#include "hud/widgets/UIPlayerInfoPopup.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceLeaflet.h"
 #include "model/common/SimpleQueue.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
+#include "model/user/UserCityComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserVipComponent.h"
@@ -45,12 +57,15 @@
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "ui/controls/LabelButton.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/marches/UIReinforcementsPopup.h"
 #include "world/model/PutDownModel.h"
 #include "world/model/TileModel.h"
 #include "world/model/WorldModel.h"
@@ -432,6 +447,192 @@ TEST_F(WorldMarchEndToEnd, AKeptScoutReportIsOfferedByTheScoutPopupAndReadFromTh
     TapOn(scout->RecentButton()->transform());
     ASSERT_TRUE(RunUntil([&] { return !To(Routes::Mail::Read.Name).empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(Tools::RouteValues::Arg<int64_t>(To(Routes::Mail::Read.Name).back(), 0), MailID);
+}
+
+// A player of an alliance whose neighbour is a member of it: the neighbour's castle offers reinforcement.
+class AllyOnTheMapEndToEnd : public WorldMarchEndToEnd {
+protected:
+    AllyOnTheMapEndToEnd() {
+        prepare = [](Model::User&) {
+            Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+        };
+    }
+    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
+        options.AlliedNeighbour = true;
+    }
+};
+
+// The ally's castle menu asks the server for the castle's card; past the embassy's level the reinforcement
+// list opens on the castle, its new-reinforcement button opens the composer for a support march, and the
+// confirmation sends it and closes the list.
+TEST_F(AllyOnTheMapEndToEnd, TheAllysCastleOpensTheReinforcementListAndItsComposerSendsASupportMarch) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    Client::UserCastleModel* ally = Neighbour(*world);
+    ASSERT_NE(ally, nullptr);
+    ASSERT_EQ(ally->AllianceID(), Game()->CurrentAlliance()->ID()) << "the neighbour is no ally";
+    const Coordinate at = ally->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Reinforce);
+    ASSERT_TRUE(RunUntil([&] { return !To(Routes::World::GetUserPlayerInfo.Name).empty(); },
+                         std::chrono::seconds(5)));
+    EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(To(Routes::World::GetUserPlayerInfo.Name).back(), 0), at);
+    Client::UIReinforcementsPopup* list = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            list = world->ReinforcementsPopup();
+            return list != nullptr && list->IsOpen;
+        },
+        std::chrono::seconds(5)))
+        << ::testing::PrintToString(popups);
+    EXPECT_EQ(OpenComposer(*world), nullptr);
+    TapOn(FindActive(FindActive(list->transform(), "GroupBttom"), "02_btn"));
+    RunFor(0.3f);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::SupportUser);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), at);
+    EXPECT_FALSE(composer->IsRally());
+    Confirm(*composer);
+    EXPECT_EQ(Sent(Routes::World::BeginMarch.Name), std::make_pair(MarchTrait::SupportUser, at));
+    EXPECT_FALSE(list->IsOpen) << "the set-out closes the list";
+    ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+    const auto& march = Player().World().Marches().begin()->second;
+    EXPECT_EQ(march->Trait(), MarchTrait::SupportUser);
+    EXPECT_EQ(march->Destination(), at);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// The ally's card, opened from his castle's menu, offers his alliance: its Alliance button opens the
+// alliance's leaflet as the server answers it.
+TEST_F(AllyOnTheMapEndToEnd, TheCardsAllianceButtonOpensTheLeafletOfThePlayersAlliance) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    const int32_t alliance = Game()->CurrentAlliance()->ID();
+    Client::UserCastleModel* ally = Neighbour(*world);
+    ASSERT_NE(ally, nullptr);
+    TapTile(*world, ally->Location(), 2);
+    PressFunction(*world, FunctionType::PlayerInfo);
+    Client::UIPlayerInfoPopup* card = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            card = world->PlayerInfoPopup
+                       ? dynamic_cast<Client::UIPlayerInfoPopup*>(world->PlayerInfoPopup->CreatedValue())
+                       : nullptr;
+            return card != nullptr && card->IsOpen;
+        },
+        std::chrono::seconds(5)))
+        << ::testing::PrintToString(popups);
+    ASSERT_GT(card->Buttons().size(),
+              static_cast<std::size_t>(Client::UIPlayerInfoPopup::AllianceButtonIndex));
+    Client::LabelButton* button = card->Buttons()[Client::UIPlayerInfoPopup::AllianceButtonIndex];
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the card offers no alliance";
+    TapOn(button->transform());
+    ASSERT_TRUE(
+        RunUntil([&] { return !To(Routes::Alliance::GetLeaflet.Name).empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(To(Routes::Alliance::GetLeaflet.Name).back(), 0), alliance);
+    Client::UIAllianceLeafletPopup* leaflet = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            leaflet = dynamic_cast<Client::UIAllianceLeafletPopup*>(
+                Client::CurrentScenePopupAs<Client::IAllianceLeafletPopup>());
+            return leaflet != nullptr && leaflet->IsOpen;
+        },
+        std::chrono::seconds(5)));
+    ASSERT_TRUE(leaflet->Leaflet());
+    EXPECT_EQ(leaflet->Leaflet()->AllianceID, alliance);
+    EXPECT_EQ(leaflet->Leaflet()->AllianceShortName.value_or(""), "RVN");
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
+}
+
+// A player of an alliance whose city has a Holy Obelisk (the sample city has none: a copy of a sample
+// family under the obelisk's trait, open from castle level 1), before a castle of no alliance.
+class RallyEndToEnd : public WorldMarchEndToEnd {
+protected:
+    static constexpr int32_t ObeliskFamily = 1130100;
+    RallyEndToEnd() {
+        prepare = [this](Model::User& player) {
+            AddObelisk();
+            // The troops an obelisk lets a rally lead, on both sides.
+            for (Model::User* side : {&player, gameServer->Player(player.ID()).get()})
+                if (side != nullptr)
+                    side->Status().UpdateValue(Model::ModifierTrait::MaxRallyTroopValue, ObeliskFamily, 300);
+            Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+        };
+    }
+    // The sample tables come back while the client that loads them still runs.
+    void TearDown() override {
+        tables.reset();
+        WorldMarchEndToEnd::TearDown();
+    }
+    void AddObelisk() {
+        auto families = Model::DataLoader::Load<Model::BuildingFamily>("Building");
+        const auto source = std::find_if(families.begin(), families.end(),
+                                         [](const auto& family) { return family->ID() == 1110100; });
+        ASSERT_NE(source, families.end());
+        auto obelisk = std::make_shared<Model::BuildingFamily>(**source);
+        FieldOf<int32_t>(*obelisk, "ID") = ObeliskFamily;
+        FieldOf<Model::BuildingTrait>(*obelisk, "Trait") = Model::BuildingTrait::HolyObelisk;
+        FieldOf<int32_t>(*obelisk, "UnlockCityLevel") = 1;
+        using Levels = std::optional<std::vector<std::shared_ptr<const Model::Building>>>;
+        auto& levels = FieldOf<Levels>(*obelisk, "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> renumbered;
+        for (const auto& level : levels.value_or(Levels::value_type())) {
+            auto copy = std::make_shared<Model::Building>(*level);
+            FieldOf<int32_t>(*copy, "ID") = ObeliskFamily + level->Level();
+            renumbered.push_back(copy);
+        }
+        levels = renumbered;
+        tables.emplace().Extend<Model::BuildingFamily, Model::Building>("Building", {obelisk});
+    }
+    std::optional<ScopedTables> tables;
+};
+
+// The castle's Rally opens the composer leading a rally; a waiting time picked on its bar and the
+// confirmation declare the rally with the composer's troops, and the server's answer is the player's rally.
+TEST_F(RallyEndToEnd, TheCastlesRallyOpensTheRallyComposerAndItsConfirmationDeclaresTheRally) {
+    Client::WorldScene* world = EnterWorld();
+    ASSERT_NE(world, nullptr) << ::testing::PrintToString(popups);
+    ASSERT_TRUE(Game()->Alliance().Joined());
+    ASSERT_TRUE(Player().City().Unlocked(Model::BuildingTrait::HolyObelisk));
+    const Coordinate at = Neighbour(*world)->Location();
+    TapTile(*world, at, 2);
+    PressFunction(*world, FunctionType::Rally);
+    Client::Marches::UIMarchTroopOrganizer* composer = OpenComposer(*world);
+    ASSERT_NE(composer, nullptr) << ::testing::PrintToString(popups);
+    EXPECT_EQ(composer->CurrentMarchTrait(), MarchTrait::AttackUser);
+    EXPECT_EQ(composer->CurrentSelectedCoordinate(), at);
+    EXPECT_TRUE(composer->IsRally());
+    ASSERT_TRUE(composer->RallyTimeBar() != nullptr && composer->RallyTimeBar()->activeInHierarchy());
+    RunFor(0.3f);
+    std::map<int32_t, int32_t> chosen;
+    if (const auto troops = composer->TroopsAttendant().GetMarchTroops())
+        for (const auto& [id, count] : *troops)
+            chosen[id] = count;
+    ASSERT_FALSE(chosen.empty());
+    TapOn(FindActive(composer->RallyTimeBar()->transform(), "Box2"));
+    Confirm(*composer);
+
+    const auto declared = To(Routes::World::DeclareRally.Name);
+    ASSERT_EQ(declared.size(), 1u) << ::testing::PrintToString(popups);
+    EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(declared[0], 0), at);
+    const auto parameter =
+        Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(declared[0], 1);
+    ASSERT_TRUE(parameter && *parameter);
+    EXPECT_EQ((*parameter)->Trait(), MarchTrait::AttackUser);
+    std::map<int32_t, int32_t> sent;
+    for (const auto& [id, count] : (*parameter)->Troops())
+        sent[id] = count;
+    EXPECT_EQ(sent, chosen) << "the composer's troops";
+    EXPECT_EQ(Tools::RouteValues::Arg<int32_t>(declared[0], 2), 1) << "the second waiting time";
+    ASSERT_TRUE(RunUntil([&] { return Player().World().Marches().Count() > 0; }));
+    const auto& march = Player().World().Marches().begin()->second;
+    EXPECT_TRUE(march->IsRallyHost());
+    EXPECT_EQ(march->Destination(), at);
+    EXPECT_EQ(OpenComposer(*world), nullptr);
+    EXPECT_FALSE(Shows(popups, "ExceptionError")) << ::testing::PrintToString(popups);
 }
 
 } // namespace
