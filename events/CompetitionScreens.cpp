@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/CompetitionController.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
 #include "data/Item.h"
@@ -31,12 +32,12 @@ using EventUi::SetText;
 using EventUi::Show;
 
 Model::User* User() {
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
 Controller::CompetitionController* Competitions() {
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? &game->Competition() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "controllers/CompetitionController.h"
 #include "controllers/GameController.h"
 #include "controllers/MissionController.h"
+#include "controllers/RunningGame.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
 #include "data/Item.h"
@@ -38,7 +39,7 @@ using EventUi::SetText;
 using EventUi::Show;
 
 Model::User* User() {
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     return game != nullptr ? game->CurrentUser().get() : nullptr;
 }
 
@@ -92,7 +93,7 @@ void EventPopupCompetitionItem::Setup(CompetitionStatusPtr newStatus, std::funct
     onOpenPhasePopup = std::move(openPhase);
     const auto competition = status ? status->Competition() : nullptr;
     if (!competition) return;
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     const auto regular = game != nullptr ? game->Competition().RCStatus() : nullptr;
     const Model::CompetitionPhase* regularPhase = regular ? regular->CurrentPhase() : nullptr;
     const bool announced = TimeHelper::Now() < status->StartTime();
@@ -304,7 +305,7 @@ void EventPopup::Awake() {
 
 void EventPopup::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
-    if (Controller::GameController* game = EventUi::Game()) {
+    if (Controller::GameController* game = Controller::RunningGame()) {
         Motor::Ref<EventPopup> self(this);
         auto rebuild = [self] {
             if (EventPopup* popup = self.Get()) popup->Initialize();
@@ -326,7 +327,7 @@ void EventPopup::Initialize() {
     EventUi::ClearChildren(content);
     competitionItems.clear();
     missionItems.clear();
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<EventPopup> self(this);
     for (const auto& status : game->Competition().Statuses()) {
@@ -372,7 +373,7 @@ void EventPopup::OpenCompetitionPopup(const CompetitionStatusPtr& status) {
         },
         [self] {
             EventPopup* screen = self.Get();
-            Controller::GameController* game = EventUi::Game();
+            Controller::GameController* game = Controller::RunningGame();
             if (screen != nullptr && game != nullptr)
                 if (auto finished = game->Competition().GetFinishedRCStatus())
                     screen->OpenPreviousCompetitionRankingPopup(finished);
@@ -402,7 +403,7 @@ void EventPopup::OpenPhasePopup(const CompetitionStatusPtr& status, std::int32_t
 
 void EventPopup::OpenRankingRewardPopup(const CompetitionStatusPtr& status) {
     CompetitionRewardPopup* popup = RankingReward();
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (popup == nullptr || !status || game == nullptr) return;
     popup->OpenPopupMenu();
     Motor::Ref<CompetitionRewardPopup> target(popup);
@@ -414,7 +415,7 @@ void EventPopup::OpenRankingRewardPopup(const CompetitionStatusPtr& status) {
 
 void EventPopup::OpenPhaseRankingRewardPopup(const CompetitionStatusPtr& status, std::int32_t phaseIndex) {
     CompetitionRewardPopup* popup = RankingReward();
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (popup == nullptr || !status || game == nullptr) return;
     popup->OpenPopupMenu();
     Motor::Ref<CompetitionRewardPopup> target(popup);
@@ -426,7 +427,7 @@ void EventPopup::OpenPhaseRankingRewardPopup(const CompetitionStatusPtr& status,
 
 void EventPopup::OpenPreviousCompetitionRankingPopup(const CompetitionStatusPtr& status) {
     CompetitionRankingPopup* popup = PrevRanking();
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (popup == nullptr || !status || game == nullptr) return;
     popup->OpenPopupMenu();
     Motor::Ref<CompetitionRankingPopup> target(popup);
@@ -439,7 +440,7 @@ void EventPopup::OpenPreviousCompetitionRankingPopup(const CompetitionStatusPtr&
 
 void EventPopup::OpenPreviousPhaseRankingPopup(const CompetitionStatusPtr& status, std::int32_t phaseIndex) {
     CompetitionRankingPopup* popup = PrevRanking();
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (popup == nullptr || !status || game == nullptr) return;
     popup->OpenPopupMenu();
     Motor::Ref<CompetitionRankingPopup> target(popup);

@@ -24,9 +24,6 @@ class Reward;
 
 namespace Tarnwick::Skarvo::Client {
 
-namespace Controller {
-class GameController;
-}
 class Label;
 class Image;
 
@@ -52,8 +49,6 @@ void ClearChildren(Motor::Transform* content);
 void DestroyRow(Motor::Component* row);
 // Lays the list under `content` out again (layout groups do not run by themselves).
 void Relayout(Motor::Transform* content);
-// The game controller when it exists.
-Controller::GameController* Game();
 
 } // namespace EventUi
 } // namespace Tarnwick::Skarvo::Client

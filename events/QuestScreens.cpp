@@ -7,6 +7,7 @@
 #include "app/assets/AssetAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/QuestController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/ChapterQuest.h"
 #include "data/DailyQuest.h"
@@ -48,7 +49,7 @@ Motor::GameObject* ObjectOf(Motor::Transform* node) {
 }
 
 Controller::GameController* Game() {
-    return EventUi::Game();
+    return Controller::RunningGame();
 }
 
 void ShowReward(const std::shared_ptr<const Model::Reward>& reward) {

@@ -6,6 +6,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "data/Player.h"
 #include "data/RankingData.h"
@@ -82,7 +83,7 @@ std::int32_t Ranking::ShownValue(RankingTrait trait, std::int32_t value) {
 }
 
 std::int32_t Ranking::OwnValue(RankingTrait trait) {
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     const Model::User* user = game != nullptr ? game->CurrentUser().get() : nullptr;
     const Model::Alliance* alliance = game != nullptr ? game->CurrentAlliance().get() : nullptr;
     auto statistic = [user](Model::GameStatistics item) {
@@ -164,7 +165,7 @@ void UIRankingAllianceLines::SubscribeAlliance(std::int32_t allianceID, bool all
         if (!data) return;
         if (allianceKind) {
             SetText(titleRef.Get(), "Alliance Leader : ");
-            if (Controller::GameController* game = EventUi::Game())
+            if (Controller::GameController* game = Controller::RunningGame())
                 game->Alliance().GetMembers(
                     allianceID, [nameRef](std::shared_ptr<Model::AllianceMembersParameter> p) {
                         const auto master = p ? p->Master() : nullptr;
@@ -329,7 +330,7 @@ void UIRankingDetailsMenu::Awake() {
 
 void UIRankingDetailsMenu::OpenPopupMenu() {
     FullPopupBase::OpenPopupMenu();
-    if (Controller::GameController* game = EventUi::Game()) {
+    if (Controller::GameController* game = Controller::RunningGame()) {
         Motor::Ref<UIRankingDetailsMenu> self(this);
         rankingSubscription =
             game->Rank().rankingHandler.Subscribe([self](const TopList& top, std::int32_t myRanking) {
@@ -349,7 +350,8 @@ void UIRankingDetailsMenu::Setup(RankingTrait trait) {
 }
 
 void UIRankingDetailsMenu::InitData(RankingTrait trait) {
-    if (Controller::GameController* game = EventUi::Game()) game->Rank().RequestTopAndMyRanking(trait);
+    if (Controller::GameController* game = Controller::RunningGame())
+        game->Rank().RequestTopAndMyRanking(trait);
 }
 
 void UIRankingDetailsMenu::OnReceiveRanking(const TopList& top, std::int32_t myRanking) {
@@ -439,7 +441,7 @@ void UIRankingPopupMenu::Setup() {
 }
 
 void UIRankingPopupMenu::InitData() {
-    Controller::GameController* game = EventUi::Game();
+    Controller::GameController* game = Controller::RunningGame();
     if (game == nullptr) return;
     Motor::Ref<UIRankingPopupMenu> self(this);
     game->Rank().GetAll1st([self](std::shared_ptr<RankingMap> map) {
