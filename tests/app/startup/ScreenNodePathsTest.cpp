@@ -32,10 +32,12 @@
 #include "tests/app/startup/StartupFixture.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/features/JailPopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
 #include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
 #include "world/scene/WorldScene.h"
@@ -94,6 +96,9 @@ const std::set<std::string, std::less<>> WorldNotMadeYet = {};
 // The player's castle on the map (the sample player starts without one): its area holds the sample sites.
 constexpr Tarnwick::Skarvo::Model::World::Coordinate Castle(108, 108);
 
+// The neighbour the sample area puts beside the castle.
+constexpr int32_t Neighbour = 900001;
+
 using WorldMaker = Motor::Component* (*)(Client::WorldScene&);
 
 // The world scene's screens declared for it, each made as the scene makes it; a declaration missing here
@@ -125,6 +130,14 @@ const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
     {"UIMarchScoutPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.ScoutPopup(); }},
     {"UIReinforcementsPopup",
      [](Client::WorldScene& world) -> Motor::Component* { return world.ReinforcementsPopup(); }},
+    {"UITimerGauges", [](Client::WorldScene& world) -> Motor::Component* { return world.TimerGauges(); }},
+    // The captives of another lord, as the jail bubble over the neighbour's castle opens them.
+    {"StrangerJailListPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         if (!world.OpenStrangerJail || world.PopupLayer() == nullptr) return nullptr;
+         world.OpenStrangerJail(Neighbour);
+         return world.PopupLayer()->gameObject()->GetComponentInChildren<Client::StrangerJailListPopup>(true);
+     }},
 };
 
 class ScreenNodePaths : public StartupFixture {
@@ -269,7 +282,14 @@ TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
     Check(OptionalNodes, NotYetMended, NotMadeYet);
 }
 
-TEST_F(ScreenNodePaths, EveryOwnScreenOfTheWorldFindsEveryNodeItLooksUp) {
+// The world's walk over a map that holds the throne too (the player reigns over it, beside the castle),
+// so that the throne's marks are made with the map.
+class WorldScreenNodePaths : public ScreenNodePaths {
+protected:
+    void ConfigureGameServer(Tools::LocalGameServer::Options& game) override { game.SampleThrone = true; }
+};
+
+TEST_F(WorldScreenNodePaths, EveryOwnScreenOfTheWorldFindsEveryNodeItLooksUp) {
     Motor::Screen::SetResolution(1080, 1920);
     afterLogin = [this] {
         Model::User* user = Game()->CurrentUser().get();
@@ -294,6 +314,12 @@ TEST_F(ScreenNodePaths, EveryOwnScreenOfTheWorldFindsEveryNodeItLooksUp) {
             return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr;
         },
         std::chrono::seconds(40)));
+    // The throne beside the castle, with its marks.
+    const Model::World::Coordinate palace(Castle.X + 5, Castle.Y - 6);
+    world->MoveCameraTo(palace);
+    ASSERT_TRUE(RunUntil(
+        [&] { return dynamic_cast<Client::ThroneModel*>(world->GetWorldModel()->GetShowingTile(palace)); },
+        std::chrono::seconds(10)));
     RunFor(0.5f);
     Motor::Ref<Client::WorldScene> alive(world);
 
