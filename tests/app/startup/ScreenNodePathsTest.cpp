@@ -32,6 +32,8 @@
 #include "tests/app/startup/StartupFixture.h"
 #include "ui/popups/PopupMenuBase.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/JailPopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
@@ -130,6 +132,14 @@ const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
     {"UIMarchScoutPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.ScoutPopup(); }},
     {"UIReinforcementsPopup",
      [](Client::WorldScene& world) -> Motor::Component* { return world.ReinforcementsPopup(); }},
+    // The bookmark a tile menu's bookmark button adds.
+    {"UIBookMarkPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         Client::UIWorldModelContextMenu* menu = world.ContextMenuLayout(3);
+         if (menu == nullptr || world.PopupLayer() == nullptr) return nullptr;
+         menu->OnClickBookMarkAction();
+         return world.PopupLayer()->gameObject()->GetComponentInChildren<Client::UIBookMarkPopup>(true);
+     }},
     {"UITimerGauges", [](Client::WorldScene& world) -> Motor::Component* { return world.TimerGauges(); }},
     // The captives of another lord, as the jail bubble over the neighbour's castle opens them.
     {"StrangerJailListPopup",
