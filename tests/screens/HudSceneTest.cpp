@@ -472,6 +472,11 @@ public:
     void UpdateTerritory() override { calls.push_back("UpdateTerritory"); }
     void UpdateAllianceMember() override { calls.push_back("UpdateAllianceMember"); }
     void UpdateAllianceSupportList() override { calls.push_back("UpdateAllianceSupportList"); }
+    void SupportAll() override {}
+    void UpdateResearch(std::int32_t) override {}
+    void OnUpdateUnion() override {}
+    void OnUpdateDiplomacies() override {}
+    void RequestAllianceSimpleList(const std::vector<std::int32_t>&) override {}
     bool IsOpenAllianceUI() const override { return false; }
     void CloseWhenOpen() override { calls.push_back("CloseWhenOpen"); }
     std::int32_t NotifyCount() const override { return 0; }
@@ -481,6 +486,7 @@ public:
 class TestThroneManager : public Client::PopupMenuBase, public Client::HudScreens::IThroneManager {
 public:
     void Open(std::int32_t tab) override { tabs.push_back(tab); }
+    void OpenTitle(std::shared_ptr<Model::UserAppearance>) override {}
     std::vector<std::int32_t> tabs;
 };
 
@@ -544,6 +550,7 @@ TEST_F(HudSceneWithHudTest, ARiseInBattlePowerUnderAFullPopupPlaysTheBannerInste
 // The forge and its craft-result popup.
 class TestForgeBind : public ::MonoObject, public Client::HudScreens::IForgeUIBind {
 public:
+    void OpenPopupMenu() override {}
     void OpenEquipmentPopup(void*, Model::EquipmentSlot) override {}
     void OnEquipInventory(Model::EquipmentSlot, std::int32_t) override {}
     void OnResultRefreshItemList(const Client::EquipmentResult& result) override {
