@@ -17,6 +17,7 @@
 #include "data/TextKey.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Time.h"
 #include "hud/UIBaseHUD.h"
 #include "model/user/User.h"
@@ -107,9 +108,15 @@ void UIWorldModelContextMenu::Awake() {
     UseAutoHide = true;
     Motor::Transform* function = FindChild("Group_Function", transform());
     if (function != nullptr && Parent.Get() != nullptr) function->SetParent(Parent.Get(), false);
+    // A layout carries as many numbered buttons as its count (none to MaxButtons), and the menu is
+    // woken before it knows which layout it is: the buttons past the layout's count are not there.
     for (int32_t i = 0; i < MaxButtons && function != nullptr; ++i) {
         const std::string buttonName = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "_btn";
-        Motor::Transform* node = FindChild(buttonName, function);
+        Motor::Transform* node = nullptr;
+        {
+            const Motor::NodeLookup::Optional pastTheCount;
+            node = FindChild(buttonName, function);
+        }
         if (node == nullptr) continue;
         if (Button* button = FindButton(node))
             button->SetAction([this, i](void*, EventArgs<>&) { OnClickedMenu(i); });

@@ -22,6 +22,7 @@
 #include "data/Translator.h"
 #include "data/VipLevelData.h"
 #include "engine/GameObject.h"
+#include "engine/NodeLookup.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/user/User.h"
@@ -115,8 +116,12 @@ void UIMonsterSelectedPopupMenu::Awake() {
         scroll = view;
     }
     // The figure stands under its own stage object, far from the map.
+    // The stage camera is the popup's own: a template may carry one, else it is made here.
     if (Motor::Transform* holder = FindChild("MonsterModel", root)) {
-        stage = FindChild("MonsterCamera", holder);
+        {
+            const Motor::NodeLookup::Optional ownCamera;
+            stage = FindChild("MonsterCamera", holder);
+        }
         if (stage.Get() == nullptr) {
             Motor::GameObject* camera = Motor::GameObject::Create("MonsterCamera");
             camera->transform()->SetParent(holder, false);
@@ -195,7 +200,8 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
         const auto family = tile ? tile->Family() : nullptr;
         const std::string prefab =
             family && family->ModelName() ? *family->ModelName() : monster->PrefabName();
-        if (holder->Find(prefab) == nullptr) {
+        // A figure of that name on the stage is the same kind of monster as last time and stays.
+        if (Motor::NodeLookup::FindOptional(*holder, prefab) == nullptr) {
             for (int i = holder->childCount() - 1; i >= 0; --i)
                 Motor::Object::Destroy(holder->GetChild(i)->gameObject());
             std::string path = ModelPath;

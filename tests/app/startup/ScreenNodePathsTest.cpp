@@ -1,8 +1,10 @@
 // Every node a screen looks up by name is in its template. The client is composed as it runs, over the
 // sample content and the local servers; in the city every screen the HUD's slot table and the city's
 // popup table declare is made, opened with the player's sample data for a few frames and closed again,
-// while the engine reports each named look-up that finds nothing. A miss is a fault of the template (or
-// of the name in the code) unless the node is one the screen does without, listed below with the reason.
+// while the engine reports each named look-up that finds nothing. The world map is entered as the city's
+// world button enters it, and its own screens (those declared for the world scene and the popups it makes
+// on first use) are walked the same way. A miss is a fault of the template (or of the name in the code)
+// unless the node is one the screen does without, listed below with the reason.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 #include "app/scenes/LazyPopup.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/UILayer.h"
 #include "city/scene/CityScene.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/GameObject.h"
@@ -22,8 +25,25 @@
 #include "engine/Ref.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "hud/HudScreenFactories.h"
+#include "model/user/User.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/Coordinate.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "ui/popups/PopupMenuBase.h"
+#include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/JailPopups.h"
+#include "world/features/UIHellGateInfoPopup.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIReinforcementsPopup.h"
+#include "world/marches/UITimerGauges.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/SiteModels.h"
+#include "world/scene/WorldScene.h"
+#include "world/search/UICoordinateSearchPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -70,6 +90,66 @@ std::string MissName(const Motor::Transform* root, const std::string& path) {
 // them, or it needs what a new player's city lacks): their look-ups go unchecked until they are made.
 const std::set<std::string, std::less<>> NotMadeYet = {};
 
+// The same lists for the world map's walk.
+const std::map<std::string, std::string, std::less<>> WorldOptionalNodes = {};
+const std::set<std::string, std::less<>> WorldNotYetMended = {};
+const std::set<std::string, std::less<>> WorldNotMadeYet = {};
+
+// The player's castle on the map (the sample player starts without one): its area holds the sample sites.
+constexpr Tarnwick::Skarvo::Model::World::Coordinate Castle(108, 108);
+
+// The neighbour the sample area puts beside the castle.
+constexpr int32_t Neighbour = 900001;
+
+using WorldMaker = Motor::Component* (*)(Client::WorldScene&);
+
+// The world scene's screens declared for it, each made as the scene makes it; a declaration missing here
+// fails the walk, so that a new one is walked too.
+const std::map<std::string, WorldMaker, std::less<>> WorldDeclaredMakers = {
+    {"UIVipFinderPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         world.MakeVipFinder();
+         return world.VipFinder();
+     }},
+};
+
+// The popups the world scene makes on first use under its popup layer, by their class.
+const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
+    {"UICoordinateSearchPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         world.OpenCoordinateSearch();
+         return world.CoordinateSearchPopup();
+     }},
+    {"UIBookMarkListPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         world.OpenBookmarkList();
+         return world.BookmarkListPopup();
+     }},
+    {"UIMarchBuffPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.MarchBuffPopup(); }},
+    {"MarchTroopInfoPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.TroopInfoPopup(); }},
+    {"UIMarchScoutPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.ScoutPopup(); }},
+    {"UIReinforcementsPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.ReinforcementsPopup(); }},
+    // The bookmark a tile menu's bookmark button adds.
+    {"UIBookMarkPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         Client::UIWorldModelContextMenu* menu = world.ContextMenuLayout(3);
+         if (menu == nullptr || world.PopupLayer() == nullptr) return nullptr;
+         menu->OnClickBookMarkAction();
+         return world.PopupLayer()->gameObject()->GetComponentInChildren<Client::UIBookMarkPopup>(true);
+     }},
+    {"UITimerGauges", [](Client::WorldScene& world) -> Motor::Component* { return world.TimerGauges(); }},
+    // The captives of another lord, as the jail bubble over the neighbour's castle opens them.
+    {"StrangerJailListPopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         if (!world.OpenStrangerJail || world.PopupLayer() == nullptr) return nullptr;
+         world.OpenStrangerJail(Neighbour);
+         return world.PopupLayer()->gameObject()->GetComponentInChildren<Client::StrangerJailListPopup>(true);
+     }},
+};
+
 class ScreenNodePaths : public StartupFixture {
 protected:
     ScreenNodePaths() { returningPlayers = true; }
@@ -107,14 +187,23 @@ protected:
     void Show(const std::string& popupType, const std::shared_ptr<Client::LazyPopup>& slot) {
         showing = popupType;
         ASSERT_TRUE(slot) << popupType << " has no slot";
-        Motor::Component* screen = slot->Value();
+        ShowMade(popupType, slot->Value());
+    }
+
+    // The screen `make` gives (made while `popupType` counts as shown), opened, run and closed as above.
+    void Show(const std::string& popupType, Client::WorldScene& world, WorldMaker make) {
+        showing = popupType;
+        ShowMade(popupType, make(world));
+    }
+
+    void ShowMade(const std::string& popupType, Motor::Component* screen) {
         if (screen == nullptr) {
             unmade.push_back(popupType);
             return;
         }
         Motor::Ref<Motor::Component> alive(screen);
         if (auto* popup = dynamic_cast<Client::PopupMenuBase*>(screen)) {
-            popup->OpenPopupMenu();
+            if (!popup->IsOpen) popup->OpenPopupMenu();
             RunFor(0.1f);
             if (alive) popup->ClosePopupMenu();
         } else if (auto* object = dynamic_cast<Client::UIMonoObject*>(screen)) {
@@ -125,6 +214,55 @@ protected:
             RunFor(0.1f);
         }
         RunFor(0.05f);
+    }
+
+    // The popup a tap on the map object at `tile` (of type M) opens through the scene's `open`, found under
+    // the scene's popup layer; a tile without such an object counts as a screen not made.
+    template <class M, class P>
+    void ShowSite(const std::string& popupType, Client::WorldScene& world, Model::World::Coordinate tile,
+                  const std::function<void(Client::TileModel*)>& open) {
+        showing = popupType;
+        world.MoveCameraTo(tile);
+        M* site = nullptr;
+        RunUntil(
+            [&] {
+                site = dynamic_cast<M*>(world.GetWorldModel()->GetShowingTile(tile));
+                return site != nullptr;
+            },
+            std::chrono::seconds(5));
+        if (site == nullptr || !open || world.PopupLayer() == nullptr) {
+            unmade.push_back(popupType);
+            return;
+        }
+        open(site);
+        ShowMade(popupType, world.PopupLayer()->gameObject()->GetComponentInChildren<P>(true));
+    }
+
+    // Every miss is listed, every listed node was missed, and the screens not made are those listed.
+    void Check(const std::map<std::string, std::string, std::less<>>& optional,
+               const std::set<std::string, std::less<>>& notYetMended,
+               const std::set<std::string, std::less<>>& notMadeYet) const {
+        const auto misses = Misses();
+        std::string report;
+        std::set<std::string> listedAndSeen;
+        for (const auto& [miss, screens] : misses) {
+            if (optional.contains(miss) || notYetMended.contains(miss)) {
+                listedAndSeen.insert(miss);
+                continue;
+            }
+            report += "\n  " + miss + "   (while showing";
+            for (const auto& screen : screens)
+                report += " " + screen;
+            report += ")";
+        }
+        EXPECT_TRUE(report.empty()) << "node look-ups that found nothing:" << report;
+        for (const auto& [listed, reason] : optional)
+            EXPECT_TRUE(listedAndSeen.contains(listed)) << "listed as optional, never looked up: " << listed;
+        for (const auto& listed : notYetMended)
+            EXPECT_TRUE(listedAndSeen.contains(listed))
+                << "no longer missed, take it off the list: " << listed;
+        const std::set<std::string, std::less<>> notMade(unmade.begin(), unmade.end());
+        EXPECT_EQ(notMade, notMadeYet) << "the screens not made";
     }
 
     struct Look {
@@ -151,26 +289,70 @@ TEST_F(ScreenNodePaths, EveryScreenOfTheCityAndItsHudFindsEveryNodeItLooksUp) {
     for (const auto& entry : Client::CityScene::Popups())
         Show(std::string(entry.screen->popupType), city->CityPopupOf(entry.screen->popupType));
 
-    const auto misses = Misses();
-    std::string report;
-    std::set<std::string> listedAndSeen;
-    for (const auto& [miss, screens] : misses) {
-        if (OptionalNodes.contains(miss) || NotYetMended.contains(miss)) {
-            listedAndSeen.insert(miss);
-            continue;
-        }
-        report += "\n  " + miss + "   (while showing";
-        for (const auto& screen : screens)
-            report += " " + screen;
-        report += ")";
+    Check(OptionalNodes, NotYetMended, NotMadeYet);
+}
+
+// The world's walk over a map that holds the throne too (the player reigns over it, beside the castle),
+// so that the throne's marks are made with the map.
+class WorldScreenNodePaths : public ScreenNodePaths {
+protected:
+    void ConfigureGameServer(Tools::LocalGameServer::Options& game) override { game.SampleThrone = true; }
+};
+
+TEST_F(WorldScreenNodePaths, EveryOwnScreenOfTheWorldFindsEveryNodeItLooksUp) {
+    Motor::Screen::SetResolution(1080, 1920);
+    afterLogin = [this] {
+        Model::User* user = Game()->CurrentUser().get();
+        if (user == nullptr) return;
+        const auto server = gameServer->Player(user->ID());
+        for (Model::User* side : {user, server.get()})
+            if (side != nullptr) side->World().SetCityLocation(Castle);
+    };
+    Launch(true, true);
+    ASSERT_TRUE(RunUntil([] { return City() != nullptr; }, std::chrono::seconds(40)));
+    RunFor(0.5f);
+    // Recorded from the change on: the world's HUD, overlays and menus are made as the scene starts.
+    showing = "(world)";
+    Record();
+    auto& change = Client::CityScene::ChangeToWorld();
+    ASSERT_TRUE(change);
+    change(false);
+    Client::WorldScene* world = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            world = Client::SceneManager::Instance()->SceneCast<Client::WorldScene>();
+            return world != nullptr && world->ReadyToHandler && world->GetWorldModel() != nullptr;
+        },
+        std::chrono::seconds(40)));
+    // The throne beside the castle, with its marks.
+    const Model::World::Coordinate palace(Castle.X + 5, Castle.Y - 6);
+    world->MoveCameraTo(palace);
+    ASSERT_TRUE(RunUntil(
+        [&] { return dynamic_cast<Client::ThroneModel*>(world->GetWorldModel()->GetShowingTile(palace)); },
+        std::chrono::seconds(10)));
+    RunFor(0.5f);
+    Motor::Ref<Client::WorldScene> alive(world);
+
+    for (const auto* screen : Client::HudScreenFactories::Current().Declarations()) {
+        if (!screen->HeldBy(Client::ScreenScene::World)) continue;
+        const auto maker = WorldDeclaredMakers.find(screen->popupType);
+        ASSERT_NE(maker, WorldDeclaredMakers.end()) << "no way to make " << screen->popupType;
+        Show(std::string(screen->popupType), *alive.Get(), maker->second);
+        ASSERT_TRUE(alive) << "the world scene ended while showing " << screen->popupType;
     }
-    EXPECT_TRUE(report.empty()) << "node look-ups that found nothing:" << report;
-    for (const auto& [listed, reason] : OptionalNodes)
-        EXPECT_TRUE(listedAndSeen.contains(listed)) << "listed as optional, never looked up: " << listed;
-    for (const auto& listed : NotYetMended)
-        EXPECT_TRUE(listedAndSeen.contains(listed)) << "no longer missed, take it off the list: " << listed;
-    const std::set<std::string, std::less<>> notMade(unmade.begin(), unmade.end());
-    EXPECT_EQ(notMade, NotMadeYet) << "the screens not made";
+    for (const auto& [name, make] : WorldOwnScreens) {
+        Show(name, *alive.Get(), make);
+        ASSERT_TRUE(alive) << "the world scene ended while showing " << name;
+    }
+    // The site popups the map's objects open: the sample area's monster and the hell gate beside the castle.
+    ShowSite<Client::NormalMonsterModel, Client::UIMonsterSelectedPopupMenu>(
+        "UIMonsterSelectedPopupMenu", *alive.Get(), {100 + 8, 100 + 15}, alive->OpenMonsterPopup);
+    ASSERT_TRUE(alive);
+    ShowSite<Client::HellGateModel, Client::UIHellGateInfoPopup>(
+        "UIHellGateInfoPopup", *alive.Get(), {Castle.X - 6, Castle.Y - 5}, alive->OpenHellGateInfo);
+    ASSERT_TRUE(alive);
+
+    Check(WorldOptionalNodes, WorldNotYetMended, WorldNotMadeYet);
 }
 
 } // namespace
