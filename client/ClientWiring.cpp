@@ -422,14 +422,17 @@ void RegisterVipFinder() {
 }
 
 // The current scene's march composer for the screens outside the world: a march to a target or a rally join.
+// The current HUD scene's march composer, or none.
+Marches::UIMarchTroopOrganizer* CurrentMarchComposer() {
+    auto* scene =
+        SceneManager::Verify() ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene()) : nullptr;
+    return scene != nullptr ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(scene->MarchTroopOrganizer())
+                            : nullptr;
+}
+
 void RegisterMarchComposing() {
     MarchComposing::Register([](MarchComposeRequest request) {
-        auto* scene = SceneManager::Verify()
-                          ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())
-                          : nullptr;
-        auto* composer = scene != nullptr
-                             ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(scene->MarchTroopOrganizer())
-                             : nullptr;
+        auto* composer = CurrentMarchComposer();
         if (composer == nullptr) return;
         if (request.JoinRally)
             composer->JoinRally(request.TargetName, request.Destination, request.TileFamilyID,
@@ -448,12 +451,7 @@ void RegisterMarchComposing() {
 // a save answers with the slot and the saved icon.
 void RegisterFormationEditor() {
     CityScene::FormationOrganizer() = [](int32_t slot, std::function<void(int32_t, int32_t)> saved) {
-        auto* scene = SceneManager::Verify()
-                          ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene())
-                          : nullptr;
-        auto* composer = scene != nullptr
-                             ? dynamic_cast<Marches::UIMarchTroopOrganizer*>(scene->MarchTroopOrganizer())
-                             : nullptr;
+        auto* composer = CurrentMarchComposer();
         if (composer == nullptr) return;
         composer->OpenFormationOrganizer(slot);
         composer->SetFormationConfirmEvent(
