@@ -137,8 +137,14 @@ int Sprites(const fs::path& sheetFile, const fs::path& outDir) {
     const std::string name = sheet.at("name").get<std::string>();
     const int cell = sheet.at("cell").get<int>();
     const Json& sprites = sheet.at("sprites");
-    if (cell <= 0 || cell > 256 || !sprites.is_array() || sprites.empty() || sprites.size() > 64)
-        throw std::runtime_error(sheetFile.string() + ": a cell of 1-256 pixels and 1-64 sprites");
+    if (cell <= 0 || cell > 256 || !sprites.is_array() || sprites.empty())
+        throw std::runtime_error(sheetFile.string() + ": a cell of 1-256 pixels and at least one sprite");
+    // As many cells as one texture holds.
+    const std::size_t fit = static_cast<std::size_t>(Motor::Texture2D::kMaxSide / cell) *
+                            static_cast<std::size_t>(Motor::Texture2D::kMaxSide / cell);
+    if (sprites.size() > fit)
+        throw std::runtime_error(sheetFile.string() + ": more sprites than one texture of " +
+                                 std::to_string(cell) + "-pixel cells holds (" + std::to_string(fit) + ")");
     // Cells in rows as wide as a texture may be, so that a sheet of large cells still loads.
     const int perRow = std::min(static_cast<int>(sprites.size()), Motor::Texture2D::kMaxSide / cell);
     const int rows = (static_cast<int>(sprites.size()) + perRow - 1) / perRow;

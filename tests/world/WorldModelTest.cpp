@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "core/SortedDictionary.h"
+#include "core/TimeHelper.h"
+#include "data/CityProperty.h"
 #include "data/Gzip.h"
 #include "data/WorldMapRestriction.h"
 #include "engine/GameObject.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "hud/fx/FxDirection.h"
+#include "model/user/User.h"
 #include "model/world/MarchAppearance.h"
 #include "model/world/WorldMap.h"
+#include "tests/support/SampleAtlases.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/SampleWorld.h"
 #include "world/marches/MarchAppearanceModel.h"
@@ -208,6 +213,44 @@ TEST_F(WorldModelTest, AReplacedRecordRebindsAndAVanishedOneReleases) {
     CentreAt(30, 30);
     EXPECT_EQ(model->GetShowingTile(Coordinate(30, 30)), nullptr);
     EXPECT_FALSE(rebound->ActiveSelf());
+}
+
+TEST_F(WorldModelTest, EveryCastleLevelOfTheTablesIsDrawnInItsOwnLook) {
+    LoadSampleAtlas("spriteatlas.world_map");
+    Hub().CurrentUser()->SetNow(Clock());
+    const auto& levels = Model::CityProperty::All();
+    ASSERT_GE(levels.size(), 5u);
+    const int32_t top = levels.back()->ID();
+    struct Case {
+        int32_t stored;
+        bool upgraded; // the castle's upgrade has ended: one level more than stored
+    };
+    std::vector<Case> cases;
+    for (const auto& row : levels)
+        cases.push_back({row->ID(), false});
+    cases.push_back({top - 1, true});
+    int32_t x = 20;
+    for (const Case& c : cases) {
+        const int32_t level = c.stored + (c.upgraded ? 1 : 0);
+        SCOPED_TRACE("castle level " + std::to_string(level) + (c.upgraded ? " (upgraded)" : ""));
+        const auto row = Model::CityProperty::Get(level);
+        ASSERT_NE(row, nullptr);
+        auto tile = SampleWorld::City(Coordinate(x, 30), 7, c.stored);
+        if (c.upgraded)
+            tile->Settler()->castleUpgradeFinishTime =
+                TimeHelper::ToShort(DateTime(Clock().Ticks() - TimeSpan::TicksPerMinute));
+        Place(tile);
+        CentreAt(x, 30);
+        auto* castle = dynamic_cast<Client::UserCastleModel*>(model->GetShowingTile(Coordinate(x, 30)));
+        ASSERT_NE(castle, nullptr);
+        EXPECT_EQ(castle->Level(), level);
+        EXPECT_EQ(castle->PrefabName(), row->PrefabName());
+        auto* look = castle->gameObject()->GetComponentInChildren<Motor::SpriteRenderer>();
+        ASSERT_NE(look, nullptr);
+        ASSERT_NE(look->sprite(), nullptr) << look->spriteName();
+        EXPECT_EQ(look->sprite()->name(), "Tile_Castle_Lv" + std::to_string(level));
+        x += 4;
+    }
 }
 
 TEST_F(WorldModelTest, MarchViewsEndWithTheirMarchesAfterTheGraceUnlessWithdrawing) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeHelper.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -343,6 +344,11 @@ TEST(SampleWorldAreasTest, TheCastlesAreaHoldsTheCastleItsNeighboursAndTheSites)
     EXPECT_TRUE(home);
     EXPECT_EQ(cities, 2);
     EXPECT_EQ(sites, 4); // two farms, a monster and the hell gate
+    // The neighbour runs no castle upgrade: it shows the level it is given, plain or allied.
+    owner.allianceID = 12;
+    const DateTime now = TimeHelper::UtcNow();
+    EXPECT_EQ(LocalWorldAreas::Neighbour(owner, false)->GetCastleLevel(now), 3);
+    EXPECT_EQ(LocalWorldAreas::Neighbour(owner, true)->GetCastleLevel(now), 4);
     auto other = LocalWorldAreas::Area(0, 1, &owner, castle);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->Whole()->Count(), 3);

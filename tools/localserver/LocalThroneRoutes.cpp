@@ -45,6 +45,7 @@ std::shared_ptr<UserAppearance> Sample(int32_t id, const char* name, int32_t lev
     appearance->userID = id;
     appearance->name = name;
     appearance->castleLevel = level;
+    appearance->castleUpgradeFinishTime = UserAppearance::NoUpgrade;
     appearance->lordLevel = level;
     appearance->power = power;
     appearance->lordIconIndex = 9400001;

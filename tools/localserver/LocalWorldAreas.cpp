@@ -57,6 +57,8 @@ std::shared_ptr<Model::UserAppearance> LocalWorldAreas::Neighbour(const Model::U
     neighbour->userID = NeighbourID;
     neighbour->name = "Ostvik";
     neighbour->castleLevel = 3;
+    // No upgrade runs: a finish time of 0 would count as an upgrade already done and show one level more.
+    neighbour->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
     if (allied && owner.allianceID != 0) {
         neighbour->allianceID = owner.allianceID;
         neighbour->castleLevel = 4;

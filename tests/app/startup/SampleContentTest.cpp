@@ -22,6 +22,7 @@
 #include "data/ContextList.h"
 #include "data/Dialogue.h"
 #include "data/FunctionType.h"
+#include "data/PlayerIcon.h"
 #include "data/Popup.h"
 #include "data/Research.h"
 #include "data/SoundData.h"
@@ -259,7 +260,7 @@ TEST_F(SampleTablesContentTest, EverySoundTheCodePlaysHasARowAndAClip) {
 }
 
 // The pictures the design tables name: a dialogue's speaker is a figure template, a building ring's button
-// shows its function's icon, an academy row its research's picture.
+// shows its function's icon, an academy row its research's picture, a lord icon its portrait.
 TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent) {
     const std::set<std::string> onSheets = SpritesOnSheets();
     std::set<std::string> missing;
@@ -286,6 +287,10 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
         if (!research->ImageKey().empty() && !onSheets.count(research->ImageKey()))
             missing.insert(research->ImageKey() + " (a research of family " +
                            std::to_string(research->ID() / 100 * 100) + ")");
+    ASSERT_FALSE(Model::PlayerIcon::All().empty());
+    for (const auto& icon : Model::PlayerIcon::All())
+        if (icon->Icon().empty() || !onSheets.count(icon->Icon()))
+            missing.insert(icon->Icon() + " (lord icon " + std::to_string(icon->ID()) + ")");
     std::string lines;
     for (const std::string& line : missing)
         lines += "\n  " + line;

@@ -61,6 +61,20 @@ TEST_F(PlayerInfoWindowTest, TheCardIsDrawnWithItsPanelButtonsAndPortrait) {
     EXPECT_TRUE(report.Near({217, 153, 38}, 10)) << "report: " << report;
     const Rgb portrait = PixelAt(CentreAt(popup, panel + "UserProfileImage/Photo_mask/Face_Img"));
     EXPECT_TRUE(portrait.Near({200, 160, 130}, 12)) << "portrait: " << portrait;
+    // The other portraits the lord icon table names, each in its own colour rather than the frame's picture.
+    const struct {
+        int32_t icon;
+        Rgb colour;
+    } others[] = {{3, {130, 180, 150}}, {4, {210, 180, 110}}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.icon);
+        info->SetIconIndex(other.icon);
+        popup->Open(42, info);
+        Frame();
+        Frame();
+        const Rgb shown = PixelAt(CentreAt(popup, panel + "UserProfileImage/Photo_mask/Face_Img"));
+        EXPECT_TRUE(shown.Near(other.colour, 12)) << "portrait: " << shown;
+    }
 
     // A click on the block button, through the window, asks the server.
     Requests().Clear();

@@ -47,12 +47,15 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     const Coordinate monster(castle.X, castle.Y + 4);
     whole->Add(SampleWorld::Spawned(farm, 6600001, Clock()));
     whole->Add(SampleWorld::Spawned(monster, 6600101, Clock()));
+    // A neighbour at the tables' top castle level, to the castle's west.
+    const Coordinate neighbour(castle.X - 5, castle.Y);
+    whole->Add(SampleWorld::City(neighbour, 99, 5, "Top"));
     Requests().Notice(Notices::World::UpdateArea,
                       std::make_shared<AreaHistory>(Model::World::WorldMap::GetAreaIndex(castle), 1, whole));
     Hub().Update();
     for (int i = 0; i < 4; ++i)
         Frame();
-    ASSERT_EQ(world->GetWorldModel()->ShowingCount(), 3u);
+    ASSERT_EQ(world->GetWorldModel()->ShowingCount(), 4u);
     ASSERT_NE(Motor::Camera::main(), nullptr);
 
     // The castle in the middle of the screen (the camera stands over its lowest tile, half a tile from the
@@ -66,6 +69,9 @@ TEST_F(WorldWindowTest, TheMapAroundTheCastleShowsTheCastleItsNeighboursAndTheWo
     EXPECT_TRUE(farmArt.Near({230, 200, 90}, 12)) << "the farm: " << farmArt;
     const Rgb monsterArt = PixelAt(ScreenOf(monster, 1));
     EXPECT_TRUE(monsterArt.Near({110, 90, 70}, 12)) << "the monster: " << monsterArt;
+    // The top-level castle in its own art: the middle tower only its level has.
+    const Rgb topArt = PixelAt(ScreenOf(neighbour, 2));
+    EXPECT_TRUE(topArt.Near({190, 60, 50}, 12)) << "the level 5 castle: " << topArt;
     // Between them, the map's own ground, grass green.
     const Rgb between = PixelAt(ScreenOf(Coordinate(castle.X + 2, castle.Y - 3), 1));
     EXPECT_FALSE(between.Near(castleArt, 30)) << "beside the castle: " << between;
