@@ -56,6 +56,7 @@
 #include "tools/localserver/LocalServerListRoutes.h"
 #include "tools/localserver/LocalThroneRoutes.h"
 #include "tools/localserver/LocalTutorialRoutes.h"
+#include "tools/localserver/LocalWorldAreas.h"
 #include "tools/localserver/LocalWorldFeatureRoutes.h"
 #include "tools/localserver/LocalWorldRoutes.h"
 
