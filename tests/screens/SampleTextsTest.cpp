@@ -128,6 +128,38 @@ void TableKeys(const json& value, const std::string& where, Keys& keys) {
     }
 }
 
+// The interface keys design rows hold for the screens to look up in "TextKey" (a popup's "TitleTextKey",
+// "MsgTextKey" and the like, a building sheet's "TextKey"), at any depth of a table's records.
+void TableInterfaceKeys(const json& value, const std::string& where, Keys& keys) {
+    if (value.is_object()) {
+        for (const auto& [name, field] : value.items()) {
+            const bool keyColumn = name.size() >= 7 && name.compare(name.size() - 7, 7, "TextKey") == 0;
+            if (field.is_string() && keyColumn)
+                Add(keys, field.get<std::string>(), where + ":" + name);
+            else
+                TableInterfaceKeys(field, where, keys);
+        }
+    } else if (value.is_array()) {
+        for (const json& each : value)
+            TableInterfaceKeys(each, where, keys);
+    }
+}
+
+// The intro's spoken lines: each "IntroSpeach" holds a comma-separated list of interface keys.
+void IntroSpeechKeys(const json& node, const std::string& where, Keys& keys) {
+    if (!node.is_object()) return;
+    if (auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const json& component : *components) {
+            if (component.value("type", "") != "IntroSpeach" || !component.contains("fields")) continue;
+            std::istringstream list(component["fields"].value("speachKeys", ""));
+            for (std::string key; std::getline(list, key, ',');)
+                Add(keys, key, where);
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const json& child : *children)
+            IntroSpeechKeys(child, where, keys);
+}
+
 // The string literal starting at `at` (its opening quote): its text and the index after its closing quote.
 std::string Literal(const std::string& code, std::size_t at, std::size_t& end) {
     std::string text;
@@ -290,10 +322,37 @@ TEST_F(SampleTextsTest, EveryKeyTheTemplatesTablesAndCodeNameHasAnEnglishText) {
                 Add(interfaceKeys, Model::ToString(static_cast<Model::FunctionType>(function)),
                     "ContextList.json");
         }
+    // The keys the design rows name for the screens to look up, and the intro's spoken lines.
+    for (const fs::path& file : FilesUnder(TablesDir(), {".json"})) {
+        const std::string name = file.filename().string();
+        if (name.rfind("Localization", 0) == 0 || name == "TextKey.json") continue;
+        TableInterfaceKeys(json::parse(Read(file)), name, interfaceKeys);
+    }
+    for (const fs::path& file : FilesUnder(ContentDir(), {".prefab"}))
+        IntroSpeechKeys(json::parse(Read(file)), fs::relative(file, ContentDir()).generic_string(),
+                        interfaceKeys);
+    // Keys the code builds from a table value: a hero's locked skill names the rank that opens it, from 1
+    // (a hero not held) to its number of skill slots.
+    for (const json& row : json::parse(Read(TablesDir() / "Hero.json")))
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string column = "Skill0" + std::to_string(slot);
+            if (row.contains(column) && !row[column].is_null() && row[column] != 0)
+                Add(interfaceKeys, "HeroSkillLockRank" + std::to_string(slot), "Hero.json:" + column);
+        }
+    EXPECT_NE(interfaceKeys.find("BuildingInfo_Castle_1"), interfaceKeys.end());
+    EXPECT_NE(interfaceKeys.find("ResearchInstant"), interfaceKeys.end());
     std::string unknown;
     for (const auto& [key, where] : interfaceKeys)
         if (interface.count(key) == 0) unknown += "  \"" + key + "\" (" + where + ")\n";
     EXPECT_EQ(unknown, "") << "interface keys without a row in TextKey.json";
+    // Each key the road can look up reads as words: its row's text is not the missing-text mark.
+    const std::string missingMark = ::TextKey::Get(::TextKey::textKeyError);
+    std::string fallback;
+    for (const auto& [key, where] : interfaceKeys)
+        if (key != ::TextKey::textKeyError && interface.count(key) != 0 &&
+            ::TextKey::Get(key).find(missingMark) != std::string::npos)
+            fallback += "  \"" + key + "\" (" + where + ")\n";
+    EXPECT_EQ(fallback, "") << "interface keys that show the missing-text mark";
 }
 
 // Each label of each sample template, translated as the screens translate their templates and laid out in a
