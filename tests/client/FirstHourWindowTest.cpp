@@ -5,531 +5,11 @@
 // screenshots of the steps are written to SKARVO_FIRST_HOUR_SHOTS (a folder; by default one under the
 // system's temporary folder) and kept when a step fails. docs/first-hour.md says how to add a step.
 
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "tests/client/FirstHourWindow.h"
 
-#include "app/camera/TouchCamera.h"
-#include "app/scenes/SceneManager.h"
-#include "app/scenes/UILayer.h"
-#include "city/buildings/BuildingModel.h"
-#include "city/buildings/SlotModels.h"
-#include "city/scene/CityScene.h"
-#include "city/screens/UIBuildingConstruct.h"
-#include "city/screens/UIBuildingUpgrade.h"
-#include "city/screens/UICityBuildingModelContextMenu.h"
-#include "city/screens/common/UIShortenPopup.h"
-#include "city/screens/research/AcademyPopupMenu.h"
-#include "city/screens/research/AcademySkillPopups.h"
-#include "city/screens/research/AcademySkillTreePopupMenu.h"
-#include "city/screens/research/AcademyTreeRows.h"
-#include "city/screens/research/ResearchFactor.h"
-#include "city/screens/troops/UITrainPopup.h"
-#include "client/ClientRun.h"
-#include "data/Building.h"
-#include "data/BuildingSlot.h"
-#include "data/CityProperty.h"
-#include "data/FunctionType.h"
-#include "data/Item.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Texture2D.h"
-#include "engine/Transform.h"
-#include "engine/graphics/SpriteRenderer.h"
-#include "engine/sdl/ClientRun.h"
-#include "engine/sdl/SdlWindow.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "hud/GuidanceTracker.h"
-#include "hud/HudScene.h"
-#include "hud/bubbles/BubbleIndicator.h"
-#include "hud/bubbles/UIBubble.h"
-#include "model/user/User.h"
-#include "model/user/UserArmyComponent.h"
-#include "model/user/UserCityComponent.h"
-#include "model/user/UserGeneralComponent.h"
-#include "model/user/UserInventoryComponent.h"
-#include "model/user/UserResearchComponent.h"
-#include "net/connection/Routes.h"
-#include "tests/app/startup/StartupFixture.h"
-#include "tools/localserver/LocalChannelServer.h"
-#include "tools/localserver/LocalRouteValues.h"
-#include "tools/localserver/LocalStoreCatalogue.h"
-#include "tutorial/IntroTutorialEmcee.h"
-#include "tutorial/TutorialSteps.h"
-#include "ui/popups/CommonPopupBase.h"
-#include "ui/popups/UIManager.h"
+namespace Tarnwick::Skarvo::Testing::FirstHour {
 
-namespace Tarnwick::Skarvo::Testing {
-namespace {
-
-namespace fs = std::filesystem;
-
-// One step of the road: its frame runs before every frame of the client until it answers Done (or Failed,
-// with the reason in `why`); then the window's picture is kept and `check` looks at it.
-enum class Verdict { Going, Done, Failed };
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    Rgb At(int x, int y) const {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
-
-struct Step {
-    std::string name;
-    std::chrono::seconds bound;
-    std::function<Verdict(std::string& why)> frame;
-    std::function<void(const Picture&)> check;
-};
-
-// A rectangle of the window's picture, in its pixels.
-struct WindowRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-class FirstHourWindow : public StartupFixture {
-protected:
-    // The servers as the run command starts them: the game server with the world's running events and
-    // the throne, the chat's channel server beside it, and the stand-in store's catalogue of the sample
-    // products.
-    void ConfigureGameServer(Tools::LocalGameServer::Options& options) override {
-        channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
-        options.Channel = channel.get();
-        options.SampleEvents = true;
-        options.SampleThrone = true;
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        channel.reset();
-        ::unsetenv("SKARVO_STANDIN_CATALOGUE");
-    }
-
-    template <class S> static S* Current() {
-        return Client::SceneManager::Verify() ? Client::SceneManager::Instance()->SceneCast<S>() : nullptr;
-    }
-    static Client::IntroTutorialEmcee* Emcee() { return Client::IntroTutorialEmcee::Instance(); }
-
-    // A tap where a screen point is drawn, through the window: a quick tap's move, press and lift arrive
-    // in one batch of events.
-    void TapAt(Motor::Vector2 screen) {
-        lastTap = std::chrono::steady_clock::now();
-        const Motor::Vector2 at = window->ScreenToWindow(screen);
-        window->Post({Motor::WindowEvent::Kind::MouseMove, at});
-        window->Post({Motor::WindowEvent::Kind::MouseDown, at});
-        window->Post({Motor::WindowEvent::Kind::MouseUp, at});
-    }
-    void TapOn(Motor::Transform* node) {
-        TapAt(Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node)).center());
-    }
-    // A tap on a part of the control that nothing else covers (another canvas may lie over some of it);
-    // false when all of it is covered.
-    bool TapOnVisible(Motor::Transform* node) {
-        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
-        for (const float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
-            for (const float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
-                const Motor::Vector2 at(rect.x + rect.width * fx, rect.y + rect.height * fy);
-                const auto hits = Motor::EventSystem::RaycastAll(at);
-                if (hits.empty()) continue;
-                for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr;
-                     t = t->parent())
-                    if (t == node) {
-                        TapAt(at);
-                        return true;
-                    }
-            }
-        return false;
-    }
-    // What a player gives the screen after a tap before the next one: time to answer it.
-    bool Resting() const {
-        return std::chrono::steady_clock::now() - lastTap < std::chrono::milliseconds(600);
-    }
-
-    // The active object of that name under the node, depth first.
-    static Motor::Transform* FindActive(Motor::Transform* node, const std::string& name) {
-        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return nullptr;
-        if (node->gameObject()->name() == name) return node;
-        for (int i = 0; i < node->childCount(); ++i)
-            if (Motor::Transform* found = FindActive(node->GetChild(i), name)) return found;
-        return nullptr;
-    }
-    // The open popup on top of the UI manager's stack with its confirm button showing, if any.
-    static Motor::Transform* OpenPopupConfirm() {
-        if (!Client::UIManager::Verify()) return nullptr;
-        Client::CommonPopupBase* popup = Client::UIManager::Instance()->StackTop();
-        if (popup == nullptr || !popup->IsOpen) return nullptr;
-        return FindActive(popup->transform(), "02_Confirm");
-    }
-    // The tap area of the line the current scene shows; none when no line shows.
-    static Motor::Transform* ShownLine() {
-        auto* scene = Current<Client::HudScene>();
-        if (scene == nullptr || !scene->DialogueOpened() || scene->PopupLayer() == nullptr) return nullptr;
-        return FindActive(scene->PopupLayer()->transform(), "blankButton");
-    }
-
-    // Whether the city's camera has kept still (no glide after a tap) for a few frames: a player taps a
-    // building once it stands where it is drawn.
-    bool CameraStill() {
-        auto* city = Current<Client::CityScene>();
-        if (city == nullptr || city->Camera.Get() == nullptr) return false;
-        const Motor::Vector3 at = city->Camera->transform()->position();
-        cameraStill = (at - cameraWas).magnitude() < 0.001f ? cameraStill + 1 : 0;
-        cameraWas = at;
-        return cameraStill >= 10;
-    }
-    // A screen point where a tap reaches the city model: its projection through the city's camera, or a
-    // point near it, where the camera's pick finds that model first and no control of a canvas is drawn.
-    static std::optional<Motor::Vector2> PointOn(Client::Scenes::Model* model) {
-        auto* city = Current<Client::CityScene>();
-        if (city == nullptr || model == nullptr || city->Camera.Get() == nullptr) return std::nullopt;
-        const Motor::Camera* camera = city->Camera->CachedCamera();
-        if (camera == nullptr) return std::nullopt;
-        const Motor::Vector3 centre = camera->WorldToScreenPoint(model->transform()->position());
-        for (const float dy : {0.f, 8.f, 16.f, 24.f, -8.f, 32.f, 40.f})
-            for (const float dx : {0.f, -8.f, 8.f}) {
-                const Motor::Vector3 at(centre.x + dx, centre.y + dy, 0.f);
-                if (at.x < 2 || at.y < 2 || at.x > camera->pixelWidth() - 2 ||
-                    at.y > camera->pixelHeight() - 2)
-                    continue;
-                const auto hit = city->Camera->Pick3DModel(at);
-                if (!hit || Client::BuildingModel::GetBuildingModel(hit->gameObject()) != model) continue;
-                if (!Motor::EventSystem::RaycastAll(Motor::Vector2(at.x, at.y)).empty()) continue;
-                return Motor::Vector2(at.x, at.y);
-            }
-        return std::nullopt;
-    }
-    // The ring's button of a function, while the ring shows over a building.
-    static Motor::Transform* RingButton(Model::FunctionType type) {
-        auto* city = Current<Client::CityScene>();
-        Client::UICityBuildingModelContextMenu* ring =
-            city != nullptr ? city->BuildingContextMenu.Get() : nullptr;
-        if (ring == nullptr || !ring->IsShow || !ring->gameObject()->activeInHierarchy()) return nullptr;
-        const std::string name = "Context" + std::string(Model::ToString(type));
-        for (Client::GuidanceTracker* tracker : ring->Trackers())
-            if (tracker != nullptr && tracker->TargetName == name &&
-                tracker->gameObject()->activeInHierarchy())
-                return tracker->transform();
-        return nullptr;
-    }
-    // The open screen of that kind under the current scene's popup layer, if any.
-    template <class T> static T* OpenScreen() {
-        auto* scene = Current<Client::HudScene>();
-        if (scene == nullptr || scene->PopupLayer() == nullptr) return nullptr;
-        for (T* screen : scene->PopupLayer()->transform()->template GetComponentsInChildren<T>())
-            if (Shows(screen)) return screen;
-        return nullptr;
-    }
-    // The shown bubble of that type over a slot, if any.
-    static Client::UIBubble* BubbleOver(Client::SlotModel* slot, Client::BubbleTypes type) {
-        auto* city = Current<Client::CityScene>();
-        Client::BubbleIndicator* bubbles = city != nullptr ? city->Bubbles() : nullptr;
-        if (bubbles == nullptr || slot == nullptr) return nullptr;
-        for (Client::UIBubble* bubble : bubbles->IndicatingBubbles(slot))
-            if (bubble->Type() == type && bubble->gameObject()->activeInHierarchy()) return bubble;
-        return nullptr;
-    }
-    static bool Shows(const Client::PopupMenuBase* screen) {
-        return screen != nullptr && screen->IsOpen && screen->gameObject()->activeInHierarchy();
-    }
-
-    // The window's rectangle where the model's pictures are drawn through the city's camera (all of its
-    // sprites), or a small square around its projection when it has none.
-    std::optional<WindowRect> DrawnRect(Client::Scenes::Model* model) const {
-        auto* city = Current<Client::CityScene>();
-        const Motor::Camera* camera =
-            city != nullptr && city->Camera.Get() != nullptr ? city->Camera->CachedCamera() : nullptr;
-        if (camera == nullptr || model == nullptr) return std::nullopt;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (auto* look : model->transform()->GetComponentsInChildren<Motor::SpriteRenderer>()) {
-            if (look->sprite() == nullptr || !look->gameObject()->activeInHierarchy()) continue;
-            for (const Motor::Vector3& corner : look->WorldCorners(*camera)) {
-                const Motor::Vector3 s = camera->WorldToScreenPoint(corner);
-                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y),
-                y1 = std::max(y1, s.y);
-            }
-        }
-        if (x0 > x1) {
-            const Motor::Vector3 s = camera->WorldToScreenPoint(model->transform()->position());
-            x0 = s.x - 16, x1 = s.x + 16, y0 = s.y - 16, y1 = s.y + 16;
-        }
-        const Motor::Vector2 from = window->ScreenToWindow(Motor::Vector2(x0, y0));
-        const Motor::Vector2 to = window->ScreenToWindow(Motor::Vector2(x1, y1));
-        return WindowRect{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
-                          static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))};
-    }
-    // The window's rectangle of a control of a canvas.
-    WindowRect ControlRect(Motor::Transform* node) const {
-        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
-        const Motor::Vector2 from = window->ScreenToWindow(Motor::Vector2(rect.xMin(), rect.yMin()));
-        const Motor::Vector2 to = window->ScreenToWindow(Motor::Vector2(rect.xMax(), rect.yMax()));
-        return WindowRect{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
-                          static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))};
-    }
-    // The model's place in the picture shows more than one flat colour.
-    void ExpectDrawn(const Picture& picture, Client::Scenes::Model* model, const std::string& what) const;
-
-    // The names of the active buttons under a node, for a report.
-    static std::string Buttons(Motor::Transform* node) {
-        std::string names;
-        if (node == nullptr || !node->gameObject()->activeInHierarchy()) return names;
-        if (node->gameObject()->GetComponent<Motor::Button>() != nullptr)
-            names += " " + node->gameObject()->name();
-        for (int i = 0; i < node->childCount(); ++i)
-            names += Buttons(node->GetChild(i));
-        return names;
-    }
-
-    // Where the client stands, for a step that did not end.
-    std::string State() const {
-        std::ostringstream out;
-        Client::IntroTutorialEmcee* emcee = Emcee();
-        if (emcee == nullptr) {
-            out << "no tutorial";
-        } else {
-            out << "tutorial at " << emcee->Phase() << "/" << emcee->Step()
-                << (emcee->FingerShown() ? ", finger" : "")
-                << (emcee->FullScreenTouchShown() ? ", catcher" : "")
-                << (ShownLine() != nullptr ? ", line" : "");
-            if (emcee->FingerShown()) {
-                const Motor::Vector2 point = emcee->FingerPoint();
-                out << " at (" << point.x << ", " << point.y << "), first hits";
-                const auto hits = Motor::EventSystem::RaycastAll(point);
-                for (std::size_t i = 0; i < hits.size() && i < 4; ++i)
-                    out << " " << hits[i].gameObject->name();
-                Client::TutorialStepModel* step = emcee->CurrentStep();
-                auto* path =
-                    step != nullptr ? step->gameObject()->GetComponent<Client::TutorialFindPath>() : nullptr;
-                if (path != nullptr) out << ", pointing at " << path->ParentPath << "/" << path->Path;
-            }
-        }
-        Client::CommonPopupBase* top =
-            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
-        if (top != nullptr)
-            out << "; popup " << top->gameObject()->name() << (top->IsOpen ? " open" : " closed");
-        if (auto* scene = Current<Client::HudScene>()) out << "; scene " << scene->gameObject()->name();
-        if (!progress.empty()) out << "; " << progress;
-        return out.str();
-    }
-
-    Picture Take() const {
-        Picture picture;
-        picture.width = window->width();
-        picture.height = window->height();
-        picture.rgba = window->ReadPixels(0, 0, picture.width, picture.height);
-        return picture;
-    }
-    void Keep(const Picture& picture, std::size_t index, const std::string& name) {
-        std::ostringstream file;
-        file << (index < 9 ? "0" : "") << index + 1 << "-" << name << ".png";
-        const fs::path path = shots / file.str();
-        const auto png = Motor::Texture2D("shot", picture.width, picture.height, picture.rgba).EncodePng();
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        shotSizes.push_back(file.str() + " " + std::to_string(png.size()) + " bytes");
-    }
-
-    // The steps of the road, in order.
-    std::vector<Step> Road();
-
-    // Plays the road in the window; the steps' failures are the test's.
-    void Play() {
-        ASSERT_TRUE(Motor::SdlWindow::DisplayPresent()) << "run under scripts/with-xvfb.sh";
-        const char* folder = std::getenv("SKARVO_FIRST_HOUR_SHOTS");
-        shots = folder != nullptr && *folder != '\0' ? fs::path(folder)
-                                                     : root.parent_path() / "skarvo-first-hour";
-        fs::remove_all(shots);
-        fs::create_directories(shots);
-
-        const fs::path certificate = root / "channel-certificate.pem";
-        std::ofstream(certificate) << channel->CertificatePem();
-        const fs::path catalogue = root / "product-catalogue.json";
-        std::ofstream(catalogue) << Tools::LocalStoreCatalogue();
-        ::setenv("SKARVO_STANDIN_CATALOGUE", catalogue.c_str(), 1);
-
-        ResetProcess();
-        Motor::Resources::AddText("ServerInfo", "[{\"Address\": \"127.0.0.1\", \"Port\": " +
-                                                    std::to_string(distributor->Port()) + "}]");
-        const std::vector<Step> road = Road();
-        std::size_t current = 0;
-        auto stepStarted = std::chrono::steady_clock::now();
-        std::string why;
-        bool failed = false;
-        // A step's picture is taken a few frames after it is done, once what it did is presented.
-        int settle = -1;
-        auto probe = [&] {
-            if (window == nullptr) return true;
-            if (Resting()) return true;
-            if (settle > 0) return --settle, true;
-            if (settle == 0) {
-                const Picture picture = Take();
-                Keep(picture, current, road[current].name);
-                if (road[current].check) road[current].check(picture);
-                settle = -1;
-                if (++current == road.size()) return false;
-                stepStarted = std::chrono::steady_clock::now();
-                progress.clear();
-                return true;
-            }
-            const Step& step = road[current];
-            if (std::chrono::steady_clock::now() - stepStarted > step.bound) {
-                Keep(Take(), current, step.name + "-stuck");
-                why = "the step did not end within " + std::to_string(step.bound.count()) + " s; " + State();
-                failed = true;
-                return false;
-            }
-            switch (step.frame(why)) {
-            case Verdict::Going:
-                return true;
-            case Verdict::Failed:
-                failed = true;
-                return false;
-            case Verdict::Done:
-                settle = 3;
-                return true;
-            }
-            return true;
-        };
-        const auto started = std::chrono::steady_clock::now();
-        const int status = Client::RunClient(
-            {"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
-             "--content-origin", contentServer->Origin(), "--chat-endpoint",
-             "127.0.0.1:" + std::to_string(channel->Port()), "--chat-certificate", certificate.string(),
-             "--timeout", "600"},
-            true, [&](const Client::ClientFrames& frames) {
-                Motor::ClientRunOptions options;
-                options.mode = Motor::ClientRunOptions::Mode::Window;
-                options.window.designWidth = 360;
-                options.window.designHeight = 640;
-                options.window.software = true;
-                options.window.title = "Skarvo first hour";
-                options.targetFrameRate = 60;
-                options.setup = [&](Motor::SdlWindow* w) {
-                    window = w;
-                    logListener = Motor::Application::AddLogMessageListener(
-                        [this](const std::string& text, const std::string&, Motor::LogType type) {
-                            if (type != Motor::LogType::Log) logged.push_back(text);
-                        });
-                    frames.setup();
-                };
-                options.frame = [&] { return frames.frame() && probe(); };
-                return Motor::ClientRun::Run(options);
-            });
-        Motor::Application::RemoveLogMessageListener(logListener);
-        Client::KvAccount::Release();
-        Client::FunnelManager::Release();
-        Motor::PlayerPrefs::Unload();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-        std::string kept;
-        for (const std::string& size : shotSizes)
-            kept += "\n  " + size;
-        if (failed || current < road.size()) {
-            ADD_FAILURE() << "stopped at step " << current + 1 << " ("
-                          << (current < road.size() ? road[current].name : "?") << "): " << why
-                          << "\nscreenshots in " << shots << ":" << kept;
-        } else {
-            std::cout << "the road took " << seconds << " s; screenshots in " << shots << ":" << kept << "\n";
-        }
-        EXPECT_EQ(status, 0);
-        std::string lines;
-        for (const std::string& line : logged)
-            lines += "\n  " + line;
-        EXPECT_TRUE(logged.empty()) << "warnings and errors in the run's log:" << lines;
-        if (!HasFailure()) fs::remove_all(shots);
-    }
-
-    std::unique_ptr<Tools::LocalChannelServer> channel;
-    Motor::SdlWindow* window = nullptr;
-    std::chrono::steady_clock::time_point lastTap;
-    Motor::Vector2 fingerWas;
-    int fingerStill = 0;
-    // What the current step has reached, for its stuck report.
-    std::string progress;
-    Motor::Vector3 cameraWas;
-    int cameraStill = 0;
-    fs::path shots;
-    std::vector<std::string> shotSizes;
-    std::vector<std::string> logged;
-    Motor::Application::ListenerId logListener = 0;
-};
-
-// The phases the client reported to the server, in the order sent.
-std::vector<int> ReportedPhases(const Tools::LocalGameServer& server) {
-    std::vector<int> phases;
-    for (const auto& request : server.Requests())
-        if (request.Route == Routes::Account::ChangeTutorialPhase.Name)
-            phases.push_back(Tools::RouteValues::Arg<std::int32_t>(request, 0).value_or(-1));
-    return phases;
-}
-
-// How far a picture's colours spread: the number of distinct colours (to 4 bits a channel) on a grid.
-std::size_t Colours(const Picture& picture, int x0, int y0, int x1, int y1) {
-    std::set<int> seen;
-    for (int y = y0; y < y1; y += 4)
-        for (int x = x0; x < x1; x += 4) {
-            const Rgb c = picture.At(x, y);
-            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-        }
-    return seen.size();
-}
-
-void FirstHourWindow::ExpectDrawn(const Picture& picture, Client::Scenes::Model* model,
-                                  const std::string& what) const {
-    const auto rect = DrawnRect(model);
-    ASSERT_TRUE(rect.has_value()) << what << " has no place in the city's camera";
-    EXPECT_GT(Colours(picture, rect->x0, rect->y0, rect->x1, rect->y1), 3u)
-        << what << "'s place shows one flat colour";
-}
-
-// The share of the rectangle's pixels (on a grid) whose colour differs between two pictures.
-double Changed(const Picture& before, const Picture& after, const WindowRect& rect) {
-    int changed = 0, all = 0;
-    for (int y = rect.y0; y < rect.y1; y += 2)
-        for (int x = rect.x0; x < rect.x1; x += 2) {
-            const Rgb a = before.At(x, y), b = after.At(x, y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-            ++all;
-        }
-    return all == 0 ? 0.0 : static_cast<double>(changed) / all;
-}
-
-constexpr std::int32_t FarmFamily = 1120100;
-constexpr std::int32_t BarracksFamily = 1110100;
-constexpr std::int32_t AcademyFamily = 1101300;
-
-// The newest request of a route in the server's record.
-std::optional<Tools::ReceivedRequest> LastRequest(const Tools::LocalGameServer& server,
-                                                  std::string_view route) {
-    std::optional<Tools::ReceivedRequest> last;
-    for (const auto& request : server.Requests())
-        if (request.Route == route) last = request;
-    return last;
-}
-
-std::vector<Step> FirstHourWindow::Road() {
-    std::vector<Step> road;
+void FirstHourWindow::CitySteps(std::vector<Step>& road) {
 
     // 1. Launch, the prologue and the whole first-time tutorial: the download's question and the day's
     // log-in reward are confirmed, the finger's target tapped where the finger points, a line tapped
@@ -1028,6 +508,44 @@ std::vector<Step> FirstHourWindow::Road() {
              EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 1u)
                  << "the running research's node shows one flat colour";
          }});
+}
+
+Step FirstHourWindow::Home(const std::string& name) {
+    return {name, std::chrono::seconds(20),
+            [this](std::string& why) {
+                if (Resting()) return Verdict::Going;
+                if (Current<Client::CityScene>() == nullptr) {
+                    why = "the back key goes back to the city only from its own screens";
+                    return Verdict::Failed;
+                }
+                Client::App* app = Client::App::Instance();
+                const bool backable = app != nullptr && !app->EscapeActions().empty();
+                Client::CommonPopupBase* top =
+                    Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                Client::PopupMenuBase* screen = AnyOpenScreen();
+                const bool open = (top != nullptr && top->IsOpen) || screen != nullptr;
+                if (!open && !backable) return Verdict::Done;
+                if (!backable) {
+                    why = "the back key closes nothing while " +
+                          (screen != nullptr ? screen->gameObject()->name() : top->gameObject()->name()) +
+                          " is open";
+                    return Verdict::Failed;
+                }
+                PressBack();
+                return Verdict::Going;
+            },
+            [](const Picture&) {
+                EXPECT_NE(Current<Client::CityScene>(), nullptr);
+                EXPECT_EQ(AnyOpenScreen(), nullptr);
+            }};
+}
+
+std::vector<Step> FirstHourWindow::Road() {
+    std::vector<Step> road;
+    CitySteps(road);
+    WorldSteps(road);
+    AllianceSteps(road);
+    HeroSteps(road);
     return road;
 }
 
@@ -1035,5 +553,4 @@ TEST_F(FirstHourWindow, ANewPlayersFirstHourPlaysByTapsOnWhatIsDrawn) {
     Play();
 }
 
-} // namespace
-} // namespace Tarnwick::Skarvo::Testing
+} // namespace Tarnwick::Skarvo::Testing::FirstHour
