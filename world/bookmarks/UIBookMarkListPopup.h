@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "model/user/BookMarkData.h"
 #include "model/world/Coordinate.h"
 #include "ui/lists/ListItem.h"
@@ -67,7 +68,11 @@ using BookMarkListScroll = LoopScrollRect<BookMarkListDataPtr>;
 // mode with check boxes and a delete button, and per row a jump (or, in edit mode, an edit) button.
 class UIBookMarkListPopup : public SemiPopupBase {
 public:
-    static constexpr std::string_view AssetPath = "UI_Prefabs/Common/Popup_BookmarkList";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBookMarkListPopup",
+                                              .path = "UI_Prefabs/Common/Popup_BookmarkList",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World};
+    static constexpr std::string_view AssetPath = Screen.path;
     static constexpr int TagCount = 3;
 
     UIBookMarkListPopup() = default;

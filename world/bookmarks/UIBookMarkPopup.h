@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "model/user/BookMarkData.h"
 #include "model/world/Coordinate.h"
 #include "ui/popups/SemiPopupBase.h"
@@ -23,7 +24,11 @@ class Label;
 // bookmarks against the player's limit. A tile holds one bookmark; saving again replaces it.
 class UIBookMarkPopup : public SemiPopupBase {
 public:
-    static constexpr std::string_view AssetPath = "UI_Prefabs/Common/Popup_Bookmark";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBookMarkPopup",
+                                              .path = "UI_Prefabs/Common/Popup_Bookmark",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World};
+    static constexpr std::string_view AssetPath = Screen.path;
     static constexpr int TagCount = 3;
 
     UIBookMarkPopup() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "model/world/Coordinate.h"
 #include "ui/popups/SemiPopupBase.h"
 
@@ -15,7 +16,11 @@ class Label;
 // checked that the player belongs to an alliance; the chat controller refuses the share otherwise.
 class UIBookmarkSharePopup : public SemiPopupBase {
 public:
-    static constexpr std::string_view AssetPath = "UI_Prefabs/Common/Popup_Share";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIBookmarkSharePopup",
+                                              .path = "UI_Prefabs/Common/Popup_Share",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World};
+    static constexpr std::string_view AssetPath = Screen.path;
 
     UIBookmarkSharePopup() = default;
     UIBookmarkSharePopup(const UIBookmarkSharePopup& other) : SemiPopupBase(other) {}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/DateTime.h"
 #include "data/ModifierTrait.h"
 #include "engine/Ref.h"
@@ -64,7 +65,11 @@ private:
 
 class MarchTroopInfoPopup : public PopupMenuBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_TroopInfo";
+    static constexpr ScreenDeclaration Screen{.popupType = "MarchTroopInfoPopup",
+                                              .path = "UI_Prefabs/World/Popup_TroopInfo",
+                                              .kind = HudScreenLoadKind::Popup,
+                                              .scenes = ScreenScene::World};
+    static constexpr const char* AssetPath = Screen.path.data();
     using Heroes = std::vector<std::shared_ptr<Model::World::HeroAppearance>>;
 
     MarchTroopInfoPopup() = default;
@@ -119,7 +124,11 @@ private:
 
 class UIMarchBuffPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_MarchItem";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIMarchBuffPopup",
+                                              .path = "UI_Prefabs/World/Popup_MarchItem",
+                                              .kind = HudScreenLoadKind::Popup,
+                                              .scenes = ScreenScene::World};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     UIMarchBuffPopup() = default;
     UIMarchBuffPopup(const UIMarchBuffPopup& other) : SemiPopupBase(other) {}
@@ -163,7 +172,11 @@ private:
 
 class UIMarchScoutPopup : public SemiPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Popup_Scout";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIMarchScoutPopup",
+                                              .path = "UI_Prefabs/World/Popup_Scout",
+                                              .kind = HudScreenLoadKind::Popup,
+                                              .scenes = ScreenScene::World};
+    static constexpr const char* AssetPath = Screen.path.data();
     // The last report kept for a tile: when it was sent and its mail.
     struct Report {
         DateTime SendTime;

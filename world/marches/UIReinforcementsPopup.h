@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/DateTime.h"
 #include "engine/Ref.h"
 #include "model/world/Coordinate.h"
@@ -70,7 +71,11 @@ private:
 
 class UIReinforcementsPopup : public FullPopupBase {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/World/Increase_List";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIReinforcementsPopup",
+                                              .path = "UI_Prefabs/World/Increase_List",
+                                              .kind = HudScreenLoadKind::Popup,
+                                              .scenes = ScreenScene::World};
+    static constexpr const char* AssetPath = Screen.path.data();
     UIReinforcementsPopup() = default;
     UIReinforcementsPopup(const UIReinforcementsPopup& other) : FullPopupBase(other) {}
 

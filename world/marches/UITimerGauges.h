@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/DateTime.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
@@ -57,7 +58,13 @@ private:
 
 class UITimerGauges : public UICanvasObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/ContextMenu/ContextMenu_Upgrade_Gauge_World";
+    static constexpr ScreenDeclaration Screen{.popupType = "UITimerGauges",
+                                              .path =
+                                                  "UI_Prefabs/ContextMenu/ContextMenu_Upgrade_Gauge_World",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World,
+                                              .mainLayer = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     UITimerGauges() = default;
     UITimerGauges(const UITimerGauges& other) : UICanvasObject(other) {}
 

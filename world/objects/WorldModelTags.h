@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/ScaleSimpleEquation.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
@@ -157,7 +158,12 @@ private:
 
 class WorldModelTagManager : public UICanvasObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/HUD/Mark/World_Tags";
+    static constexpr ScreenDeclaration Screen{.popupType = "WorldModelTagManager",
+                                              .path = "UI_Prefabs/HUD/Mark/World_Tags",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World,
+                                              .mainLayer = true};
+    static constexpr const char* AssetPath = Screen.path.data();
     static constexpr std::size_t NamePoolMaxCount = 20;
     static constexpr std::size_t BubblePoosMaxCount = 10;
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "core/DateTime.h"
 #include "core/EventHandler.h"
 #include "engine/Ref.h"
@@ -118,7 +119,12 @@ private:
 
 class UIWorldWarMarker : public UICanvasObject {
 public:
-    static constexpr const char* AssetPath = "UI_Prefabs/HUD/Mark/World_UserBattleMark";
+    static constexpr ScreenDeclaration Screen{.popupType = "UIWorldWarMarker",
+                                              .path = "UI_Prefabs/HUD/Mark/World_UserBattleMark",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World,
+                                              .mainLayer = true};
+    static constexpr const char* AssetPath = Screen.path.data();
 
     UIWorldWarMarker() = default;
     UIWorldWarMarker(const UIWorldWarMarker& other) : UICanvasObject(other) {}

@@ -40,8 +40,12 @@
 #include "ui/controls/UICanvasObject.h"
 #include "ui/popups/UIManager.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
+#include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/features/WorldFeatureScreens.h"
 #include "world/marches/MarchAppearanceModel.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIReinforcementsPopup.h"
 #include "world/marches/UITimerGauges.h"
 #include "world/minimap/MinimapScene.h"
 #include "world/model/PutDownModel.h"
@@ -375,6 +379,16 @@ void WorldScene::OpenMinimap() {
     // The tile the location panel shows.
     MinimapScene::DefaultTilePosition() = Coordinate(currentLocation.X - 1, currentLocation.Y - 1);
     if (SceneManager::Verify()) SceneManager::Instance()->LoadOverlayScene<MinimapScene>();
+}
+
+const std::vector<const ScreenDeclaration*>& WorldScene::OwnScreens() {
+    static const std::vector<const ScreenDeclaration*> screens = {
+        &WorldModelTagManager::Screen,    &UIWorldWarMarker::Screen,      &UITimerGauges::Screen,
+        &UICoordinateSearchPopup::Screen, &UIBookMarkListPopup::Screen,   &UIBookMarkPopup::Screen,
+        &UIBookmarkSharePopup::Screen,    &UIMarchBuffPopup::Screen,      &MarchTroopInfoPopup::Screen,
+        &UIMarchScoutPopup::Screen,       &UIReinforcementsPopup::Screen,
+    };
+    return screens;
 }
 
 void WorldScene::OpenCoordinateSearch() {

@@ -102,6 +102,9 @@ public:
     static std::optional<Coordinate>& DefaultTilePosition();
     // The change back to the city, installed by the client where the city is.
     static std::function<void()>& ChangeToCity();
+    // The screens the world scene makes itself on first use (beside the HUD's slots): the overlays under
+    // its main layer and the popups under its popup layer. Each is declared beside its class.
+    static const std::vector<const ScreenDeclaration*>& OwnScreens();
 
     // ---- the scene's hooks ----
     void Awake() override;

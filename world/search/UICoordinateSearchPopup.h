@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "model/world/Coordinate.h"
 #include "ui/popups/SemiPopupBase.h"
 
@@ -15,7 +16,11 @@ namespace Tarnwick::Skarvo::Client {
 // the pair to the callback it was set up with (the world scene moves its camera there).
 class UICoordinateSearchPopup : public SemiPopupBase {
 public:
-    static constexpr std::string_view AssetPath = "UI_Prefabs/World/Popup_SearchTextField";
+    static constexpr ScreenDeclaration Screen{.popupType = "UICoordinateSearchPopup",
+                                              .path = "UI_Prefabs/World/Popup_SearchTextField",
+                                              .kind = HudScreenLoadKind::UI,
+                                              .scenes = ScreenScene::World};
+    static constexpr std::string_view AssetPath = Screen.path;
     // The last tile index on each axis of the 1200 x 1200 map.
     static constexpr int32_t MaxTileIndex = 1199;
 

@@ -33,6 +33,7 @@
 #include "ui/popups/PopupMenuBase.h"
 #include "world/bookmarks/UIBookMarkListPopup.h"
 #include "world/bookmarks/UIBookMarkPopup.h"
+#include "world/bookmarks/UIBookmarkSharePopup.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/JailPopups.h"
 #include "world/features/UIHellGateInfoPopup.h"
@@ -42,6 +43,8 @@
 #include "world/marches/UITimerGauges.h"
 #include "world/model/WorldModel.h"
 #include "world/objects/SiteModels.h"
+#include "world/objects/WorldModelTags.h"
+#include "world/objects/WorldWarMarks.h"
 #include "world/scene/WorldScene.h"
 #include "world/search/UICoordinateSearchPopup.h"
 
@@ -113,8 +116,13 @@ const std::map<std::string, WorldMaker, std::less<>> WorldDeclaredMakers = {
      }},
 };
 
-// The popups the world scene makes on first use under its popup layer, by their class.
-const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
+// How the walk makes each screen the world scene declares as its own, as the scene makes it; a declaration
+// missing here fails the walk, so that a new one is walked too.
+const std::map<std::string, WorldMaker, std::less<>> WorldOwnMakers = {
+    {"WorldModelTagManager",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.TagManager(); }},
+    {"UIWorldWarMarker", [](Client::WorldScene& world) -> Motor::Component* { return world.WarMarker(); }},
+    {"UITimerGauges", [](Client::WorldScene& world) -> Motor::Component* { return world.TimerGauges(); }},
     {"UICoordinateSearchPopup",
      [](Client::WorldScene& world) -> Motor::Component* {
          world.OpenCoordinateSearch();
@@ -125,13 +133,6 @@ const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
          world.OpenBookmarkList();
          return world.BookmarkListPopup();
      }},
-    {"UIMarchBuffPopup",
-     [](Client::WorldScene& world) -> Motor::Component* { return world.MarchBuffPopup(); }},
-    {"MarchTroopInfoPopup",
-     [](Client::WorldScene& world) -> Motor::Component* { return world.TroopInfoPopup(); }},
-    {"UIMarchScoutPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.ScoutPopup(); }},
-    {"UIReinforcementsPopup",
-     [](Client::WorldScene& world) -> Motor::Component* { return world.ReinforcementsPopup(); }},
     // The bookmark a tile menu's bookmark button adds.
     {"UIBookMarkPopup",
      [](Client::WorldScene& world) -> Motor::Component* {
@@ -140,7 +141,25 @@ const std::vector<std::pair<std::string, WorldMaker>> WorldOwnScreens = {
          menu->OnClickBookMarkAction();
          return world.PopupLayer()->gameObject()->GetComponentInChildren<Client::UIBookMarkPopup>(true);
      }},
-    {"UITimerGauges", [](Client::WorldScene& world) -> Motor::Component* { return world.TimerGauges(); }},
+    // The share of a bookmark, as the bookmark list makes it (sending it needs an alliance; the screen does
+    // not).
+    {"UIBookmarkSharePopup",
+     [](Client::WorldScene& world) -> Motor::Component* {
+         world.OpenBookmarkList();
+         Client::UIBookMarkListPopup* list = world.BookmarkListPopup();
+         return list != nullptr ? list->SharePopup() : nullptr;
+     }},
+    {"UIMarchBuffPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.MarchBuffPopup(); }},
+    {"MarchTroopInfoPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.TroopInfoPopup(); }},
+    {"UIMarchScoutPopup", [](Client::WorldScene& world) -> Motor::Component* { return world.ScoutPopup(); }},
+    {"UIReinforcementsPopup",
+     [](Client::WorldScene& world) -> Motor::Component* { return world.ReinforcementsPopup(); }},
+};
+
+// Screens of other features the world opens through its hooks.
+const std::vector<std::pair<std::string, WorldMaker>> WorldHookedScreens = {
     // The captives of another lord, as the jail bubble over the neighbour's castle opens them.
     {"StrangerJailListPopup",
      [](Client::WorldScene& world) -> Motor::Component* {
@@ -207,9 +226,11 @@ protected:
             RunFor(0.1f);
             if (alive) popup->ClosePopupMenu();
         } else if (auto* object = dynamic_cast<Client::UIMonoObject*>(screen)) {
+            // An overlay the scene keeps shown stays shown after the walk.
+            const bool shown = object->gameObject()->activeSelf();
             object->SetActive(true);
             RunFor(0.1f);
-            if (alive) object->SetActive(false);
+            if (alive) object->SetActive(shown);
         } else {
             RunFor(0.1f);
         }
@@ -340,7 +361,14 @@ TEST_F(WorldScreenNodePaths, EveryOwnScreenOfTheWorldFindsEveryNodeItLooksUp) {
         Show(std::string(screen->popupType), *alive.Get(), maker->second);
         ASSERT_TRUE(alive) << "the world scene ended while showing " << screen->popupType;
     }
-    for (const auto& [name, make] : WorldOwnScreens) {
+    for (const auto* screen : Client::WorldScene::OwnScreens()) {
+        EXPECT_TRUE(screen->HeldBy(Client::ScreenScene::World)) << screen->popupType;
+        const auto maker = WorldOwnMakers.find(screen->popupType);
+        ASSERT_NE(maker, WorldOwnMakers.end()) << "no way to make " << screen->popupType;
+        Show(std::string(screen->popupType), *alive.Get(), maker->second);
+        ASSERT_TRUE(alive) << "the world scene ended while showing " << screen->popupType;
+    }
+    for (const auto& [name, make] : WorldHookedScreens) {
         Show(name, *alive.Get(), make);
         ASSERT_TRUE(alive) << "the world scene ended while showing " << name;
     }
