@@ -87,10 +87,14 @@ int CutAtNear(const Corner* in, int count, float nearPlane, Corner* out) {
     return made;
 }
 
-// A corner on the screen with its place on the picture.
+// A corner on the screen with its place on the picture and the inverse of its depth (1 under an
+// orthographic camera): a point cut between two corners on the screen takes its place on the picture over
+// the depth, as the projection spreads it (the place divided by the depth runs linearly across the
+// screen, the place itself only where the depth does not change).
 struct Flat {
     Vector2 position;
     Vector2 uv;
+    float inverseDepth = 1.0f;
 };
 
 // The polygon's part inside the rectangle (Sutherland-Hodgman against its four sides), in place; `points`
@@ -115,7 +119,9 @@ int CutToRect(Flat* points, int count, const Rect& r) {
             const float from = side < 2 ? a.position.x : a.position.y,
                         to = side < 2 ? b.position.x : b.position.y;
             const float t = (edge - from) / (to - from);
-            return Flat{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+            const float inverse = a.inverseDepth + (b.inverseDepth - a.inverseDepth) * t;
+            const Vector2 over = a.uv * a.inverseDepth + (b.uv * b.inverseDepth - a.uv * a.inverseDepth) * t;
+            return Flat{a.position + (b.position - a.position) * t, over / inverse, inverse};
         };
         int made = 0;
         for (int i = 0; i < count && made < 8; ++i) {
@@ -325,7 +331,8 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
         Flat flat[9];
         float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
         for (int i = 0; i < count; ++i) {
-            flat[i] = Flat{view.Screen(shape[i].world), shape[i].uv};
+            flat[i] = Flat{view.Screen(shape[i].world), shape[i].uv,
+                           view.orthographic ? 1.0f : 1.0f / shape[i].depth};
             const Vector2 q = flat[i].position;
             if (i == 0) x0 = x1 = q.x, y0 = y1 = q.y;
             x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
@@ -333,8 +340,8 @@ std::size_t SpriteRenderer::BuildWorld(std::vector<DrawCommand>& out) {
         const Rect& px = view.pixels;
         if (x1 < px.xMin() || x0 > px.xMax() || y1 < px.yMin() || y0 > px.yMax()) continue;
         // One that reaches past the view (the ground, a large area) is cut to it: the window's triangles
-        // stay within a few screens' size, and the picture is the same (its place on the picture runs
-        // linearly across the screen either way).
+        // stay within a few screens' size, and the cut's corners take their places on the picture as the
+        // projection puts them there.
         const Rect view1 =
             Rect::MinMaxRect(px.xMin() - 1.0f, px.yMin() - 1.0f, px.xMax() + 1.0f, px.yMax() + 1.0f);
         const bool beyondView =

@@ -256,6 +256,19 @@ void BlitRows(const Layout& f, SDL_Surface* target, const SDL_Rect& out, const P
     }
 }
 
+// The rows of `out` through the layout the target has (the common 32-bit ones with fixed shifts).
+void BlitRowsOf(SDL_Surface* target, const SDL_Rect& out, const PixelQuad& q, const TextureView& t,
+                const int* columns) {
+    const SDL_PixelFormat& f = *target->format;
+    const bool xrgb = f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+    if (xrgb && f.Amask == 0)
+        BlitRows(XrgbLayout<0>{}, target, out, q, t, columns);
+    else if (xrgb && f.Amask == 0xFF000000)
+        BlitRows(XrgbLayout<0xFF000000>{}, target, out, q, t, columns);
+    else
+        BlitRows(AnyLayout(f), target, out, q, t, columns);
+}
+
 // A textured quad as the renderer's general triangle blit draws it (blended, tinted by a uniform colour).
 void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, const TextureView& t,
               std::vector<int>& columns) {
@@ -266,14 +279,51 @@ void BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const PixelQuad& q, con
     for (int x = 0; x < out.w; ++x)
         columns[static_cast<std::size_t>(x)] =
             4 * (q.u0 + static_cast<int>((q.u1 - q.u0) * (2LL * (out.x + x - q.x0) + 1) / w2));
-    const SDL_PixelFormat& f = *target->format;
-    const bool xrgb = f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
-    if (xrgb && f.Amask == 0)
-        BlitRows(XrgbLayout<0>{}, target, out, q, t, columns.data());
-    else if (xrgb && f.Amask == 0xFF000000)
-        BlitRows(XrgbLayout<0xFF000000>{}, target, out, q, t, columns.data());
-    else
-        BlitRows(AnyLayout(f), target, out, q, t, columns.data());
+    BlitRowsOf(target, out, q, t, columns.data());
+}
+
+// A picture lying on the ground under a perspective camera, cut to the view: an upright rectangle on the
+// screen whose top and bottom edges each run along one texel row, its texture narrowing towards the far
+// edge. The renderer would walk each of its two triangles' boxes with a blend per pixel, and bend the
+// picture along the diagonal; it is drawn here a row at a time, as the ground's own geometry gives it: a
+// screen row is a line of one depth, so its texels are spread evenly between its two ends, and the row's
+// depth goes with the texture's width of the row (what the view holds widens with the distance), so the
+// texel row and the two ends are taken over that depth, not in straight proportion down the screen.
+struct FloorQuad {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // In texels: the rows of the top and bottom edges, the columns of the four corners.
+    float vTop = 0, vBottom = 0;
+    float uTopLeft = 0, uTopRight = 0, uBottomLeft = 0, uBottomRight = 0;
+    SDL_Color color{};
+};
+
+void BlitFloor(SDL_Surface* target, const SDL_Rect& clip, const FloorQuad& f, const TextureView& t,
+               std::vector<int>& columns) {
+    SDL_Rect area{f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0}, out;
+    if (!SDL_IntersectRect(&area, &clip, &out)) return;
+    columns.resize(static_cast<std::size_t>(out.w));
+    const float height = static_cast<float>(f.y1 - f.y0), width = static_cast<float>(f.x1 - f.x0);
+    // The inverse widths go straight down the screen, and so does each texel place over its row's width.
+    const float top = 1.0f / (f.uTopRight - f.uTopLeft), bottom = 1.0f / (f.uBottomRight - f.uBottomLeft);
+    const auto over = [&](float atTop, float atBottom, float s, float inverse) {
+        return (atTop * top + (atBottom * bottom - atTop * top) * s) / inverse;
+    };
+    PixelQuad row;
+    row.x0 = f.x0, row.x1 = f.x1, row.color = f.color;
+    for (int y = 0; y < out.h; ++y) {
+        const float s = (static_cast<float>(out.y + y - f.y0) + 0.5f) / height;
+        const float inverse = top + (bottom - top) * s;
+        const int v = std::clamp(static_cast<int>(over(f.vTop, f.vBottom, s, inverse)), 0, t.height - 1);
+        const float left = over(f.uTopLeft, f.uBottomLeft, s, inverse);
+        const float right = over(f.uTopRight, f.uBottomRight, s, inverse);
+        const float step = (right - left) / width;
+        const float u = left + (static_cast<float>(out.x - f.x0) + 0.5f) * step;
+        for (int x = 0; x < out.w; ++x)
+            columns[static_cast<std::size_t>(x)] =
+                4 * std::clamp(static_cast<int>(u + step * static_cast<float>(x)), 0, t.width - 1);
+        row.y0 = out.y + y, row.y1 = row.y0 + 1, row.v0 = row.v1 = v;
+        BlitRowsOf(target, SDL_Rect{out.x, out.y + y, out.w, 1}, row, t, columns.data());
+    }
 }
 
 // A plain quad as the renderer fills a blended triangle: the colour in a 32-bit ARGB picture blended onto
@@ -797,6 +847,71 @@ struct SdlWindow::State {
         return true;
     }
 
+    // The quad of six vertices as a picture lying on the ground (see FloorQuad): its corners those of an
+    // upright rectangle, in any order of two triangles that share a diagonal, of one colour; each edge's
+    // texels in one row, left to right and top to bottom, and its sides not both straight down the texture
+    // (that is an exact quad).
+    static bool FloorOf(const SDL_Vertex* v, const TextureView& t, FloorQuad& f) {
+        // The corners come out of the cut to the view within a small part of a pixel of each other.
+        const auto same = [](float one, float other) { return std::abs(one - other) < 0.01f; };
+        float xs[2], ys[2];
+        int nx = 0, ny = 0;
+        const auto add = [&](float value, float* values, int& n) {
+            for (int k = 0; k < n; ++k)
+                if (same(values[k], value)) return true;
+            if (n == 2) return false;
+            values[n++] = value;
+            return true;
+        };
+        for (int i = 0; i < 6; ++i)
+            if (!add(v[i].position.x, xs, nx) || !add(v[i].position.y, ys, ny)) return false;
+        if (nx != 2 || ny != 2) return false;
+        const float left = std::min(xs[0], xs[1]), top = std::min(ys[0], ys[1]);
+        // The corners: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+        const auto corner = [&](const SDL_Vertex& p) {
+            return (same(p.position.y, top) ? 0 : 2) + (same(p.position.x, left) ? 0 : 1);
+        };
+        SDL_FPoint uv[4];
+        bool seen[4] = {};
+        const SDL_Color c = v[0].color;
+        for (int i = 0; i < 6; ++i) {
+            const int k = corner(v[i]);
+            const SDL_Color& own = v[i].color;
+            if (own.r != c.r || own.g != c.g || own.b != c.b || own.a != c.a) return false;
+            if (seen[k] && (uv[k].x != v[i].tex_coord.x || uv[k].y != v[i].tex_coord.y)) return false;
+            seen[k] = true;
+            uv[k] = v[i].tex_coord;
+        }
+        // Each triangle leaves out one corner; the two left out face each other across the rectangle.
+        const auto leftOut = [&](int first) {
+            int mask = 0;
+            for (int i = first; i < first + 3; ++i)
+                mask |= 1 << corner(v[i]);
+            for (int k = 0; k < 4; ++k)
+                if (mask == (0xF & ~(1 << k))) return k;
+            return -1;
+        };
+        const int a = leftOut(0), b = leftOut(3);
+        if (a < 0 || b < 0 || a + b != 3) return false;
+        // An edge's two ends come out of the projection within a small part of a texel of each other.
+        const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+        const auto level = [h](float one, float other) { return std::abs(one - other) * h < 0.01f; };
+        if (!level(uv[0].y, uv[1].y) || !level(uv[2].y, uv[3].y) || !(uv[0].y < uv[2].y)) return false;
+        if (!(uv[0].x < uv[1].x) || !(uv[2].x < uv[3].x)) return false;
+        if (uv[0].x == uv[2].x && uv[1].x == uv[3].x) return false;
+        for (const SDL_FPoint& p : uv)
+            if (p.x < 0.0f || p.x > 1.0f || p.y < 0.0f || p.y > 1.0f) return false;
+        // Cut as the renderer cuts them.
+        f.x0 = static_cast<int>(left), f.y0 = static_cast<int>(top);
+        f.x1 = static_cast<int>(std::max(xs[0], xs[1])), f.y1 = static_cast<int>(std::max(ys[0], ys[1]));
+        if (f.x1 <= f.x0 || f.y1 <= f.y0) return false;
+        f.vTop = uv[0].y * h, f.vBottom = uv[2].y * h;
+        f.uTopLeft = uv[0].x * w, f.uTopRight = uv[1].x * w;
+        f.uBottomLeft = uv[2].x * w, f.uBottomRight = uv[3].x * w;
+        f.color = c;
+        return true;
+    }
+
     void Clip(const DrawCommand& cmd, SDL_Rect& out) {
         const SDL_Rect area = ScreenArea();
         out = area;
@@ -845,7 +960,14 @@ struct SdlWindow::State {
             }
             if (!direct || end - at != 6) continue;
             PixelQuad q;
-            if (!QuadOf(&batch[first], view, q)) {
+            const bool exact = QuadOf(&batch[first], view, q);
+            FloorQuad floor;
+            if (!exact && view != nullptr && FloorOf(&batch[first], *view, floor)) {
+                drawHere(first);
+                BlitFloor(target, targetClip, floor, *view, columns);
+                continue;
+            }
+            if (!exact) {
                 // A line's segment in one colour: filled here too, over its own pixels only (the
                 // renderer would walk the whole box around each of its triangles, twice).
                 Band band;

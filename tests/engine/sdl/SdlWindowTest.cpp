@@ -6,11 +6,13 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/FrameLoop.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/RenderBackend.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/sdl/ClientRun.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -258,6 +260,64 @@ TEST_F(SdlWindowTest, AWrappedLabelStaysInsideItsBoxWithTheWindowsFont) {
     EXPECT_EQ(Count(Ink(*window, x - 20, y + 90, 190, 20)), 0) << "below";
     EXPECT_EQ(Count(Ink(*window, x - 20, y, 20, 90)), 0) << "left";
     EXPECT_EQ(Count(Ink(*window, x + 150, y, 20, 90)), 0) << "right";
+}
+
+TEST_F(SdlWindowTest, AGroundWiderThanTheViewShowsAtEachPixelTheQuarterOfTheGroundItsRayMeets) {
+    // A picture of four coloured quarters lying on the ground, far larger than the view, under a camera
+    // looking 45 degrees down: cut to the view it reaches the window as an upright rectangle whose texture
+    // narrows towards the far edge, which the window draws itself. Each pixel away from the seams shows
+    // the quarter that the pixel's own ray meets on the ground.
+    constexpr int side = 64;
+    const Rgb farLeft{220, 40, 40}, farRight{40, 200, 60}, nearLeft{40, 60, 220}, nearRight{230, 210, 40};
+    std::vector<std::uint8_t> texels(side * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            // A texture's rows run from the picture's top, which lies away from the camera.
+            const Rgb c =
+                y < side / 2 ? (x < side / 2 ? farLeft : farRight) : (x < side / 2 ? nearLeft : nearRight);
+            std::uint8_t* p = &texels[static_cast<std::size_t>(y * side + x) * 4];
+            p[0] = static_cast<std::uint8_t>(c.r), p[1] = static_cast<std::uint8_t>(c.g);
+            p[2] = static_cast<std::uint8_t>(c.b), p[3] = 255;
+        }
+    auto texture = std::make_shared<Texture2D>("ground", side, side, texels);
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->transform()->SetPosition({0, 10, -10});
+    camera->transform()->SetEulerAngles({45, 0, 0});
+    GameObject* ground = GameObject::Create("ground");
+    auto* look = ground->AddComponent<SpriteRenderer>();
+    look->facing = SpriteRenderer::Facing::Lying;
+    look->size = Vector2(200, 200);
+    look->SetSprite(std::make_shared<Sprite>("ground", texture, Rect(0, 0, side, side)));
+    Frame();
+    Frame();
+
+    const auto quarter = [&](float x, float y) {
+        const Ray ray = camera->ScreenPointToRay(Vector3(x, y, 0));
+        const Vector3 at = ray.GetPoint(-ray.origin.y / ray.direction.y);
+        return (at.z > 0 ? 0 : 2) + (at.x < 0 ? 0 : 1);
+    };
+    const Rgb colours[] = {farLeft, farRight, nearLeft, nearRight};
+    int checked = 0;
+    int seen[4] = {};
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    for (float fy = 0.05f; fy < 0.96f; fy += 0.05f)
+        for (float fx = 0.05f; fx < 0.96f; fx += 0.05f) {
+            const float x = w * fx, y = h * fy;
+            const int q = quarter(x, y);
+            bool inside = true;
+            for (const Vector2 d : {Vector2(4, 0), Vector2(-4, 0), Vector2(0, 4), Vector2(0, -4)})
+                inside = inside && quarter(x + d.x, y + d.y) == q;
+            if (!inside) continue;
+            ++checked, ++seen[q];
+            EXPECT_TRUE(Near(At(Vector2(x, y)), colours[q], 2))
+                << "at (" << x << ", " << y << "): " << At(Vector2(x, y)) << ", the ground's quarter " << q
+                << " is " << colours[q];
+        }
+    EXPECT_GT(checked, 200);
+    for (int q = 0; q < 4; ++q)
+        EXPECT_GT(seen[q], 10) << "quarter " << q;
 }
 
 TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {
