@@ -187,8 +187,12 @@ TEST_F(HudSceneTest, EachSlotIsMadeOnceOnItsFirstReadByItsTypesFactory) {
         else
             EXPECT_EQ(own.parent, hud->PopupLayer()->transform());
         // A popup exists closed; a UI template stays as it is.
-        if (slot.kind == HudScreenLoadKind::Popup) EXPECT_FALSE(first->gameObject()->activeSelf());
-        if (slot.kind == HudScreenLoadKind::UI) EXPECT_TRUE(first->gameObject()->activeSelf());
+        if (slot.kind == HudScreenLoadKind::Popup) {
+            EXPECT_FALSE(first->gameObject()->activeSelf());
+        }
+        if (slot.kind == HudScreenLoadKind::UI) {
+            EXPECT_TRUE(first->gameObject()->activeSelf());
+        }
         // Only the table's slots are reached through the scene's popup table.
         EXPECT_EQ(hud->GetPopupLazy(slot.popupType) == holder, slot.inTable);
     }

@@ -284,7 +284,9 @@ TEST_F(HudWidgetsTest, TheThroneAlarmShowsEachPhasesCrownTextAndTimeLeft) {
         EXPECT_EQ(TextOf(alarm->Status()), c.status);
         EXPECT_EQ(TextOf(alarm->EventTime()), c.time);
         EXPECT_EQ(alarm->CapturedAlliance()->gameObject()->activeSelf(), c.captor);
-        if (c.captor) EXPECT_EQ(TextOf(alarm->CapturedAlliance()), "[CAP]");
+        if (c.captor) {
+            EXPECT_EQ(TextOf(alarm->CapturedAlliance()), "[CAP]");
+        }
         EXPECT_EQ(alarm->Effect(0)->activeSelf(), c.firstFx);
         EXPECT_EQ(alarm->Effect(1)->activeSelf(), c.secondFx);
     }
