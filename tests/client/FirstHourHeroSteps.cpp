@@ -1,11 +1,249 @@
 // The first hour's road: the heroes, the forge, a quest, a purchase and the card game.
 
+#include "city/buildings/QueueBuildingKinds.h"
+#include "heroes/forge/UIForgeBlacksmith.h"
+#include "heroes/forge/UIForgeResult.h"
+#include "heroes/forge/UIForgeWidgets.h"
+#include "heroes/hall/HeroDetailMenu.h"
+#include "heroes/hall/HeroPopupMenu.h"
+#include "hud/widgets/ItemSliderPopup.h"
+#include "model/user/EquipmentItem.h"
+#include "model/user/Hero.h"
+#include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserHeroComponent.h"
 #include "tests/client/FirstHourWindow.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
+namespace {
+
+// The hall's first hero, which a new player has from the start.
+constexpr std::int32_t StarterHero = 1401001;
+
+// The top of the UI manager's stack while it is open and of that kind.
+template <class T> T* TopPopup() {
+    Client::CommonPopupBase* top =
+        Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+    return top != nullptr && top->IsOpen ? dynamic_cast<T*>(top) : nullptr;
+}
+
+} // namespace
+
 void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
     road.push_back(Home("city-before-heroes"));
+
+    // 7a. A hero levelled up: the hall of heroes tapped, its ring's hall, the starter hero's row, the
+    // detail's experience button, the slider's OK on the potion it offers.
+    struct Levelling {
+        int stage = 0;
+        std::int32_t levelBefore = 0, item = 0, itemsBefore = 0, fed = 0;
+    };
+    auto levelling = std::make_shared<Levelling>();
+    road.push_back({"hero-level", std::chrono::seconds(40),
+                    [this, levelling](std::string& why) {
+                        Client::CityScene* city = Current<Client::CityScene>();
+                        auto user = Game()->CurrentUser();
+                        if (city == nullptr || user == nullptr) return Verdict::Going;
+                        const auto hero = user->Hero().Get(StarterHero);
+                        if (!hero) {
+                            why = "the new player has no hero";
+                            return Verdict::Failed;
+                        }
+                        progress = "hero stage " + std::to_string(levelling->stage) + ", level " +
+                                   std::to_string(hero->Level());
+                        if (levelling->stage == 5)
+                            return hero->Level() > levelling->levelBefore &&
+                                           LastRequest(*gameServer, Routes::Hero::FeedExpItem.Name)
+                                       ? Verdict::Done
+                                       : Verdict::Going;
+                        if (auto* slider = TopPopup<Client::UIItemSliderPopup>()) {
+                            Motor::Transform* confirm = FindActive(slider->transform(), "02_Confirm");
+                            if (confirm == nullptr || slider->TargetID() == 0 || slider->Amount() <= 0)
+                                return Verdict::Going;
+                            levelling->levelBefore = hero->Level();
+                            levelling->item = slider->TargetID();
+                            levelling->fed = slider->Amount();
+                            levelling->itemsBefore = user->Inventory().GetItemCount(levelling->item);
+                            TapOn(confirm);
+                            levelling->stage = 5;
+                            return Verdict::Going;
+                        }
+                        if (auto* detail = OpenScreen<Client::HeroDetailMenu>()) {
+                            if (detail->CurrentHero() != hero) return Verdict::Going;
+                            if (Motor::Transform* up = FindActive(detail->transform(), "Btn_ExpUp")) {
+                                TapOn(up);
+                                levelling->stage = 4;
+                                return Verdict::Going;
+                            }
+                            why = "the hero's detail offers no experience button";
+                            return Verdict::Failed;
+                        }
+                        if (auto* hall = OpenScreen<Client::HeroPopupMenu>()) {
+                            for (const auto& ref : hall->Rows()) {
+                                Client::HallOfHeroListItem* row = ref.Get();
+                                if (row == nullptr || !row->Data() || row->Data()->HeroID != StarterHero)
+                                    continue;
+                                if (Motor::Transform* button = FindActive(row->transform(), "Btn")) {
+                                    if (TapOnVisible(button)) levelling->stage = 3;
+                                    return Verdict::Going;
+                                }
+                            }
+                            progress += ", the hall shows no row of the starter hero";
+                            return Verdict::Going;
+                        }
+                        Client::SlotModel* slot = city->Slots()->FindSlotModel<Client::HallOfHeroModel>();
+                        if (slot == nullptr) {
+                            why = "the city has no hall of heroes";
+                            return Verdict::Failed;
+                        }
+                        if (levelling->stage == 0) {
+                            if (!CameraStill()) return Verdict::Going;
+                            if (const auto point = PointOn(slot->GetBuildingModel())) {
+                                TapAt(*point);
+                                levelling->stage = 1;
+                                return Verdict::Going;
+                            }
+                            why = "the hall of heroes is not drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        if (Motor::Transform* button = RingButton(Model::FunctionType::HallOfHero)) {
+                            TapOn(button);
+                            levelling->stage = 2;
+                        }
+                        return Verdict::Going;
+                    },
+                    [this, levelling](const Picture& picture) {
+                        auto user = Game()->CurrentUser();
+                        const auto hero = user->Hero().Get(StarterHero);
+                        ASSERT_NE(hero, nullptr);
+                        EXPECT_GT(hero->Level(), levelling->levelBefore);
+                        EXPECT_EQ(user->Inventory().GetItemCount(levelling->item),
+                                  levelling->itemsBefore - levelling->fed);
+                        const auto feed = LastRequest(*gameServer, Routes::Hero::FeedExpItem.Name);
+                        ASSERT_TRUE(feed.has_value()) << "no hero/FeedExpItem";
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*feed, 0), StarterHero);
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*feed, 1), levelling->item);
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*feed, 2), levelling->fed);
+                        // The server's copy gained the same level.
+                        const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+                        ASSERT_NE(kept, nullptr);
+                        ASSERT_NE(kept->Hero().Get(StarterHero), nullptr);
+                        EXPECT_EQ(kept->Hero().Get(StarterHero)->Level(), hero->Level());
+                        // The hero's detail stays open over the city, drawn.
+                        auto* detail = OpenScreen<Client::HeroDetailMenu>();
+                        ASSERT_NE(detail, nullptr) << "the hero's detail closed";
+                        const WindowRect rect = ControlRect(detail->transform());
+                        EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
+                            << "the hero's detail shows hardly any colour";
+                    }});
+    road.push_back(Home("city-after-hero"));
+
+    // 7b. A piece of equipment crafted: the forge tapped, its ring's forge; the craft the tutorial started
+    // finished with gold (its confirmation's OK) and its item taken with the take button; the item's popup
+    // is closed over the forge.
+    struct Crafting {
+        bool counted = false;
+        int stage = 0;
+        std::size_t equipmentsBefore = 0;
+        std::int32_t recipe = 0, goldBefore = 0;
+    };
+    auto crafting = std::make_shared<Crafting>();
+    road.push_back(
+        {"forge-craft", std::chrono::seconds(40),
+         [this, crafting](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             if (!crafting->counted) {
+                 const auto& queue = user->Equipment().CraftQueue();
+                 if (!queue) {
+                     why = "no craft runs in the forge after the tutorial";
+                     return Verdict::Failed;
+                 }
+                 crafting->counted = true;
+                 crafting->recipe = queue->TargetID();
+                 crafting->goldBefore = user->Inventory().Gold();
+                 crafting->equipmentsBefore = user->Equipment().Equipments().Count();
+             }
+             progress = "forge stage " + std::to_string(crafting->stage) +
+                        (user->Equipment().CraftQueue() ? ", crafting" : "");
+             // The taken item's popup: the step's end, once it is closed.
+             if (auto* result = OpenScreen<Client::UICraftResultPopup>()) {
+                 if (Motor::Transform* close = FindActive(result->transform(), "btn_Close")) TapOn(close);
+                 crafting->stage = 4;
+                 return Verdict::Going;
+             }
+             if (crafting->stage == 4) return Verdict::Done;
+             if (auto* screen = OpenScreen<Client::UIBlacksmithPopup>()) {
+                 if (Motor::Transform* confirm = OpenPopupConfirm()) { // the gold finish's confirmation
+                     TapOn(confirm);
+                     return Verdict::Going;
+                 }
+                 Client::Craftshop* shop = screen->Shop();
+                 if (shop == nullptr) return Verdict::Going;
+                 if (shop->CraftingShown()) {
+                     Client::Label* label = shop->InstantlyLabel();
+                     if (label != nullptr && label->transform()->parent() != nullptr)
+                         TapOn(label->transform()->parent());
+                     return Verdict::Going;
+                 }
+                 Client::Label* label = shop->CraftButtonLabel();
+                 Motor::Transform* button = label != nullptr ? label->transform()->parent() : nullptr;
+                 if (button != nullptr && button->gameObject()->activeInHierarchy() &&
+                     user->Equipment().CraftQueue()) {
+                     TapOn(button); // the finished craft's item taken
+                     crafting->stage = 3;
+                 }
+                 return Verdict::Going;
+             }
+             Client::SlotModel* slot = city->Slots()->FindSlotModel<Client::ForgeModel>();
+             if (slot == nullptr) {
+                 why = "the city has no forge";
+                 return Verdict::Failed;
+             }
+             if (crafting->stage == 0) {
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(slot->GetBuildingModel())) {
+                     TapAt(*point);
+                     crafting->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the forge is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             }
+             if (Motor::Transform* button = RingButton(Model::FunctionType::Forge)) {
+                 TapOn(button);
+                 crafting->stage = 2;
+             }
+             return Verdict::Going;
+         },
+         [this, crafting](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             EXPECT_EQ(user->Equipment().CraftQueue(), nullptr) << "the craft still runs";
+             ASSERT_TRUE(LastRequest(*gameServer, Routes::Equipment::Shorten.Name).has_value())
+                 << "no equipment/Shorten";
+             ASSERT_TRUE(LastRequest(*gameServer, Routes::Equipment::CompleteCraft.Name).has_value())
+                 << "no equipment/CompleteCraft";
+             EXPECT_LT(user->Inventory().Gold(), crafting->goldBefore);
+             // One more piece of equipment, of the craft's recipe, on both sides.
+             ASSERT_EQ(user->Equipment().Equipments().Count(), crafting->equipmentsBefore + 1);
+             bool made = false;
+             for (const auto& [id, item] : user->Equipment().Equipments())
+                 made = made || (item && item->Recipe() == crafting->recipe);
+             EXPECT_TRUE(made) << "no piece of the recipe " << crafting->recipe;
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             EXPECT_EQ(kept->Equipment().CraftQueue(), nullptr);
+             EXPECT_EQ(kept->Equipment().Equipments().Count(), user->Equipment().Equipments().Count());
+             // The forge's screen shows again, drawn, with the popup gone.
+             EXPECT_EQ(OpenScreen<Client::UICraftResultPopup>(), nullptr);
+             auto* screen = OpenScreen<Client::UIBlacksmithPopup>();
+             ASSERT_NE(screen, nullptr) << "the forge's screen closed";
+             const WindowRect rect = ControlRect(screen->transform());
+             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
+                 << "the forge's screen shows hardly any colour";
+         }});
+    road.push_back(Home("city-after-forge"));
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour
