@@ -1,16 +1,19 @@
 // The first hour's road: the heroes, the forge, a quest, a purchase and the card game.
 
 #include "city/buildings/QueueBuildingKinds.h"
+#include "events/QuestScreens.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/forge/UIForgeResult.h"
 #include "heroes/forge/UIForgeWidgets.h"
 #include "heroes/hall/HeroDetailMenu.h"
 #include "heroes/hall/HeroPopupMenu.h"
+#include "hud/UIBaseHUD.h"
 #include "hud/widgets/ItemSliderPopup.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/Hero.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserQuestComponent.h"
 #include "tests/client/FirstHourWindow.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
@@ -244,6 +247,72 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                  << "the forge's screen shows hardly any colour";
          }});
     road.push_back(Home("city-after-forge"));
+
+    // 8a. A quest's reward claimed: the HUD's quest button, the first quest row whose claim button shows
+    // (the farm's quest is done by now), its claim; the reward popup is drawn over the quest screen.
+    struct Claim {
+        int stage = 0;
+        std::int32_t quest = 0;
+        Motor::Ref<Client::CommonPopupBase> reward;
+    };
+    auto claim = std::make_shared<Claim>();
+    road.push_back({"quest-reward", std::chrono::seconds(30),
+                    [this, claim](std::string& why) {
+                        Client::CityScene* city = Current<Client::CityScene>();
+                        auto user = Game()->CurrentUser();
+                        if (city == nullptr || user == nullptr) return Verdict::Going;
+                        progress = "quest stage " + std::to_string(claim->stage);
+                        if (claim->stage == 2) {
+                            auto* top = TopPopup<Client::CommonPopupBase>();
+                            if (top == nullptr ||
+                                !user->Quest().CompletedMainQuests().ContainsKey(claim->quest))
+                                return Verdict::Going;
+                            claim->reward = top;
+                            return Verdict::Done;
+                        }
+                        if (auto* quests = OpenScreen<Client::UIQuestPopup>()) {
+                            for (Client::QuestListItem* row :
+                                 quests->transform()->GetComponentsInChildren<Client::QuestListItem>()) {
+                                Motor::Transform* button = FindActive(row->transform(), "Btn1");
+                                if (button == nullptr || !row->Data || !row->Data->Factor) continue;
+                                claim->quest = row->Data->Factor->ID();
+                                if (TapOnVisible(button)) claim->stage = 2;
+                                return Verdict::Going;
+                            }
+                            why = "the quest screen shows no quest to claim";
+                            return Verdict::Failed;
+                        }
+                        if (claim->stage == 0) {
+                            Client::UIBaseHUD* hud = city->HUD();
+                            Motor::Transform* menu =
+                                hud != nullptr ? FindActive(hud->transform(), "Group_Menu") : nullptr;
+                            Motor::Transform* button = menu != nullptr ? FindActive(menu, "01_btn") : nullptr;
+                            if (button == nullptr) {
+                                why = "the HUD shows no quest button";
+                                return Verdict::Failed;
+                            }
+                            TapOn(button);
+                            claim->stage = 1;
+                        }
+                        return Verdict::Going;
+                    },
+                    [this, claim](const Picture& picture) {
+                        auto user = Game()->CurrentUser();
+                        const auto complete = LastRequest(*gameServer, Routes::Quest::CompleteMain.Name);
+                        ASSERT_TRUE(complete.has_value()) << "no quest/CompleteMain";
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*complete, 0), claim->quest);
+                        EXPECT_TRUE(user->Quest().CompletedMainQuests().ContainsKey(claim->quest));
+                        const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+                        ASSERT_NE(kept, nullptr);
+                        EXPECT_TRUE(kept->Quest().CompletedMainQuests().ContainsKey(claim->quest));
+                        // The reward popup is drawn on top.
+                        Client::CommonPopupBase* reward = claim->reward.Get();
+                        ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
+                        const WindowRect rect = ControlRect(reward->transform());
+                        EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
+                            << "the reward popup shows hardly any colour";
+                    }});
+    road.push_back(Home("city-after-quest"));
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour
