@@ -9,11 +9,14 @@
 #include "heroes/hall/HeroPopupMenu.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/ItemSliderPopup.h"
+#include "minigame/MiniGameWidgets.h"
+#include "minigame/UIMiniGamePopup.h"
 #include "model/user/EquipmentItem.h"
 #include "model/user/Hero.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserQuestComponent.h"
+#include "shop/CashShop.h"
 #include "tests/client/FirstHourWindow.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
@@ -313,6 +316,176 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                             << "the reward popup shows hardly any colour";
                     }});
     road.push_back(Home("city-after-quest"));
+
+    // 8b. A package bought through the stand-in store: the HUD's gold button opens the cash shop, the first
+    // package's buy button; the store's stand-in takes the payment and the reward popup is drawn.
+    struct Purchase {
+        int stage = 0;
+        std::int32_t package = 0, goldBefore = 0, keptGoldBefore = 0;
+        Motor::Ref<Client::CommonPopupBase> reward;
+    };
+    auto purchase = std::make_shared<Purchase>();
+    road.push_back(
+        {"purchase", std::chrono::seconds(30),
+         [this, purchase](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             progress = "purchase stage " + std::to_string(purchase->stage);
+             if (purchase->stage == 2) {
+                 auto* top = TopPopup<Client::CommonPopupBase>();
+                 if (top == nullptr || !LastRequest(*gameServer, Routes::Payment::PurchasePackage.Name) ||
+                     user->Inventory().Gold() <= purchase->goldBefore)
+                     return Verdict::Going;
+                 purchase->reward = top;
+                 return Verdict::Done;
+             }
+             if (auto* shop = OpenScreen<Client::UICashShopPopup>()) {
+                 for (Client::CashShopListItem* cell :
+                      shop->transform()->GetComponentsInChildren<Client::CashShopListItem>()) {
+                     if (!cell->Data || !cell->gameObject()->activeInHierarchy()) continue;
+                     Motor::Transform* buy = FindActive(cell->transform(), "Buy_Btn");
+                     if (buy == nullptr) continue;
+                     purchase->package = cell->Data->Factor.ID();
+                     purchase->goldBefore = user->Inventory().Gold();
+                     if (const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID())))
+                         purchase->keptGoldBefore = kept->Inventory().Gold();
+                     if (TapOnVisible(buy)) purchase->stage = 2;
+                     return Verdict::Going;
+                 }
+                 progress += ", the cash shop shows no package to buy";
+                 return Verdict::Going;
+             }
+             if (purchase->stage == 0) {
+                 Client::UIBaseHUD* hud = city->HUD();
+                 Client::UIResourceButton* gold = hud != nullptr ? hud->CashButton() : nullptr;
+                 if (gold == nullptr || !gold->gameObject()->activeInHierarchy()) {
+                     why = "the HUD shows no gold button";
+                     return Verdict::Failed;
+                 }
+                 if (TapOnVisible(gold->transform())) purchase->stage = 1;
+             }
+             return Verdict::Going;
+         },
+         [this, purchase](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto bought = LastRequest(*gameServer, Routes::Payment::PurchasePackage.Name);
+             ASSERT_TRUE(bought.has_value()) << "no payment/PurchasePackage";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*bought, 0), purchase->package);
+             EXPECT_FALSE(Tools::RouteValues::Arg<std::string>(*bought, 2).value_or("").empty())
+                 << "the purchase carries no store token";
+             EXPECT_GT(user->Inventory().Gold(), purchase->goldBefore);
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             // The server's copy gained the package's gold as the client did.
+             EXPECT_EQ(kept->Inventory().Gold() - purchase->keptGoldBefore,
+                       user->Inventory().Gold() - purchase->goldBefore);
+             Client::CommonPopupBase* reward = purchase->reward.Get();
+             ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
+             const WindowRect rect = ControlRect(reward->transform());
+             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
+                 << "the reward popup shows hardly any colour";
+         }});
+    road.push_back(Home("city-after-purchase"));
+
+    // 8c. One round of the card game: the chip bubble over the alley (or the alley's ring) opens it; the
+    // stake button raises the stake to one chip, the open button deals the hand, the deal button draws the
+    // round's last cards, and the round shows its result.
+    struct Round {
+        int stage = 0;
+        std::int32_t chipsBefore = 0;
+    };
+    auto round = std::make_shared<Round>();
+    road.push_back(
+        {"card-game", std::chrono::seconds(45),
+         [this, round](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             progress = "card game stage " + std::to_string(round->stage);
+             if (auto* game = OpenScreen<Client::UIMiniGamePopup>()) {
+                 progress += ", screen state " + std::to_string(static_cast<int>(game->State));
+                 if (round->stage < 2) { // the chips held before the round
+                     round->chipsBefore = user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip);
+                     round->stage = 2;
+                 }
+                 if (game->IsOnTransition()) return Verdict::Going;
+                 if (game->State == Client::UIMiniGamePopup::States::Result)
+                     return LastRequest(*gameServer, Routes::MiniGame::Deal.Name) ? Verdict::Done
+                                                                                  : Verdict::Going;
+                 if (game->State == Client::UIMiniGamePopup::States::Drawned) {
+                     if (Motor::Transform* deal = FindActive(game->transform(), "Btn_Deal")) {
+                         if (!game->DealGreyed()) TapOn(deal);
+                     }
+                     return Verdict::Going;
+                 }
+                 Client::MiniGameBetButton* bet = game->BetButton();
+                 if (bet == nullptr || bet->BetButton() == nullptr ||
+                     !bet->BetButton()->gameObject()->activeInHierarchy())
+                     return Verdict::Going;
+                 if (bet->DealChips() < 1) {
+                     TapOn(bet->BetButton()->transform());
+                     return Verdict::Going;
+                 }
+                 if (Motor::Transform* open = FindActive(game->transform(), "Btn_Open"))
+                     if (!game->OpenGreyed()) {
+                         TapOn(open);
+                         round->stage = 3;
+                     }
+                 return Verdict::Going;
+             }
+             Client::SlotModel* alley = nullptr;
+             for (Client::SlotModel* slot : city->Slots()->All())
+                 if (Client::BuildingModel* model = slot->GetBuildingModel())
+                     if (model->Building() && model->Building()->Trait() == Model::BuildingTrait::Alleys)
+                         alley = slot;
+             if (alley == nullptr) {
+                 why = "the city has no alley";
+                 return Verdict::Failed;
+             }
+             if (Client::UIBubble* chips = BubbleOver(alley, Client::BubbleTypes::HoldingFirst)) {
+                 if (Motor::Transform* button = FindActive(chips->transform(), "Image"))
+                     if (TapOnVisible(button)) round->stage = 1;
+                 return Verdict::Going;
+             }
+             if (round->stage == 0) {
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(alley->GetBuildingModel())) {
+                     TapAt(*point);
+                     round->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the alley is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             }
+             if (Motor::Transform* button = RingButton(Model::FunctionType::MiniGame)) TapOn(button);
+             return Verdict::Going;
+         },
+         [this, round](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto bet = LastRequest(*gameServer, Routes::MiniGame::Betting.Name);
+             ASSERT_TRUE(bet.has_value()) << "no MiniGame/Betting";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*bet, 0), 1);
+             const auto deal = LastRequest(*gameServer, Routes::MiniGame::Deal.Name);
+             ASSERT_TRUE(deal.has_value()) << "no MiniGame/Deal";
+             EXPECT_TRUE(Tools::RouteValues::Arg<std::vector<std::int32_t>>(*deal, 0).has_value());
+             // The stake was paid, on both sides alike.
+             EXPECT_LT(user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip), round->chipsBefore);
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             EXPECT_EQ(kept->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip),
+                       user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip));
+             // The five cards of the result are drawn.
+             auto* game = OpenScreen<Client::UIMiniGamePopup>();
+             ASSERT_NE(game, nullptr) << "the card game closed";
+             ASSERT_EQ(game->Cards().size(), 5u);
+             for (Client::MiniGameCard* card : game->Cards()) {
+                 const WindowRect rect = ControlRect(card->transform());
+                 EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 1u)
+                     << "a card shows one flat colour";
+             }
+         }});
+    road.push_back(Home("city-after-card-game"));
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour
