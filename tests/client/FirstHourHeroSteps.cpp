@@ -1,6 +1,7 @@
 // The first hour's road: the heroes, the forge, a quest, a purchase and the card game.
 
 #include "city/buildings/QueueBuildingKinds.h"
+#include "engine/ui/Text.h"
 #include "events/QuestScreens.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/forge/UIForgeResult.h"
@@ -15,6 +16,7 @@
 #include "model/user/Hero.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserMiniGameComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "shop/CashShop.h"
 #include "tests/client/FirstHourWindow.h"
@@ -252,69 +254,73 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
     road.push_back(Home("city-after-forge"));
 
     // 8a. A quest's reward claimed: the HUD's quest button, the first quest row whose claim button shows
-    // (the farm's quest is done by now), its claim; the reward popup is drawn over the quest screen.
+    // (the castle's quest is done by now), its claim; the reward popup is drawn over the quest screen.
     struct Claim {
         int stage = 0;
         std::int32_t quest = 0;
         Motor::Ref<Client::CommonPopupBase> reward;
     };
     auto claim = std::make_shared<Claim>();
-    road.push_back({"quest-reward", std::chrono::seconds(30),
-                    [this, claim](std::string& why) {
-                        Client::CityScene* city = Current<Client::CityScene>();
-                        auto user = Game()->CurrentUser();
-                        if (city == nullptr || user == nullptr) return Verdict::Going;
-                        progress = "quest stage " + std::to_string(claim->stage);
-                        if (claim->stage == 2) {
-                            auto* top = TopPopup<Client::CommonPopupBase>();
-                            if (top == nullptr ||
-                                !user->Quest().CompletedMainQuests().ContainsKey(claim->quest))
-                                return Verdict::Going;
-                            claim->reward = top;
-                            return Verdict::Done;
-                        }
-                        if (auto* quests = OpenScreen<Client::UIQuestPopup>()) {
-                            for (Client::QuestListItem* row :
-                                 quests->transform()->GetComponentsInChildren<Client::QuestListItem>()) {
-                                Motor::Transform* button = FindActive(row->transform(), "Btn1");
-                                if (button == nullptr || !row->Data || !row->Data->Factor) continue;
-                                claim->quest = row->Data->Factor->ID();
-                                if (TapOnVisible(button)) claim->stage = 2;
-                                return Verdict::Going;
-                            }
-                            why = "the quest screen shows no quest to claim";
-                            return Verdict::Failed;
-                        }
-                        if (claim->stage == 0) {
-                            Client::UIBaseHUD* hud = city->HUD();
-                            Motor::Transform* menu =
-                                hud != nullptr ? FindActive(hud->transform(), "Group_Menu") : nullptr;
-                            Motor::Transform* button = menu != nullptr ? FindActive(menu, "01_btn") : nullptr;
-                            if (button == nullptr) {
-                                why = "the HUD shows no quest button";
-                                return Verdict::Failed;
-                            }
-                            TapOn(button);
-                            claim->stage = 1;
-                        }
-                        return Verdict::Going;
-                    },
-                    [this, claim](const Picture& picture) {
-                        auto user = Game()->CurrentUser();
-                        const auto complete = LastRequest(*gameServer, Routes::Quest::CompleteMain.Name);
-                        ASSERT_TRUE(complete.has_value()) << "no quest/CompleteMain";
-                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*complete, 0), claim->quest);
-                        EXPECT_TRUE(user->Quest().CompletedMainQuests().ContainsKey(claim->quest));
-                        const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
-                        ASSERT_NE(kept, nullptr);
-                        EXPECT_TRUE(kept->Quest().CompletedMainQuests().ContainsKey(claim->quest));
-                        // The reward popup is drawn on top.
-                        Client::CommonPopupBase* reward = claim->reward.Get();
-                        ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
-                        const WindowRect rect = ControlRect(reward->transform());
-                        EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
-                            << "the reward popup shows hardly any colour";
-                    }});
+    road.push_back(
+        {"quest-reward", std::chrono::seconds(30),
+         [this, claim](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             progress = "quest stage " + std::to_string(claim->stage);
+             if (claim->stage == 2) {
+                 auto* top = TopPopup<Client::CommonPopupBase>();
+                 if (top == nullptr || !user->Quest().CompletedMainQuests().ContainsKey(claim->quest))
+                     return Verdict::Going;
+                 claim->reward = top;
+                 return Verdict::Done;
+             }
+             if (auto* quests = OpenScreen<Client::UIQuestPopup>()) {
+                 for (Client::QuestListItem* row :
+                      quests->transform()->GetComponentsInChildren<Client::QuestListItem>()) {
+                     Motor::Transform* button = FindActive(row->transform(), "Btn1");
+                     if (button == nullptr || !row->Data || !row->Data->Factor) continue;
+                     claim->quest = row->Data->Factor->ID();
+                     if (TapOnVisible(button)) claim->stage = 2;
+                     return Verdict::Going;
+                 }
+                 why = "the quest screen shows no quest to claim";
+                 return Verdict::Failed;
+             }
+             if (claim->stage == 0) {
+                 Client::UIBaseHUD* hud = city->HUD();
+                 Motor::Transform* menu =
+                     hud != nullptr ? FindActive(hud->transform(), "Group_Menu") : nullptr;
+                 Motor::Transform* button = menu != nullptr ? FindActive(menu, "01_btn") : nullptr;
+                 if (button == nullptr) {
+                     why = "the HUD shows no quest button";
+                     return Verdict::Failed;
+                 }
+                 TapOn(button);
+                 claim->stage = 1;
+             }
+             return Verdict::Going;
+         },
+         [this, claim](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             const auto complete = LastRequest(*gameServer, Routes::Quest::CompleteMain.Name);
+             ASSERT_TRUE(complete.has_value()) << "no quest/CompleteMain";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*complete, 0), claim->quest);
+             EXPECT_TRUE(user->Quest().CompletedMainQuests().ContainsKey(claim->quest));
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             EXPECT_TRUE(kept->Quest().CompletedMainQuests().ContainsKey(claim->quest));
+             // The quest rows' texts are translated: no key of the text table shows as it is.
+             if (auto* quests = OpenScreen<Client::UIQuestPopup>())
+                 for (Motor::Text* text : quests->transform()->GetComponentsInChildren<Motor::Text>())
+                     EXPECT_NE(text->text().rfind("$$", 0), 0u) << "an untranslated text: " << text->text();
+             // The reward popup is drawn on top.
+             Client::CommonPopupBase* reward = claim->reward.Get();
+             ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
+             const WindowRect rect = ControlRect(reward->transform());
+             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
+                 << "the reward popup shows hardly any colour";
+         }});
     road.push_back(Home("city-after-quest"));
 
     // 8b. A package bought through the stand-in store: the HUD's gold button opens the cash shop, the first
@@ -393,98 +399,97 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
     // round's last cards, and the round shows its result.
     struct Round {
         int stage = 0;
-        std::int32_t chipsBefore = 0;
     };
     auto round = std::make_shared<Round>();
-    road.push_back(
-        {"card-game", std::chrono::seconds(45),
-         [this, round](std::string& why) {
-             Client::CityScene* city = Current<Client::CityScene>();
-             auto user = Game()->CurrentUser();
-             if (city == nullptr || user == nullptr) return Verdict::Going;
-             progress = "card game stage " + std::to_string(round->stage);
-             if (auto* game = OpenScreen<Client::UIMiniGamePopup>()) {
-                 progress += ", screen state " + std::to_string(static_cast<int>(game->State));
-                 if (round->stage < 2) { // the chips held before the round
-                     round->chipsBefore = user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip);
-                     round->stage = 2;
-                 }
-                 if (game->IsOnTransition()) return Verdict::Going;
-                 if (game->State == Client::UIMiniGamePopup::States::Result)
-                     return LastRequest(*gameServer, Routes::MiniGame::Deal.Name) ? Verdict::Done
-                                                                                  : Verdict::Going;
-                 if (game->State == Client::UIMiniGamePopup::States::Drawned) {
-                     if (Motor::Transform* deal = FindActive(game->transform(), "Btn_Deal")) {
-                         if (!game->DealGreyed()) TapOn(deal);
-                     }
-                     return Verdict::Going;
-                 }
-                 Client::MiniGameBetButton* bet = game->BetButton();
-                 if (bet == nullptr || bet->BetButton() == nullptr ||
-                     !bet->BetButton()->gameObject()->activeInHierarchy())
-                     return Verdict::Going;
-                 if (bet->DealChips() < 1) {
-                     TapOn(bet->BetButton()->transform());
-                     return Verdict::Going;
-                 }
-                 if (Motor::Transform* open = FindActive(game->transform(), "Btn_Open"))
-                     if (!game->OpenGreyed()) {
-                         TapOn(open);
-                         round->stage = 3;
-                     }
-                 return Verdict::Going;
-             }
-             Client::SlotModel* alley = nullptr;
-             for (Client::SlotModel* slot : city->Slots()->All())
-                 if (Client::BuildingModel* model = slot->GetBuildingModel())
-                     if (model->Building() && model->Building()->Trait() == Model::BuildingTrait::Alleys)
-                         alley = slot;
-             if (alley == nullptr) {
-                 why = "the city has no alley";
-                 return Verdict::Failed;
-             }
-             if (Client::UIBubble* chips = BubbleOver(alley, Client::BubbleTypes::HoldingFirst)) {
-                 if (Motor::Transform* button = FindActive(chips->transform(), "Image"))
-                     if (TapOnVisible(button)) round->stage = 1;
-                 return Verdict::Going;
-             }
-             if (round->stage == 0) {
-                 if (!CameraStill()) return Verdict::Going;
-                 if (const auto point = PointOn(alley->GetBuildingModel())) {
-                     TapAt(*point);
-                     round->stage = 1;
-                     return Verdict::Going;
-                 }
-                 why = "the alley is not drawn where a tap reaches it";
-                 return Verdict::Failed;
-             }
-             if (Motor::Transform* button = RingButton(Model::FunctionType::MiniGame)) TapOn(button);
-             return Verdict::Going;
-         },
-         [this, round](const Picture& picture) {
-             auto user = Game()->CurrentUser();
-             const auto bet = LastRequest(*gameServer, Routes::MiniGame::Betting.Name);
-             ASSERT_TRUE(bet.has_value()) << "no MiniGame/Betting";
-             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*bet, 0), 1);
-             const auto deal = LastRequest(*gameServer, Routes::MiniGame::Deal.Name);
-             ASSERT_TRUE(deal.has_value()) << "no MiniGame/Deal";
-             EXPECT_TRUE(Tools::RouteValues::Arg<std::vector<std::int32_t>>(*deal, 0).has_value());
-             // The stake was paid, on both sides alike.
-             EXPECT_LT(user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip), round->chipsBefore);
-             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
-             ASSERT_NE(kept, nullptr);
-             EXPECT_EQ(kept->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip),
-                       user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip));
-             // The five cards of the result are drawn.
-             auto* game = OpenScreen<Client::UIMiniGamePopup>();
-             ASSERT_NE(game, nullptr) << "the card game closed";
-             ASSERT_EQ(game->Cards().size(), 5u);
-             for (Client::MiniGameCard* card : game->Cards()) {
-                 const WindowRect rect = ControlRect(card->transform());
-                 EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 1u)
-                     << "a card shows one flat colour";
-             }
-         }});
+    road.push_back({"card-game", std::chrono::seconds(45),
+                    [this, round](std::string& why) {
+                        Client::CityScene* city = Current<Client::CityScene>();
+                        auto user = Game()->CurrentUser();
+                        if (city == nullptr || user == nullptr) return Verdict::Going;
+                        progress = "card game stage " + std::to_string(round->stage);
+                        if (auto* game = OpenScreen<Client::UIMiniGamePopup>()) {
+                            progress += ", screen state " + std::to_string(static_cast<int>(game->State));
+                            round->stage = 2;
+                            if (game->IsOnTransition()) return Verdict::Going;
+                            if (game->State == Client::UIMiniGamePopup::States::Result)
+                                return LastRequest(*gameServer, Routes::MiniGame::Deal.Name) ? Verdict::Done
+                                                                                             : Verdict::Going;
+                            if (game->State == Client::UIMiniGamePopup::States::Drawned) {
+                                if (Motor::Transform* deal = FindActive(game->transform(), "Btn_Deal")) {
+                                    if (!game->DealGreyed()) TapOn(deal);
+                                }
+                                return Verdict::Going;
+                            }
+                            Client::MiniGameBetButton* bet = game->BetButton();
+                            if (bet == nullptr || bet->BetButton() == nullptr ||
+                                !bet->BetButton()->gameObject()->activeInHierarchy())
+                                return Verdict::Going;
+                            if (bet->DealChips() < 1) {
+                                TapOn(bet->BetButton()->transform());
+                                return Verdict::Going;
+                            }
+                            if (Motor::Transform* open = FindActive(game->transform(), "Btn_Open"))
+                                if (!game->OpenGreyed()) {
+                                    TapOn(open);
+                                    round->stage = 3;
+                                }
+                            return Verdict::Going;
+                        }
+                        Client::SlotModel* alley = nullptr;
+                        for (Client::SlotModel* slot : city->Slots()->All())
+                            if (Client::BuildingModel* model = slot->GetBuildingModel())
+                                if (model->Building() &&
+                                    model->Building()->Trait() == Model::BuildingTrait::Alleys)
+                                    alley = slot;
+                        if (alley == nullptr) {
+                            why = "the city has no alley";
+                            return Verdict::Failed;
+                        }
+                        if (Client::UIBubble* chips = BubbleOver(alley, Client::BubbleTypes::HoldingFirst)) {
+                            if (Motor::Transform* button = FindActive(chips->transform(), "Image"))
+                                if (TapOnVisible(button)) round->stage = 1;
+                            return Verdict::Going;
+                        }
+                        if (round->stage == 0) {
+                            if (!CameraStill()) return Verdict::Going;
+                            if (const auto point = PointOn(alley->GetBuildingModel())) {
+                                TapAt(*point);
+                                round->stage = 1;
+                                return Verdict::Going;
+                            }
+                            why = "the alley is not drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        if (Motor::Transform* button = RingButton(Model::FunctionType::MiniGame))
+                            TapOn(button);
+                        return Verdict::Going;
+                    },
+                    [this, round](const Picture& picture) {
+                        auto user = Game()->CurrentUser();
+                        const auto bet = LastRequest(*gameServer, Routes::MiniGame::Betting.Name);
+                        ASSERT_TRUE(bet.has_value()) << "no MiniGame/Betting";
+                        EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*bet, 0), 1);
+                        const auto deal = LastRequest(*gameServer, Routes::MiniGame::Deal.Name);
+                        ASSERT_TRUE(deal.has_value()) << "no MiniGame/Deal";
+                        EXPECT_TRUE(Tools::RouteValues::Arg<std::vector<std::int32_t>>(*deal, 0).has_value());
+                        // The stake and what the hand won back, alike on both sides.
+                        const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+                        ASSERT_NE(kept, nullptr);
+                        EXPECT_EQ(kept->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip),
+                                  user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Chip));
+                        EXPECT_EQ(kept->MiniGame().RewardItemID(), user->MiniGame().RewardItemID());
+                        // The result is drawn: the screen with its five cards, the hand's reward popup over
+                        // them.
+                        auto* game = OpenScreen<Client::UIMiniGamePopup>();
+                        ASSERT_NE(game, nullptr) << "the card game closed";
+                        ASSERT_EQ(game->Cards().size(), 5u);
+                        const WindowRect screen = ControlRect(game->transform());
+                        EXPECT_GT(Colours(picture, screen.x0, screen.y0, screen.x1, screen.y1), 8u)
+                            << "the card game shows hardly any colour";
+                        const WindowRect first = ControlRect(game->Cards().front()->transform());
+                        EXPECT_GT(Colours(picture, first.x0, first.y0, first.x1, first.y1), 1u)
+                            << "the first card shows one flat colour";
+                    }});
     road.push_back(Home("city-after-card-game"));
 }
 
