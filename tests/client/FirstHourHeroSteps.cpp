@@ -311,9 +311,11 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
              ASSERT_NE(kept, nullptr);
              EXPECT_TRUE(kept->Quest().CompletedMainQuests().ContainsKey(claim->quest));
              // The quest rows' texts are translated: no key of the text table shows as it is.
-             if (auto* quests = OpenScreen<Client::UIQuestPopup>())
-                 for (Motor::Text* text : quests->transform()->GetComponentsInChildren<Motor::Text>())
+             if (auto* quests = OpenScreen<Client::UIQuestPopup>()) {
+                 for (Motor::Text* text : quests->transform()->GetComponentsInChildren<Motor::Text>()) {
                      EXPECT_NE(text->text().rfind("$$", 0), 0u) << "an untranslated text: " << text->text();
+                 }
+             }
              // The reward popup is drawn on top.
              Client::CommonPopupBase* reward = claim->reward.Get();
              ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
