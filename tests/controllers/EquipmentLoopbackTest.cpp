@@ -97,6 +97,24 @@ TEST_F(EquipmentLoopbackTest, ACraftIsPaidFinishedCollectedReinforcedAndWornOnBo
     EXPECT_EQ(0, errors);
 }
 
+// The tutorial's free first craft names a material of its own: the piece it gives reads its abilities.
+TEST_F(EquipmentLoopbackTest, TheTutorialsFirstCraftGivesAPieceWhoseAbilitiesRead) {
+    auto& forge = hub->Equipment();
+    auto& client = *hub->CurrentUser();
+    forge.StartCraftFirstEquipment();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    forge.Shorten(0);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    forge.CompleteCraft(0);
+    ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
+    ASSERT_EQ(1, client.Equipment().Equipments().Count());
+    const auto item = client.Equipment().Equipments().begin()->second;
+    std::vector<Model::ModifierTrait> abilities;
+    EXPECT_NO_THROW(abilities = item->Ability());
+    EXPECT_EQ(1u, abilities.size());
+    EXPECT_EQ(0, errors);
+}
+
 TEST_F(EquipmentLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     hub->Equipment().StartCraft(Recipe, {});
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));

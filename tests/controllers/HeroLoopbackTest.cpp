@@ -20,8 +20,9 @@
 namespace Tarnwick::Skarvo::Testing {
 namespace {
 
-// Sample hero 1401001 starts at rank 1: 1000 food, 1000 wood, 10 of item 1700002, 600 seconds.
-constexpr int32_t Aldric = 1401001;
+// Sample hero 1401002 starts at rank 1: 1200 food, 1200 wood, 10 of item 1700002, 600 seconds (a new
+// player already has the hall's first hero, 1401001).
+constexpr int32_t Brenna = 1401002;
 constexpr int32_t SummonItem = 1700002;
 
 class HeroLoopbackTest : public LoopbackLoginFixture {
@@ -42,7 +43,7 @@ protected:
 TEST_F(HeroLoopbackTest, ASummonIsPaidFinishedAndCollectedOnBothSides) {
     auto& heroes = hub->Hero();
     auto& client = *hub->CurrentUser();
-    heroes.StartSummon(Aldric);
+    heroes.StartSummon(Brenna);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
     EXPECT_EQ(client.Inventory().GetItemCount(SummonItem),
               serverPlayer->Inventory().GetItemCount(SummonItem));
@@ -51,17 +52,34 @@ TEST_F(HeroLoopbackTest, ASummonIsPaidFinishedAndCollectedOnBothSides) {
     heroes.Shorten();
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
     heroes.CompleteSummon();
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Aldric) != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Brenna) != nullptr; }));
     EXPECT_FALSE(serverPlayer->Hero().Queue());
 
-    heroes.InstantRankUp(Aldric);
-    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Aldric)->Rank() == 2; }));
+    heroes.InstantRankUp(Brenna);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Get(Brenna)->Rank() == 2; }));
     EXPECT_EQ(client.Inventory().Gold(), serverPlayer->Inventory().Gold());
     EXPECT_EQ(0, errors);
 }
 
+// A new player starts with the hall's first hero and a few experience potions: one potion levels it up
+// on both sides.
+TEST_F(HeroLoopbackTest, ANewPlayersStarterHeroLevelsUpWithAStartingPotion) {
+    constexpr int32_t Aldric = 1401001;
+    constexpr int32_t Potion = 1600012;
+    auto& client = *hub->CurrentUser();
+    ASSERT_NE(client.Hero().Get(Aldric), nullptr);
+    ASSERT_EQ(5, client.Inventory().GetItemCount(Potion));
+    const int32_t level = client.Hero().Get(Aldric)->Level();
+    hub->Hero().FeedExpItem(Aldric, Potion, 1);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().GetItemCount(Potion) == 4; }));
+    EXPECT_EQ(level + 1, client.Hero().Get(Aldric)->Level());
+    EXPECT_EQ(client.Hero().Get(Aldric)->Level(), serverPlayer->Hero().Get(Aldric)->Level());
+    EXPECT_EQ(4, client.Inventory().GetItemCount(Potion));
+    EXPECT_EQ(0, errors);
+}
+
 TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
-    hub->Hero().StartSummon(Aldric);
+    hub->Hero().StartSummon(Brenna);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Hero().Queue() != nullptr; }));
     // The client's own check passed (its queue was moved to its end); the server's did not.
     auto queue = hub->CurrentUser()->Hero().Queue();
@@ -69,7 +87,7 @@ TEST_F(HeroLoopbackTest, TheServerRefusesACollectionBeforeTheEnd) {
     hub->Hero().CompleteSummon();
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_TRUE(serverPlayer->Hero().Queue());
-    EXPECT_FALSE(serverPlayer->Hero().Get(Aldric));
+    EXPECT_FALSE(serverPlayer->Hero().Get(Brenna));
 }
 
 // Request values at the ends of their range: the merge of gems names the next level by the next id (the

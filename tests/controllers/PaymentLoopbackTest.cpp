@@ -111,6 +111,10 @@ TEST_F(PaymentLoopbackTest, APaidPackageIsConfirmedOnceAndAMembershipOpensTheSpe
     EXPECT_TRUE(user->Payment().PurchasedPackage(9000003));
     EXPECT_EQ(user->Inventory().GetPaidGold(), paid + 1000);
     EXPECT_EQ(rewards, 1);
+    // The server's copy of the player holds what the client granted.
+    ASSERT_TRUE(server->Player(user->ID()));
+    EXPECT_EQ(server->Player(user->ID())->Inventory().GetPaidGold(), user->Inventory().GetPaidGold());
+    EXPECT_EQ(server->Player(user->ID())->Inventory().Gold(), user->Inventory().Gold());
 
     // The same store transaction again: the server refuses it in the answer's code, nothing is granted.
     payment.RestorePackage("skarvo.package.gold", token, "package", 9000003, nullptr);

@@ -26,13 +26,14 @@ protected:
         EngineTest::SetUp();
         LogIn("serial-world-features");
         if (HasFatalFailure()) return;
-        // The same captured hero on both sides, taken by a lord the server does not know.
+        // The same captured hero on both sides, taken by a lord the server does not know (the new player's
+        // starter hero, replaced).
         for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
             auto hero = std::make_shared<Model::Hero>(Aldric, 10, 2, 0, side);
             hero->SetStatus(Model::HeroStatus::Captured);
             // Far ahead of either side's clock: captured until bail is paid.
             hero->SetAvailableTime(DateTime(DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay));
-            side->Hero().Add(hero);
+            side->Hero().Update(hero);
             side->Hero().SetPillageUserID(Aldric, 424242);
             side->Inventory().DepositGold(50'000, 0);
         }

@@ -325,18 +325,26 @@ void InstallHeroRoutes(LocalGameServer& server) {
 
 void SetUpHeroHallPlayer(Model::User& user) {
     constexpr int32_t HallFamily = 1101700;
-    const auto first = Model::Building::GetFirstLevel(HallFamily);
-    if (!first) return;
-    auto& city = user.City();
-    for (const auto& slot : Model::BuildingSlot::All()) {
-        if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
-            city.Slots().ContainsKey(slot->ID()))
-            continue;
-        const int32_t key = user.ReserveClientObjectID();
-        city.SetSlot(slot->ID(), key);
-        city.SetBuilding(key, first->ID());
-        return;
+    constexpr int32_t StarterHero = 1401001;
+    constexpr int32_t StartingExpItems = 5;
+    if (const auto first = Model::Building::GetFirstLevel(HallFamily)) {
+        auto& city = user.City();
+        for (const auto& slot : Model::BuildingSlot::All()) {
+            if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
+                city.Slots().ContainsKey(slot->ID()))
+                continue;
+            const int32_t key = user.ReserveClientObjectID();
+            city.SetSlot(slot->ID(), key);
+            city.SetBuilding(key, first->ID());
+            break;
+        }
     }
+    // The hall's first hero stands ready, with a few experience potions to level it up.
+    if (const auto family = Model::HeroFamily::Get(StarterHero); family && !user.Hero().Get(StarterHero))
+        user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Normal, &user));
+    if (const auto potions = Model::Item::Get(Model::ModifierTrait::AddHeroXPValue);
+        potions && !potions->empty() && potions->front())
+        user.Inventory().AddItem(potions->front()->ID(), StartingExpItems);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -17,7 +17,7 @@ class LocalGameServer;
 
 void InstallHeroRoutes(LocalGameServer& server);
 // A new player's city gets the hall of heroes at level 1 on its first free city slot (none when the sample
-// tables have no hall or every city slot is taken).
+// tables have no hall or every city slot is taken), the hall's first hero and a few experience potions.
 void SetUpHeroHallPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

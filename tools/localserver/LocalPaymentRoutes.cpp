@@ -14,6 +14,7 @@
 #include "data/Item.h"
 #include "data/Membership.h"
 #include "data/Package.h"
+#include "data/Reward.h"
 #include "data/SpecialDeal.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/User.h"
@@ -33,6 +34,17 @@ namespace {
 
 using RouteValues::Arg;
 using RouteValues::Body;
+
+// A bought package's contents, as the client grants them on the answer: the bonus reward on the first
+// purchase, the reward when it holds items, the free gold, and the paid gold.
+void GrantPackage(Model::User& player, const Model::Package& package, DateTime now) {
+    auto& payment = player.Payment();
+    const bool firstTime = !payment.PurchasedPackage(package.ID());
+    payment.PurchasePackage(package.ID(), now);
+    if (firstTime && package.BonusReward()) player.Inventory().Reward(*package.BonusReward());
+    if (package.Reward() && package.Reward()->items) player.Inventory().Reward(*package.Reward());
+    player.Inventory().DepositGold(package.Gold().Free(), package.Gold().Paid());
+}
 
 ServerReply Ex(ExceptionCode code) {
     return ServerReply::Error(static_cast<int32_t>(code));
@@ -115,7 +127,7 @@ void InstallPaymentRoutes(LocalGameServer& server) {
         if (*date != OfferDate()) return Purchase(*id, DateTime(), 7002);
         if (!Stamps::WellFormed(*token) || !stamps->Take(*token)) return Purchase(*id, DateTime(), 7011);
         const DateTime now = TimeHelper::UtcNow();
-        player->Payment().PurchasePackage(*id, now);
+        GrantPackage(*player, *Model::Package::Get(*id), now);
         return Purchase(*id, now, 0);
     });
     server.SetRoute(Routes::Payment::PurchaseMembership, [&server, stamps](const ReceivedRequest& request) {

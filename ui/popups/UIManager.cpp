@@ -57,6 +57,8 @@ void UIManager::Initialize() {
             overlay->gameObject()->SetActive(uiblockRequest.Count() > 0);
     });
     if (auto& camera = UIHooks::Current().UICamera) uiCamera = camera();
+    // Every copy of a template made through the asset helper has its texts translated, as popups have.
+    AssetAssist::SetLocalizer([](Motor::Transform* copy) { Localization(copy); });
     Motor::Transform* events = AssetAssist::CreateInstance("(EventSystem)", transform());
     auto* eventSystem = events->gameObject()->AddComponent<Motor::EventSystem>();
     // max(8, dpi × 8 / 160): the headless screen reports no density, which leaves the floor of 8 pixels.

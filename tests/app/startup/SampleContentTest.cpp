@@ -22,6 +22,7 @@
 #include "data/ContextList.h"
 #include "data/Dialogue.h"
 #include "data/FunctionType.h"
+#include "data/HeroFamily.h"
 #include "data/PlayerIcon.h"
 #include "data/Popup.h"
 #include "data/Research.h"
@@ -259,8 +260,8 @@ TEST_F(SampleTablesContentTest, EverySoundTheCodePlaysHasARowAndAClip) {
     EXPECT_TRUE(missing.empty()) << "sounds the code plays without their row or clip:" << missing;
 }
 
-// The pictures the design tables name: a dialogue's speaker is a figure template, a building ring's button
-// shows its function's icon, an academy row its research's picture, a lord icon its portrait.
+// The pictures the design tables name: a dialogue's speaker and a hero are figure templates, a building
+// ring's button shows its function's icon, an academy row its research's picture, a lord icon its portrait.
 TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent) {
     const std::set<std::string> onSheets = SpritesOnSheets();
     std::set<std::string> missing;
@@ -271,6 +272,12 @@ TEST_F(SampleTablesContentTest, EveryFigureAndPictureTheTablesNameIsInTheContent
                 AssetFile("Skeleton_Prefab/" + *step->Character(), {".prefab"}).empty())
                 missing.insert("Skeleton_Prefab/" + *step->Character() + " (dialogue " +
                                std::to_string(dialogue->Id()) + ")");
+    // A hero's figure in the hall's detail.
+    for (const auto& hero : Model::HeroFamily::All())
+        if (!hero->Skeleton().empty() &&
+            AssetFile("Skeleton_Prefab/" + hero->Skeleton(), {".prefab"}).empty())
+            missing.insert("Skeleton_Prefab/" + hero->Skeleton() + " (hero " + std::to_string(hero->ID()) +
+                           ")");
     std::set<std::int32_t> rings;
     for (const auto& building : Model::Building::All())
         rings.insert(
