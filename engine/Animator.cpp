@@ -163,13 +163,9 @@ void Animator::Update() {
 }
 
 void Animator::OnDisable() {
-    triggers_.clear();
-    bools_.clear();
-    floats_.clear();
-    state_.clear();
-    clip_.reset();
-    time_ = 0.0f;
-    fresh_ = false;
+    // Back in its default state at once, so that what is played on it as it is shown again (the current
+    // clip from its start) is that state.
+    Rebind();
 }
 
 bool Animator::SetControllerText(std::string_view json) {
