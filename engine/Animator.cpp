@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "engine/GameObject.h"
 #include "engine/IMessageReceiver.h"
 #include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 
 namespace Motor {
 
@@ -157,6 +160,42 @@ void Animator::Advance(float seconds) {
 
 void Animator::Update() {
     if (playback_) Advance(Time::deltaTime());
+}
+
+void Animator::OnDisable() {
+    // Back in its default state at once, so that what is played on it as it is shown again (the current
+    // clip from its start) is that state.
+    Rebind();
+}
+
+bool Animator::SetControllerText(std::string_view json) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
+    std::string error;
+    auto controller = AnimatorController::FromJson(std::span(bytes, json.size()), name(), &error);
+    if (!controller) return false;
+    runtimeAnimatorController = std::move(controller);
+    controllerText_ = std::string(json);
+    state_.clear();
+    clip_.reset();
+    time_ = 0.0f;
+    fresh_ = false;
+    return true;
+}
+
+void RegisterAnimatorType() {
+    FieldInfo controller;
+    controller.name = "controller";
+    controller.set = [](Component& c, const FieldValue& value) {
+        auto* animator = dynamic_cast<Animator*>(&c);
+        const auto* text = std::get_if<std::string>(&value);
+        return animator != nullptr && text != nullptr && animator->SetControllerText(*text);
+    };
+    controller.get = [](const Component& c) -> FieldValue {
+        auto* animator = dynamic_cast<const Animator*>(&c);
+        return animator != nullptr ? FieldValue(animator->controllerText()) : FieldValue{};
+    };
+    TypeRegistry::Register<Animator>("Animator",
+                                     {TypeRegistry::Field("speed", &Animator::speed), controller});
 }
 
 } // namespace Motor

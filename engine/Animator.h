@@ -19,6 +19,8 @@ namespace Motor {
 // state's speed and `speed`; the clip events passed on the way are sent, in time order, to the object's
 // message receivers (IMessageReceiver). An event at 0 is sent when a state starts; a looping clip sends its
 // events again on each pass; a clip that does not loop stops at its end, where events at its length fire.
+// Switched off (its object hidden or itself disabled) it forgets its state and parameters, so it starts
+// again from its default state, with no trigger left over from before, when it is switched on.
 class Animator : public Behaviour {
 public:
     void SetTrigger(std::string_view name);
@@ -55,6 +57,12 @@ public:
     // Advances the state by `seconds` of animation time (Update does this with the frame time).
     void Advance(float seconds);
     void Update() override;
+    void OnDisable() override;
+
+    // The state machine written in a template (AnimatorController's JSON); false, leaving the animator as
+    // it was, when the text is not one. The new machine starts from its default state.
+    bool SetControllerText(std::string_view json);
+    const std::string& controllerText() const noexcept { return controllerText_; }
 
 private:
     void Enter(const AnimatorController::State& state);
@@ -70,6 +78,11 @@ private:
     float time_ = 0.0f;
     bool fresh_ = false;
     bool playback_ = true;
+    std::string controllerText_;
 };
+
+// Registers "Animator" for templates: its "speed" and its "controller", the state machine the object plays
+// (an object in the template: {"clips": [...], "states": [...], "transitions": [...]}).
+void RegisterAnimatorType();
 
 } // namespace Motor

@@ -43,6 +43,9 @@ FieldValue ToFieldValue(const Json& value) {
         }
         return numbers;
     }
+    // A component's own structure (an animator's state machine): its JSON text, which the field reads.
+    case Json::value_t::object:
+        return value.dump();
     default:
         return std::monostate{};
     }

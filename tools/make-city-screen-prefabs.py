@@ -81,11 +81,30 @@ def building_skin():
             ]}
 
 
+def animator(clips, states, transitions=()):
+    """An animator playing the named clips (name, seconds) in its states (name, clip or None); the first
+    state is where it starts."""
+    controller = {"clips": [{"name": n, "length": t} for n, t in clips],
+                  "states": [dict({"name": n}, **({"clip": c} if c else {})) for n, c in states]}
+    if transitions:
+        controller["transitions"] = list(transitions)
+    return {"type": "Animator", "fields": {"controller": controller}}
+
+
+# The banner's show and hide: the city waits the start clip (and 0.3 s more), then the end clip.
+BANNER_START = ("Castle_Levelup_Start", 1.2)
+BANNER_END = ("Castle_Levelup_End", 0.4)
+# The bubble's slide in and out, switched by the triggers "In" and "Out"; the end of the slide-out hides it.
+BUBBLE_IN = ("RoamerTalk_In", 0.25)
+BUBBLE_OUT = ("RoamerTalk_Out", 0.25)
+
+
 def castle_level_up():
     """The banner of a new castle level: a band across the screen with the title and the level."""
+    play = animator([BANNER_START, BANNER_END], [(BANNER_START[0], BANNER_START[0]), (BANNER_END[0], BANNER_END[0])])
     return {"name": "Castle_LevelUp_Ani", "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
             "children": [
-                node("Group", box(0.5, 0.5, [0.5, 0.5], 900, 300, 0, 200), [img([0.2, 0.15, 0.05, 1], hit=False)], [
+                node("Group", box(0.5, 0.5, [0.5, 0.5], 900, 300, 0, 200), [img([0.2, 0.15, 0.05, 1], hit=False), play], [
                     label("Caption", "Castle Level Up!", stretch([0, 1], [1, 1], [0.5, 1], [0, 90], [0, -10]), 54,
                           color=[1, 0.95, 0.8, 1]),
                     node("Title_Img", stretch([0, 0], [1, 1], [0.5, 0.5], [0, -110], [0, -45]), None, [
@@ -95,9 +114,13 @@ def castle_level_up():
 
 def roamer_talk():
     """The speech bubble over a walking citizen; the city moves its box over the speaker."""
+    slide = animator([BUBBLE_IN, BUBBLE_OUT],
+                     [("RoamerTalk_Idle", None), (BUBBLE_IN[0], BUBBLE_IN[0]), (BUBBLE_OUT[0], BUBBLE_OUT[0])],
+                     [{"from": "*", "to": BUBBLE_IN[0], "trigger": "In"},
+                      {"from": "*", "to": BUBBLE_OUT[0], "trigger": "Out"}])
     return {"name": "RoamerTalk", "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
             "children": [
-                node("Box", box(0.5, 0.5, [0.5, 0], 420, 120), [img(WHITE, hit=False)], [
+                node("Box", box(0.5, 0.5, [0.5, 0], 420, 120), [img(WHITE, hit=False), slide], [
                     label("Text", "", stretch([0, 0], [1, 1], [0.5, 0.5], [-24, -16], [0, 0]), 30, color=INK)])]}
 
 

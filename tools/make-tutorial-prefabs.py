@@ -124,7 +124,8 @@ def tutorial():
 GROWTH_TUTORIAL = "ContentsTutorial_Growth"
 GROWTH_LINE = 3
 LORD_PROFILE = "HUD_Town/Group_Top/btn_User_Profile"
-TRADING_PORT = 1010300
+# The castle's show names an unlocked building by the row its model holds: the trading port's first level.
+TRADING_PORT = 1010301
 
 
 def contents_tutorial():

@@ -22,8 +22,7 @@ void AnimationTypes::Register() {
                         TypeRegistry::Field("FramesPerSecond", &SpriteSheet::FramesPerSecond)});
     TypeRegistry::Register<UISkeletonAssist>("UISkeletonAssist");
     TypeRegistry::Register<MeshRendererToCanvasRenderer>("MeshRendererToCanvasRenderer");
-    TypeRegistry::Register<Motor::Animator>("Animator",
-                                            {TypeRegistry::Field("speed", &Motor::Animator::speed)});
+    Motor::RegisterAnimatorType();
     TypeRegistry::Register<Motor::MeshRenderer>(
         "MeshRenderer", {TypeRegistry::Field("sortingOrder", &Motor::MeshRenderer::sortingOrder)});
     TypeRegistry::Register<Motor::ParticleSystem>("ParticleSystem");

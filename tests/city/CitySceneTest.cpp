@@ -28,6 +28,7 @@
 #include "core/scene/SimpleEventManager.h"
 #include "data/Cost.h"
 #include "data/Quest.h"
+#include "engine/Animator.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -360,6 +361,7 @@ TEST_F(CitySceneTest, AReturningBanishedPlayerIsToldOnceAndTheServerThatItWasSho
 }
 
 TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutAfterThePause) {
+    Motor::RegisterAnimatorType();
     AddSampleTemplate(Client::UIRandomDialogue::AssetPath);
     Client::CityBuildingScreens::Register(Client::HudScreenFactories::Current());
     StartCity();
@@ -386,12 +388,23 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
                 line == "Did you see the dragon fly over the walls?" || line == "The market is busy today.")
         << line;
 
-    runSeconds(duration + 0.2);
-    EXPECT_FALSE(showing()) << "hidden after its duration";
+    // The sample bubble slides out (its clip "RoamerTalk_Out") and is hidden at the end of the slide.
+    Motor::Transform* box = city->RandomDialogue()->transform()->Find("Box");
+    auto* slide = box != nullptr ? box->GetComponent<Motor::Animator>() : nullptr;
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
+    runSeconds(duration + 0.1);
+    EXPECT_TRUE(showing()) << "still up while it slides out";
+    EXPECT_EQ(slide->currentStateName(), "RoamerTalk_Out");
+    runSeconds(0.4);
+    EXPECT_FALSE(showing()) << "hidden at the end of its slide-out";
     runSeconds(interval - 1.0);
     EXPECT_FALSE(showing()) << "the pause runs from the slide-out";
     runSeconds(1.5);
     EXPECT_TRUE(showing()) << "the next one";
+    runSeconds(1.0);
+    EXPECT_TRUE(showing()) << "the next one stays up: the last slide-out's trigger is gone";
+    EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
 }
 
 TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {

@@ -27,6 +27,7 @@
 #include "data/DataLoader.h"
 #include "data/FunctionType.h"
 #include "data/PlayerIcon.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -423,6 +424,28 @@ TEST_F(CityWiringEndToEnd, ALaggingShownCastleLevelPlaysTheBannerAndTheServerRec
     ASSERT_NE(banner()->LevelLabel(), nullptr);
     EXPECT_EQ(banner()->LevelLabel()->Text().value_or(""), std::to_string(castleLevel));
     EXPECT_TRUE(Sent(Routes::Construction::UpdateEffectCastleLevel.Name).empty()) << "not before the show";
+    // The banner stands for its start clip and 0.3 s more, then plays its end clip before it goes.
+    Motor::Transform* group = banner()->transform()->Find("Group");
+    auto* animator = group != nullptr ? group->GetComponent<Motor::Animator>() : nullptr;
+    ASSERT_TRUE(animator != nullptr && animator->runtimeAnimatorController)
+        << "the banner's template plays clips";
+    const auto start = animator->runtimeAnimatorController->FindClip("Castle_Levelup_Start");
+    const auto end = animator->runtimeAnimatorController->FindClip("Castle_Levelup_End");
+    ASSERT_TRUE(start && end);
+    EXPECT_EQ(animator->currentStateName(), "Castle_Levelup_Start");
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return animator->currentStateName() == "Castle_Levelup_End";
+    }));
+    EXPECT_GE(frames * 0.02f, start->length + 0.3f - 0.1f) << "the start clip's time and 0.3 s";
+    EXPECT_TRUE(banner()->gameObject()->activeSelf()) << "still up while its end clip plays";
+    frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return !banner()->gameObject()->activeSelf();
+    }));
+    EXPECT_GE(frames * 0.02f, end->length - 0.05f) << "the end clip's time";
 
     ASSERT_TRUE(RunUntil([&] { return !Sent(Routes::Construction::UpdateEffectCastleLevel.Name).empty(); },
                          std::chrono::seconds(10)))

@@ -29,6 +29,8 @@
 #include "data/SoundData.h"
 #include "data/SoundTrait.h"
 #include "engine/DataAsset.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/TypeRegistry.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -324,7 +326,8 @@ TEST_F(SampleTablesContentTest, EveryPopupIdTheCodeOpensHasARow) {
 }
 
 // Once the client is wired (and its first-time tutorial has loaded its steps), every component type a
-// sample template names is one the client reads: none is skipped when a template is made.
+// sample template names is one the client reads, and so is every field it sets: none is skipped when a
+// template is made.
 class SampleTemplateTypesTest : public StartupFixture {};
 
 TEST_F(SampleTemplateTypesTest, EveryComponentTypeOfTheSampleTemplatesIsRead) {
@@ -332,14 +335,30 @@ TEST_F(SampleTemplateTypesTest, EveryComponentTypeOfTheSampleTemplatesIsRead) {
     std::map<std::string, std::set<std::string>> unknown;
     for (const auto& prefab : SampleTemplates())
         ForEachNode(prefab->root(), [&](const Motor::PrefabNode& node) {
-            for (const auto& component : node.components)
-                if (Motor::TypeRegistry::Find(component.type) == nullptr)
+            // The node's components on a hidden stand-in, whose hooks do not run: each field's value is
+            // written as the template's copy would be.
+            Motor::GameObject* standIn =
+                node.ui ? Motor::GameObject::CreateUI(node.name) : Motor::GameObject::Create(node.name);
+            standIn->SetActive(false);
+            for (const auto& component : node.components) {
+                const Motor::TypeInfo* type = Motor::TypeRegistry::Find(component.type);
+                if (type == nullptr) {
                     unknown[component.type].insert(prefab->path());
+                    continue;
+                }
+                Motor::Component* made = type->add(*standIn);
+                for (const auto& [field, value] : component.fields) {
+                    const Motor::FieldInfo* info = type->FindField(field);
+                    if (info == nullptr || (made != nullptr && !info->set(*made, value)))
+                        unknown[component.type + "." + field].insert(prefab->path());
+                }
+            }
+            Motor::Object::DestroyImmediate(standIn);
         });
     std::string list;
     for (const auto& [type, files] : unknown)
         list += "\n  " + type + " (" + Where(files) + ")";
-    EXPECT_TRUE(unknown.empty()) << "component types the client does not read:" << list;
+    EXPECT_TRUE(unknown.empty()) << "component types and fields the client does not read:" << list;
 }
 
 } // namespace
