@@ -69,6 +69,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
+#include "tutorial/ContentsTutorial.h"
 #include "tutorial/IntroTutorialEmcee.h"
 #include "tutorial/TutorialSteps.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -176,6 +177,26 @@ protected:
              scene->PopupLayer()->transform()->GetComponentsInChildren<Client::PopupMenuBase>())
             if (Shows(screen)) return screen;
         return nullptr;
+    }
+    // A tap on what a tutorial's finger points at, once the finger rests there (it glides to its target
+    // first, as a player waits for it): true when the tap went.
+    bool TapTheFinger(const Client::TutorialEmcee& emcee) {
+        const Motor::Vector2 point = emcee.FingerPoint();
+        const bool resting = (point - fingerWas).magnitude() < 0.5f;
+        fingerWas = point;
+        if (!resting || ++fingerStill < 20) return false;
+        fingerStill = 0;
+        // The finger's tip stands on the target, at the very edge of its picture: the tap goes to the
+        // middle of the control drawn there, which hands it on to the target.
+        const auto hits = Motor::EventSystem::RaycastAll(point);
+        auto* drawn = hits.empty()
+                          ? nullptr
+                          : dynamic_cast<Motor::RectTransform*>(hits.front().gameObject->transform());
+        if (drawn != nullptr && hits.front().gameObject->GetComponent<Motor::Button>() != nullptr)
+            TapOn(drawn);
+        else
+            TapAt(point);
+        return true;
     }
     // What a player gives the screen after a tap before the next one: time to answer it.
     bool Resting() const {
@@ -301,6 +322,24 @@ protected:
         const Motor::Vector2 to = window->ScreenToWindow(Motor::Vector2(rect.xMax(), rect.yMax()));
         return WindowRect{static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y)),
                           static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))};
+    }
+    // The window pixels (on a grid) where the control is drawn uncovered: a tap there reaches it first.
+    std::vector<std::pair<int, int>> VisiblePoints(Motor::Transform* node) const {
+        std::vector<std::pair<int, int>> points;
+        const auto rect = Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(node));
+        for (float y = rect.yMin() + 1.0f; y < rect.yMax(); y += 2.0f)
+            for (float x = rect.xMin() + 1.0f; x < rect.xMax(); x += 2.0f) {
+                const auto hits = Motor::EventSystem::RaycastAll(Motor::Vector2(x, y));
+                if (hits.empty()) continue;
+                bool own = false;
+                for (Motor::Transform* t = hits.front().gameObject->transform(); t != nullptr && !own;
+                     t = t->parent())
+                    own = t == node;
+                if (!own) continue;
+                const Motor::Vector2 at = window->ScreenToWindow(Motor::Vector2(x, y));
+                points.emplace_back(static_cast<int>(at.x), static_cast<int>(at.y));
+            }
+        return points;
     }
     // The model's place in the picture shows more than one flat colour.
     void ExpectDrawn(const Picture& picture, Client::Scenes::Model* model, const std::string& what) const;
@@ -531,12 +570,25 @@ inline void FirstHourWindow::ExpectDrawn(const Picture& picture, Client::Scenes:
 }
 
 // The share of the rectangle's pixels (on a grid) whose colour differs between two pictures.
+inline bool Differs(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+}
+
+// The share of the points whose colour differs between two pictures.
+inline double ChangedAt(const Picture& before, const Picture& after,
+                        const std::vector<std::pair<int, int>>& points) {
+    const auto changed = std::count_if(points.begin(), points.end(), [&](const std::pair<int, int>& p) {
+        return Differs(before.At(p.first, p.second), after.At(p.first, p.second));
+    });
+    return points.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(points.size());
+}
+
 inline double Changed(const Picture& before, const Picture& after, const WindowRect& rect) {
     int changed = 0, all = 0;
     for (int y = rect.y0; y < rect.y1; y += 2)
         for (int x = rect.x0; x < rect.x1; x += 2) {
             const Rgb a = before.At(x, y), b = after.At(x, y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            changed += Differs(a, b);
             ++all;
         }
     return all == 0 ? 0.0 : static_cast<double>(changed) / all;

@@ -30,22 +30,7 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                                                                               : Verdict::Going;
              }
              if (emcee->FingerShown()) {
-                 // The finger glides to its target first: a player taps where it rests.
-                 const Motor::Vector2 point = emcee->FingerPoint();
-                 const bool resting = (point - fingerWas).magnitude() < 0.5f;
-                 fingerWas = point;
-                 if (!resting || ++fingerStill < 20) return Verdict::Going;
-                 fingerStill = 0;
-                 // The finger's tip stands on the target, at the very edge of its picture: the tap goes to
-                 // the middle of the finger as drawn there, which hands it on to the target.
-                 const auto hits = Motor::EventSystem::RaycastAll(point);
-                 auto* drawn =
-                     hits.empty() ? nullptr
-                                  : dynamic_cast<Motor::RectTransform*>(hits.front().gameObject->transform());
-                 if (drawn != nullptr && hits.front().gameObject->GetComponent<Motor::Button>() != nullptr)
-                     TapOn(drawn);
-                 else
-                     TapAt(point);
+                 TapTheFinger(*emcee);
              } else if (emcee->FullScreenTouchShown()) {
                  Motor::Transform* line = ShownLine();
                  if (line == nullptr) return Verdict::Going; // the line is on its way
@@ -286,6 +271,45 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
          }});
 
     // 2c. A production building's stock collected: its harvest bubble tapped where it floats.
+    // 2b. The castle's new level unlocks the trading port: its story is told, then its content tutorial
+    // points at the lord's profile, whose tap ends it; the profile it opens is closed with the back key.
+    struct Lesson {
+        bool started = false;
+        bool tapped = false;
+    };
+    auto lesson = std::make_shared<Lesson>();
+    road.push_back({"trading-port", std::chrono::seconds(60),
+                    [this, lesson](std::string&) {
+                        if (Current<Client::CityScene>() == nullptr) return Verdict::Going;
+                        if (Motor::Transform* line = ShownLine()) {
+                            TapOn(line);
+                            return Verdict::Going;
+                        }
+                        if (Client::ContentsTutorialEmcee* emcee =
+                                Client::ContentsTutorialEmcee::Instance()) {
+                            lesson->started = true;
+                            if (emcee->FingerShown() && TapTheFinger(*emcee)) lesson->tapped = true;
+                            progress = "the trading port's tutorial runs";
+                            return Verdict::Going;
+                        }
+                        if (!lesson->started) {
+                            progress = "no trading port tutorial yet";
+                            return Verdict::Going;
+                        }
+                        Client::App* app = Client::App::Instance();
+                        if (AnyOpenScreen() != nullptr && app != nullptr && !app->EscapeActions().empty()) {
+                            PressBack();
+                            return Verdict::Going;
+                        }
+                        return Verdict::Done;
+                    },
+                    [lesson](const Picture& picture) {
+                        EXPECT_TRUE(lesson->tapped) << "the tutorial ended without its finger tapped";
+                        EXPECT_FALSE(Client::ContentsTutorialEmcee::IsPlaying());
+                        EXPECT_EQ(AnyOpenScreen(), nullptr);
+                        EXPECT_GT(Colours(picture, 0, 0, picture.width, picture.height), 40u);
+                    }});
+
     struct Harvest {
         Motor::Ref<Client::SlotModel> slot;
         std::int32_t key = 0;
@@ -294,6 +318,8 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
         bool tapped = false;
         Picture before;
         WindowRect bubble;
+        std::vector<std::pair<int, int>> seen;
+        Motor::Ref<Client::UIBubble> shown;
     };
     auto harvest = std::make_shared<Harvest>();
     road.push_back({"collect", std::chrono::seconds(60),
@@ -301,15 +327,14 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                         Client::CityScene* city = Current<Client::CityScene>();
                         auto user = Game()->CurrentUser();
                         if (city == nullptr || user == nullptr) return Verdict::Going;
-                        // The castle's new level first shows what it unlocks: its lines are tapped through.
-                        if (Motor::Transform* line = ShownLine()) {
-                            TapOn(line);
-                            return Verdict::Going;
-                        }
-                        if (harvest->tapped)
-                            return LastRequest(*gameServer, Routes::Construction::Collect.Name)
+                        // Done once the server heard the harvest and the bubble has gone (it slides away).
+                        if (harvest->tapped) {
+                            Client::UIBubble* tapped = harvest->shown.Get();
+                            const bool gone = tapped == nullptr || !tapped->gameObject()->activeInHierarchy();
+                            return LastRequest(*gameServer, Routes::Construction::Collect.Name) && gone
                                        ? Verdict::Done
                                        : Verdict::Going;
+                        }
                         for (Client::ResourceSlotModel* slot : city->Slots()->Resources()) {
                             Client::UIBubble* bubble = BubbleOver(slot, Client::BubbleTypes::Gather);
                             Motor::Transform* button =
@@ -323,11 +348,13 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                             harvest->stockBefore = user->Inventory().Resource().GetValue(harvest->type);
                             harvest->before = Take();
                             harvest->bubble = ControlRect(button);
+                            harvest->seen = VisiblePoints(button);
                             if (!TapOnVisible(button)) {
                                 progress = "the harvest bubble is covered";
                                 return Verdict::Going;
                             }
                             harvest->tapped = true;
+                            harvest->shown = bubble;
                             return Verdict::Going;
                         }
                         progress = "no harvest bubble yet";
@@ -340,9 +367,12 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                         EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*collect, 0), harvest->key);
                         EXPECT_GT(user->Inventory().Resource().GetValue(harvest->type), harvest->stockBefore);
                         EXPECT_EQ(BubbleOver(harvest->slot.Get(), Client::BubbleTypes::Gather), nullptr);
-                        // The bubble's place no longer shows the bubble.
-                        EXPECT_GT(Changed(harvest->before, picture, harvest->bubble), 0.3)
-                            << "the harvest bubble still shows";
+                        // Where the bubble showed (the parts no other control covered), it shows no more.
+                        ASSERT_GT(harvest->seen.size(), 10u) << "the bubble was hardly visible";
+                        EXPECT_GT(ChangedAt(harvest->before, picture, harvest->seen), 0.5)
+                            << "the harvest bubble still shows at (" << harvest->bubble.x0 << ", "
+                            << harvest->bubble.y0 << ")-(" << harvest->bubble.x1 << ", " << harvest->bubble.y1
+                            << ")";
                     }});
 
     // 3a. Troops trained in the barracks: the barracks tapped, its ring's training, the training screen's
