@@ -8,6 +8,7 @@
 #include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/camera/CameraTypes.h"
+#include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
@@ -47,6 +48,7 @@
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "data/ModifierTrait.h"
+#include "data/TextKey.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -673,6 +675,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
+    // No pinch zoom while the player's first-time tutorial runs.
+    CameraZoomProcess::TutorialRunning = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->CurrentUser() && !game->CurrentUser()->General().FinishedTutorial();
+    };
     // The city's world button and the world's city button change scenes; while the first-time tutorial
     // runs, the world button opens the tutorial's staged world.
     CityScene::ChangeToWorld() = [](bool tutorial) {
@@ -747,7 +754,28 @@ App* ClientWiring::Install(ClientWiringOptions options) {
                                             std::function<void()> ok, bool sound) {
         Popup(title, message, okText, cancelText, std::move(ok), nullptr, sound);
     };
-    platform.textKey = [](const std::string& key) { return key; };
+    // The platform's texts (the payment error's message) are the text table's.
+    platform.textKey = [](const std::string& key) { return TextKey::Get(key); };
+    platform.currentUser = []() -> std::shared_ptr<Model::User> {
+        GameController* game = LiveGame();
+        return game != nullptr ? game->CurrentUser() : nullptr;
+    };
+    // A social account the player linked binds to this game account, or restarts into the one it holds.
+    platform.connectOrChange = [](const std::string& serial, const std::string& token,
+                                  Model::AccountType type) {
+        if (GameController* game = LiveGame()) game->Account().ConnectOrChange(serial, token, type);
+    };
+    // A failed purchase: the popup of its id with the store's message.
+    platform.createBasicPopup = [](const std::string& id, const std::string& message) {
+        if (Screens() && UIManager::Instance()->CreateBasicPopup(id, std::nullopt, message) != nullptr)
+            return;
+        Popup(id, message, "OK", "", nullptr, nullptr, false);
+    };
+    // The local notifications leave out the shield's end while a shield runs.
+    platform.remainShieldSeconds = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->CurrentUser() ? game->Item().GetRemainShildTime() : 0;
+    };
     PlatformServices::Install(std::move(platform));
     StandIn::StandInPlatform::Install(State()->options.standIn);
 
@@ -765,6 +793,7 @@ void ClientWiring::Uninstall() {
     UIHooks::Current() = UIHooks{};
     Client::Scenes::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
+    CameraZoomProcess::TutorialRunning = nullptr;
     CityScene::WorldStartTile() = nullptr;
     CityScene::FormationOrganizer() = nullptr;
     IntroductionHelper::Uninstall();
