@@ -34,12 +34,15 @@
 #include "hud/HudScreenFactories.h"
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
+#include "hud/widgets/PurchasePopup.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/GameHooks.h"
+#include "net/connection/Routes.h"
 #include "platform/LocalPushNotificationManager.h"
 #include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
+#include "shop/UIPurchasePopup.h"
 #include "social/reports/ReportReplay.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tutorial/IntroEmcee.h"
@@ -311,6 +314,45 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
 
     // A player past the tutorial pinches.
     EXPECT_FALSE(Client::CameraZoomProcess::TutorialRunning());
+}
+
+// A buy the server refuses because the alliance building it would speed up is done (4308) shows
+// "AllianceBuildingAlreadyDone"; its OK closes the purchase screen the buy came from.
+TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePurchaseScreen) {
+    Launch(true, true, [] {
+        Client::RegisterUIPopupTypes();
+        Client::CameraTypes::Register();
+        Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
+    });
+    ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->HUD() != nullptr; }));
+    RunFor(0.3f);
+    gameServer->SetRoute(Routes::Item::BuyAndUse,
+                         [](const Tools::ReceivedRequest&) { return Tools::ServerReply::Error(4308); });
+
+    Client::IPurchasePopup* purchase = Client::IPurchasePopup::OfCurrentScene();
+    ASSERT_NE(purchase, nullptr);
+    purchase->Open(Model::ResourceType::Food, 100000, nullptr);
+    auto* screen = dynamic_cast<Client::UIPurchasePopup*>(purchase);
+    ASSERT_TRUE(screen != nullptr && screen->IsOpen);
+    const auto items = Client::UIPurchasePopup::GetData(Model::ModifierTrait::AddFoodValue);
+    ASSERT_FALSE(items.empty());
+    // The buy's confirmation, as its popup's OK runs it.
+    screen->OnCompleteItemBuy(items.front(), 0);
+    Client::CommonPopupBase* refusal = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            refusal = Client::UIManager::Instance()->StackTop();
+            return refusal != nullptr && refusal->IsOpen && refusal->Factor() &&
+                   refusal->Factor()->popupData &&
+                   refusal->Factor()->popupData->ID() == "AllianceBuildingAlreadyDone";
+        },
+        std::chrono::seconds(5)));
+    EXPECT_TRUE(screen->IsOpen) << "the refusal alone closes nothing";
+    Motor::Transform* confirm = refusal->FindChild("02_Confirm");
+    ASSERT_NE(confirm, nullptr);
+    confirm->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
+    RunFor(0.1f);
+    EXPECT_FALSE(screen->IsOpen);
 }
 
 // A first-time player cannot pinch the camera until the tutorial is over.
