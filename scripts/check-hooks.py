@@ -323,7 +323,8 @@ def self_test():
               "    std::function<void()> Given = [] {};\n"
               "private:\n    std::function<void()> own;\n};\n"
               "class Screen {\n    std::function<void()> hidden;\npublic:\n    void Set(std::function<void()> f);\n"
-              "    std::function<bool()> Ready{};\n};\n}\n")
+              "    std::function<bool()> Ready{};\n};\n"
+              "class Timer {\n    struct Pending { std::function<void()> action; };\n};\n}\n")
     complete = ("void Install(N::Presenter& p, N::Screen& s) {\n    p.Show = [](const std::string&, int) {};\n"
                 "    p.Open = [](int) {};\n    N::Presenter::Slot() = [] {};\n    s.Ready = [] { return true; };\n}\n")
     cases = [
@@ -345,6 +346,15 @@ def self_test():
         (complete.replace("    p.Open = [](int) {};\n", ""), "", "Presenter::Open\n", True),
         (complete, "", "Presenter::Open  no such screen here\n", True),
         (complete, "", "Presenter::Gone  a hook that was removed\n", True),
+        # A slot whose definition gives it a value, and a member its class's constructor initialises.
+        (complete.replace("    N::Presenter::Slot() = [] {};\n", "") +
+         "std::function<void()>& N::Presenter::Slot() {\n    static std::function<void()> s = [] {};\n"
+         "    return s;\n}\n", "", "", False),
+        (complete.replace("    s.Ready = [] { return true; };\n", "") +
+         "N::Screen::Screen(std::function<bool()> r) : Ready(std::move(r)) {}\n", "", "", False),
+        # A positional construction of the struct.
+        (complete.replace("    p.Show = [](const std::string&, int) {};\n", "") +
+         "auto q = N::Presenter{[](const std::string&, int) {}};\n", "", "", False),
     ]
     failures = 0
     for number, (product, tests, listed, reported) in enumerate(cases):
