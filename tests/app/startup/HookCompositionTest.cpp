@@ -14,6 +14,7 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/CameraZoomProcess.h"
+#include "app/scenes/BaseScreens.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
 #include "app/startup/StartupHooks.h"
@@ -35,6 +36,7 @@
 #include "hud/ScreenOpeners.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/widgets/PurchasePopup.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/GameHooks.h"
@@ -290,7 +292,22 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
         if (entry.screen->kind != Client::HudScreenLoadKind::Own && !factories.Has(entry.screen->popupType))
             unmade.emplace_back(entry.screen->popupType);
     }
+    for (const auto* screen : Client::BaseScreens::All)
+        if (!factories.Has(screen->popupType)) unmade.emplace_back(screen->popupType);
     EXPECT_EQ(unmade, std::vector<std::string>{});
+    // The scene popups the shared widgets hand over to are made with the interfaces the widgets ask for.
+    std::vector<std::string> unreachable;
+    if (Client::CurrentScenePopupAs<Client::IPurchasePopup>() == nullptr)
+        unreachable.emplace_back("IPurchasePopup");
+    if (Client::CurrentScenePopupAs<Client::IAllianceLeafletPopup>() == nullptr)
+        unreachable.emplace_back("IAllianceLeafletPopup");
+    if (Client::CurrentScenePopupAs<Client::IAllianceMemberPopup>() == nullptr)
+        unreachable.emplace_back("IAllianceMemberPopup");
+    if (Client::CurrentScenePopupAs<Client::IAllianceRelationshipPopup>() == nullptr)
+        unreachable.emplace_back("IAllianceRelationshipPopup");
+    if (Client::CurrentScenePopupAs<Client::IChatPopupMenu>() == nullptr)
+        unreachable.emplace_back("IChatPopupMenu");
+    EXPECT_EQ(unreachable, std::vector<std::string>{});
     std::vector<std::string> unheld;
     for (const auto* screen : factories.Declarations()) {
         if (screen->HeldBy(Client::ScreenScene::Hud) && !hud.contains(screen->popupType))
