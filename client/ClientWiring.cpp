@@ -47,6 +47,7 @@
 #include "core/LogAssist.h"
 #include "core/Logger.h"
 #include "data/ModifierTrait.h"
+#include "data/TextKey.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -747,7 +748,28 @@ App* ClientWiring::Install(ClientWiringOptions options) {
                                             std::function<void()> ok, bool sound) {
         Popup(title, message, okText, cancelText, std::move(ok), nullptr, sound);
     };
-    platform.textKey = [](const std::string& key) { return key; };
+    // The platform's texts (the payment error's message) are the text table's.
+    platform.textKey = [](const std::string& key) { return TextKey::Get(key); };
+    platform.currentUser = []() -> std::shared_ptr<Model::User> {
+        GameController* game = LiveGame();
+        return game != nullptr ? game->CurrentUser() : nullptr;
+    };
+    // A social account the player linked binds to this game account, or restarts into the one it holds.
+    platform.connectOrChange = [](const std::string& serial, const std::string& token,
+                                  Model::AccountType type) {
+        if (GameController* game = LiveGame()) game->Account().ConnectOrChange(serial, token, type);
+    };
+    // A failed purchase: the popup of its id with the store's message.
+    platform.createBasicPopup = [](const std::string& id, const std::string& message) {
+        if (Screens() && UIManager::Instance()->CreateBasicPopup(id, std::nullopt, message) != nullptr)
+            return;
+        Popup(id, message, "OK", "", nullptr, nullptr, false);
+    };
+    // The local notifications leave out the shield's end while a shield runs.
+    platform.remainShieldSeconds = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->CurrentUser() ? game->Item().GetRemainShildTime() : 0;
+    };
     PlatformServices::Install(std::move(platform));
     StandIn::StandInPlatform::Install(State()->options.standIn);
 

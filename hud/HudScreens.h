@@ -62,15 +62,13 @@ public:
     virtual void OpenDivinePowerPopup(std::function<void()> onClose) = 0;
     // The use popup of a skill from the HUD's shortcut bar; `done` gets the server's answer of a use.
     virtual void
-    OpenDivinePowerUsePopup(std::int32_t /*skillId*/,
-                            std::function<void(bool, std::shared_ptr<const Model::Reward>)> /*done*/) {}
+    OpenDivinePowerUsePopup(std::int32_t skillId,
+                            std::function<void(bool, std::shared_ptr<const Model::Reward>)> done) = 0;
     // The use animation of a skill, made under `root`; null when there is none.
-    virtual DivinePowerAnimation* MakeDivinePowerFx(std::int32_t /*skillId*/, Motor::Transform* /*root*/) {
-        return nullptr;
-    }
+    virtual DivinePowerAnimation* MakeDivinePowerFx(std::int32_t skillId, Motor::Transform* root) = 0;
     // The flying name of a used skill under `root`, then the reward popup of a use that brought one.
-    virtual void PlayDivinePowerUsedFx(std::int32_t /*skillId*/, Motor::Transform* /*root*/,
-                                       std::shared_ptr<const Model::Reward> /*reward*/) {}
+    virtual void PlayDivinePowerUsedFx(std::int32_t skillId, Motor::Transform* root,
+                                       std::shared_ptr<const Model::Reward> reward) = 0;
 };
 
 class IForgeUIBind {

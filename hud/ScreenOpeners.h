@@ -19,9 +19,8 @@ inline constexpr std::string_view CastleSkinUseScreen = "CastleSkinUse";
 // The alliance's territory screen and its battle briefing, opened from the world map.
 inline constexpr std::string_view AllianceTerritoryScreen = "AllianceTerritory";
 inline constexpr std::string_view AllianceBriefingScreen = "AllianceBriefing";
-// The members of a rally (the argument: the rally's march id) and another player's jail (the user id).
+// The members of a rally (the argument: the rally's march id).
 inline constexpr std::string_view AllianceBattleMemberListScreen = "AllianceBattleMemberList";
-inline constexpr std::string_view StrangerJailScreen = "StrangerJail";
 // The alliance's recent battles with their replays (no argument).
 inline constexpr std::string_view AllianceBattleLogScreen = "AllianceBattleLog";
 // The world's monster popup: the stamina items' slider (no argument; its OK runs StaminaRecharge's pending

@@ -17,6 +17,7 @@
 #include "data/ResourceType.h"
 #include "hud/SceneScreens.h"
 #include "hud/widgets/ItemListPopupBase.h"
+#include "hud/widgets/PurchasePopup.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -24,7 +25,7 @@ class Image;
 class Label;
 class UITextSliderPopup;
 
-class UIPurchasePopup : public ItemListPopupBase {
+class UIPurchasePopup : public ItemListPopupBase, public IPurchasePopup {
 public:
     // The resource popup's template, with the shortage panel of its own.
     static constexpr const char* Path = SceneScreens::UIResourcePopup.path.data();
@@ -45,9 +46,11 @@ public:
 
     void Awake() override;
 
+    // The scene's buy screen as the shared widgets open it (IPurchasePopup).
     void Open(const std::shared_ptr<const Model::Item>& item, int32_t requiredCount,
-              std::function<void()> onClosed, int64_t targetID);
-    void Open(Model::ResourceType resourceType, int32_t requiredCount, std::function<void()> onClosed);
+              std::function<void()> onClosed, int64_t targetID) override;
+    void Open(Model::ResourceType resourceType, int32_t requiredCount,
+              std::function<void()> onClosed) override;
     void Open(Model::ItemCurrencyTrait currency, int32_t requiredCount, std::function<void()> onClosed);
 
     void SetupPurchaseResource(Model::ResourceType resourceType);

@@ -722,6 +722,10 @@ void RegisterLordScreens(HudScreenFactories& factories) {
     RegisterLordStatusPopups(factories);
     if (!factories.Has(BaseScreens::UIDivinePowerLearnSkillPopup.popupType))
         factories.Register<UIDivinePowerLearnSkillPopup>(BaseScreens::UIDivinePowerLearnSkillPopup.popupType);
+    // The sub-skill popup every scene defines beside the skill one (the skill tree keeps one of its own).
+    if (!factories.Has(BaseScreens::UIDivinePowerLearnSubSkillPopup.popupType))
+        factories.Register<UIDivinePowerLearnSubSkillPopup>(
+            BaseScreens::UIDivinePowerLearnSubSkillPopup.popupType);
     factories.Register({{&SceneScreens::LordUIBind, [](const HudScreenLoad& load) -> Motor::Component* {
                              LordUIBind* hub = LordUIBind::Load(load.parent);
                              if (load.scene == nullptr) return hub;

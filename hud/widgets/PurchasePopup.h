@@ -22,7 +22,7 @@ public:
 
     virtual ~IPurchasePopup() = default;
     virtual void Open(const std::shared_ptr<const Model::Item>& item, int32_t requiredCount,
-                      std::function<void()> onClosed, int32_t targetID) = 0;
+                      std::function<void()> onClosed, int64_t targetID) = 0;
     virtual void Open(Model::ResourceType type, int32_t requiredCount, std::function<void()> onClosed) = 0;
 
     // The current scene's purchase popup (made on first use); null when the scene has none.

@@ -21,10 +21,10 @@ namespace Tarnwick::Skarvo::Testing {
 class RecordingPurchasePopup : public MonoObject, public Client::IPurchasePopup {
 public:
     void Open(const std::shared_ptr<const Model::Item>& item, int32_t count, std::function<void()> closed,
-              int32_t target) override {
+              int64_t target) override {
         opened.push_back(item ? item->ID() : 0);
         counts.push_back(count);
-        targets.push_back(target);
+        targets.push_back(static_cast<int32_t>(target));
         onClosed = std::move(closed);
     }
     void Open(Model::ResourceType type, int32_t count, std::function<void()> closed) override {

@@ -197,14 +197,11 @@ void WorldScene::AttachStrangerJailIcon(TileModel* model, const Skarvo::Model::U
     }
     const int32_t ownerID = owner.UserID();
     Motor::Ref<WorldScene> self(this);
-    // The scene's own captive list of that lord; a client without one asks the screen openers.
+    // The scene's own captive list of that lord (the world's feature popups install it with the scene).
     bubbles->Attach(AssetAssist::LoadIcon(holdsOwnHero ? "Icon_128_Jail2" : "Icon_128_Jail"), model,
                     BubbleTypes::Functional, [self, ownerID] {
                         WorldScene* scene = self.Get();
-                        if (scene != nullptr && scene->OpenStrangerJail)
-                            scene->OpenStrangerJail(ownerID);
-                        else
-                            ScreenOpeners::Current().Open(StrangerJailScreen, std::to_string(ownerID));
+                        if (scene != nullptr && scene->OpenStrangerJail) scene->OpenStrangerJail(ownerID);
                     });
 }
 
