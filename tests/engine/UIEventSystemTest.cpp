@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -351,6 +353,51 @@ TEST_F(UIEventSystemTest, InputFieldTypesThroughValidatorsAndTheLimit) {
     field->DeactivateInputField();
     EXPECT_EQ(ended, "123");
     EXPECT_EQ(changes.size(), 5u);
+}
+
+// The frame's typed text goes to the one focused field: a tap on another field takes the focus (and ends
+// the first one's edit), a field that is disabled keeps none, and nothing goes anywhere while input is
+// blocked or no field is focused.
+TEST_F(UIEventSystemTest, TypedTextGoesToTheOneFocusedField) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    auto* first = MakeImage("First", canvas->transform(), {200, 50}, {0, 100})
+                      ->gameObject()
+                      ->AddComponent<InputField>();
+    auto* second = MakeImage("Second", canvas->transform(), {200, 50}, {0, -100})
+                       ->gameObject()
+                       ->AddComponent<InputField>();
+    auto* module = system->gameObject()->AddComponent<StandaloneInputModule>();
+    auto type = [&](const std::string& text) {
+        Input::inputString = text;
+        module->Update();
+        Input::EndFrame();
+    };
+    auto tap = [&](Vector2 at) {
+        system->PointerDown(0, at);
+        system->PointerUp(0, at);
+    };
+    type("lost");
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    tap({0, 100});
+    type("ab");
+    std::string ended;
+    first->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    tap({0, -100});
+    EXPECT_EQ(ended, "ab");
+    EXPECT_FALSE(first->isFocused());
+    EXPECT_EQ(InputField::Focused(), second);
+    type("c\bd");
+    system->Block();
+    type("x");
+    system->Unblock();
+    EXPECT_EQ(first->text(), "ab");
+    EXPECT_EQ(second->text(), "d");
+    EXPECT_TRUE(Input::inputString.empty()) << "the frame's end clears the typed text";
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    second->gameObject()->SetActive(true);
+    type("e");
+    EXPECT_EQ(second->text(), "d");
 }
 
 TEST_F(UIEventSystemTest, ScrollRectKeepsItsContentInsideTheViewport) {
