@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/LayoutElement.h"
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -489,6 +490,31 @@ TEST_F(UIEventSystemTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
     EXPECT_FLOAT_EQ(a->rectTransform()->anchoredPosition().y, -(20 + 15));
     EXPECT_FLOAT_EQ(b->rectTransform()->anchoredPosition().y, -(20 + 30 + 10 + 25));
     EXPECT_FLOAT_EQ(a->rectTransform()->anchoredPosition().x, 5 + 50);
+}
+
+// A child stretched across the group (a list's row) keeps its width when the group places it, and a group
+// that controls the width writes it.
+TEST_F(UIEventSystemTest, AStretchedChildKeepsItsWidthInAGroup) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    GameObject* box = GameObject::CreateUI("Box");
+    box->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(box->transform())->SetSizeDelta(Vector2(300, 400));
+    auto* group = box->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    RectTransform* rows[2];
+    for (RectTransform*& row : rows) {
+        row = MakeImage("Row", box->transform(), {-20, 40})->rectTransform();
+        row->SetAnchorMin(Vector2(0, 1));
+        row->SetAnchorMax(Vector2(1, 1));
+    }
+    group->SetLayout();
+    for (RectTransform* row : rows)
+        EXPECT_FLOAT_EQ(RectTransformUtility::Size(*row).x, 280);
+    EXPECT_FLOAT_EQ(rows[1]->anchoredPosition().y - rows[0]->anchoredPosition().y, -(40 + 10));
+    group->childControlWidth = true;
+    rows[0]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 120;
+    group->SetLayout();
+    EXPECT_FLOAT_EQ(RectTransformUtility::Size(*rows[0]).x, 120);
 }
 
 TEST_F(UIEventSystemTest, TextAndFilledImageMeshes) {
