@@ -9,6 +9,7 @@
 #include "core/LogAssist.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
@@ -59,6 +60,17 @@ bool MeetsRequirements(Controller::GameController& game, const Model::AllianceLe
     if (!user) return false;
     return user->City().CastleLevel() >= leaflet.RequiredCastleLevel &&
            user->TotalPower() >= leaflet.RequiredPower;
+}
+
+// Layout groups lay out on request only, and only the rows that show: after the rows changed, and once
+// the screen shows (it is filled before it opens), the rows are placed one under the other again. Only
+// the list's own group runs: a row keeps the layout of its template.
+void LayOut(AllianceListScroll* list) {
+    if (list == nullptr || !list->gameObject()->activeInHierarchy()) return;
+    Motor::RectTransform* content = list->ScrollRect()->content();
+    if (auto* group =
+            content != nullptr ? content->gameObject()->GetComponent<Motor::LayoutGroup>() : nullptr)
+        group->SetLayout();
 }
 
 void RequirementToast(Controller::GameController& game, const Model::AllianceLeaflet& leaflet) {
@@ -304,6 +316,7 @@ void AllianceListPopup::Initialize(const LeafletList& leaflets) {
         return false;
     });
     if (AllianceListScroll* list = scroll.Get()) list->InitData(factors);
+    LayOut(scroll.Get());
     UpdatePage();
 }
 
@@ -314,6 +327,7 @@ void AllianceListPopup::UpdatePage() {
 void AllianceListPopup::OpenRecommandAllianceList(const LeafletList& leaflets) {
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
+    LayOut(scroll.Get());
     if (Button* create = createAlliance.Get()) create->gameObject()->SetActive(true);
     UseBackManageEvent = false;
 }
@@ -321,6 +335,7 @@ void AllianceListPopup::OpenRecommandAllianceList(const LeafletList& leaflets) {
 void AllianceListPopup::OpenOtherAllianceList(const LeafletList& leaflets) {
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
+    LayOut(scroll.Get());
     if (Button* create = createAlliance.Get()) create->gameObject()->SetActive(false);
     UseBackManageEvent = true;
 }
@@ -328,6 +343,7 @@ void AllianceListPopup::OpenOtherAllianceList(const LeafletList& leaflets) {
 void AllianceListPopup::Open(const LeafletList& leaflets) {
     Initialize(leaflets);
     if (!IsOpen) OpenPopupMenu();
+    LayOut(scroll.Get());
 }
 
 void AllianceListPopup::ClosePopupMenu() {
@@ -376,6 +392,7 @@ void AllianceListPopup::UpdateMoreList() {
             if (!listed) factors->push_back(MakeFactor(leaflet));
         }
         if (AllianceListScroll* list = scroll.Get()) list->InitData(factors);
+        LayOut(scroll.Get());
         UpdatePage();
     };
     if (SearchTockenBuffer.empty())

@@ -179,8 +179,14 @@ void AllianceMainPopup::OnClickContent(const Model::AllianceContent& content) {
     }
 }
 
+void AllianceMainPopup::LateUpdate() {
+    FullPopupBase::LateUpdate();
+    if (IsOpen && game != nullptr && Alliance() != shown) Refresh();
+}
+
 void AllianceMainPopup::UpdateLayout() {
     Model::Alliance* alliance = Alliance();
+    shown = alliance;
     if (alliance == nullptr) return;
     if (Label* label = notice.Get()) {
         const auto& text = alliance->General().Notice();

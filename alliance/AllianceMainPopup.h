@@ -68,6 +68,9 @@ public:
     void OpenPopupMenu() override;
     // Fills the layout without opening (nothing changes without an alliance).
     void Refresh();
+    // An open screen follows the player's alliance: the join's answer may open it before the alliance
+    // itself has arrived, and it fills once it has.
+    void LateUpdate() override;
     Model::Alliance* Alliance() const;
 
     SafeEvent<void*, EventArgs<>&> OpenMembers, OpenManage, OpenInvitation, GoToChat, OpenBattleBriefing,
@@ -89,6 +92,8 @@ private:
     UICache<UIAllianceListItem> leaderInformation;
     UICache<AllianceContentScroll> scroll;
     Controller::GameController* game = nullptr;
+    // The alliance the layout was last filled with.
+    const Model::Alliance* shown = nullptr;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -34,6 +34,7 @@ void Input::EndFrame() {
     mouseScrollDelta = Vector2();
     keysDown.clear();
     keysUp.clear();
+    inputString.clear();
 }
 
 void Input::Reset() noexcept {
@@ -47,6 +48,7 @@ void Input::Reset() noexcept {
     keysHeld.clear();
     keysDown.clear();
     keysUp.clear();
+    inputString.clear();
 }
 
 } // namespace Motor

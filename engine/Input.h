@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Vector2.h"
@@ -35,6 +36,8 @@ public:
     static inline std::set<KeyCode> keysHeld{};
     static inline std::set<KeyCode> keysDown{};
     static inline std::set<KeyCode> keysUp{};
+    // The text typed this frame (UTF-8), as the platform's text input composed it; a backspace is "\b".
+    static inline std::string inputString{};
 
     static int touchCount() noexcept { return static_cast<int>(touches.size()); }
     // The touch at index; a default touch for an index out of range.
@@ -47,8 +50,8 @@ public:
     static bool GetKeyDown(KeyCode key) { return keysDown.contains(key); }
     static bool GetKeyUp(KeyCode key) { return keysUp.contains(key); }
 
-    // Clears the edges of the last frame (down/up, wheel, touch deltas, ended touches removed, began
-    // touches become stationary) so that a feeder only writes what changed.
+    // Clears the edges of the last frame (down/up, wheel, typed text, touch deltas, ended touches
+    // removed, began touches become stationary) so that a feeder only writes what changed.
     static void EndFrame();
     static void Reset() noexcept;
 };

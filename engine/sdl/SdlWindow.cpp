@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/Application.h"
@@ -1160,6 +1161,8 @@ struct SdlWindow::State {
             const auto key = MapKey(e.key.keysym.sym);
             if (!key) break;
             if (e.type == SDL_KEYDOWN) {
+                // A held backspace repeats in the text as on a keyboard.
+                if (*key == KeyCode::Backspace) Input::inputString += '\b';
                 if (e.key.repeat != 0) break;
                 Input::keysDown.insert(*key);
                 Input::keysHeld.insert(*key);
@@ -1169,6 +1172,9 @@ struct SdlWindow::State {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::inputString += e.text.text;
+            break;
         default:
             break;
         }
@@ -1355,6 +1361,25 @@ void SdlWindow::Post(const WindowEvent& event) {
         e.window.windowID = SDL_GetWindowID(state_->window);
         e.window.event = SDL_WINDOWEVENT_CLOSE;
         break;
+    case WindowEvent::Kind::Text: {
+        // The desktop's text events hold a few bytes each: the text goes in pieces that end on whole
+        // characters, as a keyboard's would.
+        constexpr std::size_t room = sizeof(e.text.text) - 1;
+        std::string_view rest = event.text;
+        while (!rest.empty()) {
+            std::size_t cut = std::min(rest.size(), room);
+            while (cut < rest.size() && cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80)
+                --cut;
+            SDL_Event piece{};
+            piece.type = SDL_TEXTINPUT;
+            piece.text.windowID = SDL_GetWindowID(state_->window);
+            std::memcpy(piece.text.text, rest.data(), cut);
+            piece.text.text[cut] = '\0';
+            SDL_PushEvent(&piece);
+            rest.remove_prefix(cut);
+        }
+        return;
+    }
     }
     SDL_PushEvent(&e);
 }

@@ -31,12 +31,13 @@ struct SdlWindowOptions {
 // An event written into the window's own queue, for scripted input: it goes through the same handling
 // as the desktop's events. Positions are window pixels from the top left.
 struct WindowEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Close };
+    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Close, Text };
     Kind kind = Kind::MouseMove;
     Vector2 position{};
     int button = 0;     // 0 left, 1 right, 2 middle
     float wheel = 0.0f; // vertical wheel steps (positive away from the user)
     int key = 0;        // a KeyCode value
+    std::string text{}; // Text: typed text (UTF-8), as the desktop's text input delivers it
 };
 
 // A desktop window drawing the engine's frames (a rendering backend) and feeding the engine's Input with
@@ -45,7 +46,8 @@ struct WindowEvent {
 //
 // Input: the left mouse button is also touch 0 (so the touch code and the event system see a finger),
 // real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop), the
-// mapped keys (escape, return, space, backspace, tab) are Input's keys, and closing the window calls
+// mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text (the desktop's text
+// input, and a backspace as "\b") is Input::inputString, and closing the window calls
 // Application::Quit. A press and release within one frame reach the game over two frames, so neither
 // edge is lost.
 class SdlWindow final : public IRenderBackend {

@@ -47,7 +47,18 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// The one field that has the focus.
+Ref<InputField>& FocusedField() {
+    static Ref<InputField> focused;
+    return focused;
+}
+
 } // namespace
+
+InputField* InputField::Focused() {
+    InputField* field = FocusedField().Get();
+    return field != nullptr && field->focused_ ? field : nullptr;
+}
 
 // The linked nodes are looked up on use, so also before a template's children are attached: a miss is
 // retried later.
@@ -78,13 +89,23 @@ void InputField::Changed() {
 }
 
 void InputField::ActivateInputField() {
-    if (IsInteractable()) focused_ = true;
+    if (!IsInteractable()) return;
+    if (InputField* other = Focused(); other != nullptr && other != this) other->DeactivateInputField();
+    focused_ = true;
+    FocusedField() = this;
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (FocusedField().Get() == this) FocusedField() = nullptr;
     onEndEdit.Invoke(text_);
+}
+
+void InputField::OnDisable() {
+    // No edit goes on in a field that is gone from the screen; nothing is reported for it.
+    focused_ = false;
+    if (FocusedField().Get() == this) FocusedField() = nullptr;
 }
 
 void InputField::TypeText(std::string_view typed) {

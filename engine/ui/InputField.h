@@ -13,10 +13,12 @@
 
 namespace Motor {
 
-// A text entry. A click focuses it; typed text arrives through TypeText while it is focused (a later
-// backend feeds the keyboard there). Each typed character passes every validator in turn (a validator
-// returns the character to insert, or 0 to drop it) and the character limit (in characters, 0 for none);
-// SetText is taken as it is. onValueChanged reports every change of the text, onEndEdit the end of an edit.
+// A text entry. A click focuses it, and takes the focus from the field that had it (ending that one's
+// edit); typed text arrives through TypeText while it is focused (the input module hands the frame's
+// typed text, Input::inputString, to the focused field). A field that is disabled loses the focus. Each typed
+// character passes every validator in turn (a validator returns the character to insert, or 0 to drop it) and
+// the character limit (in characters, 0 for none); SetText is taken as it is. onValueChanged reports every
+// change of the text, onEndEdit the end of an edit.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     // (text so far, insertion index, typed character) -> character to insert, 0 to drop it.
@@ -39,6 +41,8 @@ public:
     void SetPlaceholder(Graphic* g) { placeholder_ = g; }
 
     bool isFocused() const noexcept { return focused_; }
+    // The field that has the focus; null when none has.
+    static InputField* Focused();
     void ActivateInputField();
     // Ends the edit: reports onEndEdit with the text.
     void DeactivateInputField();
@@ -46,6 +50,7 @@ public:
     void TypeText(std::string_view typed);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnDisable() override;
 
 private:
     void Changed();

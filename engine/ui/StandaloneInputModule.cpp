@@ -2,12 +2,16 @@
 
 #include "engine/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace Motor {
 
 void StandaloneInputModule::Update() {
     EventSystem* system = EventSystem::current();
     if (system == nullptr) return;
+    // The text typed this frame goes to the focused field, before this frame's taps move the focus.
+    if (!Input::inputString.empty() && !system->isBlocked())
+        if (InputField* field = InputField::Focused()) field->TypeText(Input::inputString);
     if (Input::touchCount() > 0) {
         for (const Touch& touch : Input::touches) {
             switch (touch.phase) {

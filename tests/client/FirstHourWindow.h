@@ -539,6 +539,13 @@ protected:
     std::vector<std::string> shotSizes;
     std::vector<std::string> logged;
     Motor::Application::ListenerId logListener = 0;
+
+    // Text typed on the keyboard: the desktop's text input event posted to the window, which hands it to
+    // the focused text field. A player gives the field a moment to show it, as after a tap.
+    void TypeText(const std::string& text) {
+        lastTap = std::chrono::steady_clock::now();
+        window->Post({Motor::WindowEvent::Kind::Text, {}, 0, 0.0f, 0, text});
+    }
 };
 
 // The phases the client reported to the server, in the order sent.

@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
+#include "controllers/AllianceController.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
+#include "model/alliance/AllianceLeaflet.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -267,6 +270,63 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     ASSERT_TRUE(RunUntil([&] { return !bPrivate.empty() && c.world.size() == 1; }));
     EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
     EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
+}
+
+// A player who joins an open alliance on the server hears its channel at his next subscription: the chat
+// takes the alliance from the player's record when nobody set it from outside.
+TEST_F(ChatLoopbackTest, JoiningAnAllianceOnTheServerOpensItsChannel) {
+    std::shared_ptr<std::vector<std::shared_ptr<Model::AllianceLeaflet>>> leaflets;
+    a.hub->Alliance().GetRecommendedJoinList(0, [&](auto list) { leaflets = list; });
+    ASSERT_TRUE(RunUntil([&] { return leaflets != nullptr; }));
+    const auto open = std::find_if(leaflets->begin(), leaflets->end(),
+                                   [](const auto& leaflet) { return leaflet && !leaflet->RequireApproval; });
+    ASSERT_NE(open, leaflets->end()) << "the server lists no alliance a new player may join";
+    const int32_t allianceID = (*open)->AllianceID;
+    a.hub->Alliance().Apply(allianceID, [](auto) {});
+    ASSERT_TRUE(RunUntil([&] {
+        return channel.Subscribers(LocalChatService::AllianceChannel(allianceID)) == 1;
+    })) << "the joined player's chat did not subscribe his alliance's channel";
+    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), allianceID);
+    EXPECT_EQ(server->Chat()->AllianceOf(b.ID()), 0);
+    a.Chat().SendAllianceChat("hello, alliance");
+    ASSERT_TRUE(RunUntil([&] { return a.alliance.size() == 1; }));
+    EXPECT_EQ(a.alliance, std::vector<std::string>{"hello, alliance"});
+    EXPECT_TRUE(b.alliance.empty());
+    // What the owner sets stands over the record, until it is dropped again.
+    server->Chat()->SetAlliance(a.ID(), 0);
+    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), 0);
+    server->Chat()->SetAlliance(a.ID(), -1);
+    EXPECT_EQ(server->Chat()->AllianceOf(a.ID()), allianceID);
+}
+
+// Players are found by the start of their name, in any case, among the residents of the local world too,
+// and a private room opens with a resident (who never logs in and is told nothing).
+TEST_F(ChatLoopbackTest, PlayersAreFoundByNameAndARoomOpensWithAResident) {
+    struct Case {
+        std::string text;
+        std::string found; // a name the answer holds; empty: the answer holds none
+    };
+    for (const Case& c : {Case{"hal", "Halvard"}, Case{"ALD", "Aldric"}, Case{"alvard", ""}}) {
+        std::shared_ptr<std::vector<std::shared_ptr<Model::UserAppearance>>> found;
+        bool answered = false;
+        a.hub->Account().SearchUserAppearances(c.text, [&](auto list) { found = list, answered = true; });
+        ASSERT_TRUE(RunUntil([&] { return answered; })) << c.text;
+        ASSERT_NE(found, nullptr) << c.text;
+        std::vector<std::string> names;
+        for (const auto& appearance : *found)
+            names.push_back(appearance->Name().value_or(""));
+        if (c.found.empty())
+            EXPECT_TRUE(names.empty()) << c.text;
+        else
+            EXPECT_NE(std::find(names.begin(), names.end(), c.found), names.end()) << c.text;
+    }
+
+    std::shared_ptr<Model::UserAppearance> partner;
+    bool answered = false;
+    a.Chat().InvitePrivateRoom(90001, [&](auto appearance) { partner = appearance, answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_NE(partner, nullptr) << "no room with the resident";
+    EXPECT_EQ(partner->Name(), std::optional<std::string>("Halvard"));
 }
 
 // The player card's routes answer from the players logged in: the record by id and by the city's tile,

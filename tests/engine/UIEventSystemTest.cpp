@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/LayoutElement.h"
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -353,6 +356,51 @@ TEST_F(UIEventSystemTest, InputFieldTypesThroughValidatorsAndTheLimit) {
     EXPECT_EQ(changes.size(), 5u);
 }
 
+// The frame's typed text goes to the one focused field: a tap on another field takes the focus (and ends
+// the first one's edit), a field that is disabled keeps none, and nothing goes anywhere while input is
+// blocked or no field is focused.
+TEST_F(UIEventSystemTest, TypedTextGoesToTheOneFocusedField) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    auto* first = MakeImage("First", canvas->transform(), {200, 50}, {0, 100})
+                      ->gameObject()
+                      ->AddComponent<InputField>();
+    auto* second = MakeImage("Second", canvas->transform(), {200, 50}, {0, -100})
+                       ->gameObject()
+                       ->AddComponent<InputField>();
+    auto* module = system->gameObject()->AddComponent<StandaloneInputModule>();
+    auto type = [&](const std::string& text) {
+        Input::inputString = text;
+        module->Update();
+        Input::EndFrame();
+    };
+    auto tap = [&](Vector2 at) {
+        system->PointerDown(0, at);
+        system->PointerUp(0, at);
+    };
+    type("lost");
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    tap({0, 100});
+    type("ab");
+    std::string ended;
+    first->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    tap({0, -100});
+    EXPECT_EQ(ended, "ab");
+    EXPECT_FALSE(first->isFocused());
+    EXPECT_EQ(InputField::Focused(), second);
+    type("c\bd");
+    system->Block();
+    type("x");
+    system->Unblock();
+    EXPECT_EQ(first->text(), "ab");
+    EXPECT_EQ(second->text(), "d");
+    EXPECT_TRUE(Input::inputString.empty()) << "the frame's end clears the typed text";
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    second->gameObject()->SetActive(true);
+    type("e");
+    EXPECT_EQ(second->text(), "d");
+}
+
 TEST_F(UIEventSystemTest, ScrollRectKeepsItsContentInsideTheViewport) {
     Canvas* canvas = MakeCanvas("Canvas", 0);
     Image* view = MakeImage("View", canvas->transform(), {200, 200});
@@ -442,6 +490,31 @@ TEST_F(UIEventSystemTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
     EXPECT_FLOAT_EQ(a->rectTransform()->anchoredPosition().y, -(20 + 15));
     EXPECT_FLOAT_EQ(b->rectTransform()->anchoredPosition().y, -(20 + 30 + 10 + 25));
     EXPECT_FLOAT_EQ(a->rectTransform()->anchoredPosition().x, 5 + 50);
+}
+
+// A child stretched across the group (a list's row) keeps its width when the group places it, and a group
+// that controls the width writes it.
+TEST_F(UIEventSystemTest, AStretchedChildKeepsItsWidthInAGroup) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    GameObject* box = GameObject::CreateUI("Box");
+    box->transform()->SetParent(canvas->transform(), false);
+    static_cast<RectTransform*>(box->transform())->SetSizeDelta(Vector2(300, 400));
+    auto* group = box->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    RectTransform* rows[2];
+    for (RectTransform*& row : rows) {
+        row = MakeImage("Row", box->transform(), {-20, 40})->rectTransform();
+        row->SetAnchorMin(Vector2(0, 1));
+        row->SetAnchorMax(Vector2(1, 1));
+    }
+    group->SetLayout();
+    for (RectTransform* row : rows)
+        EXPECT_FLOAT_EQ(RectTransformUtility::Size(*row).x, 280);
+    EXPECT_FLOAT_EQ(rows[1]->anchoredPosition().y - rows[0]->anchoredPosition().y, -(40 + 10));
+    group->childControlWidth = true;
+    rows[0]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 120;
+    group->SetLayout();
+    EXPECT_FLOAT_EQ(RectTransformUtility::Size(*rows[0]).x, 120);
 }
 
 TEST_F(UIEventSystemTest, TextAndFilledImageMeshes) {

@@ -113,6 +113,8 @@ constexpr Wanderer Wanderers[] = {{91001, "Aldric", 9, 42000},
                                   {91003, "Corvin", 6, 15000},
                                   {91004, "Dagny", 15, 131000},
                                   {91005, "Eamon", 8, 30500}};
+// The leaders of the two first alliances.
+constexpr Wanderer Leaders[] = {{90001, "Halvard", 12, 250000}, {90002, "Seline", 14, 410000}};
 
 std::shared_ptr<Model::UserAppearance> Appearance(const Wanderer& wanderer) {
     auto user = std::make_shared<Model::UserAppearance>();
@@ -398,15 +400,26 @@ void InstallResearchAndHelpRoutes(LocalGameServer& server, const std::shared_ptr
 
 } // namespace
 
+std::vector<std::shared_ptr<Model::UserAppearance>> LocalResidents() {
+    std::vector<std::shared_ptr<Model::UserAppearance>> residents;
+    for (const Wanderer& leader : Leaders)
+        residents.push_back(Appearance(leader));
+    for (const Wanderer& wanderer : Wanderers)
+        residents.push_back(Appearance(wanderer));
+    return residents;
+}
+
 void InstallAllianceRoutes(LocalGameServer& server) {
     auto world = std::make_shared<AllianceWorld>();
     {
-        auto open = world->Found(
-            Model::AllianceCreateParameter("Northwind", "NWD", "Everyone is welcome."),
-            Model::AllianceMember(90001, "Halvard", 20, 12, 250000, AllianceMemberGrade::Master, 1));
-        auto closed = world->Found(
-            Model::AllianceCreateParameter("EmberCourt", "EMB", "Apply and wait."),
-            Model::AllianceMember(90002, "Seline", 22, 14, 410000, AllianceMemberGrade::Master, 2));
+        const auto leader = [](const Wanderer& who, int32_t lordLevel, int32_t icon) {
+            return Model::AllianceMember(who.userID, who.name, lordLevel, who.castleLevel, who.power,
+                                         AllianceMemberGrade::Master, icon);
+        };
+        auto open = world->Found(Model::AllianceCreateParameter("Northwind", "NWD", "Everyone is welcome."),
+                                 leader(Leaders[0], 20, 1));
+        auto closed = world->Found(Model::AllianceCreateParameter("EmberCourt", "EMB", "Apply and wait."),
+                                   leader(Leaders[1], 22, 2));
         closed->General().SetRequireApproval(true);
         (void)open;
     }

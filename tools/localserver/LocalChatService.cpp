@@ -1,5 +1,7 @@
 #include "tools/localserver/LocalChatService.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <utility>
 
@@ -9,7 +11,9 @@
 #include "model/records/Mail.h"
 #include "model/user/ChatMessage.h"
 #include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/world/Coordinate.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/MailCodecs.h"
@@ -17,6 +21,7 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
@@ -38,10 +43,21 @@ ServerReply NotLoggedIn() {
     return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralNotAuthorized));
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// How many players one search answers at most.
+constexpr std::size_t SearchLimit = 20;
+
 } // namespace
 
 LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& channel)
     : server(server), channel(channel) {
+    for (auto& resident : LocalResidents())
+        if (resident) residents[resident->UserID()] = std::move(resident);
     using Tokens = std::map<std::string, std::vector<std::string>>;
     server.SetRoute(Routes::Chat::GetChatAuthToken, [this](const ReceivedRequest& request) {
         const auto socketID = Arg<std::string>(request, 0);
@@ -165,13 +181,38 @@ void LocalChatService::InstallPrivateRoutes() {
         const auto user = request.UserID ? server.Player(request.UserID) : nullptr;
         if (!user) return NotLoggedIn();
         const auto target = Arg<int32_t>(request, 0);
-        const auto partner = target && *target != request.UserID ? server.Player(*target) : nullptr;
-        if (!partner) return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        server.PushNoticeTo(
-            *target, Notices::Chat::InvitedPrivateRoom,
-            {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
-        return ServerReply::Value(
-            Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+        if (!target || *target == request.UserID)
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        // A resident of the local world never logs in: the room opens, and nobody is told of it.
+        if (const auto partner = server.Player(*target)) {
+            server.PushNoticeTo(
+                *target, Notices::Chat::InvitedPrivateRoom,
+                {Body(std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*user)))});
+            return ServerReply::Value(Body(
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner))));
+        }
+        const auto resident = residents.find(*target);
+        if (resident == residents.end())
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
+        return ServerReply::Value(Body(resident->second));
+    });
+    // The players whose name starts with the text, in any case (every one for an empty text), the logged-in
+    // ones first, then the residents; the searcher himself among them (the client leaves him out).
+    server.SetRoute(Routes::Account::SearchUserAppearances, [this](const ReceivedRequest& request) {
+        if (!request.UserID) return NotLoggedIn();
+        const std::string wanted = Lower(Arg<std::string>(request, 0).value_or(""));
+        const auto matches = [&wanted](const std::optional<std::string>& name) {
+            return Lower(name.value_or("")).starts_with(wanted);
+        };
+        std::vector<std::shared_ptr<Model::UserAppearance>> found;
+        for (const auto& player : server.Players())
+            if (found.size() < SearchLimit && player && matches(player->General().Name()))
+                found.push_back(
+                    std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*player)));
+        for (const auto& [userID, resident] : residents)
+            if (found.size() < SearchLimit && !server.Player(userID) && matches(resident->Name()))
+                found.push_back(resident);
+        return ServerReply::Value(Body(found));
     });
     server.SetRoute(Routes::Chat::ReadPrivateMessage,
                     [](const ReceivedRequest&) { return ServerReply::None(); });
@@ -179,16 +220,21 @@ void LocalChatService::InstallPrivateRoutes() {
 
 void LocalChatService::SetAlliance(int32_t userID, int32_t allianceID) {
     std::lock_guard lock(mutex);
-    if (allianceID > 0)
+    if (allianceID >= 0)
         alliances[userID] = allianceID;
     else
         alliances.erase(userID);
 }
 
 int32_t LocalChatService::AllianceOf(int32_t userID) const {
-    std::lock_guard lock(mutex);
-    const auto found = alliances.find(userID);
-    return found == alliances.end() ? 0 : found->second;
+    {
+        std::lock_guard lock(mutex);
+        const auto found = alliances.find(userID);
+        if (found != alliances.end()) return found->second;
+    }
+    // Without a membership set from outside, the player's own record says (the alliance routes keep it).
+    const auto player = server.Player(userID);
+    return player ? player->Alliance().AllianceID() : 0;
 }
 
 std::string LocalChatService::AllianceChannel(int32_t allianceID) {

@@ -4,8 +4,10 @@
 // channel and the player's alliance channel ("Chat/GetChatAuthToken"), keeps the recent lines of every
 // channel ("Chat/GetPublicMessages", "Chat/GetAllianceMessages"), and turns the players' chat sends and
 // shares into chat lines that it publishes through the channel server as their Base64 text. Private lines
-// and room invitations go to the partner's sessions as the two private-chat notices. Alliance membership
-// and the mails that can be shared are set by the test or run that owns the server.
+// and room invitations go to the partner's sessions as the two private-chat notices; a room may also be
+// opened with a resident of the local world, who never logs in and hears nothing. The players are found by
+// name ("account/SearchUserAppearances"). A player's alliance is the one his record names unless the test
+// or run that owns the server sets another; the mails that can be shared are set by them too.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 class User;
-}
+class UserAppearance;
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::Mails {
 class Mail;
 }
@@ -42,8 +45,10 @@ public:
     // Installs the chat routes on `server`; both must outlive this service.
     LocalChatService(LocalGameServer& server, LocalChannelServer& channel);
 
-    // Any thread: the player's alliance (0: none) as the chat routes see it.
+    // Any thread: the player's alliance as the chat routes see it, over the one his record names (0:
+    // none; a negative id drops the one set, so the record says again).
     void SetAlliance(int32_t userID, int32_t allianceID);
+    // The alliance set for the player, else his record's (the server's thread: the routes); 0 for none.
     int32_t AllianceOf(int32_t userID) const;
     static std::string AllianceChannel(int32_t allianceID);
     // Any thread: a mail its receiver may share.
@@ -59,6 +64,7 @@ private:
     LocalChannelServer& channel;
     mutable std::mutex mutex;
     std::map<int32_t, int32_t> alliances;
+    std::map<int32_t, std::shared_ptr<Model::UserAppearance>> residents;
     std::map<int64_t, std::shared_ptr<Model::Mails::Mail>> mails;
     std::map<std::string, std::vector<std::string>> histories;
 };

@@ -353,6 +353,18 @@ TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {
     Application::quitRequested = false;
 }
 
+// Typed text reaches Input::inputString whole, also when it is longer than one of the desktop's text
+// events holds and a character falls on the cut; a backspace is "\b".
+TEST_F(SdlWindowTest, TypedTextReachesTheEnginesInput) {
+    const std::string line = "Hello, Nordwind \xC3\xA5\xC3\xA4\xC3\xB6 \xEA\xB0\x80 over thirty-one bytes";
+    window->Post({WindowEvent::Kind::Text, {}, 0, 0.0f, 0, line});
+    window->Post({WindowEvent::Kind::KeyDown, {}, 0, 0.0f, static_cast<int>(KeyCode::Backspace)});
+    window->PumpEvents();
+    EXPECT_EQ(Input::inputString, line + "\b");
+    Input::EndFrame();
+    EXPECT_TRUE(Input::inputString.empty());
+}
+
 TEST(SdlClientRunTest, ClosingTheWindowEndsTheRunAndSavesThePreferences) {
     Runtime::Reset();
     const auto folder =

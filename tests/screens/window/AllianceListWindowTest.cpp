@@ -1,16 +1,25 @@
 // The alliance list's main view drawn in a window under Xvfb with the sample templates.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "alliance/AllianceCreatePopup.h"
 #include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceLeaflet.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
 #include "tests/screens/AllianceFlagScreens.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/WindowScreenFixture.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -56,6 +65,66 @@ TEST_F(AllianceListWindowTest, TheListDrawsItsRowsAndTheCreateButton) {
     const Motor::Vector2 panel =
         AllianceFlagScreens::CentreOf(row->transform()->Find("Alliance_Bg")) + Motor::Vector2(-100, 0) / 3.0f;
     EXPECT_TRUE(PixelAt(panel).Near({41, 46, 64})) << "the row: " << PixelAt(panel);
+}
+
+// The list is filled before it opens: once it shows, its rows stand one under the other, each drawn where
+// it is (not all of them on the first row's place).
+TEST_F(AllianceListWindowTest, RowsFilledBeforeTheListOpensStandOneUnderTheOther) {
+    for (const char* path :
+         {AllianceListPopup::Path, Client::UIAllianceListItem::Path, Client::AllianceCreatePopup::Path})
+        AddSampleTemplate(path);
+    auto* list = UI().LoadPopupUI<AllianceListPopup>(AllianceListPopup::Path,
+                                                     CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(list, nullptr);
+    list->Setup(Hub());
+    std::vector<std::shared_ptr<Model::AllianceLeaflet>> leaflets;
+    for (const int32_t id : {5, 6, 7}) {
+        auto leaflet = std::make_shared<Model::AllianceLeaflet>();
+        leaflet->AllianceID = id;
+        leaflet->AllianceName = "Alliance" + std::to_string(id);
+        leaflet->MemberCount = 10 - id;
+        leaflet->MaxMemberCount = 50;
+        leaflet->Active = true;
+        leaflets.push_back(leaflet);
+    }
+    list->OpenRecommandAllianceList(
+        std::make_shared<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>(leaflets));
+    Frame();
+    Frame();
+
+    std::vector<float> tops;
+    for (auto* row : list->Scroll()->GetComponentsInChildren<Client::UIAllianceListItem>())
+        tops.push_back(AllianceFlagScreens::CentreOf(row->transform()->Find("Alliance_Bg")).y);
+    ASSERT_EQ(tops.size(), 3u);
+    std::sort(tops.begin(), tops.end());
+    EXPECT_GT(tops[1] - tops[0], 20.0f) << "two rows on one place";
+    EXPECT_GT(tops[2] - tops[1], 20.0f) << "two rows on one place";
+}
+
+// The join's answer opens the main screen, and the alliance itself may come after it: the open screen
+// fills once it has, its own row without join buttons.
+TEST_F(AllianceListWindowTest, TheMainScreenOpenedBeforeTheAllianceArrivesFillsOnceItHas) {
+    for (const char* path : {Client::AllianceMainPopup::Path, Client::UIAllianceListItem::Path})
+        AddSampleTemplate(path);
+    auto* main = UI().LoadPopupUI<Client::AllianceMainPopup>(Client::AllianceMainPopup::Path,
+                                                             CurrentScene().PopupLayer()->transform(), true);
+    ASSERT_NE(main, nullptr);
+    main->SetGame(Hub());
+    main->OpenPopupMenu();
+    Frame();
+    ASSERT_NE(main->LeaderInformation(), nullptr);
+    EXPECT_EQ(main->Notice()->Text().value_or(""), "") << "nothing to show yet";
+
+    auto alliance = Model::Alliance::Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello."),
+                                            Localization::LanguageCode::None);
+    alliance->SetID(77);
+    Hub().Alliance().SetAlliance(alliance);
+    Hub().CurrentUser()->Alliance().SetAllianceID(77);
+    Frame();
+    EXPECT_EQ(main->Notice()->Text().value_or(""), "Hello.");
+    Client::Button* join = main->LeaderInformation()->RedButton();
+    ASSERT_NE(join, nullptr);
+    EXPECT_FALSE(join->gameObject()->activeInHierarchy()) << "the own alliance's row offers a join";
 }
 
 } // namespace
