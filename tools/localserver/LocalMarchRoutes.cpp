@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <map>
 #include <memory>
 
@@ -215,7 +216,11 @@ private:
         result->items = std::make_shared<Model::World::BattleResult::CountMap>();
         for (const auto& [itemID, count] : tile.Monster()->FixedItems())
             result->items->Set(itemID, count);
-        player.World().ApplyBattleResult(*result);
+        try {
+            player.World().ApplyBattleResult(*result);
+        } catch (const std::exception&) {
+            // A result the server's copy cannot take (a drop it has no row of) is still the player's.
+        }
         server.PushNoticeTo(player.ID(), std::string(Notices::World::ProcessAfterBattle.Name),
                             {Body(result)});
         const Model::World::Coordinate at = march.Destination();
