@@ -1,5 +1,5 @@
-// The first hour's road: the world and the mail box. The world's tiles are tapped where the world camera
-// draws them; the marches go their way on the local server's clock.
+// The first hour's road: the world. The world's objects are tapped where the world camera draws them;
+// the marches go their way on the local server's clock.
 
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
