@@ -442,6 +442,78 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                         EXPECT_EQ(Game()->World().AutoHuntMarchs().Count(), 0u);
                     }});
 
+    // 4f. A scout of the neighbour's castle: the castle tapped, its menu's scout, the scout popup's
+    // confirm; the scout comes home with its report.
+    struct Scout {
+        Drag drag;
+        Coordinate castle;
+        int64_t march = 0;
+        bool asked = false, shieldWarned = false;
+    };
+    auto scout = std::make_shared<Scout>();
+    road.push_back({"scout", std::chrono::seconds(30),
+                    [this, scout, bringIntoView](std::string& why) {
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr) return Verdict::Going;
+                        if (const auto march = MarchOf(MarchTrait::ScoutUser)) {
+                            scout->march = march->ID();
+                            return Verdict::Done;
+                        }
+                        if (Motor::Transform* button = MenuButton(world, Model::FunctionType::Scout)) {
+                            TapOn(button);
+                            scout->asked = true;
+                            return Verdict::Going;
+                        }
+                        // The scout popup is made by the menu's scout; before that it is not asked for.
+                        if (scout->asked) {
+                            // A new player's castle is shielded: the warning that a scout ends the shield is
+                            // confirmed.
+                            if (Motor::Transform* confirm = OpenPopupConfirm()) {
+                                scout->shieldWarned = true;
+                                TapOn(confirm);
+                                return Verdict::Going;
+                            }
+                            if (Client::UIMarchScoutPopup* popup = world->ScoutPopup();
+                                popup != nullptr && popup->IsOpen)
+                                if (Motor::Transform* confirm = FindActive(popup->transform(), "02_Confirm"))
+                                    TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        const auto me = Game()->CurrentUser()->ID();
+                        auto* castle = Shown<Client::UserCastleModel>(
+                            world, [me](Client::UserCastleModel& each) { return each.UserID() != me; });
+                        if (castle != nullptr && bringIntoView(scout->drag, world, castle))
+                            return Verdict::Going;
+                        const auto point = PointOnTile(world, castle);
+                        if (!point) {
+                            why = "the neighbour's castle is not drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        scout->castle = castle->Location();
+                        TapAt(*point);
+                        return Verdict::Going;
+                    },
+                    [this, scout](const Picture&) {
+                        const auto begin = LastRequest(*gameServer, Routes::World::BeginMarch.Name);
+                        ASSERT_TRUE(begin.has_value());
+                        EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(*begin, 0), scout->castle);
+                        const auto parameter =
+                            Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(*begin, 1);
+                        ASSERT_TRUE(parameter && *parameter);
+                        EXPECT_EQ((*parameter)->Trait(), MarchTrait::ScoutUser);
+                    }});
+    road.push_back({"scout-return", std::chrono::seconds(60),
+                    [this, scout](std::string&) {
+                        const auto march = Game()->CurrentUser()->World().GetMarch(scout->march);
+                        if (!march) return Verdict::Done;
+                        progress = "scout status " + std::to_string(static_cast<int>(march->Status()));
+                        return Verdict::Going;
+                    },
+                    [this](const Picture&) {
+                        EXPECT_EQ(MarchOf(MarchTrait::ScoutUser), nullptr);
+                        EXPECT_TRUE(LastRequest(*gameServer, Routes::Mail::GetCategoryUnreadCounts.Name));
+                    }});
+
     // Back to the city by the HUD's city button.
     auto home = std::make_shared<bool>(false);
     road.push_back({"world-to-city", std::chrono::seconds(30),
