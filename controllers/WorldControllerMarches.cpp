@@ -60,9 +60,13 @@ void WorldController::BeginMarch(Coordinate destination,
         request, [this, destination, parameter, callback = Wire::Caller(request, callback)](
                      std::shared_ptr<Model::World::MarchResultParameter> result) {
             auto& user = User();
-            user.World().PrepareMarch(AllianceRates(game.CurrentAlliance()), destination, *parameter);
+            const auto prepared =
+                user.World().PrepareMarch(AllianceRates(game.CurrentAlliance()), destination, *parameter);
             if (!result || !result->March) return;
             const auto march = result->March;
+            // The server's march stands for the one prepared here; numbered otherwise, the prepared record
+            // would stay out for ever beside it.
+            if (prepared && prepared->ID() != march->ID()) user.World().ForgetMarch(prepared->ID());
             UpdateMarch(march);
             SceneHelper::March::UpdateMarch(march->ID());
             if (callback) callback(march);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
 the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
-the march composer's team and troop faces, the monsters' faces of the hunt report, the alliance's help
+the march composer's team and troop faces, the monsters' faces of the hunt report, the gachas' icons, the alliance's help
 marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures).
 The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else
 a disc of the sprite's colour), so that either script writes the same files. Run from the repository
@@ -73,6 +73,10 @@ LOOKS = [
     ("Monster_6000003", (160, 50, 60)),
     ("Monster_6100001", (70, 110, 140)),
     ("Monster_6100002", (50, 90, 160)),
+    # The gachas' icons (the gacha table's Icon): a monster's drops on its popup, the supply and forge boxes.
+    ("Gacha_Supply", (200, 170, 90)),
+    ("Gacha_Hunt", (170, 90, 70)),
+    ("Gacha_Forge", (150, 150, 170)),
 ]
 
 

@@ -40,6 +40,9 @@ public:
     int32_t SubscribedAreaID() const { return subscribedAreaID; }
     void SetSubscribedAreaID(int32_t value) { subscribedAreaID = value; }
     ReadOnlySortedDictionary<int64_t, std::shared_ptr<World::March>> Marches() const { return marches; }
+    // Drops the record of a march that another record stands for (its troops and heroes stay out with that
+    // one); nothing comes home.
+    void ForgetMarch(int64_t marchID) { marches->Remove(marchID); }
     // The march of that id, or null.
     std::shared_ptr<World::March> GetMarch(int64_t marchID) const;
     // The march of this player's client object id, or null (also for a component without its user).

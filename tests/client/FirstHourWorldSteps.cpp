@@ -1,11 +1,538 @@
-// The first hour's road: the world and the mail box.
+// The first hour's road: the world. The world's objects are tapped where the world camera draws them;
+// the marches go their way on the local server's clock.
 
+#include "controllers/GameController.h"
+#include "controllers/WorldController.h"
+#include "core/TimeHelper.h"
+#include "data/ContextList.h"
+#include "engine/Camera.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/MarchParameter.h"
+#include "net/codec/SharedMessageCodecs.h"
+#include "net/codec/WorldMarchCodecs.h"
 #include "tests/client/FirstHourWindow.h"
+#include "tools/localserver/LocalWorldAreas.h"
+#include "world/contextmenu/UIWorldModelContextMenu.h"
+#include "world/features/UIMonsterSelectedPopupMenu.h"
+#include "world/marches/MarchPopups.h"
+#include "world/marches/UIMarchQueue.h"
+#include "world/marches/UIMarchTroopOrganizer.h"
+#include "world/model/TileModel.h"
+#include "world/model/UIWorldHUD.h"
+#include "world/model/WorldModel.h"
+#include "world/objects/SiteModels.h"
+#include "world/objects/UserCastleModel.h"
+#include "world/scene/WorldScene.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
+namespace {
+
+using Model::World::Coordinate;
+using Model::World::MarchStatus;
+using Model::World::MarchTrait;
+
+// A screen point where a tap reaches the tile object: its footprint's middle (a little above the ground)
+// projected through the world camera, or a point near it, where the camera's pick finds that object and no
+// control of a canvas is drawn.
+std::optional<Motor::Vector2> PointOnTile(Client::WorldScene* world, Client::TileModel* model) {
+    if (world == nullptr || model == nullptr || world->Camera.Get() == nullptr) return std::nullopt;
+    const Motor::Camera* camera = world->Camera->CachedCamera();
+    if (camera == nullptr) return std::nullopt;
+    Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
+        model->Location().X, model->Location().Y, model->Size());
+    at.y = 1.0f;
+    const Motor::Vector3 centre = camera->WorldToScreenPoint(at);
+    // A castle's footprint is wider than a site's, and its name plates cover its middle.
+    const float reach = model->Size() > 1 ? 2.0f : 1.0f;
+    for (const float dy : {0.f, 6.f, -6.f, 12.f, -12.f, 18.f, 24.f, -18.f})
+        for (const float dx : {0.f, -6.f, 6.f, -12.f, 12.f, -18.f, 18.f}) {
+            if ((std::abs(dx) > 12.f || std::abs(dy) > 12.f) && reach < 2.0f) continue;
+            const Motor::Vector3 point(centre.x + dx * reach, centre.y + dy * reach, 0.f);
+            if (point.x < 2 || point.y < 2 || point.x > camera->pixelWidth() - 2 ||
+                point.y > camera->pixelHeight() - 2)
+                continue;
+            const auto hit = world->Camera->Pick3DModel(point);
+            const auto* picked = hit ? hit->gameObject()->GetComponentInParent<Client::TileModel>() : nullptr;
+            if (picked == nullptr || picked->Location() != model->Location()) continue;
+            if (!Motor::EventSystem::RaycastAll(Motor::Vector2(point.x, point.y)).empty()) continue;
+            return Motor::Vector2(point.x, point.y);
+        }
+    return std::nullopt;
+}
+
+// The screen point where the tile object's footprint is drawn (off the screen too).
+std::optional<Motor::Vector2> ProjectedTile(Client::WorldScene* world, Client::TileModel* model) {
+    if (world == nullptr || model == nullptr || world->Camera.Get() == nullptr) return std::nullopt;
+    const Motor::Camera* camera = world->Camera->CachedCamera();
+    if (camera == nullptr) return std::nullopt;
+    Motor::Vector3 at = Client::TileModel::ConvertTileIndexToWorldCenterPosition(
+        model->Location().X, model->Location().Y, model->Size());
+    at.y = 1.0f;
+    const Motor::Vector3 s = camera->WorldToScreenPoint(at);
+    return Motor::Vector2(s.x, s.y);
+}
+
+// The shown map object of type M that `matches` nearest to the player's castle (the sample world repeats
+// its sites in every area).
+template <class M> M* Shown(Client::WorldScene* world, const std::function<bool(M&)>& matches = nullptr) {
+    M* found = nullptr;
+    if (world == nullptr || world->GetWorldModel() == nullptr) return nullptr;
+    const Coordinate castle =
+        Client::Controller::GameController::Instance()->CurrentUser()->World().CityLocation();
+    int32_t best = 0;
+    world->GetWorldModel()->ForeachModels([&](Client::TileModel& model) {
+        auto* typed = dynamic_cast<M*>(&model);
+        if (typed == nullptr || (matches && !matches(*typed))) return;
+        const Coordinate d = model.Location() - castle;
+        const int32_t distance = d.X * d.X + d.Y * d.Y;
+        if (found == nullptr || distance < best) found = typed, best = distance;
+    });
+    return found;
+}
+
+// The button of `function` on the tile's open menu.
+Motor::Transform* MenuButton(Client::WorldScene* world, Model::FunctionType function) {
+    if (world == nullptr) return nullptr;
+    auto shown = [](Client::UIWorldModelContextMenu* m) {
+        return m != nullptr && m->IsShow && m->gameObject()->activeInHierarchy();
+    };
+    // The menu of the tapped object, in the layout of its button count.
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    for (int32_t buttons = 1; !shown(menu) && buttons <= 8; ++buttons)
+        menu = world->ContextMenuLayout(buttons);
+    if (!shown(menu)) return nullptr;
+    const auto row = Model::ContextList::Get(world->OpenedContextID());
+    if (!row) return nullptr;
+    int32_t index = 0;
+    for (Model::FunctionType each : row->Functions()) {
+        if (each == Model::FunctionType::None || each == Model::FunctionType::Max) continue;
+        if (each == function) {
+            Client::Label* name = menu->ActionName(index);
+            return name != nullptr ? name->transform()->parent() : nullptr;
+        }
+        ++index;
+    }
+    return nullptr;
+}
+
+// The HUD's composer while it is open.
+Client::Marches::UIMarchTroopOrganizer* OpenComposer(Client::WorldScene* world) {
+    Client::Marches::UIMarchTroopOrganizer* composer = world != nullptr ? world->MarchComposer() : nullptr;
+    return composer != nullptr && composer->IsOpen && composer->gameObject()->activeInHierarchy() ? composer
+                                                                                                  : nullptr;
+}
+
+// The row of the world HUD's march list that shows the march.
+Client::UIMarchQueue* MarchRow(Client::WorldScene* world, int64_t marchID) {
+    Client::UIWorldHUD* hud = world != nullptr ? world->WorldHUD() : nullptr;
+    if (hud == nullptr || hud->MarchQueueList() == nullptr) return nullptr;
+    for (Client::UIMarchQueue* row :
+         hud->MarchQueueList()->transform()->GetComponentsInChildren<Client::UIMarchQueue>())
+        if (row->MarchID() == marchID && row->gameObject()->activeInHierarchy()) return row;
+    return nullptr;
+}
+
+std::shared_ptr<Model::World::March> MarchOf(MarchTrait trait) {
+    auto user = Client::Controller::GameController::Instance()->CurrentUser();
+    for (const auto& [id, march] : user->World().Marches())
+        if (march && march->Trait() == trait) return march;
+    return nullptr;
+}
+
+} // namespace
+
 void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
     road.push_back(Home("city-before-world"));
+
+    // A finger dragged over the map, a little each frame, as a player brings a tile object into view:
+    // false once the object stands still where a tap reaches it (the drag done or not needed).
+    struct Drag {
+        int frame = -1;
+        Motor::Vector2 from, to, was;
+        int still = 0;
+    };
+    auto bringIntoView = [this](Drag& drag, Client::WorldScene* world, Client::TileModel* model) {
+        constexpr int Steps = 12;
+        if (drag.frame >= 0) {
+            const float share = static_cast<float>(std::min(drag.frame, Steps)) / Steps;
+            const Motor::Vector2 at = drag.from + (drag.to - drag.from) * share;
+            const Motor::Vector2 in = window->ScreenToWindow(at);
+            if (drag.frame == 0) {
+                window->Post({Motor::WindowEvent::Kind::MouseMove, in});
+                window->Post({Motor::WindowEvent::Kind::MouseDown, in});
+            } else if (drag.frame <= Steps) {
+                window->Post({Motor::WindowEvent::Kind::MouseMove, in});
+            } else {
+                window->Post({Motor::WindowEvent::Kind::MouseUp, in});
+                drag.frame = -1;
+                drag.still = 0;
+                return true;
+            }
+            ++drag.frame;
+            return true;
+        }
+        const auto point = ProjectedTile(world, model);
+        if (!point) return true;
+        progress = "bringing " + std::to_string(model->Location().X) + "," +
+                   std::to_string(model->Location().Y) + " into view from " + std::to_string(point->x) + "," +
+                   std::to_string(point->y);
+        const bool still = (*point - drag.was).magnitude() < 0.5f;
+        drag.was = *point;
+        if (!still || ++drag.still < 10) return true;
+        const Motor::Camera* camera = world->Camera->CachedCamera();
+        const Motor::Vector2 centre(camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.45f);
+        if (PointOnTile(world, model)) return false;
+        // The drag moves the map under the finger: from the middle, towards where the object must go.
+        Motor::Vector2 delta = centre - *point;
+        const float limit = camera->pixelWidth() * 0.4f;
+        delta.x = std::clamp(delta.x, -limit, limit);
+        delta.y = std::clamp(delta.y, -limit, limit);
+        drag.from = centre - delta * 0.5f;
+        drag.to = centre + delta * 0.5f;
+        drag.frame = 0;
+        return true;
+    };
+
+    // 4a. The world: the HUD's world button, the map around the castle with the sample sites and the
+    // neighbour's castle.
+    auto tapped = std::make_shared<bool>(false);
+    road.push_back({"world", std::chrono::seconds(30),
+                    [this, tapped](std::string& why) {
+                        if (auto* world = Current<Client::WorldScene>()) {
+                            if (!world->ReadyToHandler || world->GetWorldModel() == nullptr)
+                                return Verdict::Going;
+                            return Shown<Client::NormalMonsterModel>(world) != nullptr &&
+                                           Shown<Client::NormalResourceModel>(world) != nullptr
+                                       ? Verdict::Done
+                                       : Verdict::Going;
+                        }
+                        if (*tapped) return Verdict::Going;
+                        Motor::GameObject* button = Motor::GameObject::Find("btn_World");
+                        Motor::Transform* face =
+                            button != nullptr ? button->transform()->Find("btn") : nullptr;
+                        if (face == nullptr) {
+                            why = "the HUD has no world button";
+                            return Verdict::Failed;
+                        }
+                        if (TapOnVisible(face)) *tapped = true;
+                        return Verdict::Going;
+                    },
+                    [this](const Picture& picture) {
+                        auto user = Game()->CurrentUser();
+                        EXPECT_GE(user->World().CityLocation().X, 0)
+                            << "the new player's castle has no place";
+                        EXPECT_TRUE(LastRequest(*gameServer, Routes::World::JoinArea.Name).has_value());
+                        auto* world = Current<Client::WorldScene>();
+                        ASSERT_NE(world, nullptr);
+                        EXPECT_GT(Colours(picture, 0, 0, picture.width, picture.height), 30u);
+                    }});
+
+    // 4b. A gathering: the farm tapped where it is drawn, its menu's gather, the composer filled for the
+    // farm's load, its confirm.
+    struct Gather {
+        int stage = 0;
+        Coordinate site;
+        int32_t remaining = 0;
+        int64_t march = 0;
+        int32_t foodBefore = 0;
+        std::size_t reportsBefore = 0;
+        Drag drag;
+    };
+    auto gather = std::make_shared<Gather>();
+    road.push_back({"gather", std::chrono::seconds(30),
+                    [this, gather, bringIntoView](std::string& why) {
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr) return Verdict::Going;
+                        if (const auto march = MarchOf(MarchTrait::Gathering)) {
+                            gather->march = march->ID();
+                            return Verdict::Done;
+                        }
+                        progress = "gather stage " + std::to_string(gather->stage);
+                        if (auto* composer = OpenComposer(world)) {
+                            if (Motor::Transform* confirm = FindActive(composer->transform(), "Btn_Confirm"))
+                                TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        if (Motor::Transform* button = MenuButton(world, Model::FunctionType::Gather)) {
+                            TapOn(button);
+                            return Verdict::Going;
+                        }
+                        auto* farm = Shown<Client::NormalResourceModel>(world);
+                        if (farm != nullptr && bringIntoView(gather->drag, world, farm))
+                            return Verdict::Going;
+                        const auto point = PointOnTile(world, farm);
+                        if (!point) {
+                            why = "no farm is drawn where a tap reaches it";
+
+                            return Verdict::Failed;
+                        }
+                        gather->site = farm->Location();
+                        gather->remaining = farm->RemainingAmount();
+                        TapAt(*point);
+                        ++gather->stage;
+                        return Verdict::Going;
+                    },
+                    [this, gather](const Picture&) {
+                        const auto begin = LastRequest(*gameServer, Routes::World::BeginMarch.Name);
+                        ASSERT_TRUE(begin.has_value()) << "no world/beginMarch";
+                        EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(*begin, 0), gather->site);
+                        const auto parameter =
+                            Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(*begin, 1);
+                        ASSERT_TRUE(parameter && *parameter);
+                        EXPECT_EQ((*parameter)->Trait(), MarchTrait::Gathering);
+                        const auto march = MarchOf(MarchTrait::Gathering);
+                        ASSERT_NE(march, nullptr);
+                        // The composer sends the troops the farm's load asks for, up to what the castle has.
+                        int32_t sent = 0;
+                        for (const auto& [troop, count] : *(*parameter)->troops)
+                            sent += count;
+                        EXPECT_GT(sent, 0);
+                        EXPECT_EQ(march->TotalTroopCount(), sent);
+                        // The load is the server's to reckon (the client's copy is not sent it).
+                        const auto kept =
+                            gameServer->Player(static_cast<int32_t>(Game()->CurrentUser()->ID()));
+                        const auto served = kept ? kept->World().GetMarch(march->ID()) : nullptr;
+                        ASSERT_NE(served, nullptr);
+                        EXPECT_GT(served->ResourceCapacity(), 0);
+                        EXPECT_EQ(OpenComposer(Current<Client::WorldScene>()), nullptr);
+                    }});
+
+    // 4c. The gathering march goes, gathers, is called back from its row of the march list and comes home
+    // with what it gathered: a gathering report and more food.
+    road.push_back(
+        {"gather-return", std::chrono::seconds(60),
+         [this, gather](std::string&) {
+             auto* world = Current<Client::WorldScene>();
+             auto user = Game()->CurrentUser();
+             if (world == nullptr || user == nullptr) return Verdict::Going;
+             const auto march = user->World().GetMarch(gather->march);
+             if (!march) return Verdict::Done;
+             progress = "march status " + std::to_string(static_cast<int>(march->Status()));
+             if (march->Status() != MarchStatus::Gathering) return Verdict::Going;
+             if (gather->foodBefore == 0) {
+                 gather->foodBefore = user->Inventory().Resource().GetValue(Model::ResourceType::Food);
+                 gather->reportsBefore = user->World().GatherReports().Count();
+             }
+             // Some food is gathered before the march is called back.
+             if (TimeHelper::UtcNow() - march->UpdateTime() < TimeSpan::FromSeconds(6)) return Verdict::Going;
+             Client::UIMarchQueue* row = MarchRow(world, march->ID());
+             Motor::Transform* button = row != nullptr ? FindActive(row->transform(), "Button") : nullptr;
+             if (button == nullptr) {
+                 progress += ", no row";
+                 return Verdict::Going;
+             }
+             TapOnVisible(button);
+             return Verdict::Going;
+         },
+         [this, gather](const Picture&) {
+             auto user = Game()->CurrentUser();
+             const auto leave = LastRequest(*gameServer, Routes::World::Leave.Name);
+             ASSERT_TRUE(leave.has_value()) << "no world/Leave";
+             EXPECT_EQ(Tools::RouteValues::Arg<int64_t>(*leave, 0), gather->march);
+             EXPECT_GT(user->Inventory().Resource().GetValue(Model::ResourceType::Food), gather->foodBefore);
+             EXPECT_EQ(user->World().GatherReports().Count(), gather->reportsBefore + 1);
+         }});
+
+    // 4d. A hunt: the monster tapped where it is drawn, its popup's attack (no automatic hunt), the
+    // composer's confirm; the march fights the monster and comes home.
+    struct Hunt {
+        Drag drag;
+        Coordinate monster;
+        int64_t march = 0;
+        bool switched = false, vipAsked = false;
+    };
+    auto hunt = std::make_shared<Hunt>();
+    road.push_back({"hunt", std::chrono::seconds(30),
+                    [this, hunt, bringIntoView](std::string& why) {
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr) return Verdict::Going;
+                        if (const auto march = MarchOf(MarchTrait::AttackMonster)) {
+                            hunt->march = march->ID();
+                            return Verdict::Done;
+                        }
+                        if (auto* composer = OpenComposer(world)) {
+                            if (Motor::Transform* confirm = FindActive(composer->transform(), "Btn_Confirm"))
+                                TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        if (Motor::Transform* attack =
+                                FindActive(world->PopupLayer()->transform(), "Btn_Attack")) {
+                            TapOn(attack);
+                            return Verdict::Going;
+                        }
+                        auto* monster = Shown<Client::NormalMonsterModel>(world);
+                        if (monster != nullptr && bringIntoView(hunt->drag, world, monster))
+                            return Verdict::Going;
+                        const auto point = PointOnTile(world, monster);
+                        if (!point) {
+                            why = "no monster is drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        hunt->monster = monster->Location();
+                        TapAt(*point);
+                        return Verdict::Going;
+                    },
+                    [this, hunt](const Picture&) {
+                        const auto begin = LastRequest(*gameServer, Routes::World::BeginMarch.Name);
+                        ASSERT_TRUE(begin.has_value());
+                        EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(*begin, 0), hunt->monster);
+                        const auto parameter =
+                            Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(*begin, 1);
+                        ASSERT_TRUE(parameter && *parameter);
+                        EXPECT_EQ((*parameter)->Trait(), MarchTrait::AttackMonster);
+                        EXPECT_FALSE(Game()->World().AutoHuntMarchs().ContainsKey(hunt->march));
+                    }});
+    road.push_back({"hunt-return", std::chrono::seconds(60),
+                    [this, hunt](std::string&) {
+                        auto user = Game()->CurrentUser();
+                        const auto march = user->World().GetMarch(hunt->march);
+                        if (!march) return Verdict::Done;
+                        progress = "hunt status " + std::to_string(static_cast<int>(march->Status()));
+                        return Verdict::Going;
+                    },
+                    [this](const Picture&) {
+                        EXPECT_EQ(MarchOf(MarchTrait::AttackMonster), nullptr);
+                        // The report of the hunt was delivered and told.
+                        EXPECT_TRUE(LastRequest(*gameServer, Routes::Mail::GetCategoryUnreadCounts.Name));
+                    }});
+
+    // 4e. The automatic hunt as the monster's popup offers it to a new player: its switch asks for the
+    // membership level it needs; the player leaves it with the back key and closes the popup.
+    road.push_back({"auto-hunt", std::chrono::seconds(30),
+                    [this, hunt, bringIntoView](std::string& why) {
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr) return Verdict::Going;
+                        // The switch's answer for a player without the membership: the popup that names the
+                        // level it needs.
+                        Client::CommonPopupBase* top =
+                            Client::UIManager::Verify() ? Client::UIManager::Instance()->StackTop() : nullptr;
+                        if (hunt->switched && top != nullptr && top->IsOpen) {
+                            hunt->vipAsked = true;
+                            PressBack();
+                            return Verdict::Going;
+                        }
+                        Motor::Transform* popup = FindActive(world->PopupLayer()->transform(), "AutoHunt");
+                        if (hunt->vipAsked) {
+                            if (popup == nullptr) return Verdict::Done;
+                            PressBack();
+                            return Verdict::Going;
+                        }
+                        if (popup != nullptr) {
+                            if (Motor::Transform* off = FindActive(popup, "Off")) {
+                                TapOn(off);
+                                hunt->switched = true;
+                            }
+                            return Verdict::Going;
+                        }
+                        auto* monster = Shown<Client::NormalMonsterModel>(world);
+                        if (monster != nullptr && bringIntoView(hunt->drag, world, monster))
+                            return Verdict::Going;
+                        const auto point = PointOnTile(world, monster);
+                        if (!point) {
+                            why = "no monster is drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        TapAt(*point);
+                        return Verdict::Going;
+                    },
+                    [hunt](const Picture&) {
+                        EXPECT_TRUE(hunt->vipAsked) << "the automatic hunt's switch asked for no membership";
+                        EXPECT_EQ(Game()->World().AutoHuntMarchs().Count(), 0u);
+                    }});
+
+    // 4f. A scout of the neighbour's castle: the castle tapped, its menu's scout, the scout popup's
+    // confirm; the scout comes home with its report.
+    struct Scout {
+        Drag drag;
+        Coordinate castle;
+        int64_t march = 0;
+        bool asked = false, shieldWarned = false;
+    };
+    auto scout = std::make_shared<Scout>();
+    road.push_back({"scout", std::chrono::seconds(30),
+                    [this, scout, bringIntoView](std::string& why) {
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr) return Verdict::Going;
+                        if (const auto march = MarchOf(MarchTrait::ScoutUser)) {
+                            scout->march = march->ID();
+                            return Verdict::Done;
+                        }
+                        if (Motor::Transform* button = MenuButton(world, Model::FunctionType::Scout)) {
+                            TapOn(button);
+                            scout->asked = true;
+                            return Verdict::Going;
+                        }
+                        // The scout popup is made by the menu's scout; before that it is not asked for.
+                        if (scout->asked) {
+                            // A new player's castle is shielded: the warning that a scout ends the shield is
+                            // confirmed.
+                            if (Motor::Transform* confirm = OpenPopupConfirm()) {
+                                scout->shieldWarned = true;
+                                TapOn(confirm);
+                                return Verdict::Going;
+                            }
+                            if (Client::UIMarchScoutPopup* popup = world->ScoutPopup();
+                                popup != nullptr && popup->IsOpen)
+                                if (Motor::Transform* confirm = FindActive(popup->transform(), "02_Confirm"))
+                                    TapOn(confirm);
+                            return Verdict::Going;
+                        }
+                        const auto me = Game()->CurrentUser()->ID();
+                        auto* castle = Shown<Client::UserCastleModel>(
+                            world, [me](Client::UserCastleModel& each) { return each.UserID() != me; });
+                        if (castle != nullptr && bringIntoView(scout->drag, world, castle))
+                            return Verdict::Going;
+                        const auto point = PointOnTile(world, castle);
+                        if (!point) {
+                            why = "the neighbour's castle is not drawn where a tap reaches it";
+                            return Verdict::Failed;
+                        }
+                        scout->castle = castle->Location();
+                        TapAt(*point);
+                        return Verdict::Going;
+                    },
+                    [this, scout](const Picture&) {
+                        const auto begin = LastRequest(*gameServer, Routes::World::BeginMarch.Name);
+                        ASSERT_TRUE(begin.has_value());
+                        EXPECT_EQ(Tools::RouteValues::Arg<Coordinate>(*begin, 0), scout->castle);
+                        const auto parameter =
+                            Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(*begin, 1);
+                        ASSERT_TRUE(parameter && *parameter);
+                        EXPECT_EQ((*parameter)->Trait(), MarchTrait::ScoutUser);
+                    }});
+    road.push_back({"scout-return", std::chrono::seconds(60),
+                    [this, scout](std::string&) {
+                        const auto march = Game()->CurrentUser()->World().GetMarch(scout->march);
+                        if (!march) return Verdict::Done;
+                        progress = "scout status " + std::to_string(static_cast<int>(march->Status()));
+                        return Verdict::Going;
+                    },
+                    [this](const Picture&) {
+                        EXPECT_EQ(MarchOf(MarchTrait::ScoutUser), nullptr);
+                        EXPECT_TRUE(LastRequest(*gameServer, Routes::Mail::GetCategoryUnreadCounts.Name));
+                    }});
+
+    // Back to the city by the HUD's city button.
+    auto home = std::make_shared<bool>(false);
+    road.push_back({"world-to-city", std::chrono::seconds(30),
+                    [this, home](std::string& why) {
+                        if (Current<Client::CityScene>() != nullptr) return Verdict::Done;
+                        auto* world = Current<Client::WorldScene>();
+                        if (world == nullptr || *home) return Verdict::Going;
+                        Motor::GameObject* button = Motor::GameObject::Find("btn_World");
+                        Motor::Transform* face =
+                            button != nullptr ? button->transform()->Find("btn") : nullptr;
+                        if (face == nullptr) {
+                            why = "the world HUD has no city button";
+                            return Verdict::Failed;
+                        }
+                        if (TapOnVisible(face)) *home = true;
+                        return Verdict::Going;
+                    },
+                    nullptr});
+    road.push_back(Home("city-after-world"));
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour

@@ -1,7 +1,9 @@
 // Marches against the local server over loopback: a march sent by the model's rules on both sides, a
-// refused one answered with its code, and a speed-up item that shortens the march as a march update.
+// refused one answered with its code, a speed-up item that shortens the march as a march update, and a
+// gathering that arrives, is called back and comes home with its load.
 
 #include <chrono>
+#include <thread>
 
 #include "controllers/ItemController.h"
 #include "controllers/WorldController.h"
@@ -68,6 +70,48 @@ TEST_F(MarchLoopbackTest, AMarchTheRulesRefuseIsAnsweredWithItsCode) {
     EXPECT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_FALSE(answered);
     EXPECT_EQ(serverPlayer->World().Marches().Count(), 0);
+}
+
+// The sample farm of the castle's area: the march arrives (sped up), stays gathering, is called back with
+// what it gathered and, sped up again, comes home; the city has the food and a gathering report.
+TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
+    auto& client = *hub->CurrentUser();
+    const Model::World::Coordinate farm(104, 104);
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 40);
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        farm,
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::Gathering, troops, nullptr),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    const int64_t id = sent->ID();
+    auto status = [&] {
+        const auto mine = client.World().GetMarch(id);
+        return mine ? mine->Status() : Model::World::MarchStatus::Invalid;
+    };
+    hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Gathering; }));
+    EXPECT_EQ(client.World().GetMarch(id)->Destination(), farm);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const int32_t food = client.Inventory().Resource().GetValue(Model::ResourceType::Food);
+    const auto reports = client.World().GatherReports().Count();
+    hub->World().Leave(id, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Withdrawing; }));
+    const auto home = client.World().GetMarch(id);
+    ASSERT_TRUE(home->Resource());
+    EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+    EXPECT_EQ(home->Destination(), client.World().CityLocation());
+
+    hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Invalid; }));
+    EXPECT_GT(client.Inventory().Resource().GetValue(Model::ResourceType::Food), food);
+    EXPECT_EQ(client.World().GatherReports().Count(), reports + 1);
+    EXPECT_EQ(client.Army().GetTroopCount(Infantry), 100);
+    EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
+    // Nothing refused: the two toasts are the arrival's and the return's.
+    EXPECT_EQ(errors, 2);
 }
 
 } // namespace

@@ -110,6 +110,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Who each player blocked (by user id).
     std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
+    // The actions waiting for their time (After), cancelled when the server stops.
+    std::set<std::shared_ptr<asio::steady_timer>> waiting;
+    bool stopping = false; // server thread only
 
     struct Session : std::enable_shared_from_this<Session> {
         Impl& server;
@@ -544,28 +547,11 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
           std::string(Routes::World::SendBack.Name)})
         if (!impl->routes.count(route))
             SetRoute(route, [](const ReceivedRequest&) { return ServerReply::None(); });
-    // A withdrawal answers with the march on its way home (withdrawing): the server's copy when it holds the
-    // march, else no march (the client keeps its own and refreshes).
-    SetRoute(Routes::World::Leave, [weak](const ReceivedRequest& request) {
-        auto self = weak.lock();
-        const auto marchID = Arg<int64_t>(request, 0);
-        if (!self || !marchID) return ServerReply::Empty();
-        std::shared_ptr<Model::World::March> march;
-        {
-            std::lock_guard lock(self->mutex);
-            if (auto player = self->players.find(request.Session);
-                player != self->players.end() && player->second)
-                march = player->second->World().GetMarch(*marchID);
-        }
-        if (!march) return ServerReply::Empty();
-        march->SetStatus(Model::World::MarchStatus::Withdrawing);
-        return ServerReply::Value(Body(march));
-    });
     InstallPaymentRoutes(*this);
     // The mail's invitation answers first: the alliances' own add the joining to them.
-    InstallMailRoutes(*this);
+    const MailPost mail = InstallMailRoutes(*this);
     InstallAllianceRoutes(*this);
-    InstallMarchRoutes(*this);
+    InstallMarchRoutes(*this, mail);
     InstallMarketRoutes(*this);
     InstallWorldFeatureRoutes(*this);
     InstallServerListRoutes(*this);
@@ -585,6 +571,10 @@ LocalGameServer::~LocalGameServer() {
         asio::error_code ignored;
         self->acceptor.close(ignored);
         self->acceptPause.cancel();
+        self->stopping = true;
+        for (const auto& timer : self->waiting)
+            timer->cancel();
+        self->waiting.clear();
         for (auto& weak : self->sessions)
             if (auto session = weak.lock()) session->Close();
     });
@@ -592,6 +582,21 @@ LocalGameServer::~LocalGameServer() {
     self->work.reset();
     if (self->thread.joinable()) self->thread.join();
     self->sessions.clear();
+}
+
+void LocalGameServer::After(std::chrono::milliseconds delay, std::function<void()> action) {
+    asio::post(impl->io, [weak = std::weak_ptr<Impl>(impl), delay, action = std::move(action)]() mutable {
+        auto self = weak.lock();
+        if (!self || self->stopping) return;
+        auto timer = std::make_shared<asio::steady_timer>(self->io, delay);
+        self->waiting.insert(timer);
+        timer->async_wait([weak, timer, action = std::move(action)](const asio::error_code& e) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->waiting.erase(timer);
+            if (!e) action();
+        });
+    });
 }
 
 uint16_t LocalGameServer::Port() const {

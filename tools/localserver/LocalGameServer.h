@@ -162,6 +162,9 @@ public:
         bool ByteByByte = false;               // one write per cipher byte
     };
     void SendFrame(const Frame& frame);
+    // Runs `action` on the server's thread (where the routes run) once `delay` has passed; an action still
+    // waiting when the server stops never runs.
+    void After(std::chrono::milliseconds delay, std::function<void()> action);
     // Several frames in one write.
     void SendFrames(const std::vector<Frame>& frames);
     void CloseSessions();

@@ -9,7 +9,9 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserWorldComponent.h"
 #include "model/world/Throne.h"
+#include "model/world/WorldMap.h"
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
@@ -49,11 +51,21 @@ void SetUpSawmillPlayer(Model::User& user) {
     }
 }
 
+// Every player's castle stands on the map from the start, at the same place of an area of its own (the
+// sample sites stand at fixed places of every area, clear of it).
+Model::World::Coordinate CastleLocation(int32_t id) {
+    constexpr int32_t Areas = 50;
+    const int32_t n = id < 0 ? 0 : id;
+    return Model::World::Coordinate(108 + Model::World::WorldMap::AreaTileWidth * (n % Areas),
+                                    108 + Model::World::WorldMap::AreaTileHeight * (n / Areas % Areas));
+}
+
 } // namespace
 
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning) {
     auto user = Model::User::Create(random);
     user->SetID(id);
+    user->World().SetCityLocation(CastleLocation(id));
     SetUpMiniGamePlayer(*user);
     SetUpMailPlayer(*user);
     SetUpForgePlayer(*user);

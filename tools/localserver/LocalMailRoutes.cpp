@@ -71,6 +71,12 @@ public:
         std::lock_guard lock(mutex);
         return action(BoxOf(userID));
     }
+    // A new mail in the player's box, sent now.
+    void Deliver(int32_t userID, MailCategory category, const std::function<void(Mail&)>& fill) {
+        std::lock_guard lock(mutex);
+        MailPtr mail = Make(BoxOf(userID), category, userID, TimeSpan::Zero);
+        if (fill) fill(*mail);
+    }
 
 private:
     Box& BoxOf(int32_t userID) {
@@ -260,7 +266,7 @@ void SetUpMailPlayer(Model::User& user) {
     user.World().reportCounter = number;
 }
 
-void InstallMailRoutes(LocalGameServer& server) {
+MailPost InstallMailRoutes(LocalGameServer& server) {
     auto store = std::make_shared<MailStore>(server);
     namespace Mails = Routes::Mail;
     server.SetRoute(Mails::GetCategoryUnreadCounts, [store](const ReceivedRequest& request) {
@@ -381,6 +387,10 @@ void InstallMailRoutes(LocalGameServer& server) {
         if (const auto player = server.Player(request.UserID)) player->World().ClearGatherReports();
         return ServerReply::None();
     });
+    return [store, &server](int32_t userID, MailCategory category, const std::function<void(Mail&)>& fill) {
+        store->Deliver(userID, category, fill);
+        server.PushNoticeTo(userID, std::string(Notices::Mail::NewMail.Name), {});
+    };
 }
 
 } // namespace Tarnwick::Skarvo::Tools

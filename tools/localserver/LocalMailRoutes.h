@@ -6,18 +6,31 @@
 // gathering reports. Reads mark mail read; rewards are granted once, on the answer; mail holding a reward
 // still to be taken is never deleted (one by one, in a list or by age).
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+
+#include "model/records/MailCategory.h"
 
 namespace Tarnwick::Skarvo::Model {
 class User;
 }
+namespace Tarnwick::Skarvo::Model::Mails {
+class Mail;
+} // namespace Tarnwick::Skarvo::Model::Mails
 
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
+// Delivers a new mail of the category to a player's box: `fill` writes its content (the box gives it its
+// id and send time), and the player is told of new mail ("mail/newMail").
+using MailPost = std::function<void(int32_t userID, Model::Mails::MailCategory category,
+                                    const std::function<void(Model::Mails::Mail&)>& fill)>;
+
 // The gathering reports a new local player has waiting.
 void SetUpMailPlayer(Model::User& user);
-void InstallMailRoutes(LocalGameServer& server);
+// The mail routes; what they answer is what the returned post delivers.
+MailPost InstallMailRoutes(LocalGameServer& server);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -1,5 +1,9 @@
 #include "tools/localserver/LocalMarchRoutes.h"
 
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <map>
 #include <memory>
 
 #include "core/ExceptionCode.h"
@@ -7,20 +11,36 @@
 #include "core/TimeHelper.h"
 #include "data/Item.h"
 #include "data/ModifierTrait.h"
+#include "data/PlantationTraitExtension.h"
+#include "data/TileFamily.h"
+#include "model/common/UserAppearance.h"
+#include "model/records/Mail.h"
+#include "model/records/MailContent.h"
+#include "model/records/ScoutReport.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/AreaHistory.h"
+#include "model/world/BattleResult.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "model/world/MarchResultParameter.h"
 #include "model/world/MarchTroopInfo.h"
+#include "model/world/MonsterTileDetail.h"
+#include "model/world/PlantationTileDetail.h"
+#include "model/world/Tile.h"
 #include "model/world/WarRally.h"
+#include "model/world/WorldMap.h"
+#include "net/codec/ReportCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
 #include "net/codec/WorldMarchContracts.h"
 #include "net/codec/WorldTileCodecs.h"
 #include "net/connection/Routes.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -42,13 +62,214 @@ int32_t NoAlliance(Model::ModifierTrait) {
     return 0;
 }
 
+// The tile of the sample world at `at`, as the player's joined area shows it; null for an empty tile.
+std::shared_ptr<Model::World::Tile> SampleTileAt(const Model::User& player, Model::World::Coordinate at) {
+    using Model::World::WorldMap;
+    if (at.X < 0 || at.Y < 0 || at.X >= WorldMap::Width || at.Y >= WorldMap::Height) return nullptr;
+    const int32_t area = WorldMap::GetAreaIndex(at);
+    const Model::UserAppearance owner = Model::UserAppearanceExtension::From(player);
+    const auto history = LocalWorldAreas::Area(area, 1, &owner, player.World().CityLocation());
+    if (!history || !history->Whole()) return nullptr;
+    for (const auto& tile : *history->Whole())
+        if (tile && tile->Coordinate() == at) return tile;
+    return nullptr;
+}
+
+// The sample world's sites yield at this many times their families' hourly speed (an hour's yield in ten
+// seconds), so that a first gathering brings something home within a minute.
+constexpr int32_t SampleGatheringPace = 360;
+
+// The marches on their way: each one's next turn waits for its end time on the server's thread. A march
+// retimed (called back, sped up) gets a new turn, and the older one, when it comes, does nothing.
+class MarchRuns : public std::enable_shared_from_this<MarchRuns> {
+public:
+    MarchRuns(LocalGameServer& server, MailPost mail) : server(server), mail(std::move(mail)) {}
+
+    // The march's next turn, at its end time.
+    void Follow(int32_t userID, int64_t marchID) {
+        const auto player = server.Player(userID);
+        const MarchPtr march = player ? player->World().GetMarch(marchID) : nullptr;
+        if (!march) {
+            turns.erase(marchID);
+            return;
+        }
+        const int64_t turn = ++turns[marchID];
+        const auto wait = march->EndTime() - TimeHelper::UtcNow();
+        const auto delay = std::chrono::milliseconds(
+            std::max<int64_t>(0, static_cast<int64_t>(wait.TotalMilliseconds())) + 20);
+        server.After(
+            delay, [self = shared_from_this(), userID, marchID, turn] { self->Turn(userID, marchID, turn); });
+    }
+
+    // A gathering march called back: it takes what it has gathered so far and withdraws.
+    MarchPtr Leave(int32_t userID, int64_t marchID) {
+        const auto player = server.Player(userID);
+        const MarchPtr march = player ? player->World().GetMarch(marchID) : nullptr;
+        if (!march) return nullptr;
+        Tick(*player);
+        if (march->Status() == Model::World::MarchStatus::Gathering) TakeGathered(*march, player->Now());
+        march->Withdraw(*player, player->Now());
+        gatherings.erase(marchID);
+        Follow(userID, marchID);
+        return march;
+    }
+
+private:
+    struct Gathering {
+        Model::PlantationTrait trait = Model::PlantationTrait::Invalid;
+        int32_t speed = 0;
+        int32_t assigned = 0;
+        DateTime since;
+    };
+
+    void Turn(int32_t userID, int64_t marchID, int64_t turn) {
+        const auto at = turns.find(marchID);
+        if (at == turns.end() || at->second != turn) return;
+        const auto player = server.Player(userID);
+        const MarchPtr march = player ? player->World().GetMarch(marchID) : nullptr;
+        if (!march) {
+            turns.erase(marchID);
+            gatherings.erase(marchID);
+            return;
+        }
+        Tick(*player);
+        const DateTime now = player->Now();
+        if (now < march->EndTime()) return Follow(userID, marchID);
+        using Model::World::MarchStatus;
+        switch (march->Status()) {
+        case MarchStatus::Marching:
+            Arrive(*player, march);
+            break;
+        case MarchStatus::Gathering:
+            TakeGathered(*march, now);
+            gatherings.erase(marchID);
+            march->Withdraw(*player, now);
+            Push(userID, march);
+            break;
+        case MarchStatus::Withdrawing: {
+            const auto extra = march->ExtraData();
+            player->World().ReturnMarch(marchID);
+            turns.erase(marchID);
+            server.PushNoticeTo(userID, std::string(Notices::World::ReturnMarch.Name),
+                                {Body(marchID), Body(extra)});
+            return;
+        }
+        default:
+            march->Withdraw(*player, now);
+            Push(userID, march);
+            break;
+        }
+        Follow(userID, marchID);
+    }
+
+    void Push(int32_t userID, const MarchPtr& march) {
+        server.PushNoticeTo(userID, std::string(Notices::World::UpdateMarch.Name), {Body(march)});
+    }
+
+    // What the march does where it arrived; a march that has nothing to do there withdraws.
+    void Arrive(Model::User& player, const MarchPtr& march) {
+        using Model::World::MarchTrait;
+        const DateTime now = player.Now();
+        const auto tile = SampleTileAt(player, march->Destination());
+        const auto family = tile ? tile->Family() : nullptr;
+        if (march->Trait() == MarchTrait::Gathering && family && tile->Plantation()) {
+            // The site gives what the load can carry, up to what it holds.
+            const int32_t weight =
+                std::max(1, Model::PlantationTraitExtension::GetWeight(family->PlantationTrait()));
+            const int32_t amount =
+                std::min(march->RemainCapacity() / weight, tile->Plantation()->RemainingAmount());
+            const int32_t speed = family->GatheringSpeed() * SampleGatheringPace;
+            if (amount > 0 && speed > 0) {
+                gatherings[march->ID()] = {family->PlantationTrait(), speed, amount, now};
+                march->Stay(family->ID(), Model::World::MarchStatus::Gathering,
+                            now + TimeHelper::EstimateTime(amount, speed, 0));
+                Push(player.ID(), march);
+                return;
+            }
+        } else if (march->Trait() == MarchTrait::AttackMonster && family && tile->Monster()) {
+            Hunt(player, *march, *tile, family->MonsterID());
+        } else if (march->Trait() == MarchTrait::ScoutUser) {
+            Scout(player, *march);
+        }
+        march->Withdraw(player, now);
+        Push(player.ID(), march);
+    }
+
+    void TakeGathered(Model::World::March& march, DateTime now) {
+        const auto found = gatherings.find(march.ID());
+        if (found == gatherings.end()) return;
+        const Gathering& gathering = found->second;
+        const int32_t amount =
+            std::min(gathering.assigned, TimeHelper::GetRatedValue(gathering.since, now, gathering.speed, 0));
+        if (amount > 0) march.AddGatheredResource(gathering.trait, amount);
+    }
+
+    // The monster falls to the march, which loses nothing: the result is the player's, the hunting report
+    // lands in the box (its replay is the sample battle) with the monster's sure drops.
+    void Hunt(Model::User& player, Model::World::March& march, const Model::World::Tile& tile,
+              int32_t monsterID) {
+        auto result = std::make_shared<Model::World::BattleResult>(player.ID(), monsterID, march.ID(),
+                                                                   Model::World::BattleTargetTrait::Monster,
+                                                                   true, true, false, false);
+        for (const auto& [troopID, count] : march.Troops())
+            result->totalTroops->Set(troopID, count);
+        result->items = std::make_shared<Model::World::BattleResult::CountMap>();
+        for (const auto& [itemID, count] : tile.Monster()->FixedItems())
+            result->items->Set(itemID, count);
+        try {
+            player.World().ApplyBattleResult(*result);
+        } catch (const std::exception&) {
+            // A result the server's copy cannot take (a drop it has no row of) is still the player's.
+        }
+        server.PushNoticeTo(player.ID(), std::string(Notices::World::ProcessAfterBattle.Name),
+                            {Body(result)});
+        const Model::World::Coordinate at = march.Destination();
+        mail(player.ID(), Model::Mails::MailCategory::Hunt, [&](Model::Mails::Mail& report) {
+            auto hunting = std::make_shared<Model::Mails::HuntingReport>();
+            hunting->battleID = SampleBattleID;
+            hunting->battleResult = result;
+            hunting->coordinate = at;
+            report.content->huntingReport = hunting;
+        });
+    }
+
+    // The neighbour's castle as the scout saw it.
+    void Scout(Model::User& player, const Model::World::March& march) {
+        const auto owner = Model::UserAppearanceExtension::From(player);
+        const auto neighbour = LocalWorldAreas::Neighbour(owner, false);
+        const Model::World::Coordinate at = march.Destination();
+        mail(player.ID(), Model::Mails::MailCategory::Scout, [&](Model::Mails::Mail& report) {
+            auto city = std::make_shared<Model::Mails::ScoutedCity>();
+            city->name = neighbour->name;
+            city->level = neighbour->castleLevel;
+            city->iconIndex = 1;
+            city->hp = 600;
+            city->resource = std::make_shared<Model::Resource>(8000, 6000, 1000, 0);
+            city->troops->Set(4010101, 300);
+            auto scout = std::make_shared<Model::Mails::ScoutReport>();
+            scout->watchableLevel = 1;
+            scout->coordinate = at;
+            scout->scoutedCity = city;
+            scout->scoutType = Model::Mails::ScoutMailType::UserCity;
+            report.content->scoutReport = scout;
+        });
+        server.PushNoticeTo(player.ID(), std::string(Notices::World::ScoutSucceed.Name), {});
+    }
+
+    LocalGameServer& server;
+    MailPost mail;
+    std::map<int64_t, int64_t> turns;
+    std::map<int64_t, Gathering> gatherings;
+};
+
 } // namespace
 
-void InstallMarchRoutes(LocalGameServer& server) {
+void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
     LocalGameServer* host = &server;
+    auto runs = std::make_shared<MarchRuns>(server, std::move(mail));
 
     // A march the model's rules allow: made on the server's copy of the player, answered with it.
-    server.SetRoute(Routes::World::BeginMarch, [host](const ReceivedRequest& request) {
+    server.SetRoute(Routes::World::BeginMarch, [host, runs](const ReceivedRequest& request) {
         const auto destination = Arg<Model::World::Coordinate>(request, 0);
         const auto parameter = Arg<std::shared_ptr<Model::World::MarchParameter>>(request, 1);
         const auto player = host->Player(request.UserID);
@@ -58,6 +279,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
             Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
+            runs->Follow(request.UserID, march->ID());
             return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
         } catch (const SkarvoException& refused) {
             return ServerReply::Error(static_cast<int32_t>(refused.Code()));
@@ -118,7 +340,7 @@ void InstallMarchRoutes(LocalGameServer& server) {
 
     // An item used on a target: a speed-up on one of the player's marches shortens it by the item's rate and
     // the march comes back as a march update; any other use changes nothing here.
-    server.SetRoute(Routes::Item::BuyAndUse, [host](const ReceivedRequest& request) {
+    server.SetRoute(Routes::Item::BuyAndUse, [host, runs](const ReceivedRequest& request) {
         const auto itemID = Arg<int32_t>(request, 0);
         const auto target = Arg<int64_t>(request, 2);
         const auto player = host->Player(request.UserID);
@@ -130,9 +352,18 @@ void InstallMarchRoutes(LocalGameServer& server) {
         if (player->Inventory().GetItemCount(*itemID) > 0) player->Inventory().RemoveItem(*itemID, 1);
         Tick(*player);
         march->Shorten(item->ModifierValue(), player->Now());
+        runs->Follow(request.UserID, *target);
         host->PushNoticeToSession(request.Session, std::string(Notices::World::UpdateMarch.Name),
                                   {Body(march)});
         return ServerReply::None();
+    });
+
+    // A staying march called back: a gathering takes what it has gathered so far; the march withdraws
+    // from where it stays and is answered on its way home (no march: the client keeps its own).
+    server.SetRoute(Routes::World::Leave, [runs](const ReceivedRequest& request) {
+        const auto marchID = Arg<int64_t>(request, 0);
+        const MarchPtr march = marchID ? runs->Leave(request.UserID, *marchID) : nullptr;
+        return march ? ServerReply::Value(Body(march)) : ServerReply::Empty();
     });
 }
 

@@ -3,11 +3,20 @@
 // The local server's marches: sending one, declaring and joining a rally, a march's troops as others see
 // them, and items used on a march (speed-up), each by the model's rules on the server's copy of the player.
 // A refused request is answered with the rule's error code.
+//
+// An accepted march then goes its way on the server's clock, each turn at the march's end time: a gathering
+// arrives and stays on its site (which yields at a sample pace, an hour's
+// yield in ten seconds) until its load is full (or until the player calls it back, "world/Leave"),
+// a hunt fights the monster and wins (the result and a hunting report, whose replay is the sample battle),
+// a scout reads the neighbour's castle (a scout report); then the march withdraws and comes home
+// ("World/ReturnMarch"). Every change of a march is pushed to its owner as "World/UpdateMarch".
+
+#include "tools/localserver/LocalMailRoutes.h"
 
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
-void InstallMarchRoutes(LocalGameServer& server);
+void InstallMarchRoutes(LocalGameServer& server, MailPost mail);
 
 } // namespace Tarnwick::Skarvo::Tools
