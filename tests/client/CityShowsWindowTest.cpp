@@ -38,6 +38,7 @@
 #include "model/user/UserSkinComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/WindowRun.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TimerButton.h"
 #include "ui/popups/CommonPopupBase.h"
@@ -303,13 +304,7 @@ TEST_F(CityShowsWindow, TheSkinScreenTheCastleBannerAndASpeechBubbleAreDrawnWith
         Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
                            "--content-origin", contentServer->Origin(), "--timeout", "180"},
                           true, [&](const Client::ClientFrames& run) {
-                              Motor::ClientRunOptions options;
-                              options.mode = Motor::ClientRunOptions::Mode::Window;
-                              options.window.designWidth = 360;
-                              options.window.designHeight = 640;
-                              options.window.software = true;
-                              options.window.title = "Skarvo city shows";
-                              options.targetFrameRate = 60;
+                              Motor::ClientRunOptions options = WindowRunOptions("Skarvo city shows");
                               options.setup = [&](Motor::SdlWindow* w) {
                                   window = w;
                                   run.setup();

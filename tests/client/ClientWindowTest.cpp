@@ -19,6 +19,7 @@
 #include "ui/popups/UIManager.h"
 
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/WindowRun.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -85,13 +86,7 @@ TEST_F(ClientWindow, AClickInTheWindowAnswersTheDownloadPopup) {
         Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
                            "--content-origin", contentServer->Origin(), "--timeout", "60"},
                           true, [&](const Client::ClientFrames& frames) {
-                              Motor::ClientRunOptions options;
-                              options.mode = Motor::ClientRunOptions::Mode::Window;
-                              options.window.designWidth = 360;
-                              options.window.designHeight = 640;
-                              options.window.software = true;
-                              options.window.title = "Skarvo client window test";
-                              options.targetFrameRate = 60;
+                              Motor::ClientRunOptions options = WindowRunOptions("Skarvo client window test");
                               options.setup = [&](Motor::SdlWindow* w) {
                                   window = w;
                                   frames.setup();

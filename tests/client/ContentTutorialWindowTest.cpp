@@ -31,6 +31,7 @@
 #include "model/user/User.h"
 #include "model/user/UserCityComponent.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/WindowRun.h"
 #include "tutorial/ContentsTutorial.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
@@ -354,13 +355,7 @@ TEST_F(ContentTutorialWindow, TheTradingPortsUnlockStartsItsTutorialWhichIsDrawn
         Client::RunClient({"--resources", SKARVO_BUILTIN_RESOURCES_DIR, "--keys", SKARVO_SAMPLE_ASSETS_DIR,
                            "--content-origin", contentServer->Origin(), "--timeout", "180"},
                           true, [&](const Client::ClientFrames& run) {
-                              Motor::ClientRunOptions options;
-                              options.mode = Motor::ClientRunOptions::Mode::Window;
-                              options.window.designWidth = 360;
-                              options.window.designHeight = 640;
-                              options.window.software = true;
-                              options.window.title = "Skarvo content tutorial";
-                              options.targetFrameRate = 60;
+                              Motor::ClientRunOptions options = WindowRunOptions("Skarvo content tutorial");
                               options.setup = [&](Motor::SdlWindow* w) {
                                   window = w;
                                   run.setup();

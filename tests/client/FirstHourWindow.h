@@ -66,6 +66,7 @@
 #include "model/user/UserResearchComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/client/WindowRun.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalStoreCatalogue.h"
@@ -483,13 +484,7 @@ protected:
              "127.0.0.1:" + std::to_string(channel->Port()), "--chat-certificate", certificate.string(),
              "--timeout", "600"},
             true, [&](const Client::ClientFrames& frames) {
-                Motor::ClientRunOptions options;
-                options.mode = Motor::ClientRunOptions::Mode::Window;
-                options.window.designWidth = 360;
-                options.window.designHeight = 640;
-                options.window.software = true;
-                options.window.title = "Skarvo first hour";
-                options.targetFrameRate = 60;
+                Motor::ClientRunOptions options = WindowRunOptions("Skarvo first hour");
                 options.setup = [&](Motor::SdlWindow* w) {
                     window = w;
                     logListener = Motor::Application::AddLogMessageListener(
