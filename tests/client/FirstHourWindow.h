@@ -410,7 +410,7 @@ protected:
     std::vector<Step> Road();
     // The launch, the prologue, the tutorial and the city's first buildings, troops and studies.
     void CitySteps(std::vector<Step>& road);
-    // The world: a gathering, hunts and a scout, then the reports they bring in the mail box.
+    // The world: a gathering, hunts and a scout, each march gone and come back.
     void WorldSteps(std::vector<Step>& road);
     // The alliance: joining one from its list, its chat and a private line, help asked on a job.
     void AllianceSteps(std::vector<Step>& road);

@@ -573,9 +573,11 @@ Step FirstHourWindow::Home(const std::string& name) {
 std::vector<Step> FirstHourWindow::Road() {
     std::vector<Step> road;
     CitySteps(road);
+    // The heroes come before the world: the forge's step finishes the craft the tutorial started, with
+    // gold, while it still runs.
+    HeroSteps(road);
     WorldSteps(road);
     AllianceSteps(road);
-    HeroSteps(road);
     return road;
 }
 
