@@ -189,8 +189,9 @@ TEST_F(UserCityComponentTest, SlotRulesAndEmptySlotSearch) {
     EXPECT_EQ(City().FindSlotID(City().CastleBuildingKey()), CastleSlot);
     EXPECT_EQ(City().FindSlotID(12345), 0);
 
-    // Castle level 1: resource slots 21 and 22 are open, 23 opens at level 2; no City slot is open yet.
-    EXPECT_EQ(City().GetEmptySlotID(BuildingSlotCategory::City), 0);
+    // Castle level 1: resource slots 21 and 22 are open, 23 opens at level 2; of the City slots only 13
+    // (the hall of heroes' plot) is open, 11 opens at level 2.
+    EXPECT_EQ(City().GetEmptySlotID(BuildingSlotCategory::City), 13);
     EXPECT_EQ(City().GetEmptySlotID(BuildingSlotCategory::Resource), 21);
     City().SetSlot(21, 0); // a slot mapped to key 0 holds nothing
     EXPECT_EQ(City().GetEmptySlotID(BuildingSlotCategory::Resource), 21);
