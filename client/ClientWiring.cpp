@@ -8,6 +8,7 @@
 #include "app/animation/AnimationTypes.h"
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/camera/CameraTypes.h"
+#include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/Model.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
@@ -674,6 +675,11 @@ App* ClientWiring::Install(ClientWiringOptions options) {
     SoundManager::ConnectSceneServices();
     MaterialAnimationManager::ConnectSceneServices();
     AlliancePreferences::ConnectSceneServices();
+    // No pinch zoom while the player's first-time tutorial runs.
+    CameraZoomProcess::TutorialRunning = [] {
+        GameController* game = LiveGame();
+        return game != nullptr && game->CurrentUser() && !game->CurrentUser()->General().FinishedTutorial();
+    };
     // The city's world button and the world's city button change scenes; while the first-time tutorial
     // runs, the world button opens the tutorial's staged world.
     CityScene::ChangeToWorld() = [](bool tutorial) {
@@ -787,6 +793,7 @@ void ClientWiring::Uninstall() {
     UIHooks::Current() = UIHooks{};
     Client::Scenes::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
+    CameraZoomProcess::TutorialRunning = nullptr;
     CityScene::WorldStartTile() = nullptr;
     CityScene::FormationOrganizer() = nullptr;
     IntroductionHelper::Uninstall();

@@ -10,14 +10,18 @@ A hook is a public member of a class or struct in a product header that a caller
 - a callback member: `std::function<…> Name;` (or a type the headers alias to `std::function`, such as
   `using Opener = std::function<…>;` … `Opener Name;`), static or not;
 - a hook slot: a public static function returning such a callback by reference,
-  `static std::function<…>& Name();` (installed as `Type::Name() = …`).
+  `static std::function<…>& Name();` (installed as `Type::Name() = …`);
+- an event: `EventHandler<…> Name;` (or a type the headers alias to an `EventHandler`), which callers
+  subscribe to (`.Name += …`, `->Name.Add(…)`, `x.Name.Subscribe(…)`).
 Private and protected members are the class's own state, not hooks; the engine, core, data, model and
 bench folders are libraries whose callbacks are generic mechanisms (a button's click) and are not scanned.
 
 A hook counts as installed when product code (tests aside, comments and literals aside) writes one of
     .Name = …   ->Name = …   ::Name = …   Name() = …   .Name{…}  (a designated or member initialiser)
     Name = …    in a member function of the declaring class (its own header or sources)
-or when its declaration gives it a lambda or a function as its default. A `= nullptr`, `= {}` or `= {}`
+or when its declaration gives it a lambda or a function as its default; an event counts as installed when
+product code subscribes to it:
+    .Name += …   ->Name.Add(…)   ::Name.Subscribe(…)   and the plain Name += … (…) in the class's own code. A `= nullptr`, `= {}` or `= {}`
 reset installs nothing. Names are matched as written, without their class: two hooks of one name count
 each other's installs, which the check accepts (it is a check for the forgotten, not a proof).
 
@@ -43,6 +47,10 @@ SOURCES = (".cpp", ".cc", ".h", ".hpp")
 LIST = "hooks-left-empty.txt"
 
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*std::function\s*<")
+# An alias of an event type (not of its handler: `using H = EventHandler<…>::Handler;` is a callback type
+# of its own, no event).
+EVENT_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:\w+::)*EventHandler\s*<[^;]*>\s*;")
+EVENT = re.compile(r"(?:\w+::)*EventHandler\s*<")
 CLASS_HEAD = re.compile(r"\b(class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\b(?:\s+final)?\s*(?::[^;{]*)?$")
 ACCESS = re.compile(r"\b(public|private|protected)\s*:(?!:)")
 
@@ -99,11 +107,19 @@ def line_of(text, offset):
     return text.count("\n", 0, offset) + 1
 
 
-def hook_in(statement, aliases):
-    """(name, kind, default) when the member statement declares a hook, else None. kind is "member" or
-    "slot"; default is the initialiser's text ("" for none)."""
+def hook_in(statement, aliases, events=frozenset()):
+    """(name, kind, default) when the member statement declares a hook, else None. kind is "member",
+    "slot" or "event"; default is the initialiser's text ("" for none)."""
     text = statement.strip()
     text = re.sub(r"^(?:(?:static|inline|mutable|constexpr)\s+)+", "", text)
+    found = EVENT.match(text)
+    named = None if found else re.match(r"(?:\w+::)*(\w+)\s*(?=\w)", text)
+    if found or (named and named.group(1) in events):
+        rest = text[template_end(text, found.end() - 1):] if found else text[named.end():]
+        if re.match(r"\s*::", rest):
+            return None  # EventHandler<…>::Handler: a callback type, not the event
+        event = re.match(r"\s*(\w+)\s*(?:\{\s*\})?$", rest)
+        return (event.group(1), "event", "") if event else None
     found = re.match(r"std::function\s*<", text)
     if found:
         rest = text[template_end(text, found.end() - 1):]
@@ -121,7 +137,7 @@ def hook_in(statement, aliases):
     return None
 
 
-def class_hooks(code, aliases, bases):
+def class_hooks(code, aliases, bases, events=frozenset()):
     """The public hooks of the classes in one header: (class, name, kind, line, has_default). The classes'
     bases go into `bases` (class -> set of base names)."""
     hooks = []
@@ -139,7 +155,7 @@ def class_hooks(code, aliases, bases):
                     statement = statement[label.end():]
                     head = statement.strip()
                     label = ACCESS.search(statement)
-                if c == "{" and ("=" in head or (name and hook_in(head + "{}", aliases))):
+                if c == "{" and ("=" in head or (name and hook_in(head + "{}", aliases, events))):
                     # An initialiser (a lambda, a braced value): the statement goes on to its `;`.
                     i = matching(code, i, "{", "}")
                     continue
@@ -168,7 +184,7 @@ def class_hooks(code, aliases, bases):
                     i = close
                     continue
                 if c == ";" and name and reachable and access == "public" and head:
-                    found = hook_in(head, aliases)
+                    found = hook_in(head, aliases, events)
                     if found:
                         default = found[2]
                         real = bool(default) and not re.fullmatch(r"=?\s*(?:nullptr|NULL|\{\s*(?:nullptr)?\s*\})", default)
@@ -190,6 +206,50 @@ MADE = re.compile(r"(?<!class )(?<!struct )(?<!union )(?<!enum )(?<!namespace )\
                   r"|\bmake_(?:shared|unique)\s*<\s*(?:\w+::)*(\w+)\s*>\s*\((?!\s*\))")
 
 
+# The subscriptions to an event: .Name += / ->Name.Add( / ::Name.Subscribe( / Subscribe(x->Name, (an
+# owner's helper that keeps the token) (group 1 or 3) and the plain forms of the class's own code (group 2
+# or 4).
+SUBSCRIBED = re.compile(r"(?:(?:\.|->|::)\s*(\w+)|(?<![\w.>:])(\w+))\s*(?:\+=|\.\s*(?:Add|Subscribe)\s*\()"
+                        r"|\bSubscribe\s*\(\s*(?:(?:\w+(?:\[[^\],]*\])?\s*(?:\.|->)\s*)+(\w+)|(\w+))\s*,")
+
+
+def subscribers(code, events):
+    """The functions in code that subscribe to an event they are given by reference: {name: {the indexes
+    of those parameters}} (`void Route(GuidanceEvent& event, …) { event.Add(…); }`)."""
+    kinds = r"(?:(?:\w+::)*EventHandler\s*<[^;{()]*>|" + "|".join(map(re.escape, sorted(events)) or ["(?!)"]) + ")"
+    found = {}
+    for function in re.finditer(r"\b(\w+)\s*\(([^;{}()]*(?:<[^;{}]*>)?[^;{}()]*)\)\s*(?:const\s*)?\{", code):
+        params = [p.strip() for p in re.split(r",(?![^<]*>)", function.group(2))]
+        body = None
+        for index, param in enumerate(params):
+            given = re.fullmatch(r"(?:const\s+)?" + kinds + r"\s*&\s*(\w+)", param)
+            if not given:
+                continue
+            if body is None:
+                body = code[function.end():matching(code, function.end() - 1, "{", "}")]
+            name = re.escape(given.group(1))
+            if re.search(r"\b" + name + r"\s*(?:\+=|\.\s*(?:Add|Subscribe)\s*\()|\bSubscribe\s*\(\s*" + name + r"\s*,",
+                         body):
+                found.setdefault(function.group(1), set()).add(index)
+    return found
+
+
+def arguments(text, start):
+    """The top-level arguments of the call whose `(` is at start."""
+    end = matching(text, start, "(", ")")
+    args, depth, begin = [], 0, start + 1
+    for i in range(start + 1, end - 1):
+        if text[i] in "([{<":
+            depth += 1
+        elif text[i] in ")]}>" and not (text[i] == ">" and text[i - 1] == "-"):
+            depth -= 1
+        elif text[i] == "," and depth == 0:
+            args.append(text[begin:i])
+            begin = i + 1
+    args.append(text[begin:end - 1])
+    return args
+
+
 def writes(code):
     """{name: [(line, own)]} of the non-empty writes in code; own: a write that only the declaring class's
     own code makes (a plain assignment, a member initialiser); a positional construction counts as a
@@ -201,6 +261,10 @@ def writes(code):
         name = write.group(1) or write.group(2) or write.group(3) or write.group(4)
         own = write.group(3) is not None or write.group(4) is not None
         found.setdefault(name, []).append((line_of(code, write.start()), own))
+    for subscribed in SUBSCRIBED.finditer(code):
+        name = subscribed.group(1) or subscribed.group(2) or subscribed.group(3) or subscribed.group(4)
+        own = subscribed.group(2) is not None or subscribed.group(4) is not None
+        found.setdefault("+" + name, []).append((line_of(code, subscribed.start()), own))
     for made in MADE.finditer(code):
         found.setdefault((made.group(1) or made.group(2)) + "{}", []).append((line_of(code, made.start()), False))
     return found
@@ -217,12 +281,13 @@ def scan(root):
     """(hooks, installed): the hooks declared under root and, for each (class, name), where product code
     installs it."""
     headers = {path: without_preprocessor(read_code(path)) for path in sources(root, HEADERS)}
-    aliases = set()
+    aliases, events = set(), set()
     for code in headers.values():
         aliases.update(ALIAS.findall(code))
+        events.update(EVENT_ALIAS.findall(code))
     hooks, bases = [], {}
     for path, code in headers.items():
-        for owner, name, kind, line, default in class_hooks(code, aliases, bases):
+        for owner, name, kind, line, default in class_hooks(code, aliases, bases, events):
             hooks.append((os.path.relpath(path, root), line, owner, name, kind, default))
 
     def with_bases(classes):
@@ -234,13 +299,28 @@ def scan(root):
                 todo += bases.get(current, ())
         return seen
 
+    codes = {path: read_code(path) for path in sources(root, SOURCES)}
+    handing = {}  # the functions that subscribe to an event handed to them, and at which parameters
+    for code in codes.values():
+        for function, indexes in subscribers(code, events).items():
+            handing.setdefault(function, set()).update(indexes)
     written = {}  # path -> (writes, the classes whose own code the file holds, with their bases)
     for path in sources(root, SOURCES):
-        code = read_code(path)
+        code = codes[path]
         owners = set(re.findall(r"\b(\w+)::~?\w+\s*\(", code))
         owners.update(re.findall(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^;{()]*)?\{", code))
         owners.add(os.path.splitext(os.path.basename(path))[0])
         found = writes(code)
+        # An event handed to a function that subscribes to it: `Route(popup->StartGuidance, …)`.
+        if handing:
+            for call in re.finditer(r"\b(" + "|".join(map(re.escape, sorted(handing))) + r")\s*\(", code):
+                given = arguments(code, call.end() - 1)
+                for index in handing[call.group(1)]:
+                    if index < len(given):
+                        member = re.fullmatch(r"\s*(?:(.*?)(?:\.|->|::))?\s*(\w+)\s*", given[index], re.S)
+                        if member:
+                            found.setdefault("+" + member.group(2), []).append(
+                                (line_of(code, call.start()), member.group(1) is None))
         # A braced return in a header is one of its own classes made by its factory functions.
         if path.endswith(HEADERS):
             for made in re.finditer(r"\breturn\s*\{(?!\s*\})", code):
@@ -262,6 +342,11 @@ def scan(root):
         if kind == "slot" and (owner, name) in slot_defaults:
             places.append(slot_defaults[(owner, name)])
         for path, (found, owners) in written.items():
+            if kind == "event":
+                # A subscription, or a copy of another event (`popup->Picked = Picked;`: the same subscribers).
+                places += [f"{path}:{at}" for at, own in found.get("+" + name, ()) if not own or owner in owners]
+                places += [f"{path}:{at}" for at, own in found.get(name, ()) if not own]
+                continue
             for at, own in found.get(name, ()):
                 if own and (kind != "member" or owner not in owners or (path == header and at == line)):
                     continue
@@ -318,15 +403,20 @@ def self_test():
     """The check on planted trees: the forms it must report and those it must let pass."""
     import tempfile
     header = ("#pragma once\n#include <functional>\nnamespace N {\nusing Opener = std::function<void(int)>;\n"
+              "using Picks = EventHandler<EventArgs<int>>;\n"
               "struct Presenter {\n    // A hook.\n    std::function<void(const std::string&, int)> Show;\n"
               "    Opener Open;\n    static std::function<void()>& Slot();\n"
               "    std::function<void()> Given = [] {};\n"
-              "private:\n    std::function<void()> own;\n};\n"
+              "    EventHandler<EventArgs<int>> Picked;\n    Picks Chosen;\n"
+              "    EventHandler<>::Handler Action;\n"
+              "private:\n    std::function<void()> own;\n    EventHandler<> changed;\n};\n"
               "class Screen {\n    std::function<void()> hidden;\npublic:\n    void Set(std::function<void()> f);\n"
               "    std::function<bool()> Ready{};\n};\n"
               "class Timer {\n    struct Pending { std::function<void()> action; };\n};\n}\n")
     complete = ("void Install(N::Presenter& p, N::Screen& s) {\n    p.Show = [](const std::string&, int) {};\n"
-                "    p.Open = [](int) {};\n    N::Presenter::Slot() = [] {};\n    s.Ready = [] { return true; };\n}\n")
+                "    p.Open = [](int) {};\n    N::Presenter::Slot() = [] {};\n    s.Ready = [] { return true; };\n"
+                "    p.Picked += [](void*, EventArgs<int>&) {};\n    p.Chosen.Add([](void*, EventArgs<int>&) {});\n}\n")
+    picked = "    p.Picked += [](void*, EventArgs<int>&) {};\n"
     cases = [
         # (what the product installs, what the tests install, the list, a fault expected)
         (complete, "", "", False),
@@ -355,6 +445,23 @@ def self_test():
         # A positional construction of the struct.
         (complete.replace("    p.Show = [](const std::string&, int) {};\n", "") +
          "auto q = N::Presenter{[](const std::string&, int) {}};\n", "", "", False),
+        # An event nothing subscribes to, or only a test; a clear or an unsubscription is none.
+        (complete.replace(picked, ""), "", "", True),
+        (complete.replace(picked, ""), "void T(N::Presenter& p) { p.Picked += [](void*, EventArgs<int>&) {}; }\n",
+         "", True),
+        (complete.replace(picked, "    p.Picked.Clear();\n    p.Picked -= h;\n"), "", "", True),
+        (complete.replace(picked, ""), "", "Presenter::Picked  nothing follows a pick here\n", False),
+        # Subscribed through an owner's Subscribe, handed to a function that subscribes to it, or copied
+        # from another event (the copy has the same subscribers).
+        (complete.replace(picked, "    Subscribe(p.Picked, [](void*, EventArgs<int>&) {});\n"), "", "", False),
+        (complete.replace(picked, "    Route(p.Picked, 1);\n") +
+         "void Route(EventHandler<EventArgs<int>>& event, int n) {\n    event.Add([n](void*, EventArgs<int>&) {});\n}\n",
+         "", "", False),
+        (complete.replace(picked, "    Route(p.Picked, 1);\n") +
+         "void Route(EventHandler<EventArgs<int>>& event, int n) {\n    Log(event.Count());\n}\n", "", "", True),
+        (complete.replace(picked, "    q->Picked = p.Chosen;\n"), "", "", False),
+        # An aliased event is one as well.
+        (complete.replace("    p.Chosen.Add([](void*, EventArgs<int>&) {});\n", ""), "", "", True),
     ]
     failures = 0
     for number, (product, tests, listed, reported) in enumerate(cases):

@@ -19,6 +19,7 @@
 #include "engine/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "model/user/User.h"
@@ -47,6 +48,16 @@ std::size_t TrainingsRunning() {
     const auto user = GameController::Instance()->CurrentUser();
     return user ? user->Army().Trainings().Count() : 0;
 }
+
+// The overlay's full-screen blocker hands its taps to the emcee, which lets through the ones where the
+// finger points.
+class BlockerTaps : public MonoObject, public Motor::IPointerClickHandler {
+public:
+    Motor::Ref<TutorialEmcee> emcee;
+    void OnPointerClick(Motor::PointerEventData& data) override {
+        if (TutorialEmcee* e = emcee.Get()) e->BlockerTap(data.position);
+    }
+};
 
 // The point of a UI element the finger stands on: its pivot in the canvases' world space.
 Motor::Vector2 PivotPoint(Motor::RectTransform& rect) {
@@ -102,6 +113,8 @@ void TutorialEmcee::Awake() {
         touch->gameObject()->SetActive(false);
     }
     phaseParent = root->Find("Phase");
+    if (Motor::Transform* blocker = root->Find("Blocker"))
+        blocker->gameObject()->GetOrAddComponent<BlockerTaps>()->emcee = this;
 }
 
 std::size_t TutorialEmcee::PhaseCount() const {
@@ -168,11 +181,13 @@ Motor::Routine TutorialEmcee::GoToNextStep() {
 }
 
 void TutorialEmcee::PlayUIButtonTouchStep(Motor::Transform* target) {
+    pointedControl = dynamic_cast<Motor::RectTransform*>(target);
     StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, true));
     FingerClickEvent = [this] { CompleteUIButtonTouchStep(); };
 }
 
 void TutorialEmcee::Play3DTouchStep(Motor::Transform* target) {
+    pointedControl = nullptr;
     StartCoroutine(Tracking(Motor::Ref<Motor::Transform>(target), phase, step, false));
     FingerClickEvent = [this] { Complete3DTouchStep(); };
 }
@@ -290,6 +305,15 @@ void TutorialEmcee::Click() {
         auto action = FingerClickEvent;
         action();
     }
+}
+
+void TutorialEmcee::BlockerTap(Motor::Vector2 point) {
+    if (!FingerShown() || !FingerClickEvent) return;
+    const bool onTip = (point - FingerPoint()).magnitude() <= TipReach;
+    Motor::RectTransform* control = pointedControl.Get();
+    const bool onControl = control != nullptr && control->gameObject()->activeInHierarchy() &&
+                           Motor::RectTransformUtility::WorldRect(*control).Contains(point);
+    if (onTip || onControl) Click();
 }
 
 void TutorialEmcee::FullScreenTouch() {

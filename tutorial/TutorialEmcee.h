@@ -4,7 +4,8 @@
 // touch catcher. Its template holds a child "Phase" whose children are the phases in order; the step
 // components of a phase (TutorialStepModel, inactive ones included, depth first) are its steps. A tap on
 // the finger or the catcher is forwarded to the control under it, so that the game itself does what the
-// step asks while the tutorial keeps the player on its script.
+// step asks while the tutorial keeps the player on its script; the overlay's blocker holds every other tap,
+// except one where the finger points.
 //
 // Waits (timers, camera glides, the training watcher, the scene wait) are routines of the emcee: each
 // remembers the phase and step it was started for and ends quietly once the script moved on, except the
@@ -48,6 +49,8 @@ public:
     static constexpr float SceneLoadingSeconds = 60.0f;
     // The pause after a full-screen tap before the next step.
     static constexpr float ScreenTouchSeconds = 0.8f;
+    // How near the finger's tip (in canvas units) a tap on the blocker counts as a tap on the finger.
+    static constexpr float TipReach = 4.0f;
 
     // The funnel point a finger tap sends at (phase, step); empty when none.
     static std::string FingerFunnel(std::int32_t phase, std::int32_t step);
@@ -85,6 +88,9 @@ public:
     void HideFinger();
     // The finger's button and the catcher's button.
     void Click();
+    // A tap on the overlay's blocker: where the finger points (on the control it points at, or on its
+    // tip, which sits at the very edge of its picture) it is a tap on the finger; elsewhere it is held.
+    void BlockerTap(Motor::Vector2 point);
     void FullScreenTouch();
     void StopTutorial() { StopAllCoroutines(); }
     static void DestroyTutorial(TutorialEmcee* emcee);
@@ -129,6 +135,8 @@ private:
     std::function<void()> FingerClickEvent;
     std::function<void()> FullScreenTouchEvent;
     Motor::Ref<Motor::RectTransform> finger;
+    // The control the finger points at in a UI finger step (none in a 3D one).
+    Motor::Ref<Motor::RectTransform> pointedControl;
     Motor::Ref<Motor::Transform> fullScreenTouchButton;
     Motor::Ref<Motor::Transform> phaseParent;
     std::vector<Motor::Ref<TutorialStepModel>> steps;

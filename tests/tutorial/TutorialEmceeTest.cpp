@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,7 @@ std::string StepJson(const std::string& step, int index) {
 std::string ScriptJson(const std::vector<std::vector<std::string>>& phases) {
     std::ostringstream out;
     out << R"({"name": "Script", "ui": true, "rect": {"fill": true}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9999}}], "children": [)"
+        << R"({"name": "Blocker", "ui": true, "rect": {"fill": true}, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.01], "raycastTarget": true}}]}, )"
         << R"({"name": "FullScreenTouch", "ui": true, "active": false, "rect": {"fill": true}, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.2]}}, {"type": "Button"}]}, )"
         << R"({"name": "Phase", "children": [)";
     for (std::size_t p = 0; p < phases.size(); ++p) {
@@ -222,6 +224,57 @@ TEST_F(TutorialEmceeTest, AFingerTapReachesTheControlUnderItAndSendsItsFunnelPoi
     EXPECT_EQ(goClicks, 3);
     EXPECT_EQ(At(), std::make_pair(6, 4));
     EXPECT_EQ(FunnelManager::Instance().SentFunnels().size(), 1u);
+}
+
+// The overlay's blocker holds a tap anywhere but where the finger points: on the control it points at
+// (past the finger's picture) or on its tip, at the very edge of the picture, a tap is one on the finger.
+TEST_F(TutorialEmceeTest, TheBlockerLetsATapWhereTheFingerPointsReachTheControl) {
+    Script({{"F:Targets/Go", "T:0"}, {"F:Targets/Go", "T:30"}});
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(0, 0));
+    auto* go = dynamic_cast<Motor::RectTransform*>(Node("Go"));
+    auto* picture = dynamic_cast<Motor::RectTransform*>(emcee->Finger()->Find("Button"));
+    ASSERT_TRUE(go != nullptr && picture != nullptr);
+    const Motor::Rect control = Motor::RectTransformUtility::WorldRect(*go);
+
+    // Away from the control and the finger: held, the step waits.
+    TapAt(Motor::Vector2(control.xMax() + 150.0f, control.yMin() - 150.0f));
+    Frame();
+    EXPECT_EQ(goClicks, 0);
+    EXPECT_EQ(At(), std::make_pair(0, 0));
+    EXPECT_TRUE(emcee->FingerShown());
+
+    // On the finger's tip.
+    TapAt(emcee->FingerPoint());
+    Frame();
+    EXPECT_EQ(goClicks, 1);
+
+    // On a corner of the control the finger's picture leaves free.
+    RunFor(0.3);
+    ASSERT_EQ(At(), std::make_pair(1, 0));
+    ASSERT_TRUE(emcee->FingerShown());
+    const Motor::Rect drawn = Motor::RectTransformUtility::WorldRect(*picture);
+    std::optional<Motor::Vector2> free;
+    for (const Motor::Vector2 corner : {Motor::Vector2(control.xMin() + 5, control.yMin() + 5),
+                                        Motor::Vector2(control.xMax() - 5, control.yMin() + 5),
+                                        Motor::Vector2(control.xMin() + 5, control.yMax() - 5),
+                                        Motor::Vector2(control.xMax() - 5, control.yMax() - 5)})
+        if (!drawn.Contains(corner) && (corner - emcee->FingerPoint()).magnitude() > TutorialEmcee::TipReach)
+            free = corner;
+    ASSERT_TRUE(free.has_value()) << "the finger covers the whole control";
+    TapAt(*free);
+    Frame();
+    EXPECT_EQ(goClicks, 2);
+    EXPECT_EQ(At(), std::make_pair(1, 1));
+
+    // Without a finger (a wait), the blocker holds a tap on the control.
+    RunFor(0.1);
+    ASSERT_EQ(At(), std::make_pair(1, 1));
+    ASSERT_FALSE(emcee->FingerShown());
+    TapAt(control.center());
+    Frame();
+    EXPECT_EQ(goClicks, 2);
+    EXPECT_EQ(At(), std::make_pair(1, 1));
 }
 
 TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {

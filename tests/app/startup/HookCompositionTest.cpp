@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/camera/CameraTypes.h"
+#include "app/camera/CameraZoomProcess.h"
 #include "app/scenes/BaseScreens.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -269,6 +270,7 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
          static_cast<bool>(Client::UIWorldModelContextMenu::LastScoutTime())},
         {"UIWorldModelContextMenu::RequestShortName",
          static_cast<bool>(Client::UIWorldModelContextMenu::RequestShortName())},
+        {"CameraZoomProcess::TutorialRunning", static_cast<bool>(Client::CameraZoomProcess::TutorialRunning)},
         {"DivinePowerController::ShortenQueue", static_cast<bool>(game.DivinePower().ShortenQueue)},
         {"ChatController::CashShop", static_cast<bool>(game.Chat().CashShop)},
         {"UIBaseHUD::RequestAllianceShortName", static_cast<bool>(City()->HUD()->RequestAllianceShortName)},
@@ -326,6 +328,9 @@ TEST_F(ReturningHookComposition, EveryHookTheCallersReachIsInstalledInTheCity) {
           std::string_view(Client::ReportReplay::ScreenName)})
         if (!Client::ScreenOpeners::Current().Has(screen)) unopened.emplace_back(screen);
     EXPECT_EQ(unopened, std::vector<std::string>{});
+
+    // A player past the tutorial pinches.
+    EXPECT_FALSE(Client::CameraZoomProcess::TutorialRunning());
 }
 
 // A buy the server refuses because the alliance building it would speed up is done (4308) shows
@@ -365,6 +370,14 @@ TEST_F(ReturningHookComposition, TheOkOfAnAlreadyDoneAllianceBuildingClosesThePu
     confirm->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
     RunFor(0.1f);
     EXPECT_FALSE(screen->IsOpen);
+}
+
+// A first-time player cannot pinch the camera until the tutorial is over.
+TEST_F(HookComposition, NoPinchZoomWhileTheFirstTimeTutorialRuns) {
+    LogIn();
+    ASSERT_FALSE(Game()->CurrentUser()->General().FinishedTutorial());
+    ASSERT_TRUE(Client::CameraZoomProcess::TutorialRunning);
+    EXPECT_TRUE(Client::CameraZoomProcess::TutorialRunning());
 }
 
 // The platform's callers reach the game: the local alarms read the logged-in player and its shield, a

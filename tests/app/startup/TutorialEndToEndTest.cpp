@@ -2,10 +2,13 @@
 // once, then the first-time tutorial leads through its phases by the finger and the screen catcher, each
 // tap made through the engine's input where the tutorial points (the finger) or on the line it shows (the
 // catcher), through the city and the staged world map and back, until the server keeps the tutorial as
-// finished and the scene has ended it. Every finger tap must reach the control the step names.
+// finished and the scene has ended it. Every finger tap must reach the control the step names. The scenes'
+// camera takes no pinch (nor wheel) zoom while the tutorial runs, and takes it once it has ended.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "app/camera/CameraTypes.h"
+#include "app/camera/CameraZoomProcess.h"
+#include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
 #include "city/scene/CityScene.h"
@@ -117,6 +122,22 @@ protected:
         return button != nullptr ? presses[button] : -1;
     }
 
+    // A wheel turn toward the middle of the zoom range, handed to the scene's zoom process for one frame:
+    // how far it moved the camera (nothing when the scene has no rig or its camera is gliding).
+    std::optional<float> WheelZoom(Client::HudScene* scene) {
+        Client::TouchCamera* rig = scene != nullptr ? scene->Camera.Get() : nullptr;
+        Client::CameraZoomProcess* zoom = rig != nullptr ? rig->ZoomProcess() : nullptr;
+        if (zoom == nullptr || zoom->IsEffectZooming) return std::nullopt;
+        const float before = zoom->Distance();
+        input.Wheel(before > (zoom->MinDistance + zoom->MaxDistance) / 2 ? 30.0f : -30.0f);
+        zoom->Zoom();
+        input.Next();
+        const float moved = std::abs(zoom->Distance() - before);
+        // The next frames' settling is not the wheel's.
+        zoom->isZoomming = false;
+        return moved;
+    }
+
     Motor::InputScript input;
     std::map<Motor::Button*, Motor::Ref<Motor::Button>> watched;
     std::map<Motor::Button*, int> presses;
@@ -147,10 +168,13 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     std::vector<Tap> taps;
     std::vector<std::string> failures;
     bool marched = false, staged = false, rewardsConfirmed = false;
+    std::optional<float> zoomedInCity, zoomedInWorld;
     const bool done = RunUntil(
         [&] {
+            if (!zoomedInCity && Emcee() != nullptr) zoomedInCity = WheelZoom(Current<Client::CityScene>());
             if (auto* world = Current<Client::TutorialWorldScene>()) {
                 staged = true;
+                if (!zoomedInWorld) zoomedInWorld = WheelZoom(world);
                 const Client::TutorialMarchAppearance& look = world->Appearance();
                 marched = marched || (world->MarchMarkers() != nullptr &&
                                       look.EvenInfantryCount + look.OddInfantryCount + look.EvenCavalryCount +
@@ -239,6 +263,14 @@ TEST_F(TutorialEndToEnd, ANewPlayerSeesThePrologueAndIsLedThroughTheWholeTutoria
     EXPECT_TRUE(staged) << "the staged world never opened";
     EXPECT_TRUE(marched) << "no gathering march set out with the new player's troops";
     EXPECT_TRUE(CityReady()) << "the tutorial did not end in the city";
+    // No zoom while the tutorial ran, in the city nor on the staged map; once it has ended, the city zooms.
+    ASSERT_TRUE(zoomedInCity && zoomedInWorld) << "no scene's zoom was tried during the tutorial";
+    EXPECT_LT(*zoomedInCity, 0.01f);
+    EXPECT_LT(*zoomedInWorld, 0.01f);
+    std::optional<float> zoomedAfter;
+    ASSERT_TRUE(
+        RunUntil([&] { return (zoomedAfter = WheelZoom(Current<Client::CityScene>())).has_value(); }));
+    EXPECT_GT(*zoomedAfter, 1.0f) << "the city does not zoom after the tutorial";
 
     // Every phase reported once and in order, with the number of the next one; the funnel saw the
     // tutorial's points.
