@@ -302,7 +302,9 @@ TEST_F(TutorialEmceeTest, EndTutorialComesOnlyFromTheScreenTapAtPhase7Step1) {
         EXPECT_EQ(Sent("end tutorial"), c.sent) << c.phase << (c.screen ? " screen" : " finger");
         // The catcher waits 0.8 s before the next step.
         RunFor(0.5);
-        if (c.screen) EXPECT_EQ(emcee->Step(), 1);
+        if (c.screen) {
+            EXPECT_EQ(emcee->Step(), 1);
+        }
         RunFor(0.5);
         EXPECT_EQ(emcee->syncs, 1) << c.phase;
         TutorialEmcee::DestroyTutorial(emcee);
