@@ -3,7 +3,8 @@
 // a 100,000-row building table with nested records. Goals, in a fresh process (see driver/): load_per_inflate
 // <= 2 for the flat table and <= 2.5 for the nested one, peak memory <= 2x the decompressed content. In
 // this long-running process the allocator's free lists and touched pages are warm, so the ratios here are a
-// lower bound of the fresh-process ones.
+// lower bound of the fresh-process ones. memory_per_content is the heap the loaded table keeps, over the
+// decompressed content's size.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <zlib.h>
 
 #include "bench/TableSamples.h"
@@ -42,6 +44,12 @@ void Inflate(const Bench::SampleTable& table, std::vector<uint8_t>& out) {
     stream.avail_out = static_cast<uInt>(out.size());
     inflate(&stream, Z_FINISH);
     inflateEnd(&stream);
+}
+
+// Heap bytes in use now (small allocations and mapped blocks alike).
+double HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 double SecondsOf(auto&& action, int repeats) {
@@ -76,7 +84,18 @@ template <class T> void RunLoad(benchmark::State& state, const Bench::SampleTabl
         benchmark::DoNotOptimize(holder.get());
         loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // What the loaded table keeps (rows, texts, index and whatever content it holds on to), measured once
+    // beside the timed runs.
+    const double before = HeapInUse();
+    double kept = 0;
+    {
+        auto rows = TableFile::Read<T>(T::TypeName, table.gzip);
+        auto holder = DataHolder<T>::Create(std::move(rows), [](const T& row) { return row.id; });
+        kept = HeapInUse() - before;
+        benchmark::DoNotOptimize(holder.get());
+    }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Bench::SampleRows);
+    state.counters["memory_per_content"] = kept / static_cast<double>(table.contentSize);
     state.counters["load_per_inflate"] =
         loadSeconds / static_cast<double>(state.iterations()) / inflateSeconds;
     state.counters["gzip_bytes"] = static_cast<double>(table.gzip.size());

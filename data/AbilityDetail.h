@@ -27,7 +27,7 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     ModifierTrait DefaultModifier() const { return defaultModifier; }
     ModifierTrait AdditionalModifier() const { return additionalModifier; }
 

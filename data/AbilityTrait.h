@@ -36,15 +36,15 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // The lines in file order (a null entry where the file has an absent one).
     const std::vector<std::shared_ptr<const AbilityDetail>>& Details() const { return details; }
 
     int32_t id = 0;
     int32_t order = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
     TranslatedText desc;
     std::vector<std::shared_ptr<const AbilityDetail>> details;

@@ -34,11 +34,11 @@ public:
 
     int32_t ID() const { return id; }
     void SetID(int32_t value_) { id = value_; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     void SetIcon(std::string value_) { icon = std::move(value_); }
     // The description shown; DescKey is the text key it came from.
-    const std::string& Desc() const { return desc.Text(); }
-    const std::optional<std::string>& DescKey() const { return desc.Key(); }
+    TextView Desc() const { return desc.Text(); }
+    const TableText& DescKey() const { return desc.Key(); }
     // Stores the translation of `key` in the selected language.
     void SetDesc(std::optional<std::string> key) { desc = TranslatedText::FromKey(std::move(key)); }
     // Whether the quest offers guidance toward its goal.
@@ -64,7 +64,7 @@ public:
     void SetReset(bool value_) { reset = value_; }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText desc;
     bool exposeGuidance = false;
     int32_t showOrder = 0;

@@ -95,7 +95,7 @@ public:
     // Null wherever the file marks it absent.
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
     const std::shared_ptr<const Model::Cost>& Cost() const { return cost; }
-    const std::string& ModelName() const { return TextOrEmpty(modelName); }
+    TextView ModelName() const { return TextOrEmpty(modelName); }
     Model::ModifierTrait Modifier01() const { return modifier01; }
     int32_t Modifier01Value() const { return modifier01Value; }
     Model::ModifierTrait Modifier02() const { return modifier02; }
@@ -104,7 +104,7 @@ public:
     int32_t Modifier03Value() const { return modifier03Value; }
     Model::ModifierTrait Modifier04() const { return modifier04; }
     int32_t Modifier04Value() const { return modifier04Value; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
 
     // The family link set by the load (null for a row the load did not link).
     std::shared_ptr<const AllianceBuildingFamily> Family() const { return family.lock(); }
@@ -137,7 +137,7 @@ public:
     int32_t pointMedalReward = 0;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
     std::shared_ptr<const Model::Cost> cost;
-    std::optional<std::string> modelName;
+    TableText modelName;
     Model::ModifierTrait modifier01 = Model::ModifierTrait::None;
     int32_t modifier01Value = 0;
     Model::ModifierTrait modifier02 = Model::ModifierTrait::None;
@@ -146,7 +146,7 @@ public:
     int32_t modifier03Value = 0;
     Model::ModifierTrait modifier04 = Model::ModifierTrait::None;
     int32_t modifier04Value = 0;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
 
     std::weak_ptr<const AllianceBuildingFamily> family;
 

@@ -33,8 +33,8 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     AllianceBuildingTrait Trait() const { return trait; }
     // The capital level from which the family becomes available.
     int32_t UnlockCapitalLevel() const { return unlockCapitalLevel; }

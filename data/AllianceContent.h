@@ -55,15 +55,15 @@ public:
 
     AllianceContentTrait Trait() const { return trait; }
     AllianceContentCategory Category() const { return category; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     int32_t Order() const { return order; }
     int32_t MinimumShowRank() const { return minimumShowRank; }
 
     AllianceContentTrait trait = AllianceContentTrait::Invalid;
     AllianceContentCategory category = AllianceContentCategory::Invalid;
     TranslatedText name;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t order = 0;
     int32_t minimumShowRank = 0;
 };

@@ -21,7 +21,7 @@ struct AllianceFlagPresetCell {
     int32_t ID() const { return id; }
     void SetID(int32_t value) { id = value; }
     // The image name the emblem widget and the editor's preset list show.
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     void SetIcon(std::string value) { icon = std::move(value); }
     int32_t TexRow() const { return texRow; }
     void SetTexRow(int32_t value) { texRow = value; }
@@ -29,7 +29,7 @@ struct AllianceFlagPresetCell {
     void SetTexCol(int32_t value) { texCol = value; }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t texRow = 0;
     int32_t texCol = 0;
 };

@@ -25,11 +25,11 @@ public:
     int32_t ID() const { return id; }
     void SetID(int32_t value) { id = value; }
     // The screens parse it.
-    const std::string& Hex() const { return TextOrEmpty(hex); }
+    TextView Hex() const { return TextOrEmpty(hex); }
     void SetHex(std::string value) { hex = std::move(value); }
 
     int32_t id = 0;
-    std::optional<std::string> hex;
+    TableText hex;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -35,9 +35,9 @@ public:
 
     int32_t ID() const { return id; }
     AllianceResearchCategoryTrait Trait() const { return trait; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // What opens the category: its AllianceBuildingID is the building (family + level) the alliance needs.
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
     // The tiers in file order; absent when the file has no array.
@@ -48,7 +48,7 @@ public:
 
     int32_t id = 0;
     AllianceResearchCategoryTrait trait = AllianceResearchCategoryTrait::Invalid;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     TranslatedText name;
     TranslatedText desc;
     std::shared_ptr<const Model::Prerequisite> prerequisite;

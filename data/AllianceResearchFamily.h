@@ -33,11 +33,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // The place in its tier.
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
     bool IsWonder() const { return isWonder; }
     // The level rows in file order; absent when the file has no array.
     const std::optional<std::vector<std::shared_ptr<const Model::AllianceResearch>>>&
@@ -49,7 +49,7 @@ public:
     TranslatedText name;
     TranslatedText desc;
     int32_t order = 0;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     bool isWonder = false;
     std::optional<std::vector<std::shared_ptr<const Model::AllianceResearch>>> allianceResearch;
 };

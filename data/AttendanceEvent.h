@@ -52,7 +52,7 @@ public:
 
     int32_t ID() const { return id; }
     // Kept as read (untranslated).
-    const std::string& Name() const { return TextOrEmpty(name); }
+    TextView Name() const { return TextOrEmpty(name); }
     int32_t ReqCastleLv() const { return reqCastleLv; }
     int32_t NextEvent() const { return nextEvent; }
     // Nothing when the file marks the list absent.
@@ -61,7 +61,7 @@ public:
     }
 
     int32_t id = 0;
-    std::optional<std::string> name;
+    TableText name;
     int32_t reqCastleLv = 0;
     int32_t nextEvent = 0;
     std::optional<std::vector<std::shared_ptr<const AttendanceEventReward>>> rewardList;

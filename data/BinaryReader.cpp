@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/InvalidDataException.h"
+#include "data/TableArena.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -136,6 +137,29 @@ std::optional<std::string> BinaryReader::ReadString() {
     const std::string_view text(start, static_cast<std::size_t>(length));
     if (IsAscii(text)) return std::string(text);
     return SanitizeUtf8(text);
+}
+
+TableText BinaryReader::ReadText() {
+    if (ReadByte() == 0) return TableText();
+    const int32_t length = Read7BitEncodedInt();
+    if (static_cast<std::size_t>(length) > Remaining()) {
+        Fail("a string of " + std::to_string(length) + " bytes is longer than the " +
+             std::to_string(Remaining()) + " bytes left");
+    }
+    const auto* start = reinterpret_cast<const char*>(Take(static_cast<std::size_t>(length)));
+    const std::string_view text(start, static_cast<std::size_t>(length));
+    if (IsAscii(text)) {
+        Charge(TableText::EncodedSize(text.size()), 1, "string byte");
+        return StoreText(text);
+    }
+    const std::string repaired = SanitizeUtf8(text);
+    Charge(TableText::EncodedSize(repaired.size()), 1, "string byte");
+    return StoreText(repaired);
+}
+
+TableText BinaryReader::StoreText(std::string_view text) const {
+    if (rowArena_) return TableText::View(rowArena_->StoreText(text));
+    return TableText(text);
 }
 
 int32_t BinaryReader::ReadCount(std::size_t minElementSize, const char* what) {

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "data/TableText.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 class TableArena;
@@ -62,6 +64,11 @@ public:
     // A presence byte, then (when present) the UTF-8 byte length and the bytes. Malformed UTF-8 comes out
     // with U+FFFD for each ill-formed part, so every text the tables hand out is valid UTF-8.
     std::optional<std::string> ReadString();
+    // The same string as a row field: copied into the row arena (a view of the copy), or a text of its
+    // own when there is no arena.
+    TableText ReadText();
+    // `text` as a row field: in the row arena when there is one, else a text of its own.
+    TableText StoreText(std::string_view text) const;
 
     // A signed 32-bit element count, refused when negative or when `count` elements of at least
     // `minElementSize` bytes each cannot fit in what is left. `what` names the value for the message.

@@ -111,7 +111,7 @@ public:
     // Null for the level-0 rows (and wherever the file marks it absent).
     const std::shared_ptr<const Model::Cost>& Cost() const { return cost; }
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
-    const std::string& InfoDesc() const { return TextOrEmpty(infoDesc); }
+    TextView InfoDesc() const { return TextOrEmpty(infoDesc); }
     Model::ModifierTrait Modifier01() const { return modifier01; }
     int32_t Modifier01Value() const { return modifier01Value; }
     Model::ModifierTrait Modifier02() const { return modifier02; }
@@ -179,7 +179,7 @@ public:
     int32_t level = 0;
     std::shared_ptr<const Model::Cost> cost;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
-    std::optional<std::string> infoDesc;
+    TableText infoDesc;
     Model::ModifierTrait modifier01 = Model::ModifierTrait::None;
     int32_t modifier01Value = 0;
     Model::ModifierTrait modifier02 = Model::ModifierTrait::None;

@@ -51,28 +51,28 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     BuildingSlotCategory SlotCategory() const { return slotCategory; }
     BuildingTrait Trait() const { return trait; }
-    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
-    const std::string& IconName() const { return TextOrEmpty(iconName); }
-    const std::string& FrameIconName() const { return TextOrEmpty(frameIconName); }
-    const std::string& UpgradeScaffold() const { return TextOrEmpty(upgradeScaffold); }
-    const std::string& QueueEmptyEffect() const { return TextOrEmpty(queueEmptyEffect); }
-    const std::string& QueueProgressEffect() const { return TextOrEmpty(queueProgressEffect); }
-    const std::string& QueueCompleteEffect() const { return TextOrEmpty(queueCompleteEffect); }
-    const std::string& ReadyHarvest() const { return TextOrEmpty(readyHarvest); }
+    TextView PrefabName() const { return TextOrEmpty(prefabName); }
+    TextView IconName() const { return TextOrEmpty(iconName); }
+    TextView FrameIconName() const { return TextOrEmpty(frameIconName); }
+    TextView UpgradeScaffold() const { return TextOrEmpty(upgradeScaffold); }
+    TextView QueueEmptyEffect() const { return TextOrEmpty(queueEmptyEffect); }
+    TextView QueueProgressEffect() const { return TextOrEmpty(queueProgressEffect); }
+    TextView QueueCompleteEffect() const { return TextOrEmpty(queueCompleteEffect); }
+    TextView ReadyHarvest() const { return TextOrEmpty(readyHarvest); }
     // The ModifierTrait that names the kind of queue the building runs; None when it runs none.
     ModifierTrait Queue() const { return queue; }
     int32_t DefaultContextID() const { return defaultContextID; }
     int32_t UpgradeContextID() const { return upgradeContextID; }
     int32_t QueueContextID() const { return queueContextID; }
-    const std::string& UpgradeEffectCategory() const { return TextOrEmpty(upgradeEffectCategory); }
-    const std::string& SelectSound() const { return TextOrEmpty(selectSound); }
+    TextView UpgradeEffectCategory() const { return TextOrEmpty(upgradeEffectCategory); }
+    TextView SelectSound() const { return TextOrEmpty(selectSound); }
     int32_t UnlockCityLevel() const { return unlockCityLevel; }
     int32_t UnlockDialogue() const { return unlockDialogue; }
     int32_t DetailURL() const { return detailURL; }
-    const std::string& Description() const { return description.Text(); }
+    TextView Description() const { return description.Text(); }
     // The levels in order; nothing when the file has no level list for the family.
     const std::optional<std::vector<std::shared_ptr<const Building>>>& LevelInfo() const { return levelInfo; }
     // The level-0 row the load made for the family (null for a family the load did not index).
@@ -82,20 +82,20 @@ public:
     TranslatedText name;
     BuildingSlotCategory slotCategory = BuildingSlotCategory::Invalid;
     BuildingTrait trait = BuildingTrait::Invalid;
-    std::optional<std::string> prefabName;
-    std::optional<std::string> iconName;
-    std::optional<std::string> frameIconName;
-    std::optional<std::string> upgradeScaffold;
-    std::optional<std::string> queueEmptyEffect;
-    std::optional<std::string> queueProgressEffect;
-    std::optional<std::string> queueCompleteEffect;
-    std::optional<std::string> readyHarvest;
+    TableText prefabName;
+    TableText iconName;
+    TableText frameIconName;
+    TableText upgradeScaffold;
+    TableText queueEmptyEffect;
+    TableText queueProgressEffect;
+    TableText queueCompleteEffect;
+    TableText readyHarvest;
     ModifierTrait queue = ModifierTrait::None;
     int32_t defaultContextID = 0;
     int32_t upgradeContextID = 0;
     int32_t queueContextID = 0;
-    std::optional<std::string> upgradeEffectCategory;
-    std::optional<std::string> selectSound;
+    TableText upgradeEffectCategory;
+    TableText selectSound;
     int32_t unlockCityLevel = 0;
     int32_t unlockDialogue = 0;
     int32_t detailURL = 0;

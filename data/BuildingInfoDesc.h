@@ -36,10 +36,10 @@ public:
         v("DescKey", self.descKey);
     }
 
-    const std::optional<std::string>& Key() const { return key; }
+    const TableText& Key() const { return key; }
     const std::vector<std::shared_ptr<const BuildingInfoDescKeySet>>& DescKey() const { return descKey; }
 
-    std::optional<std::string> key;
+    TableText key;
     std::vector<std::shared_ptr<const BuildingInfoDescKeySet>> descKey;
 };
 

@@ -22,11 +22,11 @@ public:
         v("Icon", self.icon);
     }
 
-    const std::string& TextKey() const { return TextOrEmpty(textKey); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView TextKey() const { return TextOrEmpty(textKey); }
+    TextView Icon() const { return TextOrEmpty(icon); }
 
-    std::optional<std::string> textKey;
-    std::optional<std::string> icon;
+    TableText textKey;
+    TableText icon;
 };
 
 } // namespace Tarnwick::Skarvo::Model

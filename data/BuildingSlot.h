@@ -53,7 +53,7 @@ public:
     int32_t ID() const { return id; }
     // The family that always stands here (Default slots); 0 for free slots.
     int32_t BuildingFamilyID() const { return buildingFamilyID; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     int32_t UnlockCityLevel() const { return unlockCityLevel; }
     BuildingSlotCategory Category() const { return category; }
     // Placement of the building camera in the city view.

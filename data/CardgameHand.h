@@ -33,7 +33,7 @@ public:
     }
 
     HandRankTrait Trait() const { return trait; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     // True: Factor multiplies the stake ("X{0}"); false: Factor is the whole payout ("Only {0}").
     bool IsMultiply() const { return isMultiply; }
     int32_t Factor() const { return factor; }

@@ -37,15 +37,15 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     int32_t Grade() const { return grade; }
     int32_t Order() const { return order; }
-    const std::string& IconName() const { return TextOrEmpty(iconName); }
-    const std::string& FrameIconName() const { return TextOrEmpty(frameIconName); }
-    const std::string& CityPrefab() const { return TextOrEmpty(cityPrefab); }
-    const std::string& WorldPrefab() const { return TextOrEmpty(worldPrefab); }
-    const std::string& UpgrdeScaffold() const { return TextOrEmpty(upgrdeScaffold); }
-    const std::string& SelectSound() const { return TextOrEmpty(selectSound); }
+    TextView IconName() const { return TextOrEmpty(iconName); }
+    TextView FrameIconName() const { return TextOrEmpty(frameIconName); }
+    TextView CityPrefab() const { return TextOrEmpty(cityPrefab); }
+    TextView WorldPrefab() const { return TextOrEmpty(worldPrefab); }
+    TextView UpgrdeScaffold() const { return TextOrEmpty(upgrdeScaffold); }
+    TextView SelectSound() const { return TextOrEmpty(selectSound); }
     // The level rows in ascending level; absent when the file has none (the family then has no levels).
     const std::optional<std::vector<std::shared_ptr<const CastleSkin>>>& LevelInfo() const {
         return levelInfo;
@@ -55,12 +55,12 @@ public:
     TranslatedText name;
     int32_t grade = 0;
     int32_t order = 0;
-    std::optional<std::string> iconName;
-    std::optional<std::string> frameIconName;
-    std::optional<std::string> cityPrefab;
-    std::optional<std::string> worldPrefab;
-    std::optional<std::string> upgrdeScaffold;
-    std::optional<std::string> selectSound;
+    TableText iconName;
+    TableText frameIconName;
+    TableText cityPrefab;
+    TableText worldPrefab;
+    TableText upgrdeScaffold;
+    TableText selectSound;
     std::optional<std::vector<std::shared_ptr<const CastleSkin>>> levelInfo;
 };
 

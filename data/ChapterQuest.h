@@ -47,7 +47,7 @@ public:
     int32_t Chapter() const { return chapter; }
     int32_t NextChapter() const { return nextChapter; }
     const std::shared_ptr<const Model::Reward>& Reward() const { return reward; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     // The dialogue shown when the chapter is cleared; 0 for none.
     int32_t ClearDialogue() const { return clearDialogue; }
     // The chapter's quests in order (empty when the file marks the list absent).

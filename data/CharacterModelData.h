@@ -40,19 +40,19 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Modeling() const { return TextOrEmpty(modeling); }
-    const std::string& CityModeling() const { return TextOrEmpty(cityModeling); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& HudSkeleton() const { return TextOrEmpty(hudSkeleton); }
-    const std::string& ProfileIcon() const { return TextOrEmpty(profileIcon); }
+    TextView Modeling() const { return TextOrEmpty(modeling); }
+    TextView CityModeling() const { return TextOrEmpty(cityModeling); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView HudSkeleton() const { return TextOrEmpty(hudSkeleton); }
+    TextView ProfileIcon() const { return TextOrEmpty(profileIcon); }
     int32_t Order() const { return order; }
 
     int32_t id = 0;
-    std::optional<std::string> modeling;
-    std::optional<std::string> cityModeling;
-    std::optional<std::string> icon;
-    std::optional<std::string> hudSkeleton;
-    std::optional<std::string> profileIcon;
+    TableText modeling;
+    TableText cityModeling;
+    TableText icon;
+    TableText hudSkeleton;
+    TableText profileIcon;
     int32_t order = 0;
 };
 

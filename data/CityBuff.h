@@ -42,9 +42,9 @@ public:
     int32_t ID() const { return id; }
     ModifierTrait Trait() const { return static_cast<ModifierTrait>(id); }
     int32_t ListOrder() const { return listOrder; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // True: an item used while the buff runs starts it over with the item's duration instead of extending
     // it, and only one such item may be used at a time.
     bool Reset() const { return reset; }
@@ -53,7 +53,7 @@ public:
     int32_t listOrder = 0;
     TranslatedText name;
     TranslatedText desc;
-    std::optional<std::string> icon;
+    TableText icon;
     bool reset = false;
 };
 

@@ -60,7 +60,7 @@ public:
         return cityLevelLimit;
     }
     // The world-map model of a city of this level.
-    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
+    TextView PrefabName() const { return TextOrEmpty(prefabName); }
     int32_t HudSizeRate() const { return hudSizeRate; }
 
     int32_t id = 0;
@@ -71,7 +71,7 @@ public:
     int32_t boostGatherSpeed = 0;
     int32_t resourceSlot = 0;
     std::vector<std::shared_ptr<const Model::CityLevelLimit>> cityLevelLimit;
-    std::optional<std::string> prefabName;
+    TableText prefabName;
     int32_t hudSizeRate = 0;
 };
 

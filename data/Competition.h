@@ -41,7 +41,7 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // Keys the phase's starting counter of this rule.
     int32_t Order() const { return order; }
     Model::GoalTrait GoalTrait() const { return goalTrait; }
@@ -141,9 +141,9 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // Capacity of the phase ranking.
     int32_t MaxRankingEntry() const { return maxRankingEntry; }
     TimeSpan Duration() const { return TimeSpan::FromSeconds(duration); }
@@ -157,7 +157,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
     TranslatedText desc;
     int32_t maxRankingEntry = 0;
@@ -210,9 +210,9 @@ public:
     // Sunday 0 ... Saturday 6.
     int32_t StartingDayOfWeek() const { return startingDayOfWeek; }
     TimeSpan CoolTime() const { return TimeSpan::FromSeconds(coolTime); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // Translate the given key.
     void SetName(std::optional<std::string> key) { name = TranslatedText::FromKey(std::move(key)); }
     void SetDesc(std::optional<std::string> key) { desc = TranslatedText::FromKey(std::move(key)); }
@@ -226,7 +226,7 @@ public:
     int32_t id = 0;
     int32_t sequence = 0;
     int32_t startingDayOfWeek = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
     TranslatedText desc;
     int32_t maxRankingEntry = 0;

@@ -28,7 +28,7 @@ public:
     std::optional<std::vector<float>> unmaskedRect;
     std::optional<std::vector<float>> dialogueAnchor;
     std::optional<std::vector<float>> dialogueRect;
-    std::optional<std::string> textKey;
+    TableText textKey;
 };
 
 // A first-time explanation of a screen ("ContentGuide" table, keyed by the name of the screen's asset).
@@ -48,14 +48,14 @@ public:
         v("ContentGuideDetail", self.contentGuideDetail);
     }
 
-    const std::string& ID() const { return id ? *id : Empty(); }
+    TextView ID() const { return id ? *id : TextView(); }
     std::size_t PageCount() const { return contentGuideDetail ? contentGuideDetail->size() : 0; }
     std::shared_ptr<const ContentGuideDataDetail> Page(std::size_t index) const {
         return contentGuideDetail && index < contentGuideDetail->size() ? (*contentGuideDetail)[index]
                                                                         : nullptr;
     }
 
-    std::optional<std::string> id;
+    TableText id;
     std::optional<std::vector<std::shared_ptr<ContentGuideDataDetail>>> contentGuideDetail;
 
 private:

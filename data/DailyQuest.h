@@ -61,14 +61,14 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Comment() const { return comment.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView Comment() const { return comment.Text(); }
     // A format text: the quest screen fills {0}, {1} and {2} with Value, PointPerStep and MaxStepCount.
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
     int32_t Order() const { return order; }
     bool ExposeGuidance() const { return exposeGuidance; }
     GoalTrait QuestGoalTrait() const { return questGoalTrait; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     int32_t Key() const { return key; }
     // The count that makes one step.
     int32_t Value() const { return value; }
@@ -88,7 +88,7 @@ public:
     int32_t order = 0;
     bool exposeGuidance = false;
     GoalTrait questGoalTrait = GoalTrait::Invalid;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t key = 0;
     int32_t value = 0;
     int32_t pointPerStep = 0;

@@ -25,14 +25,14 @@ public:
     }
 
     int32_t Point() const { return point; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // Not filled: null when the file marks it absent.
     const std::shared_ptr<const Model::Reward>& Reward() const { return reward; }
     // The position of the box in its family's Rewards, from 0 (set by the load; not in the file).
     int32_t Index() const { return index; }
 
     int32_t point = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     std::shared_ptr<const Model::Reward> reward;
     int32_t index = 0;
 };

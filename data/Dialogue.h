@@ -29,13 +29,13 @@ public:
     void AfterRead();
 
     int32_t Step() const { return step; }
-    const std::optional<std::string>& Character() const { return character; }
+    const TableText& Character() const { return character; }
     bool Blur() const { return blur; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
 
     int32_t step = 0;
-    std::optional<std::string> character;
+    TableText character;
     bool blur = false;
     TranslatedText name;
     TranslatedText desc;

@@ -71,15 +71,15 @@ public:
     }
 
     DivinePowerTrait Trait() const { return trait; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
     // Nothing when the file marks the list absent (the table load refuses that).
     const std::optional<std::vector<std::shared_ptr<const DivinePowerSkill>>>& Skills() const {
         return skills;
     }
 
     DivinePowerTrait trait = DivinePowerTrait::Development;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
     std::optional<std::vector<std::shared_ptr<const DivinePowerSkill>>> skills;
 };

@@ -44,11 +44,11 @@ public:
     int32_t ID() const { return id; }
     DivinePowerSkillTrait Trait() const { return trait; }
     int32_t Order() const { return order; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // The asset of the skill's use effect.
-    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView PrefabName() const { return TextOrEmpty(prefabName); }
+    TextView Desc() const { return desc.Text(); }
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
     int32_t ModifierInterval() const { return modifierInterval; }
     // The base cool-down after a use, in seconds.
@@ -56,7 +56,7 @@ public:
     // The base number of active chances a use grants.
     int32_t ActiveChance() const { return activeChance; }
     int32_t PreOrderDivinePowerCount() const { return preOrderDivinePowerCount; }
-    const std::string& UseSound() const { return TextOrEmpty(useSound); }
+    TextView UseSound() const { return TextOrEmpty(useSound); }
     // Nothing when the file marks the list absent (the table load refuses that).
     const std::optional<std::vector<std::shared_ptr<const DivinePowerSkillTier>>>& Tiers() const {
         return tiers;
@@ -66,15 +66,15 @@ public:
     DivinePowerSkillTrait trait = DivinePowerSkillTrait::TimeControl;
     int32_t order = 0;
     TranslatedText name;
-    std::optional<std::string> icon;
-    std::optional<std::string> prefabName;
+    TableText icon;
+    TableText prefabName;
     TranslatedText desc;
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierInterval = 0;
     int32_t activeCooltime = 0;
     int32_t activeChance = 0;
     int32_t preOrderDivinePowerCount = 0;
-    std::optional<std::string> useSound;
+    TableText useSound;
     std::optional<std::vector<std::shared_ptr<const DivinePowerSkillTier>>> tiers;
 };
 

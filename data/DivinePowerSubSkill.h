@@ -34,9 +34,9 @@ public:
     int32_t ID() const { return id; }
     // Display position.
     int32_t Order() const { return order; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // The highest level (points) of the sub-skill.
     int32_t MaxPoint() const { return maxPoint; }
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
@@ -45,7 +45,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
     TranslatedText desc;
     int32_t maxPoint = 0;

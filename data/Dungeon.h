@@ -38,7 +38,7 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     int32_t Level() const { return level; }
     int32_t MinBossLevel() const { return minBossLevel; }
     int32_t MaxBossLevel() const { return maxBossLevel; }

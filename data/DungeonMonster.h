@@ -59,10 +59,10 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     DungeonMonsterTrait Trait() const { return trait; }
     int32_t Level() const { return level; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     int32_t BattlePower() const { return battlePower; }
     int32_t AttackPower() const { return attackPower; }
     int32_t DefensePower() const { return defensePower; }
@@ -76,7 +76,7 @@ public:
     TranslatedText name;
     DungeonMonsterTrait trait = DungeonMonsterTrait::Invalid;
     int32_t level = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t battlePower = 0;
     int32_t attackPower = 0;
     int32_t defensePower = 0;

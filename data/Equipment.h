@@ -38,16 +38,16 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     // Absent means the slot's default icon.
-    const std::optional<std::string>& ImageKey() const { return imageKey; }
-    const std::string& DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
+    const TableText& ImageKey() const { return imageKey; }
+    TextView DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
     EquipmentSlot Slot() const { return slot; }
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> imageKey;
-    std::optional<std::string> defaultImageKey;
+    TableText imageKey;
+    TableText defaultImageKey;
     EquipmentSlot slot = EquipmentSlot::Weapon;
 
 private:

@@ -25,11 +25,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& EquipmentIcon() const { return TextOrEmpty(equipmentIcon); }
-    const std::string& Name() const { return name.Text(); }
+    TextView EquipmentIcon() const { return TextOrEmpty(equipmentIcon); }
+    TextView Name() const { return name.Text(); }
 
     int32_t id = 0;
-    std::optional<std::string> equipmentIcon;
+    TableText equipmentIcon;
     TranslatedText name;
 };
 

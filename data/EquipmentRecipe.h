@@ -54,11 +54,11 @@ public:
     void AfterRead();
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     bool Forgeable() const { return forgeable; }
-    const std::string& DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView DefaultImageKey() const { return TextOrEmpty(defaultImageKey); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Desc() const { return desc.Text(); }
     EquipmentSlot Slot() const { return slot; }
     // Selects the LevelValue of every modifier of the crafted equipment; shown as "Lv.{0}".
     int32_t Level() const { return level; }
@@ -73,8 +73,8 @@ public:
     int32_t id = 0;
     TranslatedText name;
     bool forgeable = false;
-    std::optional<std::string> defaultImageKey;
-    std::optional<std::string> imageKey;
+    TableText defaultImageKey;
+    TableText imageKey;
     TranslatedText desc;
     EquipmentSlot slot = EquipmentSlot::Weapon;
     int32_t level = 0;

@@ -20,7 +20,7 @@ public:
 
     template <class Self, class V> static void Fields(Self& self, V& v) { v("Desc", self.desc); }
 
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
 
     TranslatedText desc;
 };

@@ -66,9 +66,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     GachaCategory Category() const { return category; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     const std::optional<BundleList>& GachaBundle() const { return gachaBundle; }
     // The sum of the weights of all entries.
     int32_t RewardRange() const { return rewardRange; }
@@ -76,7 +76,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     GachaCategory category = GachaCategory::One;
-    std::optional<std::string> icon;
+    TableText icon;
     std::optional<BundleList> gachaBundle;
     int32_t rewardRange = 0;
 

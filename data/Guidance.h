@@ -39,10 +39,10 @@ public:
     }
 
     GuidanceTargetTrait Trait() const { return trait; }
-    const std::optional<std::string>& Value() const { return value; }
+    const TableText& Value() const { return value; }
 
     GuidanceTargetTrait trait = GuidanceTargetTrait::Invalid;
-    std::optional<std::string> value;
+    TableText value;
 };
 
 // One guidance scenario ("Guidance" table, indexed by ScenarioTrait): up to four targets after the fixed

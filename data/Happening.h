@@ -37,7 +37,7 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     // The period in minutes; 0 makes every moment the happening's last return.
     int32_t EventTime() const { return eventTime; }
     Model::ControlTrait ControlTrait() const { return controlTrait; }

@@ -43,9 +43,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     int32_t Level() const { return level; }
-    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
+    TextView PrefabName() const { return TextOrEmpty(prefabName); }
     // Null where the file marks the reward absent.
     const std::shared_ptr<const Reward>& BaseReward() const { return baseReward; }
     const std::shared_ptr<const Reward>& FirstKillReward() const { return firstKillReward; }
@@ -58,7 +58,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     int32_t level = 0;
-    std::optional<std::string> prefabName;
+    TableText prefabName;
     std::shared_ptr<const Reward> baseReward;
     std::shared_ptr<const Reward> firstKillReward;
     std::vector<std::shared_ptr<const EnemyTroop>> troops;

@@ -66,9 +66,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Skeleton() const { return TextOrEmpty(skeleton); }
+    TextView Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Skeleton() const { return TextOrEmpty(skeleton); }
     int32_t Order() const { return order; }
     // The first of its Buildings is the levelled building the summon waits for.
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
@@ -89,8 +89,8 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> icon;
-    std::optional<std::string> skeleton;
+    TableText icon;
+    TableText skeleton;
     int32_t order = 0;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
     int32_t leadership = 0;

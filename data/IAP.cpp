@@ -20,7 +20,7 @@ PidMap& PidToIAP() {
 void IAP::LoadData(std::string_view fileName) {
     auto holder = DataHolder<IAP>::Create(fileName, [](const IAP& row) { return row.id; });
     PidMap byPid = EnumerableExtension::ToSortedDictionary(
-        holder->All(), [](const std::shared_ptr<const IAP>& row) { return row->PID(); },
+        holder->All(), [](const std::shared_ptr<const IAP>& row) { return std::string(row->PID()); },
         [](const std::shared_ptr<const IAP>& row) { return row; });
     SetData(std::move(holder));
     PidToIAP() = std::move(byPid);

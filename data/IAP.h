@@ -35,19 +35,19 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& PID() const { return TextOrEmpty(pid); }
+    TextView PID() const { return TextOrEmpty(pid); }
     // Untranslated.
-    const std::string& Name() const { return TextOrEmpty(name); }
-    const std::string& DefaultLocalizedPrice() const { return TextOrEmpty(defaultLocalizedPrice); }
-    const std::string& DefaultCurrencyCode() const { return TextOrEmpty(defaultCurrencyCode); }
+    TextView Name() const { return TextOrEmpty(name); }
+    TextView DefaultLocalizedPrice() const { return TextOrEmpty(defaultLocalizedPrice); }
+    TextView DefaultCurrencyCode() const { return TextOrEmpty(defaultCurrencyCode); }
     // Millionths of the currency unit.
     int64_t DefaultAmountMicros() const { return defaultAmountMicros; }
 
     int32_t id = 0;
-    std::optional<std::string> pid;
-    std::optional<std::string> name;
-    std::optional<std::string> defaultLocalizedPrice;
-    std::optional<std::string> defaultCurrencyCode;
+    TableText pid;
+    TableText name;
+    TableText defaultLocalizedPrice;
+    TableText defaultCurrencyCode;
     int64_t defaultAmountMicros = 0;
 };
 

@@ -70,9 +70,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     ItemTrait Trait() const { return trait; }
     ItemCurrencyTrait CurrencyTrait() const { return currencyTrait; }
     int32_t Stackable() const { return stackable; }
@@ -84,7 +84,7 @@ public:
     Model::ModifierTrait EquipmentModifierTrait() const { return equipmentModifierTrait; }
     int32_t ModifierDuration() const { return modifierDuration; }
     int32_t BgGrade() const { return bgGrade; }
-    const std::string& AmountText() const { return TextOrEmpty(amountText); }
+    TextView AmountText() const { return TextOrEmpty(amountText); }
     bool Purchasable() const { return purchasable; }
     bool IsDefaultMinValueOnBuying() const { return isDefaultMinValueOnBuying; }
     bool IsDefaultMinValueOnUsing() const { return isDefaultMinValueOnUsing; }
@@ -92,7 +92,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     TranslatedText desc;
-    std::optional<std::string> icon;
+    TableText icon;
     ItemTrait trait = ItemTrait::Invalid;
     ItemCurrencyTrait currencyTrait = ItemCurrencyTrait::Invalid;
     int32_t stackable = 0;
@@ -104,7 +104,7 @@ public:
     Model::ModifierTrait equipmentModifierTrait = Model::ModifierTrait::None;
     int32_t modifierDuration = 0;
     int32_t bgGrade = 0;
-    std::optional<std::string> amountText;
+    TableText amountText;
     bool purchasable = false;
     bool isDefaultMinValueOnBuying = false;
     bool isDefaultMinValueOnUsing = false;

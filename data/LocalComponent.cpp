@@ -26,8 +26,8 @@ std::shared_ptr<LocalComponent> LocalComponent::DeserializeFrom(Model::BinaryRea
     return Model::TableCodec::ReadRecord<LocalComponent>(reader);
 }
 
-const std::optional<std::string>& LocalComponent::TextOf(LanguageCode language) const {
-    static const std::optional<std::string> none;
+const Model::TableText& LocalComponent::TextOf(LanguageCode language) const {
+    static const Model::TableText none;
     switch (language) {
     case LanguageCode::Korean:
         return ko;

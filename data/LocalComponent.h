@@ -31,14 +31,14 @@ public:
     }
 
     // The text of a language's column (ko, en, zh, ja, fr); nothing for None or an unknown language.
-    const std::optional<std::string>& TextOf(LanguageCode language) const;
+    const Model::TableText& TextOf(LanguageCode language) const;
 
-    std::optional<std::string> key;
-    std::optional<std::string> ko;
-    std::optional<std::string> en;
-    std::optional<std::string> ja;
-    std::optional<std::string> fr;
-    std::optional<std::string> zh;
+    Model::TableText key;
+    Model::TableText ko;
+    Model::TableText en;
+    Model::TableText ja;
+    Model::TableText fr;
+    Model::TableText zh;
 };
 
 } // namespace Tarnwick::Skarvo::Localization

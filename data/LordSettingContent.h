@@ -28,13 +28,13 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return TextOrEmpty(name); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return TextOrEmpty(name); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     int32_t Order() const { return order; }
 
     int32_t id = 0;
-    std::optional<std::string> name;
-    std::optional<std::string> icon;
+    TableText name;
+    TableText icon;
     int32_t order = 0;
 };
 

@@ -37,13 +37,13 @@ public:
         v("ConstantString", self.constantString);
     }
 
-    const std::optional<std::string>& Key() const { return key; }
+    const TableText& Key() const { return key; }
     int32_t Value() const { return value; }
-    const std::optional<std::string>& ConstantString() const { return constantString; }
+    const TableText& ConstantString() const { return constantString; }
 
-    std::optional<std::string> key;
+    TableText key;
     int32_t value = 0;
-    std::optional<std::string> constantString;
+    TableText constantString;
 };
 
 } // namespace Tarnwick::Skarvo::Model

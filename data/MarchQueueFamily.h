@@ -28,7 +28,7 @@ public:
     }
 
     int32_t marchStatus = 0;
-    std::optional<std::string> desc;
+    TableText desc;
     int32_t buttonType = 0;
 };
 
@@ -46,7 +46,7 @@ public:
     }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     std::optional<std::vector<std::shared_ptr<const MarchQueueEntry>>> queueDetail;
 };
 

@@ -54,12 +54,12 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& ProductID() const { return TextOrEmpty(productID); }
-    const std::string& Desc() const { return desc.Text(); }
-    const std::string& Comment() const { return comment.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView ProductID() const { return TextOrEmpty(productID); }
+    TextView Desc() const { return desc.Text(); }
+    TextView Comment() const { return comment.Text(); }
     Model::MembershipTrait MembershipTrait() const { return membershipTrait; }
-    const std::string& Banner() const { return TextOrEmpty(banner); }
+    TextView Banner() const { return TextOrEmpty(banner); }
     int32_t Duration() const { return duration; }
     // Percent.
     int32_t AdvantageRate() const { return advantageRate; }
@@ -75,11 +75,11 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> productID;
+    TableText productID;
     TranslatedText desc;
     TranslatedText comment;
     Model::MembershipTrait membershipTrait = Model::MembershipTrait::Invalid;
-    std::optional<std::string> banner;
+    TableText banner;
     int32_t duration = 0;
     int32_t advantageRate = 0;
     int32_t order = 0;

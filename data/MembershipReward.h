@@ -41,10 +41,10 @@ public:
 
     // None when the benefit has no bonus.
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     bool Marked() const { return marked; }
     Model::Gold Gold() const { return gold; }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // Below 1: a modifier benefit.
     int32_t ItemID() const { return itemID; }
     int32_t ItemCount() const { return itemCount; }
@@ -53,7 +53,7 @@ public:
 
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierValue = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     bool marked = false;
     Model::Gold gold;
     TranslatedText desc;

@@ -42,18 +42,18 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     Model::GoalTrait GoalTrait() const { return goalTrait; }
     // Progress counts only from the moment the mission starts.
     bool Reset() const { return reset; }
     int32_t Key() const { return key; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // The castle level needed to take part.
     int32_t RequireCastleLEvel() const { return requireCastleLEvel; }
-    const std::string& Desc() const { return desc.Text(); }
-    const std::string& SubDesc() const { return subDesc.Text(); }
+    TextView Desc() const { return desc.Text(); }
+    TextView SubDesc() const { return subDesc.Text(); }
     // Kept as read (untranslated); no rule of the client reads it.
-    const std::string& MailDesc() const { return TextOrEmpty(mailDesc); }
+    TextView MailDesc() const { return TextOrEmpty(mailDesc); }
     // The reward steps in file order (empty when the file marks the list absent).
     const std::vector<std::shared_ptr<const MissionReward>>& Reward() const { return reward; }
 
@@ -62,11 +62,11 @@ public:
     Model::GoalTrait goalTrait = Model::GoalTrait::Invalid;
     bool reset = false;
     int32_t key = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t requireCastleLEvel = 0;
     TranslatedText desc;
     TranslatedText subDesc;
-    std::optional<std::string> mailDesc;
+    TableText mailDesc;
     std::vector<std::shared_ptr<const MissionReward>> reward;
 };
 

@@ -38,14 +38,14 @@ public:
     }
 
     ModifierTrait Trait() const { return trait; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     ModifierCategory Category() const { return category; }
     ModifierTrait RateDependency() const { return rateDependency; }
     CalculateUnit Unit() const { return unit; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
 
     ModifierTrait trait = ModifierTrait::None;
-    std::optional<std::string> icon;
+    TableText icon;
     ModifierCategory category = ModifierCategory::Invalid;
     ModifierTrait rateDependency = ModifierTrait::None;
     CalculateUnit unit = CalculateUnit::Invalid;

@@ -69,9 +69,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     int32_t Level() const { return level; }
-    const std::string& PrefabName() const { return TextOrEmpty(prefabName); }
+    TextView PrefabName() const { return TextOrEmpty(prefabName); }
     int32_t BattlePower() const { return battlePower; }
     int32_t AttackPower() const { return attackPower; }
     int32_t DefensePower() const { return defensePower; }
@@ -83,14 +83,14 @@ public:
     int32_t ResourceGachaID() const { return resourceGachaID; }
     int32_t NormalGachaID() const { return normalGachaID; }
     int32_t TerritoryGachaID() const { return territoryGachaID; }
-    const std::string& HitEffect() const { return TextOrEmpty(hitEffect); }
+    TextView HitEffect() const { return TextOrEmpty(hitEffect); }
     int32_t BattleMoveSpeed() const { return battleMoveSpeed; }
     int32_t GroupSize() const { return groupSize; }
     int32_t MaxAttackRange() const { return maxAttackRange; }
     // Localisation keys of the two lines the monster may say (one is shown at random).
-    const std::string& Talk01() const { return TextOrEmpty(talk01); }
-    const std::string& Talk02() const { return TextOrEmpty(talk02); }
-    const std::string& AttackSound() const { return TextOrEmpty(attackSound); }
+    TextView Talk01() const { return TextOrEmpty(talk01); }
+    TextView Talk02() const { return TextOrEmpty(talk02); }
+    TextView AttackSound() const { return TextOrEmpty(attackSound); }
     float PrefabPositionX() const { return prefabPositionX; }
     float PrefabPositionY() const { return prefabPositionY; }
     float PrefabScale() const { return prefabScale; }
@@ -100,7 +100,7 @@ public:
     int32_t id = 0;
     TranslatedText name;
     int32_t level = 0;
-    std::optional<std::string> prefabName;
+    TableText prefabName;
     int32_t battlePower = 0;
     int32_t attackPower = 0;
     int32_t defensePower = 0;
@@ -111,13 +111,13 @@ public:
     int32_t resourceGachaID = 0;
     int32_t normalGachaID = 0;
     int32_t territoryGachaID = 0;
-    std::optional<std::string> hitEffect;
+    TableText hitEffect;
     int32_t battleMoveSpeed = 0;
     int32_t groupSize = 0;
     int32_t maxAttackRange = 0;
-    std::optional<std::string> talk01;
-    std::optional<std::string> talk02;
-    std::optional<std::string> attackSound;
+    TableText talk01;
+    TableText talk02;
+    TableText attackSound;
     float prefabPositionX = 0;
     float prefabPositionY = 0;
     float prefabScale = 0;

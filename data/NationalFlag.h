@@ -28,11 +28,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     TranslatedText name;
 };
 

@@ -53,14 +53,14 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& ProductID() const { return TextOrEmpty(productID); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView ProductID() const { return TextOrEmpty(productID); }
+    TextView Desc() const { return desc.Text(); }
     const std::shared_ptr<const Model::Prerequisite>& Prerequisite() const { return prerequisite; }
-    const std::string& BackgroundImage() const { return TextOrEmpty(backgroundImage); }
-    const std::string& PackageImage() const { return TextOrEmpty(packageImage); }
+    TextView BackgroundImage() const { return TextOrEmpty(backgroundImage); }
+    TextView PackageImage() const { return TextOrEmpty(packageImage); }
     // Absent: the package has no shortcut on the main screen.
-    const std::optional<std::string>& HUDIcon() const { return hudIcon; }
+    const TableText& HUDIcon() const { return hudIcon; }
     // Percent, shown as "+{0}%".
     int32_t AdvantageRate() const { return advantageRate; }
     int32_t Order() const { return order; }
@@ -76,12 +76,12 @@ public:
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> productID;
+    TableText productID;
     TranslatedText desc;
     std::shared_ptr<const Model::Prerequisite> prerequisite;
-    std::optional<std::string> backgroundImage;
-    std::optional<std::string> packageImage;
-    std::optional<std::string> hudIcon;
+    TableText backgroundImage;
+    TableText packageImage;
+    TableText hudIcon;
     int32_t advantageRate = 0;
     int32_t order = 0;
     bool isOnlyOne = false;

@@ -27,11 +27,11 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     int32_t Order() const { return order; }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t order = 0;
 };
 

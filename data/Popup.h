@@ -71,47 +71,47 @@ public:
         v("SubMsgTextKey", self.subMsgTextKey);
     }
 
-    const std::string& ID() const { return TextOrEmpty(id); }
-    const std::string& PrefabType() const { return TextOrEmpty(prefabType); }
+    TextView ID() const { return TextOrEmpty(id); }
+    TextView PrefabType() const { return TextOrEmpty(prefabType); }
     PopupTitleType TitleType() const { return titleType; }
     PopupOkType OkButtonType() const { return okButtonType; }
     // The texts as shown: translated at load (a row made with Set keeps its texts).
-    const std::string& TitleText() const { return TextOrEmpty(titleText); }
-    const std::string& OkText() const { return TextOrEmpty(okText); }
+    TextView TitleText() const { return TextOrEmpty(titleText); }
+    TextView OkText() const { return TextOrEmpty(okText); }
     // Empty when the row has no No text: its popup shows no No button.
-    const std::string& NoText() const { return TextOrEmpty(noText); }
-    const std::string& MsgText() const { return TextOrEmpty(msgText); }
-    const std::string& SubMsgText() const { return TextOrEmpty(subMsgText); }
-    const std::string& OpenSnd() const { return TextOrEmpty(openSnd); }
-    const std::string& CloseSnd() const { return TextOrEmpty(closeSnd); }
+    TextView NoText() const { return TextOrEmpty(noText); }
+    TextView MsgText() const { return TextOrEmpty(msgText); }
+    TextView SubMsgText() const { return TextOrEmpty(subMsgText); }
+    TextView OpenSnd() const { return TextOrEmpty(openSnd); }
+    TextView CloseSnd() const { return TextOrEmpty(closeSnd); }
     bool IsOverwrite() const { return isOverwrite; }
-    const std::string& ConfirmSound() const { return TextOrEmpty(confirmSound); }
-    const std::string& TextAlignment() const { return TextOrEmpty(textAlignment); }
+    TextView ConfirmSound() const { return TextOrEmpty(confirmSound); }
+    TextView TextAlignment() const { return TextOrEmpty(textAlignment); }
 
     // Record fields, in file order.
-    std::optional<std::string> id;
-    std::optional<std::string> prefabType;
+    TableText id;
+    TableText prefabType;
     PopupTitleType titleType = PopupTitleType::Normal;
     PopupOkType okButtonType = PopupOkType::Text;
-    std::optional<std::string> openSnd;
-    std::optional<std::string> closeSnd;
+    TableText openSnd;
+    TableText closeSnd;
     bool isOverwrite = false;
-    std::optional<std::string> confirmSound;
-    std::optional<std::string> textAlignment;
-    std::optional<std::string> titleTextKey;
-    std::optional<std::string> okTextKey;
-    std::optional<std::string> noTextKey;
-    std::optional<std::string> msgTextKey;
-    std::optional<std::string> subMsgTextKey;
+    TableText confirmSound;
+    TableText textAlignment;
+    TableText titleTextKey;
+    TableText okTextKey;
+    TableText noTextKey;
+    TableText msgTextKey;
+    TableText subMsgTextKey;
 
 private:
     void Translate();
 
-    std::optional<std::string> titleText;
-    std::optional<std::string> okText;
-    std::optional<std::string> noText;
-    std::optional<std::string> msgText;
-    std::optional<std::string> subMsgText;
+    TableText titleText;
+    TableText okText;
+    TableText noText;
+    TableText msgText;
+    TableText subMsgText;
     Table datas;
 };
 

@@ -36,14 +36,14 @@ public:
     }
 
     int32_t Order() const { return order; }
-    const std::string& Key() const { return TextOrEmpty(key); }
+    TextView Key() const { return TextOrEmpty(key); }
     SettingGroupTrait SettingGroup() const { return settingGroup; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     // The notification text (may hold {0} for a name).
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
 
     int32_t order = 0;
-    std::optional<std::string> key;
+    TableText key;
     SettingGroupTrait settingGroup = SettingGroupTrait::Invalid;
     TranslatedText name;
     TranslatedText desc;

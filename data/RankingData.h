@@ -32,11 +32,11 @@ public:
     }
 
     Model::RankingTrait RankingTrait() const { return rankingTrait; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Comment() const { return comment.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView Comment() const { return comment.Text(); }
     int32_t Order() const { return order; }
     // A format text with {0}.
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Desc() const { return desc.Text(); }
 
     Model::RankingTrait rankingTrait = Model::RankingTrait::TotalPower;
     TranslatedText name;

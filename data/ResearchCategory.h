@@ -33,9 +33,9 @@ public:
 
     int32_t ID() const { return id; }
     ResearchCategoryTrait Trait() const { return trait; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
     // The tiers in file order; absent when the file has no array (a null entry for an absent tier).
     const std::optional<std::vector<std::shared_ptr<const ResearchTier>>>& Tiers() const { return tiers; }
 
@@ -43,7 +43,7 @@ public:
     ResearchCategoryTrait trait = ResearchCategoryTrait::Invalid;
     TranslatedText name;
     TranslatedText desc;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     std::optional<std::vector<std::shared_ptr<const ResearchTier>>> tiers;
 };
 

@@ -33,9 +33,9 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     // The level rows, level 1 first; absent when the file has no array.
     const std::optional<std::vector<std::shared_ptr<const Model::Research>>>& Research() const {
         return research;
@@ -43,7 +43,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     TranslatedText name;
     TranslatedText desc;
     std::optional<std::vector<std::shared_ptr<const Model::Research>>> research;

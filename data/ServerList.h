@@ -30,10 +30,10 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& ServerName() const { return TextOrEmpty(serverName); }
+    TextView ServerName() const { return TextOrEmpty(serverName); }
 
     int32_t id = 0;
-    std::optional<std::string> serverName;
+    TableText serverName;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -86,8 +86,8 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Name() const { return name.Text(); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     SkillCategory Category() const { return category; }
     SkillTrait Trait() const { return trait; }
     BattleSide Side() const { return side; }
@@ -97,17 +97,17 @@ public:
     Model::SkillBaseStat SkillBaseStat() const { return skillBaseStat; }
     SkillBaseTroop SkillBaseStatObject() const { return skillBaseStatObject; }
     // The text key of the description.
-    const std::string& Desc() const { return TextOrEmpty(desc); }
+    TextView Desc() const { return TextOrEmpty(desc); }
     // The skill's modifiers in order; absent when the file has none.
     const std::optional<UpgradeList>& SkillUpgrade() const { return skillUpgrade; }
-    const std::string& VisualEffectCasting() const { return TextOrEmpty(visualEffectCasting); }
-    const std::string& Projectile() const { return TextOrEmpty(projectile); }
-    const std::string& VisualEffectHit() const { return TextOrEmpty(visualEffectHit); }
-    const std::string& EffectSound() const { return TextOrEmpty(effectSound); }
+    TextView VisualEffectCasting() const { return TextOrEmpty(visualEffectCasting); }
+    TextView Projectile() const { return TextOrEmpty(projectile); }
+    TextView VisualEffectHit() const { return TextOrEmpty(visualEffectHit); }
+    TextView EffectSound() const { return TextOrEmpty(effectSound); }
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> icon;
+    TableText icon;
     SkillCategory category = SkillCategory::Invalid;
     SkillTrait trait = SkillTrait::Invalid;
     BattleSide side = BattleSide::Invalid;
@@ -116,12 +116,12 @@ public:
     SkillBaseTroop skillEffectTargetObject = SkillBaseTroop::All;
     Model::SkillBaseStat skillBaseStat = Model::SkillBaseStat::Invalid;
     SkillBaseTroop skillBaseStatObject = SkillBaseTroop::All;
-    std::optional<std::string> desc;
+    TableText desc;
     std::optional<UpgradeList> skillUpgrade;
-    std::optional<std::string> visualEffectCasting;
-    std::optional<std::string> projectile;
-    std::optional<std::string> visualEffectHit;
-    std::optional<std::string> effectSound;
+    TableText visualEffectCasting;
+    TableText projectile;
+    TableText visualEffectHit;
+    TableText effectSound;
 
 private:
     static std::shared_ptr<DataHolder<SkillData>>& Holder();

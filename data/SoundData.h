@@ -37,7 +37,7 @@ public:
     }
 
     int32_t Order() const { return order; }
-    const std::string& FileName() const { return TextOrEmpty(fileName); }
+    TextView FileName() const { return TextOrEmpty(fileName); }
     Model::SoundTrait SoundTrait() const { return soundTrait; }
     bool Loop() const { return loop; }
     bool Sound3D() const { return sound3D; }
@@ -49,7 +49,7 @@ public:
     int32_t PlayRate() const { return playRate; }
 
     int32_t order = 0;
-    std::optional<std::string> fileName;
+    TableText fileName;
     Model::SoundTrait soundTrait = Model::SoundTrait::BGM;
     bool loop = false;
     bool sound3D = false;

@@ -5,6 +5,8 @@
 
 #include <sys/mman.h>
 
+#include "data/TableText.h"
+
 namespace Tarnwick::Skarvo::Model {
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr std::size_t MaxBlock = std::size_t{4} << 20;
 // Blocks of at least this size are aligned to it and offered to the kernel for huge pages.
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+// Texts are packed into chunks of this size taken from the blocks.
+constexpr std::size_t TextChunk = std::size_t{16} << 10;
 
 } // namespace
 
@@ -23,6 +27,20 @@ TableArena::~TableArena() {
     for (Cleanup* header = last; header != nullptr; header = header->previous)
         header->destroy(reinterpret_cast<std::byte*>(header) + HeaderSize);
     memory->Release();
+}
+
+const uint8_t* TableArena::StoreText(std::string_view text) {
+    const std::size_t size = TableText::EncodedSize(text.size());
+    if (size > textLeft) {
+        const std::size_t chunk = std::max(size, TextChunk);
+        textCursor = static_cast<uint8_t*>(memory->Allocate(chunk));
+        textLeft = chunk;
+    }
+    uint8_t* at = textCursor;
+    textCursor += size;
+    textLeft -= size;
+    TableText::Encode(text, at);
+    return at;
 }
 
 std::size_t TableArena::UsedBytes() const {

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -65,6 +67,10 @@ public:
         return std::allocate_shared<T>(NestedAllocator<T>(arena->memory));
     }
 
+    // `text` encoded as TableText reads it (length, then the bytes), packed into the arena's blocks: the
+    // texts of the rows are views of these, held as long as the blocks are.
+    const uint8_t* StoreText(std::string_view text);
+
     // Bytes taken from the blocks so far, for tests and benchmarks.
     std::size_t UsedBytes() const;
 
@@ -115,6 +121,9 @@ private:
 
     Memory* memory;
     Cleanup* last = nullptr;
+    // Texts are packed byte by byte in chunks of the blocks.
+    uint8_t* textCursor = nullptr;
+    std::size_t textLeft = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Model

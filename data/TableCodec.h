@@ -15,6 +15,8 @@
 //   std::optional<std::string>       presence byte, 7-bit encoded length, UTF-8 bytes; absent is nullopt,
 //                                    length 0 is "" (a plain std::string has no codec: it could not keep
 //                                    the absence)
+//   TableText                        the same, kept as a view into the table's content (absent is
+//                                    null); the form row fields take
 //   TranslatedText                   a string holding a localisation key, translated while read
 //   std::shared_ptr<[const] R>       a nested record: presence byte (absent is null), then R's fields
 //   R with IsValueRecord             R's fields only, no presence byte (Gold)
@@ -210,13 +212,23 @@ template <> struct Field<std::optional<std::string>> {
     }
 };
 
+template <> struct Field<TableText> {
+    static std::size_t MinSize() { return 1; }
+    static void Read(BinaryReader& reader, TableText& field) { field = reader.ReadText(); }
+    static void Write(BinaryWriter& writer, const TableText& field) {
+        if (field) {
+            writer.WriteString(std::string_view(*field));
+        } else {
+            writer.WriteString(std::nullopt);
+        }
+    }
+};
+
 template <> struct Field<TranslatedText> {
     static std::size_t MinSize() { return 1; }
-    static void Read(BinaryReader& reader, TranslatedText& field) {
-        field = TranslatedText::FromKey(reader.ReadString());
-    }
+    static void Read(BinaryReader& reader, TranslatedText& field) { field = TranslatedText::Read(reader); }
     static void Write(BinaryWriter& writer, const TranslatedText& field) {
-        Field<std::optional<std::string>>::Write(writer, field.Key());
+        Field<TableText>::Write(writer, field.Key());
     }
 };
 

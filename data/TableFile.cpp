@@ -29,9 +29,15 @@ void TableFile::Read(std::string_view fileName, std::span<const uint8_t> gzipByt
     ReadContent(fileName, Inflate(fileName, gzipBytes), rows);
 }
 
+void TableFile::ReadContent(std::string_view fileName, std::vector<uint8_t> content, ITableRows& rows) {
+    ReadContent(fileName, std::span<const uint8_t>(content), rows);
+}
+
 void TableFile::ReadContent(std::string_view fileName, std::span<const uint8_t> content, ITableRows& rows) {
+    // The rows of this load share one arena, and their texts are packed into its memory (views of it):
+    // the texts are a fraction of the content, so copying them takes less than keeping the content for
+    // them. Should the load fail, the arena goes with the rows read so far.
     BinaryReader reader(content);
-    // The rows of this load share one arena; should the load fail, it goes with the rows read so far.
     reader.UseRowArena(std::make_shared<TableArena>());
     uint8_t presence = 0;
     try {

@@ -24,7 +24,9 @@ struct TableFile {
     static void Read(std::string_view fileName, std::span<const uint8_t> gzipBytes, ITableRows& rows);
     // The decompressed content of a table file; a failure throws TableLoadException naming the file.
     static std::vector<uint8_t> Inflate(std::string_view fileName, std::span<const uint8_t> gzipBytes);
-    // The same over content that is already decompressed.
+    // The same over content that is already decompressed; the content is not needed once it returns (the
+    // rows' texts are copied into the rows' arena).
+    static void ReadContent(std::string_view fileName, std::vector<uint8_t> content, ITableRows& rows);
     static void ReadContent(std::string_view fileName, std::span<const uint8_t> content, ITableRows& rows);
 
     template <class T>

@@ -268,15 +268,25 @@ template <> struct JsonField<std::optional<std::string>> {
     }
 };
 
+template <> struct JsonField<TableText> {
+    static void FromJson(const Json& value, TableText& field, Names) {
+        if (value.is_null()) {
+            field.reset();
+            return;
+        }
+        if (!value.is_string()) Detail::Expected("a string or null", value);
+        field = TableText(value.get_ref<const std::string&>());
+    }
+    static Json ToJson(const TableText& field) { return field ? Json(std::string(*field)) : Json(nullptr); }
+};
+
 template <> struct JsonField<TranslatedText> {
     static void FromJson(const Json& value, TranslatedText& field, Names names) {
-        std::optional<std::string> key;
-        JsonField<std::optional<std::string>>::FromJson(value, key, names);
+        TableText key;
+        JsonField<TableText>::FromJson(value, key, names);
         field = TranslatedText::FromKey(std::move(key));
     }
-    static Json ToJson(const TranslatedText& field) {
-        return JsonField<std::optional<std::string>>::ToJson(field.Key());
-    }
+    static Json ToJson(const TranslatedText& field) { return JsonField<TableText>::ToJson(field.Key()); }
 };
 
 template <class T>

@@ -68,9 +68,9 @@ public:
 
     int32_t ID() const { return id; }
     int32_t Order() const { return order; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Name() const { return name.Text(); }
+    TextView Desc() const { return desc.Text(); }
     int32_t TalentMaxPoint() const { return talentMaxPoint; }
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
     int32_t ModifierInterval() const { return modifierInterval; }
@@ -91,7 +91,7 @@ public:
 
     int32_t id = 0;
     int32_t order = 0;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     TranslatedText name;
     TranslatedText desc;
     int32_t talentMaxPoint = 0;

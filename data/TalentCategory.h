@@ -32,14 +32,14 @@ public:
 
     int32_t ID() const { return id; }
     TalentCategoryTrait Trait() const { return trait; }
-    const std::string& ImageKey() const { return TextOrEmpty(imageKey); }
-    const std::string& Name() const { return name.Text(); }
+    TextView ImageKey() const { return TextOrEmpty(imageKey); }
+    TextView Name() const { return name.Text(); }
     // The tiers in file order (a null entry for an absent tier). Every loaded category has the array.
     const std::optional<std::vector<std::shared_ptr<const TalentTier>>>& Tiers() const { return tiers; }
 
     int32_t id = 0;
     TalentCategoryTrait trait = TalentCategoryTrait::Invalid;
-    std::optional<std::string> imageKey;
+    TableText imageKey;
     TranslatedText name;
     std::optional<std::vector<std::shared_ptr<const TalentTier>>> tiers;
 };

@@ -30,10 +30,10 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
 
     int32_t id = 0;
-    std::optional<std::string> icon;
+    TableText icon;
 };
 
 } // namespace Tarnwick::Skarvo::Model

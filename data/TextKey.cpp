@@ -59,7 +59,7 @@ void TextKey::LoadData(std::string_view fileName) {
                                               "\" has a row without a key (row " + std::to_string(i) + ").");
         }
         std::shared_ptr<const TextKey> row = std::move(rows[i]);
-        index->byKey.Add(*row->key, row); // a repeated key throws the map's duplicate-key error
+        index->byKey.Add(std::string(*row->key), row); // a repeated key throws the map's duplicate-key error
         index->all.push_back(std::move(row));
     }
     Current() = std::move(index);

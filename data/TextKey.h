@@ -49,10 +49,10 @@ public:
     }
     void AfterRead();
 
-    const std::optional<std::string>& Key() const { return key; }
+    const Tarnwick::Skarvo::Model::TableText& Key() const { return key; }
     // The translated text; absent when the file's field was absent.
-    const std::optional<std::string>& Desc() const { return desc.NullableText(); }
+    const Tarnwick::Skarvo::Model::TableText& Desc() const { return desc.NullableText(); }
 
-    std::optional<std::string> key;
+    Tarnwick::Skarvo::Model::TableText key;
     Tarnwick::Skarvo::Model::TranslatedText desc;
 };

@@ -28,7 +28,7 @@ public:
         v("Value", self.value);
     }
 
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     ModifierTrait Trait() const { return trait; }
     int32_t Value() const { return value; }
 
@@ -63,10 +63,10 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
+    TextView Name() const { return name.Text(); }
     ThroneTitleCategory Category() const { return category; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& EffectModel() const { return TextOrEmpty(effectModel); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView EffectModel() const { return TextOrEmpty(effectModel); }
     // Seconds after an appointment before the next one; 0: no cool time and no queue.
     int32_t CoolTime() const { return coolTime; }
     const std::vector<std::shared_ptr<const ThroneTitleModifier>>& Modifiers() const { return modifiers; }
@@ -74,8 +74,8 @@ public:
     int32_t id = 0;
     TranslatedText name;
     ThroneTitleCategory category = ThroneTitleCategory::Invalid;
-    std::optional<std::string> icon;
-    std::optional<std::string> effectModel;
+    TableText icon;
+    TableText effectModel;
     int32_t coolTime = 0;
     std::vector<std::shared_ptr<const ThroneTitleModifier>> modifiers;
 };

@@ -103,9 +103,9 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::optional<std::string>& ModelName() const { return modelName; }
-    const std::string& Desc() const { return desc.Text(); }
+    TextView Name() const { return name.Text(); }
+    const TableText& ModelName() const { return modelName; }
+    TextView Desc() const { return desc.Text(); }
     int32_t Level() const { return level; }
     // Side of the square the tile covers, in cells.
     int32_t Size() const { return size; }
@@ -126,12 +126,12 @@ public:
     // Granted while the tile is held.
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
     int32_t ModifierValue() const { return modifierValue; }
-    const std::optional<std::string>& SelectSound() const { return selectSound; }
-    const std::optional<std::string>& Icon() const { return icon; }
+    const TableText& SelectSound() const { return selectSound; }
+    const TableText& Icon() const { return icon; }
 
     int32_t id = 0;
     TranslatedText name;
-    std::optional<std::string> modelName;
+    TableText modelName;
     TranslatedText desc;
     int32_t level = 0;
     int32_t size = 0;
@@ -147,8 +147,8 @@ public:
     int32_t hudSizeRate = 0;
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierValue = 0;
-    std::optional<std::string> selectSound;
-    std::optional<std::string> icon;
+    TableText selectSound;
+    TableText icon;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -31,15 +31,15 @@ public:
     }
 
     ToastTrait Trait() const { return trait; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // The TextKey key of the toast's message (or of its format, which the toast fills with its arguments).
-    const std::string& TitleType() const { return TextOrEmpty(titleType); }
+    TextView TitleType() const { return TextOrEmpty(titleType); }
     // Seconds on screen.
     float CloseTime() const { return closeTime; }
 
     ToastTrait trait = ToastTrait::Invalid;
-    std::optional<std::string> icon;
-    std::optional<std::string> titleType;
+    TableText icon;
+    TableText titleType;
     float closeTime = 0;
 };
 

@@ -4,45 +4,49 @@
 #include <string>
 #include <utility>
 
+#include "data/TableText.h"
+
 namespace Tarnwick::Skarvo::Model {
+
+class BinaryReader;
 
 // A name or description field of a design row. The file holds a localisation key; reading the row stores
 // the key's translation in the language selected at that moment (Translator). Both are kept, so writers
 // (the table builder, fixtures) put the key back, never the translation. A text that equals its key (no
-// language loaded, an untranslated key) is not stored twice.
+// language loaded, an untranslated key) is not stored twice. Key and text are TableText: views into the
+// table's memory for a row read from a file, texts of their own otherwise.
 class TranslatedText {
 public:
     TranslatedText() = default;
 
     // The key as found in the file (absent when the file marked it absent) and its translation now.
-    static TranslatedText FromKey(std::optional<std::string> key);
+    static TranslatedText FromKey(TableText key);
+    // A key read from a table: the translation goes where the reader puts its texts.
+    static TranslatedText Read(BinaryReader& reader);
     // A key and a text chosen by the caller (a row that translates in its own way).
-    static TranslatedText Of(std::optional<std::string> key, std::optional<std::string> text) {
+    static TranslatedText Of(TableText key, TableText text) {
         TranslatedText value;
-        value.textIsKey_ = text == key;
-        if (!value.textIsKey_) value.text_ = std::move(text);
+        if (!(text == key)) value.SetText(std::move(text));
         value.key_ = std::move(key);
         return value;
     }
 
-    const std::optional<std::string>& Key() const { return key_; }
+    const TableText& Key() const { return key_; }
     // The shown text; "" when the field was absent (IsNull tells the two apart).
-    const std::string& Text() const {
-        const auto& text = NullableText();
-        return text ? *text : Empty();
-    }
-    const std::optional<std::string>& NullableText() const { return textIsKey_ ? key_ : text_; }
+    TextView Text() const { return *NullableText(); }
+    const TableText& NullableText() const { return text_.Marked() ? text_ : key_; }
     bool IsNull() const { return !NullableText(); }
 
 private:
-    static const std::string& Empty() {
-        static const std::string empty;
-        return empty;
+    // A text that differs from the key (absent included).
+    void SetText(TableText text) {
+        text_ = std::move(text);
+        text_.SetMarked(true);
     }
 
-    std::optional<std::string> key_;
-    std::optional<std::string> text_;
-    bool textIsKey_ = true;
+    TableText key_;
+    // Marked when it holds the text; unmarked (and absent) when the text is the key.
+    TableText text_;
 };
 
 } // namespace Tarnwick::Skarvo::Model

@@ -97,7 +97,7 @@ void Translator::LoadTable(LanguageCode language) {
         const auto& text = row->TextOf(language);
         // An empty text leaves the key open for a later row.
         if (!text || text->empty()) continue;
-        table->Add(std::move(key), *text);
+        table->Add(std::move(key), std::string(*text));
     }
     Current().table = std::move(table);
 }

@@ -82,8 +82,8 @@ public:
     }
 
     int32_t ID() const { return id; }
-    const std::string& Name() const { return name.Text(); }
-    const std::string& HellgateName() const { return hellgateName.Text(); }
+    TextView Name() const { return name.Text(); }
+    TextView HellgateName() const { return hellgateName.Text(); }
     // A levelled building id: the training building must be at least at its level.
     int32_t ReqBuildingID() const { return reqBuildingID; }
     int32_t Tier() const { return tier; }
@@ -94,11 +94,11 @@ public:
     int32_t Load() const { return load; }
     // The training cost of one troop.
     const std::shared_ptr<const Model::Cost>& Cost() const { return cost; }
-    const std::string& SkeletonPrefab() const { return TextOrEmpty(skeletonPrefab); }
-    const std::string& CharacterPrefab() const { return TextOrEmpty(characterPrefab); }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
-    const std::string& AttackSound() const { return TextOrEmpty(attackSound); }
-    const std::string& HellgateCharacterPrefab() const { return TextOrEmpty(hellgateCharacterPrefab); }
+    TextView SkeletonPrefab() const { return TextOrEmpty(skeletonPrefab); }
+    TextView CharacterPrefab() const { return TextOrEmpty(characterPrefab); }
+    TextView Icon() const { return TextOrEmpty(icon); }
+    TextView AttackSound() const { return TextOrEmpty(attackSound); }
+    TextView HellgateCharacterPrefab() const { return TextOrEmpty(hellgateCharacterPrefab); }
 
     // The link set by the load, and what is read through it.
     std::shared_ptr<const TroopFamily> Family() const { return family.lock(); }
@@ -121,11 +121,11 @@ public:
     int32_t healthPoint = 0;
     int32_t load = 0;
     std::shared_ptr<const Model::Cost> cost;
-    std::optional<std::string> skeletonPrefab;
-    std::optional<std::string> characterPrefab;
-    std::optional<std::string> icon;
-    std::optional<std::string> attackSound;
-    std::optional<std::string> hellgateCharacterPrefab;
+    TableText skeletonPrefab;
+    TableText characterPrefab;
+    TableText icon;
+    TableText attackSound;
+    TableText hellgateCharacterPrefab;
 
     std::weak_ptr<const TroopFamily> family;
 };

@@ -40,7 +40,7 @@ public:
     int32_t MaxAttackRange() const { return maxAttackRange; }
     int32_t MoveSpeed() const { return moveSpeed; }
     int32_t BattleMoveSpeed() const { return battleMoveSpeed; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
     // The troops, tier 1 first. Every loaded family has the array.
     const std::optional<std::vector<std::shared_ptr<const Troop>>>& TierTroops() const { return tierTroops; }
 
@@ -50,7 +50,7 @@ public:
     int32_t maxAttackRange = 0;
     int32_t moveSpeed = 0;
     int32_t battleMoveSpeed = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     std::optional<std::vector<std::shared_ptr<const Troop>>> tierTroops;
 };
 

@@ -28,12 +28,12 @@ public:
     Model::ModifierTrait ModifierTrait() const { return modifierTrait; }
     int32_t ModifierValue() const { return modifierValue; }
     int32_t ShowOrder() const { return showOrder; }
-    const std::string& Icon() const { return TextOrEmpty(icon); }
+    TextView Icon() const { return TextOrEmpty(icon); }
 
     Model::ModifierTrait modifierTrait = Model::ModifierTrait::None;
     int32_t modifierValue = 0;
     int32_t showOrder = 0;
-    std::optional<std::string> icon;
+    TableText icon;
     int32_t sortingNum = 1;
 };
 

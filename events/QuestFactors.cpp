@@ -183,10 +183,10 @@ std::int32_t DailyQuestFactor::ID() const {
 std::int32_t DailyQuestFactor::Key() const {
     return data->Key();
 }
-const std::string& DailyQuestFactor::Name() const {
+Model::TextView DailyQuestFactor::Name() const {
     return data->Name();
 }
-const std::string& DailyQuestFactor::Comment() const {
+Model::TextView DailyQuestFactor::Comment() const {
     return data->Comment();
 }
 std::shared_ptr<const Model::Reward> DailyQuestFactor::Reward() const {

@@ -48,7 +48,7 @@ public:
 
     std::int32_t ID() const { return data->ID(); }
     std::int32_t Key() const { return data->Key(); }
-    const std::string& Desc() const { return data->Desc(); }
+    Model::TextView Desc() const { return data->Desc(); }
     Model::GoalTrait GoalTrait() const { return data->GoalTrait(); }
     // "UI_Img/<icon>".
     std::string IconPath() const { return "UI_Img/" + data->Icon(); }
@@ -96,8 +96,8 @@ public:
 
     std::int32_t ID() const;
     std::int32_t Key() const;
-    const std::string& Name() const;
-    const std::string& Comment() const;
+    Model::TextView Name() const;
+    Model::TextView Comment() const;
     std::shared_ptr<const Model::Reward> Reward() const;
     std::int32_t Order() const;
     bool ExposeGuidance() const;

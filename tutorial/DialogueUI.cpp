@@ -143,7 +143,7 @@ void DialogueUI::RefreshStep() {
     if (Label* name = speakerNameLabel.Get()) name->SetLabel(line ? line->Name() : std::string());
     if (Label* text = dialogueLabel.Get()) text->SetLabel(line ? line->Desc() : std::string());
     if (DialogueSkeletonUI* art = skeletonUI.Get())
-        art->SetSkeleton(line ? line->Character() : std::optional<std::string>());
+        art->SetSkeleton(line ? line->Character().ToOptional() : std::optional<std::string>());
 }
 
 void DialogueUI::OnTap() {

@@ -94,9 +94,10 @@ void ClientDataLoader::LoadBinary(std::string_view fileName, Model::ITableRows& 
     auto bytes = source(path);
     if (!bytes) throw Model::TableLoadException(fileName, "the asset \"" + path + "\" does not exist");
     // The compressed bytes go before the rows are built, so the two are never held together.
-    const std::vector<uint8_t> content = Model::TableFile::Inflate(fileName, *bytes);
+    std::vector<uint8_t> content = Model::TableFile::Inflate(fileName, *bytes);
     bytes.reset();
-    Model::TableFile::ReadContent(fileName, content, rows);
+    // Handed over: the rows keep it, their texts being views into it.
+    Model::TableFile::ReadContent(fileName, std::move(content), rows);
 }
 
 std::string ClientDataLoader::LoadJsonText(std::string_view resourceName) {

@@ -29,7 +29,10 @@ std::int32_t TutorialWorldModel::ID() const {
 }
 
 const std::string& TutorialWorldModel::Name() const {
-    if (tileData) return tileData->Name();
+    if (tileData) {
+        name = tileData->Name();
+        return name;
+    }
     const Skarvo::Model::User* user = Player();
     name = user != nullptr ? user->General().Name().value_or("") : "";
     return name;
