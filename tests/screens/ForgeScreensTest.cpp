@@ -11,6 +11,8 @@
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
 #include "data/ToastTrait.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/ForgeItem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/forge/UIForgeHub.h"
@@ -623,6 +625,24 @@ TEST_F(ForgeBlacksmithTest, ARecipeOfTwoMaterialsOpensTwoSlotsAndTheLastSlotWait
     Shop().OnClickMaterialSlot(Shop().MaterialSlots()[3]);
     EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{Model::ToastTrait::LockedRecipe,
                                                         Model::ToastTrait::LockedSocket}));
+}
+
+// The six slots stand side by side in their row, each clear of the one before: left unplaced they lay on one
+// another in the row's middle, and only the last one's membership lock was drawn.
+TEST_F(ForgeBlacksmithTest, TheMaterialSlotsStandSideBySideInTheirRow) {
+    Open(10);
+    const auto& slots = Shop().MaterialSlots();
+    ASSERT_EQ(slots.size(), static_cast<std::size_t>(Craftshop::MaxMaterialSlot));
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        const auto* before = dynamic_cast<Motor::RectTransform*>(slots[i - 1]->transform());
+        const auto* slot = dynamic_cast<Motor::RectTransform*>(slots[i]->transform());
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_GE(slot->anchoredPosition().x - before->anchoredPosition().x,
+                  Motor::RectTransformUtility::Size(*before).x)
+            << "slot " << i << " overlaps the one before";
+        EXPECT_EQ(slot->anchoredPosition().y, before->anchoredPosition().y) << i;
+    }
 }
 
 TEST_F(ForgeBlacksmithTest, ShortZuvirurirShowsRedAndRefusesTheCraftWhileBuyingAsksTheWholeCost) {
