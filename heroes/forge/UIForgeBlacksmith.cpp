@@ -207,6 +207,9 @@ void UIMaterialSelectorPopup::Awake() {
         if (Toggle* t = selector->RadioToggle(); t != nullptr && group != nullptr) t->SetToggleGroup(group);
         selectors[static_cast<std::size_t>(q - 1)] = selector;
     }
+    // The radio buttons stand side by side once their row's layout group has run.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(radios))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     if (Button* b = FindButton("01_Cancel", FindChild("04_Btn")))
         b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });
     if (Button* b = FindButton("02_Confirm", FindChild("04_Btn")))
