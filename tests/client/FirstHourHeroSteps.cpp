@@ -263,9 +263,10 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                  const WindowRect at = ControlRect(slots[i]->transform());
                  EXPECT_GT(Colours(picture, at.x0, at.y0, at.x1, at.y1), 1u)
                      << "slot " << i << " shows nothing";
-                 if (i > 0)
+                 if (i > 0) {
                      EXPECT_GE(at.x0, ControlRect(slots[i - 1]->transform()).x1 - 1)
                          << "slot " << i << " lies over the one before";
+                 }
              }
          }});
 
