@@ -99,6 +99,7 @@
 #include "tutorial/GuidanceProcessor.h"
 #include "tutorial/IntroEmcee.h"
 #include "tutorial/IntroPreferences.h"
+#include "ui/effects/UIHelper.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/PopupMenuBase.h"
@@ -680,6 +681,18 @@ App* ClientWiring::Install(ClientWiringOptions options) {
         GameController* game = LiveGame();
         return game != nullptr && game->CurrentUser() && !game->CurrentUser()->General().FinishedTutorial();
     };
+    // Labels name an alliance by the tag and name of its record in the alliance preference cache: at once
+    // when it is kept, again when the server's answer comes otherwise (nothing without a logged-in game).
+    const auto allianceText = [](std::string (AlliancePreferences::*request)(
+                                  int32_t, std::function<void(const std::string&)>)) {
+        return [request](int32_t allianceID, std::function<void(const std::string&)> answer) -> std::string {
+            if (allianceID == 0 || LiveGame() == nullptr) return {};
+            AlliancePreferences* cache = AlliancePreferences::Instance();
+            return cache != nullptr ? (cache->*request)(allianceID, std::move(answer)) : std::string();
+        };
+    };
+    UI::UIHelper::SetAllianceLookups(allianceText(&AlliancePreferences::RequestShortName),
+                                     allianceText(&AlliancePreferences::RequestName));
     // The city's world button and the world's city button change scenes; while the first-time tutorial
     // runs, the world button opens the tutorial's staged world.
     CityScene::ChangeToWorld() = [](bool tutorial) {
@@ -794,6 +807,7 @@ void ClientWiring::Uninstall() {
     Client::Scenes::Model::SetCurrentUserSource(nullptr);
     CityScene::ChangeToWorld() = nullptr;
     CameraZoomProcess::TutorialRunning = nullptr;
+    UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
     CityScene::WorldStartTile() = nullptr;
     CityScene::FormationOrganizer() = nullptr;
     IntroductionHelper::Uninstall();

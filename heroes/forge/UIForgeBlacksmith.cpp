@@ -17,7 +17,9 @@
 #include "data/Translator.h"
 #include "data/VipLevelData.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
 #include "heroes/forge/ForgeItem.h"
 #include "hud/ContentGuides.h"
@@ -205,6 +207,9 @@ void UIMaterialSelectorPopup::Awake() {
         if (Toggle* t = selector->RadioToggle(); t != nullptr && group != nullptr) t->SetToggleGroup(group);
         selectors[static_cast<std::size_t>(q - 1)] = selector;
     }
+    // The radio buttons stand side by side once their row's layout group has run.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(radios))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     if (Button* b = FindButton("01_Cancel", FindChild("04_Btn")))
         b->SetAction([this](void*, EventArgs<>&) { ClosePopupMenu(); });
     if (Button* b = FindButton("02_Confirm", FindChild("04_Btn")))
@@ -283,13 +288,18 @@ void Craftshop::Awake() {
             });
         }
     materialSlots.clear();
-    if (Motor::Transform* content = FindChild("Material_Content"))
+    if (Motor::Transform* content = FindChild("Material_Content")) {
         for (int i = 0; i < MaxMaterialSlot; ++i) {
             auto* slot = AssetAssist::Instantiate<UIMaterialSlot>(UIMaterialSlot::AssetPath, content);
             if (slot == nullptr) break;
             slot->SetInvokeAction([this](UIMaterialSlot* tapped) { OnClickMaterialSlot(tapped); });
             materialSlots.push_back(slot);
         }
+        // The row's layout group places the slots side by side when asked; unplaced, all six lie on one
+        // another in the row's middle and only the last (the membership's lock) shows.
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(content))
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
     Motor::Transform* bottom = FindChild("Group_Bottom");
     craftRoot = FindChild("Group_case1", bottom);
     zuvirurirRoot = FindChild("Group_Icon", craftRoot.Get());

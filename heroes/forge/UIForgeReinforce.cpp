@@ -13,7 +13,9 @@
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "heroes/forge/ForgeItem.h"
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
@@ -156,13 +158,18 @@ void UIReinforcePopup::Initialize() {
             abilityLabels.emplace_back(FindLabel(row + "/Text", texts), FindLabel(row + "/Num", texts));
         }
     materialSlots.clear();
-    if (Motor::Transform* slots = FindChild("Material_Content"))
+    if (Motor::Transform* slots = FindChild("Material_Content")) {
         for (int i = 0; i < MaxMaterialSlot; ++i) {
             auto* slot = AssetAssist::Instantiate<UIMaterialSlot>(UIMaterialSlot::AssetPath, slots);
             if (slot == nullptr) break;
             slot->SetInvokeAction([this](UIMaterialSlot* tapped) { OnClickMaterial(tapped); });
             materialSlots.push_back(slot);
         }
+        // The row's layout group places the slots side by side when asked (unplaced, they lie on one
+        // another).
+        if (auto* rect = dynamic_cast<Motor::RectTransform*>(slots))
+            Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
     reinforceButton = FindButton("Group_Bottom/Group_case1/Btn");
     if (Button* b = reinforceButton.Get()) b->SetAction([this](void*, EventArgs<>&) { OnClickReinfoce(); });
     zuvirurirChecker.countLabel = FindLabel("Num", FindChild("Group_Bottom"));

@@ -9,8 +9,10 @@
 #include "data/Modifier.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "heroes/forge/ForgeItem.h"
 #include "heroes/forge/UIForgeWidgets.h"
 #include "hud/HudScene.h"
@@ -164,8 +166,13 @@ void UICraftResultPopup::OpenItemResult(const EquipmentResult& result, std::func
             if (const std::int32_t* v = values.TryGet(trait); v != nullptr && modifier)
                 valueText = UITextExtension::GetModifierString(modifier, *v);
             if (Label* num = FindLabel("Num", row)) num->SetLabel(valueText);
-            Show(row, false);
         }
+    // The rows are placed one under another while all show, then hidden until the reveal shows them in
+    // order, each in its place.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(textContent.Get()))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    for (Motor::Transform* row : AbilityRows())
+        Show(row, false);
     if (handler) onClickClose = std::move(handler);
     if (Button* equip = equipButton.Get()) Show(equip->transform(), result.Succeeded);
     if (Button* ok = okButton.Get()) Show(ok->transform(), !result.Succeeded);

@@ -88,6 +88,7 @@ public:
     Motor::Transform* RightPlayerParent() const { return rightPlayerParent.Get(); }
     Label* ElapsedTime() const { return elapsedTime; }
     Label* UserName() const { return userName; }
+    Label* AllianceName() const { return allianceName; }
 
 protected:
     Controller::GameController& Game() const;

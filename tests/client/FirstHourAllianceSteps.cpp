@@ -6,22 +6,27 @@
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
+#include "engine/GameObject.h"
 #include "engine/NodeLookup.h"
 #include "hud/UIBaseHUD.h"
 #include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceSupport.h"
 #include "model/alliance/AllianceSupportComponent.h"
 #include "model/alliance/AllianceSupportParameter.h"
 #include "model/user/ChatMessage.h"
+#include "model/user/PlayerInfo.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserCommunityComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "social/chat/ChatMessageViews.h"
 #include "social/chat/ChatPrivateLists.h"
 #include "social/chat/UIChatPopupMenu.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tools/localserver/LocalChatService.h"
 #include "ui/controls/InputField.h"
+#include "ui/controls/Label.h"
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
@@ -56,6 +61,21 @@ Client::ChatListItem* RowShowing(Client::ChatMessageList* list, const std::strin
             row->Data->ChattingMessage->Message() == line)
             return row;
     return nullptr;
+}
+
+// The sender's name and his alliance's tag the row writes over its line; empty when it writes none.
+Client::UIChatBase* LineOf(Client::ChatListItem* row) {
+    Motor::GameObject* view = row != nullptr ? row->ShownView() : nullptr;
+    return view != nullptr ? view->GetComponent<Client::UIChatBase>() : nullptr;
+}
+std::string SenderNameOf(Client::ChatListItem* row) {
+    Client::UIChatBase* line = LineOf(row);
+    return line != nullptr && line->UserName() != nullptr ? line->UserName()->Text().value_or("") : "";
+}
+std::string SenderTagOf(Client::ChatListItem* row) {
+    Client::UIChatBase* line = LineOf(row);
+    return line != nullptr && line->AllianceName() != nullptr ? line->AllianceName()->Text().value_or("")
+                                                              : "";
 }
 
 // The lines the player typed, and the resident of the local world he writes to.
@@ -204,9 +224,11 @@ void FirstHourWindow::AllianceSteps(std::vector<Step>& road) {
                      chat->stage = 3;
                  }
                  return Verdict::Going;
-             default: // the line back from the channel server, drawn in the list
-                 return RowShowing(popup->CommonChatScroll(), AllianceLine) != nullptr ? Verdict::Done
-                                                                                       : Verdict::Going;
+             default: { // the line back from the channel server, drawn in the list with its sender's
+                        // alliance tag (which the alliance's record names, asked for once)
+                 Client::ChatListItem* row = RowShowing(popup->CommonChatScroll(), AllianceLine);
+                 return row != nullptr && !SenderTagOf(row).empty() ? Verdict::Done : Verdict::Going;
+             }
              }
          },
          [this](const Picture& picture) {
@@ -231,6 +253,14 @@ void FirstHourWindow::AllianceSteps(std::vector<Step>& road) {
              const WindowRect rect = ControlRect(row->transform());
              EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 3u)
                  << "the line's row shows one flat colour";
+             // The line came back with its sender's appearance, and the row writes his name over it.
+             ASSERT_NE(lines.back()->PlayerInfo(), nullptr);
+             EXPECT_EQ(lines.back()->PlayerInfo()->Name(), user->General().Name());
+             EXPECT_FALSE(user->General().Name().value_or("").empty()) << "the player has no name";
+             EXPECT_EQ(SenderNameOf(row), user->General().Name().value_or("")) << "the row names no sender";
+             const auto alliance = Game()->Alliance().Alliance();
+             ASSERT_NE(alliance, nullptr);
+             EXPECT_EQ(SenderTagOf(row), "[" + alliance->General().ShortName().value_or("") + "]");
              EXPECT_TRUE(popup->ChatInput()->Text().value_or("x").empty()) << "the input keeps the sent line";
          }});
 
@@ -349,9 +379,10 @@ void FirstHourWindow::AllianceSteps(std::vector<Step>& road) {
                  }
                  return Verdict::Going;
              }
-             default:
-                 return RowShowing(popup->PrivateDetailChatScroll(), PrivateLine) != nullptr ? Verdict::Done
-                                                                                             : Verdict::Going;
+             default: {
+                 Client::ChatListItem* row = RowShowing(popup->PrivateDetailChatScroll(), PrivateLine);
+                 return row != nullptr && !SenderTagOf(row).empty() ? Verdict::Done : Verdict::Going;
+             }
              }
          },
          [this, talk](const Picture& picture) {
@@ -379,6 +410,11 @@ void FirstHourWindow::AllianceSteps(std::vector<Step>& road) {
              const WindowRect rect = ControlRect(row->transform());
              EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 3u)
                  << "the private line's row shows one flat colour";
+             EXPECT_FALSE(SenderNameOf(row).empty()) << "the private line's row names no sender";
+             EXPECT_EQ(SenderNameOf(row), user->General().Name().value_or(""));
+             const auto alliance = Game()->Alliance().Alliance();
+             ASSERT_NE(alliance, nullptr);
+             EXPECT_EQ(SenderTagOf(row), "[" + alliance->General().ShortName().value_or("") + "]");
          }});
     road.push_back(Home("city-after-chat"));
 

@@ -1,6 +1,10 @@
 // The first hour's road: the heroes, the forge, a quest, a purchase and the card game.
 
 #include "city/buildings/QueueBuildingKinds.h"
+#include "data/Item.h"
+#include "data/ItemCurrencyTrait.h"
+#include "data/ItemTrait.h"
+#include "engine/NodeLookup.h"
 #include "engine/ui/Text.h"
 #include "events/QuestScreens.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
@@ -16,6 +20,7 @@
 #include "model/user/Hero.h"
 #include "model/user/UserEquipmentComponent.h"
 #include "model/user/UserHeroComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserMiniGameComponent.h"
 #include "model/user/UserQuestComponent.h"
 #include "shop/CashShop.h"
@@ -91,7 +96,8 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                                 Client::HallOfHeroListItem* row = ref.Get();
                                 if (row == nullptr || !row->Data() || row->Data()->HeroID != StarterHero)
                                     continue;
-                                if (Motor::Transform* button = FindActive(row->transform(), "Btn")) {
+                                if (Motor::Transform* button =
+                                        Motor::NodeLookup::FindOptional(*row->transform(), "Btn")) {
                                     if (TapOnVisible(button)) levelling->stage = 3;
                                     return Verdict::Going;
                                 }
@@ -250,6 +256,139 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
              const WindowRect rect = ControlRect(screen->transform());
              EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
                  << "the forge's screen shows hardly any colour";
+             // Its six material slots are drawn side by side, each in a place of its own.
+             const auto& slots = screen->Shop()->MaterialSlots();
+             ASSERT_EQ(slots.size(), static_cast<std::size_t>(Client::Craftshop::MaxMaterialSlot));
+             for (std::size_t i = 0; i < slots.size(); ++i) {
+                 const WindowRect at = ControlRect(slots[i]->transform());
+                 EXPECT_GT(Colours(picture, at.x0, at.y0, at.x1, at.y1), 1u)
+                     << "slot " << i << " shows nothing";
+                 if (i > 0) {
+                     EXPECT_GE(at.x0, ControlRect(slots[i - 1]->transform()).x1 - 1)
+                         << "slot " << i << " lies over the one before";
+                 }
+             }
+         }});
+
+    // 7c. A new craft from materials on the same screen: it stands on the last recipe the forge's level
+    // allows; the player steps back to a weapon recipe whose materials he holds, fills its slots (a slot,
+    // the material list's first row he may use, the quantity popup's OK) and starts it.
+    struct NewCraft {
+        int stage = 0;
+        std::int32_t recipe = 0, zuvirurirBefore = 0;
+        std::vector<Model::CraftMaterial> chosen;
+    };
+    auto newCraft = std::make_shared<NewCraft>();
+    road.push_back(
+        {"forge-new-craft", std::chrono::seconds(40),
+         [this, newCraft](std::string& why) {
+             auto user = Game()->CurrentUser();
+             if (user == nullptr) return Verdict::Going;
+             progress = "new craft stage " + std::to_string(newCraft->stage);
+             auto* screen = OpenScreen<Client::UIBlacksmithPopup>();
+             if (newCraft->stage == 2) // the craft button tapped: the screen closes over the running craft
+                 return screen == nullptr && user->Equipment().CraftQueue() ? Verdict::Done : Verdict::Going;
+             if (screen == nullptr || screen->Shop() == nullptr) {
+                 why = "the forge's screen is not open";
+                 return Verdict::Failed;
+             }
+             Client::Craftshop* shop = screen->Shop();
+             const auto recipe = shop->CurrentRecipe();
+             if (!recipe) {
+                 why = "the forge's screen shows no recipe";
+                 return Verdict::Failed;
+             }
+             // The quantity popup of a material: its OK.
+             if (auto* popup = screen->MaterialSelectorPopup(); popup != nullptr && popup->IsOpen) {
+                 if (Motor::Transform* ok = FindActive(popup->transform(), "02_Confirm")) TapOn(ok);
+                 return Verdict::Going;
+             }
+             // The material list of a slot: the first row of a material held in the recipe's quantity and
+             // not chosen yet.
+             if (Client::MaterialSelector* list = screen->Selector(); list != nullptr && list->IsOpen) {
+                 for (auto* row : list->Scroll().ActiveRows()) {
+                     const auto& data = row->Data();
+                     if (!data || data->select || data->UserItemCount() < recipe->MinimumMaterial()) continue;
+                     if (Motor::Transform* button =
+                             Motor::NodeLookup::FindOptional(*row->transform(), "Btn")) {
+                         TapOn(button);
+                         return Verdict::Going;
+                     }
+                 }
+                 why = "the material list offers no material to use";
+                 return Verdict::Failed;
+             }
+             if (newCraft->stage == 0) {
+                 // Back to a recipe of the slot whose materials (one a slot) and cost the player holds.
+                 const auto trait = Client::EquipmentSlotExtensions::ToItemTrait(recipe->Slot());
+                 int held = 0;
+                 for (const auto& item : Model::Item::All())
+                     if (item && item->Trait() == trait &&
+                         user->Inventory().GetItemCount(item->ID()) >= recipe->MinimumMaterial())
+                         ++held;
+                 const bool payable =
+                     !recipe->CreatingCost() || user->Inventory().Available(*recipe->CreatingCost());
+                 if (held >= recipe->ModifierCount() && payable) {
+                     newCraft->recipe = recipe->ID();
+                     newCraft->stage = 1;
+                     return Verdict::Going;
+                 }
+                 if (shop->RecipeIndex() < 1) {
+                     why = "no recipe of the forge's screen has materials the player holds";
+                     return Verdict::Failed;
+                 }
+                 if (Motor::Transform* left = FindActive(shop->transform(), "Left")) TapOn(left);
+                 return Verdict::Going;
+             }
+             // Each of the recipe's slots filled, then the craft button.
+             const auto& slots = shop->MaterialSlots();
+             for (int i = 0; i < recipe->ModifierCount() && i < static_cast<int>(slots.size()); ++i)
+                 if (!slots[static_cast<std::size_t>(i)]->ItemAdd()) {
+                     TapOn(slots[static_cast<std::size_t>(i)]->transform());
+                     return Verdict::Going;
+                 }
+             Client::Label* label = shop->CraftButtonLabel();
+             Motor::Transform* button = label != nullptr ? label->transform()->parent() : nullptr;
+             if (button == nullptr || !shop->CraftShown() || !button->gameObject()->activeInHierarchy())
+                 return Verdict::Going;
+             newCraft->chosen = screen->MaterialsInOrder();
+             newCraft->zuvirurirBefore =
+                 user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir);
+             TapOn(button);
+             newCraft->stage = 2;
+             return Verdict::Going;
+         },
+         [this, newCraft](const Picture&) {
+             auto user = Game()->CurrentUser();
+             const auto craft = LastRequest(*gameServer, Routes::Equipment::Craft.Name);
+             ASSERT_TRUE(craft.has_value()) << "no equipment/Craft";
+             EXPECT_EQ(Tools::RouteValues::Arg<std::int32_t>(*craft, 0), newCraft->recipe);
+             const auto sent = Tools::RouteValues::Arg<std::vector<Model::CraftMaterial>>(*craft, 1);
+             ASSERT_TRUE(sent.has_value()) << "equipment/Craft without its materials";
+             ASSERT_EQ(sent->size(), newCraft->chosen.size());
+             for (std::size_t i = 0; i < sent->size(); ++i) {
+                 EXPECT_EQ((*sent)[i].SlotID(), newCraft->chosen[i].SlotID());
+                 EXPECT_EQ((*sent)[i].MaterialID(), newCraft->chosen[i].MaterialID());
+                 EXPECT_EQ((*sent)[i].MaterialCount(), newCraft->chosen[i].MaterialCount());
+             }
+             // The craft runs on both sides, paid alike.
+             ASSERT_NE(user->Equipment().CraftQueue(), nullptr);
+             EXPECT_EQ(user->Equipment().CraftQueue()->TargetID(), newCraft->recipe);
+             EXPECT_LT(user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir),
+                       newCraft->zuvirurirBefore);
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             ASSERT_NE(kept->Equipment().CraftQueue(), nullptr);
+             EXPECT_EQ(kept->Equipment().CraftQueue()->TargetID(), newCraft->recipe);
+             EXPECT_NEAR(kept->Equipment().CraftQueue()->EndTime(), user->Equipment().CraftQueue()->EndTime(),
+                         2);
+             EXPECT_EQ(kept->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir),
+                       user->Inventory().GetSubCurrency(Model::ItemCurrencyTrait::Zuvirurir));
+             for (const auto& material : newCraft->chosen)
+                 EXPECT_EQ(kept->Inventory().GetItemCount(material.MaterialID()),
+                           user->Inventory().GetItemCount(material.MaterialID()))
+                     << "material " << material.MaterialID();
+             EXPECT_EQ(OpenScreen<Client::UIBlacksmithPopup>(), nullptr) << "the forge's screen stays open";
          }});
     road.push_back(Home("city-after-forge"));
 

@@ -26,6 +26,8 @@
 #include "model/alliance/AllianceMemberGradeParameter.h"
 #include "model/alliance/AllianceMemberParameter.h"
 #include "model/alliance/AllianceMembersParameter.h"
+#include "model/alliance/AlliancePreferenceData.h"
+#include "model/alliance/AlliancePreferencesParameter.h"
 #include "model/records/LoginParameter.h"
 #include "model/records/LoginResult.h"
 #include "model/records/Mail.h"
@@ -287,10 +289,43 @@ TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefu
     EXPECT_TRUE(popups.empty());
 }
 
+// Every label names an alliance by its public record: the server answers it for the alliances it holds,
+// one by one and as a table (an unknown id without a record).
+TEST_F(AllianceMemberLoopbackTest, AnAlliancesPublicRecordNamesItOneByOneAndInATable) {
+    std::shared_ptr<Model::AlliancePreferenceData> one, none;
+    bool oneAnswered = false, noneAnswered = false;
+    hub->Alliance().UpdatePreference(allianceID, [&](auto record) { one = record, oneAnswered = true; });
+    hub->Alliance().UpdatePreference(allianceID + 1000,
+                                     [&](auto record) { none = record, noneAnswered = true; });
+    std::shared_ptr<Model::AlliancePreferencesParameter> table;
+    hub->Alliance().UpdatePreferenceList({allianceID, allianceID + 1000}, [&](auto reply) { table = reply; });
+    ASSERT_TRUE(RunUntil([&] { return oneAnswered && noneAnswered && table; }));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->AllianceID, allianceID);
+    EXPECT_EQ(one->AllianceName, std::optional<std::string>("Ravens"));
+    EXPECT_EQ(one->ShortName, std::optional<std::string>("RVN"));
+    EXPECT_EQ(none, nullptr);
+    ASSERT_TRUE(table->Table().ContainsKey(allianceID));
+    ASSERT_NE(table->Table()[allianceID], nullptr);
+    EXPECT_EQ(table->Table()[allianceID]->ShortName, std::optional<std::string>("RVN"));
+    ASSERT_TRUE(table->Table().ContainsKey(allianceID + 1000));
+    EXPECT_EQ(table->Table()[allianceID + 1000], nullptr);
+    EXPECT_TRUE(popups.empty());
+}
+
 TEST_F(AllianceMemberLoopbackTest, AGiftOpensIntoBothInventoriesOnceAndIsClearedOnBothSides) {
     // A box that pays all its entries: 1500001 x2 and 1700001 x10.
     constexpr int32_t Box = 3000003;
-    serverPlayer->SetNow(TimeHelper::UtcNow());
+    // The founder joined a day and a minute ago, longer than a new member waits to open gifts: both clocks
+    // move on by that much (the server's copy keeps its clock when it is ahead of the server's).
+    struct Later {
+        TimeSpan before = TimeHelper::Latency();
+        ~Later() { TimeHelper::SetLatency(before); }
+    } later;
+    const TimeSpan on = TimeSpan::FromSeconds(Model::Alliance::GiftOpenableTime() + 60);
+    TimeHelper::SetLatency(later.before + on);
+    serverPlayer->SetNow(TimeHelper::UtcNow() + on);
+    scheduler.Update();
     for (Model::User* side : {hub->CurrentUser().get(), serverPlayer.get()}) {
         side->Alliance().AddGift(1, Box);
         side->Alliance().AddGift(2, Box);

@@ -38,6 +38,7 @@
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalLogins.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -184,9 +185,12 @@ TEST_F(ChatLoopbackTest, AllianceMembersSeeBothChannelsAndAnOutsiderOnlyTheWorld
     EXPECT_EQ(c.world, (std::vector<std::string>{"world from a", "world from c"}));
     EXPECT_TRUE(c.alliance.empty());
     EXPECT_TRUE(c.Chat().AllianceMessage().empty());
-    // The sender's own line reached its list only over the channel, carrying who sent it.
+    // The sender's own line reached its list only over the channel, carrying who sent it: his id and his
+    // name (a new player's has one from the start), which the rows write.
     EXPECT_EQ(a.Chat().PublicMessage().at(0)->UserID(), a.ID());
-    EXPECT_EQ(a.Chat().PublicMessage().at(0)->PlayerInfo()->Name(), a.hub->CurrentUser()->General().Name());
+    EXPECT_EQ(a.Chat().PublicMessage().at(0)->PlayerInfo()->Name(), Tools::LocalPlayerName(a.ID()));
+    EXPECT_EQ(b.Chat().AllianceMessage().at(0)->PlayerInfo()->Name(), Tools::LocalPlayerName(b.ID()));
+    EXPECT_EQ(a.hub->CurrentUser()->General().Name(), Tools::LocalPlayerName(a.ID()));
 
     // A later subscription finds the lines in the histories, once each.
     c.Chat().Subscribe();
@@ -255,7 +259,11 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     std::vector<std::string> bPrivate, cPrivate;
     b.Chat().OnInvitedPrivateRoomHandler.Add(
         [&](auto appearance) { invitedBy.push_back(appearance->UserID()); });
-    b.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { bPrivate.push_back(*line->Message()); });
+    std::vector<std::optional<std::string>> bSenders;
+    b.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) {
+        bPrivate.push_back(*line->Message());
+        bSenders.push_back(line->PlayerInfo() ? line->PlayerInfo()->Name() : std::nullopt);
+    });
     c.Chat().OnReceivePrivateMessageHandler.Add([&](auto line) { cPrivate.push_back(*line->Message()); });
 
     std::shared_ptr<Model::UserAppearance> partner;
@@ -269,6 +277,7 @@ TEST_F(ChatLoopbackTest, PrivateLinesAndInvitationsReachOnlyThePartner) {
     c.Chat().SendPublicChat("marker");
     ASSERT_TRUE(RunUntil([&] { return !bPrivate.empty() && c.world.size() == 1; }));
     EXPECT_EQ(bPrivate, std::vector<std::string>{"just for b"});
+    EXPECT_EQ(bSenders, std::vector<std::optional<std::string>>{Tools::LocalPlayerName(a.ID())});
     EXPECT_EQ(cPrivate, std::vector<std::string>{"to myself"}) << "only the sender's own echo";
 }
 

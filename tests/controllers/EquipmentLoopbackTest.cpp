@@ -12,6 +12,7 @@
 #include "controllers/EquipmentController.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/TimeHelper.h"
 #include "core/scene/Scheduler.h"
 #include "data/EquipmentRecipe.h"
 #include "data/ItemCurrencyTrait.h"
@@ -21,6 +22,7 @@
 #include "model/user/EquipmentItem.h"
 #include "model/user/User.h"
 #include "model/user/UserEquipmentComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -137,6 +139,62 @@ TEST_F(EquipmentLoopbackTest, MaterialCountsWhoseSumWouldWrapAreRefused) {
     ASSERT_TRUE(RunUntil([&] { return errors > 0; }));
     EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
     EXPECT_EQ(serverPlayer->Inventory().GetItemCount(Material), held);
+}
+
+// The server's copy of the player used to keep the clock of its making, until a route of another kind (the
+// lord's, the marches') brought it to now: the tutorial's craft then started far from the client's time, and
+// a gold finish after such a route was priced at years of crafting and refused, which restarted the client.
+TEST_F(EquipmentLoopbackTest, ACraftIsTimedOnTheServersClockAndItsGoldFinishPricedAlike) {
+    auto& forge = hub->Equipment();
+    auto& client = *hub->CurrentUser();
+    forge.StartCraftFirstEquipment();
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Equipment().CraftQueue() != nullptr; }));
+    EXPECT_NEAR(serverPlayer->Equipment().CraftQueue()->StartTime(),
+                client.Equipment().CraftQueue()->StartTime(), 2);
+    Client::Controller::Wire::Send(hub->Net(), Routes::Lord::ChangeIconIndex, int32_t{9400002});
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->General().IconIndex() == 9400002; }));
+    const int32_t gold = client.Inventory().Gold();
+    forge.Shorten(0);
+    EXPECT_LT(client.Inventory().Gold(), gold);
+    ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == client.Inventory().Gold(); }));
+    forge.CompleteCraft(0);
+    ASSERT_TRUE(RunUntil([&] { return !client.Equipment().CraftQueue(); }));
+    EXPECT_FALSE(serverPlayer->Equipment().CraftQueue());
+    EXPECT_EQ(1, serverPlayer->Equipment().Equipments().Count());
+    EXPECT_EQ(0, errors);
+}
+
+// The client prices a gold finish at the moment it asks; the server takes the request a moment later, maybe
+// past the minute at which the price steps down. It prices at the frame's stamp when the stamp is near its
+// clock, at its clock otherwise; either way the craft ends on the server's clock.
+TEST_F(EquipmentLoopbackTest, AGoldFinishIsPricedAtTheMomentTheClientAsked) {
+    struct Case {
+        const char* what;
+        int64_t stampedSecondsAgo;
+        int32_t price;
+    };
+    const std::size_t session = server->Requests().back().Session;
+    const auto cost = Model::EquipmentRecipe::Get(Recipe)->CreatingCost();
+    for (const Case& c : {Case{"stamped 4 s before: 62 s remained then", 4, 6},
+                          Case{"stamped an hour before: too far from the server's clock", 3600, 3},
+                          Case{"stamped now", 0, 3}}) {
+        // A craft with 58 s left on the server's clock: 3 gold; 62 s, 4 s before: 6 gold.
+        const auto queue =
+            std::make_shared<Model::CityQueue>(serverPlayer->ReserveServerObjectID(), Recipe, 1,
+                                               TimeHelper::Second() - cost->Time() + 58, cost, 0, false);
+        serverPlayer->Equipment().SetCraft(
+            queue, std::make_shared<Model::UserComponents::UserEquipmentComponent::IngredientList>());
+        const int32_t gold = serverPlayer->Inventory().Gold();
+        Tools::ReceivedRequest request;
+        request.Route = std::string(Routes::Equipment::Shorten.Name);
+        request.Session = session;
+        request.TimeStamp = static_cast<int32_t>(
+            static_cast<uint64_t>(TimeHelper::UtcNow().AddSeconds(-c.stampedSecondsAgo).Ticks()) >> 13);
+        const auto reply = server->Handle(request);
+        EXPECT_NE(reply.What, Tools::ServerReply::Kind::Error) << c.what;
+        EXPECT_EQ(gold - serverPlayer->Inventory().Gold(), c.price) << c.what;
+        EXPECT_LE(queue->GetRemainTime(serverPlayer->Time()), 0) << c.what;
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
 #include "data/ToastTrait.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "heroes/forge/ForgeItem.h"
 #include "heroes/forge/UIForgeBlacksmith.h"
 #include "heroes/forge/UIForgeHub.h"
@@ -283,6 +285,24 @@ TEST_F(ForgeScreensTest, ThePreviewShowsARateButtonPerQualityOfTheMaterialsAndOp
     EXPECT_FALSE(preview->gameObject()->activeSelf());
 }
 
+// The controls stand one after another along their row (or column), each clear of the one before: a layout
+// group that never ran leaves them on one another.
+template <class Control>
+void ExpectInARow(const std::vector<Control*>& controls, bool vertical, const char* what) {
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        const auto* before = dynamic_cast<const Motor::RectTransform*>(controls[i - 1]->transform());
+        const auto* control = dynamic_cast<const Motor::RectTransform*>(controls[i]->transform());
+        ASSERT_NE(before, nullptr) << what;
+        ASSERT_NE(control, nullptr) << what;
+        const Motor::Vector2 step = control->anchoredPosition() - before->anchoredPosition();
+        const Motor::Vector2 size = Motor::RectTransformUtility::Size(*before);
+        if (vertical)
+            EXPECT_LE(step.y, -size.y) << what << " " << i << " lies over the one before";
+        else
+            EXPECT_GE(step.x, size.x) << what << " " << i << " lies over the one before";
+    }
+}
+
 // ---- the result popup ----
 
 class ForgeResultTest : public ForgeScreensTest {
@@ -318,6 +338,7 @@ TEST_F(ForgeResultTest, ACraftOffersToEquipAndAnEnchantOnlyOK) {
     EXPECT_FALSE(popup->AbilityRows()[1]->gameObject()->activeSelf());
     Frames(9); // 0.43 s
     EXPECT_TRUE(popup->AbilityRows()[1]->gameObject()->activeSelf());
+    ExpectInARow(popup->AbilityRows(), true, "ability row");
 
     // A craft result without a close handler keeps the enchant's, and equips without raising it.
     Own(11, WeaponL1, 5);
@@ -463,6 +484,7 @@ TEST_F(ForgeReinforceTest, AQualityOneItemShowsGradesOneToThreeAndReinforcesWith
     User().Equipment().Equip(EquipmentSlot::Weapon, 23);
     Give(Zuvirurir, 1000);
     popup->OpenReinfoceMenu(20);
+    ExpectInARow(popup->MaterialSlots(), false, "slot");
     ASSERT_EQ(popup->QualityRates().size(), 3u);
     EXPECT_EQ(popup->QualityRateStartQuality(), 1);
     EXPECT_TRUE(popup->QualityRates()[0].EffectShown());
@@ -623,6 +645,19 @@ TEST_F(ForgeBlacksmithTest, ARecipeOfTwoMaterialsOpensTwoSlotsAndTheLastSlotWait
     Shop().OnClickMaterialSlot(Shop().MaterialSlots()[3]);
     EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{Model::ToastTrait::LockedRecipe,
                                                         Model::ToastTrait::LockedSocket}));
+}
+
+// The six slots stand side by side in their row, and the quantity popup's radio buttons in theirs: left
+// unplaced they lay on one another in the row's middle, and only the last slot's membership lock was drawn.
+TEST_F(ForgeBlacksmithTest, TheMaterialSlotsAndTheQuantityChoicesStandSideBySide) {
+    Open(10);
+    ASSERT_EQ(Shop().MaterialSlots().size(), static_cast<std::size_t>(Craftshop::MaxMaterialSlot));
+    ExpectInARow(Shop().MaterialSlots(), false, "slot");
+    std::vector<UIMaterialSelectorPopup::Selector*> radios;
+    for (auto* radio : screen->MaterialSelectorPopup()->Selectors())
+        if (radio != nullptr) radios.push_back(radio);
+    ASSERT_GE(radios.size(), 2u);
+    ExpectInARow(radios, false, "quantity choice");
 }
 
 TEST_F(ForgeBlacksmithTest, ShortZuvirurirShowsRedAndRefusesTheCraftWhileBuyingAsksTheWholeCost) {

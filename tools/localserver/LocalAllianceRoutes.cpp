@@ -35,6 +35,8 @@
 #include "model/alliance/AllianceHelper.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
+#include "model/alliance/AlliancePreferenceData.h"
+#include "model/alliance/AlliancePreferencesParameter.h"
 #include "model/alliance/AllianceResearchComponent.h"
 #include "model/alliance/AllianceResearchProgress.h"
 #include "model/alliance/AllianceSupport.h"
@@ -52,6 +54,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "net/codec/AllianceAggregateCodecs.h"
 #include "net/codec/AllianceCodecs.h"
+#include "net/codec/AllianceMemberCodecs.h"
 #include "net/codec/AllianceParameterCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"
@@ -736,6 +739,28 @@ void InstallAllianceRoutes(LocalGameServer& server) {
             for (const auto& relation : own->Diplomacy().GetDiplomacies(AllianceDiplomacyTrait::Union))
                 reply->dic2->Add(relation->AllianceID(),
                                  std::make_shared<List<std::shared_ptr<Model::World::AllianceSite>>>());
+        return ServerReply::Value(Body(reply));
+    });
+    // An alliance's public record (name, tag, tax, flag), which the client's labels name it by: one
+    // alliance, or a table of the asked ids with each known one's record (null for an unknown id).
+    server.SetRoute(Routes::Alliance::UpdatePreference, [world](const ReceivedRequest& request) {
+        std::lock_guard lock(world->mutex);
+        const auto alliance = world->Find(Arg<int32_t>(request, 0).value_or(0));
+        if (!alliance) return ServerReply::Empty();
+        return ServerReply::Value(Body(std::make_shared<Model::AlliancePreferenceData>(*alliance)));
+    });
+    server.SetRoute(Routes::Alliance::UpdatePreferenceList, [world](const ReceivedRequest& request) {
+        using Table = std::shared_ptr<Model::AlliancePreferencesParameter>;
+        auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
+        const Table asked = Arg<Table>(request, 0).value_or(nullptr);
+        if (!asked) return ServerReply::Value(Body(reply));
+        std::lock_guard lock(world->mutex);
+        for (const auto& [id, record] : asked->Table()) {
+            if (reply->table->ContainsKey(id)) continue;
+            const auto alliance = world->Find(id);
+            reply->table->Add(id, alliance ? std::make_shared<Model::AlliancePreferenceData>(*alliance)
+                                           : nullptr);
+        }
         return ServerReply::Value(Body(reply));
     });
     InstallResearchAndHelpRoutes(server, world);

@@ -12,6 +12,7 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Cost.h"
@@ -125,18 +126,21 @@ void InstallEquipmentRoutes(LocalGameServer& server, std::function<double()> ran
                         StartCraftQueue(player, recipe->ID(), cost, 0, {CraftMaterial(0, 4, 1601012, 500)});
                         return ServerReply::None();
                     }));
-    server.SetRoute(Routes::Equipment::Shorten, guarded([](Model::User& player, const ReceivedRequest&) {
-                        const auto queue = player.Equipment().CraftQueue();
-                        if (!queue) return Refused(ExceptionCode::CraftingNotWorking);
-                        const int32_t remaining = queue->GetRemainTime(player.Time());
-                        if (remaining <= 0) return ServerReply::None();
-                        const int32_t price = Model::Cost::GetShortenCash(remaining, 0);
-                        if (player.Inventory().Gold() < price)
-                            return Refused(ExceptionCode::GeneralInsufficientCash);
-                        player.Inventory().PayGold(price, false, true);
-                        queue->Shorten(remaining);
-                        return ServerReply::None();
-                    }));
+    // The craft ends now, for the gold of the time that remained when the client asked (its price).
+    server.SetRoute(
+        Routes::Equipment::Shorten, guarded([](Model::User& player, const ReceivedRequest& request) {
+            const auto queue = player.Equipment().CraftQueue();
+            if (!queue) return Refused(ExceptionCode::CraftingNotWorking);
+            const int32_t remaining = queue->GetRemainTime(player.Time());
+            const int32_t asked =
+                queue->GetRemainTime(TimeHelper::ToShort(RouteValues::StampedMoment(request, player.Now())));
+            if (remaining <= 0 && asked <= 0) return ServerReply::None();
+            const int32_t price = Model::Cost::GetShortenCash(std::max(asked, 0), 0);
+            if (player.Inventory().Gold() < price) return Refused(ExceptionCode::GeneralInsufficientCash);
+            player.Inventory().PayGold(price, false, true);
+            if (remaining > 0) queue->Shorten(remaining);
+            return ServerReply::None();
+        }));
     server.SetRoute(
         Routes::Equipment::CompleteCraft, guarded([random](Model::User& player, const ReceivedRequest&) {
             auto& equipment = player.Equipment();

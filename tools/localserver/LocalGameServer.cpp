@@ -76,6 +76,14 @@ void PutLe32(std::vector<uint8_t>& out, int32_t value) {
         out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
 }
 
+// A request meets its player's copy at the server's clock: the copy's model clock is brought forward to now
+// (never back) before the route runs, so the timers the route starts, prices and ends are timed as the
+// client's, which runs on the server's clock, time them.
+void BringToNow(Model::User& player) {
+    const DateTime now = TimeHelper::UtcNow();
+    if (player.Now() < now) player.SetNow(now);
+}
+
 } // namespace
 
 struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Impl> {
@@ -249,8 +257,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             Route route;
             {
                 std::lock_guard lock(server.mutex);
-                if (auto player = server.players.find(number); player != server.players.end())
+                if (auto player = server.players.find(number); player != server.players.end()) {
                     request.UserID = player->second->ID();
+                    BringToNow(*player->second);
+                }
                 server.requests.push_back(request);
                 if (server.requests.size() > server.options.MaxKeptRequests) server.requests.pop_front();
                 ++server.requestCount;
@@ -632,8 +642,10 @@ ServerReply LocalGameServer::Handle(ReceivedRequest request) {
     Route route;
     {
         std::lock_guard lock(impl->mutex);
-        if (auto player = impl->players.find(request.Session); player != impl->players.end())
+        if (auto player = impl->players.find(request.Session); player != impl->players.end()) {
             request.UserID = player->second->ID();
+            BringToNow(*player->second);
+        }
         if (auto found = impl->routes.find(request.Route); found != impl->routes.end()) route = found->second;
     }
     return route ? route(request) : ServerReply::Error(1);

@@ -1,11 +1,13 @@
 #include "tools/localserver/LocalHeroRoutes.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/Cost.h"
@@ -176,15 +178,18 @@ void InstallHeroRoutes(LocalGameServer& server) {
                         player.Hero().ClearQueue();
                         hero->Revive();
                     }));
-    server.SetRoute(Hero::Shorten, guarded([](Model::User& player, const ReceivedRequest&) {
+    // The queue ends now, for the gold of the time that remained when the client asked (its price).
+    server.SetRoute(Hero::Shorten, guarded([](Model::User& player, const ReceivedRequest& request) {
                         const auto queue = player.Hero().Queue();
                         if (!queue) Refuse(ExceptionCode::HeroInvalidQueue);
                         const int32_t remaining = queue->GetRemainTime(player.Time());
-                        if (remaining <= 0) return;
-                        const int32_t price = Model::Cost::GetShortenCash(remaining, 0);
+                        const int32_t asked = queue->GetRemainTime(
+                            TimeHelper::ToShort(RouteValues::StampedMoment(request, player.Now())));
+                        if (remaining <= 0 && asked <= 0) return;
+                        const int32_t price = Model::Cost::GetShortenCash(std::max(asked, 0), 0);
                         if (player.Inventory().Gold() < price) Refuse(ExceptionCode::GeneralInsufficientCash);
                         player.Inventory().PayGold(price, false, true);
-                        queue->Shorten(remaining);
+                        if (remaining > 0) queue->Shorten(remaining);
                     }));
     server.SetRoute(Hero::Cancel, guarded([](Model::User& player, const ReceivedRequest&) {
                         const auto queue = player.Hero().Queue();

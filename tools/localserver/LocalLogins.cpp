@@ -62,9 +62,18 @@ Model::World::Coordinate CastleLocation(int32_t id) {
 
 } // namespace
 
+std::string LocalPlayerName(int32_t id) {
+    return "Lord" + std::to_string(id);
+}
+
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning) {
     auto user = Model::User::Create(random);
     user->SetID(id);
+    // The copy keeps the server's clock from its making on (the routes bring it forward): what it starts
+    // is timed as the client times it.
+    user->SetNow(TimeHelper::UtcNow());
+    // Every lord has a name from the start: the chat's lines, the player cards and the searches show it.
+    user->General().SetName(LocalPlayerName(id));
     user->World().SetCityLocation(CastleLocation(id));
     SetUpMiniGamePlayer(*user);
     SetUpMailPlayer(*user);

@@ -20,7 +20,9 @@ namespace Tarnwick::Skarvo::Tools {
 class LocalEvents;
 class LocalThrone;
 
-// A new player numbered `id`; a returning one has finished the tutorial.
+// The name a new player numbered `id` starts with ("Lord" and the number).
+std::string LocalPlayerName(int32_t id);
+// A new player numbered `id`, named, on the server's clock; a returning one has finished the tutorial.
 std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id, bool returning);
 
 struct LoginExtras {

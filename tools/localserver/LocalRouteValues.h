@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "net/codec/ProtoWriter.h"
@@ -36,6 +37,23 @@ template <class T> std::optional<T> Arg(const ReceivedRequest& request, std::siz
 
 inline ServerReply Refused(ExceptionCode code) {
     return ServerReply::Error(static_cast<int32_t>(code));
+}
+
+// How far the stamp of a request's frame may lie from the server's clock for the request to be taken as
+// made at its stamp.
+constexpr int64_t StampToleranceTicks = 5 * 10'000'000LL;
+
+// The moment a request was made: the client stamps its frame with its clock, the server's, in units of 8192
+// ticks, 32 bits of them. A stamp within the tolerance of `now` names that moment; another (none, a late
+// frame, a client whose clock is not the server's) names `now`. The client prices a gold finish by the
+// remaining time at the moment it asks, a moment before the server takes the request: priced at the stamp,
+// both sides ask the same gold, also across the minute at which the price steps down.
+inline DateTime StampedMoment(const ReceivedRequest& request, DateTime now) {
+    const auto here = static_cast<uint32_t>(static_cast<uint64_t>(now.Ticks()) >> 13);
+    const auto behind = static_cast<int32_t>(here - static_cast<uint32_t>(request.TimeStamp));
+    const int64_t ticks = static_cast<int64_t>(behind) * 8192;
+    if (ticks < -StampToleranceTicks || ticks > StampToleranceTicks) return now;
+    return DateTime(now.Ticks() - ticks);
 }
 
 // A route answered on the asking player's copy on the server: no such player is refused with

@@ -11,7 +11,6 @@
 #include <zlib.h>
 
 #include "core/ExceptionCode.h"
-#include "model/alliance/AlliancePreferencesParameter.h"
 #include "model/common/UserAppearance.h"
 #include "model/user/PlayerInfo.h"
 #include "model/user/User.h"
@@ -30,8 +29,6 @@
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Tools {
-
-namespace Wire = Model::Net;
 
 namespace {
 
@@ -133,24 +130,7 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
             return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
         return ServerReply::Value(Body(true));
     });
-    // The local world holds no alliances: a preference record is asked for in vain, a table of them comes
-    // back naming each asked id without a record, and a flag preset is sent without an answer.
-    server.SetRoute(Routes::Alliance::UpdatePreference,
-                    [](const ReceivedRequest&) { return ServerReply::Empty(); });
-    server.SetRoute(Routes::Alliance::UpdatePreferenceList, [](const ReceivedRequest& request) {
-        using Table = std::shared_ptr<Model::AlliancePreferencesParameter>;
-        auto reply = std::make_shared<Model::AlliancePreferencesParameter>();
-        if (!request.Args.empty() && request.Args[0]) {
-            try {
-                if (const Table asked = Wire::TopLevel<Table>::Read(*request.Args[0]))
-                    for (const auto& [id, record] : asked->Table())
-                        if (!reply->table->ContainsKey(id)) reply->table->Add(id, nullptr);
-            } catch (const std::exception&) {
-                // An unreadable table is answered with an empty one.
-            }
-        }
-        return ServerReply::Value(Body(reply));
-    });
+    // A flag preset is sent without an answer (the alliances' preference records: LocalAllianceRoutes).
     server.SetRoute(Routes::Alliance::SetFlagPreset,
                     [](const ReceivedRequest&) { return ServerReply::None(); });
 }

@@ -20,7 +20,7 @@ struct UIHelper {
     static Motor::Vector3 GetWorldPositionOfReasonableCenter(const Motor::Component* component);
 
     // The alliance preference cache: the cached text at once (empty when not cached), and the callback
-    // with the text when the server answers. The alliance screens install it; without it names are empty.
+    // with the text when the server answers. The client installs it at its start; without it names are empty.
     using AllianceTextLookup =
         std::function<std::string(int32_t allianceID, std::function<void(const std::string&)>)>;
     static void SetAllianceLookups(AllianceTextLookup shortName, AllianceTextLookup name);
