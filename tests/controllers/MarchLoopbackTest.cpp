@@ -1,6 +1,7 @@
 // Marches against the local server over loopback: a march sent by the model's rules on both sides, a
-// refused one answered with its code, a speed-up item that shortens the march as a march update, and a
-// gathering that arrives, is called back and comes home with its load.
+// refused one answered with its code, a speed-up item that shortens the march as a march update, a
+// gathering that arrives, is called back and comes home with its load, and a scout named for the lord of
+// the castle it goes to.
 
 #include <chrono>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "controllers/WorldController.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
@@ -16,6 +18,7 @@
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -112,6 +115,29 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
     // Nothing refused: the two toasts are the arrival's and the return's.
     EXPECT_EQ(errors, 2);
+}
+
+// A scout of the neighbour's castle: the server's march carries the look of the castle's lord, and the
+// toast of the scout's start names him.
+TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
+    std::vector<std::string> toasts;
+    hub->Presenter().ShowToast = [&](Model::ToastTrait trait, const std::string& text, const std::string&,
+                                     int32_t) {
+        if (trait == Model::ToastTrait::ScoutMarch) toasts.push_back(text);
+    };
+    const auto castle = Tools::LocalWorldAreas::NeighbourLocation(Model::World::Coordinate(100, 100));
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        castle, std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    ASSERT_NE(sent->UserAppearance(), nullptr);
+    const auto lord =
+        Tools::LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*serverPlayer), false);
+    ASSERT_TRUE(lord && lord->Name());
+    EXPECT_EQ(sent->UserAppearance()->Name(), lord->Name());
+    EXPECT_EQ(sent->UserAppearance()->UserID(), Tools::LocalWorldAreas::NeighbourID);
+    EXPECT_EQ(toasts, std::vector<std::string>{*lord->Name()});
 }
 
 } // namespace

@@ -279,6 +279,9 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
             Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
+            // A march on a castle carries the look of the castle's lord: the client names him by it.
+            if (const auto tile = SampleTileAt(*player, *destination); tile && tile->UserCity())
+                march->SetUserAppearance(tile->UserCity()->UserAppearance());
             runs->Follow(request.UserID, march->ID());
             return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
         } catch (const SkarvoException& refused) {
