@@ -4,10 +4,15 @@
 // the castle it goes to.
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "controllers/ItemController.h"
+#include "controllers/MailController.h"
 #include "controllers/WorldController.h"
+#include "data/TileFamily.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
@@ -15,9 +20,11 @@
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleLog.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -138,6 +145,66 @@ TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
     EXPECT_EQ(sent->UserAppearance()->Name(), lord->Name());
     EXPECT_EQ(sent->UserAppearance()->UserID(), Tools::LocalWorldAreas::NeighbourID);
     EXPECT_EQ(toasts, std::vector<std::string>{*lord->Name()});
+}
+
+// A hunt of the sample monster: its report names a battle the server recorded, whose log sets the march's
+// troops against the monster and takes the monster's whole health away.
+TEST_F(MarchLoopbackTest, AHuntsReportNamesTheRecordedBattleOfTheMarchAgainstTheMonster) {
+    const Model::World::Coordinate lair(108, 115);
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(lair, Attack(40),
+                            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    hub->Item().BuyAndUse(SpeedUp, 1, sent->ID(), Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto mine = hub->CurrentUser()->World().GetMarch(sent->ID());
+        return mine && mine->Status() == Model::World::MarchStatus::Withdrawing;
+    }));
+
+    std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> hunts;
+    hub->Mail().UpdateCategoryMails(
+        Model::Mails::MailCategory::Hunt,
+        [&](std::vector<std::shared_ptr<Model::Mails::Mail>> list) { hunts = list; });
+    ASSERT_TRUE(RunUntil([&] { return hunts.has_value(); }));
+    std::shared_ptr<Model::Mails::Mail> newest;
+    for (const auto& mail : *hunts)
+        if (mail && (!newest || mail->SendTime() > newest->SendTime())) newest = mail;
+    ASSERT_TRUE(newest && newest->HuntingReport());
+    const int64_t battle = newest->HuntingReport()->BattleID();
+    EXPECT_NE(battle, Tools::SampleBattleID) << "the hunt's replay would be another battle";
+
+    std::shared_ptr<Model::World::BattleLog> log;
+    bool answered = false;
+    hub->World().GetBattleLog(battle, [&](std::shared_ptr<Model::World::BattleLog> got) {
+        log = got;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(log && log->turns && !log->turns->IsEmpty());
+    const auto& first = *log->turns->begin();
+    ASSERT_TRUE(first && first->participants);
+    const Model::World::BattleLog::Participant* hunter = nullptr;
+    const Model::World::BattleLog::Participant* monster = nullptr;
+    for (const auto& side : *first->participants)
+        (side->IsMonster() ? monster : hunter) = side.get();
+    ASSERT_TRUE(hunter && monster);
+    EXPECT_EQ(hunter->UserID(), static_cast<int32_t>(hub->CurrentUser()->ID()));
+    EXPECT_TRUE(hunter->IsAttacker());
+    int32_t sentTroops = 0;
+    for (const auto& placement : *hunter->newTroops)
+        sentTroops += placement->Count();
+    EXPECT_EQ(sentTroops, 40);
+    ASSERT_EQ(monster->newTroops->Count(), 1);
+    const auto& beast = *monster->newTroops->begin();
+    const auto family = Model::TileFamily::Get(Tools::LocalWorldAreas::MonsterFamily);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(beast->TroopID(), family->MonsterID());
+    int32_t struck = 0;
+    for (const auto& turn : *log->turns)
+        if (turn && turn->attacks)
+            for (const auto& hit : *turn->attacks)
+                if (hit->To() == beast->Location()) struck += hit->Count();
+    EXPECT_EQ(struck, beast->Count()) << "the monster does not fall";
 }
 
 } // namespace
