@@ -188,6 +188,8 @@ TEST_F(MarchLoopbackTest, AHuntsReportNamesTheRecordedBattleOfTheMarchAgainstThe
     for (const auto& side : *first->participants)
         (side->IsMonster() ? monster : hunter) = side.get();
     ASSERT_TRUE(hunter && monster);
+    // A monster side at a hell gate's id would be replayed as a hell gate.
+    EXPECT_LT(monster->UserID(), 5'300'000);
     EXPECT_EQ(hunter->UserID(), static_cast<int32_t>(hub->CurrentUser()->ID()));
     EXPECT_TRUE(hunter->IsAttacker());
     int32_t sentTroops = 0;

@@ -22,6 +22,8 @@ constexpr int32_t InfantryT2 = 4010102;
 constexpr int32_t CavalryT1 = 4010201;
 constexpr int32_t MagesT1 = 4010401;
 constexpr int32_t HeroAldric = 1401001;
+// The side of a hunted monster in a log: no user.
+constexpr int32_t HuntedMonsterSide = 0;
 
 template <class T> std::shared_ptr<List<std::shared_ptr<T>>> ListOf(std::vector<std::shared_ptr<T>> items) {
     auto list = std::make_shared<List<std::shared_ptr<T>>>();
@@ -110,8 +112,9 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
         fronts.emplace_back(column, 5);
     }
     std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    // A monster side has no name, and its id stays below the hell gates' ids.
     auto beast = std::make_shared<BattleLog::Participant>(
-        monsterID, std::nullopt, false, nullptr,
+        HuntedMonsterSide, std::nullopt, false, nullptr,
         ListOf<BattleLog::TroopPlacement>({Place(monsterID, health, lair)}));
     turns.push_back(std::make_shared<BattleLog::Turn>(
         1, None<BattleLog::Retreat>(),
@@ -131,7 +134,7 @@ std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const
                                      ? left
                                      : std::min(left, health / strikes);
             left -= blow;
-            hits.push_back(Hit(from, lair, blow, monsterID, monsterID));
+            hits.push_back(Hit(from, lair, blow, HuntedMonsterSide, monsterID));
         }
         turns.push_back(std::make_shared<BattleLog::Turn>(
             60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
