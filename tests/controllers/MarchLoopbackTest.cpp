@@ -17,6 +17,7 @@
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -192,6 +193,10 @@ TEST_F(MarchLoopbackTest, AHuntsReportNamesTheRecordedBattleOfTheMarchAgainstThe
     EXPECT_LT(monster->UserID(), 5'300'000);
     EXPECT_EQ(hunter->UserID(), static_cast<int32_t>(hub->CurrentUser()->ID()));
     EXPECT_TRUE(hunter->IsAttacker());
+    // The replay names the hunter over his side; a lord without a name yet is named by his id.
+    EXPECT_EQ(hunter->UserName().value_or(std::string()),
+              serverPlayer->General().Name().value_or("Player" + std::to_string(serverPlayer->ID())));
+    EXPECT_FALSE(hunter->UserName().value_or(std::string()).empty());
     int32_t sentTroops = 0;
     for (const auto& placement : *hunter->newTroops)
         sentTroops += placement->Count();

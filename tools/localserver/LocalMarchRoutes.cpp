@@ -22,6 +22,7 @@
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
@@ -232,8 +233,8 @@ private:
         std::vector<std::pair<int32_t, int32_t>> troops;
         for (const auto& [troopID, count] : march.Troops())
             troops.emplace_back(troopID, count);
-        const std::string hunter =
-            Model::UserAppearanceExtension::From(player).Name().value_or(std::string());
+        // A lord without a name yet is named by his id, as the alliances' routes name him.
+        const std::string hunter = player.General().Name().value_or("Player" + std::to_string(player.ID()));
         const int64_t battleID = battles->Record(
             [&](int64_t id) { return HuntBattleLog(id, player.ID(), hunter, troops, monsterID); });
         mail(player.ID(), Model::Mails::MailCategory::Hunt, [&](Model::Mails::Mail& report) {
