@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
 the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
-the march composer's team and troop faces, the monsters' faces of the hunt report, the gachas' icons, the alliance's help
+the march composer's team and troop faces, the replay's tiered troop faces, the monsters' faces of the hunt report, the gachas' icons, the alliance's help
 marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures).
 The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else
 a disc of the sprite's colour), so that either script writes the same files. Run from the repository
@@ -42,6 +42,23 @@ LOOKS = [
     ("TroopFamily_RecruitCavalry", (180, 150, 90)),
     ("TroopFamily_RecruitGunner", (110, 130, 90)),
     ("TroopFamily_RecruitMage", (130, 110, 190)),
+    # The replay's situation board: a troop family's face by tier parity (odd tiers "_01", even "_02").
+    ("TroopFamily_HumanInfantry_01", (170, 70, 60)),
+    ("TroopFamily_HumanInfantry_02", (150, 60, 50)),
+    ("TroopFamily_HumanCavalry_01", (200, 140, 60)),
+    ("TroopFamily_HumanCavalry_02", (180, 120, 50)),
+    ("TroopFamily_HumanGunner_01", (90, 120, 70)),
+    ("TroopFamily_HumanGunner_02", (80, 105, 60)),
+    ("TroopFamily_HumanMages_01", (110, 90, 200)),
+    ("TroopFamily_HumanMages_02", (95, 80, 180)),
+    ("TroopFamily_RecruitInfantry_01", (150, 90, 80)),
+    ("TroopFamily_RecruitInfantry_02", (135, 80, 70)),
+    ("TroopFamily_RecruitCavalry_01", (180, 150, 90)),
+    ("TroopFamily_RecruitCavalry_02", (160, 135, 80)),
+    ("TroopFamily_RecruitGunner_01", (110, 130, 90)),
+    ("TroopFamily_RecruitGunner_02", (95, 115, 80)),
+    ("TroopFamily_RecruitMage_01", (130, 110, 190)),
+    ("TroopFamily_RecruitMage_02", (115, 100, 170)),
     # The world map's cell frame of the staged march.
     ("img_02_2", (200, 200, 210)),
     # The alliance's help request marks, the free speed-up tag and the city information icon.

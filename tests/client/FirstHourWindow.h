@@ -58,6 +58,7 @@
 #include "hud/HudScene.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
+#include "model/records/MailCategory.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
@@ -75,6 +76,10 @@
 #include "tutorial/TutorialSteps.h"
 #include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UIManager.h"
+
+namespace Tarnwick::Skarvo::Client {
+class MailBoxPopupMenu;
+}
 
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
@@ -416,6 +421,11 @@ protected:
     void AllianceSteps(std::vector<Step>& road);
     // The heroes and the forge, a quest's reward, a purchase and a round of the card game.
     void HeroSteps(std::vector<Step>& road);
+    // The mail box: the hunt's report read and its battle replayed, a mail's reward taken.
+    void MailSteps(std::vector<Step>& road);
+    static Motor::Transform* CategoryButton(Client::MailBoxPopupMenu& box,
+                                            Model::Mails::MailCategory category);
+    static Motor::Transform* MailButton();
     // A step that goes back to the city with the back key, one screen at a time, until no screen is open.
     Step Home(const std::string& name);
 

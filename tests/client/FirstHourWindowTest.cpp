@@ -577,6 +577,8 @@ std::vector<Step> FirstHourWindow::Road() {
     // gold, while it still runs.
     HeroSteps(road);
     WorldSteps(road);
+    // The world's hunt and scout have put their reports in the mail box.
+    MailSteps(road);
     AllianceSteps(road);
     return road;
 }

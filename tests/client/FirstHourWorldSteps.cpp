@@ -449,6 +449,8 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
         Coordinate castle;
         int64_t march = 0;
         bool asked = false, shieldWarned = false;
+        // The castle's lord, whom the scout's toast names.
+        std::string lord;
     };
     auto scout = std::make_shared<Scout>();
     road.push_back({"scout", std::chrono::seconds(30),
@@ -490,6 +492,8 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                             return Verdict::Failed;
                         }
                         scout->castle = castle->Location();
+                        if (const auto owner = castle->GetUserAppearance())
+                            scout->lord = owner->Name().value_or(std::string());
                         TapAt(*point);
                         return Verdict::Going;
                     },
@@ -501,6 +505,13 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                             Tools::RouteValues::Arg<std::shared_ptr<Model::World::MarchParameter>>(*begin, 1);
                         ASSERT_TRUE(parameter && *parameter);
                         EXPECT_EQ((*parameter)->Trait(), MarchTrait::ScoutUser);
+                        // The march carries the look of the castle's lord: the toast of its start names him.
+                        const auto march = Game()->CurrentUser()->World().GetMarch(scout->march);
+                        ASSERT_NE(march, nullptr);
+                        ASSERT_NE(march->UserAppearance(), nullptr)
+                            << "the scout does not know whom it scouts";
+                        EXPECT_FALSE(scout->lord.empty());
+                        EXPECT_EQ(march->UserAppearance()->Name().value_or(std::string()), scout->lord);
                     }});
     road.push_back({"scout-return", std::chrono::seconds(60),
                     [this, scout](std::string&) {

@@ -1,21 +1,32 @@
 // Marches against the local server over loopback: a march sent by the model's rules on both sides, a
-// refused one answered with its code, a speed-up item that shortens the march as a march update, and a
-// gathering that arrives, is called back and comes home with its load.
+// refused one answered with its code, a speed-up item that shortens the march as a march update, a
+// gathering that arrives, is called back and comes home with its load, and a scout named for the lord of
+// the castle it goes to.
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "controllers/ItemController.h"
+#include "controllers/MailController.h"
 #include "controllers/WorldController.h"
+#include "data/TileFamily.h"
+#include "model/records/BattleReport.h"
+#include "model/records/Mail.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserArmyComponent.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserHeroComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
+#include "model/world/BattleLog.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalBattleLogs.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -112,6 +123,95 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
     // Nothing refused: the two toasts are the arrival's and the return's.
     EXPECT_EQ(errors, 2);
+}
+
+// A scout of the neighbour's castle: the server's march carries the look of the castle's lord, and the
+// toast of the scout's start names him.
+TEST_F(MarchLoopbackTest, AScoutOfACastleIsNamedForTheCastlesLord) {
+    std::vector<std::string> toasts;
+    hub->Presenter().ShowToast = [&](Model::ToastTrait trait, const std::string& text, const std::string&,
+                                     int32_t) {
+        if (trait == Model::ToastTrait::ScoutMarch) toasts.push_back(text);
+    };
+    const auto castle = Tools::LocalWorldAreas::NeighbourLocation(Model::World::Coordinate(100, 100));
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        castle, std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    ASSERT_NE(sent->UserAppearance(), nullptr);
+    const auto lord =
+        Tools::LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*serverPlayer), false);
+    ASSERT_TRUE(lord && lord->Name());
+    EXPECT_EQ(sent->UserAppearance()->Name(), lord->Name());
+    EXPECT_EQ(sent->UserAppearance()->UserID(), Tools::LocalWorldAreas::NeighbourID);
+    EXPECT_EQ(toasts, std::vector<std::string>{*lord->Name()});
+}
+
+// A hunt of the sample monster: its report names a battle the server recorded, whose log sets the march's
+// troops against the monster and takes the monster's whole health away.
+TEST_F(MarchLoopbackTest, AHuntsReportNamesTheRecordedBattleOfTheMarchAgainstTheMonster) {
+    const Model::World::Coordinate lair(108, 115);
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(lair, Attack(40),
+                            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    hub->Item().BuyAndUse(SpeedUp, 1, sent->ID(), Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto mine = hub->CurrentUser()->World().GetMarch(sent->ID());
+        return mine && mine->Status() == Model::World::MarchStatus::Withdrawing;
+    }));
+
+    std::optional<std::vector<std::shared_ptr<Model::Mails::Mail>>> hunts;
+    hub->Mail().UpdateCategoryMails(
+        Model::Mails::MailCategory::Hunt,
+        [&](std::vector<std::shared_ptr<Model::Mails::Mail>> list) { hunts = list; });
+    ASSERT_TRUE(RunUntil([&] { return hunts.has_value(); }));
+    std::shared_ptr<Model::Mails::Mail> newest;
+    for (const auto& mail : *hunts)
+        if (mail && (!newest || mail->SendTime() > newest->SendTime())) newest = mail;
+    ASSERT_TRUE(newest && newest->HuntingReport());
+    const int64_t battle = newest->HuntingReport()->BattleID();
+    EXPECT_NE(battle, Tools::SampleBattleID) << "the hunt's replay would be another battle";
+
+    std::shared_ptr<Model::World::BattleLog> log;
+    bool answered = false;
+    hub->World().GetBattleLog(battle, [&](std::shared_ptr<Model::World::BattleLog> got) {
+        log = got;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(log && log->turns && !log->turns->IsEmpty());
+    const auto& first = *log->turns->begin();
+    ASSERT_TRUE(first && first->participants);
+    const Model::World::BattleLog::Participant* hunter = nullptr;
+    const Model::World::BattleLog::Participant* monster = nullptr;
+    for (const auto& side : *first->participants)
+        (side->IsMonster() ? monster : hunter) = side.get();
+    ASSERT_TRUE(hunter && monster);
+    // A monster side at a hell gate's id would be replayed as a hell gate.
+    EXPECT_LT(monster->UserID(), 5'300'000);
+    EXPECT_EQ(hunter->UserID(), static_cast<int32_t>(hub->CurrentUser()->ID()));
+    EXPECT_TRUE(hunter->IsAttacker());
+    // The replay names the hunter over his side; a lord without a name yet is named by his id.
+    EXPECT_EQ(hunter->UserName().value_or(std::string()),
+              serverPlayer->General().Name().value_or("Player" + std::to_string(serverPlayer->ID())));
+    EXPECT_FALSE(hunter->UserName().value_or(std::string()).empty());
+    int32_t sentTroops = 0;
+    for (const auto& placement : *hunter->newTroops)
+        sentTroops += placement->Count();
+    EXPECT_EQ(sentTroops, 40);
+    ASSERT_EQ(monster->newTroops->Count(), 1);
+    const auto& beast = *monster->newTroops->begin();
+    const auto family = Model::TileFamily::Get(Tools::LocalWorldAreas::MonsterFamily);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(beast->TroopID(), family->MonsterID());
+    int32_t struck = 0;
+    for (const auto& turn : *log->turns)
+        if (turn && turn->attacks)
+            for (const auto& hit : *turn->attacks)
+                if (hit->To() == beast->Location()) struck += hit->Count();
+    EXPECT_EQ(struck, beast->Count()) << "the monster does not fall";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "tools/localserver/LocalBattleLogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/TimeHelper.h"
+#include "data/Monster.h"
 #include "model/user/Hero.h"
 
 namespace Tarnwick::Skarvo::Tools {
@@ -19,6 +22,8 @@ constexpr int32_t InfantryT2 = 4010102;
 constexpr int32_t CavalryT1 = 4010201;
 constexpr int32_t MagesT1 = 4010401;
 constexpr int32_t HeroAldric = 1401001;
+// The side of a hunted monster in a log: no user.
+constexpr int32_t HuntedMonsterSide = 0;
 
 template <class T> std::shared_ptr<List<std::shared_ptr<T>>> ListOf(std::vector<std::shared_ptr<T>> items) {
     auto list = std::make_shared<List<std::shared_ptr<T>>>();
@@ -86,6 +91,69 @@ std::shared_ptr<BattleLog> SampleBattleLog() {
     }
     return std::make_shared<BattleLog>(SampleBattleID, DateTime(2026, 12, 1, 12, 0, 0),
                                        ListOf(std::move(turns)));
+}
+
+std::shared_ptr<BattleLog> HuntBattleLog(int64_t battleID, int32_t userID, const std::string& userName,
+                                         const std::vector<std::pair<int32_t, int32_t>>& troops,
+                                         int32_t monsterID) {
+    const auto monster = Model::Monster::Get(monsterID);
+    const int32_t health = monster && monster->HealthPoint() > 0 ? monster->HealthPoint() : 1000;
+    const Coordinate lair(5, 3);
+    // The hunter's troops stand in a row, close in on the monster and strike it turn by turn.
+    std::vector<std::shared_ptr<BattleLog::TroopPlacement>> placed;
+    std::vector<std::shared_ptr<BattleLog::Movement>> advance;
+    std::vector<Coordinate> fronts;
+    for (const auto& [troop, count] : troops) {
+        if (count < 1) continue;
+        const int32_t column = 4 + static_cast<int32_t>(placed.size());
+        placed.push_back(Place(troop, count, {column, 8}));
+        advance.push_back(
+            std::make_shared<BattleLog::Movement>(Coordinate(column, 8), Coordinate(column, 5)));
+        fronts.emplace_back(column, 5);
+    }
+    std::vector<std::shared_ptr<BattleLog::Turn>> turns;
+    // A monster side has no name, and its id stays below the hell gates' ids.
+    auto beast = std::make_shared<BattleLog::Participant>(
+        HuntedMonsterSide, std::nullopt, false, nullptr,
+        ListOf<BattleLog::TroopPlacement>({Place(monsterID, health, lair)}));
+    turns.push_back(std::make_shared<BattleLog::Turn>(
+        1, None<BattleLog::Retreat>(),
+        ListOf<BattleLog::Participant>({Side(userID, userName, true, std::move(placed)), beast}),
+        None<BattleLog::Movement>(), None<BattleLog::Attack>()));
+    turns.push_back(std::make_shared<BattleLog::Turn>(61, None<BattleLog::Retreat>(),
+                                                      None<BattleLog::Participant>(),
+                                                      ListOf(std::move(advance)), None<BattleLog::Attack>()));
+    // Every troop strikes once a turn; the strikes add up to the monster's health.
+    constexpr int32_t Rounds = 5;
+    const int32_t strikes = Rounds * std::max<int32_t>(1, static_cast<int32_t>(fronts.size()));
+    int32_t left = health;
+    for (int32_t round = 0; round < Rounds && !fronts.empty(); ++round) {
+        std::vector<std::shared_ptr<BattleLog::Attack>> hits;
+        for (const Coordinate from : fronts) {
+            const int32_t blow = hits.size() + 1 == fronts.size() && round + 1 == Rounds
+                                     ? left
+                                     : std::min(left, health / strikes);
+            left -= blow;
+            hits.push_back(Hit(from, lair, blow, HuntedMonsterSide, monsterID));
+        }
+        turns.push_back(std::make_shared<BattleLog::Turn>(
+            60 * (round + 2) + 1, None<BattleLog::Retreat>(), None<BattleLog::Participant>(),
+            None<BattleLog::Movement>(), ListOf(std::move(hits))));
+    }
+    return std::make_shared<BattleLog>(battleID, TimeHelper::UtcNow(), ListOf(std::move(turns)));
+}
+
+int64_t LocalBattleRecords::Record(const std::function<std::shared_ptr<BattleLog>(int64_t battleID)>& make) {
+    std::lock_guard lock(mutex);
+    const int64_t id = nextID++;
+    logs[id] = make ? make(id) : nullptr;
+    return id;
+}
+
+std::shared_ptr<BattleLog> LocalBattleRecords::Find(int64_t battleID) const {
+    std::lock_guard lock(mutex);
+    const auto found = logs.find(battleID);
+    return found != logs.end() ? found->second : nullptr;
 }
 
 } // namespace Tarnwick::Skarvo::Tools

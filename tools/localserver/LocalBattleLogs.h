@@ -2,10 +2,16 @@
 
 // The local server's recorded battles for "world/GetBattleLog": one sample battle under SampleBattleID (two
 // players' infantry, cavalry and mages meet and fight for a minute, a second attacker joins, a hero casts a
-// skill); any other id has no log.
+// skill), and the battles a server plays and records (a hunt: the hunter's troops bring the monster down).
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/world/BattleLog.h"
 
@@ -14,5 +20,26 @@ namespace Tarnwick::Skarvo::Tools {
 inline constexpr int64_t SampleBattleID = 1;
 
 std::shared_ptr<Model::World::BattleLog> SampleBattleLog();
+
+// A hunt as the replay plays it: the hunter's troops (troop id, count) against the monster, which they bring
+// down in a few exchanges without a loss.
+std::shared_ptr<Model::World::BattleLog> HuntBattleLog(int64_t battleID, int32_t userID,
+                                                       const std::string& userName,
+                                                       const std::vector<std::pair<int32_t, int32_t>>& troops,
+                                                       int32_t monsterID);
+
+// The battles one local server recorded, by id (the sample battle's id is never given). Any thread.
+class LocalBattleRecords {
+public:
+    // A new battle under a new id; `make` builds its log with that id.
+    int64_t Record(const std::function<std::shared_ptr<Model::World::BattleLog>(int64_t battleID)>& make);
+    // The log of a recorded battle; null for any other id.
+    std::shared_ptr<Model::World::BattleLog> Find(int64_t battleID) const;
+
+private:
+    mutable std::mutex mutex;
+    std::map<int64_t, std::shared_ptr<Model::World::BattleLog>> logs;
+    int64_t nextID = SampleBattleID + 1;
+};
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -5,6 +5,9 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
@@ -19,6 +22,7 @@
 #include "model/records/ScoutReport.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
+#include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/AreaHistory.h"
@@ -32,6 +36,7 @@
 #include "model/world/Tile.h"
 #include "model/world/WarRally.h"
 #include "model/world/WorldMap.h"
+#include "net/codec/BattleLogCodecs.h"
 #include "net/codec/ReportCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
 #include "net/codec/WorldMarchContracts.h"
@@ -83,7 +88,8 @@ constexpr int32_t SampleGatheringPace = 360;
 // retimed (called back, sped up) gets a new turn, and the older one, when it comes, does nothing.
 class MarchRuns : public std::enable_shared_from_this<MarchRuns> {
 public:
-    MarchRuns(LocalGameServer& server, MailPost mail) : server(server), mail(std::move(mail)) {}
+    MarchRuns(LocalGameServer& server, MailPost mail, std::shared_ptr<LocalBattleRecords> battles)
+        : server(server), mail(std::move(mail)), battles(std::move(battles)) {}
 
     // The march's next turn, at its end time.
     void Follow(int32_t userID, int64_t marchID) {
@@ -205,7 +211,7 @@ private:
     }
 
     // The monster falls to the march, which loses nothing: the result is the player's, the hunting report
-    // lands in the box (its replay is the sample battle) with the monster's sure drops.
+    // lands in the box with the monster's sure drops, and the battle is recorded for its replay.
     void Hunt(Model::User& player, Model::World::March& march, const Model::World::Tile& tile,
               int32_t monsterID) {
         auto result = std::make_shared<Model::World::BattleResult>(player.ID(), monsterID, march.ID(),
@@ -224,9 +230,16 @@ private:
         server.PushNoticeTo(player.ID(), std::string(Notices::World::ProcessAfterBattle.Name),
                             {Body(result)});
         const Model::World::Coordinate at = march.Destination();
+        std::vector<std::pair<int32_t, int32_t>> troops;
+        for (const auto& [troopID, count] : march.Troops())
+            troops.emplace_back(troopID, count);
+        // A lord without a name yet is named by his id, as the alliances' routes name him.
+        const std::string hunter = player.General().Name().value_or("Player" + std::to_string(player.ID()));
+        const int64_t battleID = battles->Record(
+            [&](int64_t id) { return HuntBattleLog(id, player.ID(), hunter, troops, monsterID); });
         mail(player.ID(), Model::Mails::MailCategory::Hunt, [&](Model::Mails::Mail& report) {
             auto hunting = std::make_shared<Model::Mails::HuntingReport>();
-            hunting->battleID = SampleBattleID;
+            hunting->battleID = battleID;
             hunting->battleResult = result;
             hunting->coordinate = at;
             report.content->huntingReport = hunting;
@@ -258,6 +271,7 @@ private:
 
     LocalGameServer& server;
     MailPost mail;
+    std::shared_ptr<LocalBattleRecords> battles;
     std::map<int64_t, int64_t> turns;
     std::map<int64_t, Gathering> gatherings;
 };
@@ -266,7 +280,17 @@ private:
 
 void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
     LocalGameServer* host = &server;
-    auto runs = std::make_shared<MarchRuns>(server, std::move(mail));
+    auto battles = std::make_shared<LocalBattleRecords>();
+    auto runs = std::make_shared<MarchRuns>(server, std::move(mail), battles);
+
+    // A recorded battle by its id: the sample battle or one this server played (a hunt); else no log (the
+    // replay then stays closed).
+    server.SetRoute(Routes::World::GetBattleLog, [battles](const ReceivedRequest& request) {
+        const auto id = Arg<int64_t>(request, 0);
+        if (!id) return ServerReply::Empty();
+        const auto log = *id == SampleBattleID ? SampleBattleLog() : battles->Find(*id);
+        return log ? ServerReply::Value(Body(log)) : ServerReply::Empty();
+    });
 
     // A march the model's rules allow: made on the server's copy of the player, answered with it.
     server.SetRoute(Routes::World::BeginMarch, [host, runs](const ReceivedRequest& request) {
@@ -279,6 +303,9 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
             Tick(*player);
             player->World().CheckMarch(**parameter);
             MarchPtr march = player->World().PrepareMarch(NoAlliance, *destination, **parameter);
+            // A march on a castle carries the look of the castle's lord: the client names him by it.
+            if (const auto tile = SampleTileAt(*player, *destination); tile && tile->UserCity())
+                march->SetUserAppearance(tile->UserCity()->UserAppearance());
             runs->Follow(request.UserID, march->ID());
             return ServerReply::Value(Body(std::make_shared<Model::World::MarchResultParameter>(march, 0)));
         } catch (const SkarvoException& refused) {

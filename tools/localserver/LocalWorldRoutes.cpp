@@ -23,7 +23,6 @@
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
-#include "tools/localserver/LocalBattleLogs.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -117,12 +116,7 @@ void InstallWorldRoutes(LocalGameServer& server, bool sampleThrone, bool alliedN
         return player ? ServerReply::Value(Body(std::make_shared<Model::PlayerInfo>(*player)))
                       : ServerReply::Empty();
     });
-    // A recorded battle by its id: the sample battle, else no log (the replay then stays closed).
-    server.SetRoute(Routes::World::GetBattleLog, [](const ReceivedRequest& request) {
-        const auto id = Arg<int64_t>(request, 0);
-        if (!id || *id != SampleBattleID) return ServerReply::Empty();
-        return ServerReply::Value(Body(SampleBattleLog()));
-    });
+    // The recorded battles ("world/GetBattleLog") are the march routes': they record the hunts.
     // An invitation reaches a known player (the alliances themselves: LocalAllianceRoutes).
     server.SetRoute(Routes::Alliance::Invite, [self](const ReceivedRequest& request) {
         const auto id = Arg<int32_t>(request, 0);

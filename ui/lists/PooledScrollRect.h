@@ -59,6 +59,8 @@ public:
     void OnEnable() override {
         if (_scrollRect.Get() == nullptr) ScrollRect();
         if (spacer.Get() == nullptr) SpawnSpacer();
+        // Elements made while the list was hidden were laid out without their rows.
+        LayOutContent();
     }
     void OnDisable() override {
         if (Motor::ScrollRect* view = _scrollRect.Get()) view->onValueChanged.RemoveAllListeners();
@@ -104,6 +106,7 @@ public:
         _lastCulledAbove = -1;
         ScrollMoved();
         ResetLayoutPosition();
+        LayOutContent();
         if (!listening) {
             ScrollRect()->onValueChanged.AddListener([this](Motor::Vector2) { ScrollMoved(); });
             listening = true;
@@ -256,6 +259,7 @@ public:
                              culled);
         }
         _lastCulledAbove = culled;
+        LayOutContent();
     }
 
 private:
@@ -309,6 +313,20 @@ private:
             view->SetVerticalNormalizedPosition(1.0f);
         else
             view->SetHorizontalNormalizedPosition(0.0f);
+    }
+
+    // The content's layout group places the spacer and the elements one after the other. The engine runs
+    // no layout pass of its own, so the list runs it whenever the content changes (a hidden content has
+    // no active children to place: it is laid out when it shows).
+    void LayOutContent() {
+        Motor::ScrollRect* view = _scrollRect.Get();
+        Motor::RectTransform* content = view != nullptr ? view->content() : nullptr;
+        if (content == nullptr || !content->gameObject()->activeInHierarchy()) return;
+        if (_layoutGroup.Get() == nullptr || !_layoutGroup->enabled()) return;
+        if (auto* grid = dynamic_cast<Motor::GridLayoutGroup*>(_layoutGroup.Get()))
+            grid->SetLayout();
+        else if (auto* group = Group())
+            group->SetLayout();
     }
 
     void SetLayoutPosition() {

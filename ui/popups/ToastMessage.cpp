@@ -7,6 +7,8 @@
 #include "core/StringFormat.h"
 #include "data/TextKey.h"
 #include "data/Toast.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace Tarnwick::Skarvo::Client {
@@ -107,6 +109,7 @@ void ToastMessage::Awake() {
             iconImage = FindImage("Icon_Bg/Icon", icons);
         descriptionLabel = FindLabel("Text", group);
         animatorAssist = group->gameObject()->GetOrAddComponent<AnimationAssist>();
+        banner = group;
     }
 }
 
@@ -165,6 +168,7 @@ void ToastMessage::Open(float duration, std::string_view message, std::string_vi
     lifeTime = std::max(1.0f, duration);
     lastTime = 0.0f;
     if (Label* label = descriptionLabel.Get()) label->SetLabel(message);
+    if (Motor::Transform* shown = banner.Get()) shown->gameObject()->SetActive(true);
     if (AnimationAssist* animator = animatorAssist.Get()) animator->SetTrigger("Open");
     Opened = true;
 }
@@ -173,7 +177,14 @@ void ToastMessage::LateUpdate() {
     if (!Opened) return;
     if (lifeTime <= lastTime) {
         Opened = false;
-        if (AnimationAssist* animator = animatorAssist.Get()) animator->SetTrigger("Close");
+        AnimationAssist* animator = animatorAssist.Get();
+        Motor::Animator* playing = animator != nullptr ? animator->AnimatorComponent() : nullptr;
+        if (playing != nullptr && playing->isActiveAndEnabled()) {
+            animator->SetTrigger("Close");
+        } else if (Motor::Transform* shown = banner.Get()) {
+            // No closing animation would hide the banner: it goes at once, the toast object stays.
+            shown->gameObject()->SetActive(false);
+        }
         return;
     }
     lastTime += Motor::Time::deltaTime();

@@ -45,6 +45,8 @@ private:
     UICache<Image> iconImage;
     UICache<Label> descriptionLabel;
     UICache<AnimationAssist> animatorAssist;
+    // The banner the animations show and hide; hidden here when no animator plays them.
+    UICache<Motor::Transform> banner;
     float lifeTime = 0;
     float lastTime = 0;
 };

@@ -1,11 +1,14 @@
 // The mail box's unread list drawn in a window under Xvfb with the sample templates and art.
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
 
 #include "controllers/MailController.h"
+#include "core/TimeSpan.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/records/Mail.h"
 #include "model/records/MailNotices.h"
 #include "model/user/User.h"
@@ -54,6 +57,45 @@ TEST_F(MailBoxWindowTest, TheUnreadListDrawsItsRowWithTheNoticeIconAndTheRedDot)
     EXPECT_TRUE(dot.Near({230, 40, 40}, 12)) << "red dot: " << dot;
     const Rgb front = PixelAt(CentreAt(row, "Group/Title") + Motor::Vector2(0, -20));
     EXPECT_TRUE(front.Near({41, 46, 64}, 10)) << "row: " << front;
+}
+
+// Mails of several kinds stand one under the other, newest first, each row drawn where it stands.
+TEST_F(MailBoxWindowTest, TheUnreadListStandsItsRowsOneUnderTheOtherNewestFirst) {
+    for (const char* path : {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item"})
+        AddSampleTemplate(path);
+    for (int64_t id = 1; id <= 3; ++id) {
+        auto mail = std::make_shared<Model::Mails::Mail>();
+        mail->id = id;
+        mail->category = Model::Mails::MailCategory::System;
+        mail->sendTime = Clock() - TimeSpan::FromMinutes(10 * id);
+        mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Welcome"), std::string("Body"), std::nullopt, std::nullopt);
+        Hub().Mail().Mails()[mail->category][id] = mail;
+    }
+    auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+    ASSERT_NE(bind, nullptr);
+    bind->RequestUI();
+    auto* box = bind->MailBox();
+    ASSERT_NE(box, nullptr);
+    box->ShowMailList(Model::Mails::MailCategory::Unread);
+    Requests().Reply(Requests().Last(),
+                     std::any(Hub().Mail().GetCategoryMails(Model::Mails::MailCategory::Unread)));
+    Frame();
+    Frame();
+    Frame();
+    const auto rows = box->MailScrollRect()->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    float above = 1e9f;
+    for (int64_t id = 1; id <= 3; ++id) {
+        auto* row = *std::find_if(rows.begin(), rows.end(), [&](auto* r) { return r->Data->MailID() == id; });
+        const auto rect =
+            Motor::RectTransformUtility::WorldRect(*static_cast<Motor::RectTransform*>(row->transform()));
+        // Screen coordinates grow upwards: each older mail stands a whole row lower.
+        EXPECT_LE(rect.y, above - rect.height + 1.0f) << "mail " << id << " overlaps the row above it";
+        above = rect.y;
+        const Rgb dot = PixelAt(CentreAt(row, "Group/RedDot"));
+        EXPECT_TRUE(dot.Near({230, 40, 40}, 12)) << "mail " << id << "'s red dot: " << dot;
+    }
 }
 
 } // namespace

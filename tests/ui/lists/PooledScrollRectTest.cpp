@@ -56,6 +56,36 @@ TEST_F(PooledScrollRectTest, TenThousandRowsKeepOnlyTheVisibleOnesBoundRightWhil
     EXPECT_FLOAT_EQ(rig.list->Spacer()->sizeDelta().y, 4000.0f);
 }
 
+// The elements stand one under the other in the content, after the spacer of the rows scrolled past; a
+// list bound while hidden is laid out when it shows.
+TEST_F(PooledScrollRectTest, TheElementsStandOneUnderTheOtherAfterTheSpacer) {
+    ListRig rig(450, 10);
+    auto data = Entries(20);
+    auto expectStacked = [&](const char* where) {
+        const auto& elements = rig.list->ActiveElements();
+        ASSERT_FALSE(elements.empty()) << where;
+        const float spacer =
+            rig.list->Spacer()->gameObject()->activeSelf() ? rig.list->Spacer()->sizeDelta().y + 10 : 0;
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            auto* rect = static_cast<Motor::RectTransform*>(elements[k]->transform());
+            if (!rect->gameObject()->activeSelf()) continue;
+            // The top edge, from the content's top: the rows above and their spacing.
+            const float top = -(rect->anchoredPosition().y + (1.0f - rect->pivot().y) * rect->sizeDelta().y);
+            EXPECT_NEAR(top - spacer, static_cast<float>(k) * 110.0f, 0.5f) << where << ": element " << k;
+        }
+    };
+    rig.list->InitData(data);
+    expectStacked("bound");
+    rig.Scroll(560);
+    ASSERT_GT(rig.list->LastCulledAbove(), 0);
+    expectStacked("scrolled");
+
+    rig.list->gameObject()->SetActive(false);
+    rig.list->InitData(Entries(5));
+    rig.list->gameObject()->SetActive(true);
+    expectStacked("shown");
+}
+
 TEST_F(PooledScrollRectTest, JumpsBindTheRowsOfTheTarget) {
     ListRig rig(1000);
     auto data = Entries(10000);

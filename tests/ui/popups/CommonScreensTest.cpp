@@ -177,4 +177,24 @@ TEST_F(CommonScreensTest, ShortageMessagesNameTheFirstMissingResource) {
     EXPECT_FALSE(toast->Opened) << "affordable: nothing";
 }
 
+// A toast without a closing animation (the template's banner has no animator) hides its banner when its
+// time is up; the next toast shows it again.
+TEST_F(CommonScreensTest, AToastWithoutAClosingAnimationHidesItsBannerWhenItsTimeIsUp) {
+    ToastMessage* toast = UI()->Toast();
+    ASSERT_NE(toast, nullptr);
+    Motor::Transform* banner = toast->transform()->Find("Group_Toast");
+    ASSERT_NE(banner, nullptr);
+    toast->Show(1.0f, "first");
+    Frames(1, 0.02f);
+    EXPECT_TRUE(toast->Opened);
+    EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+    Frames(30, 0.05f);
+    EXPECT_FALSE(toast->Opened);
+    EXPECT_FALSE(banner->gameObject()->activeInHierarchy()) << "the banner stays on the screen";
+    EXPECT_TRUE(toast->gameObject()->activeSelf());
+    toast->Show(1.0f, "second");
+    EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+    EXPECT_EQ(toast->Description()->Text(), "second");
+}
+
 } // namespace
