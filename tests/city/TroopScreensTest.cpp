@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "data/TroopFamily.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserStatusComponent.h"
@@ -336,6 +338,14 @@ TEST_F(TroopScreensTest, TheClinicPreselectsUpToItsCapacityAndCuresThroughTheCit
                                             {Client::UITextExtension::AsCommaString(capacity), "1,400"}));
     ASSERT_NE(screen->CostRow(3), nullptr);
     EXPECT_FALSE(Shown(screen->CostRow(3)->AddButton())) << "mana: need 0, no purchase";
+    // The four cost rows stand side by side, each at its own place, not one over the other.
+    std::set<int> lefts;
+    for (std::size_t i = 0; i < 4; ++i)
+        lefts.insert(
+            static_cast<int>(Motor::RectTransformUtility::WorldRect(
+                                 *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform()))
+                                 .xMin()));
+    EXPECT_EQ(lefts.size(), 4u) << "the cost rows lie over each other";
 
     // Excluding the first row clears it and moves it last.
     Client::UITroopOrganizationItem* first = screen->Rows()[0];

@@ -7,7 +7,10 @@
 #include "core/StringFormat.h"
 #include "data/TextKey.h"
 #include "data/Toast.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -103,6 +106,7 @@ constexpr int32_t TraitCount = static_cast<int32_t>(EnumMembers(ToastTrait{}).si
 void ToastMessage::Awake() {
     UICanvasObject::Awake();
     if (Motor::Transform* group = FindChild("Group_Toast")) {
+        banner = group;
         if (Motor::Transform* icons = FindChild("Group_Icon", group))
             iconImage = FindImage("Icon_Bg/Icon", icons);
         descriptionLabel = FindLabel("Text", group);
@@ -162,6 +166,7 @@ void ToastMessage::Open(float duration, std::string_view message, std::string_vi
     if (Image* image = iconImage.Get())
         image->SetImage(AssetAssist::LoadSprite("UI_Img/Icon/Toast_" + std::string(icon)));
     gameObject()->SetActive(true);
+    if (Motor::Transform* group = banner.Get()) group->gameObject()->SetActive(true);
     lifeTime = std::max(1.0f, duration);
     lastTime = 0.0f;
     if (Label* label = descriptionLabel.Get()) label->SetLabel(message);
@@ -173,7 +178,13 @@ void ToastMessage::LateUpdate() {
     if (!Opened) return;
     if (lifeTime <= lastTime) {
         Opened = false;
-        if (AnimationAssist* animator = animatorAssist.Get()) animator->SetTrigger("Close");
+        AnimationAssist* animator = animatorAssist.Get();
+        if (animator != nullptr) animator->SetTrigger("Close");
+        // Without an animator no closing animation hides the banner: it goes now.
+        const bool animated = animator != nullptr && animator->AnimatorComponent() != nullptr &&
+                              animator->AnimatorComponent()->isActiveAndEnabled();
+        if (Motor::Transform* group = banner.Get(); group != nullptr && !animated)
+            group->gameObject()->SetActive(false);
         return;
     }
     lastTime += Motor::Time::deltaTime();

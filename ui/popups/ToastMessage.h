@@ -6,6 +6,7 @@
 
 #include "app/animation/AnimationAssist.h"
 #include "data/ToastTrait.h"
+#include "engine/Ref.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/UICanvasObject.h"
@@ -13,7 +14,9 @@
 namespace Tarnwick::Skarvo::Client {
 
 // The one toast of the client: a short message with an icon for a few seconds (at least one). A new toast
-// replaces the one on screen and restarts its time.
+// replaces the one on screen and restarts its time. At its end the "Close" trigger plays the template's
+// closing animation, which hides the banner; a template without an animator has the banner hidden at once
+// (the object stays active either way).
 class ToastMessage : public UICanvasObject {
 public:
     static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_Toast";
@@ -43,6 +46,7 @@ public:
 
 private:
     UICache<Image> iconImage;
+    Motor::Ref<Motor::Transform> banner;
     UICache<Label> descriptionLabel;
     UICache<AnimationAssist> animatorAssist;
     float lifeTime = 0;
