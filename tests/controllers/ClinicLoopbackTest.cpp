@@ -48,7 +48,7 @@ TEST_F(ClinicLoopbackTest, ANewPlayersClinicStandsOnATownPlotAndHealsTheWoundedI
     const auto plot = Model::BuildingSlot::Get(slotID);
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->Category(), Model::BuildingSlotCategory::City);
-    EXPECT_TRUE(Model::BuildingSlot::Constructible(*plot, *Model::Building::GetFirstLevel(ClinicFamily)));
+    EXPECT_TRUE(plot->Constructible(*Model::Building::GetFirstLevel(ClinicFamily)));
 
     // Wounded of more than one kind, all within the clinic's capacity, alike on both sides.
     std::map<int32_t, int32_t> wounded;
