@@ -451,15 +451,19 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                          "the barracks");
          }});
 
-    // 3b. Wounded troops healed in the clinic: the clinic tapped, its ring's heal, the clinic screen's list
-    // of wounded with all of them selected (the clinic holds them all); the last row's exclusion switch
-    // tapped, so that only the others are healed; the cure button, paid in resources.
+    // 3b. Wounded troops healed in the clinic: the clinic tapped (the waiting wounded's bubble over it takes
+    // the tap and opens the clinic screen; without it the ring's heal does), the screen's list of wounded
+    // with all of them selected (the clinic holds them all); the last row's exclusion switch tapped, so that
+    // only the others are healed; the cure button, paid in resources.
     struct Healing {
         int stage = 0;
         std::int32_t excluded = 0;
         std::map<std::int32_t, std::int32_t> woundedBefore;
         std::int32_t foodBefore = 0;
         Motor::Ref<Client::ClinicModel> clinic;
+        // The screen as it stood at the cure's tap, and where its first row's troop picture was drawn.
+        Picture listed;
+        WindowRect firstIcon;
     };
     auto healing = std::make_shared<Healing>();
     road.push_back(
@@ -527,7 +531,13 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                  }
                  Motor::Transform* bottom = FindActive(screen->transform(), "Group_Bottom");
                  Motor::Transform* cure = bottom != nullptr ? FindActive(bottom, "02_btn") : nullptr;
-                 if (cure != nullptr) TapOn(cure);
+                 Motor::Transform* icon = screen->Rows().empty()
+                                              ? nullptr
+                                              : FindActive(screen->Rows().front()->transform(), "Icon");
+                 if (cure == nullptr || icon == nullptr) return Verdict::Going;
+                 healing->listed = Take();
+                 healing->firstIcon = ControlRect(icon);
+                 TapOn(cure);
                  return Verdict::Going;
              }
              }
@@ -563,6 +573,10 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
              EXPECT_TRUE(clinic->IsQueueing());
              EXPECT_EQ(OpenScreen<Client::UITroopClinic>(), nullptr) << "the clinic screen stays open";
              ExpectDrawn(picture, clinic, "the clinic");
+             // The list was drawn: its first row's troop picture showed more than one flat colour.
+             const WindowRect& icon = healing->firstIcon;
+             EXPECT_GT(Colours(healing->listed, icon.x0, icon.y0, icon.x1, icon.y1), 1u)
+                 << "the first wounded row's troop picture shows one flat colour";
          }});
 
     // 3c. A research started in the academy: the academy tapped, its ring's research, the first category,
