@@ -463,6 +463,19 @@ TEST_F(TroopScreensTest, TheTrainingScreenShowsTheHighestUnlockedTierLocksTheNex
     ASSERT_NE(screen->Shown(), nullptr);
     EXPECT_EQ(screen->Shown()->ID(), 4010103) << "a barracks of level 3 opens on Infantry tier 3";
     EXPECT_EQ(Text(screen->NameLabel()), screen->Shown()->Name());
+    // The shown cost rows stand side by side, each at its own place, not one over the other.
+    std::set<int> lefts;
+    int shownRows = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!Shown(screen->CostRow(i)->transform())) continue;
+        ++shownRows;
+        lefts.insert(
+            static_cast<int>(Motor::RectTransformUtility::WorldRect(
+                                 *static_cast<Motor::RectTransform*>(screen->CostRow(i)->transform()))
+                                 .xMin()));
+    }
+    EXPECT_GE(shownRows, 2);
+    EXPECT_EQ(lefts.size(), static_cast<std::size_t>(shownRows)) << "the cost rows lie over each other";
     EXPECT_TRUE(Shown(screen->LeftPreview()->transform()));
     EXPECT_TRUE(Shown(screen->RightPreview()->transform()));
     // The tier's numeral, and the neighbouring tiers' faces and numerals on the previews.
