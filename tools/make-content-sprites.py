@@ -39,6 +39,17 @@ LOOKS = [
     ("TroopFamily_HumanGunner", (90, 120, 70)),
     ("TroopFamily_HumanMages", (110, 90, 200)),
     ("TroopFamily_RecruitInfantry", (150, 90, 80)),
+    # A soldier's picture by its tier: its family's icon with "_01" for an odd tier, "_02" for an even one
+    # (the clinic's and the podium's rows).
+    ("TroopFamily_HumanInfantry_01", (170, 70, 60)),
+    ("TroopFamily_HumanInfantry_02", (150, 60, 50)),
+    ("TroopFamily_HumanCavalry_01", (200, 140, 60)),
+    ("TroopFamily_HumanCavalry_02", (180, 120, 50)),
+    ("TroopFamily_HumanGunner_01", (90, 120, 70)),
+    ("TroopFamily_HumanGunner_02", (80, 105, 60)),
+    ("TroopFamily_HumanMages_01", (110, 90, 200)),
+    ("TroopFamily_HumanMages_02", (95, 80, 180)),
+    ("TroopFamily_RecruitInfantry_01", (150, 90, 80)),
     ("TroopFamily_RecruitCavalry", (180, 150, 90)),
     ("TroopFamily_RecruitGunner", (110, 130, 90)),
     ("TroopFamily_RecruitMage", (130, 110, 190)),
@@ -66,12 +77,17 @@ LOOKS = [
     ("Icon_Alliance_Help_Request", (90, 180, 120)),
     ("Text_Free_2", (120, 200, 80)),
     ("Icon_128_CityInfo", (160, 170, 200)),
-    # The rings' training, research, hero hall, forge and sawmill boost buttons, and the training screen's tier dots (lit and dim).
+    # The rings' training, research, hero hall, forge, sawmill boost and clinic buttons, the clinic's bubbles
+    # (wounded waiting, healing done), and the training screen's tier dots (lit and dim).
     ("Icon_128_TrainTroop", (200, 90, 70)),
     ("Icon_128_Research", (90, 150, 230)),
     ("Icon_128_HallOfHero", (220, 180, 80)),
     ("Icon_128_Equipments", (170, 170, 190)),
     ("Icon_128_ItemSawmillUpgrade", (150, 100, 50)),
+    ("Icon_128_Heal", (90, 190, 150)),
+    ("Icon_128_HealComplete", (120, 220, 140)),
+    # The healing job's mark on the clinic's gauge.
+    ("Icon_MilitaryFigure_2", (90, 190, 150)),
     ("Icon_dot_02", (240, 220, 120)),
     ("Icon_dot_02_2", (110, 110, 120)),
     # The academy's research categories and research families ("UI_Img/07_AllianceResearch/" + the

@@ -6,6 +6,7 @@
 #include "city/screens/UIBuildingUpgrade.h"
 #include "data/Building.h"
 #include "data/Modifier.h"
+#include "data/ModifierTrait.h"
 #include "data/ToastTrait.h"
 #include "tests/city/BuildingScreensFixture.h"
 #include "tests/support/LogCapture.h"
@@ -82,14 +83,14 @@ TEST_F(BuildingUpgradeScreenTest, TheNextLevelShowsItsEffectsRequirementsAndTime
     EXPECT_FALSE(Shown(screen->GridScroll()));
     EXPECT_EQ(Text(screen->VerticalTitle()),
               "Next " + UITextExtension::AsPaintedString("Lv.2", "#4DAA15FF") + " Effect");
-    const auto definition = Model::Modifier::Get(static_cast<Model::ModifierTrait>(90));
+    const auto definition = Model::Modifier::Get(Model::ModifierTrait::CapacityWoundedValue);
     ASSERT_TRUE(definition);
-    // A rate, in tenths of a percent: 10 now, 20 next.
+    // A value, the wounded capacity: 200 now, 400 next.
     EXPECT_EQ(EffectTexts(screen->VerticalScroll(), "Text"),
               std::vector<std::string>{definition->Name() + " " +
-                                       UITextExtension::ToUnitString(definition->Unit(), 10)});
+                                       UITextExtension::ToUnitString(definition->Unit(), 200)});
     EXPECT_EQ(EffectTexts(screen->VerticalScroll(), "Text_Plus"),
-              std::vector<std::string>{"+" + UITextExtension::ToUnitString(definition->Unit(), 10)});
+              std::vector<std::string>{"+" + UITextExtension::ToUnitString(definition->Unit(), 200)});
     // Food and wood 800 each and the castle of level 3 (short: a move button).
     EXPECT_EQ(Traits(screen->RequirementContent()),
               (std::vector<Trait>{Trait::ResourceCost, Trait::ResourceCost, Trait::Prerequisite}));
@@ -217,19 +218,20 @@ TEST_F(BuildingInfoScreenTest, TheLevelSelectorPagesThroughTheFamilysLevelsWithi
     OpenOn(11);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Text(screen->LevelLabel()), "Lv.1");
-    const auto definition = Model::Modifier::Get(static_cast<Model::ModifierTrait>(90));
+    const auto definition = Model::Modifier::Get(Model::ModifierTrait::CapacityWoundedValue);
+    ASSERT_TRUE(definition);
     EXPECT_EQ(EffectTexts("Text"), std::vector<std::string>{definition->Name()});
     const auto unit = definition->Unit();
-    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 10)});
+    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 200)});
     Tap("Group_Contents/Left");
     screen->ChangeSelectLevel(0);
     EXPECT_EQ(screen->SelectedLevel(), 1);
     TapOn(screen->transform()->Find("Group_Contents/Right"));
     EXPECT_EQ(Text(screen->LevelLabel()), "Lv.2");
-    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 20)});
+    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 400)});
     screen->ChangeSelectLevel(3);
     EXPECT_EQ(screen->SelectedLevel(), 2) << "beyond the highest level";
-    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 20)});
+    EXPECT_EQ(EffectTexts("Num"), std::vector<std::string>{UITextExtension::ToUnitString(unit, 400)});
 }
 
 TEST_F(BuildingInfoScreenTest, TheButtonsFollowWhatTheBuildingDoesAndTheCancelAsksTheRightConfirmation) {

@@ -7,6 +7,14 @@
 
 #include "tests/client/FirstHourWindow.h"
 
+#include <map>
+
+#include "city/buildings/QueueBuildingKinds.h"
+#include "city/screens/troops/UITroopClinic.h"
+#include "city/screens/troops/UITroopOrganizationItem.h"
+#include "model/records/ServerRecords.h"
+#include "model/user/UserTreatmentComponent.h"
+
 namespace Tarnwick::Skarvo::Testing::FirstHour {
 
 void FirstHourWindow::CitySteps(std::vector<Step>& road) {
@@ -443,7 +451,135 @@ void FirstHourWindow::CitySteps(std::vector<Step>& road) {
                          "the barracks");
          }});
 
-    // 3b. A research started in the academy: the academy tapped, its ring's research, the first category,
+    // 3b. Wounded troops healed in the clinic: the clinic tapped (the waiting wounded's bubble over it takes
+    // the tap and opens the clinic screen; without it the ring's heal does), the screen's list of wounded
+    // with all of them selected (the clinic holds them all); the last row's exclusion switch tapped, so that
+    // only the others are healed; the cure button, paid in resources.
+    struct Healing {
+        int stage = 0;
+        std::int32_t excluded = 0;
+        std::map<std::int32_t, std::int32_t> woundedBefore;
+        std::int32_t foodBefore = 0;
+        Motor::Ref<Client::ClinicModel> clinic;
+        // The screen as it stood at the cure's tap, and where its first row's troop picture was drawn.
+        Picture listed;
+        WindowRect firstIcon;
+    };
+    auto healing = std::make_shared<Healing>();
+    road.push_back(
+        {"heal", std::chrono::seconds(40),
+         [this, healing](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr) return Verdict::Going;
+             auto* clinic = city->Slots()->GetBuildingModel<Client::ClinicModel>(-1);
+             if (clinic == nullptr) {
+                 why = "the city has no clinic";
+                 return Verdict::Failed;
+             }
+             healing->clinic = clinic;
+             auto* screen = OpenScreen<Client::UITroopClinic>();
+             if (user->Treatment().Queue() && screen == nullptr) return Verdict::Done;
+             progress = "healing stage " + std::to_string(healing->stage);
+             switch (healing->stage) {
+             case 0:
+                 if (!CameraStill()) return Verdict::Going;
+                 if (const auto point = PointOn(clinic)) {
+                     TapAt(*point);
+                     healing->stage = 1;
+                     return Verdict::Going;
+                 }
+                 why = "the clinic is not drawn where a tap reaches it";
+                 return Verdict::Failed;
+             case 1: // the wounded's bubble over the clinic takes the tap and opens it; else the ring's heal
+                 if (screen != nullptr) {
+                     healing->stage = 2;
+                     return Verdict::Going;
+                 }
+                 if (Motor::Transform* button = RingButton(Model::FunctionType::Heal)) {
+                     TapOn(button);
+                     healing->stage = 2;
+                 }
+                 return Verdict::Going;
+             case 2: { // the list of wounded: every kind a row, each selected whole
+                 if (screen == nullptr) return Verdict::Going;
+                 const auto& rows = screen->Rows();
+                 progress += ", " + std::to_string(rows.size()) + " rows";
+                 if (rows.size() < 2) return Verdict::Going;
+                 for (const auto& [troop, count] : user->Army().WoundedTroops())
+                     if (count > 0) healing->woundedBefore[troop] = count;
+                 if (rows.size() != healing->woundedBefore.size()) {
+                     why = "the clinic lists " + std::to_string(rows.size()) + " rows for " +
+                           std::to_string(healing->woundedBefore.size()) + " kinds of wounded";
+                     return Verdict::Failed;
+                 }
+                 Client::UITroopOrganizationItem* last = rows.back();
+                 Motor::Transform* toggle = FindActive(last->transform(), "Toggle_Exclude");
+                 if (toggle == nullptr || !last->Entry()) return Verdict::Going;
+                 healing->excluded = last->Entry()->ID();
+                 healing->foodBefore = user->Inventory().Resource().GetValue(Model::ResourceType::Food);
+                 TapOn(toggle);
+                 healing->stage = 3;
+                 return Verdict::Going;
+             }
+             default: { // the row is left out once its switch is on; then the cure
+                 if (screen == nullptr) return Verdict::Going;
+                 const auto target = screen->GetCureTarget();
+                 if (target.count(healing->excluded) != 0) {
+                     progress += ", the excluded row is still selected";
+                     return Verdict::Going;
+                 }
+                 Motor::Transform* bottom = FindActive(screen->transform(), "Group_Bottom");
+                 Motor::Transform* cure = bottom != nullptr ? FindActive(bottom, "02_btn") : nullptr;
+                 Motor::Transform* icon = screen->Rows().empty()
+                                              ? nullptr
+                                              : FindActive(screen->Rows().front()->transform(), "Icon");
+                 if (cure == nullptr || icon == nullptr) return Verdict::Going;
+                 healing->listed = Take();
+                 healing->firstIcon = ControlRect(icon);
+                 TapOn(cure);
+                 return Verdict::Going;
+             }
+             }
+         },
+         [this, healing](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             // Healed: every kind but the excluded one, all of its wounded.
+             std::map<std::int32_t, std::int32_t> healed = healing->woundedBefore;
+             healed.erase(healing->excluded);
+             ASSERT_FALSE(healed.empty());
+             const auto start = LastRequest(*gameServer, Routes::Treatment::Start.Name);
+             ASSERT_TRUE(start.has_value()) << "no Treatment/Start";
+             const auto parameter =
+                 Tools::RouteValues::Arg<std::shared_ptr<Model::TreatmentParameter>>(*start, 0);
+             ASSERT_TRUE(parameter.has_value() && *parameter != nullptr);
+             std::map<std::int32_t, std::int32_t> sent;
+             for (const auto& [troop, count] : (*parameter)->Troops())
+                 sent[troop] = count;
+             EXPECT_EQ(sent, healed);
+             // The healed left the wounded for the clinic's running job; the excluded wait on.
+             ASSERT_NE(user->Treatment().Queue(), nullptr);
+             std::map<std::int32_t, std::int32_t> treated;
+             for (const auto& [troop, count] : user->Treatment().Troops())
+                 treated[troop] = count;
+             EXPECT_EQ(treated, healed);
+             for (const auto& [troop, count] : healed)
+                 EXPECT_EQ(user->Army().GetWoundedTroopCount(troop), 0) << troop;
+             EXPECT_EQ(user->Army().GetWoundedTroopCount(healing->excluded),
+                       healing->woundedBefore[healing->excluded]);
+             EXPECT_LT(user->Inventory().Resource().GetValue(Model::ResourceType::Food), healing->foodBefore);
+             Client::ClinicModel* clinic = healing->clinic.Get();
+             ASSERT_NE(clinic, nullptr);
+             EXPECT_TRUE(clinic->IsQueueing());
+             EXPECT_EQ(OpenScreen<Client::UITroopClinic>(), nullptr) << "the clinic screen stays open";
+             ExpectDrawn(picture, clinic, "the clinic");
+             // The list was drawn: its first row's troop picture showed more than one flat colour.
+             const WindowRect& icon = healing->firstIcon;
+             EXPECT_GT(Colours(healing->listed, icon.x0, icon.y0, icon.x1, icon.y1), 1u)
+                 << "the first wounded row's troop picture shows one flat colour";
+         }});
+
+    // 3c. A research started in the academy: the academy tapped, its ring's research, the first category,
     // the first node of the tree whose research the player may start, its start button.
     struct Study {
         int stage = 0;

@@ -2,14 +2,18 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/DateTime.h"
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "data/Building.h"
+#include "data/BuildingSlot.h"
 #include "data/Item.h"
+#include "data/Troop.h"
 #include "model/records/ServerRecords.h"
 #include "model/user/User.h"
+#include "model/user/UserArmyComponent.h"
 #include "model/user/UserCityComponent.h"
 #include "model/user/UserGeneralComponent.h"
 #include "net/connection/Routes.h"
@@ -136,6 +140,27 @@ void InstallCityRoutes(LocalGameServer& server) {
         const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
         return ServerReply::Value(Body(free));
     });
+}
+
+void SetUpClinicPlayer(Model::User& user) {
+    constexpr int32_t ClinicFamily = 1101100;
+    // The first tier's infantry and cavalry, some of each.
+    constexpr std::pair<int32_t, int32_t> Wounded[] = {{4010101, 20}, {4010201, 10}};
+    if (const auto first = Model::Building::GetFirstLevel(ClinicFamily)) {
+        auto& city = user.City();
+        for (const auto& slot : Model::BuildingSlot::All()) {
+            if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
+                city.Slots().ContainsKey(slot->ID()))
+                continue;
+            const int32_t key = user.ReserveClientObjectID();
+            city.SetSlot(slot->ID(), key);
+            city.SetBuilding(key, first->ID());
+            city.UpdateModifier(key, *first, true);
+            break;
+        }
+    }
+    for (const auto& [troop, count] : Wounded)
+        if (Model::Troop::Get(troop)) user.Army().AddWoundedTroops(troop, count);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -13,7 +13,9 @@
 namespace Tarnwick::Skarvo::Client {
 
 // The one toast of the client: a short message with an icon for a few seconds (at least one). A new toast
-// replaces the one on screen and restarts its time.
+// replaces the one on screen and restarts its time. At its end the "Close" trigger plays the template's
+// closing animation, which hides the banner; a template without an animator has the banner hidden at once
+// (the object stays active either way).
 class ToastMessage : public UICanvasObject {
 public:
     static inline const std::string AssetPath = "UI_Prefabs/Common/Popup_Toast";

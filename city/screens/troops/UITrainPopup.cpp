@@ -147,7 +147,8 @@ void UITrainPopup::Awake() {
         troopName = FindLabel("Text_Name", info);
         tierIcon = FindImage("Icon_Grade", info);
         if (Motor::Transform* costs = FindChild("Group_Resources", info);
-            costs != nullptr && UIManager::Verify())
+            costs != nullptr && UIManager::Verify()) {
+            costRows = costs;
             for (int i = 0; i < 5; ++i)
                 if (auto* row = UIManager::Instance()->LoadUI<UIResourceAmountItem>(
                         UIResourceAmountItem::AssetPath, costs)) {
@@ -158,6 +159,7 @@ void UITrainPopup::Awake() {
                         row->SetIcon("Spirit_Icon");
                     resources[i] = row;
                 }
+        }
     }
     if (Motor::Transform* holder = FindChild("Group_Slider", transform())) {
         auto* amount = holder->gameObject()->GetOrAddComponent<::UIAmountSlider>();
@@ -399,6 +401,8 @@ void UITrainPopup::UpdateCosts() {
         else
             cell->HidePurchaseButton();
     }
+    // The rows the cost needs stand side by side, with their amounts in place.
+    if (Motor::Transform* costs = costRows.Get()) LayOutList(costs);
     TrainingBuildingModel* model = building.Get();
     if (model != nullptr && model->IsQueueing()) return;
     std::shared_ptr<Model::Cost> total;

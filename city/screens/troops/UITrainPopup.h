@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/troops/TroopFactor.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 class UIAmountSlider;
 
@@ -124,6 +124,7 @@ private:
     UICache<Label> queueingTroopLabel, queueingTimeLabel, lockedLabel, instantLabel, buttonTimeLabel,
         productionLabel;
     UIResourceAmountItem* resources[5] = {};
+    Motor::Ref<Motor::Transform> costRows;
     Subscription cancelled, completed, finished;
     Motor::Ref<Motor::GameObject> completeGroup, tooltip, tooltipButton;
     UICache<Label> completeLabel, tooltipText1, tooltipText2;

@@ -62,13 +62,15 @@ void UITroopClinic::Awake() {
             cure->SetAction([this](void*, EventArgs<>&) { OnClickCure(); });
         }
         if (Motor::Transform* costs = FindChild("Group_Resources", bottom);
-            costs != nullptr && UIManager::Verify())
+            costs != nullptr && UIManager::Verify()) {
+            costRows = costs;
             for (int i = 0; i < 4; ++i)
                 if (auto* row = UIManager::Instance()->LoadUI<UIResourceAmountItem>(
                         UIResourceAmountItem::AssetPath, costs)) {
                     AddListRow(costs, row->transform());
                     resourceItems.push_back(row);
                 }
+        }
     }
     if (Motor::Transform* texts = FindChild("Group_Description/Group_Text", transform())) {
         wounderCount = FindLabel("Group1/Num", texts);
@@ -89,6 +91,8 @@ void UITroopClinic::Open(QueueBuildingModel* clinic) {
     buildingModel = clinic;
     Factors.clear();
     UpdateAll();
+    // The cost rows are laid out side by side once the screen shows, with their amounts in place.
+    if (Motor::Transform* costs = costRows.Get()) LayOutList(costs);
 }
 
 void UITroopClinic::UpdateAll() {

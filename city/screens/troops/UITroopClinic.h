@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/troops/TroopScreenRules.h"
 #include "engine/Ref.h"
-#include "app/scenes/ScreenDeclaration.h"
 #include "ui/popups/FullPopupBase.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -81,6 +81,7 @@ private:
     UICache<Label> timer;
     UICache<Label> instantCash;
     Motor::Ref<Motor::Transform> content;
+    Motor::Ref<Motor::Transform> costRows;
     Motor::Ref<QueueBuildingModel> buildingModel;
     std::vector<UIResourceAmountItem*> resourceItems;
     std::vector<UITroopOrganizationItem*> rows;

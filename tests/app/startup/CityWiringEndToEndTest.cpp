@@ -83,6 +83,12 @@ protected:
         afterLogin = [this] {
             Place(Player(), 11, 9011, Clinic);
             Place(Player(), 5, 9005, Vault);
+            // The tests bring their own wounded: none of the local world's new player's.
+            std::map<int32_t, int32_t> wounded;
+            for (const auto& [troop, count] : Player().Army().WoundedTroops())
+                wounded[troop] = count;
+            for (const auto& [troop, count] : wounded)
+                Player().Army().RemoveWoundedTroops(troop, count);
             if (playerAtLogin) playerAtLogin(Player());
         };
         Launch(true, true);
@@ -144,6 +150,10 @@ protected:
 };
 
 TEST_F(CityWiringEndToEnd, HealOpensTheClinicOnItsWoundedAndItsCureSendsTheSelection) {
+    // The clinic opens at castle level 2: below it a tap on the clinic only says so.
+    playerAtLogin = [](Model::User& user) {
+        user.City().SetBuilding(user.City().CastleBuildingKey(), 1100102); // the castle at level 2
+    };
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto* clinic = Building<Client::ClinicModel>();
     ASSERT_NE(clinic, nullptr) << "the city has a clinic";

@@ -181,6 +181,12 @@ TEST_F(NoticesTest, ToastsFormatByKindAndStayAtLeastASecond) {
     Frames(1, 0.25f);
     EXPECT_FALSE(toast->Opened);
     EXPECT_TRUE(toast->ActiveSelf()) << "the closing animation hides the banner";
+    // The template has no animator to close it: the banner is hidden at its end, and shown by the next.
+    Motor::GameObject* banner = toast->FindChild("Group_Toast")->gameObject();
+    EXPECT_FALSE(banner->activeSelf()) << "the ended toast stays on the screen";
+    UI()->Show("third");
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_TRUE(toast->Opened);
 
     UI()->ShowToast(ToastTrait::Invalid, "", "", 0);
     UI()->ShowToast(static_cast<ToastTrait>(244), "", "", 0);
