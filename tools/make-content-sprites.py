@@ -39,21 +39,11 @@ LOOKS = [
     ("TroopFamily_HumanGunner", (90, 120, 70)),
     ("TroopFamily_HumanMages", (110, 90, 200)),
     ("TroopFamily_RecruitInfantry", (150, 90, 80)),
-    # A soldier's picture by its tier: its family's icon with "_01" for an odd tier, "_02" for an even one
-    # (the clinic's and the podium's rows).
-    ("TroopFamily_HumanInfantry_01", (170, 70, 60)),
-    ("TroopFamily_HumanInfantry_02", (150, 60, 50)),
-    ("TroopFamily_HumanCavalry_01", (200, 140, 60)),
-    ("TroopFamily_HumanCavalry_02", (180, 120, 50)),
-    ("TroopFamily_HumanGunner_01", (90, 120, 70)),
-    ("TroopFamily_HumanGunner_02", (80, 105, 60)),
-    ("TroopFamily_HumanMages_01", (110, 90, 200)),
-    ("TroopFamily_HumanMages_02", (95, 80, 180)),
-    ("TroopFamily_RecruitInfantry_01", (150, 90, 80)),
     ("TroopFamily_RecruitCavalry", (180, 150, 90)),
     ("TroopFamily_RecruitGunner", (110, 130, 90)),
     ("TroopFamily_RecruitMage", (130, 110, 190)),
-    # The replay's situation board: a troop family's face by tier parity (odd tiers "_01", even "_02").
+    # A soldier's picture by its tier parity (odd tiers "_01", even "_02"): the replay's situation board,
+    # the clinic's and the podium's rows.
     ("TroopFamily_HumanInfantry_01", (170, 70, 60)),
     ("TroopFamily_HumanInfantry_02", (150, 60, 50)),
     ("TroopFamily_HumanCavalry_01", (200, 140, 60)),
