@@ -167,8 +167,9 @@ void UIToastMessageIncleaseBattlePower::Awake() {
 }
 
 void UIToastMessageIncleaseBattlePower::PlayIncleaseDirection(int32_t increase) {
-    if (UIIncleaseBattlePowerAnimationHelper* helper = animationHelper.Get()) helper->Play();
+    // The message is shown first: its animator, hidden until then, takes no trigger.
     if (UIIncleaseBattlePowerMessage* message = incleaseMessage.Get()) message->Play(increase);
+    if (UIIncleaseBattlePowerAnimationHelper* helper = animationHelper.Get()) helper->Play();
 }
 
 void UIToastMessageIncleaseBattlePower::OnIncleaseDirecionEnd() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/animation/AnimationTypes.h"
 #include "controllers/ChatController.h"
 #include "controllers/MailController.h"
 #include "engine/Application.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The templates' animators play, as in the client (the battle power's banner clip).
+        Client::AnimationTypes::Register();
         AddSampleTemplate(UIBaseHUD::AssetPath);
         hud = Open<UIBaseHUD>(UIBaseHUD::AssetPath);
         ASSERT_NE(hud, nullptr);
@@ -218,6 +221,8 @@ TEST_F(HudCanvasTest, ARiseShowsTheIncreaseAndTheFigureRollsThenSettlesAtOnePoin
     }
     Run(0.1);
     EXPECT_EQ(TextAt(Figure), "1,500");
+    // The HUD's banner clip has ended with the roll: the flying increase is gone.
+    EXPECT_FALSE(Shown(Flying));
 
     // A fall rolls and settles without a report; the next rise counts from the fallen value.
     detector.UpdateExpire(1200);
@@ -255,8 +260,17 @@ TEST_F(HudCanvasTest, TheBannerShowsTheIncreaseWithThousandsSeparators) {
     banner->PlayIncleaseDirection(12345);
     EXPECT_TRUE(message->gameObject()->activeSelf());
     EXPECT_EQ(message->Message()->Text(), "12,345");
-    // The clip's end hides it again.
-    banner->AnimationHelper()->OnIncleaseDirectionEnd();
+    // The sample banner's clip plays its 1.85 s and its end hides the banner again.
+    Run(1.5);
+    EXPECT_TRUE(message->gameObject()->activeSelf());
+    Run(0.5);
+    EXPECT_FALSE(message->gameObject()->activeSelf());
+    // The next rise plays it again.
+    banner->PlayIncleaseDirection(7);
+    EXPECT_EQ(message->Message()->Text(), "7");
+    Run(1.5);
+    EXPECT_TRUE(message->gameObject()->activeSelf());
+    Run(0.5);
     EXPECT_FALSE(message->gameObject()->activeSelf());
 }
 
