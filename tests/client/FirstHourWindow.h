@@ -528,7 +528,9 @@ protected:
         for (const std::string& line : logged)
             lines += "\n  " + line;
         EXPECT_TRUE(logged.empty()) << "warnings and errors in the run's log:" << lines;
-        if (!HasFailure()) fs::remove_all(shots);
+        // SKARVO_FIRST_HOUR_KEEP=1 keeps a passing road's pictures too, to look at them.
+        const char* keep = std::getenv("SKARVO_FIRST_HOUR_KEEP");
+        if (!HasFailure() && (keep == nullptr || std::string_view(keep) != "1")) fs::remove_all(shots);
     }
 
     std::unique_ptr<Tools::LocalChannelServer> channel;
