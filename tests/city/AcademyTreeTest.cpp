@@ -385,7 +385,9 @@ TEST_F(AcademyTreeTest, TheUpgradePopupListsTheRunningJobFirstAndFollowsItsCompl
     EXPECT_TRUE(upgrade->IsInstantable());
     EXPECT_FALSE(upgrade->RightButton()->IsGrayScaled());
     for (auto* row : upgrade->Rows())
-        if (row->gameObject()->activeSelf()) EXPECT_TRUE(Shown(row->ConditionElement()));
+        if (row->gameObject()->activeSelf()) {
+            EXPECT_TRUE(Shown(row->ConditionElement()));
+        }
 
     upgrade->InvokeRightButtonAction(upgrade->IsSatisfied());
     ASSERT_EQ(queues.starts.size(), 1u);

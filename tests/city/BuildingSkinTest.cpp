@@ -128,7 +128,9 @@ TEST_F(BuildingSkinTest, TheLevelArrowsStopAtOneAndTheLastLevelAndPaintOtherLeve
     EXPECT_EQ(skin->ShowingLevel(), 1);
     EXPECT_EQ(TextAt(LevelText), Painted("#D1C9BBFF", "Lv.1"));
     for (size_t i = 0; i < skin->ModifierInfos().size(); ++i)
-        if (skin->ModifierInfos()[i]->activeSelf()) EXPECT_EQ(rowText(i).rfind("<color=#D1C9BBFF>", 0), 0u);
+        if (skin->ModifierInfos()[i]->activeSelf()) {
+            EXPECT_EQ(rowText(i).rfind("<color=#D1C9BBFF>", 0), 0u);
+        }
     for (int i = 0; i < 9; ++i)
         skin->ClickNextLevel();
     EXPECT_EQ(skin->ShowingLevel(), Model::CastleSkin::GetLastLevel(FirstFamily));

@@ -613,8 +613,9 @@ TEST_F(CityInteractionTest, NameTagsShowAfterAHoldOfAFifthOfASecondAndNeverOnSlo
     EXPECT_TRUE(castleTag->gameObject()->activeSelf());
     EXPECT_EQ(*castleTag->NameLabel()->Text(), ModelOn(1)->Name());
     Client::SlotModel* emptySlot = (*city->Slots())[12];
-    if (tags->Items().count(emptySlot) != 0)
+    if (tags->Items().count(emptySlot) != 0) {
         EXPECT_FALSE(tags->Items().at(emptySlot)->gameObject()->activeSelf()) << "an empty slot keeps no tag";
+    }
     tags->SetPressed(false);
     EXPECT_FALSE(enabled());
 }

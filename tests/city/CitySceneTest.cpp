@@ -234,7 +234,9 @@ TEST_F(CitySceneTipTest, DuringTheTutorialTheTipStaysHidden) {
     EXPECT_EQ(hud->CurrentQuestFactor(), nullptr);
     city->UpdateTip();
     EXPECT_EQ(hud->CurrentQuestFactor(), nullptr) << "nothing while the tutorial runs";
-    if (Motor::GameObject* tip = hud->GroupTip()) EXPECT_FALSE(tip->activeSelf());
+    if (Motor::GameObject* tip = hud->GroupTip()) {
+        EXPECT_FALSE(tip->activeSelf());
+    }
 }
 
 // The quest binder as the city reaches it: a claimable watcher whose values the test sets, and the quest

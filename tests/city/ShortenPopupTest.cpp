@@ -186,7 +186,9 @@ TEST_F(ShortenPopupTest, ItClosesNextFrameWhenTheQueueIsWithinTheFreeTimeOrStops
         job->queueing = c.queueing;
         UIShortenPopup* popup = OpenFor(c.remain, c.freeTime);
         ASSERT_NE(popup, nullptr);
-        if (c.queueing) EXPECT_LE(popup->AmountSlider()->MaxValue(), 0) << c.remain << " of " << c.freeTime;
+        if (c.queueing) {
+            EXPECT_LE(popup->AmountSlider()->MaxValue(), 0) << c.remain << " of " << c.freeTime;
+        }
         EXPECT_TRUE(popup->IsOpen);
         Frame();
         EXPECT_FALSE(popup->IsOpen) << c.remain << " of " << c.freeTime;

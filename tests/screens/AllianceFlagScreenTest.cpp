@@ -178,7 +178,9 @@ TEST_F(AllianceFlagScreenTest, HtmlColoursParseAndAnyOtherTextIsTransparent) {
     for (const auto& c : cases) {
         const auto got = UIAllianceFlagPreset::TryParseHtmlColor(c.text);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.text;
-        if (got) EXPECT_TRUE(Near(*got, *c.expected)) << c.text;
+        if (got) {
+            EXPECT_TRUE(Near(*got, *c.expected)) << c.text;
+        }
     }
     EXPECT_EQ(UIAllianceFlagPreset::emptyColor.a, 0.0f);
 }

@@ -216,8 +216,9 @@ TEST_F(BattleReplayTest, ALargeHitLeavesANegativeCountThatMarksShowAsZero) {
     Client::UIReplayModelMarker* marker = scene->ModelMarker();
     ASSERT_NE(marker, nullptr);
     for (auto& mark : marker->Marks.Get(false))
-        if (mark.Get()->MarkingModel() == hit && mark.Get()->Desc.Get() != nullptr)
+        if (mark.Get()->MarkingModel() == hit && mark.Get()->Desc.Get() != nullptr) {
             EXPECT_EQ(mark.Get()->Desc.Get()->gameObject()->GetComponent<Motor::Text>()->text(), "0");
+        }
 }
 
 // ---- camp power, HUD, options ----

@@ -205,7 +205,9 @@ TEST_F(ChatSharedViewsTest, TheScoutViewShowsThePictureAndLifeOfWhatWasScouted) 
         EXPECT_EQ(profile->transform()->Find("Photo_mask")->gameObject()->activeSelf(), c.photo);
         EXPECT_EQ(profile->transform()->Find("Alliance_Flag_Link")->gameObject()->activeSelf(), !c.photo);
         EXPECT_EQ(view->CoordinateHypertext()->PlainText(), "512,87");
-        if (c.type == ScoutMailType::UserCity) EXPECT_EQ(Text(view->TargetNameLabel()), "Lv.11Keep");
+        if (c.type == ScoutMailType::UserCity) {
+            EXPECT_EQ(Text(view->TargetNameLabel()), "Lv.11Keep");
+        }
     }
 }
 

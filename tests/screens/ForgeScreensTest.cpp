@@ -508,7 +508,9 @@ TEST_F(ForgeReinforceTest, AQualityOneItemShowsGradesOneToThreeAndReinforcesWith
     EXPECT_EQ(popup->Materials().at(0), 21);
     popup->OnClickMaterial(popup->MaterialSlots()[1]);
     for (const auto& cell : picker->EquipScroll().ListData()[0]->Equipments)
-        if (cell.EquipmentItem) EXPECT_NE(cell.EquipmentItem->ID(), 21);
+        if (cell.EquipmentItem) {
+            EXPECT_NE(cell.EquipmentItem->ID(), 21);
+        }
     picker->OnSelection(21); // twice: ignored
     EXPECT_EQ(popup->Materials().size(), 1u);
     picker->ClosePopupMenu();

@@ -475,7 +475,9 @@ TEST_F(HeroScreensTest, TheMarchSeatsOpenByCapacityAndThePickerSortsAndNeedsACho
     };
     auto sorted = Client::UIPopupTroopHero::SortedHeroes(false);
     ASSERT_EQ(sorted.size(), 2u) << "marching heroes are left out";
-    if (equalLeadership()) EXPECT_EQ(sorted[0]->FamilyID(), Brenna) << "the higher family id first";
+    if (equalLeadership()) {
+        EXPECT_EQ(sorted[0]->FamilyID(), Brenna) << "the higher family id first";
+    }
     EXPECT_EQ(Client::UIPopupTroopHero::SortedHeroes(true).size(), 3u);
 
     auto* picker = OpenPopup<Client::UIPopupTroopHero>(Client::UIPopupTroopHero::AssetPath);

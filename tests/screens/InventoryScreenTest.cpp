@@ -165,8 +165,9 @@ TEST_F(InventoryScreenTest, TheUseChainFollowsUsable) {
         UI().CloseCommonPopups();
         popup->OnClickItemUse(c.item);
         EXPECT_EQ(TopRow(), c.popup) << c.item;
-        if (auto* slider = Top<Client::UITextSliderPopup>(); slider != nullptr && c.max > 0)
+        if (auto* slider = Top<Client::UITextSliderPopup>(); slider != nullptr && c.max > 0) {
             EXPECT_EQ(slider->AmountSlider()->MaxValue(), c.max) << c.item;
+        }
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "(item Use Error) - " + Model::Item::Get(Useless)->Name()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Item Usable - 7"));

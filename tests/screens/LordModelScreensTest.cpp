@@ -356,7 +356,9 @@ TEST_F(LordModelScreensTest, BothModelViewsDrawTheirScreensBackgroundBehindTheMo
         EXPECT_NEAR(y0, sight.yMin(), 0.5f);
         EXPECT_NEAR(y1, sight.yMax(), 0.5f);
         for (const auto* graphic : view.screen->GetComponentsInChildren<Motor::Graphic>())
-            if (const int other = drawn(graphic->transform()); other >= 0) EXPECT_LT(at, other);
+            if (const int other = drawn(graphic->transform()); other >= 0) {
+                EXPECT_LT(at, other);
+            }
     };
     check({info, info->LordBackground(), info->LordCamera()});
     info->ClosePopupMenu();

@@ -735,9 +735,10 @@ TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {
         scout->Show(mail);
         Frame();
         EXPECT_EQ(scout->UserRows()->size(), l.rows);
-        if (l.rows == 0)
+        if (l.rows == 0) {
             EXPECT_TRUE(
                 ShownAt(scout, "Group_Contents/Scroll View/Viewport/Contents/0_Player_List/Text_non"));
+        }
         if (!l.count.empty()) {
             Motor::Transform* rows = scout->transform()->Find(troopRow);
             ASSERT_NE(rows, nullptr);

@@ -672,8 +672,9 @@ TEST_F(FinderScreenTest, ASearchNeedsTheTabsBenefitAtTheLevelAndVipRunning) {
         if (c.toast) {
             ASSERT_EQ(Presented().toasts.size(), toasts + 1) << c.level;
             EXPECT_EQ(Presented().toasts.back().first, *c.toast);
-            if (*c.toast == ToastTrait::ToastInsufficientVIPLevel)
+            if (*c.toast == ToastTrait::ToastInsufficientVIPLevel) {
                 EXPECT_EQ(Presented().toasts.back().second, "2") << "the level that grants it";
+            }
             EXPECT_TRUE(finder->IsOpen);
             finder->ClosePopupMenu();
         } else {

@@ -186,7 +186,9 @@ TEST_F(MiniGameScreenTest, TheStakeLadderFollowsTheChipsHeld) {
             stakes.push_back(bet->DealChips());
         }
         EXPECT_EQ(stakes, c.stakes);
-        if (c.toast) EXPECT_TRUE(Toasted(*c.toast));
+        if (c.toast) {
+            EXPECT_TRUE(Toasted(*c.toast));
+        }
         if (c.chips >= 10) {
             EXPECT_EQ(bet->GetBetTrait(bet->BettingIndex()), MiniGameBetButton::BetTrait::Max);
             EXPECT_FALSE(screen->ResetGreyed()) << "a stake above one chip can be reset";
