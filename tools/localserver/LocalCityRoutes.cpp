@@ -142,23 +142,31 @@ void InstallCityRoutes(LocalGameServer& server) {
     });
 }
 
+std::optional<int32_t> PlaceBuilding(Model::User& user, const Model::Building& level,
+                                     Model::BuildingSlotCategory category) {
+    auto& city = user.City();
+    for (const auto& slot : Model::BuildingSlot::All()) {
+        if (!slot || slot->Category() != category || city.Slots().ContainsKey(slot->ID())) continue;
+        const int32_t key = user.ReserveClientObjectID();
+        city.SetSlot(slot->ID(), key);
+        city.SetBuilding(key, level.ID());
+        city.UpdateModifier(key, level, true);
+        return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
+                                       Model::BuildingSlotCategory category) {
+    const auto first = Model::Building::GetFirstLevel(family);
+    return first ? PlaceBuilding(user, *first, category) : std::nullopt;
+}
+
 void SetUpClinicPlayer(Model::User& user) {
     constexpr int32_t ClinicFamily = 1101100;
     // The first tier's infantry and cavalry, some of each.
     constexpr std::pair<int32_t, int32_t> Wounded[] = {{4010101, 20}, {4010201, 10}};
-    if (const auto first = Model::Building::GetFirstLevel(ClinicFamily)) {
-        auto& city = user.City();
-        for (const auto& slot : Model::BuildingSlot::All()) {
-            if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
-                city.Slots().ContainsKey(slot->ID()))
-                continue;
-            const int32_t key = user.ReserveClientObjectID();
-            city.SetSlot(slot->ID(), key);
-            city.SetBuilding(key, first->ID());
-            city.UpdateModifier(key, *first, true);
-            break;
-        }
-    }
+    PlaceFirstLevel(user, ClinicFamily, Model::BuildingSlotCategory::City);
     for (const auto& [troop, count] : Wounded)
         if (Model::Troop::Get(troop)) user.Army().AddWoundedTroops(troop, count);
 }

@@ -4,15 +4,29 @@
 // buffs, item purchases and uses, and city construction. Most are sent by the client without awaiting an
 // answer; the few questions are answered by the model's rules on the server's copy of the player.
 
+#include <cstdint>
+#include <optional>
+
+#include "data/BuildingSlotCategory.h"
+
 namespace Tarnwick::Skarvo::Model {
+class Building;
 class User;
-}
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Tools {
 
 class LocalGameServer;
 
 void InstallCityRoutes(LocalGameServer& server);
+// Puts a building at the level of its row on the first slot of the category the city has not built on,
+// the level's bonuses applied, as a finished construction leaves it; the building's key, or nothing when
+// every slot of the category is taken.
+std::optional<int32_t> PlaceBuilding(Model::User& user, const Model::Building& level,
+                                     Model::BuildingSlotCategory category);
+// The same with the first level of a family; nothing also when the sample tables have no such family.
+std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
+                                       Model::BuildingSlotCategory category);
 // A new player's city gets the clinic at level 1 on its first free city slot (none when the sample tables
 // have no clinic or every city slot is taken) and a few wounded troops of the first tier waiting for it,
 // as a first battle leaves them.

@@ -31,6 +31,7 @@
 #include "net/codec/HeroCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -228,17 +229,8 @@ void SetUpForgePlayer(Model::User& user) {
     constexpr int32_t ForgeLevel = 10;
     constexpr int32_t StartingMaterials = 300;
     constexpr int32_t StartingZuvirurir = 2000;
-    if (Model::Building::Get(ForgeFamilyID + ForgeLevel)) {
-        auto& city = user.City();
-        for (const auto& slot : Model::BuildingSlot::All()) {
-            if (slot->Category() != Model::BuildingSlotCategory::City || city.Slots().ContainsKey(slot->ID()))
-                continue;
-            const int32_t key = user.ReserveClientObjectID();
-            city.SetSlot(slot->ID(), key);
-            city.SetBuilding(key, ForgeFamilyID + ForgeLevel);
-            break;
-        }
-    }
+    if (const auto forge = Model::Building::Get(ForgeFamilyID + ForgeLevel))
+        PlaceBuilding(user, *forge, Model::BuildingSlotCategory::City);
     for (const auto& item : Model::Item::All()) {
         const auto trait = static_cast<int32_t>(item->Trait());
         if (trait >= static_cast<int32_t>(Model::ItemTrait::MaterialWeapon) &&

@@ -25,6 +25,7 @@
 #include "model/user/UserStatusComponent.h"
 #include "model/user/UserVipComponent.h"
 #include "net/connection/Routes.h"
+#include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -332,18 +333,7 @@ void SetUpHeroHallPlayer(Model::User& user) {
     constexpr int32_t HallFamily = 1101700;
     constexpr int32_t StarterHero = 1401001;
     constexpr int32_t StartingExpItems = 5;
-    if (const auto first = Model::Building::GetFirstLevel(HallFamily)) {
-        auto& city = user.City();
-        for (const auto& slot : Model::BuildingSlot::All()) {
-            if (!slot || slot->Category() != Model::BuildingSlotCategory::City ||
-                city.Slots().ContainsKey(slot->ID()))
-                continue;
-            const int32_t key = user.ReserveClientObjectID();
-            city.SetSlot(slot->ID(), key);
-            city.SetBuilding(key, first->ID());
-            break;
-        }
-    }
+    PlaceFirstLevel(user, HallFamily, Model::BuildingSlotCategory::City);
     // The hall's first hero stands ready, with a few experience potions to level it up.
     if (const auto family = Model::HeroFamily::Get(StarterHero); family && !user.Hero().Get(StarterHero))
         user.Hero().Add(std::make_shared<Model::Hero>(family, HeroStatus::Normal, &user));

@@ -32,23 +32,12 @@ namespace {
 void SetUpSawmillPlayer(Model::User& user) {
     constexpr int32_t SawmillFamily = 1120200;
     constexpr int32_t UnharvestedSeconds = 3600;
-    const auto first = Model::Building::GetFirstLevel(SawmillFamily);
-    if (!first) return;
-    auto& city = user.City();
-    for (const auto& slot : Model::BuildingSlot::All()) {
-        if (!slot || slot->Category() != Model::BuildingSlotCategory::Resource ||
-            city.Slots().ContainsKey(slot->ID()))
-            continue;
-        const int32_t key = user.ReserveClientObjectID();
-        city.SetSlot(slot->ID(), key);
-        city.SetBuilding(key, first->ID());
-        city.UpdateModifier(key, *first, true);
-        if (const auto* record = city.ProductionBuildings().TryGet(key); record && *record) {
-            const int32_t since = TimeHelper::Second() - UnharvestedSeconds;
-            (*record)->updateTime = since;
-            (*record)->collectedTime = since;
-        }
-        return;
+    const auto key = PlaceFirstLevel(user, SawmillFamily, Model::BuildingSlotCategory::Resource);
+    if (!key) return;
+    if (const auto* record = user.City().ProductionBuildings().TryGet(*key); record && *record) {
+        const int32_t since = TimeHelper::Second() - UnharvestedSeconds;
+        (*record)->updateTime = since;
+        (*record)->collectedTime = since;
     }
 }
 

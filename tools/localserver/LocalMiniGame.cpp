@@ -24,6 +24,7 @@
 #include "net/codec/CityQueueCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalCityRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -173,15 +174,7 @@ void SetUpMiniGamePlayer(Model::User& user) {
         if (row->Trait() == Model::BuildingTrait::Alleys)
             alley = Model::Building::GetFirstLevel(Model::Building::GetFamilyID(row->ID()));
     if (!alley) return;
-    auto& city = user.City();
-    for (const auto& slot : Model::BuildingSlot::All()) {
-        if (slot->Category() != Model::BuildingSlotCategory::City || city.Slots().ContainsKey(slot->ID()))
-            continue;
-        const int32_t key = user.ReserveClientObjectID();
-        city.SetSlot(slot->ID(), key);
-        city.SetBuilding(key, alley->ID());
-        break;
-    }
+    PlaceBuilding(user, *alley, Model::BuildingSlotCategory::City);
     if (const auto chip = Model::Item::GetCurrency(Model::ItemCurrencyTrait::Chip))
         user.Inventory().AddItem(chip->ID(), StartingChips);
 }
