@@ -25,29 +25,43 @@ namespace {
 class MailBoxWindowTest : public WidgetFixtureOn<WindowScreenFixture> {
 protected:
     std::pair<int, int> DesignSize() const override { return {1080, 1920}; }
+    void SetUp() override {
+        WidgetFixtureOn<WindowScreenFixture>::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* path : {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item"})
+            AddSampleTemplate(path);
+    }
+    // A system notice in the player's box, sent `age` ago.
+    void AddNotice(int64_t id, TimeSpan age) {
+        auto mail = std::make_shared<Model::Mails::Mail>();
+        mail->id = id;
+        mail->category = Model::Mails::MailCategory::System;
+        mail->sendTime = Clock() - age;
+        mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
+            std::string("Welcome"), std::string("Body"), std::nullopt, std::nullopt);
+        Hub().Mail().Mails()[mail->category][id] = mail;
+    }
+    // The mail box opened on its unread list, the server's answer given and drawn.
+    Client::MailBoxPopupMenu* OpenUnreadList() {
+        auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+        if (bind == nullptr) return nullptr;
+        bind->RequestUI();
+        auto* box = bind->MailBox();
+        if (box == nullptr) return nullptr;
+        box->ShowMailList(Model::Mails::MailCategory::Unread);
+        Requests().Reply(Requests().Last(),
+                         std::any(Hub().Mail().GetCategoryMails(Model::Mails::MailCategory::Unread)));
+        Frame();
+        Frame();
+        Frame();
+        return box;
+    }
 };
 
 TEST_F(MailBoxWindowTest, TheUnreadListDrawsItsRowWithTheNoticeIconAndTheRedDot) {
-    for (const char* path : {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item"})
-        AddSampleTemplate(path);
-    auto mail = std::make_shared<Model::Mails::Mail>();
-    mail->id = 1;
-    mail->category = Model::Mails::MailCategory::System;
-    mail->sendTime = Clock();
-    mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
-        std::string("Welcome"), std::string("Body"), std::nullopt, std::nullopt);
-    Hub().Mail().Mails()[mail->category][1] = mail;
-    auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
-    ASSERT_NE(bind, nullptr);
-    bind->RequestUI();
-    auto* box = bind->MailBox();
+    AddNotice(1, TimeSpan());
+    auto* box = OpenUnreadList();
     ASSERT_NE(box, nullptr);
-    box->ShowMailList(Model::Mails::MailCategory::Unread);
-    Requests().Reply(Requests().Last(),
-                     std::any(Hub().Mail().GetCategoryMails(Model::Mails::MailCategory::Unread)));
-    Frame();
-    Frame();
-    Frame();
     ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
     auto* row = box->MailScrollRect()->Rows().front();
     // The notice icon is the sample art's disc in its colour; the row's front panel beside it.
@@ -61,28 +75,10 @@ TEST_F(MailBoxWindowTest, TheUnreadListDrawsItsRowWithTheNoticeIconAndTheRedDot)
 
 // Mails of several kinds stand one under the other, newest first, each row drawn where it stands.
 TEST_F(MailBoxWindowTest, TheUnreadListStandsItsRowsOneUnderTheOtherNewestFirst) {
-    for (const char* path : {"UI_Prefabs/Mail/MailBox", "UI_Prefabs/Mail/Mail_Item"})
-        AddSampleTemplate(path);
-    for (int64_t id = 1; id <= 3; ++id) {
-        auto mail = std::make_shared<Model::Mails::Mail>();
-        mail->id = id;
-        mail->category = Model::Mails::MailCategory::System;
-        mail->sendTime = Clock() - TimeSpan::FromMinutes(10 * id);
-        mail->content->systemNotice = std::make_shared<Model::Mails::SystemNotice>(
-            std::string("Welcome"), std::string("Body"), std::nullopt, std::nullopt);
-        Hub().Mail().Mails()[mail->category][id] = mail;
-    }
-    auto* bind = Client::MailBoxUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
-    ASSERT_NE(bind, nullptr);
-    bind->RequestUI();
-    auto* box = bind->MailBox();
+    for (int64_t id = 1; id <= 3; ++id)
+        AddNotice(id, TimeSpan::FromMinutes(10 * id));
+    auto* box = OpenUnreadList();
     ASSERT_NE(box, nullptr);
-    box->ShowMailList(Model::Mails::MailCategory::Unread);
-    Requests().Reply(Requests().Last(),
-                     std::any(Hub().Mail().GetCategoryMails(Model::Mails::MailCategory::Unread)));
-    Frame();
-    Frame();
-    Frame();
     const auto rows = box->MailScrollRect()->Rows();
     ASSERT_EQ(rows.size(), 3u);
     float above = 1e9f;
