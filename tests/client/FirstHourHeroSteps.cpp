@@ -146,9 +146,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                         // The hero's detail stays open over the city, drawn.
                         auto* detail = OpenScreen<Client::HeroDetailMenu>();
                         ASSERT_NE(detail, nullptr) << "the hero's detail closed";
-                        const WindowRect rect = ControlRect(detail->transform());
-                        EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
-                            << "the hero's detail shows hardly any colour";
+                        ExpectColourful(picture, detail->transform(), 8, "the hero's detail");
                     }});
     road.push_back(Home("city-after-hero"));
 
@@ -253,9 +251,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
              EXPECT_EQ(OpenScreen<Client::UICraftResultPopup>(), nullptr);
              auto* screen = OpenScreen<Client::UIBlacksmithPopup>();
              ASSERT_NE(screen, nullptr) << "the forge's screen closed";
-             const WindowRect rect = ControlRect(screen->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
-                 << "the forge's screen shows hardly any colour";
+             ExpectColourful(picture, screen->transform(), 8, "the forge's screen");
              // Its six material slots are drawn side by side, each in a place of its own.
              const auto& slots = screen->Shop()->MaterialSlots();
              ASSERT_EQ(slots.size(), static_cast<std::size_t>(Client::Craftshop::MaxMaterialSlot));
@@ -458,9 +454,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
              // The reward popup is drawn on top.
              Client::CommonPopupBase* reward = claim->reward.Get();
              ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
-             const WindowRect rect = ControlRect(reward->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
-                 << "the reward popup shows hardly any colour";
+             ExpectColourful(picture, reward->transform(), 4, "the reward popup");
          }});
     road.push_back(Home("city-after-quest"));
 
@@ -529,9 +523,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                        user->Inventory().Gold() - purchase->goldBefore);
              Client::CommonPopupBase* reward = purchase->reward.Get();
              ASSERT_TRUE(reward != nullptr && reward->IsOpen) << "the reward popup closed";
-             const WindowRect rect = ControlRect(reward->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
-                 << "the reward popup shows hardly any colour";
+             ExpectColourful(picture, reward->transform(), 4, "the reward popup");
          }});
     road.push_back(Home("city-after-purchase"));
 
@@ -624,9 +616,7 @@ void FirstHourWindow::HeroSteps(std::vector<Step>& road) {
                         auto* game = OpenScreen<Client::UIMiniGamePopup>();
                         ASSERT_NE(game, nullptr) << "the card game closed";
                         ASSERT_EQ(game->Cards().size(), 5u);
-                        const WindowRect screen = ControlRect(game->transform());
-                        EXPECT_GT(Colours(picture, screen.x0, screen.y0, screen.x1, screen.y1), 8u)
-                            << "the card game shows hardly any colour";
+                        ExpectColourful(picture, game->transform(), 8, "the card game");
                         const WindowRect first = ControlRect(game->Cards().front()->transform());
                         EXPECT_GT(Colours(picture, first.x0, first.y0, first.x1, first.y1), 1u)
                             << "the first card shows one flat colour";

@@ -108,9 +108,7 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
              }
              EXPECT_TRUE(hunt && scout) << "the unread list lacks the hunt's or the scout's report";
              EXPECT_GT(Game()->Mail().GetUnreadCounts(), 0);
-             const WindowRect rect = ControlRect(box->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
-                 << "the mail box shows hardly any colour";
+             ExpectColourful(picture, box->transform(), 8, "the mail box");
              Client::MailListItem* row = box->MailScrollRect()->Rows().front();
              const WindowRect drawn = ControlRect(row->transform());
              EXPECT_GT(Colours(picture, drawn.x0, drawn.y0, drawn.x1, drawn.y1), 3u)
@@ -189,9 +187,7 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
              Client::UIPVEBattleReportPopupMenu* popup = read->popup.Get();
              ASSERT_TRUE(Shows(popup));
              EXPECT_NE(FindActive(popup->transform(), "Victory"), nullptr) << "the won hunt shows no victory";
-             const WindowRect rect = ControlRect(popup->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 8u)
-                 << "the hunt's report shows hardly any colour";
+             ExpectColourful(picture, popup->transform(), 8, "the hunt's report");
          }});
 
     // 5c. The replay of the hunt's battle, from the report's replay button; the replay's back button
@@ -391,9 +387,7 @@ void FirstHourWindow::MailSteps(std::vector<Step>& road) {
              // The reward popup is drawn over the notice.
              Client::CommonPopupBase* popup = claim->rewardPopup.Get();
              ASSERT_TRUE(popup != nullptr && popup->IsOpen) << "the reward popup closed";
-             const WindowRect rect = ControlRect(popup->transform());
-             EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), 4u)
-                 << "the reward popup shows hardly any colour";
+             ExpectColourful(picture, popup->transform(), 4, "the reward popup");
          }});
     road.push_back(Home("city-after-mail"));
 }

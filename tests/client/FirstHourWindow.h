@@ -349,6 +349,9 @@ protected:
     }
     // The model's place in the picture shows more than one flat colour.
     void ExpectDrawn(const Picture& picture, Client::Scenes::Model* model, const std::string& what) const;
+    // A control drawn with more than `atLeast` colours (a screen, not an empty box).
+    void ExpectColourful(const Picture& picture, Motor::Transform* control, std::size_t atLeast,
+                         const std::string& what) const;
 
     // The names of the active buttons under a node, for a report.
     static std::string Buttons(Motor::Transform* node) {
@@ -573,6 +576,13 @@ inline std::size_t Colours(const Picture& picture, int x0, int y0, int x1, int y
             seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
         }
     return seen.size();
+}
+
+inline void FirstHourWindow::ExpectColourful(const Picture& picture, Motor::Transform* control,
+                                             std::size_t atLeast, const std::string& what) const {
+    const WindowRect rect = ControlRect(control);
+    EXPECT_GT(Colours(picture, rect.x0, rect.y0, rect.x1, rect.y1), atLeast)
+        << what << " shows hardly any colour";
 }
 
 inline void FirstHourWindow::ExpectDrawn(const Picture& picture, Client::Scenes::Model* model,
