@@ -28,7 +28,7 @@ TextView TableText::DecodeLong(const uint8_t* at) noexcept {
 void TableText::Own(std::string_view text) {
     auto* block = new uint8_t[EncodedSize(text.size())];
     Encode(text, block);
-    bits_ = reinterpret_cast<std::uintptr_t>(block) | OwnedBit;
+    bits_ = reinterpret_cast<std::uintptr_t>(block);
 }
 
 } // namespace Tarnwick::Skarvo::Model

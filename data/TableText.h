@@ -87,8 +87,10 @@ public:
         if (text) Own(*text);
     }
     TableText(const TableText& other) {
-        if (other.has_value()) Own(*other);
-        bits_ |= other.bits_ & MarkBit;
+        if (other.has_value())
+            Own(*other);
+        else
+            bits_ = other.bits_ & MarkBit;
     }
     TableText(TableText&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
     TableText& operator=(const TableText& other) {
@@ -108,11 +110,11 @@ public:
     // A view of encoded bytes that someone else keeps for longer than this text.
     static TableText View(const uint8_t* encoded) noexcept {
         TableText text;
-        text.bits_ = reinterpret_cast<std::uintptr_t>(encoded);
+        text.bits_ = reinterpret_cast<std::uintptr_t>(encoded) | ViewBit;
         return text;
     }
     // Whether the text is a view (false when it is absent or owned).
-    bool IsView() const noexcept { return has_value() && (bits_ & OwnedBit) == 0; }
+    bool IsView() const noexcept { return has_value() && (bits_ & ViewBit) != 0; }
 
     bool has_value() const noexcept { return (bits_ & ~MarkBit) != 0; }
     explicit operator bool() const noexcept { return has_value(); }
@@ -178,15 +180,21 @@ private:
     friend class TranslatedText;
 
     static_assert(sizeof(std::uintptr_t) == 8, "the flags live in the pointer's top bits");
-    // Set on owned texts (a heap block); user-space pointers never reach the top bits.
-    static constexpr std::uintptr_t OwnedBit = std::uintptr_t{1} << 63;
-    // A bit of the owner's (TranslatedText), kept by copies and moves and ignored by everything else.
+    // Set on views; user-space pointers never reach the top bits. An owned text (a heap block) is its
+    // plain pointer, so that a leak checker scanning memory for pointers sees who holds the block.
+    static constexpr std::uintptr_t ViewBit = std::uintptr_t{1} << 63;
+    // A mark of the owner's (TranslatedText) on an absent text, kept by copies and moves and ignored by
+    // everything else: it is never set beside a pointer.
     static constexpr std::uintptr_t MarkBit = std::uintptr_t{1} << 62;
-    bool Marked() const noexcept { return (bits_ & MarkBit) != 0; }
-    void SetMarked(bool marked) noexcept { bits_ = marked ? bits_ | MarkBit : bits_ & ~MarkBit; }
+    // Present, or absent and marked.
+    bool PresentOrMarked() const noexcept { return bits_ != 0; }
+    void MarkAbsent() noexcept {
+        Free();
+        bits_ = MarkBit;
+    }
 
     const uint8_t* Encoded() const noexcept {
-        return reinterpret_cast<const uint8_t*>(bits_ & ~(OwnedBit | MarkBit));
+        return reinterpret_cast<const uint8_t*>(bits_ & ~(ViewBit | MarkBit));
     }
     TextView Decode() const noexcept {
         const uint8_t* at = Encoded();
@@ -196,7 +204,7 @@ private:
     static TextView DecodeLong(const uint8_t* at) noexcept;
     void Own(std::string_view text);
     void Free() noexcept {
-        if ((bits_ & OwnedBit) != 0) delete[] Encoded();
+        if (has_value() && (bits_ & ViewBit) == 0) delete[] Encoded();
     }
 
     std::uintptr_t bits_ = 0;

@@ -34,18 +34,21 @@ public:
     const TableText& Key() const { return key_; }
     // The shown text; "" when the field was absent (IsNull tells the two apart).
     TextView Text() const { return *NullableText(); }
-    const TableText& NullableText() const { return text_.Marked() ? text_ : key_; }
+    const TableText& NullableText() const { return text_.PresentOrMarked() ? text_ : key_; }
     bool IsNull() const { return !NullableText(); }
 
 private:
     // A text that differs from the key (absent included).
     void SetText(TableText text) {
-        text_ = std::move(text);
-        text_.SetMarked(true);
+        if (text.has_value())
+            text_ = std::move(text);
+        else
+            text_.MarkAbsent();
     }
 
     TableText key_;
-    // Marked when it holds the text; unmarked (and absent) when the text is the key.
+    // The text when it differs from the key; absent and marked when the text is absent beside a key;
+    // absent and unmarked when the text is the key.
     TableText text_;
 };
 
