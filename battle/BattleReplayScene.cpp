@@ -172,7 +172,7 @@ Motor::Routine BattleReplayScene::StartSequence() {
         if (UILayer* main = MainLayer())
             HUD = ui->LoadUI<UIBattleReplay>(BattleReplayUIPath, main->transform());
     if (UIBattleReplay* hud = HUD.Get()) {
-        auto store = std::make_shared<UIBattleReplay::EventStore>();
+        auto store = std::make_unique<UIBattleReplay::EventStore>();
         store->CallSituationBoard = [this] { CallSituationBoard(); };
         hud->EventStoreHandle = std::move(store);
     }

@@ -56,7 +56,7 @@ public:
     Motor::Ref<UIParticipants> OffenseCampHeroList, DefenseCampHeroList;
     Motor::Ref<Toggle> SkillCardToggle;
     bool IsBatlePlay = false;
-    std::shared_ptr<EventStore> EventStoreHandle;
+    std::unique_ptr<EventStore> EventStoreHandle;
     float powerRate = 0;
     std::unique_ptr<BattleReplayPreferences> Preference;
     bool tooltipOpen = false;

@@ -160,7 +160,7 @@ void EventPopupCompetitionItem::SetPointBoxes() {
         box->transform()->SetLocalPosition(Motor::Vector3(PointBoxX(pointReward->Point(), max), 0.0f, 0.0f));
         const bool opened = points >= pointReward->Point();
         const auto reward = pointReward->Reward();
-        box->Setup(std::make_shared<UIRewardBoxFactor>(
+        box->Setup(std::make_unique<UIRewardBoxFactor>(
             BoxIcon, pointReward->Point(), [opened] { return opened; }, [] { return false; },
             [reward] {
                 if (UIManager::Verify())

@@ -422,7 +422,7 @@ void UIDailyQuestPopup::BuildBoxes() {
         box->transform()->SetLocalPosition(at);
         const std::int32_t index = entry->Index();
         const std::int32_t threshold = entry->Point();
-        box->Setup(std::make_shared<UIRewardBoxFactor>(
+        box->Setup(std::make_unique<UIRewardBoxFactor>(
             "UI_Img/06_Quest/" + entry->Icon(), entry->Point(),
             [index] {
                 const Model::User* player = QuestUser();

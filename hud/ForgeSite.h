@@ -40,7 +40,7 @@ class IBlacksmithScreen {
 public:
     virtual ~IBlacksmithScreen() = default;
     // Opens the screen for the forge.
-    virtual void Install(std::shared_ptr<IForgeSite> site) = 0;
+    virtual void Install(std::unique_ptr<IForgeSite> site) = 0;
     // The craft finished while the screen is open: `take` collects it (the forge's ready bubble).
     virtual void SetCompleteCraftState(std::function<void()> take) = 0;
     virtual bool IsOpenScreen() const = 0;

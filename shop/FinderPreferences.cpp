@@ -51,8 +51,8 @@ std::string FinderPreferences::ToJson() const {
     return nlohmann::ordered_json{{"Version", Version}, {"Searches", std::move(searches)}}.dump();
 }
 
-std::shared_ptr<FinderPreferences> FinderPreferences::FromJson(std::string_view text) {
-    auto document = std::make_shared<FinderPreferences>();
+std::unique_ptr<FinderPreferences> FinderPreferences::FromJson(std::string_view text) {
+    auto document = std::make_unique<FinderPreferences>();
     if (text.empty()) return document;
     try {
         const auto json = nlohmann::json::parse(text);
@@ -80,12 +80,12 @@ std::shared_ptr<FinderPreferences> FinderPreferences::FromJson(std::string_view 
     } catch (const nlohmann::json::exception& e) {
         Logger::Warning("The stored finder searches are unreadable and start empty: {0}",
                         {FormatArg(std::string(e.what()))});
-        return std::make_shared<FinderPreferences>();
+        return std::make_unique<FinderPreferences>();
     }
     return document;
 }
 
-std::shared_ptr<FinderPreferences> FinderPreferences::Load() {
+std::unique_ptr<FinderPreferences> FinderPreferences::Load() {
     return FromJson(Motor::PlayerPrefs::GetString(Key));
 }
 

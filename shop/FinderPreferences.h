@@ -58,8 +58,8 @@ public:
     static constexpr int32_t MaxUsers = 32;
     static constexpr int32_t MaxKeywords = 32;
 
-    static std::shared_ptr<FinderPreferences> Load();
-    static std::shared_ptr<FinderPreferences> FromJson(std::string_view text);
+    static std::unique_ptr<FinderPreferences> Load();
+    static std::unique_ptr<FinderPreferences> FromJson(std::string_view text);
     std::string ToJson() const;
     void Save() const;
     // That player's searches (added, and saved, when unknown).

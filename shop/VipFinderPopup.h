@@ -179,7 +179,7 @@ private:
     Model::WorldObjectTrait selectedTarget = Model::WorldObjectTrait::Monster;
     int32_t selectedMaterialTab = 0;
     int32_t selectedMaterialItem = 0;
-    std::shared_ptr<FinderPreferences> Prefs;
+    std::unique_ptr<FinderPreferences> Prefs;
     double remainVIPActivatedTime = 0;
 };
 

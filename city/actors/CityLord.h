@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     Motor::Ref<Motor::Transform> DragonSpawnPoint;
     Motor::Ref<Client::BezierCurve> DragonRoamingPath;
 
+    CityLord() = default;
+    // A copy takes the scene's set-up; its state, models and pending trigger are its own from its Awake on.
+    CityLord(const CityLord& other)
+        : MonoObject(other), Models(other.Models), HumanRoaming(other.HumanRoaming),
+          RoamingPath(other.RoamingPath), DragonSpawnPoint(other.DragonSpawnPoint),
+          DragonRoamingPath(other.DragonRoamingPath) {}
+
     void Awake() override;
 
     // Starts the first state from the player's state: dragon idle with enemies at the castle, else
@@ -93,8 +101,8 @@ public:
     // two walking points.
     bool CanSpawn() const;
 
-    void SetTrigger(std::shared_ptr<CityLordTrigger> value) { trigger = std::move(value); }
-    const std::shared_ptr<CityLordTrigger>& PendingTrigger() const { return trigger; }
+    void SetTrigger(std::unique_ptr<CityLordTrigger> value) { trigger = std::move(value); }
+    const CityLordTrigger* PendingTrigger() const { return trigger.get(); }
     void ChangeModel(int32_t index) { toModelIndex = index; }
     void SetModelIndex(int32_t index);
     int32_t ModelIndex() const { return modelIndex; }
@@ -146,7 +154,7 @@ private:
     LordAsset velkaran;
     Motor::Ref<BezierCurveFollowing> follower;
     int32_t modelIndex = 0;
-    std::shared_ptr<CityLordTrigger> trigger;
+    std::unique_ptr<CityLordTrigger> trigger;
     int32_t toModelIndex = 0;
     State currentState = State::Idle;
     // The state the running one hands over to; none ends the lord's behaviour.
@@ -164,9 +172,9 @@ class CityLordTrigger {
 public:
     CityLordTrigger(CityLord::State key, std::function<void()> completedAction)
         : Key(key), CompletedAction(std::move(completedAction)) {}
-    static std::shared_ptr<CityLordTrigger> Create(CityLord::State targetState,
+    static std::unique_ptr<CityLordTrigger> Create(CityLord::State targetState,
                                                    std::function<void()> completedAction = nullptr) {
-        return std::make_shared<CityLordTrigger>(targetState, std::move(completedAction));
+        return std::make_unique<CityLordTrigger>(targetState, std::move(completedAction));
     }
 
     CityLord::State Key;

@@ -87,26 +87,25 @@ void ProductionModelMovementProcess::Inclease(int32_t addedCount) {
     TroopCount = std::min(TroopCount + models, maxModels);
 }
 
-void ProductionModelMovementProcess::InsertFactor(std::shared_ptr<ProductionModelMovementFactor> factor) {
+void ProductionModelMovementProcess::InsertFactor(std::unique_ptr<ProductionModelMovementFactor> factor) {
     TroopCount -= 1;
     factors.push_back(std::move(factor));
 }
 
 void ProductionModelMovementProcess::Update(float dt) {
-    std::vector<std::shared_ptr<ProductionModelMovementFactor>> deleteFactors;
-    for (const auto& factor : factors) {
+    std::vector<std::unique_ptr<ProductionModelMovementFactor>> arrived;
+    for (auto& factor : factors) {
         if (!factor->IsStart) factor->Start();
         if (factor->Arrived(waypoints)) {
-            deleteFactors.push_back(factor);
+            arrived.push_back(std::move(factor));
             continue;
         }
         factor->Step(waypoints, static_cast<float>(MoveSpeed), dt);
     }
-    for (const auto& done : deleteFactors) {
-        factors.erase(std::remove(factors.begin(), factors.end(), done), factors.end());
+    std::erase(factors, nullptr);
+    for (const auto& done : arrived)
         if (Motor::Transform* model = done->TargetModel.Get())
             if (Clear) Clear(model->gameObject());
-    }
 }
 
 // ---- the soldier path ----
@@ -201,7 +200,7 @@ Motor::Routine ProductionModelMovementPath::Send(std::shared_ptr<ProductionModel
     while (process->TroopCount >= 1) {
         if (!held || !waypoints[0]) break;
         process->InsertFactor(
-            std::make_shared<ProductionModelMovementFactor>(held.Get(), waypoints[0]->position()));
+            std::make_unique<ProductionModelMovementFactor>(held.Get(), waypoints[0]->position()));
         if (!process->IsPlaying) process->Start();
         StartWalking(process);
         co_await Motor::WaitForSeconds(SendSeconds);
@@ -263,14 +262,15 @@ void ProductionDragonlMovementPath::InsertMovementModel(int32_t troopID) {
     Motor::Transform* templ = parade != nullptr ? parade->GetDragonTemplate(troopID) : nullptr;
     if (templ == nullptr || waypoints.empty() || !waypoints[0]) return;
     addedFacotrs.push_back(
-        std::make_shared<ProductionDragonMovementFactor>(templ, waypoints[0]->position(), troopID));
+        std::make_unique<ProductionDragonMovementFactor>(templ, waypoints[0]->position(), troopID));
 }
 
 void ProductionDragonlMovementPath::LateUpdate() {
     if (addedFacotrs.empty()) return;
     const std::vector<Vector3> points = Points();
     const float dt = Motor::Time::deltaTime();
-    std::vector<std::shared_ptr<ProductionDragonMovementFactor>> deleteFactor;
+    // The arrived ones leave after the walk: a waiting dragon measures its start from the one before it.
+    std::vector<std::size_t> arrived;
     for (std::size_t i = 0; i < addedFacotrs.size(); ++i) {
         const auto& dragon = addedFacotrs[i];
         if (!dragon->IsStart) {
@@ -280,14 +280,17 @@ void ProductionDragonlMovementPath::LateUpdate() {
             dragon->Start();
         }
         if (dragon->Arrived(points)) {
-            deleteFactor.push_back(dragon);
+            arrived.push_back(i);
             continue;
         }
         dragon->Step(points, static_cast<float>(moveSpeed), dt);
     }
+    std::vector<std::unique_ptr<ProductionDragonMovementFactor>> deleteFactor;
+    for (const std::size_t i : arrived)
+        deleteFactor.push_back(std::move(addedFacotrs[i]));
+    std::erase(addedFacotrs, nullptr);
     TroopReviewDirection* parade = reviewDirectionModel.Get();
     for (const auto& done : deleteFactor) {
-        addedFacotrs.erase(std::remove(addedFacotrs.begin(), addedFacotrs.end(), done), addedFacotrs.end());
         Motor::Transform* clone = done->TargetModel.Get();
         if (clone == nullptr) continue;
         if (parade == nullptr || parade->HasDragon(done->TargetID))

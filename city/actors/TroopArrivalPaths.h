@@ -68,7 +68,7 @@ public:
         : Category(category), BinaryTier(binaryTier), MoveSpeed(speed) {}
 
     void Inclease(int32_t addedCount);
-    void InsertFactor(std::shared_ptr<ProductionModelMovementFactor> factor);
+    void InsertFactor(std::unique_ptr<ProductionModelMovementFactor> factor);
     void InsertWaypoint(Motor::Vector3 point) { waypoints.push_back(point); }
     void Start() { IsPlaying = true; }
     // One frame of walking for every model; arrived models are disposed of through Clear.
@@ -87,7 +87,7 @@ public:
     bool Sending = false;
     std::function<void(Motor::GameObject*)> Clear;
     std::vector<Motor::Vector3> waypoints;
-    std::vector<std::shared_ptr<ProductionModelMovementFactor>> factors;
+    std::vector<std::unique_ptr<ProductionModelMovementFactor>> factors;
 };
 
 class ProductionModelMovementPath : public MonoObject, public ITroopParadePath {
@@ -146,17 +146,23 @@ public:
     int32_t moveSpeed = 1;
     Motor::Ref<TroopReviewDirection> reviewDirectionModel;
 
+    ProductionDragonlMovementPath() = default;
+    // A copy takes the set-up; the dragons on their way are the original's.
+    ProductionDragonlMovementPath(const ProductionDragonlMovementPath& other)
+        : MonoObject(other), startPointSlotObject(other.startPointSlotObject), moveSpeed(other.moveSpeed),
+          reviewDirectionModel(other.reviewDirectionModel) {}
+
     void Awake() override;
     void InsertMovementModel(int32_t troopID) override;
     void LateUpdate() override;
-    const std::vector<std::shared_ptr<ProductionDragonMovementFactor>>& Dragons() const {
+    const std::vector<std::unique_ptr<ProductionDragonMovementFactor>>& Dragons() const {
         return addedFacotrs;
     }
 
 private:
     std::vector<Motor::Vector3> Points() const;
     std::vector<Motor::Ref<Motor::Transform>> waypoints;
-    std::vector<std::shared_ptr<ProductionDragonMovementFactor>> addedFacotrs;
+    std::vector<std::unique_ptr<ProductionDragonMovementFactor>> addedFacotrs;
 };
 
 } // namespace Tarnwick::Skarvo::Client

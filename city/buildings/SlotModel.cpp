@@ -20,8 +20,9 @@ namespace Tarnwick::Skarvo::Client {
 using BuildingRow = Skarvo::Model::Building;
 using Localization::Translator;
 
-// A copy is a new slot: no row, model, callbacks or subscribers of its original.
-SlotModel::SlotModel(const SlotModel& other) : Client::Scenes::Model(other) {}
+// A copy is a new slot: no row, model, callbacks or subscribers of its original, and a life of its own for
+// the completions it files.
+SlotModel::SlotModel(const SlotModel& other) : Client::Scenes::Model(other), IProcessorAfterInvoker() {}
 
 bool SlotModel::CityShown() {
     return SceneManager::Verify() && SceneManager::Instance()->SceneIs<CityScene>();

@@ -551,7 +551,7 @@ Motor::Component* CityScene::OpenCityScreen(std::string_view popupType, Client::
         embassy->Setup();
     } else if (auto* blacksmith = dynamic_cast<HudScreens::IBlacksmithScreen*>(screen)) {
         if (auto* forge = dynamic_cast<ForgeModel*>(model))
-            blacksmith->Install(std::make_shared<CityForgeSite>(forge));
+            blacksmith->Install(std::make_unique<CityForgeSite>(forge));
     } else if (auto* menu = dynamic_cast<BuildingMenuBase*>(screen)) {
         menu->InstallPopupMenu(dynamic_cast<BuildingModel*>(model));
         if (track && menu->IsOpen &&

@@ -779,7 +779,7 @@ void UIBlacksmithPopup::Awake() {
     }
 }
 
-void UIBlacksmithPopup::Install(std::shared_ptr<IForgeSite> forge) {
+void UIBlacksmithPopup::Install(std::unique_ptr<IForgeSite> forge) {
     site = std::move(forge);
     if (!site || !site->Alive()) {
         LogAssist::Error("UIBlacksmithPopup: no forge to open for");

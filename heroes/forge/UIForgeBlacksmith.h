@@ -282,7 +282,7 @@ public:
     static void Register();
 
     void Awake() override;
-    void Install(std::shared_ptr<IForgeSite> site) override;
+    void Install(std::unique_ptr<IForgeSite> site) override;
     void SetCompleteCraftState(std::function<void()> take) override;
     bool IsOpenScreen() const override { return IsOpen; }
     // An open screen whose forge building went away (the city was rebuilt) closes.
@@ -318,7 +318,7 @@ private:
     // The first-time guide over the screen, with a sample material in the first slot while it runs.
     void ShowFirstTimeGuide();
 
-    std::shared_ptr<IForgeSite> site;
+    std::unique_ptr<IForgeSite> site;
     UICache<Craftshop> craftShop;
     UICache<MaterialSelector> materialSelector;
     UICache<UIMaterialSelectorPopup> materialSelectorPopup;

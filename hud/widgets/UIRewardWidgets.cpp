@@ -87,7 +87,7 @@ void UIRewardBox::Awake() {
         });
 }
 
-void UIRewardBox::Setup(std::shared_ptr<UIRewardBoxFactor> value) {
+void UIRewardBox::Setup(std::unique_ptr<UIRewardBoxFactor> value) {
     factor = std::move(value);
     if (!factor) return;
     if (pointLabel != nullptr) pointLabel->SetLabel(std::to_string(factor->Point));

@@ -87,7 +87,7 @@ public:
     UIRewardBox(const UIRewardBox& other) : UIMonoObject(other) {}
 
     void Awake() override;
-    void Setup(std::shared_ptr<UIRewardBoxFactor> factor);
+    void Setup(std::unique_ptr<UIRewardBoxFactor> factor);
     // Opened or closed picture, and the effect while the box can be claimed.
     void UpdateLayout();
 
@@ -96,7 +96,7 @@ private:
     Image* openImage = nullptr;
     Motor::Ref<Motor::GameObject> openEffect;
     Label* pointLabel = nullptr;
-    std::shared_ptr<UIRewardBoxFactor> factor;
+    std::unique_ptr<UIRewardBoxFactor> factor;
 };
 
 } // namespace Tarnwick::Skarvo::Client

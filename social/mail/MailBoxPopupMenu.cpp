@@ -130,8 +130,7 @@ void MailBoxPopupMenu::UpdateMailList(MailList mailList) {
     if (!mailList.empty()) {
         if (category == MailCategory::Unread || category == MailCategory::Scout) {
             for (auto& [scouter, ids] : controller.Mail().ScoutedMailIDList()) {
-                auto entry = std::make_shared<UIMailItemFactor>(std::make_shared<std::vector<int64_t>>(ids),
-                                                                click, reload);
+                auto entry = std::make_shared<UIMailItemFactor>(ids, click, reload);
                 const auto first = entry->Mail(controller);
                 if (category == MailCategory::Unread &&
                     (!first || first->ReceiverStatus() == MailStatus::Read))
@@ -197,8 +196,7 @@ void MailBoxPopupMenu::OnSwipingStart(const UIMailItemFactorPtr& data) {
 std::vector<int64_t> MailBoxPopupMenu::AllMailIDs() const {
     std::vector<int64_t> ids;
     for (const auto& entry : *mailDataList)
-        if (entry && entry->MailIDList)
-            ids.insert(ids.end(), entry->MailIDList->begin(), entry->MailIDList->end());
+        if (entry) ids.insert(ids.end(), entry->MailIDList.begin(), entry->MailIDList.end());
     return ids;
 }
 

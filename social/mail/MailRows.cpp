@@ -80,10 +80,9 @@ std::string TargetName(const Model::Mails::BattleReport& report, bool attackerWo
 // ---- The entry ----
 
 UIMailItemFactor::UIMailItemFactor(int64_t mailID, Handler onClickMail, std::function<void()> onDeleteMail)
-    : MailIDList(std::make_shared<std::vector<int64_t>>(1, mailID)), OnClickMail(std::move(onClickMail)),
-      OnDeleteMail(std::move(onDeleteMail)) {}
+    : MailIDList(1, mailID), OnClickMail(std::move(onClickMail)), OnDeleteMail(std::move(onDeleteMail)) {}
 
-UIMailItemFactor::UIMailItemFactor(std::shared_ptr<std::vector<int64_t>> mailIDList, Handler onClickMail,
+UIMailItemFactor::UIMailItemFactor(std::vector<int64_t> mailIDList, Handler onClickMail,
                                    std::function<void()> onDeleteMail)
     : MailIDList(std::move(mailIDList)), OnClickMail(std::move(onClickMail)),
       OnDeleteMail(std::move(onDeleteMail)) {}
@@ -330,8 +329,8 @@ void MailListItem::OnClickMail() {
     const auto mail = entry ? entry->Mail(Game()) : nullptr;
     if (!mail) return;
     auto& controller = Game().Mail();
-    if (mail->ScoutedReport() && entry->MailIDList) {
-        for (const int64_t id : *entry->MailIDList)
+    if (mail->ScoutedReport()) {
+        for (const int64_t id : entry->MailIDList)
             controller.Read(id);
     } else {
         controller.Read(entry->MailID());
@@ -349,8 +348,8 @@ void MailListItem::Read() {
 }
 
 void MailListItem::OnClickReadButton() {
-    if (!Data || !Data->MailIDList) return;
-    Game().Mail().ReadList(*Data->MailIDList);
+    if (!Data) return;
+    Game().Mail().ReadList(Data->MailIDList);
     Read();
     if (UISwipingToSlideImage* swiping = swipingImage.Get()) swiping->Return(false);
 }

@@ -40,15 +40,15 @@ public:
     using Handler = std::function<void(const MailPtr& mail)>;
 
     UIMailItemFactor(int64_t mailID, Handler onClickMail, std::function<void()> onDeleteMail);
-    UIMailItemFactor(std::shared_ptr<std::vector<int64_t>> mailIDList, Handler onClickMail,
+    UIMailItemFactor(std::vector<int64_t> mailIDList, Handler onClickMail,
                      std::function<void()> onDeleteMail);
 
-    std::shared_ptr<std::vector<int64_t>> MailIDList;
+    std::vector<int64_t> MailIDList;
     Handler OnClickMail;
     std::function<void()> OnDeleteMail;
     std::function<void(const std::shared_ptr<UIMailItemFactor>& entry)> SwipingStart;
 
-    int64_t MailID() const { return MailIDList && !MailIDList->empty() ? MailIDList->front() : 0; }
+    int64_t MailID() const { return !MailIDList.empty() ? MailIDList.front() : 0; }
     // The first mail, from the store; null once it is gone.
     MailPtr Mail(Controller::GameController& game) const;
 };

@@ -328,6 +328,30 @@ TEST_F(CityLifeTest, AHumanLordDropsATriggerItCannotActOnAndKeepsGoing) {
     EXPECT_EQ(ran, 1);
 }
 
+// A copied lord or dragon path takes the scene's set-up; what is under way stays the original's.
+TEST_F(CityLifeTest, ACopiedLordOrDragonPathTakesTheSetUpButNothingUnderWay) {
+    LordScene scene = MakeLord(2, 2);
+    int ran = 0;
+    scene.lord->SetTrigger(Client::CityLordTrigger::Create(State::DragonBleeding, [&] { ++ran; }));
+    CityLord* copy = Motor::Object::Instantiate(scene.lord);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Models.size(), 2u);
+    EXPECT_TRUE(copy->HumanRoaming);
+    EXPECT_EQ(copy->RoamingPath.Get(), scene.lord->RoamingPath.Get());
+    EXPECT_FALSE(copy->PendingTrigger());
+    ASSERT_TRUE(scene.lord->PendingTrigger());
+    EXPECT_EQ(scene.lord->PendingTrigger()->Key, State::DragonBleeding);
+
+    auto* pathObject = Motor::GameObject::Create("Slot_Dragon");
+    auto* dragons = pathObject->AddComponent<Client::ProductionDragonlMovementPath>();
+    dragons->moveSpeed = 3;
+    auto* copied = Motor::Object::Instantiate(dragons);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->moveSpeed, 3);
+    EXPECT_TRUE(copied->Dragons().empty());
+    EXPECT_EQ(ran, 0);
+}
+
 TEST_F(CityLifeTest, TheProloguesLordSpawnsAndWalksAndAnObjectWithoutALordIsLeftAlone) {
     LordScene scene = MakeLord(1, 2);
     CityLord::SpawnForIntro(scene.lord->transform());

@@ -49,23 +49,30 @@ constexpr int32_t WeaponL1 = 2610200;
 constexpr int32_t WeaponL5 = 2610204;
 constexpr int32_t HelmetL5 = 2610201;
 
-// The forge building the crafting screen is opened for.
-class StandInForge : public IForgeSite {
-public:
-    bool Alive() const override { return alive; }
-    std::int32_t BuildingKey() const override { return 77; }
-    std::int32_t Level() const override { return level; }
-    std::string Title() const override { return "Forge"; }
-    void StartCraft(std::int32_t recipeID, const std::vector<Model::CraftMaterial>& materials) override {
-        crafts.emplace_back(recipeID, materials);
-    }
-    void ShortenWithGold() override { ++shortens; }
-    const ICityQueueDescriptor* Descriptor() const override { return nullptr; }
-
+// The forge building the crafting screen is opened for, and what the screen asked of it. The screen owns the
+// stand-in and drops it when it closes; the record stays with the test.
+struct StandInForgeRecord {
     bool alive = true;
     std::int32_t level = 10;
     std::vector<std::pair<std::int32_t, std::vector<Model::CraftMaterial>>> crafts;
     int shortens = 0;
+};
+
+class StandInForge : public IForgeSite {
+public:
+    explicit StandInForge(StandInForgeRecord& record) : record(record) {}
+    bool Alive() const override { return record.alive; }
+    std::int32_t BuildingKey() const override { return 77; }
+    std::int32_t Level() const override { return record.level; }
+    std::string Title() const override { return "Forge"; }
+    void StartCraft(std::int32_t recipeID, const std::vector<Model::CraftMaterial>& materials) override {
+        record.crafts.emplace_back(recipeID, materials);
+    }
+    void ShortenWithGold() override { ++record.shortens; }
+    const ICityQueueDescriptor* Descriptor() const override { return nullptr; }
+
+private:
+    StandInForgeRecord& record;
 };
 
 class ForgeScreensTest : public WidgetFixture {
@@ -614,11 +621,10 @@ protected:
         if (HasFatalFailure()) return;
         screen = Make<UIBlacksmithPopup>(UIBlacksmithPopup::AssetPath);
         ASSERT_NE(screen, nullptr);
-        forge = std::make_shared<StandInForge>();
     }
     void Open(std::int32_t level) {
-        forge->level = level;
-        screen->Install(forge);
+        forge.level = level;
+        screen->Install(std::make_unique<StandInForge>(forge));
         Frame();
         ASSERT_TRUE(screen->IsOpen);
     }
@@ -630,7 +636,7 @@ protected:
         return texts;
     }
     UIBlacksmithPopup* screen = nullptr;
-    std::shared_ptr<StandInForge> forge;
+    StandInForgeRecord forge;
 };
 
 TEST_F(ForgeBlacksmithTest, ARecipeOfTwoMaterialsOpensTwoSlotsAndTheLastSlotWaitsForTheVipBuff) {
@@ -688,7 +694,7 @@ TEST_F(ForgeBlacksmithTest, ShortZuvirurirShowsRedAndRefusesTheCraftWhileBuyingA
     EXPECT_FALSE(Shop().CheckShown());
     Shop().OnClickCraft();
     EXPECT_EQ(Toasts(), (std::vector<Model::ToastTrait>{Model::ToastTrait::NoResource}));
-    EXPECT_TRUE(forge->crafts.empty());
+    EXPECT_TRUE(forge.crafts.empty());
     Shop().OnClickBuyZuvirurir();
     EXPECT_EQ(asked, 1500);
 
@@ -696,10 +702,10 @@ TEST_F(ForgeBlacksmithTest, ShortZuvirurirShowsRedAndRefusesTheCraftWhileBuyingA
     screen->UpdateZuvirurir();
     EXPECT_TRUE(Shop().CheckShown());
     Shop().OnClickCraft();
-    ASSERT_EQ(forge->crafts.size(), 1u);
-    EXPECT_EQ(forge->crafts[0].first, WeaponL5);
-    ASSERT_EQ(forge->crafts[0].second.size(), 2u);
-    EXPECT_EQ(forge->crafts[0].second[0].MaterialCount(), 50);
+    ASSERT_EQ(forge.crafts.size(), 1u);
+    EXPECT_EQ(forge.crafts[0].first, WeaponL5);
+    ASSERT_EQ(forge.crafts[0].second.size(), 2u);
+    EXPECT_EQ(forge.crafts[0].second[0].MaterialCount(), 50);
     EXPECT_FALSE(screen->IsOpen);
 }
 
@@ -715,7 +721,7 @@ TEST_F(ForgeBlacksmithTest, ATabChangeKeepsTheRecipePositionWithinTheNewSlot) {
     EXPECT_EQ(Shop().RecipeIndex(), 0);
     EXPECT_EQ(Shop().CurrentRecipe()->ID(), WeaponL1);
     // The forge building goes away under the open screen: it closes.
-    forge->alive = false;
+    forge.alive = false;
     Frame();
     EXPECT_FALSE(screen->IsOpen);
 }

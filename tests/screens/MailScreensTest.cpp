@@ -142,7 +142,7 @@ protected:
     std::vector<std::vector<int64_t>> Entries(MailBoxPopupMenu& box) {
         std::vector<std::vector<int64_t>> ids;
         for (const auto& entry : *box.MailDataList())
-            ids.push_back(*entry->MailIDList);
+            ids.push_back(entry->MailIDList);
         return ids;
     }
 
@@ -274,8 +274,8 @@ TEST_F(MailScreensTest, AReturnedCaptivesRowShowsTheHerosThumbnail) {
     Frame();
     int checked = 0;
     for (auto* row : box->MailScrollRect()->Rows()) {
-        if (!row->Data || !row->Data->MailIDList || row->Data->MailIDList->empty()) continue;
-        const int64_t id = row->Data->MailIDList->front();
+        if (!row->Data || row->Data->MailIDList.empty()) continue;
+        const int64_t id = row->Data->MailIDList.front();
         SCOPED_TRACE(id);
         Motor::Transform* node = row->transform()->Find("HeroThumbnail");
         ASSERT_NE(node, nullptr);

@@ -181,7 +181,7 @@ TEST_F(WidgetIconsTest, ARewardBoxShowsItsStateAndClicksOnlyWithAnAction) {
     ASSERT_NE(box, nullptr);
     bool opened = false, claimable = true;
     int clicks = 0;
-    box->Setup(std::make_shared<Client::UIRewardBoxFactor>(
+    box->Setup(std::make_unique<Client::UIRewardBoxFactor>(
         "UI_Img/Event/RewardBox", 120, [&] { return opened; }, [&] { return claimable; }, [&] { ++clicks; }));
     EXPECT_EQ(TextOf(box, "Text"), "120");
     EXPECT_TRUE(ShownAt(box, "Group_Box/Box_Close"));
@@ -200,7 +200,7 @@ TEST_F(WidgetIconsTest, ARewardBoxShowsItsStateAndClicksOnlyWithAnAction) {
     EXPECT_FALSE(ShownAt(box, "Group_Box/Effect"));
 
     // Without an action a click does nothing.
-    box->Setup(std::make_shared<Client::UIRewardBoxFactor>(
+    box->Setup(std::make_unique<Client::UIRewardBoxFactor>(
         "UI_Img/Event/RewardBox", 200, [] { return false; }, [] { return false; }, nullptr));
     TapOn(box, "Group_Box");
     EXPECT_EQ(clicks, 1);

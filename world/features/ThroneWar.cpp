@@ -350,7 +350,7 @@ private:
 } // namespace
 
 void InstallThroneWorld(WorldScene& scene) {
-    scene.Throne = std::make_shared<SceneThrone>(scene);
+    scene.Throne = std::make_unique<SceneThrone>(scene);
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -147,7 +147,7 @@ void UIMonsterSelectedPopupMenu::Show(NormalMonsterModel* model) {
     if (model == nullptr) return;
     const auto& tile = model->Tile();
     huntArgs =
-        std::make_shared<MonsterHuntEventArgs>(model->Name(), model->Location(), tile ? tile->FamilyID() : 0);
+        std::make_unique<MonsterHuntEventArgs>(model->Name(), model->Location(), tile ? tile->FamilyID() : 0);
     const auto monster = Model::Monster::Get(model->MonsterID());
     if (!monster) {
         LogAssist::Error("Not Found Monster By MonsterId(" + std::to_string(model->MonsterID()) + ")");

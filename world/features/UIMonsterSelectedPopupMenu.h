@@ -98,7 +98,7 @@ public:
 
     // ---- what it shows ----
     NormalMonsterModel* SelectedMonsterModel() const { return selectedModel.Get(); }
-    const std::shared_ptr<MonsterHuntEventArgs>& MonsterHuntArgs() const { return huntArgs; }
+    const MonsterHuntEventArgs* MonsterHuntArgs() const { return huntArgs.get(); }
     const std::vector<MonsterHuntRewardPtr>& Rewards() const { return *rewards; }
     bool IsHuntable() const { return isHuntable; }
     bool IsAutoHunt() const { return isAutoHunt; }
@@ -111,7 +111,7 @@ private:
 
     Handler attakEvent, searchEvent;
     Motor::Ref<NormalMonsterModel> selectedModel;
-    std::shared_ptr<MonsterHuntEventArgs> huntArgs;
+    std::unique_ptr<MonsterHuntEventArgs> huntArgs;
     UICache<Label> nameLabel, talkText, allianceName, battlePower, experiencePoint, staminaLabel, searchText;
     UICache<Button> attackButton, searchButton, autoOn, autoOff;
     Motor::Ref<Motor::Transform> staminaParts, firstKill, stage;

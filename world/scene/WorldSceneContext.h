@@ -110,7 +110,7 @@ public:
         virtual void WarStarted() = 0;
         virtual void FlagReleased() = 0;
     };
-    std::shared_ptr<ThroneMarks> Throne;
+    std::unique_ptr<ThroneMarks> Throne;
     void OnThroneTip(Client::Scenes::Model* target) {
         ThroneFunction(Skarvo::Model::FunctionType::ThroneTip, target);
     }

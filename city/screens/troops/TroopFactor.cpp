@@ -101,9 +101,9 @@ CustomTroopFactor::CustomTroopFactor(int32_t troopID, int32_t count)
 
 // ---- CategorizedTroopFactor ----
 
-std::shared_ptr<CategorizedTroopFactor> CategorizedTroopFactor::Create(Model::TroopTrait trait) {
+std::unique_ptr<CategorizedTroopFactor> CategorizedTroopFactor::Create(Model::TroopTrait trait) {
     using Model::TroopTrait;
-    auto result = std::make_shared<CategorizedTroopFactor>();
+    auto result = std::make_unique<CategorizedTroopFactor>();
     switch (trait) {
     case TroopTrait::Soldier:
     case TroopTrait::Dragon:

@@ -99,7 +99,7 @@ class CategorizedTroopFactor {
 public:
     using FactorList = std::vector<std::shared_ptr<TroopFactor>>;
 
-    static std::shared_ptr<CategorizedTroopFactor> Create(Model::TroopTrait trait);
+    static std::unique_ptr<CategorizedTroopFactor> Create(Model::TroopTrait trait);
 
     // List position categoryOrder - 1, position tier - 1; out of range logs and gives none.
     std::shared_ptr<TroopFactor> GetFactor(int32_t categoryOrder, int32_t tier) const;

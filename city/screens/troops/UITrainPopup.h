@@ -104,7 +104,7 @@ private:
     int32_t BuildingLevel() const;
 
     Motor::Ref<TrainingBuildingModel> building;
-    std::shared_ptr<CategorizedTroopFactor> troopFactors;
+    std::unique_ptr<CategorizedTroopFactor> troopFactors;
     int32_t categoryIndexOffset = 0;
     int32_t uiCategoryIndex = 0;
     int32_t uiTierIndex = 0;
