@@ -76,6 +76,8 @@ LOOKS = [
     ("Icon_128_ItemSawmillUpgrade", (150, 100, 50)),
     ("Icon_128_Heal", (90, 190, 150)),
     ("Icon_128_HealComplete", (120, 220, 140)),
+    # The podium's bubble of the gathering reports waiting.
+    ("Icon_128_DailyMission", (230, 180, 70)),
     # The healing job's mark on the clinic's gauge.
     ("Icon_MilitaryFigure_2", (90, 190, 150)),
     ("Icon_dot_02", (240, 220, 120)),

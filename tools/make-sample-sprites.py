@@ -106,10 +106,12 @@ LOOKS = {
     "Icon_Castle": ("square", "1"),
     "Icon_Farm": ("square", "F"),
     "Icon_Sawmill": ("square", "W"),
+    "Icon_Podium": ("square", "I"),
     "Frame_Castle": ("full", ""),
     "Frame_Infirmary": ("full", ""),
     "Frame_Farm": ("full", ""),
     "Frame_Sawmill": ("full", ""),
+    "Frame_Podium": ("full", ""),
     # Item icons (the item table's Icon names).
     "Item_Box_Food": ("square", "F"),
     "Item_Box_Wood": ("square", "W"),

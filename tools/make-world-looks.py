@@ -275,6 +275,22 @@ def hall_of_hero(c):
     c.disc(0.5, 0.75, 0.05, (250, 220, 90, 255))
 
 
+def podium(c):
+    # A reviewing stand: a stepped stone dais, a red canopy on two posts and the army's banners beside it.
+    plate(c, DIRT)
+    c.rect(0.1, 0.12, 0.9, 0.22, (*shade(STONE, 0.85), 255))
+    c.rect(0.18, 0.22, 0.82, 0.32, (*STONE, 255))
+    c.rect(0.26, 0.32, 0.74, 0.42, (*shade(STONE, 1.12), 255))
+    for x in (0.3, 0.7):
+        c.rect(x - 0.02, 0.42, x + 0.02, 0.74, (90, 60, 40, 255))
+    c.poly([(0.22, 0.72), (0.78, 0.72), (0.68, 0.86), (0.32, 0.86)], (190, 40, 45, 255))
+    c.rect(0.22, 0.7, 0.78, 0.74, (230, 190, 60, 255))
+    for x in (0.1, 0.9):
+        c.rect(x - 0.015, 0.2, x + 0.015, 0.96, (80, 60, 45, 255))
+        side = 1 if x < 0.5 else -1
+        c.poly([(x, 0.95), (x + side * 0.12, 0.9), (x, 0.82)], (50, 90, 200, 255))
+
+
 def scaffold(c):
     wood = (170, 130, 80, 255)
     for x in (0.08, 0.36, 0.64, 0.9):
@@ -549,6 +565,7 @@ CITY = {
     "Look_Forge": forge,
     "Look_Vault": vault,
     "Look_HallOfHero": hall_of_hero,
+    "Look_Podium": podium,
     "Look_Scaffold": scaffold,
     "Look_EmptySlot": empty_slot,
     "Look_Lock": lock,
@@ -682,7 +699,7 @@ BUILDINGS = {
     "Castle": "Look_Castle", "Castle_Skin_8800100": "Look_CastleSkin_8800100", "Academy": "Look_Academy",
     "Barracks": "Look_Barracks", "TradingPort": "Look_TradingPort", "Watchtower": "Look_Watchtower",
     "Infirmary": "Look_Infirmary", "Farm": "Look_Farm", "Sawmill": "Look_Sawmill", "Alley": "Look_Alley",
-    "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero",
+    "Forge": "Look_Forge", "Vault": "Look_Vault", "HallOfHero": "Look_HallOfHero", "Podium": "Look_Podium",
 }
 FOOTPRINT = 16.0
 

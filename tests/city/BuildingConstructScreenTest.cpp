@@ -108,15 +108,15 @@ TEST_F(BuildingConstructScreenTest,
 }
 
 TEST_F(BuildingConstructScreenTest, FamiliesAtTheirLimitShowTheCastleThatRaisesItAndAGreyInstantButton) {
-    // One family: no arrows. At castle level 1 the clinic is allowed none: the castle of level 2 is the
-    // one requirement.
+    // The town plot's two families, the clinic first: only the arrow to the next one. At castle level 1
+    // the clinic is allowed none: the castle of level 2 is the one requirement.
     SampleCity(1, 100000, 0);
     OpenOn(11);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->CurrentBuildingList().size(), 1u);
+    EXPECT_EQ(screen->CurrentBuildingList().size(), 2u);
     EXPECT_EQ(screen->BuildingIndex(), 0);
     EXPECT_FALSE(Shown(screen->PreviousPreview().button.Get()));
-    EXPECT_FALSE(Shown(screen->NextPreview().button.Get()));
+    EXPECT_TRUE(Shown(screen->NextPreview().button.Get()));
     EXPECT_EQ(Text(screen->CountLabel()), "0 / 0");
     EXPECT_EQ(screen->CountLabel()->GetColor(), Motor::Color::red);
     const auto rows = Rows(screen->RequirementContent());

@@ -5,14 +5,19 @@
 #include "controllers/WorldController.h"
 #include "core/TimeHelper.h"
 #include "data/ContextList.h"
+#include "data/TileFamily.h"
 #include "engine/Camera.h"
+#include "engine/ui/Text.h"
+#include "model/user/GatheringReport.h"
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/codec/WorldMarchCodecs.h"
+#include "social/mail/MailPopups.h"
 #include "tests/client/FirstHourWindow.h"
 #include "tools/localserver/LocalWorldAreas.h"
+#include "ui/effects/UITextExtension.h"
 #include "world/contextmenu/UIWorldModelContextMenu.h"
 #include "world/features/UIMonsterSelectedPopupMenu.h"
 #include "world/marches/MarchPopups.h"
@@ -544,6 +549,138 @@ void FirstHourWindow::WorldSteps(std::vector<Step>& road) {
                     },
                     nullptr});
     road.push_back(Home("city-after-world"));
+
+    // 4g. The gathering reports read from the city's podium: the bubble of the waiting reports over it
+    // (the tutorial's and the road's gathering) opens the report popup, which lists them and clears them
+    // on both sides; its close button.
+    struct Reports {
+        bool tapped = false;
+        // The reports waiting at the tap, oldest first, and where the bubble was drawn uncovered.
+        std::vector<Model::GatheringReport> waiting;
+        Picture before;
+        std::vector<std::pair<int, int>> seen;
+        Motor::Ref<Client::UIPopupGatherReport> popup;
+        Motor::Ref<Client::SlotModel> podium;
+    };
+    auto reports = std::make_shared<Reports>();
+    road.push_back(
+        {"gather-report", std::chrono::seconds(30),
+         [this, reports](std::string& why) {
+             Client::CityScene* city = Current<Client::CityScene>();
+             auto user = Game()->CurrentUser();
+             if (city == nullptr || user == nullptr || city->Slots() == nullptr) return Verdict::Going;
+             if (auto* popup = OpenScreen<Client::UIPopupGatherReport>()) {
+                 reports->popup = popup;
+                 // Done once every row is bound and drawn.
+                 std::size_t drawn = 0;
+                 for (auto* row :
+                      popup->transform()->GetComponentsInChildren<Client::UIGatherReportListItem>())
+                     drawn += row->gameObject()->activeInHierarchy() && row->Data != nullptr;
+                 progress = std::to_string(drawn) + " report rows drawn";
+                 return drawn >= reports->waiting.size() ? Verdict::Done : Verdict::Going;
+             }
+             if (reports->tapped) return Verdict::Going;
+             Client::SlotModel* podium = city->Slots()->FindSlotModel<Client::PodiumModel>();
+             if (podium == nullptr) {
+                 why = "the city has no podium";
+                 return Verdict::Failed;
+             }
+             reports->podium = podium;
+             if (!CameraStill()) return Verdict::Going;
+             Client::UIBubble* bubble = BubbleOver(podium, Client::BubbleTypes::Functional);
+             Motor::Transform* button =
+                 bubble != nullptr ? FindActive(bubble->transform(), "Image") : nullptr;
+             if (button == nullptr) {
+                 progress = "no bubble over the podium, " +
+                            std::to_string(user->World().GatherReports().Count()) + " reports waiting";
+                 return Verdict::Going;
+             }
+             reports->waiting.clear();
+             for (const auto& [number, report] : user->World().GatherReports())
+                 if (report) reports->waiting.push_back(*report);
+             std::stable_sort(reports->waiting.begin(), reports->waiting.end(),
+                              [](const auto& a, const auto& b) { return a.SendTime() < b.SendTime(); });
+             reports->before = Take();
+             reports->seen = VisiblePoints(button);
+             if (TapOnVisible(button)) reports->tapped = true;
+             return Verdict::Going;
+         },
+         [this, reports, gather](const Picture& picture) {
+             auto user = Game()->CurrentUser();
+             // The local server's sample reports, the tutorial's and the road's gathering at the farm.
+             const auto farm =
+                 std::find_if(reports->waiting.begin(), reports->waiting.end(),
+                              [&](const auto& report) { return report.Coordinate() == gather->site; });
+             ASSERT_NE(farm, reports->waiting.end()) << "no report of the farm the road gathered at";
+             EXPECT_EQ(farm->ResourceType(), Model::ResourceType::Food);
+             EXPECT_GT(farm->Amount(), 0);
+             const auto& firstFamily = Model::TileFamily::All().front();
+             EXPECT_TRUE(std::any_of(reports->waiting.begin(), reports->waiting.end(),
+                                     [&](const auto& report) {
+                                         return report.TileFamilyID() == firstFamily->ID() &&
+                                                report.Coordinate() == Coordinate(5, 5) &&
+                                                report.Amount() == firstFamily->ResourceAmount();
+                                     }))
+                 << "no report of the tutorial's gathering";
+             // Shown, hence cleared on both sides.
+             EXPECT_TRUE(LastRequest(*gameServer, Routes::World::ClearGatherReports.Name).has_value())
+                 << "no World/ClearGatherReports";
+             EXPECT_EQ(user->World().GatherReports().Count(), 0);
+             const auto kept = gameServer->Player(static_cast<std::int32_t>(user->ID()));
+             ASSERT_NE(kept, nullptr);
+             EXPECT_EQ(kept->World().GatherReports().Count(), 0);
+             // The popup drawn, a row a report in their order, each naming its site, its place and its haul
+             // in readable text.
+             Client::UIPopupGatherReport* popup = reports->popup.Get();
+             ASSERT_TRUE(Shows(popup));
+             ExpectColourful(picture, popup->transform(), 8, "the gathering report");
+             ASSERT_EQ(popup->Rows()->size(), reports->waiting.size());
+             std::size_t checked = 0;
+             for (auto* row : popup->transform()->GetComponentsInChildren<Client::UIGatherReportListItem>()) {
+                 if (!row->gameObject()->activeInHierarchy() || row->Data == nullptr) continue;
+                 const auto at = std::find(popup->Rows()->begin(), popup->Rows()->end(), row->Data);
+                 ASSERT_NE(at, popup->Rows()->end());
+                 const auto& report = reports->waiting[static_cast<std::size_t>(at - popup->Rows()->begin())];
+                 auto text = [&](const char* name) {
+                     Motor::Transform* node = FindActive(row->transform(), name);
+                     auto* shown = node != nullptr ? node->gameObject()->GetComponentInChildren<Motor::Text>()
+                                                   : nullptr;
+                     return shown != nullptr ? shown->text() : std::string("(none)");
+                 };
+                 const auto family = Model::TileFamily::Get(report.TileFamilyID());
+                 ASSERT_TRUE(family);
+                 EXPECT_EQ(text("Name"), std::string(family->Name()));
+                 EXPECT_EQ(text("Text_Location"), "(" + std::to_string(report.Coordinate().X) + ", " +
+                                                      std::to_string(report.Coordinate().Y) + ")");
+                 // A report that found gold shows the gold.
+                 const int32_t haul =
+                     report.ResourceType() == Model::ResourceType::Invalid ? report.Gold() : report.Amount();
+                 EXPECT_EQ(text("Text"), "Gathered: " + Client::UITextExtension::AsCommaString(haul));
+                 EXPECT_EQ(text("Time").rfind("$$", 0), std::string::npos) << text("Time");
+                 ExpectColourful(picture, FindActive(row->transform(), "Name"), 1, "a report's site");
+                 ++checked;
+             }
+             EXPECT_EQ(checked, reports->waiting.size());
+         }});
+    road.push_back({"gather-report-close", std::chrono::seconds(20),
+                    [this, reports](std::string&) {
+                        Client::UIPopupGatherReport* popup = reports->popup.Get();
+                        if (!Shows(popup)) return Verdict::Done;
+                        if (Motor::Transform* close = FindActive(popup->transform(), "btn_Close"))
+                            TapOn(close);
+                        return Verdict::Going;
+                    },
+                    [this, reports](const Picture& picture) {
+                        EXPECT_EQ(AnyOpenScreen(), nullptr);
+                        // The reports stay cleared, and the podium's bubble is gone from the picture.
+                        EXPECT_EQ(Game()->CurrentUser()->World().GatherReports().Count(), 0);
+                        EXPECT_EQ(BubbleOver(reports->podium.Get(), Client::BubbleTypes::Functional),
+                                  nullptr);
+                        ASSERT_GT(reports->seen.size(), 10u) << "the podium's bubble was hardly visible";
+                        EXPECT_GT(ChangedAt(reports->before, picture, reports->seen), 0.5)
+                            << "the podium's bubble still shows";
+                        ExpectDrawn(picture, reports->podium.Get(), "the podium");
+                    }});
 }
 
 } // namespace Tarnwick::Skarvo::Testing::FirstHour

@@ -1,6 +1,7 @@
 // Marches against the local server over loopback: a march sent by the model's rules on both sides, a
 // refused one answered with its code, a speed-up item that shortens the march as a march update, a
-// gathering that arrives, is called back and comes home with its load, and a scout named for the lord of
+// gathering that arrives, is called back and comes home with its load and its report on both sides (cleared
+// on both by the client), and a scout named for the lord of
 // the castle it goes to.
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "data/TileFamily.h"
 #include "model/records/BattleReport.h"
 #include "model/records/Mail.h"
+#include "model/user/GatheringReport.h"
 #include "model/user/Hero.h"
 #include "model/user/User.h"
 #include "model/user/UserAppearanceExtension.h"
@@ -108,6 +110,7 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const int32_t food = client.Inventory().Resource().GetValue(Model::ResourceType::Food);
     const auto reports = client.World().GatherReports().Count();
+    const auto reportsOnServer = serverPlayer->World().GatherReports().Count();
     hub->World().Leave(id, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Withdrawing; }));
     const auto home = client.World().GetMarch(id);
@@ -121,6 +124,16 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     EXPECT_EQ(client.World().GatherReports().Count(), reports + 1);
     EXPECT_EQ(client.Army().GetTroopCount(Infantry), 100);
     EXPECT_EQ(serverPlayer->World().GetMarch(id), nullptr);
+    // The server's copy keeps the same report, the farm's haul, until the client clears them.
+    ASSERT_EQ(serverPlayer->World().GatherReports().Count(), reportsOnServer + 1);
+    std::shared_ptr<Model::GatheringReport> kept;
+    for (const auto& [number, report] : serverPlayer->World().GatherReports())
+        kept = report;
+    EXPECT_EQ(kept->TileFamilyID(), home->TileFamilyID());
+    EXPECT_EQ(kept->Amount(), home->Resource()->Food());
+    hub->World().ClearGatherReports();
+    EXPECT_EQ(client.World().GatherReports().Count(), 0);
+    EXPECT_TRUE(RunUntil([&] { return serverPlayer->World().GatherReports().Count() == 0; }));
     // Nothing refused: the two toasts are the arrival's and the return's.
     EXPECT_EQ(errors, 2);
 }

@@ -1,11 +1,15 @@
 // The first-time tutorial's reports against the local server over loopback: each phase kept on the
-// server's copy, the completion answered with the castle's place once the phase is past the tutorial.
+// server's copy, the completion answered with the castle's place once the phase is past the tutorial and
+// leaving the tutorial's gathering report and its food on the server's copy.
 
 #include <gtest/gtest.h>
 
 #include "controllers/GameController.h"
+#include "data/TileFamily.h"
+#include "model/user/GatheringReport.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
+#include "model/user/UserInventoryComponent.h"
 #include "model/user/UserWorldComponent.h"
 #include "net/connection/AccountController.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
@@ -31,10 +35,21 @@ TEST_F(TutorialLoopbackTest, PhasesAreKeptAndTheCompletionAnswersTheCastle) {
     }
     // The server's castle somewhere the client does not think it is.
     serverPlayer->World().SetCityLocation(Model::World::Coordinate(321, 123));
+    const int32_t food = serverPlayer->Inventory().Resource().GetValue(Model::ResourceType::Food);
+    const auto reports = serverPlayer->World().GatherReports().Count();
     account.ComplteTutorial();
     ASSERT_TRUE(RunUntil(
         [&] { return hub->CurrentUser()->World().CityLocation() == serverPlayer->World().CityLocation(); }));
     EXPECT_EQ(0, errors);
+    // The tutorial's gathering report and its haul of food, as the client's city adds them on the answer.
+    const auto& first = Model::TileFamily::All().front();
+    ASSERT_EQ(serverPlayer->World().GatherReports().Count(), reports + 1);
+    int32_t newest = 0;
+    for (const auto& [number, report] : serverPlayer->World().GatherReports())
+        newest = report->TileFamilyID();
+    EXPECT_EQ(newest, first->ID());
+    EXPECT_EQ(serverPlayer->Inventory().Resource().GetValue(Model::ResourceType::Food),
+              food + first->ResourceAmount());
 }
 
 } // namespace

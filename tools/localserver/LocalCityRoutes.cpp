@@ -171,4 +171,9 @@ void SetUpClinicPlayer(Model::User& user) {
         if (Model::Troop::Get(troop)) user.Army().AddWoundedTroops(troop, count);
 }
 
+void SetUpPodiumPlayer(Model::User& user) {
+    constexpr int32_t PodiumFamily = 1101600;
+    PlaceFirstLevel(user, PodiumFamily, Model::BuildingSlotCategory::City);
+}
+
 } // namespace Tarnwick::Skarvo::Tools

@@ -31,5 +31,8 @@ std::optional<int32_t> PlaceFirstLevel(Model::User& user, int32_t family,
 // have no clinic or every city slot is taken) and a few wounded troops of the first tier waiting for it,
 // as a first battle leaves them.
 void SetUpClinicPlayer(Model::User& user);
+// A new player's city gets the troop podium at level 1 on its first free city slot (none when the sample
+// tables have no podium or every city slot is taken): the bubble of the gathering reports stands over it.
+void SetUpPodiumPlayer(Model::User& user);
 
 } // namespace Tarnwick::Skarvo::Tools

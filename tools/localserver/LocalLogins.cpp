@@ -70,6 +70,7 @@ std::shared_ptr<Model::User> MakeLocalPlayer(Model::IRandom& random, int32_t id,
     SetUpForgePlayer(*user);
     SetUpHeroHallPlayer(*user);
     SetUpClinicPlayer(*user);
+    SetUpPodiumPlayer(*user);
     SetUpSawmillPlayer(*user);
     if (returning) user->General().SetTutorialPhase(Model::User::MaxTutorialPhase);
     return user;

@@ -155,6 +155,10 @@ private:
         case MarchStatus::Withdrawing: {
             const auto extra = march->ExtraData();
             player->World().ReturnMarch(marchID);
+            // The gathering's report waits in the player's world state (not in the mail box) until the
+            // client shows it and clears them all.
+            if (march->Trait() == Model::World::MarchTrait::Gathering)
+                player->World().AddGatherReport(*march);
             turns.erase(marchID);
             server.PushNoticeTo(userID, std::string(Notices::World::ReturnMarch.Name),
                                 {Body(marchID), Body(extra)});

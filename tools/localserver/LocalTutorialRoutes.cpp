@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/ExceptionCode.h"
+#include "data/TileFamily.h"
 #include "model/user/User.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserWorldComponent.h"
@@ -35,6 +36,9 @@ void InstallTutorialRoutes(LocalGameServer& server) {
         const auto player = self->Player(request.UserID);
         if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
         if (!player->General().FinishedTutorial()) return RouteValues::Refused(ExceptionCode::General);
+        // The tutorial's end leaves its gathering report and credits its haul, as the client does on the
+        // answer.
+        if (!Model::TileFamily::All().empty()) player->World().AddTutorialGatherReport();
         return ServerReply::Value(RouteValues::Body(player->World().CityLocation()));
     });
 }
