@@ -67,7 +67,7 @@ void AuctionController::GetClosedAuctions(std::function<void(const StatusList*)>
                                  ? nextAuctionRefreshTime
                                  : DateTime(now.Ticks() + ClosedListLifetime);
         const auto* list = std::any_cast<StatusList>(&result);
-        closedAuctions = list ? std::make_shared<StatusList>(*list) : nullptr;
+        closedAuctions = list ? std::make_unique<StatusList>(*list) : nullptr;
         if (callback) callback(closedAuctions.get());
     });
 }

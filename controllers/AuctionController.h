@@ -48,7 +48,7 @@ private:
     GameController& game;
     DateTime nextAuctionRefreshTime = DateTime::MinValue;
     DateTime auctionRefreshTime = DateTime::MinValue;
-    std::shared_ptr<StatusList> closedAuctions;
+    std::unique_ptr<StatusList> closedAuctions;
 };
 
 } // namespace Tarnwick::Skarvo::Client::Controller

@@ -426,8 +426,8 @@ std::string InventoryPreferences::ToJson() const {
     return nlohmann::ordered_json{{"Version", ValidVersion}, {"ReadItems", std::move(users_)}}.dump();
 }
 
-std::shared_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string_view text) {
-    auto store = std::make_shared<InventoryPreferences>();
+std::unique_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string_view text) {
+    auto store = std::make_unique<InventoryPreferences>();
     if (text.empty()) return store;
     try {
         const auto json = nlohmann::json::parse(text);
@@ -451,12 +451,12 @@ std::shared_ptr<InventoryPreferences> InventoryPreferences::FromJson(std::string
     } catch (const nlohmann::json::exception& e) {
         Logger::Warning("The stored new-item marks are unreadable and start empty: {0}",
                         {FormatArg(std::string(e.what()))});
-        return std::make_shared<InventoryPreferences>();
+        return std::make_unique<InventoryPreferences>();
     }
     return store;
 }
 
-std::shared_ptr<InventoryPreferences> InventoryPreferences::Load() {
+std::unique_ptr<InventoryPreferences> InventoryPreferences::Load() {
     return FromJson(Motor::PlayerPrefs::GetString(Key));
 }
 

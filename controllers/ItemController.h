@@ -71,7 +71,7 @@ public:
     static constexpr int32_t MaxMarks = 2048;
 
     // The stored marks when their version is valid, else an empty store.
-    static std::shared_ptr<InventoryPreferences> Load();
+    static std::unique_ptr<InventoryPreferences> Load();
     void Save() const;
     // The marks of that player (added, and saved, when unknown).
     ReadItems& Get(int32_t userID);
@@ -83,7 +83,7 @@ public:
     static void Delete();
 
     std::string ToJson() const;
-    static std::shared_ptr<InventoryPreferences> FromJson(std::string_view text);
+    static std::unique_ptr<InventoryPreferences> FromJson(std::string_view text);
     int32_t UserCount() const { return static_cast<int32_t>(users.size()); }
 
 private:
@@ -122,7 +122,7 @@ public:
     bool IsNewItem(int32_t itemID);
     void SetReadItem(int32_t itemID);
     void SetReadItem(const std::vector<int32_t>& itemIDs);
-    const std::shared_ptr<InventoryPreferences>& InvenPrefs() const { return invenPrefs; }
+    InventoryPreferences* InvenPrefs() const { return invenPrefs.get(); }
 
     // The city-buff queue manager's steps (installed by the city scene): a new buff's end, a restarted
     // buff's end, an extended buff's end by the seconds added.
@@ -152,7 +152,7 @@ private:
 
     GameController& game;
     BuffQueueHooks buffQueue;
-    std::shared_ptr<InventoryPreferences> invenPrefs;
+    std::unique_ptr<InventoryPreferences> invenPrefs;
     int64_t userResetHandler = 0;
 };
 

@@ -218,7 +218,7 @@ bool PackagesManager::Load(const std::string& text) {
     if (document.is_discarded()) return false;
     const Json* array = FirstArray(document);
     if (array == nullptr) return false;
-    auto catalogue = std::make_shared<Catalogue>();
+    auto catalogue = std::make_unique<Catalogue>();
     for (const auto& element : *array) {
         auto record = std::make_shared<ShopPackage>();
         if (!ReadRecord(element, *record)) return false;

@@ -71,7 +71,7 @@ public:
     static PackagesManager& Instance();
 
     // The catalogue, or null before a download succeeded.
-    const std::shared_ptr<Catalogue>& ShopPackages() const { return shopPackages; }
+    const Catalogue* ShopPackages() const { return shopPackages.get(); }
     // Reads a catalogue text: the first JSON array anywhere in the document, as records; unknown keys are
     // ignored. False (and nothing changed) for a document without an array, an unreadable one, a record of
     // the wrong form or a repeated id.
@@ -117,7 +117,7 @@ private:
     DateTime LastPurchase(int32_t id) const;
     Motor::Routine Background(std::string defaultUrl, Fetch fetch, int32_t failures);
 
-    std::shared_ptr<Catalogue> shopPackages;
+    std::unique_ptr<Catalogue> shopPackages;
     bool retrying = false;
 };
 

@@ -37,12 +37,12 @@ public:
         }
         return TKey();
     }
-    // The stored pair itself (its fields may be overwritten); null at or beyond Count; a negative index
-    // throws ArgumentOutOfRangeException.
-    std::shared_ptr<PairType> GetPair(int32_t index) const {
+    // The stored pair itself (its fields may be overwritten; valid until the pair is removed); null at or
+    // beyond Count; a negative index throws ArgumentOutOfRangeException.
+    PairType* GetPair(int32_t index) const {
         CheckNotNegative(index);
         if (index >= Count()) return nullptr;
-        return list[static_cast<std::size_t>(index)];
+        return list[static_cast<std::size_t>(index)].get();
     }
 
     bool ContainsKey(const TKey& key) const { return FindKey(key) >= 0; }
@@ -56,7 +56,7 @@ public:
     // Appends a new pair; a present key gives false and keeps its stored value.
     bool Add(TKey key, TValue value) {
         if (ContainsKey(key)) return false;
-        list.push_back(std::make_shared<PairType>(std::move(key), std::move(value)));
+        list.push_back(std::make_unique<PairType>(std::move(key), std::move(value)));
         return true;
     }
     // Removes the first pair with that key; the pairs after it move down one index.
@@ -89,5 +89,5 @@ private:
         }
     }
 
-    std::vector<std::shared_ptr<PairType>> list;
+    std::vector<std::unique_ptr<PairType>> list;
 };

@@ -271,7 +271,7 @@ void DoodleUI::OnGUI() {
 }
 
 void DoodleUI::OnEnable() {
-    pass = std::make_shared<Motor::GUI::Pass>(Motor::GUI::AddPass([this] { OnGUI(); }));
+    pass = std::make_unique<Motor::GUI::Pass>(Motor::GUI::AddPass([this] { OnGUI(); }));
 }
 
 void DoodleUI::OnDisable() {

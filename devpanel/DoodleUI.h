@@ -210,7 +210,7 @@ private:
     std::vector<std::shared_ptr<const Motor::Texture2D>> icons;
     Motor::Vector2 scrollPos{};
     int tabIndex = 0;
-    std::shared_ptr<Motor::GUI::Pass> pass;
+    std::unique_ptr<Motor::GUI::Pass> pass;
 };
 
 } // namespace Tarnwick::Skarvo::Client::DevPanel

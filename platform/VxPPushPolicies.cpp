@@ -5,12 +5,12 @@
 namespace Tarnwick::Skarvo::Client {
 
 void VxPPushPolicies::SetEnableAdPolicy(bool enable) {
-    if (!adPolicy) adPolicy = std::make_shared<VxPPushPolicy>(std::string(AD_PUSH_KEY), enable);
+    if (!adPolicy) adPolicy = std::make_unique<VxPPushPolicy>(std::string(AD_PUSH_KEY), enable);
     adPolicy->SetEnable(enable);
 }
 
 void VxPPushPolicies::SetEnableNightPolicy(bool enable) {
-    if (!nightPolicy) nightPolicy = std::make_shared<VxPPushPolicy>(std::string(NIGHT_PUSH_KEY), enable);
+    if (!nightPolicy) nightPolicy = std::make_unique<VxPPushPolicy>(std::string(NIGHT_PUSH_KEY), enable);
     nightPolicy->SetEnable(enable);
 }
 

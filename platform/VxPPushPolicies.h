@@ -20,8 +20,8 @@ public:
 
     void SetEnableAdPolicy(bool enable);
     void SetEnableNightPolicy(bool enable);
-    std::shared_ptr<VxPPushPolicy> GetAdPolicy() const { return adPolicy; }
-    std::shared_ptr<VxPPushPolicy> GetNightPolicy() const { return nightPolicy; }
+    VxPPushPolicy* GetAdPolicy() const { return adPolicy.get(); }
+    VxPPushPolicy* GetNightPolicy() const { return nightPolicy.get(); }
     std::shared_ptr<VxPPushPolicy> GetGamePolicy(const std::string& key) const;
     std::vector<std::shared_ptr<const VxPPushPolicy>> GetGamePolicyList() const;
     void SetGamePolicyEnable(const std::string& key, bool enable);
@@ -29,8 +29,8 @@ public:
     // "adPolicy" and "nightPolicy" (each left out when missing), then "gamePolicies".
     std::string ToString() const override;
 
-    std::shared_ptr<VxPPushPolicy> adPolicy;
-    std::shared_ptr<VxPPushPolicy> nightPolicy;
+    std::unique_ptr<VxPPushPolicy> adPolicy;
+    std::unique_ptr<VxPPushPolicy> nightPolicy;
     PolicyMap gamePolicies;
 };
 

@@ -44,7 +44,7 @@ private:
     Motor::ContentHash hash_;
     std::uint64_t size_;
     std::filesystem::path download_;
-    std::shared_ptr<WebRequest> web_;
+    std::unique_ptr<WebRequest> web_;
     std::shared_ptr<Motor::AssetBundle> bundle_;
     std::string error_;
     bool done_ = false;

@@ -54,7 +54,7 @@ void WWWHelper::RemoveOnHttpRequest(ListenerId id) {
     listeners = std::move(copy);
 }
 
-Motor::Routine WWWHelper::WaitForRequest(std::int32_t requestNumber, std::shared_ptr<WebRequest> request) {
+Motor::Routine WWWHelper::WaitForRequest(std::int32_t requestNumber, std::unique_ptr<WebRequest> request) {
     while (!request->isDone())
         co_await Motor::WaitForNextFrame();
     std::shared_ptr<const std::vector<std::pair<ListenerId, HttpRequestDelegate>>> snapshot;

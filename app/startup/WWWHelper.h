@@ -35,7 +35,7 @@ public:
     void RemoveOnHttpRequest(ListenerId id);
 
 private:
-    Motor::Routine WaitForRequest(std::int32_t requestNumber, std::shared_ptr<WebRequest> request);
+    Motor::Routine WaitForRequest(std::int32_t requestNumber, std::unique_ptr<WebRequest> request);
 
     // Replaced whole under the lock (the atomic swap of the listener list).
     std::shared_ptr<const std::vector<std::pair<ListenerId, HttpRequestDelegate>>> listeners =

@@ -109,27 +109,27 @@ bool WebRequest::IsAllowedUrl(const std::string& url, std::string* why) {
     return false;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
     return Get(std::move(url), Options{});
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options));
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file,
+std::unique_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file,
                                                  Options options) {
     auto request =
-        std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options, std::move(file)));
+        std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "GET", {}, options, std::move(file)));
     return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
     return Post(std::move(url), std::move(form), Options{});
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form, Options options) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "POST", std::move(form), options));
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, Form form, Options options) {
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(url), "POST", std::move(form), options));
 }
 
 WebRequest::WebRequest(std::string url, std::string method, Form form, Options options,

@@ -33,13 +33,13 @@ public:
     };
 
     // Start at once.
-    static std::shared_ptr<WebRequest> Get(std::string url);
-    static std::shared_ptr<WebRequest> Get(std::string url, Options options);
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    static std::unique_ptr<WebRequest> Get(std::string url, Options options);
     // A GET whose body goes to `file` (created anew) and never into memory: text() stays empty. The
     // file is removed when the request does not succeed.
-    static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file, Options options);
-    static std::shared_ptr<WebRequest> Post(std::string url, Form form);
-    static std::shared_ptr<WebRequest> Post(std::string url, Form form, Options options);
+    static std::unique_ptr<WebRequest> Download(std::string url, std::filesystem::path file, Options options);
+    static std::unique_ptr<WebRequest> Post(std::string url, Form form);
+    static std::unique_ptr<WebRequest> Post(std::string url, Form form, Options options);
 
     // Whether the address may be requested (https, or http to a loopback host); `why` says why not.
     static bool IsAllowedUrl(const std::string& url, std::string* why = nullptr);

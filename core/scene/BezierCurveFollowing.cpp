@@ -39,7 +39,7 @@ std::function<void(int32_t)> BezierCurveFollowing::Follower::GetArrivePointActio
 
 BezierCurveFollowing::BezierCurveFollowing(const BezierCurveFollowing& other)
     : MonoObject(other), Loop(other.Loop), Duration(other.Duration),
-      EditorFollower(other.EditorFollower ? std::make_shared<Follower>(*other.EditorFollower) : nullptr),
+      EditorFollower(other.EditorFollower ? std::make_unique<Follower>(*other.EditorFollower) : nullptr),
       EditorTesting(other.EditorTesting) {}
 
 void BezierCurveFollowing::Awake() {

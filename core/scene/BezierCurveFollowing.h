@@ -73,7 +73,7 @@ public:
     Motor::Ref<Client::BezierCurve> BezierCurve;
     // Called with the index of each point reached (0 when a run or a lap begins); may be empty.
     std::function<void(int32_t)> ArrivePointAction;
-    std::shared_ptr<Follower> EditorFollower;
+    std::unique_ptr<Follower> EditorFollower;
     bool EditorTesting = false;
 };
 

@@ -12,12 +12,12 @@ namespace Tarnwick::Skarvo::Client {
 using Motor::Quaternion;
 using Motor::Vector3;
 
-ObjectRoamingPath::ObjectRoamingPath() : stayTimer(std::make_shared<BaseTimer>()) {}
+ObjectRoamingPath::ObjectRoamingPath() : stayTimer(std::make_unique<BaseTimer>()) {}
 
 ObjectRoamingPath::ObjectRoamingPath(const ObjectRoamingPath& other)
     : MonoObject(other), UseStartingPointIdle(other.UseStartingPointIdle), StayTime(other.StayTime),
       MoveSpeed(other.MoveSpeed), roamingObject(other.roamingObject),
-      stayTimer(std::make_shared<BaseTimer>()) {}
+      stayTimer(std::make_unique<BaseTimer>()) {}
 
 void ObjectRoamingPath::SetRoamingObject(Motor::Transform* value) {
     roamingObject = value;

@@ -50,7 +50,7 @@ public:
     RoamingState GetRoamingState() const noexcept { return roamingState; }
     // +1 on the way up the path, -1 on the way down.
     int32_t Direction() const noexcept { return flag; }
-    const std::shared_ptr<BaseTimer>& StayTimer() const noexcept { return stayTimer; }
+    const BaseTimer& StayTimer() const noexcept { return *stayTimer; }
 
     bool UseStartingPointIdle = false;
     float StayTime = 1.0f;
@@ -67,7 +67,7 @@ private:
     void RefreshAnimator();
 
     Motor::Ref<Motor::Transform> roamingObject;
-    std::shared_ptr<BaseTimer> stayTimer;
+    std::unique_ptr<BaseTimer> stayTimer;
     RoamingState roamingState = RoamingState::Walk;
     int32_t currentRoamingCount = 0;
     int32_t flag = 1;

@@ -7,7 +7,7 @@ namespace Tarnwick::Skarvo::Model {
 CompetitionStatus::CompetitionStatus(int32_t id, int32_t competitionID, DateTime startTime)
     : id(id), competitionID(competitionID), startTime(startTime), currentPhaseIndex(-1) {
     const auto row = Competition();
-    finalRankings = std::make_shared<RankingManager>(row ? row->MaxRankingEntry() : 0);
+    finalRankings = std::make_unique<RankingManager>(row ? row->MaxRankingEntry() : 0);
 }
 
 std::shared_ptr<const Model::Competition> CompetitionStatus::Competition() const {
@@ -30,7 +30,7 @@ void CompetitionStatus::SetCurrentPhaseIndex(int32_t value) {
     if (value == currentPhaseIndex) return;
     currentPhaseIndex = value;
     if (const auto* phase = CurrentPhase())
-        phaseRankings = std::make_shared<RankingManager>(phase->MaxRankingEntry());
+        phaseRankings = std::make_unique<RankingManager>(phase->MaxRankingEntry());
 }
 
 bool CompetitionStatus::Finished() const {

@@ -63,8 +63,8 @@ public:
         previousPhaseRankerNames.push_back({std::move(names)});
     }
     const std::vector<RankerList>& PreviousPhaseRankerNames() const { return previousPhaseRankerNames; }
-    const std::shared_ptr<RankingManager>& FinalRankings() const { return finalRankings; }
-    const std::shared_ptr<RankingManager>& PhaseRankings() const { return phaseRankings; }
+    RankingManager* FinalRankings() const { return finalRankings.get(); }
+    RankingManager* PhaseRankings() const { return phaseRankings.get(); }
 
     template <class Self, class V> static void Fields(Self& self, V& v) {
         v("ID", self.id);
@@ -79,10 +79,10 @@ public:
     int32_t currentPhaseIndex = 0;
 
 private:
-    std::shared_ptr<RankingManager> finalRankings;
+    std::unique_ptr<RankingManager> finalRankings;
     RankerList finalRankerNames;
     std::vector<RankerList> previousPhaseRankerNames;
-    std::shared_ptr<RankingManager> phaseRankings;
+    std::unique_ptr<RankingManager> phaseRankings;
     // The decoder writes competitionID directly, so the cache remembers which id it was filled for.
     mutable std::shared_ptr<const Model::Competition> competition;
     mutable int32_t cachedCompetitionID = 0;

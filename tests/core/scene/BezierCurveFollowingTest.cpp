@@ -161,10 +161,10 @@ TEST_F(BezierCurveFollowingTest, FollowEditorMakesTheModelRunsItAndDropsItAtTheE
     auto* prefab = Motor::GameObject::Create("DragonPrefab");
     prefab->transform()->SetPosition(Vector3(100.0f, 5.0f, 0.0f));
     prefab->AddComponent<Motor::Animator>();
-    auto follower = std::make_shared<BezierCurveFollowing::Follower>();
+    following->EditorFollower = std::make_unique<BezierCurveFollowing::Follower>();
+    BezierCurveFollowing::Follower* follower = following->EditorFollower.get();
     follower->Prefab = prefab;
     follower->AnimationFactors = std::make_shared<std::vector<Factor>>(std::vector<Factor>{{1, "Glide"}});
-    following->EditorFollower = follower;
 
     following->FollowEditor();
     EXPECT_TRUE(following->EditorTesting);
@@ -190,12 +190,13 @@ TEST_F(BezierCurveFollowingTest, FollowEditorMakesTheModelRunsItAndDropsItAtTheE
 TEST_F(BezierCurveFollowingTest, ACopyKeepsTheSettingsButNotTheSubscribers) {
     BezierCurveFollowing* following = MakeCurve(2, true);
     following->Duration = 3.0f;
-    following->EditorFollower = std::make_shared<BezierCurveFollowing::Follower>();
+    following->EditorFollower = std::make_unique<BezierCurveFollowing::Follower>();
     auto* copy = Motor::Object::Instantiate(following);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->Loop);
     EXPECT_EQ(copy->Duration, 3.0f);
-    EXPECT_NE(copy->EditorFollower, following->EditorFollower);
+    ASSERT_TRUE(copy->EditorFollower);
+    EXPECT_NE(copy->EditorFollower.get(), following->EditorFollower.get());
     EXPECT_FALSE(copy->ArrivePointAction);
     EXPECT_EQ(copy->Start.Count(), 0);
     EXPECT_EQ(copy->Finish.Count(), 1); // its own OnFinishEditor, subscribed by its creation hook

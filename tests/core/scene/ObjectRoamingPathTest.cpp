@@ -132,7 +132,7 @@ TEST_F(ObjectRoamingPathTest, StateChangesSetTriggersAndRaiseOnce) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_TRUE(animator->IsTriggerSet("Idle"));
     EXPECT_FALSE(animator->IsTriggerSet("Move"));
-    EXPECT_TRUE(roaming->StayTimer()->IsPlaying());
+    EXPECT_TRUE(roaming->StayTimer().IsPlaying());
 
     // A new figure set while staying starts idle.
     auto* other = Motor::GameObject::Create("Other");
@@ -147,7 +147,7 @@ TEST_F(ObjectRoamingPathTest, StateChangesSetTriggersAndRaiseOnce) {
     EXPECT_EQ(states[1].state, "Walk");
     EXPECT_TRUE(otherAnimator->IsTriggerSet("Move"));
     EXPECT_FALSE(otherAnimator->IsTriggerSet("Idle"));
-    EXPECT_FALSE(roaming->StayTimer()->IsPlaying());
+    EXPECT_FALSE(roaming->StayTimer().IsPlaying());
 }
 
 TEST_F(ObjectRoamingPathTest, AnInactiveAnimatorTakesNoTriggers) {
