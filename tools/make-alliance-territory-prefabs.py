@@ -33,8 +33,9 @@ def slider(name, rect, fill=GOLD, children=None, whole=False):
 
 
 def semi_root(name, size, children):
-    """A half-screen popup: the dimmed background that closes it, and the panel."""
-    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    """A half-screen popup: the dimmed background that closes it, and the panel; its canvas order keeps it
+    above the HUD's (10), which it opens over."""
+    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}], "children": [
         node("Bg", FILL, [img([0, 0, 0, 0.6])]),
         node("Panel", at(0, 0, size[0], size[1]), [img(PANEL)], children + [
             button("btn_Close", "X", at(-10, -10, 90, 90, 1, 1, [1, 1]), RED, 40)])]}

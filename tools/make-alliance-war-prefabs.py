@@ -93,7 +93,7 @@ def member_list():
             node("Participation_Text_02", at(240, -290, 440, 50, 0.5, 1, [0.5, 1]), None, [
                 label("Text", "", {"fill": True}, 28)]),
             group("Group_1", 0), group("Group_2", 0.5),
-            button("Disband_Withdraw_Btn", "Disband", at(0, 30, 400, 100, 0.5, 0, [0.5, 0]), RED)])])
+            button("Disband_Withdraw_Btn", "Disband", at(0, 30, 400, 100, 0.5, 0, [0.5, 0]), RED)])], order=ABOVE_HUD)
 
 
 def member_row(name, color):
@@ -225,7 +225,7 @@ def skill_popup(name, contents, buttons):
                 node("Spacer", at(0, 0, 1, 1))]),
             node("02_Contents", band(500, 600), None, contents),
             node("03_Btn", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200],
-                            "position": [0, 0]}, None, buttons)])])
+                            "position": [0, 0]}, None, buttons)])], order=ABOVE_HUD)
 
 
 def contribution_popup():

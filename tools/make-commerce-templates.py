@@ -43,6 +43,11 @@ def gold_button(r, nested):
     ])
 
 
+def popup_canvas():
+    # The canvas of a popup opened over the HUD, whose canvas sits at 10: its own order keeps it above.
+    return {"type": "Canvas", "fields": {"sortingOrder": 100}}
+
+
 def full_popup(name, title, children, top_extra=None):
     return node(name, FILL, [{"type": "Canvas"}], [
         node("Bg", FILL, [image(PANEL, True)]),
@@ -91,7 +96,7 @@ def templates():
             ]),
         ]),
     ])
-    t["Commerce/Popup_Auction"] = node("Popup_Auction", FILL, [{"type": "Canvas"}], [
+    t["Commerce/Popup_Auction"] = node("Popup_Auction", FILL, [popup_canvas()], [
         node("Bg", FILL, [image([0, 0, 0, 0.6], True)]),
         node("Group", rect((940, 1000)), [image(PANEL, True)], [
             button("btn_Close", rect((90, 90), (-50, -50), (1, 1)), RED, "X"),
@@ -213,7 +218,7 @@ def templates():
         label("Text_caption", caption, rect((380, 60), (90, 30)), 26, 3),
     ] + ([node("timer", rect((380, 60), (90, -35)), [image(DARK)], [label("Time_Text", "", FILL, 28)])] if active else []),
         active=active)
-    t["World/Popup_Search"] = node("Popup_Search", FILL, [{"type": "Canvas"}], [
+    t["World/Popup_Search"] = node("Popup_Search", FILL, [popup_canvas()], [
         node("Bg", FILL, [image([0, 0, 0, 0.6], True)]),
         node("Group", rect((1000, 1500)), None, [
             node("Pupup_Bg", FILL, [image(PANEL, True)], [

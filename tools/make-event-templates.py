@@ -39,7 +39,8 @@ def full_popup(name, title, children):
 
 
 def semi_popup(name, children, size=(900, 1200)):
-    return node(name, FILL, [{"type": "Canvas"}], [
+    # Opened over the HUD, whose canvas sits at 10: the popup's own order keeps it above.
+    return node(name, FILL, [{"type": "Canvas", "fields": {"sortingOrder": 100}}], [
         node("Bg", FILL, [image([0, 0, 0, 0.6], True)]),
         node("Group", rect(size), None, children),
     ])

@@ -74,7 +74,8 @@ def full(name, children):
 
 
 def semi(name, children, size=(900, 1300)):
-    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    # Opened over the HUD, whose canvas sits at 10: the popup's own order keeps it above.
+    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}], "children": [
         node("Bg", FILL, [image([0, 0, 0, 0.6], ray=True), {"type": "Button"}]),
         node("Panel", rect(size), [image(PANEL, ray=True)])] + children + [
         button("btn_Close", "X", rect((80, 80), (size[0] / 2 - 50, size[1] / 2 - 50)), [0.5, 0.2, 0.2, 1])]}
@@ -175,7 +176,8 @@ def templates():
     ])
     # The cost rows of the gem restore popup are the academy's requirement rows (made with the city's templates).
     # ---- skill tooltip, locked skill, effect ----
-    t["Hero/Tooltip_01_Skill"] = {"name": "Tooltip_01_Skill", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "active": False, "children": [
+    # Shown over the popups that name skills, at the item tooltip's order.
+    t["Hero/Tooltip_01_Skill"] = {"name": "Tooltip_01_Skill", "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 5000}}], "active": False, "children": [
         node("Tooltip", rect((600, 260)), [image(PANEL)], [label("Text_Title", "", rect((560, 50), (0, 90)), 30),
                                                           label("Text_Contents", "", rect((560, 160), (0, -30)), 24)]),
         pic("Tail_01", None, rect((30, 30), (0, -140)), PANEL), pic("Tail_02", None, rect((30, 30), (0, 140)), PANEL, active=False)]}

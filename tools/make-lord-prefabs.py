@@ -13,7 +13,8 @@ FILL = {"fill": True}
 
 
 def small_popup_root(name, children):
-    return {"name": name, "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas"}],
+    # Opened over the HUD, whose canvas sits at 10: the popup's own order keeps it above.
+    return {"name": name, "ui": True, "rect": dict(FILL), "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}],
             "children": [node("Bg", dict(FILL), [img([0, 0, 0, 0.6]), {"type": "Button"}])] + children}
 
 
@@ -193,7 +194,7 @@ def lord_model_change():
             node("Group_Btn", dict(FILL), None, [button("01_Confirm", "$$확인", at(0, 0, 420, 120), GREEN)])]),
     ])
     write("Lord/Popup_Lord_Change", {"name": "Popup_Lord_Change", "ui": True, "rect": dict(FILL),
-                                      "components": [{"type": "Canvas"}],
+                                      "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}],
                                       "children": [node("Bg", dict(FILL), [img([0, 0, 0, 0.3]), {"type": "Button"}]),
                                                    panel]})
 

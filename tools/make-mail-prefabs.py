@@ -127,8 +127,9 @@ def invitation():
 
 
 def semi_root(name, children):
+    # Opened over the HUD, whose canvas sits at 10: the popup's own order keeps it above.
     return {"name": name, "ui": True, "rect": {"fill": True},
-            "components": [{"type": "Canvas"}],
+            "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}],
             "children": [node("Bg", {"fill": True}, [img([0, 0, 0, 0.6]), {"type": "Button"}])] + children}
 
 

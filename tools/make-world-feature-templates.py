@@ -35,8 +35,13 @@ def row(name, title, value_name, y, width=820, sprite=None):
     return node(name, rect((width, 60), (0, y)), [image(BAND)], kids)
 
 
+def popup_canvas():
+    # The canvas of a popup opened over the HUD, whose canvas sits at 10: its own order keeps it above.
+    return {"type": "Canvas", "fields": {"sortingOrder": 100}}
+
+
 def semi(name, children, size=(900, 1400)):
-    return {"name": name, "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    return {"name": name, "ui": True, "rect": FILL, "components": [popup_canvas()], "children": [
         node("Bg", FILL, [image([0, 0, 0, 0.6], ray=True), {"type": "Button"}]),
         node("Panel", rect(size), [image(PANEL, ray=True)])] + children + [
         button("btn_Close", "X", rect((80, 80), (size[0] / 2 - 50, size[1] / 2 - 50)), RED)]}
@@ -386,7 +391,7 @@ def gem_extraction():
 
 
 def gem_result():
-    return {"name": "Popup_Gem_Extract", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    return {"name": "Popup_Gem_Extract", "ui": True, "rect": FILL, "components": [popup_canvas()], "children": [
         node("Bg", FILL, [image([0, 0, 0, 0.7], ray=True)]),
         node("Group", rect((700, 700)), [image(PANEL)], [
             pic("Icon", None, rect((200, 200), (0, 150))),

@@ -31,7 +31,8 @@ def top_bar(title_text):
 
 def share_popup():
     # The popup's own parts ("Bg", "btn_Close") and, under "Group", the tile and the share button.
-    return {"name": "Popup_Share", "ui": True, "rect": FILL, "components": [{"type": "Canvas"}], "children": [
+    # Opened over the HUD, whose canvas sits at 10: the popup's own order keeps it above.
+    return {"name": "Popup_Share", "ui": True, "rect": FILL, "components": [{"type": "Canvas", "fields": {"sortingOrder": 100}}], "children": [
         node("Bg", FILL, [image([0, 0, 0, 0.6], ray=True), {"type": "Button"}]),
         node("Group", FILL, None, [
             node("Panel", rect((760, 460)), [image(PANEL, ray=True)], [

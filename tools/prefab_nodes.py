@@ -102,9 +102,15 @@ def portrait(rect):
             node("Face_Img", {"fill": True}, [img(sprite="UI_Frame/Profile_Male", hit=False)])])])
 
 
-def popup_root(name, children, color=DARK):
+# The canvas order of a popup opened over the HUD, whose canvas sits at 10: the popup's own order keeps it
+# above (full-screen popups hide the HUD and need none).
+ABOVE_HUD = 100
+
+
+def popup_root(name, children, color=DARK, order=None):
+    canvas = {"type": "Canvas"} if order is None else {"type": "Canvas", "fields": {"sortingOrder": order}}
     return {"name": name, "ui": True, "rect": {"fill": True},
-            "components": [{"type": "Canvas"}, img(color)], "children": children}
+            "components": [canvas, img(color)], "children": children}
 
 
 def write(path, prefab):

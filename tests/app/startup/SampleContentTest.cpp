@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -323,6 +324,100 @@ TEST_F(SampleTablesContentTest, EveryPopupIdTheCodeOpensHasARow) {
     for (const auto& [id, files] : named)
         if (!table.Get(id)) missing += "\n  " + id + " (" + Where(files) + ")";
     EXPECT_TRUE(missing.empty()) << "popup ids the code opens without a row in the Popup table:" << missing;
+}
+
+// The sorting order of a template's root canvas (0 when it sets none; absent when the root has no canvas).
+std::optional<std::int64_t> RootCanvasOrder(const Motor::PrefabNode& root) {
+    for (const auto& component : root.components) {
+        if (component.type != "Canvas") continue;
+        for (const auto& [field, value] : component.fields) {
+            if (field != "sortingOrder") continue;
+            if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+            if (const auto* real = std::get_if<double>(&value)) return static_cast<std::int64_t>(*real);
+        }
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// Every popup that opens over the HUD without hiding it (a popup that is not full-screen) draws above the
+// HUD's canvas. A popup raises itself above the open popups of its own layer only, while the HUD sits under
+// the scene's other layer with an order of its own, and canvases draw by their order across layers: so a
+// popup template must carry an order above the HUD's, or the HUD covers the popup and takes its taps.
+TEST(SampleContentTest, EveryPopupOpenedOverTheHudDrawsAboveIt) {
+    // The base each class of the code derives from first.
+    std::map<std::string, std::string> bases;
+    const std::regex derived(R"re(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))re");
+    for (const SourceFile& file : Code())
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), derived), end; it != end; ++it)
+            bases.emplace((*it)[1].str(), (*it)[2].str());
+    const auto derivesFrom = [&](std::string type, const std::string& base) {
+        for (int depth = 0; depth < 32; ++depth) {
+            const auto found = bases.find(type);
+            if (found == bases.end()) return false;
+            if (found->second == base) return true;
+            type = found->second;
+        }
+        return false;
+    };
+
+    // The template of each screen class: its own path constant, or the screen declaration naming it.
+    std::map<std::string, std::set<std::string>> templates; // class -> template paths
+    const std::regex owned(
+        R"re(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]|static\s+(?:constexpr\s+const\s+char\s*\*|inline\s+const\s+std::string|constexpr\s+std::string_view)\s+(?:AssetPath|Path)\s*=\s*"(UI_Prefabs/[^"]+)")re");
+    const std::regex declaration(R"re(ScreenDeclaration\s+\w+\s*\{([^}]*)\})re");
+    const std::regex declaredType(R"re(\.popupType\s*=\s*"(\w+)")re");
+    const std::regex declaredPath(R"re(\.path\s*=\s*"(UI_Prefabs/[^"]+)")re");
+    for (const SourceFile& file : Code()) {
+        std::string owner;
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), owned), end; it != end; ++it) {
+            if ((*it)[1].matched)
+                owner = (*it)[1].str();
+            else if (!owner.empty())
+                templates[owner].insert((*it)[2].str());
+        }
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), declaration), end; it != end; ++it) {
+            const std::string body = (*it)[1].str();
+            std::smatch type, path;
+            if (std::regex_search(body, type, declaredType) && std::regex_search(body, path, declaredPath))
+                templates[type[1].str()].insert(path[1].str());
+        }
+    }
+
+    const auto orderOf = [](const std::string& path) -> std::optional<std::int64_t> {
+        const fs::path file = AssetFile(path, {".prefab"});
+        if (file.empty()) return std::nullopt;
+        const auto prefab = Motor::Prefab::Parse(ReadAll(file), path);
+        return prefab ? RootCanvasOrder(prefab->root()) : std::nullopt;
+    };
+    const auto hud = orderOf("UI_Prefabs/HUD/HUD_Town");
+    ASSERT_TRUE(hud) << "the HUD's template has a canvas";
+
+    // Screens placed by their owners rather than over the HUD.
+    const std::map<std::string, const char*> placedElsewhere = {
+        // The dialogue's character art is kept under the HUD's canvas by the dialogue popup.
+        {"DialogueSkeletonUI", "under the HUD by its dialogue"},
+        // The minimap is its own overlay scene; the world scene and its HUD are hidden beneath it.
+        {"UIMinimap", "in a scene of its own"},
+    };
+
+    std::string below;
+    std::set<std::string> checked;
+    for (const auto& [type, paths] : templates) {
+        if (!derivesFrom(type, "PopupMenuBase") || derivesFrom(type, "FullPopupBase")) continue;
+        if (placedElsewhere.contains(type)) continue;
+        for (const std::string& path : paths) {
+            checked.insert(type);
+            const auto order = orderOf(path);
+            if (!order || *order <= *hud)
+                below += "\n  " + type + " (" + path + "): " + (order ? std::to_string(*order) : "no canvas");
+        }
+    }
+    ASSERT_GT(checked.size(), 50u) << "the popups of the code were read";
+    EXPECT_TRUE(checked.contains("UIPopupGatherReport"));
+    EXPECT_TRUE(checked.contains("UITimeShortenPopup"));
+    EXPECT_TRUE(below.empty()) << "popups whose template draws at or under the HUD's canvas (" << *hud
+                               << "):" << below;
 }
 
 // Once the client is wired (and its first-time tutorial has loaded its steps), every component type a
