@@ -46,7 +46,7 @@ public:
     [[gnu::always_inline]] void WriteTag(int32_t field, WireType type) {
         WriteVarint((static_cast<uint64_t>(static_cast<uint32_t>(field)) << 3) | static_cast<uint8_t>(type));
     }
-    // One-byte values (keys, short lengths, small numbers) are written inline; longer ones by a call that
+    // One- and two-byte values (keys, lengths, most numbers) are written inline; longer ones by a call that
     // takes no branch on their length.
     [[gnu::always_inline]] void WriteVarint(uint64_t value) {
         Reserve(10);
@@ -54,6 +54,10 @@ public:
         if (value < 0x80) {
             *p = static_cast<uint8_t>(value);
             cursor = p + 1;
+        } else if (value < 0x4000) {
+            p[0] = static_cast<uint8_t>(value) | 0x80;
+            p[1] = static_cast<uint8_t>(value >> 7);
+            cursor = p + 2;
         } else {
             cursor = WriteLongVarint(p, value);
         }
@@ -140,7 +144,7 @@ private:
     void Grow(std::size_t count);
     void EnterDeepRecord(const void* record, std::string_view typeName);
     void EndLongScope(std::size_t start, std::size_t length);
-    // A varint of two bytes or more at `p`, with ten bytes of room; returns where it ends.
+    // A varint of three bytes or more at `p`, with ten bytes of room; returns where it ends.
     static uint8_t* WriteLongVarint(uint8_t* p, uint64_t value);
 
     // The bytes, held in `owned`.
