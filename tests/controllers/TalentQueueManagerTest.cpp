@@ -9,6 +9,7 @@
 
 #include "controllers/LordController.h"
 #include "controllers/TalentQueueManager.h"
+#include "core/StandardExceptions.h"
 #include "core/Subscription.h"
 #include "data/Talent.h"
 #include "data/TalentCategory.h"
