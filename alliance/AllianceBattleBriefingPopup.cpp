@@ -10,6 +10,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/AllianceBuilding.h"
 #include "data/TileFamily.h"
@@ -270,7 +271,9 @@ void AllianceBattleBriefingItem::OnEnter(const AllianceBattleBriefingDataPtr& da
         SetText(allyUserCountLabel.Get(),
                 std::to_string(data->WarRally ? rallyCount : group.AttackerCount()));
         SetText(enemyTroopLabel.Get(), r->MaxReinforcementCount >= 1
-                                           ? "???" "/" + std::to_string(r->MaxReinforcementCount)
+                                           ? "???"
+                                             "/" +
+                                                 std::to_string(r->MaxReinforcementCount)
                                            : std::string("???"));
         SetText(enemyUserCountLabel.Get(), "?");
     } else {

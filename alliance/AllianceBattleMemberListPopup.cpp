@@ -11,6 +11,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "core/scene/Scheduler.h"
 #include "data/TextKey.h"

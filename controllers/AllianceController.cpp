@@ -12,6 +12,7 @@
 #include "core/Logger.h"
 #include "core/SkarvoException.h"
 #include "core/StringHelper.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/MagicValue.h"
 #include "engine/PlayerPrefs.h"

@@ -7,6 +7,7 @@
 #include "core/SkarvoException.h"
 #include "core/StandardExceptions.h"
 #include "core/StringFormat.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "core/Utf16.h"
 #include "data/Item.h"

@@ -42,6 +42,7 @@
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
 #include "core/Logger.h"
+#include "core/StandardExceptions.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"

@@ -10,14 +10,14 @@
 
 #include "core/DateTime.h"
 #include "data/ToastTrait.h"
-#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Reward;
 }
 namespace Tarnwick::Skarvo::Model::World {
+struct Coordinate;
 class Tile;
-}
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client::Controller {
 

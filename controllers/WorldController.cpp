@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
 #include "core/Logger.h"
+#include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "model/user/User.h"
 #include "model/user/UserVipComponent.h"

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "controllers/Wire.h"
+#include "core/StandardExceptions.h"
 #include "core/TimeHelper.h"
 #include "data/DungeonMonster.h"
 #include "data/MagicValue.h"

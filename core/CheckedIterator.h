@@ -16,7 +16,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -39,7 +39,7 @@ public:
 
     reference operator*() const {
         Check();
-        if (Container::CursorAtEnd(*owner_, cursor_)) throw InvalidOperationException::EnumerationOutside();
+        if (Container::CursorAtEnd(*owner_, cursor_)) Detail::ThrowEnumerationOutside();
         return Container::CursorElement(*owner_, cursor_);
     }
     pointer operator->() const { return &**this; }
@@ -68,8 +68,7 @@ private:
         : owner_(owner), cursor_(cursor), version_(owner->version_) {}
 
     void Check() const {
-        if (owner_ == nullptr || owner_->version_ != version_)
-            throw InvalidOperationException::CollectionModified();
+        if (owner_ == nullptr || owner_->version_ != version_) Detail::ThrowCollectionModified();
     }
 
     Owner* owner_ = nullptr;

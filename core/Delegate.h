@@ -18,7 +18,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -133,7 +133,7 @@ public:
         static_assert(std::is_invocable_r_v<R, Method, C*, Args...>,
                       "the method must take the delegate's arguments (and be const for a const object)");
         if (object == nullptr)
-            throw ArgumentException("Delegate to an instance method cannot have null 'this'.");
+            Detail::ThrowArgument("Delegate to an instance method cannot have null 'this'.");
         const void* identity;
         if constexpr (std::is_polymorphic_v<C>) {
             identity = dynamic_cast<const void*>(object);
@@ -149,7 +149,7 @@ public:
     }
 
     R operator()(Args... args) const {
-        if (!impl_) throw NullReferenceException();
+        if (!impl_) Detail::ThrowNullReference();
         return impl_->Invoke(std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }

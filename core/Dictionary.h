@@ -29,7 +29,7 @@
 
 #include "core/CheckedIterator.h"
 #include "core/MapProjection.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -126,7 +126,7 @@ public:
     // Inserts a new key; a present key throws ArgumentException and leaves the map as it was.
     void Add(const K& key, V value) {
         uint64_t hash = HashOf(key);
-        if (FindIndex(key, hash) >= 0) throw Detail::DuplicateKey(key);
+        if (FindIndex(key, hash) >= 0) Detail::ThrowDuplicateKey(key);
         InsertNew(hash, key, std::move(value));
     }
     void Add(const value_type& pair) { Add(pair.first, pair.second); }
@@ -184,7 +184,7 @@ public:
     // Makes room for `capacity` entries without further growth.
     void EnsureCapacity(int32_t capacity) {
         if (capacity < 0)
-            throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
+            Detail::ThrowArgumentOutOfRange("Non-negative number required. (Parameter 'capacity')");
         entries_.reserve(static_cast<std::size_t>(capacity));
         if (static_cast<std::size_t>(capacity) > buckets_.size()) Rehash(static_cast<std::size_t>(capacity));
     }
@@ -195,10 +195,10 @@ public:
     // Writes every pair, in enumeration order, into `array` from `arrayIndex` on.
     template <class Pair> void CopyTo(std::span<Pair> array, int32_t arrayIndex) const {
         if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size()) {
-            throw ArgumentOutOfRangeException("Index was out of range. (Parameter 'arrayIndex')");
+            Detail::ThrowArgumentOutOfRange("Index was out of range. (Parameter 'arrayIndex')");
         }
         if (array.size() - static_cast<std::size_t>(arrayIndex) < static_cast<std::size_t>(Count())) {
-            throw Detail::DestinationTooShort();
+            Detail::ThrowDestinationTooShort();
         }
         std::size_t at = static_cast<std::size_t>(arrayIndex);
         for (const auto& pair : *this)
@@ -235,7 +235,7 @@ private:
 
     const V& At(const K& key) const {
         if (const V* found = TryGet(key)) return *found;
-        throw Detail::KeyNotFound(key);
+        Detail::ThrowKeyNotFound(key);
     }
 
     int32_t FindIndex(const K& key, uint64_t hash) const {
@@ -266,7 +266,7 @@ private:
             --freeCount_;
         } else {
             if (entries_.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
-                throw InvalidOperationException("The dictionary is full.");
+                Detail::ThrowInvalidOperation("The dictionary is full.");
             }
             if (entries_.size() >= buckets_.size()) Rehash(std::max(MinBuckets, buckets_.size() * 2));
             index = static_cast<int32_t>(entries_.size());

@@ -13,7 +13,7 @@
 
 #include "core/Delegate.h"
 #include "core/SortedDictionary.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -25,20 +25,20 @@ template <class T> struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {
 template <class Range> using ElementOf = decltype(*std::begin(std::declval<Range&>()));
 
 template <class F> void RequirePresent(const F& callable) {
-    if (IsAbsentCallable(callable)) throw NullReferenceException();
+    if (IsAbsentCallable(callable)) Detail::ThrowNullReference();
 }
 
 // The clone of a map value: `value->Clone()` for a shared record, `value.Clone()` for a value with a Clone
 // member. The copy must be of the value type.
 template <class V> V CloneValue(const V& value) {
     if constexpr (IsSharedPointer<V>::value) {
-        if (!value) throw NullReferenceException();
+        if (!value) Detail::ThrowNullReference();
         auto copy = value->Clone();
         if constexpr (std::is_convertible_v<decltype(copy), V>) {
             return copy;
         } else {
             auto typed = std::dynamic_pointer_cast<typename V::element_type>(copy);
-            if (copy && !typed) throw InvalidCastException();
+            if (copy && !typed) Detail::ThrowInvalidCast();
             return typed;
         }
     } else {
@@ -69,7 +69,7 @@ public:
     }
     template <class T, class Action>
     static void ForEach(const std::shared_ptr<T>& enumerable, Action&& action) {
-        if (!enumerable) throw NullReferenceException();
+        if (!enumerable) Detail::ThrowNullReference();
         ForEach(*enumerable, std::forward<Action>(action));
     }
 

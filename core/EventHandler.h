@@ -11,9 +11,9 @@
 // Nothing is caught: a failing callback ends the raise and its error reaches the raiser.
 //
 // Subscribe is the form for a subscriber that may go away before the event: it returns a Subscription token
-// (core/Subscription.h) that ends the subscription when its holder releases it, and a raise under way skips
-// a callback whose token was released. A token outliving the event is harmless. Release and destroy the
-// event on the thread that raises it.
+// (core/Subscription.h, which a unit that subscribes includes) that ends the subscription when its holder
+// releases it, and a raise under way skips a callback whose token was released. A token outliving the event
+// is harmless. Release and destroy the event on the thread that raises it.
 
 #include <atomic>
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 #include "core/Delegate.h"
 #include "core/EventArgs.h"
-#include "core/Subscription.h"
+#include "core/SubscriptionFwd.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -44,14 +44,15 @@ public:
 
     // Subscribes `handler` for as long as the returned token stands. Each call is a subscription of its
     // own, even for equal delegates; the token takes out exactly that one.
-    [[nodiscard]] Subscription Subscribe(Handler handler) {
+    [[nodiscard]] typename Detail::SubscriptionToken<TArgs>::type Subscribe(Handler handler) {
+        using Token = typename Detail::SubscriptionToken<TArgs>::type;
         if (!handler) return {};
-        auto live = Subscription::MakeLive();
+        auto live = Token::MakeLive();
         Handler guarded([live, handler = std::move(handler)](void* sender, TArgs& args) {
-            if (Subscription::IsLive(live)) handler(sender, args);
+            if (Token::IsLive(live)) handler(sender, args);
         });
         Add(guarded);
-        return Subscription(std::move(live), [anchor = std::weak_ptr<EventHandler*>(Anchor()), guarded] {
+        return Token(std::move(live), [anchor = std::weak_ptr<EventHandler*>(Anchor()), guarded] {
             if (auto self = anchor.lock()) (*self)->Remove(guarded);
         });
     }

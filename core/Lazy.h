@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -43,11 +43,11 @@ private:
         if (created.load(std::memory_order_acquire)) return;
         // A factory that reads its own Lazy would wait on itself.
         if (computing.load(std::memory_order_relaxed) == std::this_thread::get_id())
-            throw InvalidOperationException(
+            Detail::ThrowInvalidOperation(
                 "ValueFactory attempted to access the Value property of this instance.");
         std::lock_guard lock(mutex);
         if (created.load(std::memory_order_relaxed)) return;
-        if (!factory) throw NullReferenceException();
+        if (!factory) Detail::ThrowNullReference();
         computing.store(std::this_thread::get_id(), std::memory_order_relaxed);
         struct Done {
             std::atomic<std::thread::id>& id;

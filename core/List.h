@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/CheckedIterator.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -70,7 +70,7 @@ public:
     }
     // Sets the room for exactly `capacity` elements when growing; a value below Count throws.
     void SetCapacity(int32_t capacity) {
-        if (capacity < Count()) throw ArgumentOutOfRangeException("capacity was less than the current size.");
+        if (capacity < Count()) Detail::ThrowArgumentOutOfRange("capacity was less than the current size.");
         if (static_cast<std::size_t>(capacity) == items_.capacity()) return;
         if (static_cast<std::size_t>(capacity) > items_.capacity()) {
             items_.reserve(static_cast<std::size_t>(capacity));
@@ -108,7 +108,7 @@ public:
     // Inserts before `index`; `index` may be Count (append).
     void Insert(int32_t index, T item) {
         if (index < 0 || index > Count()) {
-            throw ArgumentOutOfRangeException(
+            Detail::ThrowArgumentOutOfRange(
                 "Index must be within the bounds of the List. (Parameter 'index')");
         }
         CheckSize(1);
@@ -153,10 +153,10 @@ public:
     // Writes every element, in index order, into `array` from `arrayIndex` on.
     void CopyTo(std::span<T> array, int32_t arrayIndex) const {
         if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size()) {
-            throw ArgumentOutOfRangeException("Index was out of range. (Parameter 'arrayIndex')");
+            Detail::ThrowArgumentOutOfRange("Index was out of range. (Parameter 'arrayIndex')");
         }
         if (array.size() - static_cast<std::size_t>(arrayIndex) < items_.size())
-            throw Detail::DestinationTooShort();
+            Detail::ThrowDestinationTooShort();
         std::copy(items_.begin(), items_.end(), array.begin() + arrayIndex);
     }
 
@@ -176,7 +176,7 @@ private:
 
     std::size_t CheckedIndex(int32_t index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
-            throw ArgumentOutOfRangeException(
+            Detail::ThrowArgumentOutOfRange(
                 "Index was out of range. Must be non-negative and less than the size "
                 "of the collection. (Parameter 'index')");
         }
@@ -184,7 +184,7 @@ private:
     }
     void CheckSize(std::size_t adding) const {
         if (adding > MaxCount - std::min(items_.size(), MaxCount)) {
-            throw InvalidOperationException("The list is full.");
+            Detail::ThrowInvalidOperation("The list is full.");
         }
     }
 

@@ -16,7 +16,7 @@
 #include "core/Delegate.h"
 #include "core/IRandom.h"
 #include "core/List.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -32,7 +32,7 @@ template <class L> int32_t ListCount(const L& list) {
 
 template <class L> decltype(auto) ListAt(const L& list, int64_t index) {
     if (index < 0 || index >= ListCount(list)) {
-        throw ArgumentOutOfRangeException(
+        Detail::ThrowArgumentOutOfRange(
             "Index was out of range. Must be non-negative and less than the size of "
             "the collection. (Parameter 'index')");
     }
@@ -92,13 +92,13 @@ public:
                                        WeightConverter&& accumulatedWeightConverter) {
         int32_t count = Detail::ListCount(list);
         if (count == 0) return Detail::ListElement<L>();
-        if (IsAbsentCallable(accumulatedWeightConverter)) throw NullReferenceException();
+        if (IsAbsentCallable(accumulatedWeightConverter)) Detail::ThrowNullReference();
         auto weightAt = [&](int64_t index) -> int64_t {
             return std::invoke(accumulatedWeightConverter, Detail::ListAt(list, index));
         };
         int64_t total = weightAt(count - 1);
         if (total <= 0) {
-            throw ArgumentOutOfRangeException("The accumulated weight of the last entry must be above 0.");
+            Detail::ThrowArgumentOutOfRange("The accumulated weight of the last entry must be above 0.");
         }
         int64_t drawn =
             random.Next(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
@@ -124,7 +124,7 @@ public:
         if (count <= start) return {};
         int64_t taken = std::min<int64_t>(pageSize, count - start);
         if (start < 0 || taken < 0) {
-            throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'index')");
+            Detail::ThrowArgumentOutOfRange("Non-negative number required. (Parameter 'index')");
         }
         std::vector<Detail::ListElement<L>> result;
         result.reserve(static_cast<std::size_t>(taken));

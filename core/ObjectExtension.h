@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/Delegate.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -20,14 +20,14 @@ public:
     template <class TObject, class F> static auto IfNotNull(const std::shared_ptr<TObject>& obj, F&& func) {
         using Result = std::remove_cvref_t<decltype(Call(obj, func))>;
         if (!obj) return Result();
-        if (IsAbsentCallable(func)) throw NullReferenceException();
+        if (IsAbsentCallable(func)) Detail::ThrowNullReference();
         return static_cast<Result>(Call(obj, func));
     }
 
     template <class TObject, class F> static auto IfNotNull(TObject* obj, F&& func) {
         using Result = std::remove_cvref_t<std::invoke_result_t<F&, TObject*>>;
         if (obj == nullptr) return Result();
-        if (IsAbsentCallable(func)) throw NullReferenceException();
+        if (IsAbsentCallable(func)) Detail::ThrowNullReference();
         return static_cast<Result>(std::invoke(func, obj));
     }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Pair.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 template <class TKey, class TValue> class PairList {
 public:
@@ -83,7 +83,7 @@ private:
     }
     static void CheckNotNegative(int32_t index) {
         if (index < 0) {
-            throw Tarnwick::Skarvo::ArgumentOutOfRangeException(
+            Tarnwick::Skarvo::Detail::ThrowArgumentOutOfRange(
                 "Index was out of range. Must be non-negative and less than the size of the collection. "
                 "(Parameter 'index')");
         }

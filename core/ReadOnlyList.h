@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/List.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -43,12 +43,12 @@ public:
     const_iterator end() const { return Require().end(); }
 
     // Mutators: never supported; the list is untouched.
-    [[noreturn]] void Set(int32_t, const T&) const { throw NotSupportedException(); }
-    [[noreturn]] void Add(const T&) const { throw NotSupportedException(); }
-    [[noreturn]] void Insert(int32_t, const T&) const { throw NotSupportedException(); }
-    [[noreturn]] bool Remove(const T&) const { throw NotSupportedException(); }
-    [[noreturn]] void RemoveAt(int32_t) const { throw NotSupportedException(); }
-    [[noreturn]] void Clear() const { throw NotSupportedException(); }
+    [[noreturn]] void Set(int32_t, const T&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Add(const T&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Insert(int32_t, const T&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] bool Remove(const T&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void RemoveAt(int32_t) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Clear() const { Detail::ThrowNotSupported(); }
 
     // True when the view wraps exactly that list instance; a view over nothing equals a null list.
     friend bool operator==(const ReadOnlyList& view, const std::shared_ptr<const ListType>& list) {
@@ -60,7 +60,7 @@ public:
 
 private:
     const ListType& Require() const {
-        if (!list_) throw NullReferenceException();
+        if (!list_) Detail::ThrowNullReference();
         return *list_;
     }
 

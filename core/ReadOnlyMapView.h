@@ -13,7 +13,7 @@
 #include <span>
 #include <utility>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -64,12 +64,12 @@ public:
     const_iterator end() const { return Require().end(); }
 
     // Mutators: never supported; the map is untouched.
-    [[noreturn]] void Set(const key_type&, const mapped_type&) const { throw NotSupportedException(); }
-    [[noreturn]] void Add(const key_type&, const mapped_type&) const { throw NotSupportedException(); }
-    [[noreturn]] void Add(const value_type&) const { throw NotSupportedException(); }
-    [[noreturn]] bool Remove(const key_type&) const { throw NotSupportedException(); }
-    [[noreturn]] bool Remove(const value_type&) const { throw NotSupportedException(); }
-    [[noreturn]] void Clear() const { throw NotSupportedException(); }
+    [[noreturn]] void Set(const key_type&, const mapped_type&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Add(const key_type&, const mapped_type&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Add(const value_type&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] bool Remove(const key_type&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] bool Remove(const value_type&) const { Detail::ThrowNotSupported(); }
+    [[noreturn]] void Clear() const { Detail::ThrowNotSupported(); }
 
     // True when the view wraps exactly that map instance; a view over nothing equals a null map.
     friend bool operator==(const ReadOnlyMapView& view, const std::shared_ptr<const Map>& map) {
@@ -82,7 +82,7 @@ public:
 
 protected:
     const Map& Require() const {
-        if (!map_) throw NullReferenceException();
+        if (!map_) Detail::ThrowNullReference();
         return *map_;
     }
 

@@ -5,9 +5,9 @@
 // as it was when the raise began.
 //
 // Two ways in: Subscribe returns a Subscription token that ends the subscription with its holder (the form
-// screens use, see core/Subscription.h); Add returns a key that Remove takes, for owners that outlive the
-// event anyway. An event without subscribers raises nothing. Nothing is caught: a failing callback ends the
-// raise and its error reaches the raiser.
+// screens use, see core/Subscription.h, which a unit that subscribes includes); Add returns a key that Remove
+// takes, for owners that outlive the event anyway. An event without subscribers raises nothing. Nothing is
+// caught: a failing callback ends the raise and its error reaches the raiser.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionFwd.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -47,13 +47,14 @@ public:
     }
 
     // Adds a callback for as long as the returned token stands.
-    [[nodiscard]] Subscription Subscribe(Handler handler) {
+    [[nodiscard]] typename Detail::SubscriptionToken<A...>::type Subscribe(Handler handler) {
+        using Token = typename Detail::SubscriptionToken<A...>::type;
         if (!handler) return {};
-        auto live = Subscription::MakeLive();
+        auto live = Token::MakeLive();
         const int32_t key = Add([live, handler = std::move(handler)](A... args) {
-            if (Subscription::IsLive(live)) handler(args...);
+            if (Token::IsLive(live)) handler(args...);
         });
-        return Subscription(std::move(live), [weak = std::weak_ptr<State>(state), key] {
+        return Token(std::move(live), [weak = std::weak_ptr<State>(state), key] {
             if (auto alive = weak.lock()) alive->Remove(key);
         });
     }

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/Lazy.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
 
@@ -36,7 +36,7 @@ public:
             lazy = instance.load(std::memory_order_relaxed);
             if (lazy == nullptr) {
                 if constexpr (std::is_copy_constructible_v<T> || std::is_move_constructible_v<T>) {
-                    throw Tarnwick::Skarvo::InvalidOperationException(Tarnwick::Skarvo::StringFormat::Format(
+                    Tarnwick::Skarvo::Detail::ThrowInvalidOperation(Tarnwick::Skarvo::StringFormat::Format(
                         "{0} has at least one accesible ctor making it impossible to enforce singleton "
                         "behaviour",
                         {Tarnwick::Skarvo::FormatArg(Tarnwick::Skarvo::TypeName<T>())}));

@@ -23,7 +23,7 @@
 
 #include "core/CheckedIterator.h"
 #include "core/MapProjection.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -127,7 +127,7 @@ public:
     // Inserts a new key; a present key throws ArgumentException and leaves the map as it was.
     void Add(const K& key, V value) {
         const std::size_t at = LowerBound(key);
-        if (Matches(at, key)) throw Detail::DuplicateKey(key);
+        if (Matches(at, key)) Detail::ThrowDuplicateKey(key);
         InsertAt(at, key, std::move(value));
     }
     void Add(const value_type& pair) { Add(pair.first, pair.second); }
@@ -160,7 +160,7 @@ public:
     // Makes room for `capacity` pairs without further growth.
     void EnsureCapacity(int32_t capacity) {
         if (capacity < 0)
-            throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
+            Detail::ThrowArgumentOutOfRange("Non-negative number required. (Parameter 'capacity')");
         entries_.reserve(static_cast<std::size_t>(capacity));
     }
 
@@ -171,10 +171,10 @@ public:
     // Writes every pair, in key order, into `array` from `arrayIndex` on.
     template <class Pair> void CopyTo(std::span<Pair> array, int32_t arrayIndex) const {
         if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size()) {
-            throw ArgumentOutOfRangeException("Index was out of range. (Parameter 'arrayIndex')");
+            Detail::ThrowArgumentOutOfRange("Index was out of range. (Parameter 'arrayIndex')");
         }
         if (array.size() - static_cast<std::size_t>(arrayIndex) < entries_.size())
-            throw Detail::DestinationTooShort();
+            Detail::ThrowDestinationTooShort();
         std::size_t at = static_cast<std::size_t>(arrayIndex);
         for (const auto& pair : entries_)
             array[at++] = Pair(pair.first, pair.second);
@@ -193,7 +193,7 @@ private:
 
     const V& At(const K& key) const {
         if (const V* found = TryGet(key)) return *found;
-        throw Detail::KeyNotFound(key);
+        Detail::ThrowKeyNotFound(key);
     }
 
     // The first position whose key is not ordered before `key`.

@@ -3,11 +3,10 @@
 // The small family of general-purpose errors the collections, views and helpers raise. They carry the
 // platform's own message texts, because callers, logs and tests compare those texts.
 
-#include <concepts>
+#include "core/StandardThrow.h"
+
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <type_traits>
 
 namespace Tarnwick::Skarvo {
 
@@ -69,33 +68,6 @@ public:
 };
 
 namespace Detail {
-
-template <class T>
-concept HasToStringMember = requires(const T& value) {
-    { value.ToString() } -> std::convertible_to<std::string>;
-};
-
-template <class T> constexpr bool IsTextLike = std::is_convertible_v<const T&, std::string_view>;
-
-// Whether an error message can name a key of this type.
-template <class T>
-constexpr bool IsDescribable =
-    IsTextLike<T> || std::is_arithmetic_v<T> || std::is_enum_v<T> || HasToStringMember<T>;
-
-// The text by which an error message names a key; only called when IsDescribable<T>.
-template <class T> std::string DescribeKey(const T& key) {
-    if constexpr (IsTextLike<T>) {
-        return std::string(std::string_view(key));
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return key ? "True" : "False";
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return std::to_string(key);
-    } else if constexpr (std::is_enum_v<T>) {
-        return std::to_string(static_cast<std::underlying_type_t<T>>(key));
-    } else {
-        return std::string(key.ToString());
-    }
-}
 
 template <class K> KeyNotFoundException KeyNotFound(const K& key) {
     if constexpr (IsDescribable<K>) {

@@ -17,8 +17,7 @@
 //       }); }
 //   };
 //
-// SubscriptionSet keeps any number of tokens (`subscriptions += event.Subscribe(...)`); a copy of a set is
-// empty, so an object copied by the engine's clone does not share its original's subscriptions.
+// SubscriptionSet (core/SubscriptionFwd.h, included here) keeps any number of tokens.
 
 #include <atomic>
 #include <cstddef>
@@ -26,6 +25,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "core/SubscriptionFwd.h"
 
 namespace Tarnwick::Skarvo {
 
@@ -73,42 +74,6 @@ public:
 private:
     Liveness live_;
     std::function<void()> detach_;
-};
-
-class SubscriptionSet {
-public:
-    SubscriptionSet() = default;
-    SubscriptionSet(const SubscriptionSet&) noexcept {}
-    SubscriptionSet& operator=(const SubscriptionSet& other) noexcept {
-        if (this != &other) Clear();
-        return *this;
-    }
-    SubscriptionSet(SubscriptionSet&&) noexcept = default;
-    SubscriptionSet& operator=(SubscriptionSet&& other) noexcept {
-        if (this != &other) {
-            Clear();
-            tokens = std::move(other.tokens);
-        }
-        return *this;
-    }
-    ~SubscriptionSet() { Clear(); }
-
-    void Add(Subscription subscription) { tokens.push_back(std::move(subscription)); }
-    SubscriptionSet& operator+=(Subscription subscription) {
-        Add(std::move(subscription));
-        return *this;
-    }
-    // Releases every token, the latest first.
-    void Clear() noexcept {
-        auto released = std::move(tokens);
-        tokens.clear();
-        while (!released.empty())
-            released.pop_back();
-    }
-    std::size_t Count() const noexcept { return tokens.size(); }
-
-private:
-    std::vector<Subscription> tokens;
 };
 
 } // namespace Tarnwick::Skarvo

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 
 namespace Tarnwick::Skarvo::Model {
 
@@ -104,7 +104,7 @@ public:
     // a member function (a property), is refused with an argument error without a message.
     template <class C, class M> static void CheckValidity(M C::*) {
         if constexpr (std::is_member_function_pointer_v<M C::*> || !std::is_same_v<C, T>) {
-            throw ArgumentException("");
+            Tarnwick::Skarvo::Detail::ThrowArgument("");
         }
     }
     template <class M> static FieldKey GetFieldInfo(M T::*field) {

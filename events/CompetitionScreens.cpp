@@ -7,6 +7,7 @@
 #include "controllers/CompetitionController.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
 #include "data/Item.h"

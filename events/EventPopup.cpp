@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/MissionController.h"
 #include "controllers/RunningGame.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/Competition.h"
 #include "data/Item.h"

@@ -9,6 +9,7 @@
 #include "controllers/QuestController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/ChapterQuest.h"
 #include "data/DailyQuest.h"
 #include "data/DailyQuestFamily.h"

@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Player.h"
 #include "data/RankingData.h"
 #include "data/Translator.h"

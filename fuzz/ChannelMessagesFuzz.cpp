@@ -16,6 +16,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/Subscription.h"
 #include "net/channel/ChannelClient.h"
 #include "net/channel/ChannelTransport.h"
 #include "tools/localserver/LocalChannelServer.h"

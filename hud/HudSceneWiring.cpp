@@ -5,6 +5,7 @@
 #include "app/scenes/UILayer.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "core/Subscription.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/HudScene.h"
 #include "hud/UIBaseHUD.h"

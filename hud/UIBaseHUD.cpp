@@ -14,6 +14,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "core/TriggerManager.h"
 #include "core/scene/MotorExtensions.h"

@@ -11,6 +11,7 @@
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
+#include "core/Subscription.h"
 #include "data/CardgameHand.h"
 #include "data/Item.h"
 #include "data/Translator.h"

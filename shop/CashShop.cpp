@@ -11,6 +11,7 @@
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
 #include "core/SkarvoException.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/Item.h"
 #include "data/Membership.h"

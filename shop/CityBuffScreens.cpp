@@ -8,6 +8,7 @@
 #include "controllers/BuffController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"

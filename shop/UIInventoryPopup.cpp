@@ -7,6 +7,7 @@
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Item.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"

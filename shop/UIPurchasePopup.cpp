@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Item.h"
 #include "data/Resource.h"
 #include "data/ToastTrait.h"

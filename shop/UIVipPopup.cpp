@@ -8,6 +8,7 @@
 #include "controllers/AttendanceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ItemController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/Item.h"
 #include "data/Translator.h"

@@ -67,7 +67,7 @@ LOOKS = [
     ("Icon_Alliance_Help_Request", (90, 180, 120)),
     ("Text_Free_2", (120, 200, 80)),
     ("Icon_128_CityInfo", (160, 170, 200)),
-    # The rings' training, research, hero hall, forge, sawmill boost and clinic buttons, the clinic's bubbles
+    # The rings' training, research, hero hall, forge, sawmill boost, clinic and army buttons, the clinic's bubbles
     # (wounded waiting, healing done), and the training screen's tier dots (lit and dim).
     ("Icon_128_TrainTroop", (200, 90, 70)),
     ("Icon_128_Research", (90, 150, 230)),
@@ -75,6 +75,7 @@ LOOKS = [
     ("Icon_128_Equipments", (170, 170, 190)),
     ("Icon_128_ItemSawmillUpgrade", (150, 100, 50)),
     ("Icon_128_Heal", (90, 190, 150)),
+    ("Icon_128_MarchingArmy", (180, 120, 200)),
     ("Icon_128_HealComplete", (120, 220, 140)),
     # The podium's bubble of the gathering reports waiting.
     ("Icon_128_DailyMission", (230, 180, 70)),

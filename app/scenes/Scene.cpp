@@ -4,6 +4,7 @@
 #include "app/scenes/BaseScreens.h"
 #include "app/scenes/SceneServices.h"
 #include "core/Logger.h"
+#include "core/Subscription.h"
 #include "core/scene/MotorExtensions.h"
 #include "engine/SceneManager.h"
 #include "engine/Waits.h"

@@ -82,11 +82,7 @@ public:
             Fan<Controller::IContentControlHandler>(
                 [](Controller::IContentControlHandler& h) { h.EndExpeditionDungeon(); });
         }
-        static void MoveToWorldWithCoordinate(Model::World::Coordinate focusTileCoordinate) {
-            Fan<Controller::IContentControlHandler>([&](Controller::IContentControlHandler& h) {
-                h.MoveToWorldWithCoordinate(focusTileCoordinate);
-            });
-        }
+        static void MoveToWorldWithCoordinate(Model::World::Coordinate focusTileCoordinate);
         static void UpdateAllianceResearch(std::int32_t researchFamilyID) {
             Fan<Controller::IContentControlHandler>(
                 [&](Controller::IContentControlHandler& h) { h.UpdateAllianceResearch(researchFamilyID); });

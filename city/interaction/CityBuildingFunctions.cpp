@@ -39,6 +39,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/SkinController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/CityProperty.h"

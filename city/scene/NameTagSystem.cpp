@@ -9,6 +9,7 @@
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
+#include "core/Subscription.h"
 #include "data/BuildingSlot.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

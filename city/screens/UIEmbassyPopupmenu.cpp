@@ -5,6 +5,7 @@
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/Logger.h"
+#include "core/Subscription.h"
 #include "data/PlayerIcon.h"
 #include "data/Translator.h"
 #include "engine/Transform.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 #include "core/scene/ReuseScrollElement.h"
 
 // One row of a recycling scroll list. ListElement<> is the untyped row; ListElement<T> binds entries of
@@ -46,11 +46,11 @@ public:
                 Setup(T{});
                 return;
             } else {
-                throw Tarnwick::Skarvo::NullReferenceException();
+                Tarnwick::Skarvo::Detail::ThrowNullReference();
             }
         }
         const T* entry = std::any_cast<T>(&listData);
-        if (entry == nullptr) throw Tarnwick::Skarvo::InvalidCastException();
+        if (entry == nullptr) Tarnwick::Skarvo::Detail::ThrowInvalidCast();
         Setup(*entry);
     }
 

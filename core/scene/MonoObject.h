@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionFwd.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/MissingReferenceException.h"

@@ -1,6 +1,7 @@
 #include "core/scene/MotorExtensions.h"
 
 #include "core/LogAssist.h"
+#include "core/StandardExceptions.h"
 #include "core/StringFormat.h"
 #include "engine/Mathf.h"
 #include "engine/Vector3.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Lazy.h"
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 #include "core/scene/HighlightLogColors.h"
 #include "core/scene/MonoObject.h"
 #include "engine/Camera.h"
@@ -253,7 +253,7 @@ public:
     // A missing holder throws NullReferenceException.
     template <class T>
     static bool CheckCreatedAndOpen(const std::shared_ptr<Tarnwick::Skarvo::Lazy<T>>& lazy) {
-        if (!lazy) throw Tarnwick::Skarvo::NullReferenceException();
+        if (!lazy) Tarnwick::Skarvo::Detail::ThrowNullReference();
         return CheckCreatedAndOpen(*lazy);
     }
 

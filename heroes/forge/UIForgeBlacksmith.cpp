@@ -7,6 +7,7 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Cost.h"
 #include "data/EquipmentQuality.h"
 #include "data/EquipmentRecipe.h"

@@ -1,6 +1,7 @@
 #include "heroes/forge/UIForgeHub.h"
 
 #include "app/assets/AssetAssist.h"
+#include "core/Subscription.h"
 #include "data/Item.h"
 #include "data/ItemCurrencyTrait.h"
 #include "heroes/forge/JailGemExtraction.h"

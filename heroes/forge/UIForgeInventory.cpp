@@ -6,6 +6,7 @@
 #include "app/assets/AssetAssist.h"
 #include "core/LogAssist.h"
 #include "core/StandardExceptions.h"
+#include "core/Subscription.h"
 #include "data/EquipmentRecipe.h"
 #include "data/Item.h"
 #include "engine/GameObject.h"

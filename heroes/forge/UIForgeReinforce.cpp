@@ -8,6 +8,7 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/EquipmentRecipe.h"
 #include "data/ItemCurrencyTrait.h"
 #include "data/ToastTrait.h"

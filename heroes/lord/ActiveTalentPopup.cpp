@@ -6,6 +6,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/TalentQueueManager.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Talent.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -3,6 +3,7 @@
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
+#include "core/Subscription.h"
 #include "core/scene/Prefs.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/MagicValue.h"

@@ -10,6 +10,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/CharacterModelData.h"
 #include "data/ToastTrait.h"
 #include "engine/Camera.h"

@@ -13,6 +13,7 @@
 #include "controllers/LordController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "data/CharacterModelData.h"
 #include "data/DivinePower.h"

@@ -12,6 +12,7 @@
 #include "controllers/PreferenceController.h"
 #include "controllers/RunningGame.h"
 #include "core/Logger.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "core/scene/PrefsAssistor.h"
 #include "data/LordSettingContent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StandardExceptions.h"
+#include "core/StandardThrow.h"
 #include "data/TrackedObject.h"
 
 namespace Tarnwick::Skarvo::Model {
@@ -16,7 +16,7 @@ template <class T> class AllianceComponent : public TrackedObject<T> {
 public:
     bool HasAlliance() const { return alliance != nullptr; }
     Model::Alliance& GetAlliance() const {
-        if (!alliance) throw InvalidOperationException("The alliance component has no alliance");
+        if (!alliance) Tarnwick::Skarvo::Detail::ThrowInvalidOperation("The alliance component has no alliance");
         return *alliance;
     }
     void Attach(Model::Alliance& owner) { alliance = &owner; }

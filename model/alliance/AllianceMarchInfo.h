@@ -14,11 +14,11 @@
 #include "model/world/Coordinate.h"
 #include "model/world/HeroAppearance.h"
 #include "model/world/MarchTrait.h"
-#include "model/world/WarRally.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 class March;
 class Tile;
+class WarRally;
 } // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Model {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/TimeHelper.h"
+#include "model/world/WarRally.h"
 #include "model/world/WarRallyParticipant.h"
 
 namespace Tarnwick::Skarvo::Model::AllianceComponents {

@@ -11,7 +11,10 @@
 #include "model/alliance/AllianceBattleLog.h"
 #include "model/alliance/AllianceComponent.h"
 #include "model/alliance/AllianceMarchInfo.h"
-#include "model/world/WarRally.h"
+
+namespace Tarnwick::Skarvo::Model::World {
+class WarRally;
+}
 
 namespace Tarnwick::Skarvo::Model::AllianceComponents {
 

@@ -11,14 +11,14 @@
 #include "core/SortedDictionary.h"
 #include "model/user/Hero.h"
 #include "model/world/Coordinate.h"
-#include "model/world/WarRally.h"
 
 namespace Tarnwick::Skarvo::Model {
 
 class User;
 namespace World {
 class March;
-}
+class WarRally;
+} // namespace World
 
 // The kind of an incoming march, in order of severity: a smaller value is more severe; None when no
 // alert is live.

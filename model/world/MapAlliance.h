@@ -6,13 +6,14 @@
 #include <string>
 
 #include "core/ReadOnlySortedDictionary.h"
-#include "model/world/AllianceSite.h"
 
 namespace Tarnwick::Skarvo::Model {
 class SimpleQueue;
 }
 
 namespace Tarnwick::Skarvo::Model::World {
+
+class AllianceSite;
 
 // What the world map reads of an alliance: its id and names, its master, its emblem and its territory (the
 // sites, the capital, the building levels and the constructions under way). It serves the throne's capture,

@@ -5,10 +5,10 @@
 
 #include "core/DateTime.h"
 #include "data/ModifierTrait.h"
-#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model::World {
 
+struct Coordinate;
 class HeroAppearance;
 
 // What the world map needs of the player who sends a march: the id and the object-id counters its march ids

@@ -325,6 +325,13 @@ template <class L> void WriteList(ProtoWriter& writer, int32_t field, const L& l
     }
 }
 
+// A record, or a container held by pointer, made while reading: cut from the read's arena when it has one
+// (its own storage, a list's or a map's elements, still comes from the heap).
+template <class T> std::shared_ptr<T> NewRecord(ProtoReader& reader) {
+    if (ReadArena* arena = reader.Arena()) return std::allocate_shared<T>(ArenaAllocator<T>(arena));
+    return std::make_shared<T>();
+}
+
 // The room a container is given for the run of entries that starts at the first one read into it. Counting
 // the run costs a walk over its keys and lengths; it spares the regrowths (and, for hash maps, the rehashes)
 // of filling one by one. The cap keeps a hostile run of empty entries from reserving far more than it holds.
@@ -380,7 +387,7 @@ template <class V> void WriteEntryValue(ProtoWriter& writer, const V& value) {
 
 template <class V> void ReadEntryValue(ProtoReader& reader, V& value) {
     if constexpr (IsPtrToList<V>) {
-        if (!value) value = std::make_shared<typename V::element_type>();
+        if (!value) value = NewRecord<std::remove_const_t<typename V::element_type>>(reader);
         ReadListOccurrence(reader, *value);
     } else if constexpr (ListTraits<V>::IsList) {
         ReadListOccurrence(reader, value);
@@ -477,10 +484,10 @@ template <class M> struct Member {
         } else if constexpr (IsSharedPtr<M>::value) {
             using Held = std::remove_const_t<typename M::element_type>;
             if constexpr (ListTraits<Held>::IsList) {
-                if (!member) member = std::make_shared<Held>();
+                if (!member) member = NewRecord<Held>(reader);
                 ReadListOccurrence(reader, *member);
             } else if constexpr (MapTraits<Held>::IsMap) {
-                if (!member) member = std::make_shared<Held>();
+                if (!member) member = NewRecord<Held>(reader);
                 ReadMapOccurrence(reader, *member);
             } else {
                 Item<M>::ReadValue(reader, member);
@@ -545,11 +552,6 @@ template <class T>
 concept ArenaContract = requires {
     requires Contract<T>::ReadsIntoArena;
 };
-
-template <class T> std::shared_ptr<T> NewRecord(ProtoReader& reader) {
-    if (ReadArena* arena = reader.Arena()) return std::allocate_shared<T>(ArenaAllocator<T>(arena));
-    return std::make_shared<T>();
-}
 
 // Opens the arena of a read and closes it when the read ends, also by an exception (the records made so far
 // then go as the exception unwinds, and with them the arena).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,11 @@
 #include "net/codec/WireType.h"
 
 namespace Tarnwick::Skarvo::Net {
+
+// The bytes of a varint holding `value` (1 to 10).
+constexpr std::size_t VarintSize(uint64_t value) {
+    return static_cast<std::size_t>((std::bit_width(value | 1) * 9 + 64) / 64);
+}
 
 // The low-level writer of message bodies: field keys, varints, fixed values, strings and length-delimited
 // scopes. A scope is written in place: one byte is kept for its length, and the body moves only when its
@@ -24,9 +30,9 @@ public:
     ProtoWriter(const ProtoWriter&) = delete;
     ProtoWriter& operator=(const ProtoWriter&) = delete;
 
-    std::size_t Position() const { return size; }
-    std::span<const uint8_t> Bytes() const { return {data.get(), size}; }
-    std::vector<uint8_t> ToVector() const { return {data.get(), data.get() + size}; }
+    std::size_t Position() const { return static_cast<std::size_t>(cursor - data); }
+    std::span<const uint8_t> Bytes() const { return {data, Position()}; }
+    std::vector<uint8_t> ToVector() const { return {data, cursor}; }
     // Where the writer stands; Rollback drops everything written since (a failed write is taken back whole).
     struct Mark {
         std::size_t size;
@@ -34,72 +40,85 @@ public:
         int32_t recordDepth;
         std::size_t deepRecords;
     };
-    Mark GetMark() const { return {size, depth, recordDepth, deepRecords.size()}; }
+    Mark GetMark() const { return {Position(), depth, recordDepth, deepRecords.size()}; }
     void Rollback(const Mark& mark);
 
-    void WriteTag(int32_t field, WireType type) {
+    [[gnu::always_inline]] void WriteTag(int32_t field, WireType type) {
         WriteVarint((static_cast<uint64_t>(static_cast<uint32_t>(field)) << 3) | static_cast<uint8_t>(type));
     }
-    void WriteVarint(uint64_t value) {
+    // One- and two-byte values (keys, lengths, most numbers) are written inline; longer ones by a call that
+    // takes no branch on their length.
+    [[gnu::always_inline]] void WriteVarint(uint64_t value) {
         Reserve(10);
-        uint8_t* p = data.get() + size;
-        while (value >= 0x80) {
-            *p++ = static_cast<uint8_t>(value) | 0x80;
-            value >>= 7;
+        uint8_t* p = cursor;
+        if (value < 0x80) {
+            *p = static_cast<uint8_t>(value);
+            cursor = p + 1;
+        } else if (value < 0x4000) {
+            p[0] = static_cast<uint8_t>(value) | 0x80;
+            p[1] = static_cast<uint8_t>(value >> 7);
+            cursor = p + 2;
+        } else {
+            cursor = WriteLongVarint(p, value);
         }
-        *p++ = static_cast<uint8_t>(value);
-        size = static_cast<std::size_t>(p - data.get());
     }
     // Sign-extended: a negative value takes ten bytes.
-    void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
-    void WriteInt64(int64_t value) { WriteVarint(static_cast<uint64_t>(value)); }
-    void WriteUInt32(uint32_t value) { WriteVarint(value); }
-    void WriteBool(bool value) { WriteVarint(value ? 1 : 0); }
-    void WriteZigZag64(int64_t value) {
+    [[gnu::always_inline]] void WriteInt32(int32_t value) {
+        WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+    }
+    [[gnu::always_inline]] void WriteInt64(int64_t value) { WriteVarint(static_cast<uint64_t>(value)); }
+    [[gnu::always_inline]] void WriteUInt32(uint32_t value) { WriteVarint(value); }
+    [[gnu::always_inline]] void WriteBool(bool value) { WriteVarint(value ? 1 : 0); }
+    [[gnu::always_inline]] void WriteZigZag64(int64_t value) {
         WriteVarint((static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63));
     }
-    void WriteFixed32(uint32_t value) {
+    [[gnu::always_inline]] void WriteFixed32(uint32_t value) {
         Reserve(4);
+        uint8_t* p = cursor;
         for (int i = 0; i < 4; ++i)
-            data[size++] = static_cast<uint8_t>(value >> (8 * i));
+            p[i] = static_cast<uint8_t>(value >> (8 * i));
+        cursor = p + 4;
     }
-    void WriteFixed64(uint64_t value) {
+    [[gnu::always_inline]] void WriteFixed64(uint64_t value) {
         Reserve(8);
+        uint8_t* p = cursor;
         for (int i = 0; i < 8; ++i)
-            data[size++] = static_cast<uint8_t>(value >> (8 * i));
+            p[i] = static_cast<uint8_t>(value >> (8 * i));
+        cursor = p + 8;
     }
-    void WriteFloat(float value) {
+    [[gnu::always_inline]] void WriteFloat(float value) {
         uint32_t bits;
         std::memcpy(&bits, &value, 4);
         WriteFixed32(bits);
     }
-    void WriteDouble(double value) {
+    [[gnu::always_inline]] void WriteDouble(double value) {
         uint64_t bits;
         std::memcpy(&bits, &value, 8);
         WriteFixed64(bits);
     }
     // Length and UTF-8 bytes.
-    void WriteString(std::string_view text) {
+    [[gnu::always_inline]] void WriteString(std::string_view text) {
         WriteVarint(text.size());
         WriteRaw(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
     void WriteRaw(const uint8_t* bytes, std::size_t count) {
         if (count == 0) return;
         Reserve(count);
-        std::memcpy(data.get() + size, bytes, count);
-        size += count;
+        uint8_t* p = cursor;
+        std::memcpy(p, bytes, count);
+        cursor = p + count;
     }
 
     // Opens a length-delimited scope (the key is already written); EndScope fills in its length.
-    std::size_t BeginScope() {
+    [[gnu::always_inline]] std::size_t BeginScope() {
         Reserve(1);
-        data[size++] = 0;
+        *cursor++ = 0;
         ++depth;
-        return size;
+        return Position();
     }
-    void EndScope(std::size_t start) {
+    [[gnu::always_inline]] void EndScope(std::size_t start) {
         --depth;
-        const std::size_t length = size - start;
+        const std::size_t length = Position() - start;
         if (length < 0x80) {
             data[start - 1] = static_cast<uint8_t>(length);
             return;
@@ -119,16 +138,20 @@ public:
     }
 
 private:
-    void Reserve(std::size_t count) {
-        if (capacity - size < count) Grow(count);
+    [[gnu::always_inline]] void Reserve(std::size_t count) {
+        if (static_cast<std::size_t>(limit - cursor) < count) Grow(count);
     }
     void Grow(std::size_t count);
     void EnterDeepRecord(const void* record, std::string_view typeName);
     void EndLongScope(std::size_t start, std::size_t length);
+    // A varint of three bytes or more at `p`, with ten bytes of room; returns where it ends.
+    static uint8_t* WriteLongVarint(uint8_t* p, uint64_t value);
 
-    std::unique_ptr<uint8_t[]> data;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
+    // The bytes, held in `owned`.
+    uint8_t* data = nullptr;
+    uint8_t* cursor = nullptr;
+    uint8_t* limit = nullptr;
+    std::unique_ptr<uint8_t[]> owned;
     int32_t depth = 0;
     int32_t recordDepth = 0;
     std::vector<const void*> deepRecords;

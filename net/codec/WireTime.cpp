@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "net/codec/ProtoReader.h"
 #include "net/codec/ProtoWriter.h"
@@ -23,14 +24,19 @@ void WriteSpan(int64_t ticks, ProtoWriter& writer) {
         value = -1;
         scale = static_cast<int32_t>(TimeSpanScale::MinMax);
     } else {
-        value = ticks;
-        scale = static_cast<int32_t>(TimeSpanScale::Ticks);
-        for (int32_t i = 0; i < 5; ++i) {
-            if (ticks % Units[i] == 0) {
-                value = ticks / Units[i];
-                scale = i;
-                break;
-            }
+        // The first unit from the top that divides the span. The units are constants here, so that each test
+        // is a multiplication rather than a division.
+        const auto in = [&](auto unit) {
+            if (ticks % Units[unit] != 0) return false;
+            value = ticks / Units[unit];
+            scale = unit;
+            return true;
+        };
+        if (!in(std::integral_constant<int32_t, 0>{}) && !in(std::integral_constant<int32_t, 1>{}) &&
+            !in(std::integral_constant<int32_t, 2>{}) && !in(std::integral_constant<int32_t, 3>{}) &&
+            !in(std::integral_constant<int32_t, 4>{})) {
+            value = ticks;
+            scale = static_cast<int32_t>(TimeSpanScale::Ticks);
         }
     }
     if (value != 0) {

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "core/scene/PrefsAssistor.h"
 #include "engine/GameObject.h"

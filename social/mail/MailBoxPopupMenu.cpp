@@ -5,6 +5,7 @@
 #include "app/animation/AnimationAssist.h"
 #include "controllers/GameController.h"
 #include "controllers/MailController.h"
+#include "core/Subscription.h"
 #include "engine/GameObject.h"
 #include "model/records/Mail.h"
 #include "ui/controls/Button.h"

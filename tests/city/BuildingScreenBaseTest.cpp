@@ -6,6 +6,7 @@
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "core/Subscription.h"
 #include "data/Building.h"
 #include "data/BuildingInfoDesc.h"
 #include "data/Cost.h"

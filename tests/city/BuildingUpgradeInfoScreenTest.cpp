@@ -4,6 +4,7 @@
 
 #include "city/screens/UIBuildingInfo.h"
 #include "city/screens/UIBuildingUpgrade.h"
+#include "core/Subscription.h"
 #include "data/Building.h"
 #include "data/Modifier.h"
 #include "data/ModifierTrait.h"

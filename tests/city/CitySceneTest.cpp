@@ -24,6 +24,7 @@
 #include "city/scene/NotificationHasWonder.h"
 #include "city/screens/CityBuildingScreens.h"
 #include "city/screens/UICityHUD.h"
+#include "core/Subscription.h"
 #include "core/scene/Bridge.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/Cost.h"

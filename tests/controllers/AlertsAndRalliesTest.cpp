@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controllers/WorldController.h"
+#include "core/StandardExceptions.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/SimpleQueue.h"

@@ -9,6 +9,7 @@
 
 #include "app/scenes/SceneServices.h"
 #include "controllers/AlliancePreferences.h"
+#include "core/Subscription.h"
 #include "model/alliance/AlliancePreferencesParameter.h"
 #include "net/connection/Routes.h"
 #include "tests/controllers/ControllerFixture.h"

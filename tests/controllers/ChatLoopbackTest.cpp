@@ -15,6 +15,7 @@
 #include "controllers/ChatController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/Subscription.h"
 #include "core/scene/Scheduler.h"
 #include "engine/GameObject.h"
 #include "model/alliance/AllianceLeaflet.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controllers/MailController.h"
+#include "core/StandardExceptions.h"
 #include "core/TimeSpan.h"
 #include "data/Resource.h"
 #include "data/Reward.h"

@@ -9,6 +9,8 @@
 
 #include "controllers/LordController.h"
 #include "controllers/TalentQueueManager.h"
+#include "core/StandardExceptions.h"
+#include "core/Subscription.h"
 #include "data/Talent.h"
 #include "data/TalentCategory.h"
 #include "data/TalentTier.h"

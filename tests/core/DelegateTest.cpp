@@ -1,4 +1,5 @@
 #include "core/Delegate.h"
+#include "core/StandardExceptions.h"
 
 #include <gtest/gtest.h>
 

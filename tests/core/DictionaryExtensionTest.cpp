@@ -11,6 +11,7 @@
 #include "core/Dictionary.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/ReadOnlySortedDictionary.h"
+#include "core/StandardExceptions.h"
 
 namespace Tarnwick::Skarvo {
 namespace {

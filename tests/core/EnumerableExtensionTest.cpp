@@ -10,6 +10,7 @@
 
 #include "core/Dictionary.h"
 #include "core/List.h"
+#include "core/StandardExceptions.h"
 
 namespace Tarnwick::Skarvo {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/List.h"
 #include "core/ReadOnlyList.h"
+#include "core/StandardExceptions.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace Tarnwick::Skarvo {

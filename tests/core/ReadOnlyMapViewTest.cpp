@@ -9,6 +9,7 @@
 
 #include "core/ReadOnlyDictionary.h"
 #include "core/ReadOnlySortedDictionary.h"
+#include "core/StandardExceptions.h"
 
 namespace Tarnwick::Skarvo {
 namespace {

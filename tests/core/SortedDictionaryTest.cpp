@@ -1,4 +1,5 @@
 #include "core/SortedDictionary.h"
+#include "core/StandardExceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/StandardExceptions.h"
 #include "data/InvalidDataException.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TableFixture.h"

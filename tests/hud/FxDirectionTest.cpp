@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Subscription.h"
 #include "engine/Motor.h"
 #include "hud/fx/BinaryDic.h"
 #include "hud/fx/ModelHelper.h"

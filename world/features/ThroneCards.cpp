@@ -8,6 +8,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/NationalFlag.h"
 #include "data/ThroneTitle.h"

@@ -10,6 +10,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Item.h"
 #include "data/TeamIconData.h"
 #include "data/TextKey.h"

@@ -5,6 +5,7 @@
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/ModifierTrait.h"
 #include "data/Translator.h"

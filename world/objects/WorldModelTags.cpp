@@ -10,6 +10,7 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "controllers/ThroneController.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
 #include "data/HellGate.h"

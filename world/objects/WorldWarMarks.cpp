@@ -3,6 +3,7 @@
 #include "app/sound/SoundManager.h"
 #include "controllers/AlliancePreferences.h"
 #include "controllers/GameController.h"
+#include "core/Subscription.h"
 #include "core/TimeSpan.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

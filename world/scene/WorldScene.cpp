@@ -14,6 +14,7 @@
 #include "controllers/ThroneController.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "core/scene/Bridge.h"
 #include "data/AllianceBuilding.h"

@@ -13,6 +13,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
 #include "data/BuildingTrait.h"

@@ -11,6 +11,7 @@
 #include "controllers/ThroneController.h"
 #include "core/LogAssist.h"
 #include "core/RequestCounter.h"
+#include "core/Subscription.h"
 #include "core/TimeHelper.h"
 #include "data/AllianceBuilding.h"
 #include "data/CastleSkin.h"

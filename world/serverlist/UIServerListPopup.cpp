@@ -7,6 +7,7 @@
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/MagicValue.h"
 #include "data/NationalFlag.h"
 #include "engine/GameObject.h"

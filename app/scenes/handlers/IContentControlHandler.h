@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "core/EventArgs.h"
-#include "model/world/Coordinate.h"
 
 namespace Tarnwick::Skarvo::Model::Chatting {
 enum class ChatChannelTrait : std::int32_t;
 } // namespace Tarnwick::Skarvo::Model::Chatting
+namespace Tarnwick::Skarvo::Model::World {
+struct Coordinate;
+} // namespace Tarnwick::Skarvo::Model::World
 
 namespace Tarnwick::Skarvo::Client::Controller {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/screens/common/ResourcePopupRules.h"
+#include "core/Subscription.h"
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

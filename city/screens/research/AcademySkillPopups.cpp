@@ -11,6 +11,7 @@
 #include "city/screens/research/UIRequirementListItem.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Cost.h"
 #include "data/Research.h"
 #include "data/Translator.h"

@@ -9,6 +9,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/StudyController.h"
 #include "core/LogAssist.h"
+#include "core/Subscription.h"
 #include "data/Cost.h"
 #include "data/Research.h"
 #include "data/ToastTrait.h"

@@ -15,6 +15,7 @@
 #include "controllers/TrainingController.h"
 #include "core/LogAssist.h"
 #include "core/MathHelper.h"
+#include "core/Subscription.h"
 #include "data/Building.h"
 #include "data/Cost.h"
 #include "data/Item.h"

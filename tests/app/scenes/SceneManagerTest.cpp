@@ -3,6 +3,7 @@
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneServices.h"
 #include "engine/Ref.h"
+#include "model/world/Coordinate.h"
 #include "tests/app/AppTest.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
 #include "core/SafeEvent.h"
+#include "core/Subscription.h"
 #include "core/scene/MonoObject.h"
 #include "engine/Object.h"
 #include "tests/support/MotorTest.h"

@@ -7,6 +7,7 @@
 
 #include "core/Lazy.h"
 #include "core/Logger.h"
+#include "core/StandardExceptions.h"
 #include "core/scene/MotorLogger.h"
 #include "tests/support/MotorTest.h"
 

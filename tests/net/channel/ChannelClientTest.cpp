@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Subscription.h"
 #include "tools/localserver/LocalChannelServer.h"
 
 namespace Tarnwick::Skarvo::Client::Channel {

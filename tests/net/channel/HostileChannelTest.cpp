@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LogLevel.h"
+#include "core/Subscription.h"
 #include "net/channel/ChannelClient.h"
 #include "net/channel/ChannelMessage.h"
 #include "tests/net/channel/RawWebSocket.h"

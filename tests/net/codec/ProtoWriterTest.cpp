@@ -141,6 +141,7 @@ TEST(ProtoWriter, VarintsOfEveryLengthMatchTheBytewiseFormAndReadBack) {
         }
         EXPECT_EQ(writer.ToVector(), expected) << value;
         EXPECT_EQ(writer.Position(), expected.size()) << value;
+        EXPECT_EQ(VarintSize(value), expected.size() / 2 - 1) << value;
         ProtoReader reader(expected);
         for (int32_t field : {1, 2}) {
             ASSERT_EQ(reader.ReadFieldHeader(), field) << value;

@@ -21,6 +21,7 @@
 #include "model/user/PlayerInfo.h"
 #include "model/world/BattleResult.h"
 #include "model/world/DungeonEncounterLog.h"
+#include "model/world/WarRally.h"
 #include "net/codec/AlertPaymentCodecs.h"
 #include "net/codec/AppearanceCodecs.h"
 #include "net/codec/DictionaryHolderCodecs.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/StandardExceptions.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
 #include "model/world/AllianceSite.h"
