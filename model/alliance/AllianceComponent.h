@@ -16,7 +16,8 @@ template <class T> class AllianceComponent : public TrackedObject<T> {
 public:
     bool HasAlliance() const { return alliance != nullptr; }
     Model::Alliance& GetAlliance() const {
-        if (!alliance) Tarnwick::Skarvo::Detail::ThrowInvalidOperation("The alliance component has no alliance");
+        if (!alliance)
+            Tarnwick::Skarvo::Detail::ThrowInvalidOperation("The alliance component has no alliance");
         return *alliance;
     }
     void Attach(Model::Alliance& owner) { alliance = &owner; }
