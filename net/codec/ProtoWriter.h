@@ -46,8 +46,8 @@ public:
     [[gnu::always_inline]] void WriteTag(int32_t field, WireType type) {
         WriteVarint((static_cast<uint64_t>(static_cast<uint32_t>(field)) << 3) | static_cast<uint8_t>(type));
     }
-    // One- and two-byte values (keys, lengths, most numbers) are written inline; longer ones by a call that
-    // takes no branch on their length.
+    // Values of up to three bytes (keys, lengths, ids, most amounts) are written inline, each call site with
+    // a branch of its own to predict; longer ones by a call that takes no branch on their length.
     [[gnu::always_inline]] void WriteVarint(uint64_t value) {
         Reserve(10);
         uint8_t* p = cursor;
@@ -58,6 +58,11 @@ public:
             p[0] = static_cast<uint8_t>(value) | 0x80;
             p[1] = static_cast<uint8_t>(value >> 7);
             cursor = p + 2;
+        } else if (value < 0x200000) {
+            p[0] = static_cast<uint8_t>(value) | 0x80;
+            p[1] = static_cast<uint8_t>(value >> 7) | 0x80;
+            p[2] = static_cast<uint8_t>(value >> 14);
+            cursor = p + 3;
         } else {
             cursor = WriteLongVarint(p, value);
         }
