@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/AllianceScreenHelpers.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/TimeHelper.h"
@@ -27,9 +28,7 @@ namespace {
 Controller::GameController& Resolve(Controller::GameController* game) {
     return game != nullptr ? *game : *Controller::GameController::Instance();
 }
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
+using AllianceScreens::Show;
 std::string PowerText(int64_t power) {
     return CultureNumber::Format(power, "N0");
 }

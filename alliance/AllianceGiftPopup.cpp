@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alliance/AllianceScreenHelpers.h"
 #include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
@@ -29,9 +30,7 @@ DateTime Now() {
     return game != nullptr && game->CurrentUser() ? game->CurrentUser()->Now() : DateTime();
 }
 
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
+using AllianceScreens::Show;
 
 } // namespace
 

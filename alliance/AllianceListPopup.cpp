@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/AllianceCreatePopup.h"
+#include "alliance/AllianceScreenHelpers.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
@@ -50,9 +51,7 @@ bool NearlyFull(const AllianceListItemFactor& factor) {
     return factor.MemberCount() >= (9 * factor.MaxMemberCount()) / 10;
 }
 
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
+using AllianceScreens::Show;
 
 // True when the reply's requirements hold for the player.
 bool MeetsRequirements(Controller::GameController& game, const Model::AllianceLeaflet& leaflet) {

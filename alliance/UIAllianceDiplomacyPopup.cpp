@@ -4,6 +4,7 @@
 #include <string>
 
 #include "alliance/AllianceConfirmation.h"
+#include "alliance/AllianceScreenHelpers.h"
 #include "controllers/AllianceController.h"
 #include "controllers/AllianceDiplomacyController.h"
 #include "controllers/GameController.h"
@@ -52,9 +53,7 @@ Model::AllianceComponents::AllianceDiplomacyComponent* DiplomacyOf(Controller::G
 std::string Number(int64_t value) {
     return CultureNumber::Format(value, "N0");
 }
-void Show(Motor::Component* control, bool shown) {
-    if (control != nullptr) control->gameObject()->SetActive(shown);
-}
+using AllianceScreens::Show;
 } // namespace
 
 // ---- Text keys ----

@@ -46,9 +46,44 @@ if(SKARVO_SANITIZE)
   endif()
 endif()
 
+# Unity builds: each library compiles its files in batches of up to SKARVO_UNITY_BATCH files of one folder, one
+# compiler run per batch, so that the headers its files share (the standard library, the engine, the model)
+# are read and their inline code generated once per batch rather than once per file. A batch never spans two
+# folders: a folder is a part of its library where the library has parts (the model), and the layer check
+# tells the parts apart by their objects; and a file added to a folder reshuffles that folder's batches only.
+# A file whose names would clash with a neighbour's compiles on its own (cmake/SkarvoUnityAlone.cmake);
+# scripts/unity-check.py (ctest "unity") finds such clashes in the batches CMake writes, the quiet ones too
+# (a helper of another signature that would become an overload of its neighbour's).
+option(SKARVO_UNITY "Compile the libraries in batches of files (unity build)" ON)
+set(SKARVO_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
+include(${CMAKE_CURRENT_LIST_DIR}/SkarvoUnityAlone.cmake)
+list(TRANSFORM SKARVO_LIBRARY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
+
 # skarvo_library(NAME <target> SOURCES ... DEPS ...)
 function(skarvo_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PUBLIC skarvo_options ${ARG_DEPS})
+  if(SKARVO_UNITY)
+    # In group mode a source without a group compiles on its own.
+    set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    set(sources ${ARG_SOURCES})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(TRANSFORM sources REPLACE "^([^/])" "${CMAKE_CURRENT_SOURCE_DIR}/\\1")
+    list(SORT sources)
+    foreach(source ${sources})
+      if(source IN_LIST SKARVO_LIBRARY_ALONE)
+        continue()
+      endif()
+      get_filename_component(folder ${source} DIRECTORY)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+      string(MAKE_C_IDENTIFIER "${folder}" folder)
+      if(NOT DEFINED count_${folder})
+        set(count_${folder} 0)
+      endif()
+      math(EXPR batch "${count_${folder}} / ${SKARVO_UNITY_BATCH}")
+      math(EXPR count_${folder} "${count_${folder}} + 1")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+    endforeach()
+  endif()
 endfunction()

@@ -23,7 +23,7 @@ struct Frame {
     bool box = true;  // a group (false: a scroll view)
 };
 
-struct State {
+struct GuiState {
     GUISkin skin;
     long nextPass = 1;
     std::map<long, std::function<void()>> passes;
@@ -36,8 +36,8 @@ struct State {
     bool inPass = false;
 };
 
-State& S() {
-    static State state;
+GuiState& S() {
+    static GuiState state;
     return state;
 }
 

@@ -508,12 +508,20 @@ def read_part_symbols(root, table, objects):
         return object_symbols(run.stdout)
 
     root = os.path.realpath(root)
+
+    def unit_of(path):
+        return table.unit_of(os.path.relpath(path, root).replace(os.sep, "/")) if path.startswith(
+            root + os.sep) else None
+
     parts = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         for obj, (defined, needed) in zip(parted, pool.map(read, parted)):
-            source = obj.source
-            unit = (table.unit_of(os.path.relpath(source, root).replace(os.sep, "/"))
-                    if source.startswith(root + os.sep) else None)
+            unit = unit_of(obj.source)
+            if unit is None and posixpath.splitext(obj.source)[1].lower() in COMPILED_SUFFIXES:
+                # A unity batch: its part is that of the sources it holds, when they are all of one part.
+                held = {unit_of(path) for path in obj.reads
+                        if posixpath.splitext(path)[1].lower() in COMPILED_SUFFIXES and path != obj.source}
+                unit = held.pop() if len(held) == 1 else None
             if unit is None or table.units[unit][0] != obj.target:
                 continue  # a source outside its library is reported by the compiled check
             have, need = parts.setdefault(unit, (set(), set()))

@@ -20,7 +20,7 @@ std::shared_ptr<BuildingSlot> Slot(int32_t id, BuildingSlotCategory category, in
     return slot;
 }
 
-std::shared_ptr<BuildingFamily> Family(int32_t id, BuildingSlotCategory category) {
+std::shared_ptr<BuildingFamily> SlotFamily(int32_t id, BuildingSlotCategory category) {
     auto family = std::make_shared<BuildingFamily>();
     family->id = id;
     family->slotCategory = category;
@@ -34,9 +34,9 @@ std::shared_ptr<BuildingFamily> Family(int32_t id, BuildingSlotCategory category
 class BuildingSlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        loader->PutRows<BuildingFamily>("Building", {Family(1100100, BuildingSlotCategory::Default),
-                                                     Family(1101300, BuildingSlotCategory::City),
-                                                     Family(1120100, BuildingSlotCategory::Resource)});
+        loader->PutRows<BuildingFamily>("Building", {SlotFamily(1100100, BuildingSlotCategory::Default),
+                                                     SlotFamily(1101300, BuildingSlotCategory::City),
+                                                     SlotFamily(1120100, BuildingSlotCategory::Resource)});
         Building::LoadData("Building");
     }
     void Load(const std::vector<std::shared_ptr<BuildingSlot>>& slots) {

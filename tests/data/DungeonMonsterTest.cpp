@@ -14,7 +14,7 @@ using Tarnwick::Skarvo::Testing::ScopedMemoryLoader;
 
 namespace {
 
-std::shared_ptr<DungeonMonster> Row(int32_t id, DungeonMonsterTrait trait, int32_t level) {
+std::shared_ptr<DungeonMonster> DungeonMonsterRow(int32_t id, DungeonMonsterTrait trait, int32_t level) {
     auto monster = std::make_shared<DungeonMonster>();
     monster->id = id;
     monster->name = TranslatedText::Of("dungeon.monster", "dungeon.monster");
@@ -44,7 +44,7 @@ protected:
 } // namespace
 
 TEST_F(DungeonMonsterTest, ListsByTraitAndLevel) {
-    Load({Row(1, DungeonMonsterTrait::Boss, 4)});
+    Load({DungeonMonsterRow(1, DungeonMonsterTrait::Boss, 4)});
     EXPECT_TRUE(DungeonMonster::GetList(DungeonMonsterTrait::Boss, 2).empty());
     EXPECT_EQ(Ids(DungeonMonster::GetList(DungeonMonsterTrait::Boss, 4)), (std::vector<int32_t>{1}));
     EXPECT_EQ(DungeonMonster::GetLevelCount(DungeonMonsterTrait::Boss), 5);
@@ -57,8 +57,8 @@ TEST_F(DungeonMonsterTest, ListsByTraitAndLevel) {
     EXPECT_THROW(DungeonMonster::GetList(static_cast<DungeonMonsterTrait>(3), 0),
                  ArgumentOutOfRangeException);
 
-    Load({Row(1, DungeonMonsterTrait::Normal, 2), Row(2, DungeonMonsterTrait::Boss, 2),
-          Row(3, DungeonMonsterTrait::Normal, 2), Row(4, DungeonMonsterTrait::Normal, 0)});
+    Load({DungeonMonsterRow(1, DungeonMonsterTrait::Normal, 2), DungeonMonsterRow(2, DungeonMonsterTrait::Boss, 2),
+          DungeonMonsterRow(3, DungeonMonsterTrait::Normal, 2), DungeonMonsterRow(4, DungeonMonsterTrait::Normal, 0)});
     EXPECT_EQ(Ids(DungeonMonster::GetList(DungeonMonsterTrait::Normal, 2)), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(Ids(DungeonMonster::GetList(DungeonMonsterTrait::Normal, 0)), (std::vector<int32_t>{4}));
     EXPECT_EQ(Ids(DungeonMonster::GetList(DungeonMonsterTrait::Boss, 2)), (std::vector<int32_t>{2}));
@@ -66,12 +66,12 @@ TEST_F(DungeonMonsterTest, ListsByTraitAndLevel) {
 }
 
 TEST_F(DungeonMonsterTest, BrokenRowsFailTheLoadAndKeepThePreviousTable) {
-    Load({Row(1, DungeonMonsterTrait::Boss, 4)});
+    Load({DungeonMonsterRow(1, DungeonMonsterTrait::Boss, 4)});
     for (const auto& broken :
-         {Row(2, static_cast<DungeonMonsterTrait>(3), 1), Row(2, static_cast<DungeonMonsterTrait>(-1), 1),
-          Row(2, DungeonMonsterTrait::Normal, -1),
-          Row(2, DungeonMonsterTrait::Normal, DungeonMonster::MaxIndexedLevel + 1)}) {
-        loader->PutRows<DungeonMonster>("DungeonMonster", {Row(1, DungeonMonsterTrait::Boss, 1), broken});
+         {DungeonMonsterRow(2, static_cast<DungeonMonsterTrait>(3), 1), DungeonMonsterRow(2, static_cast<DungeonMonsterTrait>(-1), 1),
+          DungeonMonsterRow(2, DungeonMonsterTrait::Normal, -1),
+          DungeonMonsterRow(2, DungeonMonsterTrait::Normal, DungeonMonster::MaxIndexedLevel + 1)}) {
+        loader->PutRows<DungeonMonster>("DungeonMonster", {DungeonMonsterRow(1, DungeonMonsterTrait::Boss, 1), broken});
         EXPECT_THROW(DungeonMonster::LoadData("DungeonMonster"), InvalidDataException);
     }
     EXPECT_EQ(DungeonMonster::All().size(), 1u);

@@ -20,7 +20,7 @@ std::shared_ptr<MembershipReward> Benefit(int32_t order, Gold gold, int32_t item
     return benefit;
 }
 
-std::shared_ptr<Membership> Row(int32_t id, MembershipTrait trait, bool shown,
+std::shared_ptr<Membership> MembershipRow(int32_t id, MembershipTrait trait, bool shown,
                                 std::optional<Membership::RewardList> firstRewards = std::nullopt) {
     auto row = std::make_shared<Membership>();
     row->id = id;
@@ -45,13 +45,13 @@ TEST(MembershipTest, BenefitsAreOrderedAndTheFirstPaidGoldFound) {
     ScopedMemoryLoader loader;
     // Order 1 carries only free gold, so the paid gold of order 2 is the first.
     loader->PutRows<Membership>(
-        "Membership", {Row(1, MembershipTrait::Weekly, true,
+        "Membership", {MembershipRow(1, MembershipTrait::Weekly, true,
                            Membership::RewardList{Benefit(3, Gold(500, 0)), Benefit(1, Gold(0, 100)),
                                                   Benefit(2, Gold(200, 0), 77)}),
-                       Row(2, MembershipTrait::Monthly, true,
+                       MembershipRow(2, MembershipTrait::Monthly, true,
                            Membership::RewardList{Benefit(2, Gold(0, 0), 11), Benefit(1, Gold(0, 0), 12),
                                                   Benefit(1, Gold(0, 0), 13)}),
-                       Row(3, MembershipTrait::Monthly, true)});
+                       MembershipRow(3, MembershipTrait::Monthly, true)});
     Membership::LoadData("Membership");
 
     const auto weekly = Membership::Get(1);
@@ -69,7 +69,7 @@ TEST(MembershipTest, BenefitsAreOrderedAndTheFirstPaidGoldFound) {
     EXPECT_FALSE(Membership::Get(3)->FirstRewards());
 
     loader->PutRows<Membership>("Broken",
-                                {Row(4, MembershipTrait::Weekly, true, Membership::RewardList{nullptr})});
+                                {MembershipRow(4, MembershipTrait::Weekly, true, Membership::RewardList{nullptr})});
     EXPECT_THROW(Membership::LoadData("Broken"), InvalidDataException);
     EXPECT_TRUE(Membership::Get(1));
 }
@@ -77,8 +77,8 @@ TEST(MembershipTest, BenefitsAreOrderedAndTheFirstPaidGoldFound) {
 TEST(MembershipTest, ByTraitTakesTheFirstShownRow) {
     ScopedMemoryLoader loader;
     loader->PutRows<Membership>(
-        "Membership", {Row(10, MembershipTrait::Monthly, false), Row(11, MembershipTrait::Weekly, true),
-                       Row(12, MembershipTrait::Monthly, true), Row(13, MembershipTrait::Monthly, true)});
+        "Membership", {MembershipRow(10, MembershipTrait::Monthly, false), MembershipRow(11, MembershipTrait::Weekly, true),
+                       MembershipRow(12, MembershipTrait::Monthly, true), MembershipRow(13, MembershipTrait::Monthly, true)});
     Membership::LoadData("Membership");
     EXPECT_EQ(Membership::Get(MembershipTrait::Monthly)->ID(), 12);
     EXPECT_EQ(Membership::Get(MembershipTrait::Weekly)->ID(), 11);

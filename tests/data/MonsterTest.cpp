@@ -13,7 +13,7 @@ using Tarnwick::Skarvo::Testing::ScopedMemoryLoader;
 
 namespace {
 
-std::shared_ptr<Monster> Row(int32_t id, int32_t level, int32_t lordXP) {
+std::shared_ptr<Monster> MonsterRow(int32_t id, int32_t level, int32_t lordXP) {
     auto monster = std::make_shared<Monster>();
     monster->id = id;
     monster->name = TranslatedText::Of("monster.name", "monster.name");
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MonsterTest, WorldMonstersAreFoundByLevel) {
     // Level 3 twice: the later one takes the slot.
-    Load({Row(1, 1, 100), Row(2, 3, 300), Row(3, 3, 310), Row(4, 6, 0)});
+    Load({MonsterRow(1, 1, 100), MonsterRow(2, 3, 300), MonsterRow(3, 3, 310), MonsterRow(4, 6, 0)});
     struct Case {
         int32_t level;
         int32_t id; // 0: none
@@ -51,7 +51,7 @@ TEST_F(MonsterTest, WorldMonstersAreFoundByLevel) {
 }
 
 TEST_F(MonsterTest, ThroneDefendersAreOrderedByLevelAndClamped) {
-    Load({Row(10, 5, 0), Row(11, 2, 0), Row(12, 1, 50), Row(13, 9, 0)});
+    Load({MonsterRow(10, 5, 0), MonsterRow(11, 2, 0), MonsterRow(12, 1, 50), MonsterRow(13, 9, 0)});
     struct Case {
         int32_t conquered;
         int32_t level;
@@ -60,21 +60,21 @@ TEST_F(MonsterTest, ThroneDefendersAreOrderedByLevelAndClamped) {
         EXPECT_EQ(Monster::GetThroneDefender(c.conquered)->Level(), c.level) << c.conquered;
     EXPECT_EQ(Monster::ThroneDefenders().size(), 3u);
 
-    Load({Row(12, 1, 50)});
+    Load({MonsterRow(12, 1, 50)});
     EXPECT_FALSE(Monster::GetThroneDefender(0));
 }
 
 TEST_F(MonsterTest, BrokenRowsFailTheLoadAndKeepThePreviousTable) {
-    Load({Row(1, 1, 100), Row(10, 5, 0)});
+    Load({MonsterRow(1, 1, 100), MonsterRow(10, 5, 0)});
     // A throne defender's level indexes nothing, so any level is fine for it.
-    Load({Row(1, 1, 100), Row(10, -5, 0), Row(11, 2000000000, 0)});
+    Load({MonsterRow(1, 1, 100), MonsterRow(10, -5, 0), MonsterRow(11, 2000000000, 0)});
     EXPECT_EQ(Monster::GetThroneDefender(0)->ID(), 10);
 
     for (int32_t level : {-1, Monster::MaxIndexedLevel + 1, 2147483647}) {
-        loader->PutRows<Monster>("Monster", {Row(1, 1, 100), Row(2, level, 100)});
+        loader->PutRows<Monster>("Monster", {MonsterRow(1, 1, 100), MonsterRow(2, level, 100)});
         EXPECT_THROW(Monster::LoadData("Monster"), InvalidDataException) << level;
     }
-    loader->PutRows<Monster>("Monster", {Row(1, 1, 100), nullptr});
+    loader->PutRows<Monster>("Monster", {MonsterRow(1, 1, 100), nullptr});
     EXPECT_THROW(Monster::LoadData("Monster"), InvalidDataException);
 
     EXPECT_EQ(Monster::All().size(), 3u);

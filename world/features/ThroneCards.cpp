@@ -27,6 +27,7 @@
 #include "ui/controls/Label.h"
 #include "ui/effects/UITextExtension.h"
 #include "world/features/FeatureRows.h"
+#include "world/features/ThronePopupParts.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -35,12 +36,6 @@ using FeatureUI::Show;
 using Localization::Translator;
 
 namespace {
-
-// The portrait under a view: the node "UserProfileImage" with its widget.
-UserProfileImage* FirstPortrait(Motor::Transform* root) {
-    Motor::Transform* node = root != nullptr ? AssetAssist::FindObject("UserProfileImage", root) : nullptr;
-    return node != nullptr ? node->gameObject()->GetOrAddComponent<UserProfileImage>() : nullptr;
-}
 
 std::string TwoDigits(int32_t value) {
     char text[8];
@@ -112,7 +107,8 @@ void ThroneConquerorListItem::OnEnter(const ThroneConquerorRow& row) {
     SetText(titleLabel.Get(), Translator::Get("$$제 {0}대 왕", {king.Generation()}));
     SetText(allianceShortNameLabel.Get(), king.AllianceShortName().value_or(std::string()));
     SetText(kingNameLabel.Get(), king.KingName().value_or(std::string()));
-    if (UserProfileImage* portrait = FirstPortrait(transform())) portrait->Setup(king.KingIconIndex());
+    if (UserProfileImage* portrait = ThronePopupParts::FirstPortrait(transform()))
+        portrait->Setup(king.KingIconIndex());
     const DateTime at = king.ConqueredTime();
     SetText(dayLabel.Get(),
             std::to_string(at.Year()) + "-" + TwoDigits(at.Month()) + "-" + TwoDigits(at.Day()));
@@ -233,7 +229,7 @@ void UIThroneTitleElement::Awake() {
         numLabel = FindLabel("Text", badge);
         badge->gameObject()->SetActive(false);
     }
-    portrait = FirstPortrait(transform());
+    portrait = ThronePopupParts::FirstPortrait(transform());
     if (Button* b = button.Get())
         b->SetAction([this](void* sender, EventArgs<>&) {
             EventArgs<int32_t> args(throneTitleID);
@@ -323,7 +319,7 @@ void UIThroneTitleLeaflet::Awake() {
         cooltimeText = FindChild("Text_04/Text", texts);
         cooltimeLabel = FindLabel("Text_04/Num", texts);
     }
-    portrait = FirstPortrait(transform());
+    portrait = ThronePopupParts::FirstPortrait(transform());
 }
 
 void UIThroneTitleLeaflet::Setup(std::shared_ptr<const Model::ThroneTitle> title) {

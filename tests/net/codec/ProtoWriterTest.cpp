@@ -40,13 +40,13 @@ std::vector<uint8_t> Expected(const Scope& scope) {
     return bytes;
 }
 
-void Write(const Scope& scope, ProtoWriter& writer) {
+void WriteScope(const Scope& scope, ProtoWriter& writer) {
     writer.WriteTag(scope.field, WireType::LengthDelimited);
     const auto start = writer.BeginScope();
     const std::string own(scope.own, static_cast<char>('a' + scope.field));
     writer.WriteRaw(reinterpret_cast<const uint8_t*>(own.data()), own.size());
     for (const Scope& inner : scope.nested)
-        Write(inner, writer);
+        WriteScope(inner, writer);
     writer.EndScope(start);
 }
 
@@ -77,7 +77,7 @@ TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
         writer.WriteInt32(300);
         std::vector<uint8_t> expected = Testing::Hex("78 ac 02");
         for (const Scope& scope : scopes) {
-            Write(scope, writer);
+            WriteScope(scope, writer);
             const auto bytes = Expected(scope);
             expected.insert(expected.end(), bytes.begin(), bytes.end());
             EXPECT_EQ(writer.Position(), expected.size()) << name;
@@ -87,7 +87,7 @@ TEST(ProtoWriter, ScopesOfEveryLengthAtEveryDepthMatchTheirLengthPrefixedForm) {
         // The same bytes once the lengths are put in place, and writing goes on after them.
         const auto flat = writer.Bytes();
         EXPECT_EQ(std::vector<uint8_t>(flat.begin(), flat.end()), expected) << name;
-        Write(scopes.front(), writer);
+        WriteScope(scopes.front(), writer);
         const auto again = Expected(scopes.front());
         expected.insert(expected.end(), again.begin(), again.end());
         EXPECT_EQ(writer.Position(), expected.size()) << name;
@@ -101,18 +101,18 @@ TEST(ProtoWriter, PositionAndRollbackInsideAScopeCountFinalBytes) {
     ProtoWriter writer;
     writer.WriteTag(1, WireType::LengthDelimited);
     const auto outer = writer.BeginScope();
-    Write(first, writer);
+    WriteScope(first, writer);
     // The two long bodies closed so far take two length bytes each.
     EXPECT_EQ(writer.Position(), 2 + Expected(first).size());
     const auto mark = writer.GetMark();
     writer.WriteTag(4, WireType::LengthDelimited);
     writer.BeginScope();
-    Write(Chain(3, 200), writer);
+    WriteScope(Chain(3, 200), writer);
     writer.WriteTag(6, WireType::LengthDelimited);
     writer.BeginScope();
     writer.Rollback(mark);
     EXPECT_EQ(writer.Position(), 2 + Expected(first).size());
-    Write(last, writer);
+    WriteScope(last, writer);
     writer.EndScope(outer);
 
     EXPECT_EQ(writer.ToVector(), Expected(Scope{1, 0, {first, last}}));
