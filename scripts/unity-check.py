@@ -69,6 +69,7 @@ def strip(text):
 def declared_name(header):
     """The name a namespace-scope declaration introduces, from its text up to its `{`, `;` or `=`."""
     header = re.sub(r"^\s*template\s*<.*?>\s*", "", header, flags=re.S)
+    header = re.sub(r"^\s*(?:\[\[.*?\]\]\s*)+", "", header, flags=re.S)
     header = header.strip()
     if not header or header.startswith(("using namespace", "namespace", "#", "static_assert", "extern \"")):
         return None
@@ -167,6 +168,7 @@ std::string Describe(const Row& row, int width = 3) {
     return {};
 }
 TEST_F(Fixture, Case) {}
+[[maybe_unused]] auto* const environment = Register(new Environment);
 } // namespace
 static int Counter(long) { return 0; }
 void Public() {}
@@ -181,7 +183,7 @@ bool TopLevel() { return true; }
 def self_test():
     names, macros = internal_names(strip(SELF_TEST_SOURCE))
     expected = {"Outer::Text", "Outer::Counts", "Outer::Row", "Outer::Twice", "Outer::Describe", "Outer::Counter",
-                "TopLevel"}
+                "Outer::environment", "TopLevel"}
     faults = []
     if names != expected:
         faults.append(f"names: {sorted(names)}, expected {sorted(expected)}")
