@@ -43,7 +43,8 @@ def strip(text):
             j = n if j < 0 else j + 2
             out.append("\n" * text.count("\n", i, j))
             i = j
-        elif c == 'R' and text.startswith('R"', i):
+        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not text[i - 1].isalnum() or
+                                                       text[i - 1] in "uUL8"):
             m = re.match(r'R"([^(]*)\(', text[i:])
             if not m:
                 out.append(c)
@@ -54,6 +55,10 @@ def strip(text):
             j = n if j < 0 else j + len(end)
             out.append('""' + "\n" * text.count("\n", i, j))
             i = j
+        elif c == "'" and 0 < i < n - 1 and text[i - 1].isalnum() and text[i + 1].isalnum():
+            # A digit separator (30'000), not a character literal.
+            out.append(c)
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c:
@@ -156,7 +161,7 @@ namespace Outer {
 namespace {
 // void Commented(int);
 const char* Text = "namespace { void InString(); }";
-constexpr int Counts[3] = {1, 2, 3};
+constexpr int Counts[3] = {1, 2'000, 3};
 struct Row : Base {
     void Member(int);
 };
