@@ -57,6 +57,11 @@ endif()
 option(SKARVO_UNITY "Compile the libraries in batches of files (unity build)" ON)
 set(SKARVO_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
 include(${CMAKE_CURRENT_LIST_DIR}/SkarvoUnityAlone.cmake)
+# To gcc a file included into a batch is a header, and a class of it with a field of a type from the file's
+# unnamed namespace draws -Wsubobject-linkage, although the class is never seen by another unit.
+if(SKARVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(skarvo_options INTERFACE -Wno-subobject-linkage)
+endif()
 list(TRANSFORM SKARVO_LIBRARY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
 
 # skarvo_unity_groups(<target> <sources> <alone>): the target compiles in unity batches of up to

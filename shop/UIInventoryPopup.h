@@ -255,8 +255,6 @@ private:
     UICache<Motor::GameObject> shopScrollRoot;
     UICache<LoopScrollRect<ShopListItemDataPtr>> shopScroll;
     std::function<void()> readItemAction;
-    // Set while the popup switches toggles itself, so their reports do not re-enter.
-    bool switching = false;
 };
 
 } // namespace Tarnwick::Skarvo::Client
