@@ -13,6 +13,13 @@ namespace Tarnwick::Skarvo::Model {
 
 class TableArena;
 
+// Handed to a record's constructor by the table reader when the record takes it: the record leaves out the
+// default parts that the read sets anyway (a default cost's empty resource and item map, each its own heap
+// block), and makes up any the file leaves absent in its AfterRead.
+struct UnreadRecord {
+    explicit UnreadRecord() = default;
+};
+
 // The little-endian reader that every row type's DeserializeFrom reads from: it walks the decompressed
 // content of one table file front to back. Every read checks the bytes left first and throws
 // InvalidDataException naming the offset, so damaged content never reads past the data; counts and lengths

@@ -13,6 +13,10 @@ namespace Tarnwick::Skarvo::Model {
 
 Cost::Cost() : resource(std::make_shared<Model::Resource>()), items(std::make_shared<ItemMap>()) {}
 
+void Cost::AfterRead() {
+    if (!items) items = std::make_shared<ItemMap>();
+}
+
 Cost::Cost(int32_t time, int32_t food, int32_t wood, int32_t iron, int32_t mana)
     : resource(std::make_shared<Model::Resource>(food, wood, iron, mana)), items(std::make_shared<ItemMap>()),
       time(time) {}

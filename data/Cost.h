@@ -31,6 +31,9 @@ public:
 
     // An empty resource, an empty item map, time 0.
     Cost();
+    // For the table reader, which sets the resource and the item map; AfterRead makes an empty item map
+    // when the file has none.
+    explicit Cost(UnreadRecord) noexcept {}
     // The resource through the checked setters.
     Cost(int32_t time, int32_t food, int32_t wood, int32_t iron, int32_t mana);
 
@@ -86,6 +89,7 @@ public:
         v("items", self.items);
         v("time", self.time);
     }
+    void AfterRead();
 
     // Read and written directly by the codecs. `resource` may be absent in a row read from a table.
     std::shared_ptr<Model::Resource> resource;

@@ -12,6 +12,10 @@ using Detail::WrapAdd;
 
 Reward::Reward() : resource(std::make_shared<Model::Resource>()), items(std::make_shared<ItemMap>()) {}
 
+void Reward::AfterRead() {
+    if (!items) items = std::make_shared<ItemMap>();
+}
+
 Reward::Reward(int32_t lordXP, int32_t gold, std::shared_ptr<Model::Resource> resource, int32_t itemId,
                int32_t itemCount)
     : lordXP(lordXP), gold(gold), resource(std::move(resource)), items(std::make_shared<ItemMap>()) {

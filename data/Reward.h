@@ -22,6 +22,9 @@ public:
 
     // An empty resource and an empty item map.
     Reward();
+    // For the table reader, which sets the resource and the item map; AfterRead makes an empty item map
+    // when the file has none.
+    explicit Reward(UnreadRecord) noexcept {}
     // Also puts the item into the map when the id is not 0 and the count is above 0.
     Reward(int32_t lordXP, int32_t gold, std::shared_ptr<Model::Resource> resource, int32_t itemId,
            int32_t itemCount);
@@ -58,6 +61,7 @@ public:
         v("medal", self.medal);
         v("items", self.items);
     }
+    void AfterRead();
 
     // Read and written directly by the codecs. `resource` may be absent in a row read from a table.
     int32_t lordXP = 0;

@@ -33,9 +33,10 @@ public:
     TableArena& operator=(const TableArena&) = delete;
     ~TableArena();
 
-    // A value-initialised T in `arena`, owned through the arena.
-    template <class T> static std::shared_ptr<T> Make(const std::shared_ptr<TableArena>& arena) {
-        return std::shared_ptr<T>(arena, arena->Construct<T>());
+    // A T made from `args` (value-initialised without) in `arena`, owned through the arena.
+    template <class T, class... Args>
+    static std::shared_ptr<T> Make(const std::shared_ptr<TableArena>& arena, Args&&... args) {
+        return std::shared_ptr<T>(arena, arena->Construct<T>(std::forward<Args>(args)...));
     }
 
     // The allocator of nested records: memory from the arena's blocks; each allocation holds the blocks.
@@ -62,9 +63,10 @@ public:
         Memory* memory;
     };
 
-    // A value-initialised T nested in a row of `arena`.
-    template <class T> static std::shared_ptr<T> MakeNested(const std::shared_ptr<TableArena>& arena) {
-        return std::allocate_shared<T>(NestedAllocator<T>(arena->memory));
+    // A T made from `args` (value-initialised without) nested in a row of `arena`.
+    template <class T, class... Args>
+    static std::shared_ptr<T> MakeNested(const std::shared_ptr<TableArena>& arena, Args&&... args) {
+        return std::allocate_shared<T>(NestedAllocator<T>(arena->memory), std::forward<Args>(args)...);
     }
 
     // `text` encoded as TableText reads it (length, then the bytes), packed into the arena's blocks: the
@@ -105,13 +107,14 @@ private:
     };
     static constexpr std::size_t HeaderSize = (sizeof(Cleanup) + Align - 1) / Align * Align;
 
-    template <class T> T* Construct() {
+    template <class T, class... Args> T* Construct(Args&&... args) {
         static_assert(alignof(T) <= Align, "over-aligned table records are not supported");
         if constexpr (std::is_trivially_destructible_v<T>) {
-            return ::new (memory->Allocate(sizeof(T))) T();
+            return ::new (memory->Allocate(sizeof(T))) T(std::forward<Args>(args)...);
         } else {
             auto* header = static_cast<Cleanup*>(memory->Allocate(HeaderSize + sizeof(T)));
-            T* object = ::new (reinterpret_cast<std::byte*>(header) + HeaderSize) T();
+            T* object =
+                ::new (reinterpret_cast<std::byte*>(header) + HeaderSize) T(std::forward<Args>(args)...);
             // Linked only once constructed, so a throwing constructor leaves nothing to destroy.
             *header = Cleanup{last, [](void* at) { static_cast<T*>(at)->~T(); }};
             last = header;

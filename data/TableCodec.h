@@ -104,9 +104,22 @@ template <class T> constexpr std::size_t SharedSize() {
 constexpr std::size_t MapPairSize = 64;
 template <class T> void WriteFields(BinaryWriter& writer, const T& record);
 
-// A value-initialised record nested in a row: in the reader's row arena when it has one.
-template <class T> std::shared_ptr<T> MakeNested(const BinaryReader& reader) {
-    return reader.RowArena() ? TableArena::MakeNested<T>(reader.RowArena()) : std::make_shared<T>();
+// A record made from `args` (value-initialised without) nested in a row: in the reader's row arena when it
+// has one.
+template <class T, class... Args> std::shared_ptr<T> MakeNested(const BinaryReader& reader, Args&&... args) {
+    return reader.RowArena() ? TableArena::MakeNested<T>(reader.RowArena(), std::forward<Args>(args)...)
+                             : std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+// A record about to be read: made from UnreadRecord when the type takes it (its default parts are left to
+// the read), else value-initialised.
+template <class T> std::shared_ptr<T> MakeUnread(BinaryReader& reader, bool isRow) {
+    if constexpr (std::is_constructible_v<T, UnreadRecord>) {
+        return isRow ? TableArena::Make<T>(reader.RowArena(), UnreadRecord{})
+                     : MakeNested<T>(reader, UnreadRecord{});
+    } else {
+        return isRow ? TableArena::Make<T>(reader.RowArena()) : MakeNested<T>(reader);
+    }
 }
 
 // A record with its presence byte: null when absent. Rows and the records nested in them go into the
@@ -116,7 +129,7 @@ template <class T> std::shared_ptr<T> ReadRecord(BinaryReader& reader) {
     const bool isRow = reader.Depth() == 0 && reader.RowArena();
     BinaryReader::Nesting nesting(reader);
     reader.Charge(1, SharedSize<T>(), "record");
-    auto record = isRow ? TableArena::Make<T>(reader.RowArena()) : MakeNested<T>(reader);
+    auto record = MakeUnread<T>(reader, isRow);
     ReadFields(reader, *record);
     return record;
 }
@@ -309,6 +322,8 @@ template <IntMap M> struct MapCodec {
     static void ReadPairs(BinaryReader& reader, M& map) {
         const int32_t count = reader.ReadCount(8, "map pair");
         reader.Charge(static_cast<std::size_t>(count), MapPairSize, "map pair");
+        // The count fits the bytes left and the budget (both checked above): room for it at once.
+        if constexpr (requires { map.EnsureCapacity(count); }) map.EnsureCapacity(count);
         for (int32_t i = 0; i < count; ++i) {
             const int32_t key = reader.ReadInt32();
             const int32_t value = reader.ReadInt32();

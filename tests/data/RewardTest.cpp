@@ -112,4 +112,18 @@ TEST(RewardTest, TableEncoding) {
     EXPECT_EQ(changed.TargetID(), 9);
     EXPECT_EQ(changed.Count(), 3);
     EXPECT_EQ(changed.Buildings(), (std::vector<int32_t>{1120101}));
+
+    // A reward whose file leaves the item map absent reads with an empty one, as a made reward has.
+    BinaryWriter noItems;
+    noItems.WriteByte(1);
+    for (int32_t v : {1, 2})
+        noItems.WriteInt32(v);
+    noItems.WriteByte(0);
+    noItems.WriteInt32(3);
+    noItems.WriteByte(0);
+    BinaryReader noItemsReader(noItems.Bytes());
+    const auto bare = Reward::DeserializeFrom(noItemsReader);
+    ASSERT_TRUE(bare && bare->items);
+    EXPECT_EQ(bare->Items().Count(), 0);
+    EXPECT_EQ(bare->Medal(), 3);
 }

@@ -140,9 +140,14 @@ TEST(TableFileTest, WorkedCostRecord) {
     const auto cost = Cost::DeserializeFrom(reader);
     ASSERT_TRUE(cost && cost->Resource());
     EXPECT_EQ(cost->Resource()->Food(), 100);
-    EXPECT_TRUE(cost->Items().Count() == 0); // absent map: the constructor's empty one stays
+    EXPECT_TRUE(cost->Items().Count() == 0); // absent map: an empty one, as a made cost has
     EXPECT_EQ(cost->Time(), 60);
     EXPECT_EQ(reader.Remaining(), 0u);
+    // The same as a table's row, made in the table's arena.
+    const auto rows = ReadContent<Cost>(Concat({{0x01}, Int32(1), worked}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->Items().Count() == 0);
+    EXPECT_EQ(rows[0]->Resource()->Food(), 100);
 
     // The writer makes the same bytes, except that it writes the empty map as present.
     Cost written(60, 100, 0, 0, 0);
@@ -152,7 +157,7 @@ TEST(TableFileTest, WorkedCostRecord) {
 }
 
 TEST(TableFileTest, AbsentNestedRecordAndMap) {
-    // Resource marked absent: no resource part at all, although the constructor made one.
+    // Resource marked absent: no resource part at all, although a made cost has one.
     const Bytes noResource =
         Concat({{0x01, 0x00, 0x01}, Int32(2), Int32(1001), Int32(3), Int32(1002), Int32(4), Int32(9)});
     BinaryReader reader(noResource);
