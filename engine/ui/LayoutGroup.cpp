@@ -71,15 +71,15 @@ void LayoutGroup::SetLayout() {
     const bool vertical = isVertical();
     float cursor = vertical ? static_cast<float>(padding.top) : static_cast<float>(padding.left);
     for (RectTransform* c : LayoutChildren()) {
-        const float w = LayoutUtility::GetPreferredWidth(*c), h = LayoutUtility::GetPreferredHeight(*c);
         // The child keeps the size it has (a child stretched across the group keeps its width) unless the
-        // group controls it; measured before the anchors move.
+        // group controls it, which asks for its preferred size (a look-up through its components, so only
+        // then); measured before the anchors move.
         Vector2 size = RectTransformUtility::Size(*c);
+        if (childControlWidth) size.x = LayoutUtility::GetPreferredWidth(*c);
+        if (childControlHeight) size.y = LayoutUtility::GetPreferredHeight(*c);
         // Top-left anchoring: the child's position is measured from the group's top left corner.
         c->SetAnchorMin(Vector2(0.0f, 1.0f));
         c->SetAnchorMax(Vector2(0.0f, 1.0f));
-        if (childControlWidth) size.x = w;
-        if (childControlHeight) size.y = h;
         c->SetSizeDelta(size);
         const float x = vertical ? static_cast<float>(padding.left) : cursor;
         const float y = vertical ? cursor : static_cast<float>(padding.top);
