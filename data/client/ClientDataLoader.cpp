@@ -96,7 +96,7 @@ void ClientDataLoader::LoadBinary(std::string_view fileName, Model::ITableRows& 
     // The compressed bytes go before the rows are built, so the two are never held together.
     std::vector<uint8_t> content = Model::TableFile::Inflate(fileName, *bytes);
     bytes.reset();
-    // Handed over: the rows keep it, their texts being views into it.
+    // Handed over and gone once the rows are read: their texts are copies in the rows' arena.
     Model::TableFile::ReadContent(fileName, std::move(content), rows);
 }
 
