@@ -15,10 +15,14 @@ folder): the files to compile on their own. Exits 1 when a batch clashes. The tr
 """
 
 import argparse
+import os
 import pathlib
 import re
 import sys
 from collections import defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cxxtext  # noqa: E402
 
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 IDENT = re.compile(r"[A-Za-z_]\w*")
@@ -27,48 +31,6 @@ KEYWORDS = {
     "long", "short", "int", "char", "bool", "float", "double", "void", "auto", "typename", "struct", "class",
     "enum", "union", "operator", "noexcept", "override", "final", "std", "decltype", "consteval", "constinit",
 }
-
-
-def strip(text):
-    """The code with comments, string and character literals blanked (line breaks kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
-            i = j
-        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not text[i - 1].isalnum() or
-                                                       text[i - 1] in "uUL8"):
-            m = re.match(r'R"([^(]*)\(', text[i:])
-            if not m:
-                out.append(c)
-                i += 1
-                continue
-            end = ")" + m.group(1) + '"'
-            j = text.find(end, i + m.end())
-            j = n if j < 0 else j + len(end)
-            out.append('""' + "\n" * text.count("\n", i, j))
-            i = j
-        elif c == "'" and 0 < i < n - 1 and text[i - 1].isalnum() and text[i + 1].isalnum():
-            # A digit separator (30'000), not a character literal.
-            out.append(c)
-            i += 1
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def declared_name(header):
@@ -186,7 +148,7 @@ bool TopLevel() { return true; }
 
 
 def self_test():
-    names, macros = internal_names(strip(SELF_TEST_SOURCE))
+    names, macros = internal_names(cxxtext.code_only(SELF_TEST_SOURCE))
     expected = {"Outer::Text", "Outer::Counts", "Outer::Row", "Outer::Twice", "Outer::Describe", "Outer::Counter",
                 "Outer::environment", "TopLevel"}
     faults = []
@@ -224,7 +186,7 @@ def main():
         macros = []
         for path in INCLUDE.findall(batch.read_text()):
             if path not in cache:
-                cache[path] = internal_names(strip(pathlib.Path(path).read_text(errors="replace")))
+                cache[path] = internal_names(cxxtext.code_only(pathlib.Path(path).read_text(errors="replace")))
             names, defined = cache[path]
             for name in names:
                 owners[name].append(path)
