@@ -9,7 +9,7 @@ tools/make-sample-sprites.py leaves them alone:
   World_Map    (64 px)  the world's tiles (castles by level, resource sites, monsters, dungeons, hell gates,
                the throne and its posts, the king's city, alliance buildings, territory) and the marching
                figures;
-  World_Ground (256 px) the city's ground and the world's ground.
+  World_Ground (256 px) the city's ground, the woods around it and the world's ground.
 Each is a simple shape drawn by code in the kind's own colours, outlined so that it reads on the ground.
 
 The templates: every look gets a "SpriteRenderer" on the node its model names ("Body" of a building, the
@@ -23,6 +23,7 @@ Usage: tools/make-world-looks.py [repository root]   (default: the current folde
 import json
 import math
 import pathlib
+import random
 import struct
 import sys
 import zlib
@@ -411,6 +412,22 @@ def city_ground(c):
     c.rect(0.0, 0.97, 1.0, 1.0, (60, 100, 50, 255))
 
 
+def outskirts_ground(c):
+    """The woods around the city, as far as its camera sees: meadow under clumps of trees."""
+    c.rect(0, 0, 1, 1, (76, 118, 56, 255))
+    s = c.size
+    for y in range(s):
+        for x in range(s):
+            if (x * 11 + y * 5) % 17 == 0:
+                c.px[y][x] = (68, 108, 50, 255)
+    trees = random.Random(7)
+    for _ in range(220):
+        cx, cy = trees.random(), trees.random()
+        r = 0.010 + trees.random() * 0.014
+        c.disc(cx, cy, r, (40, 80, 38, 255))
+        c.disc(cx - r * 0.3, cy - r * 0.3, r * 0.55, (58, 104, 48, 255))
+
+
 def world_ground(c):
     c.rect(0, 0, 1, 1, (104, 148, 74, 255))
     s = c.size
@@ -601,7 +618,7 @@ WORLD = {
     "March_Gunner": troop((90, 120, 70), gun),
     "March_Mages": troop((110, 70, 170), staff),
 }
-GROUND = {"Ground_City": city_ground, "Ground_World": world_ground}
+GROUND = {"Ground_City": city_ground, "Ground_Outskirts": outskirts_ground, "Ground_World": world_ground}
 
 
 def level_looks(levels):
@@ -777,6 +794,21 @@ def scene_ground(path, sprite, size, order):
     return change
 
 
+def outskirts(size, order):
+    """The woods under the city's ground ("Bg_City_Root/Outskirts", made when missing): wherever the city's
+    camera pans and however far it zooms out, the view ends on them, never on empty space."""
+    def change(data):
+        root = find(data, "Bg_City_Root")
+        node = find(data, "Bg_City_Root/Outskirts")
+        if node is None:
+            node = {"name": "Outskirts"}
+            children = root.setdefault("children", [])
+            at = next((i + 1 for i, c in enumerate(children) if c["name"] == "Ground"), 0)
+            children.insert(at, node)
+        with_renderer(node, renderer("Ground_Outskirts", (size, size), facing=1, order=order))
+    return change
+
+
 def missing_tile(path, like, name):
     """A world tile template the tables name that the content lacks: made from a sibling's."""
     file = ROOT / "assets" / "content" / path
@@ -860,6 +892,7 @@ def main():
             json.dumps(tidy(data)))
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
+    edit("Scenes/Bg_City.scene", outskirts(1600, -11))
     # The world's ground runs a little past the map's 1200 tiles, as far as the camera sees from the edge
     # (the tutorial's stage stands on the corner).
     edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1280, -10))

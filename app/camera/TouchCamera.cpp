@@ -298,7 +298,7 @@ void TouchCamera::Update() {
     // 6. Touch edges.
     if (TouchAssist::IsDown()) {
         const bool over = TouchOverUI();
-        moveProcess->TouchDown(over);
+        moveProcess->TouchDown(over && !(DragsThroughUI && DragsThroughUI()));
         if (!over && OnTouchDown) OnTouchDown();
     } else if (TouchAssist::IsUp(0)) {
         if (!Hold() && moveProcess->TouchUp() && !TouchOverUI()) {

@@ -46,6 +46,9 @@ public:
     // Hooks the UI layer installs: whether the pointer is over the UI, and the registration of the 3D
     // scene's camera for world-to-screen conversions. Unset: never over the UI, no registration.
     static inline std::function<bool()> OverUI;
+    // Whether the UI under the pointer lets a drag through to the view (set by the UI manager): a press
+    // there may pan, though it never taps the 3D view.
+    static inline std::function<bool()> DragsThroughUI;
     static inline std::function<void(TouchCamera*)> Register3DCamera;
 
     // Scene data.

@@ -10,12 +10,15 @@
 #include "hud/bubbles/IBubbleTarget.h"
 #include "model/user/User.h"
 #include "ui/controls/UISound.h"
+#include "ui/controls/UIWorldDrag.h"
 #include "ui/popups/UIManager.h"
 
 namespace Tarnwick::Skarvo::Client {
 
 void BubbleIndicator::Awake() {
     UICanvasObject::Awake();
+    // A drag that starts on a bubble pans the view under it; only a tap collects.
+    gameObject()->GetOrAddComponent<UIWorldDrag>();
     if (Motor::Transform* frame = FindChild("Frame")) {
         bubbleTemplate = frame->gameObject();
         frame->gameObject()->SetActive(false);

@@ -210,6 +210,17 @@ protected:
         finger.TouchEnd(0);
         Frame();
     }
+    // A finger pressed at the point, moved by `by` in `steps` even steps (a frame each) and lifted.
+    void DragFrom(Motor::Vector2 screenPoint, Motor::Vector2 by, int steps) {
+        finger.TouchBegin(0, screenPoint);
+        Frame();
+        for (int step = 1; step <= steps; ++step) {
+            finger.TouchMove(0, screenPoint + by * (static_cast<float>(step) / static_cast<float>(steps)));
+            Frame();
+        }
+        finger.TouchEnd(0);
+        Frame();
+    }
     // One frame: the engine's updates (the hub drains its queue, the input module feeds the event system,
     // the screens update), then the scheduler's due tasks.
     virtual void Frame() {

@@ -22,6 +22,7 @@
 #include "model/user/User.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/UISound.h"
+#include "ui/controls/UIWorldDrag.h"
 #include "ui/popups/LoadingScreen.h"
 #include "ui/popups/LoadingSpinner.h"
 #include "ui/popups/NewsTickerMessage.h"
@@ -93,6 +94,7 @@ void UIManager::ConnectSceneServices() {
     };
     services.ClearCommonPopups = [] { UIManager::Instance()->ClearCommonPopups(); };
     TouchCamera::OverUI = [] { return UIManager::OnTouchOverUI(); };
+    TouchCamera::DragsThroughUI = [] { return UIManager::OnTouchDragsWorld(); };
     TouchCamera::Register3DCamera = [](TouchCamera* camera) { UIManager::Instance()->Set3DCamera(camera); };
     services.IsPopupOpen = [](Motor::Component* popup) {
         auto* menu = dynamic_cast<PopupMenuBase*>(popup);
@@ -196,6 +198,22 @@ bool UIManager::OnTouchOverUI() {
     }
     const Motor::Touch& first = Motor::Input::GetTouch(0);
     if (first.phase == Motor::TouchPhase::Began) lastTouchValue = over(first.position);
+    return lastTouchValue;
+}
+
+bool UIManager::OnTouchDragsWorld() {
+    auto dragsWorld = [](Motor::Vector2 point) {
+        const std::vector<Motor::RaycastResult> hits = Motor::EventSystem::RaycastAll(point);
+        return !hits.empty() && hits.front().gameObject->GetComponentInParent<UIWorldDrag>() != nullptr;
+    };
+    if (Motor::Input::touchCount() == 0) {
+        if (Motor::EventSystem::current() == nullptr) return false;
+        const Motor::Vector3 mouse = Motor::Input::mousePosition;
+        return dragsWorld(Motor::Vector2(mouse.x, mouse.y));
+    }
+    static bool lastTouchValue = false;
+    const Motor::Touch& first = Motor::Input::GetTouch(0);
+    if (first.phase == Motor::TouchPhase::Began) lastTouchValue = dragsWorld(first.position);
     return lastTouchValue;
 }
 

@@ -123,6 +123,9 @@ public:
     // Whether the pointer, or the first touch, is over a UI object; a touch keeps the answer it had when it
     // began.
     static bool OnTouchOverUI();
+    // Whether the UI under the pointer, or under the first touch where it began, lets a drag through to the
+    // 3D view (it lies under a UIWorldDrag).
+    static bool OnTouchDragsWorld();
     // Every text under the object, inactive ones included, replaced by its translation.
     static void Localization(Motor::Transform* target);
     // The template name of a path: the part after its last "/".

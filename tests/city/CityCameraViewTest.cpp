@@ -1,0 +1,164 @@
+// The city's camera as a player moves it: wherever it is panned within its move area and however far it
+// zooms, every corner of the view looks at ground the city draws, never at the empty space past its edge;
+// a drag that starts on a bubble pans the view, and only a tap on the bubble collects.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/camera/CameraTypes.h"
+#include "app/camera/CameraZoomProcess.h"
+#include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneServices.h"
+#include "city/buildings/BuildingModel.h"
+#include "city/buildings/SlotModels.h"
+#include "city/scene/CityScene.h"
+#include "data/Building.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "hud/bubbles/BubbleIndicator.h"
+#include "hud/bubbles/UIBubble.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserProductionBuilding.h"
+#include "net/connection/Routes.h"
+#include "tests/city/CityQueueFixture.h"
+#include "tests/city/SampleCity.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Motor::Vector3;
+
+// A lying image's outline on the ground: its four corners' smallest and largest x and z.
+struct GroundRect {
+    float minX, maxX, minZ, maxZ;
+    bool Holds(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
+};
+
+class CityCameraViewTest : public CityQueueFixture {
+protected:
+    void SetUp() override {
+        CityQueueFixture::SetUp();
+        if (HasFatalFailure()) return;
+        SampleCity::Install(SampleContentDir());
+        if (HasFatalFailure()) return;
+        // The city's camera rig as the client registers it.
+        Client::CameraTypes::Register();
+        Client::Scenes::Model::SetCurrentUserSource([this] { return Hub().CurrentUser(); });
+        // The scene services as the client connects them: the camera asks the UI what lies under a touch.
+        Client::UIManager::ConnectSceneServices();
+        SampleCity::Place(*user, 1, 501, Castle);
+        SampleCity::Place(*user, 21, 521, Farm);
+    }
+    void TearDown() override {
+        Client::TouchCamera::OverUI = nullptr;
+        Client::TouchCamera::DragsThroughUI = nullptr;
+        Client::TouchCamera::Register3DCamera = nullptr;
+        Client::SceneServices::Current() = Client::SceneServices{};
+        Client::Scenes::Model::SetCurrentUserSource(nullptr);
+        CityQueueFixture::TearDown();
+    }
+
+    static constexpr std::int32_t Castle = 1100101;
+    static constexpr std::int32_t Farm = 1120101;
+};
+
+TEST_F(CityCameraViewTest, EveryCornerOfTheViewLooksAtGroundAtEveryZoomAndEdge) {
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_NE(city, nullptr);
+    Client::TouchCamera* rig = city->Camera.Get();
+    ASSERT_NE(rig, nullptr) << "the city's camera";
+    Client::CameraZoomProcess* zoom = rig->ZoomProcess();
+    Motor::Camera* camera = rig->CachedCamera();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(rig->Anchor(), nullptr);
+
+    // The ground the city draws: its lying images that this camera draws.
+    std::vector<GroundRect> ground;
+    for (Motor::SpriteRenderer* image : Motor::SpriteRenderer::All()) {
+        if (image->facing != Motor::SpriteRenderer::Facing::Lying || !image->DrawnBy(*camera)) continue;
+        const std::array<Vector3, 4> corners = image->WorldCorners(*camera);
+        GroundRect rect{corners[0].x, corners[0].x, corners[0].z, corners[0].z};
+        for (const Vector3& c : corners) {
+            rect.minX = std::min(rect.minX, c.x);
+            rect.maxX = std::max(rect.maxX, c.x);
+            rect.minZ = std::min(rect.minZ, c.z);
+            rect.maxZ = std::max(rect.maxZ, c.z);
+        }
+        ground.push_back(rect);
+    }
+    ASSERT_FALSE(ground.empty()) << "the city draws no ground";
+
+    const Motor::Vector4 area = rig->CameraMoveArea();
+    Motor::Transform* eye = camera->transform();
+    const Vector3 direction = eye->localPosition().normalized();
+    for (const float distance : {zoom->MinDistance, zoom->MaxDistance}) {
+        eye->SetLocalPosition(direction * distance);
+        for (const float x : {area.y, area.x}) {
+            for (const float z : {area.w, area.z}) {
+                rig->Anchor()->SetPosition(Vector3(x, rig->Anchor()->position().y, z));
+                for (const float vx : {0.0f, 1.0f}) {
+                    for (const float vy : {0.0f, 1.0f}) {
+                        const Motor::Ray ray = camera->ViewportPointToRay(Vector3(vx, vy, 0.0f));
+                        const std::string at = "zoom " + std::to_string(distance) + ", anchor (" +
+                                               std::to_string(x) + ", " + std::to_string(z) + "), corner (" +
+                                               std::to_string(vx) + ", " + std::to_string(vy) + ")";
+                        ASSERT_LT(ray.direction.y, 0.0f) << "the view sees the sky at " << at;
+                        const float along = -ray.origin.y / ray.direction.y;
+                        ASSERT_LE(along, camera->farClipPlane) << "the ground is cut off at " << at;
+                        const Vector3 floor = ray.origin + ray.direction * along;
+                        EXPECT_TRUE(
+                            std::any_of(ground.begin(), ground.end(),
+                                        [&](const GroundRect& r) { return r.Holds(floor.x, floor.z); }))
+                            << "empty space at " << at << ": (" << floor.x << ", " << floor.z << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CityCameraViewTest, ADragThatStartsOnABubblePansTheViewAndOnlyATapCollects) {
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm), true);
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_NE(city, nullptr);
+    Client::TouchCamera* rig = city->Camera.Get();
+    ASSERT_NE(rig, nullptr);
+    Client::SlotModel* slot = (*city->Slots())[21];
+    ASSERT_NE(slot, nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    Client::UIBubble* bubble = city->Bubbles()->Find({slot, Client::BubbleTypes::Gather});
+    ASSERT_NE(bubble, nullptr) << "the farm's gather bubble";
+    ASSERT_TRUE(bubble->gameObject()->activeInHierarchy());
+    auto centre = [&] {
+        Motor::Transform* button = bubble->transform()->Find("Image");
+        auto* rect = dynamic_cast<Motor::RectTransform*>(button != nullptr ? button : bubble->transform());
+        return Motor::RectTransformUtility::WorldRect(*rect).center();
+    };
+    // The view over the farm, its bubble over it.
+    const Motor::Vector3 farm = slot->transform()->position();
+    rig->SetCameraPosition(farm.x, farm.z);
+    Frame();
+    front->Clear();
+
+    // Pressed on the bubble and dragged down the screen: the view follows the finger, nothing is collected.
+    const Motor::Vector3 before = rig->CameraPosition();
+    DragFrom(centre(), Motor::Vector2(0.0f, -200.0f), 10);
+    EXPECT_GT((rig->CameraPosition() - before).magnitude(), 10.0f) << "the drag from the bubble panned";
+    EXPECT_TRUE(Requests().To(Routes::Construction::Collect).empty()) << "a drag is no tap on the bubble";
+    ASSERT_TRUE(bubble->gameObject()->activeInHierarchy());
+
+    // A tap on the bubble, where it now stands, collects.
+    for (int i = 0; i < 30; ++i)
+        Frame(); // the glide after the release settles
+    TapAt(centre());
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u) << "a tap on the bubble collects";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
