@@ -413,7 +413,7 @@ def city_ground(c):
 
 
 def outskirts_ground(c):
-    """The woods around the city, as far as its camera sees: meadow under clumps of trees."""
+    """The woods around the city, laid as tiles: meadow under clumps of trees, seamless at the edges."""
     c.rect(0, 0, 1, 1, (76, 118, 56, 255))
     s = c.size
     for y in range(s):
@@ -421,11 +421,13 @@ def outskirts_ground(c):
             if (x * 11 + y * 5) % 17 == 0:
                 c.px[y][x] = (68, 108, 50, 255)
     trees = random.Random(7)
-    for _ in range(220):
+    for _ in range(90):
         cx, cy = trees.random(), trees.random()
-        r = 0.010 + trees.random() * 0.014
-        c.disc(cx, cy, r, (40, 80, 38, 255))
-        c.disc(cx - r * 0.3, cy - r * 0.3, r * 0.55, (58, 104, 48, 255))
+        r = 0.012 + trees.random() * 0.02
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                c.disc(cx + dx, cy + dy, r, (40, 80, 38, 255))
+                c.disc(cx + dx - r * 0.3, cy + dy - r * 0.3, r * 0.55, (58, 104, 48, 255))
 
 
 def world_ground(c):
@@ -794,9 +796,10 @@ def scene_ground(path, sprite, size, order):
     return change
 
 
-def outskirts(size, order):
-    """The woods under the city's ground ("Bg_City_Root/Outskirts", made when missing): wherever the city's
-    camera pans and however far it zooms out, the view ends on them, never on empty space."""
+def outskirts(tile, count, order):
+    """The woods under the city's ground ("Bg_City_Root/Outskirts", made when missing): `count` by `count`
+    tiles of `tile` units around the centre, so that wherever the city's camera pans and however far it
+    zooms out the view ends on them, never on empty space."""
     def change(data):
         root = find(data, "Bg_City_Root")
         node = find(data, "Bg_City_Root/Outskirts")
@@ -805,7 +808,12 @@ def outskirts(size, order):
             children = root.setdefault("children", [])
             at = next((i + 1 for i, c in enumerate(children) if c["name"] == "Ground"), 0)
             children.insert(at, node)
-        with_renderer(node, renderer("Ground_Outskirts", (size, size), facing=1, order=order))
+        node.pop("components", None)
+        first = -tile * (count - 1) / 2
+        node["children"] = [
+            {"name": f"Woods_{i}_{j}", "position": [first + i * tile, 0, first + j * tile],
+             "components": [renderer("Ground_Outskirts", (tile, tile), facing=1, order=order)]}
+            for j in range(count) for i in range(count)]
     return change
 
 
@@ -892,7 +900,7 @@ def main():
             json.dumps(tidy(data)))
 
     edit("Scenes/Bg_City.scene", scene_ground("Bg_City_Root/Ground", "Ground_City", 320, -10))
-    edit("Scenes/Bg_City.scene", outskirts(1600, -11))
+    edit("Scenes/Bg_City.scene", outskirts(400, 4, -11))
     # The world's ground runs a little past the map's 1200 tiles, as far as the camera sees from the edge
     # (the tutorial's stage stands on the corner).
     edit("Scenes/WorldMap.scene", scene_ground("WorldMap_Root/Ground", "Ground_World", 1280, -10))
