@@ -410,6 +410,10 @@ bool CityScene::OnLoadHUD() {
     cityHUD = ui.LoadUI<UICityHUD>(UIBaseHUD::AssetPath, main);
     UICityHUD* hud = cityHUD.Get();
     if (hud == nullptr) return false;
+    // A building's ring draws over the HUD, so that none of its buttons lies under the quest tip or a HUD
+    // button when the building stands near them.
+    for (const auto& ring : uiContextMenu)
+        if (UICityBuildingModelContextMenu* menu = ring.Get()) menu->SetUpper(hud);
     Motor::Ref<CityScene> self(this);
     hud->ConstructionQueueClick.Add([self](void* sender, EventArgs<std::shared_ptr<Model::CityQueue>>& e) {
         if (CityScene* scene = self.Get()) scene->CityHud_ConstructionQueueClick(sender, e.Value());

@@ -1,6 +1,7 @@
-// The city's camera as a player moves it: wherever it is panned within its move area and however far it
-// zooms, every corner of the view looks at ground the city draws, never at the empty space past its edge;
-// a drag that starts on a bubble pans the view, and only a tap on the bubble collects.
+// The city as a player moves and taps it: wherever the camera is panned within its move area and however
+// far it zooms, every corner of the view looks at ground the city draws, never at the empty space past its
+// edge; a drag that starts on a bubble pans the view, and only a tap on the bubble collects; a building's
+// ring lies over the HUD and the bubbles, so each of its buttons takes the tap on it.
 
 #include <algorithm>
 #include <array>
@@ -14,10 +15,12 @@
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/SlotModels.h"
 #include "city/scene/CityScene.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "data/Building.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "hud/bubbles/UIBubble.h"
@@ -26,6 +29,7 @@
 #include "net/connection/Routes.h"
 #include "tests/city/CityQueueFixture.h"
 #include "tests/city/SampleCity.h"
+#include "ui/controls/Button.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -38,7 +42,7 @@ struct GroundRect {
     bool Holds(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
 };
 
-class CityCameraViewTest : public CityQueueFixture {
+class CityViewTest : public CityQueueFixture {
 protected:
     void SetUp() override {
         CityQueueFixture::SetUp();
@@ -66,7 +70,7 @@ protected:
     static constexpr std::int32_t Farm = 1120101;
 };
 
-TEST_F(CityCameraViewTest, EveryCornerOfTheViewLooksAtGroundAtEveryZoomAndEdge) {
+TEST_F(CityViewTest, EveryCornerOfTheViewLooksAtGroundAtEveryZoomAndEdge) {
     Client::CityScene* city = SampleCity::Start([this] { Frame(); });
     ASSERT_NE(city, nullptr);
     Client::TouchCamera* rig = city->Camera.Get();
@@ -122,7 +126,7 @@ TEST_F(CityCameraViewTest, EveryCornerOfTheViewLooksAtGroundAtEveryZoomAndEdge) 
     }
 }
 
-TEST_F(CityCameraViewTest, ADragThatStartsOnABubblePansTheViewAndOnlyATapCollects) {
+TEST_F(CityViewTest, ADragThatStartsOnABubblePansTheViewAndOnlyATapCollects) {
     user->City().UpdateModifier(521, *Model::Building::Get(Farm), true);
     Client::CityScene* city = SampleCity::Start([this] { Frame(); });
     ASSERT_NE(city, nullptr);
@@ -158,6 +162,47 @@ TEST_F(CityCameraViewTest, ADragThatStartsOnABubblePansTheViewAndOnlyATapCollect
         Frame(); // the glide after the release settles
     TapAt(centre());
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u) << "a tap on the bubble collects";
+}
+
+TEST_F(CityViewTest, ATapOnABuildingOpensItsRingWhoseEveryButtonTakesTheTapOverTheHudAndTheBubbles) {
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm), true);
+    Client::CityScene* city = SampleCity::Start([this] { Frame(); });
+    ASSERT_NE(city, nullptr);
+    Client::TouchCamera* rig = city->Camera.Get();
+    ASSERT_NE(rig, nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    Client::SlotModel* slot = (*city->Slots())[1];
+    ASSERT_NE(slot, nullptr);
+    Client::BuildingModel* castle = slot->GetBuildingModel();
+    ASSERT_NE(castle, nullptr);
+
+    // The player taps the castle where it is drawn: the camera glides to it and its ring opens.
+    const Motor::Vector3 drawn = rig->CachedCamera()->WorldToScreenPoint(castle->transform()->position());
+    TapAt(Motor::Vector2(drawn.x, drawn.y));
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    Client::UICityBuildingModelContextMenu* ring = nullptr;
+    for (const auto& menu : city->ContextMenus())
+        if (menu.Get() != nullptr && menu->IsShow) ring = menu.Get();
+    ASSERT_NE(ring, nullptr) << "the castle's ring";
+    ASSERT_NE(city->HUD(), nullptr);
+    EXPECT_GT(ring->UICanvas()->sortingOrder(), city->HUD()->UICanvas()->sortingOrder()) << "over the HUD";
+
+    // Whatever lies near the castle on the screen, the topmost thing under each button is the ring.
+    int buttons = 0;
+    for (Client::Button* button : ring->GetComponentsInChildren<Client::Button>(false)) {
+        auto* rect = dynamic_cast<Motor::RectTransform*>(button->transform());
+        if (rect == nullptr) continue;
+        const Motor::Vector2 centre = Motor::RectTransformUtility::WorldRect(*rect).center();
+        const std::vector<Motor::RaycastResult> hits = Motor::EventSystem::RaycastAll(centre);
+        ASSERT_FALSE(hits.empty()) << button->gameObject()->name();
+        EXPECT_NE(hits.front().gameObject->GetComponentInParent<Client::UICityBuildingModelContextMenu>(),
+                  nullptr)
+            << button->gameObject()->name() << " lies under " << hits.front().gameObject->name();
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 2) << "the ring's buttons";
 }
 
 } // namespace
