@@ -50,6 +50,8 @@
 #include "net/connection/WireValue.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
 #include "tools/localserver/LocalWorldAreas.h"
@@ -100,6 +102,7 @@ protected:
         KillClient();
         EngineTest::TearDown();
         server.reset();
+        channel.reset();
         GameController::Configure({});
         scratch.reset();
     }
@@ -109,6 +112,8 @@ protected:
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
         server.reset();
+        channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
+        options.Channel = channel.get();
         server = std::make_unique<LocalGameServer>(options);
     }
 
@@ -178,6 +183,10 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return answered; }));
     }
 
+    std::size_t WorldLines() const {
+        return server->Chat()->History(Tools::LocalChatService::WorldChannel).size();
+    }
+
     // What the test plays and then looks for again.
     struct Played {
         int32_t userID = 0;
@@ -243,6 +252,8 @@ protected:
         played.gold = user.Inventory().Gold();
         played.marchID = sent ? sent->ID() : 0;
         played.allianceID = open->AllianceID;
+        Client::Controller::Wire::Send(hub->Net(), Routes::Chat::SendPublic, std::string("kept line"));
+        EXPECT_TRUE(RunUntil([&] { return WorldLines() == 1; })) << "the line was not taken";
         return played;
     }
 
@@ -263,6 +274,7 @@ protected:
         EXPECT_NE(user.World().GetMarch(played.marchID), nullptr) << "the march is gone";
         EXPECT_EQ(user.Alliance().AllianceID(), played.allianceID);
         EXPECT_EQ(UnreadMails(), played.unread);
+        EXPECT_EQ(WorldLines(), 1u) << "the chat's line";
         EXPECT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "the alliance is gone";
         if (hub->Alliance().Joined()) {
             EXPECT_EQ(hub->Alliance().Alliance()->ID(), played.allianceID);
@@ -272,6 +284,7 @@ protected:
 
     std::unique_ptr<ScratchFolder> scratch;
     fs::path file;
+    std::unique_ptr<Tools::LocalChannelServer> channel;
     std::unique_ptr<LocalGameServer> server;
     Scheduler scheduler;
     GameController* hub = nullptr;
