@@ -122,6 +122,8 @@ std::optional<int32_t> LocalGameKeeper::Restore() {
         std::lock_guard lock(mutex);
         const DateTime now = TimeHelper::UtcNow();
         for (auto& [account, player] : players) {
+            // A file without its counter still never hands out a kept player's id again.
+            nextUser = std::max(nextUser.value_or(0), player->ID());
             if (player->Now() < now) player->SetNow(now);
             accounts[account] = player;
             loginOrder.push_back(account);

@@ -51,7 +51,7 @@ public:
     void AfterRestore(std::function<void()> action);
 
     // The account's player, or null for an account not seen before; a player newly made for an account is
-    // adopted with Adopt. Logins without an account key (`keyed` false) are never kept.
+    // adopted with Adopt. The server keeps no player of a login that names no account.
     std::shared_ptr<Model::User> Returning(const std::string& account);
     void Adopt(const std::string& account, std::shared_ptr<Model::User> player);
     // The kept player of a user id, and all of them in order of user id.
@@ -59,8 +59,9 @@ public:
     std::vector<std::shared_ptr<Model::User>> Players() const;
 
     // Reads the file's game in (players, the parts, the next user id), then runs the AfterRestore actions.
-    // A file whose records cannot be read is set aside as damaged and the game starts new. Answers the
-    // next user id the file holds (none for a new game).
+    // A file whose records cannot be read is set aside as damaged and the game starts new. Answers the last
+    // user id the game gave out (the file's counter, and at least each kept player's id; none for a new
+    // game).
     std::optional<int32_t> Restore();
     // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
     // A failed write is logged and tried again with the next save.

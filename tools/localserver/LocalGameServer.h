@@ -97,7 +97,7 @@ public:
         std::size_t MaxPlayers = 256;
         // The file the game is kept in between runs (tools/localserver/LocalGameKeeper.h); empty: the game
         // lasts as long as the server. With `NewGame` a file already there is set aside first.
-        std::string GameFile;
+        std::string GameFile{};
         bool NewGame = false;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;

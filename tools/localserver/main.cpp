@@ -21,6 +21,8 @@
 #include <string>
 #include <thread>
 
+#include "core/ILogger.h"
+#include "core/Logger.h"
 #include "data/DataLoader.h"
 #include "data/IDataLoader.h"
 #include "data/LanguageCode.h"
@@ -59,6 +61,13 @@ std::string ReadFile(const std::string& path) {
     if (!in) throw std::runtime_error("Cannot read " + path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The servers' log lines (a route without a handler, a game file set aside) go to the standard error, which
+// the run command keeps as the server's log.
+class ErrorStreamLogger final : public ILogger {
+public:
+    void Write(LogLevel, const std::string& message) override { std::cerr << message << std::endl; }
+};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
                      "[--player new|returning] [--game <file> [--new-game]]\n";
         return 2;
     }
+    Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
     try {
         Model::DataLoader::SetInstance(std::make_shared<FolderLoader>(assets));
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
