@@ -1,7 +1,8 @@
 // The local server keeps the game: a player played up (a building started, items bought, a scout out, an
 // alliance joined) whose client is killed mid-game gets the same player back at the next login, from the
-// same servers and from new servers over the same game file; a file the servers cannot read is set aside
-// and a new game starts; a server killed in the middle of a write loses that write and nothing else.
+// same servers and from new servers over the same game file, its marches gone on by the server's clock; a
+// file the servers cannot read is set aside and a new game starts, as one does when asked for; a server
+// killed in the middle of a write loses that write and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@
 #include "tools/localserver/LocalChatService.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalGameStore.h"
+#include "tools/localserver/LocalRouteValues.h"
 #include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -107,10 +109,11 @@ protected:
         scratch.reset();
     }
 
-    void StartServers() {
+    void StartServers(bool newGame = false) {
         LocalGameServer::Options options;
         options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
         options.GameFile = file.string();
+        options.NewGame = newGame;
         server.reset();
         channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
         options.Channel = channel.get();
@@ -405,11 +408,12 @@ TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
     EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
 }
 
-TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotRead) {
+TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) {
     const struct {
         const char* name;
         std::function<void()> spoil;
         const char* setAsideAs;
+        bool newGame = false;
     } cases[] = {
         {"not a database",
          [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
@@ -429,6 +433,13 @@ TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotRead) {
              store.Apply({{"player/0:serial-kept", std::vector<uint8_t>{0xFF, 0xFF, 0xFF}}});
          },
          ".damaged-"},
+        // A good game, whose next player would be 5001, set aside for a new game on request.
+        {"a new game asked for",
+         [&] {
+             LocalGameStore store(file);
+             store.Apply({{"game/next-user", Tools::RouteValues::Body(int32_t{5000})}});
+         },
+         ".old-", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,14 +447,14 @@ TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotRead) {
         fs::create_directories(file.parent_path());
         c.spoil();
         LogCapture log;
-        StartServers();
+        StartServers(c.newGame);
         StartClient();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(hub->CurrentUser()->ID(), 1001) << "the first player of a new game";
         bool setAside = false;
         for (const auto& entry : fs::directory_iterator(file.parent_path()))
             if (entry.path().filename().string().find(c.setAsideAs) != std::string::npos) setAside = true;
-        EXPECT_TRUE(setAside) << "the unreadable file is kept aside";
+        EXPECT_TRUE(setAside) << "the file is kept aside";
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.setAsideAs)) << "the log says where it went";
         KillClient();
         server.reset();
