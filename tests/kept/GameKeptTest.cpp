@@ -86,7 +86,7 @@ struct ScratchFolder {
     }
     ~ScratchFolder() {
         std::error_code ignored;
-        if (!std::getenv("KEEP_SCRATCH")) fs::remove_all(path, ignored);
+        fs::remove_all(path, ignored);
     }
 };
 
