@@ -10,7 +10,7 @@ set -euo pipefail
 # The tool chain and the libraries the client builds and runs with.
 run_packages=(
   cmake ninja-build g++
-  zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev
+  zlib1g-dev libdeflate-dev pkg-config libssl-dev libpng-dev libsqlite3-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-cjk libwebsocketpp-dev
 )

@@ -4,7 +4,8 @@
 #   start_local_servers <build folder> <work folder> [more skarvo-localserver options]
 # The work folder gets the server's output and log, the channel certificate, the sample product catalogue
 # and Resources/ (a copy of assets/Resources whose ServerInfo.json names the local distributor). Sets
-# distributor_port, chat_endpoint and content_origin; the servers stop when the calling script exits.
+# distributor_port, chat_endpoint and content_origin; the servers stop when the calling script exits. The game
+# lasts as long as the servers unless the options name a game file (--game <file>, --new-game).
 start_local_servers() {
   local build=$1 work=$2
   shift 2

@@ -4,9 +4,22 @@
 # chat are pointed at them, its platform stand-in is given the store catalogue of the sample products (unless
 # SKARVO_STANDIN_CATALOGUE names another), and the client runs headless from launch to login, logging each
 # step of its start-up chain. Bundles are kept in the user's cache folder, so a second run loads them from
-# there instead of downloading them again.
+# there instead of downloading them again. The game goes on from the last run: the local game server keeps it
+# in the user's data folder, beside the client's preferences; --new-game starts a new one (the last one's
+# file is set aside beside it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+new_game=()
+client_args=()
+for arg in "$@"; do
+  if [ "$arg" = --new-game ]; then new_game=(--new-game); else client_args+=("$arg"); fi
+done
+if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME:0:1}" = / ]; then
+  data_folder="$XDG_DATA_HOME/skarvo"
+else
+  data_folder="$HOME/.local/share/skarvo"
+fi
 
 scripts/install-deps.sh run
 
@@ -29,9 +42,11 @@ run="$build/run"
 rm -rf "$run"
 mkdir -p "$run"
 . scripts/local-servers.sh
-start_local_servers "$build" "$run" --doodle-ui "$doodle"
+start_local_servers "$build" "$run" --doodle-ui "$doodle" --game "$data_folder/local-game.sqlite" \
+  ${new_game[@]+"${new_game[@]}"}
 cat "$run/localserver.out"
 
 SKARVO_STANDIN_CATALOGUE="${SKARVO_STANDIN_CATALOGUE:-$run/product-catalogue.json}" \
   "$build/client/skarvo" --resources "$run/Resources" --keys "$build/assets" --content-origin "$content_origin" \
-  --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" "$@"
+  --chat-endpoint "$chat_endpoint" --chat-certificate "$run/channel-certificate.pem" \
+  ${client_args[@]+"${client_args[@]}"}

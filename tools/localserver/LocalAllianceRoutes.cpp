@@ -47,6 +47,7 @@
 #include "model/alliance/AllianceTerritoryComponent.h"
 #include "model/alliance/AllianceWorldComponent.h"
 #include "model/common/UserAppearance.h"
+#include "model/records/LoginResult.h"
 #include "model/records/ProtobufDummy.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
@@ -426,6 +427,36 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         closed->General().SetRequireApproval(true);
         (void)open;
     }
+    // The alliances go into the game file whole (members, gifts, help, research, relations), with the
+    // next alliance id.
+    server.KeepPart(
+        "alliances",
+        {[world] {
+             std::lock_guard lock(world->mutex);
+             std::vector<AlliancePtr> all;
+             for (const auto& [id, alliance] : world->alliances)
+                 all.push_back(alliance);
+             return KeptRecords{{"list", Body(all)}, {"next", Body(world->nextID)}};
+         },
+         [world](const KeptRecords& records) -> std::function<void()> {
+             std::map<int32_t, AlliancePtr> read;
+             if (const auto list = records.find("list"); list != records.end())
+                 for (auto& alliance : Wire::TopLevel<std::vector<AlliancePtr>>::Read(list->second))
+                     if (alliance) read[alliance->ID()] = alliance;
+             const auto next = records.find("next");
+             const int32_t nextID = next == records.end() ? 0 : Wire::TopLevel<int32_t>::Read(next->second);
+             return [world, read = std::move(read), nextID] {
+                 std::lock_guard lock(world->mutex);
+                 world->alliances = read;
+                 world->nextID = std::max(world->nextID, nextID);
+             };
+         }});
+    // A login hands the player's alliance to his client with his record.
+    server.AddToLogins([world](Model::LoginResult& result) {
+        if (!result.User) return;
+        std::lock_guard lock(world->mutex);
+        result.Alliance = world->Of(result.User->ID());
+    });
     LocalGameServer* host = &server;
 
     const auto lists = [world](const ReceivedRequest& request, const std::string& text, int32_t page) {

@@ -58,6 +58,20 @@ LocalChatService::LocalChatService(LocalGameServer& server, LocalChannelServer& 
     : server(server), channel(channel) {
     for (auto& resident : LocalResidents())
         if (resident) residents[resident->UserID()] = std::move(resident);
+    // The channels' recent lines go into the game file.
+    server.KeepPart("chat", {[this] {
+                                 std::lock_guard lock(mutex);
+                                 return KeptRecords{{"histories", Body(histories)}};
+                             },
+                             [this](const KeptRecords& records) -> std::function<void()> {
+                                 const auto found = records.find("histories");
+                                 if (found == records.end()) return [] {};
+                                 auto read = Model::Net::TopLevel<decltype(histories)>::Read(found->second);
+                                 return [this, read = std::move(read)] {
+                                     std::lock_guard lock(mutex);
+                                     histories = read;
+                                 };
+                             }});
     using Tokens = std::map<std::string, std::vector<std::string>>;
     server.SetRoute(Routes::Chat::GetChatAuthToken, [this](const ReceivedRequest& request) {
         const auto socketID = Arg<std::string>(request, 0);

@@ -43,6 +43,7 @@
 #include "tools/localserver/LocalEquipmentRoutes.h"
 #include "tools/localserver/LocalEventRoutes.h"
 #include "tools/localserver/LocalHeroRoutes.h"
+#include "tools/localserver/LocalKeptCityRoutes.h"
 #include "tools/localserver/LocalLogins.h"
 #include "tools/localserver/LocalLordRoutes.h"
 #include "tools/localserver/LocalMailRoutes.h"
@@ -118,6 +119,9 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Who each player blocked (by user id).
     std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
+    // Each account's player, and the game file (Options::GameFile).
+    std::unique_ptr<LocalGameKeeper> keeper;
+    std::vector<std::function<void(Model::LoginResult&)>> loginFills;
     // The actions waiting for their time (After), cancelled when the server stops.
     std::set<std::shared_ptr<asio::steady_timer>> waiting;
     bool stopping = false; // server thread only
@@ -273,6 +277,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                                 {FormatArg(request.Route)});
             const ServerReply reply =
                 route ? route(request) : ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
+            server.SaveGame();
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
             frame.ResponseSequence = sequence;
@@ -436,18 +441,29 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         }
     }
 
+    // The login's player: the account's own as it stood, else a new one.
     std::vector<uint8_t> FreshLogin(std::size_t session, const std::string& account) {
+        const bool keyed = account.rfind("session ", 0) != 0;
+        bool returning = false;
         std::shared_ptr<Model::User> player;
+        LoginExtras extras;
         {
             std::lock_guard lock(mutex);
-            player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+            extras.Fills = loginFills;
+            player = keyed ? keeper->Returning(account) : nullptr;
+            returning = player != nullptr;
+            if (returning) {
+                BringToNow(*player);
+            } else {
+                player = MakeLocalPlayer(random, ++nextUserId, options.ReturningPlayers);
+                if (keyed) keeper->Adopt(account, player);
+            }
             KeepPlayer(session, account, player);
         }
-        LoginExtras extras;
         extras.Events = events.get();
         extras.SampleEvents = options.SampleEvents;
         extras.Throne = throne.get();
-        extras.Returning = options.ReturningPlayers;
+        extras.Returning = options.ReturningPlayers || returning;
         // The client's chat finds the channel server by its own settings; the key names the application
         // the channel server serves.
         extras.ChannelKey = options.Channel ? options.Channel->Key() : "local-channel";
@@ -455,6 +471,16 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         std::lock_guard lock(mutex);
         lastLoginResult = body;
         return body;
+    }
+
+    // After a request or a timed action: what changed goes to the game file.
+    void SaveGame() {
+        int32_t next;
+        {
+            std::lock_guard lock(mutex);
+            next = nextUserId;
+        }
+        keeper->Save(next);
     }
 
     bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
@@ -465,6 +491,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
 LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
     impl->options = options;
+    impl->keeper = std::make_unique<LocalGameKeeper>(options.MaxPlayers);
+    if (!options.GameFile.empty()) impl->keeper->UseFile(options.GameFile, options.NewGame);
     if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
     const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);
     impl->acceptor.open(loopback.protocol());
@@ -533,6 +561,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     });
     InstallWorldRoutes(*this, options.SampleThrone, options.AlliedNeighbour);
     InstallCityRoutes(*this);
+    InstallKeptCityRoutes(*this);
     InstallMiniGameRoutes(*this);
     impl->events = InstallEventRoutes(*this);
     impl->throne = InstallThroneRoutes(*this, options.SampleThrone);
@@ -570,6 +599,7 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     InstallQaRoutes(*this);
 #endif
     if (options.Channel) impl->chat = std::make_unique<LocalChatService>(*this, *options.Channel);
+    if (const auto next = impl->keeper->Restore()) impl->nextUserId = std::max(impl->nextUserId, *next);
     impl->work.emplace(impl->io.get_executor());
     impl->Accept();
     impl->thread = std::thread([self = impl.get()] { self->io.run(); });
@@ -604,7 +634,9 @@ void LocalGameServer::After(std::chrono::milliseconds delay, std::function<void(
             auto self = weak.lock();
             if (!self) return;
             self->waiting.erase(timer);
-            if (!e) action();
+            if (e) return;
+            action();
+            self->SaveGame();
         });
     });
 }
@@ -651,6 +683,19 @@ ServerReply LocalGameServer::Handle(ReceivedRequest request) {
     return route ? route(request) : ServerReply::Error(1);
 }
 
+void LocalGameServer::KeepPart(const std::string& name, KeptPart part) {
+    impl->keeper->AddPart(name, std::move(part));
+}
+
+void LocalGameServer::AfterRestore(std::function<void()> action) {
+    impl->keeper->AfterRestore(std::move(action));
+}
+
+void LocalGameServer::AddToLogins(std::function<void(Model::LoginResult&)> fill) {
+    std::lock_guard lock(impl->mutex);
+    impl->loginFills.push_back(std::move(fill));
+}
+
 LocalChatService* LocalGameServer::Chat() const {
     return impl->chat.get();
 }
@@ -659,7 +704,8 @@ std::shared_ptr<Model::User> LocalGameServer::Player(int32_t userID) const {
     std::lock_guard lock(impl->mutex);
     for (auto it = impl->players.rbegin(); it != impl->players.rend(); ++it)
         if (it->second->ID() == userID) return it->second;
-    return nullptr;
+    // A kept player who has not logged in since the game came back from its file.
+    return impl->keeper->Player(userID);
 }
 
 std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
@@ -667,6 +713,8 @@ std::vector<std::shared_ptr<Model::User>> LocalGameServer::Players() const {
     std::map<int32_t, std::shared_ptr<Model::User>> newest;
     for (const auto& [session, player] : impl->players)
         if (player) newest[player->ID()] = player;
+    for (const auto& player : impl->keeper->Players())
+        newest.emplace(player->ID(), player);
     std::vector<std::shared_ptr<Model::User>> found;
     found.reserve(newest.size());
     for (const auto& [id, player] : newest)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The game-server side of the local server: the key handshake with the private key, frames and sequence
-// numbers both ways, a route table (the login routes answer with a fresh player made by the model's own
-// start-up rules; other routes come from a table a test or a fixture file fills), notices pushed on
+// numbers both ways, a route table (the login routes answer an account's first login with a fresh player
+// made by the model's own start-up rules and its later logins with that same player, kept by
+// LocalGameKeeper; other routes come from a table a test or a fixture file fills), notices pushed on
 // request and "ex" replies. It binds loopback only, on the port given or a free one (0). It also offers
 // the faults the client must survive: bad handshake answers, broken frames, early closes. Given a channel
 // server, it also runs the chat (LocalChatService) and its login points the client's chat at that server.
@@ -19,10 +20,12 @@
 
 #include "core/ExceptionCode.h"
 #include "net/connection/Route.h"
+#include "tools/localserver/LocalGameKeeper.h"
 
 namespace Tarnwick::Skarvo::Model {
+struct LoginResult;
 class User;
-}
+} // namespace Tarnwick::Skarvo::Model
 namespace Tarnwick::Skarvo::Model::Net {
 class Cipherer;
 }
@@ -88,9 +91,14 @@ public:
         bool ReturningPlayers = false;
         // The requests kept for Requests(): the newest ones, this many at most.
         std::size_t MaxKeptRequests = 8192;
-        // The players kept: one per account (a new login of an account replaces its player; a login that
-        // names no account is an account of its own), the oldest logins dropped past this many.
+        // The players kept: one per account (a new login of an account gets its player back on its new
+        // session; a login that names no account is an account of its own), the oldest logins dropped past
+        // this many.
         std::size_t MaxPlayers = 256;
+        // The file the game is kept in between runs (tools/localserver/LocalGameKeeper.h); empty: the game
+        // lasts as long as the server. With `NewGame` a file already there is set aside first.
+        std::string GameFile{};
+        bool NewGame = false;
     };
     using Route = std::function<ServerReply(const ReceivedRequest&)>;
 
@@ -124,6 +132,13 @@ public:
     // session filled in), on the caller's thread; error 1 for a route the table does not hold. Nothing is
     // recorded and nothing is sent.
     ServerReply Handle(ReceivedRequest request);
+
+    // A part of the world the game file keeps beside the players (the route files add theirs as they are
+    // installed), and an action for once the file's game is back (both before the first request).
+    void KeepPart(const std::string& name, KeptPart part);
+    void AfterRestore(std::function<void()> action);
+    // Adds a route file's part to every login result (the player's alliance), on the server's thread.
+    void AddToLogins(std::function<void(Model::LoginResult&)> fill);
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;

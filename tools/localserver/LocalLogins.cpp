@@ -89,6 +89,8 @@ std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const 
     result->PusherConfig->AppID = "local";
     result->PusherConfig->Key = extras.ChannelKey;
     result->PusherConfig->Cluster = "loopback";
+    for (const auto& fill : extras.Fills)
+        fill(*result);
     return RouteValues::Body(result);
 }
 

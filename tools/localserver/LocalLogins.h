@@ -6,12 +6,14 @@
 // settings).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Tarnwick::Skarvo::Model {
 class IRandom;
+struct LoginResult;
 class User;
 } // namespace Tarnwick::Skarvo::Model
 
@@ -33,6 +35,8 @@ struct LoginExtras {
     bool Returning = false;
     // The application key the channel server serves (the client finds the server by its own settings).
     std::string ChannelKey;
+    // What the route files add (LocalGameServer::AddToLogins).
+    std::vector<std::function<void(Model::LoginResult&)>> Fills;
 };
 // The body of the login result that hands `player` to the client.
 std::vector<uint8_t> LoginResultBody(std::shared_ptr<Model::User> player, const LoginExtras& extras);

@@ -219,6 +219,44 @@ private:
             std::string("Mail_Event_Title"), std::string("Mail_Event_Body"), std::nullopt, std::nullopt);
     }
 
+public:
+    // The boxes in the game file: whose boxes there are, every mail (each names its receiver) and the
+    // next mail id.
+    KeptRecords Save() {
+        std::lock_guard lock(mutex);
+        std::vector<int32_t> owners;
+        MailList all;
+        for (const auto& [userID, box] : boxes) {
+            owners.push_back(userID);
+            for (const auto& [id, mail] : box.mails)
+                all.push_back(mail);
+        }
+        return {{"boxes", Body(owners)}, {"mails", Body(all)}, {"next", Body(nextID)}};
+    }
+    std::function<void()> Read(const KeptRecords& records) {
+        namespace Wire = Model::Net;
+        std::map<int32_t, Box> read;
+        if (const auto owners = records.find("boxes"); owners != records.end())
+            for (const int32_t userID : Wire::TopLevel<std::vector<int32_t>>::Read(owners->second))
+                read[userID];
+        MailList all;
+        if (const auto mails = records.find("mails"); mails != records.end())
+            all = Wire::TopLevel<MailList>::Read(mails->second);
+        for (const auto& mail : all)
+            if (mail) read[mail->ReceiverID()].mails[mail->id] = mail;
+        const auto next = records.find("next");
+        const int64_t nextRead = next == records.end() ? 0 : Wire::TopLevel<int64_t>::Read(next->second);
+        return [this, read = std::move(read), all = std::move(all), nextRead] {
+            std::lock_guard lock(mutex);
+            boxes = read;
+            nextID = std::max(nextID, nextRead);
+            if (LocalChatService* chat = server.Chat())
+                for (const auto& mail : all)
+                    if (mail) chat->AddMail(mail);
+        };
+    }
+
+private:
     LocalGameServer& server;
     std::mutex mutex;
     std::map<int32_t, Box> boxes;
@@ -268,6 +306,8 @@ void SetUpMailPlayer(Model::User& user) {
 
 MailPost InstallMailRoutes(LocalGameServer& server) {
     auto store = std::make_shared<MailStore>(server);
+    server.KeepPart("mail", {[store] { return store->Save(); },
+                             [store](const KeptRecords& records) { return store->Read(records); }});
     namespace Mails = Routes::Mail;
     server.SetRoute(Mails::GetCategoryUnreadCounts, [store](const ReceivedRequest& request) {
         return store->With(request.UserID, [](Box& box) {

@@ -120,6 +120,29 @@ public:
         return march;
     }
 
+    // A march of a game back from its file: a gathering gets its site's pace again as its arrival set it
+    // (the sample site is as it was), counted from the start of its stay; then the march takes its turns on.
+    void Resume(Model::User& player, const MarchPtr& march) {
+        // The load's room is the server's own reckoning (the record carries no capacity): counted again
+        // from the player's modifiers, as the march's start counted it.
+        march->Setup(player, march->UserAppearance());
+        if (march->Status() == Model::World::MarchStatus::Gathering && !gatherings.count(march->ID())) {
+            const auto tile = SampleTileAt(player, march->Destination());
+            const auto family = tile ? tile->Family() : nullptr;
+            if (family && tile->Plantation()) {
+                const int32_t weight =
+                    std::max(1, Model::PlantationTraitExtension::GetWeight(family->PlantationTrait()));
+                const int32_t amount =
+                    std::min(march->RemainCapacity() / weight, tile->Plantation()->RemainingAmount());
+                const int32_t speed = family->GatheringSpeed() * SampleGatheringPace;
+                if (amount > 0 && speed > 0)
+                    gatherings[march->ID()] = {family->PlantationTrait(), speed, amount,
+                                               march->EndTime() - TimeHelper::EstimateTime(amount, speed, 0)};
+            }
+        }
+        Follow(player.ID(), march->ID());
+    }
+
 private:
     struct Gathering {
         Model::PlantationTrait trait = Model::PlantationTrait::Invalid;
@@ -286,6 +309,12 @@ void InstallMarchRoutes(LocalGameServer& server, MailPost mail) {
     LocalGameServer* host = &server;
     auto battles = std::make_shared<LocalBattleRecords>();
     auto runs = std::make_shared<MarchRuns>(server, std::move(mail), battles);
+    // The marches of a game back from its file go on from where the server's clock has them now.
+    server.AfterRestore([host, runs] {
+        for (const auto& player : host->Players())
+            for (const auto& [id, march] : player->World().Marches())
+                if (march) runs->Resume(*player, march);
+    });
 
     // A recorded battle by its id: the sample battle or one this server played (a hunt); else no log (the
     // replay then stays closed).

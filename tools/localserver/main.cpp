@@ -3,12 +3,14 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
-//                      [--doodle-ui on|off] [--player new|returning]
+//                      [--doodle-ui on|off] [--player new|returning] [--game <file> [--new-game]]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
-// through them (the client goes straight into the city).
+// through them (the client goes straight into the city). With --game the game is kept in that file between
+// runs (a login of an account gets its player back, as it stood); --new-game sets the file's game aside and
+// starts a new one. Without it the game lasts as long as the server.
 
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include <string>
 #include <thread>
 
+#include "core/ILogger.h"
+#include "core/Logger.h"
 #include "data/DataLoader.h"
 #include "data/IDataLoader.h"
 #include "data/LanguageCode.h"
@@ -58,17 +62,34 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The servers' log lines (a route without a handler, a game file set aside) go to the standard error, which
+// the run command keeps as the server's log.
+class ErrorStreamLogger final : public ILogger {
+public:
+    void Write(LogLevel, const std::string& message) override { std::cerr << message << std::endl; }
+};
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes, channelCertificate, productCatalogue;
+    std::string assets, key, routes, channelCertificate, productCatalogue, gameFile;
+    bool newGame = false;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
     bool returningPlayers = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (option == "--new-game") {
+            newGame = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "No value for " << option << "\n";
+            return 2;
+        }
         if (option == "--assets")
             assets = argv[i + 1];
         else if (option == "--key")
@@ -83,6 +104,8 @@ int main(int argc, char** argv) {
             contentPort = std::atoi(argv[i + 1]);
         else if (option == "--channel-port")
             channelPort = std::atoi(argv[i + 1]);
+        else if (option == "--game")
+            gameFile = argv[i + 1];
         else if (option == "--channel-certificate")
             channelCertificate = argv[i + 1];
         else if (option == "--product-catalogue")
@@ -104,9 +127,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
-                     "[--player new|returning]\n";
+                     "[--player new|returning] [--game <file> [--new-game]]\n";
         return 2;
     }
+    Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
     try {
         Model::DataLoader::SetInstance(std::make_shared<FolderLoader>(assets));
         Localization::Translator::SetNationalCode(Localization::LanguageCode::English);
@@ -129,6 +153,8 @@ int main(int argc, char** argv) {
         gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
         gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
         gameOptions.ReturningPlayers = returningPlayers;
+        gameOptions.GameFile = gameFile;
+        gameOptions.NewGame = newGame;
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

@@ -309,7 +309,16 @@ TEST_F(WorldMarchEndToEnd, GatherOpensTheComposerFilledByTheSitesLoadAndMarches)
 TEST_F(WorldMarchEndToEnd, AHuntFromTheMonsterPopupMarchesAndKeepsItsAutomaticHuntWhenAsked) {
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic hunt" : "single hunt");
-        prepare = [automatic](Model::User& player) {
+        prepare = [this, automatic](Model::User& player) {
+            // The rounds play one player (a later login gets it back): each starts with no march out.
+            for (Model::User* side : {&player, gameServer->Player(player.ID()).get()}) {
+                if (!side) continue;
+                std::vector<int64_t> out;
+                for (const auto& [id, march] : side->World().Marches())
+                    out.push_back(id);
+                for (const int64_t id : out)
+                    side->World().ReturnMarch(id);
+            }
             if (!automatic) return;
             player.Vip().SetLevel(
                 std::max(1, Model::VipLevelData::GetRequiredLevel(Model::ModifierTrait::UnlockAutoHunting)));

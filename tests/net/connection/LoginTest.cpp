@@ -165,7 +165,7 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     const int32_t firstA = logIn("a");
     const int32_t b = logIn("b");
     const int32_t secondA = logIn("a");
-    EXPECT_FALSE(server->Player(firstA)) << "a new login of an account replaces its player";
+    EXPECT_EQ(secondA, firstA) << "a new login of an account gets its player back";
     EXPECT_TRUE(server->Player(b));
     EXPECT_TRUE(server->Player(secondA));
     const int32_t c = logIn("c");
@@ -178,6 +178,7 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
     EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
+    EXPECT_NE(logIn("b"), b) << "an account dropped past the bound starts again";
 }
 
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {

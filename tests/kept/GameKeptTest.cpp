@@ -1,0 +1,500 @@
+// The local server keeps the game: a player played up (a building started, items bought, a scout out, an
+// alliance joined) whose client is killed mid-game gets the same player back at the next login, from the
+// same servers and from new servers over the same game file, its marches gone on by the server's clock; a
+// file the servers cannot read is set aside and a new game starts, as one does when asked for; a server
+// killed in the middle of a write loses that write and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "controllers/AllianceController.h"
+#include "controllers/ConstructionController.h"
+#include "controllers/GameController.h"
+#include "controllers/ItemController.h"
+#include "controllers/Wire.h"
+#include "controllers/WorldController.h"
+#include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
+#include "data/Building.h"
+#include "data/BuildingSlot.h"
+#include "engine/GameObject.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceLeaflet.h"
+#include "model/alliance/AllianceMemberComponent.h"
+#include "model/records/LoginParameter.h"
+#include "model/records/LoginResult.h"
+#include "model/records/Mail.h"
+#include "model/user/User.h"
+#include "model/user/UserAllianceComponent.h"
+#include "model/user/UserArmyComponent.h"
+#include "model/user/UserCityComponent.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/user/UserWorldComponent.h"
+#include "model/world/March.h"
+#include "model/world/MarchParameter.h"
+#include "net/connection/NetController.h"
+#include "net/connection/Routes.h"
+#include "net/connection/WireValue.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MotorTest.h"
+#include "tools/localserver/LocalChannelServer.h"
+#include "tools/localserver/LocalChatService.h"
+#include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalGameStore.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Client::Controller::GameController;
+using Tools::LocalGameServer;
+using Tools::LocalGameStore;
+
+constexpr int32_t Farm = 1120100;
+constexpr int32_t SpeedUp = 1630002;
+constexpr int32_t Infantry = 4010101;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A folder of the test's own, removed at its end.
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
+        path = fs::temp_directory_path() / ("skarvo-kept-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+class GameKeptTest : public MotorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scratch = std::make_unique<ScratchFolder>();
+        file = scratch->path / "data" / "local-game.sqlite";
+        GameController::Configure(
+            {[] { return Client::Controller::NetController::LoadKeyAsset(SKARVO_SAMPLE_ASSETS_DIR); },
+             "127.0.0.1", 0, "test"});
+    }
+    void TearDown() override {
+        KillClient();
+        EngineTest::TearDown();
+        server.reset();
+        channel.reset();
+        GameController::Configure({});
+        scratch.reset();
+    }
+
+    void StartServers(bool newGame = false) {
+        LocalGameServer::Options options;
+        options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+        options.GameFile = file.string();
+        options.NewGame = newGame;
+        server.reset();
+        channel = std::make_unique<Tools::LocalChannelServer>(Tools::LocalChannelServer::Options{});
+        options.Channel = channel.get();
+        server = std::make_unique<LocalGameServer>(options);
+    }
+
+    // A client process of its own: a new controller hub connects and logs in with the account.
+    void StartClient() {
+        ++clients;
+        hub = Motor::GameObject::Create("[S] GameController kept " + std::to_string(clients))
+                  ->AddComponent<GameController>();
+        hub->Initialize();
+        hub->SetTaskScheduler(&scheduler);
+        hub->Hooks().CompleteLogin = [this](std::shared_ptr<Model::LoginResult> result) {
+            hub->CompleteLogin(result);
+        };
+        hub->Hooks().Restarting = [] { return true; };
+        hub->Presenter().ShowToast = [](Model::ToastTrait, const std::string&, const std::string&, int32_t) {
+        };
+        hub->Presenter().CreateErrorPopup = [this](const std::string&, const std::string&, auto) {
+            ++errors;
+        };
+        hub->Net().SetGameServerEndPoint({"127.0.0.1", Model::ServerEndPoint::Family::IPv4, server->Port()});
+        hub->Net().SetAccount(std::make_shared<Model::LoginParameter>(
+            "serial-kept", "token", 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"));
+        hub->Net().Start();
+        ASSERT_TRUE(RunUntil([this] { return hub->Connected; })) << "no connection";
+        hub->Net().Login();
+        ASSERT_TRUE(RunUntil([this] { return hub->CurrentUser() != nullptr; })) << "no login";
+    }
+
+    // The client goes away mid-game: its connection drops and nothing of it is used again.
+    void KillClient() {
+        if (!hub) return;
+        hub->Net().Stop();
+        RunUntil([this] { return !hub->Connected; });
+        hub = nullptr;
+    }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (hub) hub->Update();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    // The ids of the player's unread mail, as the server lists them.
+    std::vector<int64_t> UnreadMails() {
+        using MailList = std::vector<std::shared_ptr<Model::Mails::Mail>>;
+        std::vector<int64_t> ids;
+        bool answered = false;
+        Client::Controller::Wire::OnComplete<MailList>(
+            Client::Controller::Wire::Request(hub->Net(), Routes::Mail::GetUnreadList), [&](MailList list) {
+                for (const auto& mail : list)
+                    if (mail) ids.push_back(mail->ID());
+                answered = true;
+            });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return ids;
+    }
+    void ReadMail(int64_t id) {
+        bool answered = false;
+        Client::Controller::Wire::OnComplete<std::shared_ptr<Model::Mails::Mail>>(
+            Client::Controller::Wire::Request(hub->Net(), Routes::Mail::Read, id),
+            [&](auto) { answered = true; });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+    }
+
+    std::size_t WorldLines() const {
+        return server->Chat()->History(Tools::LocalChatService::WorldChannel).size();
+    }
+
+    // What the test plays and then looks for again.
+    struct Played {
+        int32_t userID = 0;
+        int32_t farmSlot = 0;
+        int32_t farmKey = 0;
+        int32_t speedUps = 0;
+        int32_t gold = 0;
+        int64_t marchID = 0;
+        int32_t allianceID = 0;
+        std::vector<int64_t> unread;
+    };
+
+    Played PlayUp() {
+        Played played;
+        auto& user = *hub->CurrentUser();
+        played.userID = user.ID();
+        // The farm on the first slot the city's rules let it stand on.
+        const auto farm = Model::Building::GetFirstLevel(Farm);
+        for (int32_t id = 1; farm && id < 1000 && played.farmSlot == 0; ++id) {
+            const auto slot = Model::BuildingSlot::Get(id);
+            const int32_t* taken = user.City().Slots().TryGet(id);
+            if (!slot || (taken && *taken != 0) || !slot->Constructible(*farm)) continue;
+            try {
+                hub->Construction().StartFirstLevel(id, Farm);
+                played.farmSlot = id;
+            } catch (const SkarvoException&) {
+            }
+        }
+        EXPECT_NE(played.farmSlot, 0) << "no slot for a farm";
+        hub->Item().BuyItem(SpeedUp, 2);
+        // One mail read: the box that comes back holds the rest unread, under the same ids.
+        const auto unread = UnreadMails();
+        EXPECT_GE(unread.size(), 2u) << "the sample box";
+        if (!unread.empty()) ReadMail(unread.front());
+        played.unread = UnreadMails();
+        EXPECT_EQ(played.unread.size() + 1, unread.size());
+        std::shared_ptr<Model::World::March> sent;
+        hub->World().BeginMarch(
+            Tools::LocalWorldAreas::NeighbourLocation(user.World().CityLocation()),
+            std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+            [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+        EXPECT_TRUE(RunUntil([&] { return sent != nullptr; })) << "no march out";
+        std::shared_ptr<Model::AllianceLeaflet> open;
+        bool listed = false;
+        hub->Alliance().GetRecommendedJoinList(0, [&](auto list) {
+            if (list)
+                for (const auto& leaflet : *list)
+                    if (!leaflet->RequireApproval) open = leaflet;
+            listed = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return listed; }));
+        if (!open) {
+            ADD_FAILURE() << "no open alliance";
+            return played;
+        }
+        hub->Alliance().Apply(open->AllianceID, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "not joined";
+        // The last request answered: everything before it has been taken.
+        EXPECT_TRUE(RunUntil([&] { return server->Player(played.userID)->Alliance().AllianceID() != 0; }));
+        const int32_t* key = user.City().Slots().TryGet(played.farmSlot);
+        played.farmKey = key ? *key : 0;
+        played.speedUps = user.Inventory().GetItemCount(SpeedUp);
+        played.gold = user.Inventory().Gold();
+        played.marchID = sent ? sent->ID() : 0;
+        played.allianceID = open->AllianceID;
+        Client::Controller::Wire::Send(hub->Net(), Routes::Chat::SendPublic, std::string("kept line"));
+        EXPECT_TRUE(RunUntil([&] { return WorldLines() == 1; })) << "the line was not taken";
+        return played;
+    }
+
+    // The logged-in player is the one played up.
+    void ExpectPlayed(const Played& played, const std::string& when) {
+        SCOPED_TRACE(when);
+        const auto& user = *hub->CurrentUser();
+        EXPECT_EQ(user.ID(), played.userID);
+        const int32_t* key = user.City().Slots().TryGet(played.farmSlot);
+        ASSERT_TRUE(key) << "the building is gone";
+        EXPECT_EQ(*key, played.farmKey);
+        EXPECT_EQ(user.City().Buildings().TryGet(played.farmKey)
+                      ? *user.City().Buildings().TryGet(played.farmKey)
+                      : 0,
+                  Farm);
+        EXPECT_EQ(user.Inventory().GetItemCount(SpeedUp), played.speedUps);
+        EXPECT_EQ(user.Inventory().Gold(), played.gold);
+        EXPECT_NE(user.World().GetMarch(played.marchID), nullptr) << "the march is gone";
+        EXPECT_EQ(user.Alliance().AllianceID(), played.allianceID);
+        EXPECT_EQ(UnreadMails(), played.unread);
+        EXPECT_EQ(WorldLines(), 1u) << "the chat's line";
+        EXPECT_TRUE(RunUntil([&] { return hub->Alliance().Joined(); })) << "the alliance is gone";
+        if (hub->Alliance().Joined()) {
+            EXPECT_EQ(hub->Alliance().Alliance()->ID(), played.allianceID);
+            EXPECT_TRUE(hub->Alliance().Alliance()->Member().Get(played.userID)) << "not among its members";
+        }
+    }
+
+    std::unique_ptr<ScratchFolder> scratch;
+    fs::path file;
+    std::unique_ptr<Tools::LocalChannelServer> channel;
+    std::unique_ptr<LocalGameServer> server;
+    Scheduler scheduler;
+    GameController* hub = nullptr;
+    int clients = 0;
+    int errors = 0;
+};
+
+TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const Played played = PlayUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(played.farmKey, 0);
+    ASSERT_GT(played.speedUps, 0);
+
+    KillClient();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectPlayed(played, "the same servers");
+
+    // The servers go away with the client; new ones read the game file.
+    KillClient();
+    server.reset();
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectPlayed(played, "new servers");
+    EXPECT_EQ(errors, 0);
+
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600) << "the game file is the user's alone";
+}
+
+// A march whose time comes while the servers are down takes its turn when new servers read the game: the
+// scout arrives (its report in the box) and is on its way home.
+TEST_F(GameKeptTest, AMarchGoesOnByTheServersClockWhileThePlayerIsAway) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& user = *hub->CurrentUser();
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        Tools::LocalWorldAreas::NeighbourLocation(user.World().CityLocation()),
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::ScoutUser),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    const int64_t id = sent->ID();
+    // Sped up, so that its end comes soon.
+    hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+    ASSERT_TRUE(RunUntil(
+        [&] { return server->Player(user.ID())->World().GetMarch(id)->EndTime() < sent->EndTime(); }));
+    const DateTime end = server->Player(user.ID())->World().GetMarch(id)->EndTime();
+    const auto unread = UnreadMails().size();
+    KillClient();
+    server.reset();
+
+    // The servers stay down until the march's end has passed.
+    while (TimeHelper::UtcNow() <= end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    StartServers();
+    const int32_t userID = user.ID();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto player = server->Player(userID);
+        const auto march = player ? player->World().GetMarch(id) : nullptr;
+        return march && march->Status() == Model::World::MarchStatus::Withdrawing;
+    })) << "the march stood still while the servers were down";
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto mine = hub->CurrentUser()->World().GetMarch(id);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Status(), Model::World::MarchStatus::Withdrawing);
+    EXPECT_EQ(UnreadMails().size(), unread + 1) << "the scout's report";
+}
+
+// A gathering on its site when the servers go down goes on gathering on new ones: called back, it brings
+// home what it gathered since it arrived.
+TEST_F(GameKeptTest, AGatheringGoesOnOnItsSiteOnNewServers) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t userID = hub->CurrentUser()->ID();
+    // The castle beside the sample farm of the first area, with troops at home, on both sides.
+    for (Model::User* side : {hub->CurrentUser().get(), server->Player(userID).get()}) {
+        side->Army().AddTroops(Infantry, 100);
+        side->World().SetCityLocation(Model::World::Coordinate(100, 100));
+    }
+    auto troops = std::make_shared<Model::World::MarchParameter::TroopMap>();
+    troops->Set(Infantry, 40);
+    std::shared_ptr<Model::World::March> sent;
+    hub->World().BeginMarch(
+        Model::World::Coordinate(104, 104),
+        std::make_shared<Model::World::MarchParameter>(Model::World::MarchTrait::Gathering, troops, nullptr),
+        [&](std::shared_ptr<Model::World::March> march) { sent = march; });
+    ASSERT_TRUE(RunUntil([&] { return sent != nullptr; }));
+    const int64_t id = sent->ID();
+    hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
+    const auto status = [&] {
+        const auto player = server->Player(userID);
+        const auto march = player ? player->World().GetMarch(id) : nullptr;
+        return march ? march->Status() : Model::World::MarchStatus::Invalid;
+    };
+    ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Gathering; }));
+    KillClient();
+    server.reset();
+
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(status(), Model::World::MarchStatus::Gathering);
+    // The site yields an hour's worth in ten seconds: a moment's gathering is something.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    hub->World().Leave(id, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Withdrawing; }));
+    const auto home = server->Player(userID)->World().GetMarch(id);
+    ASSERT_TRUE(home->Resource());
+    EXPECT_GT(home->Resource()->Food(), 0) << "called back with nothing gathered";
+}
+
+TEST_F(GameKeptTest, ANewGameStartsOverAFileTheServersCannotReadOrWhenAskedFor) {
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* setAsideAs;
+        bool newGame = false;
+    } cases[] = {
+        {"not a database",
+         [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
+         ".damaged-"},
+        {"another version",
+         [&] {
+             { LocalGameStore store(file); }
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version=7", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         },
+         ".other-version-"},
+        {"a record the codecs cannot read",
+         [&] {
+             LocalGameStore store(file);
+             store.Apply({{"player/0:serial-kept", std::vector<uint8_t>{0xFF, 0xFF, 0xFF}}});
+         },
+         ".damaged-"},
+        // A good game, whose next player would be 5001, set aside for a new game on request.
+        {"a new game asked for",
+         [&] {
+             LocalGameStore store(file);
+             store.Apply({{"game/next-user", Tools::RouteValues::Body(int32_t{5000})}});
+         },
+         ".old-", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        c.spoil();
+        LogCapture log;
+        StartServers(c.newGame);
+        StartClient();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(hub->CurrentUser()->ID(), 1001) << "the first player of a new game";
+        bool setAside = false;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().find(c.setAsideAs) != std::string::npos) setAside = true;
+        EXPECT_TRUE(setAside) << "the file is kept aside";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.setAsideAs)) << "the log says where it went";
+        KillClient();
+        server.reset();
+    }
+}
+
+// A server process killed between the start and the commit of a write: the file holds the write before
+// it, whole, and nothing of the killed one.
+TEST_F(GameKeptTest, AServerKilledMidWriteLosesThatWriteOnly) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        LocalGameStore store(file);
+        store.Apply(
+            {{"player/0:a", std::vector<uint8_t>{1, 2, 3}}, {"game/next-user", std::vector<uint8_t>{8}}});
+        LocalGameStore::Write write(store);
+        write.Put("player/0:a", std::vector<uint8_t>(1 << 20, 9));
+        write.Put("player/0:b", std::vector<uint8_t>{4});
+        const char done = 1;
+        (void)!::write(ready[1], &done, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LocalGameStore store(file);
+    EXPECT_FALSE(store.SetAside());
+    const auto records = store.Load();
+    EXPECT_EQ(records, (LocalGameStore::Records{{"game/next-user", {8}}, {"player/0:a", {1, 2, 3}}}));
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing

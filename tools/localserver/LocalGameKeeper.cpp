@@ -1,0 +1,175 @@
+#include "tools/localserver/LocalGameKeeper.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "core/Logger.h"
+#include "core/TimeHelper.h"
+#include "model/user/User.h"
+#include "net/codec/LoginCodecs.h"
+#include "tools/localserver/LocalRouteValues.h"
+
+namespace Tarnwick::Skarvo::Tools {
+
+namespace {
+
+using RouteValues::Body;
+namespace Wire = Model::Net;
+
+constexpr const char* PlayerPrefix = "player/";
+constexpr const char* PartPrefix = "part/";
+constexpr const char* NextUserRecord = "game/next-user";
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+LocalGameKeeper::LocalGameKeeper(std::size_t maxAccounts)
+    : maxAccounts(std::max<std::size_t>(maxAccounts, 1)) {}
+
+LocalGameKeeper::~LocalGameKeeper() = default;
+
+void LocalGameKeeper::UseFile(const std::filesystem::path& file, bool fresh) {
+    store = std::make_unique<LocalGameStore>(file, fresh);
+}
+
+void LocalGameKeeper::AddPart(const std::string& name, KeptPart part) {
+    std::lock_guard lock(mutex);
+    parts[name] = std::move(part);
+}
+
+void LocalGameKeeper::AfterRestore(std::function<void()> action) {
+    std::lock_guard lock(mutex);
+    restored.push_back(std::move(action));
+}
+
+std::shared_ptr<Model::User> LocalGameKeeper::Returning(const std::string& account) {
+    std::lock_guard lock(mutex);
+    const auto found = accounts.find(account);
+    if (found == accounts.end()) return nullptr;
+    loginOrder.remove(account);
+    loginOrder.push_back(account);
+    return found->second;
+}
+
+void LocalGameKeeper::Adopt(const std::string& account, std::shared_ptr<Model::User> player) {
+    std::lock_guard lock(mutex);
+    accounts[account] = std::move(player);
+    loginOrder.remove(account);
+    loginOrder.push_back(account);
+    while (accounts.size() > maxAccounts && !loginOrder.empty()) {
+        accounts.erase(loginOrder.front());
+        loginOrder.pop_front();
+    }
+}
+
+std::shared_ptr<Model::User> LocalGameKeeper::Player(int32_t userID) const {
+    std::lock_guard lock(mutex);
+    for (const auto& [account, player] : accounts)
+        if (player->ID() == userID) return player;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Model::User>> LocalGameKeeper::Players() const {
+    std::lock_guard lock(mutex);
+    std::vector<std::shared_ptr<Model::User>> found;
+    for (const auto& [account, player] : accounts)
+        found.push_back(player);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    return found;
+}
+
+std::optional<int32_t> LocalGameKeeper::Restore() {
+    if (!store) return std::nullopt;
+    std::map<std::string, std::shared_ptr<Model::User>> players;
+    std::vector<std::function<void()>> takeIn;
+    std::optional<int32_t> nextUser;
+    LocalGameStore::Records records;
+    try {
+        records = store->Load();
+        std::map<std::string, KeptRecords> partRecords;
+        for (const auto& [name, body] : records) {
+            if (StartsWith(name, PlayerPrefix)) {
+                auto player = Wire::TopLevel<std::shared_ptr<Model::User>>::Read(body);
+                if (!player) throw std::runtime_error("no player in " + name);
+                players[name.substr(std::string(PlayerPrefix).size())] = std::move(player);
+            } else if (StartsWith(name, PartPrefix)) {
+                const std::string rest = name.substr(std::string(PartPrefix).size());
+                const auto slash = rest.find('/');
+                if (slash == std::string::npos)
+                    throw std::runtime_error("a record without its part: " + name);
+                partRecords[rest.substr(0, slash)][rest.substr(slash + 1)] = body;
+            } else if (name == NextUserRecord) {
+                nextUser = Wire::TopLevel<int32_t>::Read(body);
+            } else {
+                throw std::runtime_error("a record of no kind this server keeps: " + name);
+            }
+        }
+        std::lock_guard lock(mutex);
+        for (const auto& [name, part] : parts) {
+            const auto found = partRecords.find(name);
+            if (found != partRecords.end()) takeIn.push_back(part.Read(found->second));
+        }
+    } catch (const std::exception& e) {
+        store->SetAsideDamaged(std::string("a record cannot be read: ") + e.what());
+        return std::nullopt;
+    }
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(mutex);
+        const DateTime now = TimeHelper::UtcNow();
+        for (auto& [account, player] : players) {
+            // A file without its counter still never hands out a kept player's id again.
+            nextUser = std::max(nextUser.value_or(0), player->ID());
+            if (player->Now() < now) player->SetNow(now);
+            accounts[account] = player;
+            loginOrder.push_back(account);
+        }
+        written = std::move(records);
+        actions = restored;
+    }
+    for (const auto& apply : takeIn)
+        apply();
+    for (const auto& action : actions)
+        action();
+    if (!players.empty())
+        Logger::Info("Local game server: the game of {0} goes on ({1} players)",
+                     {FormatArg(store->File().string()), FormatArg(static_cast<int32_t>(players.size()))});
+    return nextUser;
+}
+
+void LocalGameKeeper::Save(int32_t nextUserID) {
+    if (!store) return;
+    LocalGameStore::Records now;
+    std::map<std::string, KeptPart> kept;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& [account, player] : accounts)
+            now[PlayerPrefix + account] = Body(player);
+        kept = parts;
+    }
+    now[NextUserRecord] = Body(nextUserID);
+    for (const auto& [name, part] : kept)
+        for (auto& [record, body] : part.Save())
+            now[PartPrefix + name + "/" + record] = std::move(body);
+    std::map<std::string, std::optional<std::vector<uint8_t>>> changes;
+    for (const auto& [name, body] : now) {
+        const auto found = written.find(name);
+        if (found == written.end() || found->second != body) changes[name] = body;
+    }
+    for (const auto& [name, body] : written)
+        if (!now.count(name)) changes[name] = std::nullopt;
+    if (changes.empty()) return;
+    try {
+        store->Apply(changes);
+        written = std::move(now);
+    } catch (const std::exception& e) {
+        Logger::Warning("Local game server: the game could not be written to {0}: {1}",
+                        {FormatArg(store->File().string()), FormatArg(std::string(e.what()))});
+    }
+}
+
+} // namespace Tarnwick::Skarvo::Tools

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the local game server keeps of its game: each account's player (a new login of the account gets the
+// same player back, as it stood, on any session), and, with a game file, all of the game between runs: the
+// players and the parts of the world the route files hold (alliances, mail boxes, chat lines ...), each as
+// the records its codecs write. After every request and every timed turn the server asks for a save: the
+// records that changed since the last one go to the file in one write.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/localserver/LocalGameStore.h"
+
+namespace Tarnwick::Skarvo::Model {
+class User;
+}
+
+namespace Tarnwick::Skarvo::Tools {
+
+// A part's records by name (within the part), each a protocol body.
+using KeptRecords = std::map<std::string, std::vector<uint8_t>>;
+
+// A part of the world kept beside the players. `Save` writes its records; `Read` reads records back and
+// answers how to take them in: reading throws on a record it cannot read and changes nothing, the taking
+// in does not fail.
+struct KeptPart {
+    std::function<KeptRecords()> Save;
+    std::function<std::function<void()>(const KeptRecords&)> Read;
+};
+
+class LocalGameKeeper {
+public:
+    // `maxAccounts` bounds the accounts kept (the one logged in longest ago goes first).
+    explicit LocalGameKeeper(std::size_t maxAccounts);
+    ~LocalGameKeeper();
+
+    // Keeps the game in `file` from now on (`fresh`: a new game, the file found there set aside).
+    void UseFile(const std::filesystem::path& file, bool fresh);
+    bool HasFile() const { return store != nullptr; }
+
+    void AddPart(const std::string& name, KeptPart part);
+    void AfterRestore(std::function<void()> action);
+
+    // The account's player, or null for an account not seen before; a player newly made for an account is
+    // adopted with Adopt. The server keeps no player of a login that names no account.
+    std::shared_ptr<Model::User> Returning(const std::string& account);
+    void Adopt(const std::string& account, std::shared_ptr<Model::User> player);
+    // The kept player of a user id, and all of them in order of user id.
+    std::shared_ptr<Model::User> Player(int32_t userID) const;
+    std::vector<std::shared_ptr<Model::User>> Players() const;
+
+    // Reads the file's game in (players, the parts, the next user id), then runs the AfterRestore actions.
+    // A file whose records cannot be read is set aside as damaged and the game starts new. Answers the last
+    // user id the game gave out (the file's counter, and at least each kept player's id; none for a new
+    // game).
+    std::optional<int32_t> Restore();
+    // Writes what changed since the last save (no file: nothing); `nextUserID` is the server's counter.
+    // A failed write is logged and tried again with the next save.
+    void Save(int32_t nextUserID);
+
+private:
+    std::size_t maxAccounts;
+    mutable std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Model::User>> accounts;
+    std::list<std::string> loginOrder; // oldest first
+    std::map<std::string, KeptPart> parts;
+    std::vector<std::function<void()>> restored;
+    std::unique_ptr<LocalGameStore> store;
+    // The bodies as the file last got them, to write only what changed.
+    LocalGameStore::Records written;
+};
+
+} // namespace Tarnwick::Skarvo::Tools

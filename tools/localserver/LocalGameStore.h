@@ -1,0 +1,78 @@
+#pragma once
+
+// The file the local game server keeps its game in between runs: an SQLite database of named records,
+// each record's body in the form the protocol already has (what the codecs write, the codecs read back),
+// so the wire and the file share one format. The file is the user's alone (0600). Every write is one
+// transaction: a process killed in the middle of one leaves the file as the last whole write left it.
+//
+// A file this server cannot use is never read wrongly and never stops the server: a file made by another
+// version of the schema, or one that is damaged or not a database at all, is set aside (renamed beside
+// itself, said in the log) and a new, empty game starts in its place.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalGameStore {
+public:
+    // The version of the records' layout this server writes and reads.
+    static constexpr int32_t SchemaVersion = 1;
+
+    using Records = std::map<std::string, std::vector<uint8_t>>;
+
+    // Opens the file, or makes it (and its folder) when there is none; `fresh` sets an existing file
+    // aside first, for a new game. Throws only when no usable file can be made at that place at all.
+    explicit LocalGameStore(std::filesystem::path file, bool fresh = false);
+    ~LocalGameStore();
+    LocalGameStore(const LocalGameStore&) = delete;
+    LocalGameStore& operator=(const LocalGameStore&) = delete;
+
+    const std::filesystem::path& File() const { return file; }
+    // Where the file found at the start went when it was set aside (nothing when it was used, or new).
+    const std::optional<std::filesystem::path>& SetAside() const { return setAside; }
+
+    // Every record of the file, by name.
+    Records Load() const;
+
+    // One write: records put (a body) or removed (none), all or nothing.
+    class Write {
+    public:
+        explicit Write(LocalGameStore& store);
+        ~Write(); // rolls back unless committed
+        Write(const Write&) = delete;
+        Write& operator=(const Write&) = delete;
+        void Put(const std::string& name, const std::vector<uint8_t>& body);
+        void Remove(const std::string& name);
+        void Commit();
+
+    private:
+        LocalGameStore& store;
+        bool open = false;
+    };
+    void Apply(const std::map<std::string, std::optional<std::vector<uint8_t>>>& changes);
+
+    // Sets the file aside as damaged (a record in it the server could not read, `reason` says which) and
+    // starts an empty one in its place.
+    void SetAsideDamaged(const std::string& reason);
+
+private:
+    // Opens the file as a database of this schema; false (with `why`) when it is not one.
+    bool TryOpen(std::string& why, bool& otherVersion);
+    void Close();
+    void MoveAside(const std::string& kind, const std::string& why);
+    void Exec(const char* sql);
+
+    std::filesystem::path file;
+    std::optional<std::filesystem::path> setAside;
+    sqlite3* db = nullptr;
+};
+
+} // namespace Tarnwick::Skarvo::Tools
