@@ -68,6 +68,16 @@ void AllianceManagePopup::Awake() {
     title = FindLabel("List/Name/Title", transform());
     contentRoot = FindChild("List/Scroll View/Viewport/Content", transform());
     flagPreset = AttachFlagPreset(FindChild("List/Name/Flag_Link", transform()));
+    // The flag itself opens the flag editor for whoever the grid offers the Flag entry.
+    if (Button* flag = FindButton("List/Name/Flag_Link", transform()))
+        flag->SetAction([this](void*, EventArgs<>&) {
+            for (const auto* element : elements)
+                if (element != nullptr && element->Content() != nullptr &&
+                    element->Content()->Trait() == AllianceContentTrait::Flag) {
+                    OnClickContent(*element->Content());
+                    return;
+                }
+        });
 }
 
 void AllianceManagePopup::Setup() {

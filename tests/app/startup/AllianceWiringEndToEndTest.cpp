@@ -319,6 +319,12 @@ TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensIts
     RunFor(0.1f);
     EXPECT_NE(OpenInCity<Client::UIAllianceFlagEditPopup>(), nullptr) << "Flag opens nothing";
     if (auto* editor = OpenInCity<Client::UIAllianceFlagEditPopup>()) editor->ClosePopupMenu();
+    Client::Button* ownFlag = ButtonAt(manage, "List/Name/Flag_Link");
+    ASSERT_NE(ownFlag, nullptr);
+    ownFlag->OnClick();
+    RunFor(0.1f);
+    EXPECT_NE(OpenInCity<Client::UIAllianceFlagEditPopup>(), nullptr) << "a tap on the flag opens nothing";
+    if (auto* editor = OpenInCity<Client::UIAllianceFlagEditPopup>()) editor->ClosePopupMenu();
 
     // A flag saved elsewhere reaches the open manage screen.
     const auto& saved = Game()->CurrentAlliance()->Flag();
