@@ -145,6 +145,18 @@ TEST_F(AllianceWiringEndToEnd, TheGiftBubbleOpensTheGiftScreenAndClosingTheMainS
     ASSERT_NE(main, nullptr);
     main->OpenPopupMenu();
     RunFor(0.1f);
+    // Each content cell shows its content's icon.
+    ASSERT_NE(main->Scroll(), nullptr);
+    const auto cells = main->Scroll()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>(true);
+    int drawn = 0;
+    for (auto* cell : cells) {
+        if (!cell->Data || !cell->Data->content) continue;
+        ++drawn;
+        ASSERT_NE(cell->Icon(), nullptr);
+        ASSERT_NE(cell->Icon()->MGUIImage(), nullptr);
+        EXPECT_NE(cell->Icon()->MGUIImage()->sprite(), nullptr) << cell->Data->content->Icon();
+    }
+    EXPECT_GT(drawn, 0);
     const std::string food = "Group_Top/Bar/resources/01_btn/Text";
     Player().Inventory().Resource().SetFood(4321);
     ASSERT_NE(TextAt(City()->HUD(), food), "4,321");
