@@ -4,6 +4,7 @@
 
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceUIBindHelper.h"
+#include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "core/LogAssist.h"
@@ -18,6 +19,7 @@
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/CultureNumber.h"
 #include "ui/effects/UIPrefabInstantiator.h"
@@ -35,6 +37,7 @@ void UIAllianceLandingPageItem::Initialize() {
     if (loaded) return;
     loaded = true;
     name = FindLabel("Text", transform());
+    icon = FindImage("Image", transform());
     if (Button* button = FindButton("Button", transform()))
         button->SetAction([this](void*, EventArgs<>&) {
             if (Data) Data->Click();
@@ -59,6 +62,7 @@ Motor::GameObject* UIAllianceLandingPageItem::Badge() const {
 void UIAllianceLandingPageItem::UpdateUI() {
     if (!Data || !Data->content) return;
     if (Label* label = name.Get()) label->SetLabel(Data->content->Name());
+    if (Image* image = icon.Get()) image->SetImage(AssetAssist::LoadAllianceSprite(Data->content->Icon()));
     Motor::GameObject* badge = Badge();
     if (badge == nullptr) return;
     auto& game = *Controller::GameController::Instance();

@@ -23,6 +23,7 @@ class GameController;
 
 namespace Tarnwick::Skarvo::Client {
 
+class Image;
 class Label;
 class UIAllianceListItem;
 
@@ -46,10 +47,12 @@ public:
     void UpdateUI();
     Motor::GameObject* Badge() const;
     Label* BadgeCount() const { return notifyCount.Get(); }
+    Image* Icon() const { return icon.Get(); }
 
 private:
     bool loaded = false;
     UICache<Label> name, notifyCount;
+    UICache<Image> icon;
     UICache<Motor::Transform> notifyCountParent;
 };
 using AllianceContentScroll = LoopScrollRect<UIAllianceLandingPageItemFactorPtr>;

@@ -3,19 +3,23 @@
 #include <string>
 
 #include "alliance/UIAllianceFlagEditPopup.h"
+#include "app/assets/AssetAssist.h"
 #include "controllers/AllianceController.h"
 #include "controllers/GameController.h"
 #include "controllers/ThroneController.h"
 #include "data/AllianceContent.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/WhileAlive.h"
+#include "engine/ui/LayoutGroup.h"
 #include "hud/widgets/AllianceFlagPreset.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceGeneralComponent.h"
 #include "model/alliance/AllianceMember.h"
 #include "model/user/User.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/effects/UIPrefabInstantiator.h"
 #include "ui/effects/UITextExtension.h"
@@ -28,16 +32,27 @@ using Model::ToastTrait;
 
 void UIAllianceManageGridElement::Awake() {
     UIMonoObject::Awake();
+    Find();
+}
+
+// Also from Bind: the grid is filled while the screen is still hidden, before its elements woke.
+void UIAllianceManageGridElement::Find() {
+    if (found) return;
+    found = true;
     title = FindLabel("Text", transform());
+    icon = FindImage("Icon", transform());
     if (Button* button = FindButton("Btn", transform()))
         button->SetAction([this](void*, EventArgs<>&) { Click(); });
 }
 
 void UIAllianceManageGridElement::Bind(std::shared_ptr<const Model::AllianceContent> value,
                                        std::function<void(const Model::AllianceContent&)> click) {
+    Find();
     content = std::move(value);
     clickAction = std::move(click);
     if (Label* label = title.Get()) label->SetLabel(content ? content->Name() : std::string());
+    if (Image* image = icon.Get(); image != nullptr && content)
+        image->SetImage(AssetAssist::LoadAllianceSprite(content->Icon()));
 }
 
 void UIAllianceManageGridElement::Click() {
@@ -53,6 +68,16 @@ void AllianceManagePopup::Awake() {
     title = FindLabel("List/Name/Title", transform());
     contentRoot = FindChild("List/Scroll View/Viewport/Content", transform());
     flagPreset = AttachFlagPreset(FindChild("List/Name/Flag_Link", transform()));
+    // The flag itself opens the flag editor for whoever the grid offers the Flag entry.
+    if (Button* flag = FindButton("List/Name/Flag_Link", transform()))
+        flag->SetAction([this](void*, EventArgs<>&) {
+            for (const auto* element : elements)
+                if (element != nullptr && element->Content() != nullptr &&
+                    element->Content()->Trait() == AllianceContentTrait::Flag) {
+                    OnClickContent(*element->Content());
+                    return;
+                }
+        });
 }
 
 void AllianceManagePopup::Setup() {
@@ -75,6 +100,9 @@ void AllianceManagePopup::Setup() {
         }
     UpdateLayout();
     if (!IsOpen) OpenPopupMenu();
+    // The grid was filled while the screen was hidden: its rows are stacked now that it shows.
+    if (auto* rect = dynamic_cast<Motor::RectTransform*>(root))
+        Motor::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void AllianceManagePopup::UpdateLayout() {

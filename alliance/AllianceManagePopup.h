@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenes/handlers/IAllianceFlagPresetHandler.h"
 #include "core/EventArgs.h"
 #include "core/SafeEvent.h"
 #include "ui/popups/FullPopupBase.h"
@@ -23,6 +24,7 @@ class GameController;
 
 namespace Tarnwick::Skarvo::Client {
 
+class Image;
 class Label;
 class UIAllianceFlagPreset;
 
@@ -36,14 +38,21 @@ public:
               std::function<void(const Model::AllianceContent&)> click);
     void Click();
     const Model::AllianceContent* Content() const { return content.get(); }
+    Label* Title() const { return title.Get(); }
+    Image* Icon() const { return icon.Get(); }
 
 private:
+    void Find();
+    bool found = false;
     UICache<Label> title;
+    UICache<Image> icon;
     std::shared_ptr<const Model::AllianceContent> content;
     std::function<void(const Model::AllianceContent&)> clickAction;
 };
 
-class AllianceManagePopup : public FullPopupBase {
+// Open or not, it follows a saved flag of the alliance (the scenes' flag-preset fan-out reaches it under the
+// scene's popup layer).
+class AllianceManagePopup : public FullPopupBase, public Controller::IAllianceFlagPresetHandler {
 public:
     static constexpr const char* Path = "UI_Prefabs/Alliance/Alliance_Manage";
 
@@ -55,6 +64,7 @@ public:
     // Rebuilds the grid for the player's grade, fills the title and opens.
     void Setup();
     void UpdateLayout();
+    void ChangedFlagPreset() override { UpdateLayout(); }
     void ClosePopupMenu() override;
     void OnClickContent(const Model::AllianceContent& content);
     void QuitAlliance();
@@ -65,6 +75,7 @@ public:
         OpenDiplomacy, OnLeaveAlliance;
     const std::vector<UIAllianceManageGridElement*>& Elements() const { return elements; }
     Label* Title() const { return title.Get(); }
+    UIAllianceFlagPreset* FlagPreset() const { return flagPreset.Get(); }
 
 private:
     Controller::GameController& Game() const;

@@ -66,7 +66,11 @@ std::string ResourceName(Model::ResourceType type) {
     return Localization::Translator::Get(Model::ToString(type));
 }
 void LockedToast(const AllianceResearchCategoryFactor& category) {
-    const auto building = Model::AllianceBuilding::Get(category.PrerequisiteBuildingID());
+    // A category without a building of its own opens with the finished capital.
+    const int32_t needed = category.PrerequisiteBuildingID();
+    const auto building = needed != 0
+                              ? Model::AllianceBuilding::Get(needed)
+                              : Model::AllianceBuilding::Get(Model::AllianceBuilding::CapitalFamilyID(), 1);
     Toast(ToastTrait::AllianceResearchLocked, category.Name(), building ? building->Name() : std::string());
 }
 

@@ -214,10 +214,9 @@ AllianceMainPopup* AllianceUIBind::MainPopup() {
         if (AllianceResearchPopup* research = ResearchPopup(); research != nullptr && !research->IsOpen)
             research->OpenPopupMenu();
     });
-    popup->OpenGift.Add([this](void*, EventArgs<>&) {
-        if (AllianceGiftPopup* gifts = GiftPopup(); gifts != nullptr && !gifts->IsOpen)
-            gifts->OpenPopupMenu();
-    });
+    popup->OpenGift.Add([this](void*, EventArgs<>&) { OpenGift(); });
+    // The scenes' resource figures may have changed behind the alliance screens (donations, gifts).
+    popup->Closed.Add([](void*, EventArgs<>&) { SceneHelper::Content::UpdateResource(); });
     mainPopup = popup;
     Bind(popup);
     return popup;
@@ -475,12 +474,18 @@ AllianceGiftPopup* AllianceUIBind::GiftPopup() {
     return popup;
 }
 
+void AllianceUIBind::OpenGift() {
+    if (AllianceGiftPopup* gifts = GiftPopup(); gifts != nullptr && !gifts->IsOpen) gifts->OpenPopupMenu();
+}
+
 void AllianceUIBind::OpenGift(std::int32_t key) {
-    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->OpenItem(key);
+    if (AllianceGiftPopup* popup = GiftPopup(); popup != nullptr && popup->IsOpen) popup->OpenItem(key);
+    RefreshMainIfCreated();
 }
 
 void AllianceUIBind::ReceiveGift(std::int32_t key) {
-    if (AllianceGiftPopup* popup = giftPopup.Get(); popup != nullptr && popup->IsOpen) popup->Receive(key);
+    if (AllianceGiftPopup* popup = GiftPopup(); popup != nullptr && popup->IsOpen) popup->Receive(key);
+    RefreshMainIfCreated();
 }
 
 // ---- The war overview ----
@@ -501,6 +506,7 @@ AllianceBattleBriefingPopup* AllianceUIBind::BattleBriefingPopup() {
             members->SetGroup(row->MarchGroupInfo);
     };
     popup->OpenBattleLog = [] { ScreenOpeners::Current().Open(AllianceBattleLogScreen); };
+    popup->Closed.Add([this](void*, EventArgs<>&) { RefreshMainIfCreated(); });
     battleBriefingPopup = popup;
     Bind(popup);
     return popup;
@@ -562,6 +568,7 @@ AllianceResearchPopup* AllianceUIBind::ResearchPopup() {
             factors != nullptr && args.Value())
             tree->SelectTab(factors->Item(args.Value()->Trait()));
     });
+    popup->Closed.Add([this](void*, EventArgs<>&) { RefreshMainIfCreated(); });
     researchPopup = popup;
     Bind(popup);
     return popup;

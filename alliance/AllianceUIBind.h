@@ -75,6 +75,7 @@ public:
     // ---- What the scenes call ----
     void RequestUI() override;
     // The open gift screen shows the opened gift's items, or lists a received gift.
+    void OpenGift() override;
     void OpenGift(std::int32_t key) override;
     void ReceiveGift(std::int32_t key) override;
     // The open territory screens read the territory again.

@@ -9,6 +9,7 @@
 #include "data/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/WhileAlive.h"
+#include "hud/widgets/ScenePopups.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceLeaflet.h"
 #include "model/alliance/AllianceMember.h"
@@ -149,9 +150,14 @@ void UIAllianceLeafletPopup::OnClickContactLeader() {
     const int32_t leader = leaflet->MasterID;
     presenter.CreateBasicPopup("InvitePrivateChat", [this, leader] {
         Game().Chat().InvitePrivateRoom(
-            leader, Motor::WhileAlive(this, [this](const std::shared_ptr<Model::UserAppearance>& partner) {
-                if (!partner && Game().Presenter().ShowToast)
-                    Game().Presenter().ShowToast(ToastTrait::BlockedMe, "", "", 0);
+            leader,
+            Motor::WhileAlive(this, [this, leader](const std::shared_ptr<Model::UserAppearance>& partner) {
+                if (!partner) {
+                    if (Game().Presenter().ShowToast)
+                        Game().Presenter().ShowToast(ToastTrait::BlockedMe, "", "", 0);
+                } else if (auto* chat = CurrentScenePopupAs<IChatPopupMenu>()) {
+                    chat->OpenPopupPrivateChat(leader);
+                }
                 ClosePopupMenu();
             }));
     });

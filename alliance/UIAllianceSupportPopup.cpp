@@ -118,6 +118,7 @@ void UIAllianceSupportPopup::Awake() {
         list->SetRowType<AllianceHelpScrollElement>();
         supportListScroll = list;
     }
+    emptyText = FindChild("NoHelp_Text", transform());
 }
 
 void UIAllianceSupportPopup::SetHelpAllHandler(std::function<void(void*, EventArgs<>&)> handler) {
@@ -137,6 +138,8 @@ void UIAllianceSupportPopup::UpdateList(const std::vector<AllianceSupportRow>& s
         else
             list->InitData(rows);
     }
+    // An empty list says so.
+    if (Motor::Transform* text = emptyText.Get()) text->gameObject()->SetActive(rows->empty());
 }
 
 } // namespace Tarnwick::Skarvo::Client

@@ -83,6 +83,8 @@ public:
 
     Button* HelpAllButton() const { return helpAllButton.Get(); }
     UIAllianceSupportList* SupportListScroll() const { return supportListScroll.Get(); }
+    // The text shown over an empty list.
+    Motor::Transform* EmptyText() const { return emptyText.Get(); }
     const std::shared_ptr<std::vector<AllianceSupportRow>>& Rows() const { return rows; }
 
     SafeEvent<void*, EventArgs<>&> HelpAll;
@@ -90,6 +92,7 @@ public:
 private:
     UICache<Button> helpAllButton;
     UICache<UIAllianceSupportList> supportListScroll;
+    UICache<Motor::Transform> emptyText;
     std::shared_ptr<std::vector<AllianceSupportRow>> rows =
         std::make_shared<std::vector<AllianceSupportRow>>();
 };

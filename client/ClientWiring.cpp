@@ -509,22 +509,30 @@ void RegisterScoutReportOpener() {
     });
 }
 
-// The world scene's troop details and march speed-up popups for the alliance's member list; elsewhere
-// (the city) nothing opens.
+// A march's troop details and speed-up popups for the alliance's member list, in the current HUD scene: the
+// world scene's own, and in any other HUD scene (the city) one made under its popup layer on first use,
+// which goes with the scene.
+template <class T> T* ScenePopup(T* (WorldScene::*own)(), const char* path) {
+    auto* scene =
+        SceneManager::Verify() ? dynamic_cast<HudScene*>(SceneManager::Instance()->CurrentScene()) : nullptr;
+    if (scene == nullptr) return nullptr;
+    if (auto* world = dynamic_cast<WorldScene*>(scene)) return (world->*own)();
+    Motor::Transform* layer = scene->PopupLayer() != nullptr ? scene->PopupLayer()->transform() : nullptr;
+    if (layer == nullptr || !UIManager::Verify()) return nullptr;
+    if (T* made = layer->GetComponentInChildren<T>(true)) return made;
+    T* popup = UIManager::Instance()->LoadUI<T>(path, layer);
+    if (popup != nullptr) popup->gameObject()->SetActive(false);
+    return popup;
+}
+
 void RegisterMarchDetails() {
-    auto world = []() -> WorldScene* {
-        return SceneManager::Verify() ? dynamic_cast<WorldScene*>(SceneManager::Instance()->CurrentScene())
-                                      : nullptr;
-    };
     MarchDetails::Register(
-        [world](const MarchTroopDetails& details) {
-            WorldScene* scene = world();
-            if (MarchTroopInfoPopup* popup = scene != nullptr ? scene->TroopInfoPopup() : nullptr)
+        [](const MarchTroopDetails& details) {
+            if (auto* popup = ScenePopup(&WorldScene::TroopInfoPopup, MarchTroopInfoPopup::AssetPath))
                 popup->Setup(details.AllianceShortName, details.UserName, details.Heroes, details.Troops);
         },
-        [world](int64_t marchID, DateTime endTime, Model::World::MarchStatus status) {
-            WorldScene* scene = world();
-            UIMarchBuffPopup* popup = scene != nullptr ? scene->MarchBuffPopup() : nullptr;
+        [](int64_t marchID, DateTime endTime, Model::World::MarchStatus status) {
+            UIMarchBuffPopup* popup = ScenePopup(&WorldScene::MarchBuffPopup, UIMarchBuffPopup::AssetPath);
             if (popup == nullptr) return;
             popup->VerifyMarch = &UIMarchBuffPopup::VerifyAllianceMarch;
             popup->Setup(Model::ModifierTrait::ShortenMarchRate, marchID, endTime, status);

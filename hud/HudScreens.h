@@ -118,6 +118,8 @@ class IAllianceUIBind {
 public:
     virtual ~IAllianceUIBind() = default;
     virtual void RequestUI() = 0;
+    // Opens the gift screen (the city's gift collector).
+    virtual void OpenGift() = 0;
     virtual void OpenGift(std::int32_t key) = 0;
     virtual void ReceiveGift(std::int32_t key) = 0;
     virtual void UpdateTerritory() = 0;

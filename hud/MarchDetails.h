@@ -1,9 +1,9 @@
 #pragma once
 
 // The world's small march popups as the other features see them: a march's troops and heroes, and the
-// speed-up items of one march. The client's composition root installs the openers (the world scene's own
-// popups); a screen outside the world (the alliance's member list) asks for them here. Without an opener
-// nothing opens. Main thread only.
+// speed-up items of one march. The client's composition root installs the openers (the current HUD scene's
+// popups: the world scene's own, the city's made under its popup layer); a screen outside the world (the
+// alliance's member list) asks for them here. Without an opener nothing opens. Main thread only.
 
 #include <cstdint>
 #include <functional>

@@ -854,6 +854,7 @@ void UIBaseHUD::BindChannelTrait(ChatChannelTrait channel) {
 void UIBaseHUD::RefreshLastMessageType(ChatChannelTrait channel) {
     UIHUDChatChannel* selector = chatChannels.Get();
     if (selector == nullptr || channel != selector->SelectedChannel()) return;
+    ++chatLineSerial;
     ShowChatLine("");
     Controller::GameController* hub = Controller::RunningGame();
     Model::User* user = CurrentUser();
@@ -883,17 +884,20 @@ void UIBaseHUD::OnReceiveChatMessage(const ChatMessage& message) {
     const std::string content = hub != nullptr ? hub->Chat().GetContent(message) : std::string();
     const auto& info = message.PlayerInfo();
     if (info == nullptr) {
+        ++chatLineSerial;
         SetLastChatMessage("", "System", content);
         return;
     }
     const std::string userName = info->Name().value_or("");
     std::string shortName;
+    const std::uint64_t line = ++chatLineSerial;
     if (info->AllianceID() > 0 && RequestAllianceShortName) {
         Motor::Ref<UIBaseHUD> self(this);
-        shortName =
-            RequestAllianceShortName(info->AllianceID(), [self, userName, content](const std::string& name) {
-                if (self) self->SetLastChatMessage(name, userName, content);
-            });
+        shortName = RequestAllianceShortName(info->AllianceID(),
+                                             [self, line, userName, content](const std::string& name) {
+                                                 if (self && self->chatLineSerial == line)
+                                                     self->SetLastChatMessage(name, userName, content);
+                                             });
     }
     SetLastChatMessage(shortName, userName, content);
 }

@@ -234,6 +234,9 @@ private:
     void BindLeftGroup();
     void SetBadge(Label* badge, int32_t count, bool textOnlyWhenShown);
     void ShowChatLine(const std::string& text);
+    // Counts the lines the chat strip was given: a sender's alliance tag that arrives late is written only
+    // while the line it was asked for is still the one shown.
+    std::uint64_t chatLineSerial = 0;
     void PlayAlertTriggers(std::initializer_list<const char*> triggers);
     void OnHeroTrigger(const std::vector<std::any>& parameters);
     void PlayDivinePowerUsed(int32_t skillId, std::shared_ptr<const Model::Reward> reward);

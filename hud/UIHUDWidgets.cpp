@@ -124,8 +124,11 @@ void UIHUDChatChannel::Awake() {
         for (int i = 0; i < 3; ++i) {
             Motor::Transform* entry = FindChild("Chat_0" + std::to_string(i + 1), bg);
             if (entry == nullptr) continue;
-            if (auto* image = entry->gameObject()->GetComponent<Motor::Image>())
+            if (auto* image = entry->gameObject()->GetComponent<Motor::Image>()) {
                 chatChannelIconSprites[i] = image->sprite();
+                chatChannelIconColours[i] = image->color;
+                chatChannelIconRead[i] = true;
+            }
             chatNewTags[i] = FindChild("NewIcon", entry);
             if (Button* pick = FindButton(entry)) {
                 const auto channel = static_cast<ChannelTrait>(i);
@@ -145,8 +148,13 @@ void UIHUDChatChannel::Awake() {
 
 void UIHUDChatChannel::ForceUpdate(ChannelTrait channel) {
     selected = channel;
-    const auto& icon = chatChannelIconSprites[static_cast<int>(channel)];
+    const int index = static_cast<int>(channel);
+    const auto& icon = chatChannelIconSprites[index];
     if (channelImage != nullptr && icon) channelImage->SetSprite(icon);
+    if (channelImage != nullptr && chatChannelIconRead[index]) {
+        channelImage->color = chatChannelIconColours[index];
+        channelImage->SetVerticesDirty();
+    }
     PrefsAssistor::Write(Prefs::LastHUDChannelTrait, ChannelName(channel));
     PrefsAssistor::Save();
     RefreshNewTags();

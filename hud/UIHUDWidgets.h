@@ -13,6 +13,7 @@
 #include "core/EventHandler.h"
 #include "data/Resource.h"
 #include "data/ResourceType.h"
+#include "engine/Color.h"
 #include "hud/DivinePowerSkillShortcut.h"
 #include "model/user/ChatMessage.h"
 #include "model/world/ThroneStateTrait.h"
@@ -104,6 +105,10 @@ private:
     UICache<Motor::Transform> chatNewTags[3];
     Motor::Image* channelImage = nullptr;
     std::shared_ptr<const Motor::Sprite> chatChannelIconSprites[3];
+    // Each entry's own tint: the strip's icon takes it with the sprite, so that it always says which
+    // channel's last line it shows (a private line never passes for a public one).
+    Motor::Color chatChannelIconColours[3] = {Motor::Color::white, Motor::Color::white, Motor::Color::white};
+    bool chatChannelIconRead[3] = {false, false, false};
     // The panel's watcher: frames to let pass (the tap that opened it) before a release closes it.
     bool watching = false;
     bool openingTouchDone = false;

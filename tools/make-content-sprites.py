@@ -2,7 +2,8 @@
 """Writes the sprite sheet UI_Content (assets/sprites/UI_Content.json) and draws its pictures: the sprites
 the client's screens name that no other sample sheet holds (the toasts' icons, the city happenings' marks,
 the march composer's team and troop faces, the replay's tiered troop faces, the monsters' faces of the hunt report, the gachas' icons, the alliance's help
-marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures).
+marks, the rings' training and research icons, the training screen's tier dots, the academy's pictures,
+the alliance contents' icons).
 The pictures are the ones tools/make-sample-sprites.py draws for a sheet entry (its look for the name, else
 a disc of the sprite's colour), so that either script writes the same files. Run from the repository
 root."""
@@ -103,6 +104,20 @@ LOOKS = [
     ("Gacha_Supply", (200, 170, 90)),
     ("Gacha_Hunt", (170, 90, 70)),
     ("Gacha_Forge", (150, 150, 170)),
+    # The alliance contents' icons on the main screen's list and the manage screen's grid
+    # ("UI_Img/AllianceIcon/ContentIcon/" + the content table's Icon).
+    ("Battle", (200, 80, 70)),
+    ("Help", (90, 180, 120)),
+    ("Research", (90, 150, 230)),
+    ("Territory", (120, 170, 90)),
+    ("Gift", (220, 170, 70)),
+    ("Setting", (150, 150, 160)),
+    ("Invitation", (120, 80, 190)),
+    ("Approval", (80, 170, 150)),
+    ("OtherAlliances", (90, 120, 200)),
+    ("Diplomacy", (200, 160, 90)),
+    ("Flag", (190, 90, 150)),
+    ("Quit", (170, 70, 70)),
 ]
 
 

@@ -1150,7 +1150,7 @@ void CityScene::OpenDailyQuest() {
 }
 
 void CityScene::OpenAllianceGift() {
-    if (auto* alliance = ScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OpenGift(0);
+    if (auto* alliance = ScreenOf<HudScreens::IAllianceUIBind>(AllianceUI)) alliance->OpenGift();
 }
 
 // ---- ways out ----

@@ -633,8 +633,18 @@ LordAccountPopup* LordUIBind::LordAccount() {
 }
 
 TalentPopupMenu* LordUIBind::TalentTree() {
-    if (talentTree.Get() == nullptr)
-        talentTree = LoadScreen<TalentPopupMenu>(TalentPopupMenu::AssetPath, uiRoot);
+    if (talentTree.Get() == nullptr) {
+        TalentPopupMenu* made = LoadScreen<TalentPopupMenu>(TalentPopupMenu::AssetPath, uiRoot);
+        talentTree = made;
+        // A learned active talent is used from the lord screen's active talent popup. The tree keeps its
+        // view data for good: the popup holds the talent without owning it.
+        if (made != nullptr)
+            made->OpenActiveTalent = [this](const TalentFactor& talent) {
+                if (LordInfoPopupMenu* screen = LordInfoPopup())
+                    screen->OnActiveInfoPopupOpen(
+                        std::shared_ptr<const TalentFactor>(std::shared_ptr<const TalentFactor>(), &talent));
+            };
+    }
     return talentTree.Get();
 }
 

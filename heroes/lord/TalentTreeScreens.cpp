@@ -468,6 +468,10 @@ void TalentPopupMenu::UpdateLayout() {
 }
 
 void TalentPopupMenu::OpenTalentPopup(const TalentFactor& factor) {
+    if (factor.IsActiveType() && factor.Level() >= 1 && OpenActiveTalent) {
+        OpenActiveTalent(factor);
+        return;
+    }
     const TalentFactor* talent = &factor;
     if (factor.IsLevelMaximum()) {
         UIPopupTalentComplete* popup = completePopup.Get();

@@ -235,6 +235,9 @@ public:
     void UpdateLayout();
     void SelectTab(const TalentCategoryFactor& category);
     void OpenTalentPopup(const TalentFactor& factor);
+    // What a learned active talent's icon opens (the active talent popup, whose use sends the talent); set
+    // by the lord screens' hub. Unset: the talent's level popup, as for any other.
+    std::function<void(const TalentFactor&)> OpenActiveTalent;
     // The learn popup's buttons: nothing unless `satisfied`.
     void UpgradeMaxPoint(bool satisfied, const TalentFactor& factor);
     void UpgradeOnePoint(bool satisfied, const TalentFactor& factor);

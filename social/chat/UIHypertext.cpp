@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -105,28 +106,38 @@ void UIHypertext::Render() {
     label->SetText(out);
 }
 
+// The character under the point, found on the text's own layout (its lines, its alignment and the font's
+// advances), so a link is hit where it is drawn.
 std::size_t UIHypertext::CharacterAt(Motor::Vector2 screenPoint) {
     Motor::Text* label = TextComponent();
     auto* rect = RectTransform();
-    if (label == nullptr || rect == nullptr || label->fontSize <= 0) return std::string::npos;
+    if (label == nullptr || rect == nullptr) return std::string::npos;
     const Motor::Rect area = Motor::RectTransformUtility::WorldRect(*rect);
-    const float scale = rect->sizeDelta().x > 0 && area.width > 0 ? area.width / rect->sizeDelta().x : 1.0f;
-    const float charWidth = label->fontSize * 0.5f * scale, lineHeight = label->fontSize * scale;
-    const float dx = screenPoint.x - area.xMin(), dy = area.yMax() - screenPoint.y;
-    if (dx < 0 || dy < 0) return std::string::npos;
-    const auto column = static_cast<std::size_t>(dx / charWidth);
-    const auto line = static_cast<std::size_t>(dy / lineHeight);
-    const std::vector<std::size_t> offsets = CharacterOffsets(plain);
-    std::size_t currentLine = 0, currentColumn = 0;
-    for (std::size_t c = 0; c + 1 < offsets.size(); ++c) {
-        if (plain[offsets[c]] == '\n') {
-            if (currentLine == line) return std::string::npos;
-            ++currentLine;
-            currentColumn = 0;
-            continue;
+    const Motor::Rect local = Motor::RectTransformUtility::LocalRect(*rect);
+    if (area.width <= 0.0f || area.height <= 0.0f) return std::string::npos;
+    const float px = local.xMin() + (screenPoint.x - area.xMin()) * local.width / area.width;
+    const float py = local.yMin() + (screenPoint.y - area.yMin()) * local.height / area.height;
+    const Motor::TextLayout& layout = label->Layout();
+    const Motor::IFontMetrics& metrics = Motor::FontMetrics::Current();
+    const float h = layout.lineHeight;
+    const int column = static_cast<int>(label->alignment) % 3, row = static_cast<int>(label->alignment) / 3;
+    float top = row == 0   ? local.yMax()
+                : row == 1 ? local.center().y + layout.height() / 2
+                           : local.yMin() + layout.height();
+    for (const Motor::TextLine& line : layout.lines) {
+        if (py <= top && py > top - h) {
+            float x = column == 0   ? local.xMin()
+                      : column == 1 ? local.center().x - line.width / 2
+                                    : local.xMax() - line.width;
+            for (std::size_t i = line.begin; i < line.end; ++i) {
+                const float advance =
+                    metrics.Advance(layout.characters[i], static_cast<float>(layout.fontSize));
+                if (px >= x && px < x + advance) return i;
+                x += advance;
+            }
+            return std::string::npos;
         }
-        if (currentLine == line && currentColumn == column) return c;
-        ++currentColumn;
+        top -= h;
     }
     return std::string::npos;
 }

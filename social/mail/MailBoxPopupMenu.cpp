@@ -158,13 +158,16 @@ void MailBoxPopupMenu::UpdateMailList(MailList mailList) {
                              return sendTime(a) > sendTime(b);
                          });
     }
+    // The panel is shown before its rows are made: a row made under the hidden panel would wake only when
+    // it is shown, and its slide would then forget the width the row gave it (its first tap would only
+    // close it instead of opening the mail).
+    if (Motor::Transform* panel = contents.Get()) panel->gameObject()->SetActive(true);
     if (UIMailList* list = mailScrollRect.Get()) {
         list->InitData(mailDataList);
         for (MailListItem* row : list->Rows())
             row->SetGame(game);
     }
     if (Motor::Transform* none = noMailTransform.Get()) none->gameObject()->SetActive(mailDataList->empty());
-    if (Motor::Transform* panel = contents.Get()) panel->gameObject()->SetActive(true);
     PlayDepth("Depth_open");
     openDepth = MailBoxOpenDepth::Contents;
 }

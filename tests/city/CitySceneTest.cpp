@@ -450,6 +450,7 @@ TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
 class RecordingAllianceBind : public MonoObject, public Client::HudScreens::IAllianceUIBind {
 public:
     void RequestUI() override {}
+    void OpenGift() override {}
     void OpenGift(std::int32_t) override {}
     void ReceiveGift(std::int32_t) override {}
     void UpdateTerritory() override {}

@@ -15,6 +15,7 @@
 #include "app/scenes/Easel.h"
 #include "controllers/AllianceController.h"
 #include "data/Building.h"
+#include "engine/ui/Text.h"
 #include "model/alliance/Alliance.h"
 #include "model/alliance/AllianceCreateParameter.h"
 #include "model/alliance/AllianceMember.h"
@@ -122,6 +123,8 @@ TEST_F(AllianceHelpScreenTest, TheHubRefreshesThenListsOwnRequestsFirstAndHelpAl
     EXPECT_TRUE(popup->IsOpen);
     EXPECT_EQ(Client::AllianceUIBindHelper::SupportableCount(Hub()), 1);
     ASSERT_EQ(popup->Rows()->size(), 2u);
+    ASSERT_NE(popup->EmptyText(), nullptr);
+    EXPECT_FALSE(popup->EmptyText()->gameObject()->activeSelf()) << "rows and the empty text together";
     EXPECT_EQ(popup->Rows()->at(0)->UserName, "me");
     EXPECT_EQ(popup->Rows()->at(1)->UserName, "Ada");
     // The hub's popup is laid out in the design size, as the window shows it.
@@ -187,6 +190,11 @@ TEST_F(AllianceHelpScreenTest, WithoutRequestsTheListIsEmptyAndHelpAllWithoutSub
     popup->UpdateList({});
     Frame();
     EXPECT_TRUE(Rows(*popup).empty());
+    ASSERT_NE(popup->EmptyText(), nullptr);
+    EXPECT_TRUE(popup->EmptyText()->gameObject()->activeSelf()) << "an empty list says nothing";
+    auto* text = popup->EmptyText()->GetComponent<Motor::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "No member needs help right now.");
     Requests().Clear();
     Tap("Group_Bottom/Btn_Help");
     EXPECT_TRUE(Requests().Calls().empty());

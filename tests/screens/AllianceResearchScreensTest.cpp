@@ -197,10 +197,22 @@ TEST_F(AllianceResearchScreensTest, TheResearchScreenShowsPointsRechargesAndLock
     ASSERT_FALSE(Presented().toasts.empty());
     EXPECT_EQ(Presented().toasts.back().first, Model::ToastTrait::AllianceResearchLocked);
     EXPECT_EQ(Presented().toasts.back().second, battle->Name());
+    const auto named = Model::AllianceBuilding::Get(battle->PrerequisiteBuildingID());
+    ASSERT_TRUE(named);
+    EXPECT_EQ(Presented().toastActions.back(), named->Name());
     int opened = 0;
     screen->DetailPopupOpen.Add([&](void*, EventArgs<AllianceResearchCategoryFactorPtr>&) { ++opened; });
     screen->OpenSkillTreePopup(screen->ListData()->at(0)->CategoryFactor);
     EXPECT_EQ(opened, 1);
+    // A category without a building of its own, before the capital stands: it names the capital.
+    Hub().Alliance().Alliance()->Territory().SetCapitalFinishedConstruction(false);
+    screen->OpenSkillTreePopup(screen->ListData()->at(0)->CategoryFactor);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(Presented().toasts.back().first, Model::ToastTrait::AllianceResearchLocked);
+    const auto capital = Model::AllianceBuilding::Get(Model::AllianceBuilding::CapitalFamilyID(), 1);
+    ASSERT_TRUE(capital);
+    EXPECT_FALSE(Presented().toastActions.back().empty()) << "\"Development opens with .\"";
+    EXPECT_EQ(Presented().toastActions.back(), capital->Name());
 }
 
 TEST_F(AllianceResearchScreensTest, DonationsAskForPointsAndKeepOrCloseThePopupByTheAnswer) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceBattleBriefingPopup.h"
 #include "alliance/AllianceCreatePopup.h"
+#include "alliance/AllianceGiftPopup.h"
 #include "alliance/AllianceListPopup.h"
 #include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceResearchPopup.h"
 #include "alliance/AllianceSettingPopup.h"
 #include "alliance/AllianceUIBind.h"
 #include "alliance/AllianceUIBindHelper.h"
@@ -403,6 +406,52 @@ TEST_F(AllianceScreensTest, TheMainScreenListsTheLandingEntriesAndTheChatButtonR
     chat->OnClick();
     EXPECT_TRUE(openWhenRaised);
     EXPECT_FALSE(main->IsOpen);
+}
+
+// The main screen's gift badge follows a gift that arrived, and the close of the war overview and of the
+// research list, as the hub reaches them.
+TEST_F(AllianceScreensTest, GiftsAndTheClosingOfTheOverviewAndResearchRefreshTheMainScreensBadges) {
+    for (const char* path : {"UI_Prefabs/Alliance/Alliance_Battles",
+                             "UI_Prefabs/Alliance/AllianceAcademy_List", "UI_Prefabs/Alliance/Alliance_Gift"})
+        AddSampleTemplate(path);
+    Join();
+    auto* hub = AllianceUIBind::Load(CurrentScene().PopupLayer()->transform(), Hub());
+    ASSERT_NE(hub, nullptr);
+    Client::AllianceMainPopup* main = hub->MainPopup();
+    ASSERT_NE(main, nullptr);
+    main->OpenPopupMenu();
+    Frame();
+    const auto giftBadge = [&]() -> std::string {
+        for (auto* cell : main->Scroll()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>(true))
+            if (cell->Data && cell->Data->content &&
+                cell->Data->content->Trait() == Model::AllianceContentTrait::AllianceGift)
+                return cell->Badge()->activeSelf() && cell->BadgeCount()
+                           ? cell->BadgeCount()->Text().value_or("")
+                           : std::string();
+        return "<no cell>";
+    };
+    ASSERT_EQ(giftBadge(), "");
+    auto& member = Hub().CurrentUser()->Alliance();
+    int32_t key = 0;
+    const auto gift = [&] {
+        member.AddGift(++key, 1);
+        ASSERT_EQ(member.OpenableGiftCount(), key);
+    };
+    gift();
+    hub->ReceiveGift(key);
+    EXPECT_EQ(giftBadge(), "1") << "a received gift";
+    gift();
+    hub->OpenBattleBriefing();
+    ASSERT_TRUE(hub->BattleBriefingPopup()->IsOpen);
+    hub->BattleBriefingPopup()->ClosePopupMenu();
+    EXPECT_EQ(giftBadge(), "2") << "the overview's close";
+    gift();
+    hub->ResearchPopup()->OpenPopupMenu();
+    hub->ResearchPopup()->ClosePopupMenu();
+    EXPECT_EQ(giftBadge(), "3") << "the research list's close";
+    gift();
+    hub->OpenGift(key);
+    EXPECT_EQ(giftBadge(), "4") << "an opened gift";
 }
 
 TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceOffersNothingAndItsLeaderContactsNoOne) {

@@ -420,6 +420,29 @@ TEST_F(AllianceWarScreensTest, AParticipantWithdrawsOnceArrivedAndNobodyActsAfte
     }
 }
 
+// The join button of a row whose target is an ally composes a reinforcement of the ally, not an attack; a
+// row against another alliance's tile composes the row's own attack.
+TEST_F(AllianceWarScreensTest, JoiningARowAgainstAnAllySendsSupportAndAgainstAnEnemyTheAttack) {
+    const Coordinate ally(300, 300), enemy(340, 340);
+    War().UpdateIncomingMarch(March(2001, 1, Theirs, ally, Ours));
+    War().UpdateMemberMarch(March(2002, 1, Ours, enemy, Theirs));
+    auto* popup = Briefing();
+    ASSERT_EQ(popup->DataList()->size(), 2u);
+    for (auto* row : Rows(*popup)) {
+        ASSERT_NE(row->JoinButton(), nullptr);
+        ASSERT_TRUE(Shown(row->JoinButton()));
+        row->JoinButton()->OnClick();
+    }
+    ASSERT_EQ(composed.size(), 2u);
+    const auto traitTo = [this](Coordinate to) {
+        for (const auto& request : composed)
+            if (request.Destination == to) return request.Trait;
+        return MarchTrait::Invalid;
+    };
+    EXPECT_EQ(traitTo(ally), MarchTrait::SupportUser) << "the ally is attacked, not reinforced";
+    EXPECT_EQ(traitTo(enemy), MarchTrait::AttackUser);
+}
+
 TEST_F(AllianceWarScreensTest, TheGroupViewCountsEveryAttackerAndClosesWithTheLastOne) {
     const Coordinate tile(300, 300);
     War().UpdateMemberMarch(March(2001, 1, Ours, tile, Theirs));

@@ -324,6 +324,14 @@ TEST_F(ChatScreensTest, ATapOnALinkOfTheHypertextCallsItsHandlerAndATapBesideItD
     EXPECT_EQ(clicked, (std::vector<std::string>{"512, 87"}));
     TapAt(atCharacter(14)); // "n" of "now"
     EXPECT_EQ(clicked.size(), 1u);
+
+    // Centred, as the chat's shared lines are: the middle of the line is the "2" of "512".
+    label->TextComponent()->alignment = Motor::TextAnchor::MiddleCenter;
+    Frame();
+    TapAt(area.center());
+    EXPECT_EQ(clicked.size(), 2u) << "a centred link is not where it is drawn";
+    TapAt(Motor::Vector2(area.xMin() + 2.0f * scale, area.center().y));
+    EXPECT_EQ(clicked.size(), 2u) << "the empty start of a centred line";
 }
 
 TEST(ChatText, LongLinesAreCutAndMarkupIsShownAsTyped) {

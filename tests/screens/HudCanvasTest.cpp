@@ -10,14 +10,17 @@
 #include "controllers/ChatController.h"
 #include "controllers/MailController.h"
 #include "engine/Application.h"
+#include "engine/ui/Image.h"
 #include "hud/BattlePowerUpdateEvent.h"
 #include "hud/UIBaseHUD.h"
 #include "hud/UIHUDBattlePower.h"
 #include "hud/UIHUDWidgets.h"
+#include "model/common/UserAppearance.h"
 #include "model/records/MailNotices.h"
 #include "model/user/ChatMessage.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
+#include "model/user/UserAppearanceExtension.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "net/connection/Routes.h"
@@ -332,6 +335,55 @@ TEST_F(HudCanvasTest, AnArrivingWorldLineIsPreviewedAndRedrawnWhenItsAllianceNam
     Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::Alliance, WorldLine("Cid", 0, "ally"));
     Frame();
     EXPECT_EQ(TextAt(ChatLine), "[WOLF]Bob: rally now");
+}
+
+TEST_F(HudCanvasTest, ALateAllianceNameNeverBringsBackTheOlderLineItWasAskedFor) {
+    std::vector<std::function<void(const std::string&)>> arrivals;
+    hud->RequestAllianceShortName = [&](int32_t, std::function<void(const std::string&)> later) {
+        arrivals.push_back(std::move(later));
+        return std::string();
+    };
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::World, WorldLine("Bob", 31, "older"));
+    Frame();
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::World, WorldLine("Cid", 32, "newer"));
+    Frame();
+    ASSERT_EQ(arrivals.size(), 2u);
+    arrivals[0]("WOLF");
+    EXPECT_EQ(TextAt(ChatLine), "Cid: newer") << "Bob's tag came after Cid's line";
+    arrivals[1]("BEAR");
+    EXPECT_EQ(TextAt(ChatLine), "[BEAR]Cid: newer");
+}
+
+// A private line shows only on the private channel, whose icon then is the private entry's: it never stands
+// under the world channel's look.
+TEST_F(HudCanvasTest, APrivateLineStaysOnThePrivateChannelWhoseIconTheStripThenWears) {
+    const std::string icon = "Group_Bottom/Group_Common/Group_Chatting/Chat_Icon";
+    const auto colourOf = [this](const std::string& path) {
+        return hud->transform()->Find(path)->gameObject()->GetComponent<Motor::Image>()->color;
+    };
+    const Motor::Color world = colourOf(icon + "/Group_Function/Bg_Chat/Chat_01");
+    const Motor::Color secret = colourOf(icon + "/Group_Function/Bg_Chat/Chat_03");
+    ASSERT_NE(world, secret);
+    hud->BindChannelTrait(Model::Chatting::ChatChannelTrait::World);
+    Hub().Chat().OnChannelEvent(Model::Chatting::ChatChannelTrait::World, WorldLine("Ann", 0, "public"));
+    Frame();
+    auto partner = UserBuilder().Loaded();
+    partner->id = 6;
+    partner->General().SetName("Eve");
+    Hub().Chat().ProcessInvitedPrivateRoom(
+        std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*partner)));
+    Hub().Chat().ProcessReceivedPrivateMessage(
+        Model::Chatting::ChatMessage::CreateUserMessage(*partner, UserBuilder::DefaultNow(), "secret"));
+    Frame();
+    EXPECT_EQ(TextAt(ChatLine), "Ann: public") << "the private line is not shown on the world channel";
+    EXPECT_EQ(colourOf(icon), world);
+
+    hud->BindChannelTrait(Model::Chatting::ChatChannelTrait::Private);
+    EXPECT_EQ(TextAt(ChatLine), "Eve: secret");
+    EXPECT_EQ(colourOf(icon), secret) << "the strip says it shows the private channel";
+    hud->BindChannelTrait(Model::Chatting::ChatChannelTrait::World);
+    EXPECT_EQ(TextAt(ChatLine), "Ann: public");
+    EXPECT_EQ(colourOf(icon), world);
 }
 
 TEST_F(HudCanvasTest, TapsReachTheInstalledHandlersAndTheResourceEvent) {

@@ -471,6 +471,7 @@ TEST_F(HudSceneWithHudTest, TheHudsButtonsOpenTheScenesScreensAndTheJoinNoticeFo
 class TestAllianceBind : public ::MonoObject, public Client::HudScreens::IAllianceUIBind {
 public:
     void RequestUI() override { calls.push_back("RequestUI"); }
+    void OpenGift() override { calls.push_back("OpenGift"); }
     void OpenGift(std::int32_t key) override { calls.push_back("OpenGift " + std::to_string(key)); }
     void ReceiveGift(std::int32_t key) override { calls.push_back("ReceiveGift " + std::to_string(key)); }
     void UpdateTerritory() override { calls.push_back("UpdateTerritory"); }

@@ -15,6 +15,7 @@
 #include "data/DivinePower.h"
 #include "data/Reward.h"
 #include "data/SettingGroupTrait.h"
+#include "data/TextKey.h"
 #include "data/ToastTrait.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -360,6 +361,8 @@ TEST_F(EquippedSkillsTest, TheEquipPopupPreselectsTheSlotsSkillAndSendsThePick) 
     EXPECT_FALSE(Active(popup));
     ASSERT_EQ(Presented().toasts.size(), 1u);
     EXPECT_EQ(Presented().toasts[0].first, Model::ToastTrait::NoUpgradeDivinePower);
+    // The toast is shown only when nothing was learned: its words say so.
+    EXPECT_EQ(TextKey::Get("Toast_NoUpgradeDivinePower"), "No divine power has been learned yet.");
 
     Powers().LearnSkill(FirstSkill);
     Powers().LearnSkill(SecondSkill);

@@ -286,6 +286,47 @@ TEST_F(LordTalentScreensTest, TheLordInformationScreenOpensTheTreeAndItsCloseSho
     EXPECT_TRUE(info->gameObject()->activeInHierarchy());
 }
 
+// A learned active talent's icon in the tree, reached from the lord screen, opens the active talent popup,
+// whose use sends the talent; not learned, it opens its level popup as any talent does.
+TEST_F(LordTalentScreensTest, ALearnedActiveTalentsIconOpensItsPopupWhoseUseSendsIt) {
+    constexpr int32_t Active = 200201; // the sample Development tree's active talent (tier 2)
+    AddSampleTemplate(Client::LordInfoPopupMenu::AssetPath);
+    AddSampleTemplate(Client::UIActiveInfoPopup::AssetPath);
+    Client::LordUIBind* hub = Client::LordUIBind::Load(CurrentScene().PopupLayer()->transform());
+    ASSERT_NE(hub, nullptr);
+    hub->RequestUI();
+    Frame();
+    Client::LordInfoPopupMenu* info = hub->LordInfoPopup();
+    ASSERT_NE(info, nullptr);
+    TapNode(info, "Group_Top/Btn_Talent");
+    TalentPopupMenu* tree = hub->TalentTree();
+    ASSERT_TRUE(tree != nullptr && tree->IsOpen);
+    const auto development = std::find_if(tree->Tabs().begin(), tree->Tabs().end(), [](auto* tab) {
+        return tab->Data && tab->Data->CategoryFactor && tab->Data->CategoryFactor->ID() == 200000;
+    });
+    ASSERT_NE(development, tree->Tabs().end());
+    tree->SelectTab(*(*development)->Data->CategoryFactor);
+    Frame();
+    Client::TalentListItem* icon = IconOf(*tree, Active);
+    ASSERT_NE(icon, nullptr);
+
+    tree->OpenTalentPopup(*icon->Factor());
+    EXPECT_TRUE(tree->UpgradePopup()->IsOpen) << "not learned: its level popup";
+    tree->UpgradePopup()->ClosePopupMenu();
+
+    Talents().AddTalent(Active, 1);
+    tree->OpenTalentPopup(*icon->Factor());
+    Frame();
+    Client::UIActiveInfoPopup* popup = info->ActiveInfoPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen) << "a learned active talent opens nothing";
+    EXPECT_EQ(popup->Talent()->ID(), Active);
+    Requests().Clear();
+    TapNode(popup, "Panel/03_Btn/02_Confirm");
+    ASSERT_EQ(Requests().To("lord/Exhibit").size(), 1u);
+    EXPECT_EQ(Requests().To("lord/Exhibit")[0].Arg<int32_t>(0), Active);
+}
+
 TEST_F(LordTalentScreensTest, ARenameRefusesABannedWordAsksForGoldWhenShortAndElseAsksTheServer) {
     AddSampleTemplate(Client::LordInfoPopupMenu::AssetPath);
     Motor::Resources::AddText(Client::Censor::BlackListPath, "frog\n");

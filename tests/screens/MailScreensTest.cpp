@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
+#include "app/scenes/handlers/IContentControlHandler.h"
 #include "controllers/MailController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
@@ -56,6 +57,7 @@
 #include "tests/support/ModelTesting.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Toggle.h"
+#include "ui/effects/UIHelper.h"
 #include "ui/effects/UITextExtension.h"
 #include "ui/popups/UIManager.h"
 #include <filesystem>
@@ -188,6 +190,35 @@ TEST_F(MailScreensTest, TheUnreadViewCollapsesAScouterAndSkipsAGroupWhoseFirstMa
     EXPECT_TRUE(box->IsOpen);
     box->ClosePopupMenu();
     EXPECT_FALSE(box->IsOpen);
+}
+
+// The box opens on its unread list when mail waits; a tap on a row there opens the mail as the same row
+// does in its own category.
+TEST_F(MailScreensTest, ATapOnAnUnreadRowOpensTheMailAsFromItsCategory) {
+    Stored(7, MailCategory::System, true);
+    auto row = std::make_shared<Model::Mails::UnreadMailCategory>();
+    row->MailCategory = MailCategory::System;
+    row->Count = 1;
+    Hub().Mail().ApplyUnreadCounts({row});
+    auto* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->CurrentCategory, MailCategory::Unread);
+    AnswerList(MailCategory::Unread);
+    Frame();
+    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
+    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
+    Frame();
+    ASSERT_NE(bind->SystemMessage(), nullptr);
+    EXPECT_TRUE(bind->SystemMessage()->IsOpen) << "the unread row opens nothing";
+    bind->SystemMessage()->ClosePopupMenu(false);
+
+    box->ShowMailList(MailCategory::System);
+    AnswerList(MailCategory::System);
+    Frame();
+    ASSERT_EQ(box->MailScrollRect()->Rows().size(), 1u);
+    TapOn(box->MailScrollRect()->Rows().front(), "Group/Title");
+    Frame();
+    EXPECT_TRUE(bind->SystemMessage()->IsOpen) << "the category's row opens nothing";
 }
 
 TEST_F(MailScreensTest, BadgesAndRowTimesFollowTheirBounds) {
@@ -703,6 +734,79 @@ TEST_F(MailScreensTest, TheHuntReportHasTheMonstersOwnCamera) {
     EXPECT_FLOAT_EQ(lens->orthographicSize, 1.5f);
     EXPECT_EQ(lens->cullingMask, 0);
     EXPECT_FALSE(lens->enabled());
+}
+
+// A scene's content handler that keeps the world map moves asked of it.
+class WorldMoves : public ::MonoObject, public Client::Controller::IContentControlHandler {
+public:
+    WorldMoves() = default;
+    WorldMoves(const WorldMoves& other) : ::MonoObject(other) {}
+    std::vector<Model::World::Coordinate> moves;
+    void MoveToWorldWithCoordinate(Model::World::Coordinate at) override { moves.push_back(at); }
+    void UpdateProfile() override {}
+    void UpdateResource() override {}
+    void UpdatedVIP() override {}
+    void UpdateAllianceMember() override {}
+    void LeaveAlliance(std::int32_t) override {}
+    void CheckJailCollector() override {}
+    void AttachItemCraft() override {}
+    void OnCompleteItemCraft(void*, EventArgs<>&) override {}
+    void EndExpeditionDungeon() override {}
+    void UpdateAllianceResearch(std::int32_t) override {}
+    void UpdateDiplomacies(std::int32_t) override {}
+    void UpdateUnion() override {}
+    void UpdatePackage() override {}
+    void UpdateCityBuff() override {}
+    void ChangedChatChannel(Model::Chatting::ChatChannelTrait) override {}
+};
+
+// The scouted lord stands with his level and his alliance's tag, and a scouted site's coordinate button
+// moves the world map over the site.
+TEST_F(MailScreensTest, TheScoutedLordCarriesHisAllianceTagAndTheTilesButtonGoesToTheTile) {
+    std::vector<int32_t> asked;
+    Client::UI::UIHelper::SetAllianceLookups(
+        [&](int32_t alliance, std::function<void(const std::string&)>) {
+            asked.push_back(alliance);
+            return std::string("WOLF");
+        },
+        nullptr);
+    auto mail = Stored(1, MailCategory::Scout);
+    auto city = std::make_shared<Model::Mails::ScoutedCity>();
+    city->name = std::string("Rook");
+    city->level = 7;
+    city->allianceID = 31;
+    auto report = std::make_shared<Model::Mails::ScoutReport>();
+    report->scoutedCity = city;
+    report->scoutType = Model::Mails::ScoutMailType::UserCity;
+    report->watchableLevel = 10;
+    report->coordinate = {512, 87};
+    mail->content->scoutReport = report;
+    auto* scout = bind->ScoutPopup();
+    scout->Show(mail);
+    Frame();
+    EXPECT_EQ(
+        TextOf(scout,
+               "Group_Contents/Scroll View/Viewport/Contents/0_Player_Info/Contents/Text_Bg/Text_Group/Name"),
+        "Lv.7 [WOLF]Rook");
+    EXPECT_EQ(asked, std::vector<int32_t>{31});
+    Client::UI::UIHelper::SetAllianceLookups(nullptr, nullptr);
+
+    Motor::GameObject* holder = Motor::GameObject::Create("Mover");
+    holder->transform()->SetParent(CurrentScene().PopupLayer()->transform(), false);
+    auto* mover = holder->AddComponent<WorldMoves>();
+    scout->ClosePopupMenu(false);
+    report->scoutedCity = nullptr;
+    report->scoutType = Model::Mails::ScoutMailType::Plantation;
+    report->tileFamilyID = Farm1;
+    scout->Show(mail);
+    Frame();
+    ASSERT_NE(scout->TileInfo(), nullptr);
+    Client::Button* search = nullptr;
+    for (auto* button : scout->TileInfo()->GetComponentsInChildren<Client::Button>(true))
+        if (button->gameObject()->name() == "Group_Search") search = button;
+    ASSERT_NE(search, nullptr);
+    search->OnClick();
+    EXPECT_EQ(mover->moves, std::vector<Model::World::Coordinate>{Model::World::Coordinate(512, 87)});
 }
 
 TEST_F(MailScreensTest, AScoutedCityRevealsItsStripAndCountsByLevel) {

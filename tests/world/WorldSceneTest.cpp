@@ -13,6 +13,7 @@
 #include "data/Guidance.h"
 #include "engine/Behaviour.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
@@ -449,6 +450,16 @@ TEST_F(WorldSceneTest, CapitalsAndFlagsInViewFormTheirAlliancesTerritory) {
         EXPECT_EQ(line->GetPosition(1), Motor::Vector3(corners[1].X, corners[1].Y, corners[1].Z));
         EXPECT_EQ(line->startColor, WorldScene::TerritoryLineColor("World_prefab/AllianceTerritoryNeutral"));
     }
+    // The far flag, off the territory, is drawn dotted, its dots running along the line frame by frame;
+    // the connected area is solid.
+    const auto& dotted = territory->Areas()[1].Style;
+    ASSERT_TRUE(dotted.IsDisconnected);
+    EXPECT_GT(dotted.TextureOffsetX, 0.0f) << "the territory lines are never stepped";
+    const auto& material = lines[1]->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->name, WorldScene::TerritoryDotMaterialPath);
+    EXPECT_FLOAT_EQ(material->mainTextureOffset().x, dotted.TextureOffsetX);
+    EXPECT_EQ(lines[0]->sharedMaterial(), nullptr);
 }
 
 // A guidance running at a step of its own choosing, pointing at a named target, with a world-object hint.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenes/handlers/IContentControlHandler.h"
@@ -383,6 +384,8 @@ public:
     // The drawn outline of each area of an alliance's territory (WorldSceneHandlers.cpp): one closed line a
     // area, in the colour of the alliance's relation to the player; lines of areas gone are hidden.
     static constexpr float TerritoryLineWidth = 0.3f;
+    // The dotted look of a territory line (a line off the connected territory, or under construction).
+    static constexpr std::string_view TerritoryDotMaterialPath = "Materials/alliance_territory_dot";
     void DrawTerritoryLines(AllianceTerritory& territory);
     // Once a frame: every line's dots scroll, and a line dotted for a construction turns solid once it is
     // built (its territory is drawn again then).

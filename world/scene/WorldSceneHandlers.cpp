@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudSceneFx.h"
 #include "hud/HudScreens.h"
@@ -41,6 +42,7 @@
 #include "world/objects/UserCastleModel.h"
 #include "world/objects/WorldWarMarks.h"
 #include "world/territory/AllianceTerritory.h"
+#include <variant>
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -248,6 +250,38 @@ const std::vector<Motor::Ref<Motor::LineRenderer>>& WorldScene::TerritoryLines(i
     return found != territoryLines.end() ? found->second : none;
 }
 
+namespace {
+
+// A private instance of the dotted look's material asset for one line: the asset's colour and texture, its
+// texture scrolled by the line's style.
+std::shared_ptr<Motor::Material> MakeTerritoryDotMaterial() {
+    auto material = std::make_shared<Motor::Material>(std::string(WorldScene::TerritoryDotMaterialPath));
+    if (const auto asset = AssetAssist::LoadMaterial(WorldScene::TerritoryDotMaterialPath)) {
+        const auto* colour = std::get_if<std::vector<double>>(&asset->Get("color"));
+        if (colour != nullptr && (colour->size() == 3 || colour->size() == 4))
+            material->color = Motor::Color(static_cast<float>((*colour)[0]), static_cast<float>((*colour)[1]),
+                                           static_cast<float>((*colour)[2]),
+                                           colour->size() == 4 ? static_cast<float>((*colour)[3]) : 1.0f);
+        const auto* texture = std::get_if<std::string>(&asset->Get("texture"));
+        if (texture != nullptr && !texture->empty())
+            if (auto loaded = AssetAssist::LoadTexture(*texture)) material->mainTexture = loaded;
+    }
+    return material;
+}
+
+// The line's look by its style: the dotted material scrolled to the style's offset, or the solid look.
+void ApplyTerritoryLook(Motor::LineRenderer& line, const TerritoryLineStyle& style) {
+    if (!style.IsDisconnected) {
+        line.SetSharedMaterial(nullptr);
+        return;
+    }
+    if (!line.sharedMaterial() || line.sharedMaterial()->name != WorldScene::TerritoryDotMaterialPath)
+        line.SetSharedMaterial(MakeTerritoryDotMaterial());
+    line.sharedMaterial()->SetMainTextureOffset(Motor::Vector2(style.TextureOffsetX, 0.0f));
+}
+
+} // namespace
+
 void WorldScene::DrawTerritoryLines(AllianceTerritory& territory) {
     WorldModel* model = worldModel.Get();
     if (model == nullptr) return;
@@ -279,6 +313,7 @@ void WorldScene::DrawTerritoryLines(AllianceTerritory& territory) {
         const TerritoryLineStyle& style = areas[i].Style;
         line->startWidth = line->endWidth = TerritoryLineWidth * style.WidthMultiplier;
         line->startColor = line->endColor = TerritoryLineColor(style.PrefabPath);
+        ApplyTerritoryLook(*line, style);
         line->gameObject()->SetActive(true);
     }
 }
@@ -287,10 +322,17 @@ void WorldScene::StepTerritoryLines(DateTime now, float deltaSeconds) {
     for (auto& [allianceID, territory] : territories) {
         if (!territory) continue;
         bool turned = false;
-        for (AllianceTerritory::Line& line : territory->Areas()) {
+        const auto drawn = territoryLines.find(allianceID);
+        auto& areas = territory->Areas();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            AllianceTerritory::Line& line = areas[i];
             const bool dotted = line.Style.IsDisconnected;
             line.Style.Update(now, deltaSeconds);
             turned = turned || dotted != line.Style.IsDisconnected;
+            // The dots run along the line.
+            if (drawn != territoryLines.end() && i < drawn->second.size())
+                if (Motor::LineRenderer* renderer = drawn->second[i].Get())
+                    ApplyTerritoryLook(*renderer, line.Style);
         }
         if (turned) DrawTerritoryLines(*territory);
     }

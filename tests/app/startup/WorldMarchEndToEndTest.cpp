@@ -447,6 +447,11 @@ TEST_F(WorldMarchEndToEnd, AKeptScoutReportIsOfferedByTheScoutPopupAndReadFromTh
                               Tools::RouteValues::Body(TimeHelper::Now().AddMinutes(-5))});
     RunFor(0.5f);
     TapTile(*world, at, 2);
+    // Scouted within the hour: the tile's menu offers the kept report in place of the share button.
+    Client::UIWorldModelContextMenu* menu = world->WorldModelContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Shows(menu->ScoutButton())) << "the menu does not know the tile was scouted";
+    EXPECT_FALSE(menu->Shows(menu->ShareButton()));
     PressFunction(*world, FunctionType::Scout);
     Client::UIMarchScoutPopup* scout = world->ScoutPopup();
     ASSERT_TRUE(scout != nullptr && scout->IsOpen);

@@ -1,0 +1,357 @@
+// The alliance screens as a returning player reaches them in the city: the client as it composes itself,
+// against the local servers over loopback, from the HUD's alliance hub and the city's own callers.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alliance/AllianceBattleMemberListPopup.h"
+#include "alliance/AllianceGiftPopup.h"
+#include "alliance/AllianceListPopup.h"
+#include "alliance/AllianceMainPopup.h"
+#include "alliance/AllianceManagePopup.h"
+#include "alliance/AllianceUIBind.h"
+#include "alliance/UIAllianceDiplomacyPopup.h"
+#include "alliance/UIAllianceFlagEditPopup.h"
+#include "alliance/UIAllianceLeafletPopup.h"
+#include "app/camera/CameraTypes.h"
+#include "app/scenes/SceneManager.h"
+#include "city/scene/CityScene.h"
+#include "controllers/AllianceController.h"
+#include "controllers/GameController.h"
+#include "data/AllianceContent.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "hud/UIBaseHUD.h"
+#include "hud/widgets/AllianceFlagPreset.h"
+#include "model/alliance/Alliance.h"
+#include "model/alliance/AllianceCreateParameter.h"
+#include "model/alliance/AllianceFlagComponent.h"
+#include "model/alliance/AllianceMarchInfo.h"
+#include "model/alliance/AllianceWorldComponent.h"
+#include "model/user/User.h"
+#include "model/user/UserInventoryComponent.h"
+#include "model/world/WarRally.h"
+#include "model/world/WarRallyParticipant.h"
+#include "net/connection/Routes.h"
+#include "social/chat/UIChatPopupMenu.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/popups/CommonPopupBase.h"
+#include "ui/popups/UIManager.h"
+#include "ui/popups/UIPopupTypes.h"
+#include "world/marches/MarchPopups.h"
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+using Model::World::MarchStatus;
+
+class AllianceWiringEndToEnd : public StartupFixture {
+protected:
+    AllianceWiringEndToEnd() { returningPlayers = true; }
+
+    static Client::CityScene* City() {
+        return Client::SceneManager::Verify()
+                   ? Client::SceneManager::Instance()->SceneCast<Client::CityScene>()
+                   : nullptr;
+    }
+    static Model::User& Player() { return *Game()->CurrentUser(); }
+    void EnterCity() {
+        Launch(true, true, [] {
+            Client::RegisterUIPopupTypes();
+            Client::CameraTypes::Register();
+            Motor::Resources::AddText("UI_Prefabs/Common/Popup_Basic", BasicPopupTemplate());
+        });
+        ASSERT_TRUE(RunUntil([&] { return logins > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return City() != nullptr && City()->HUD() != nullptr; }));
+        RunFor(0.3f);
+    }
+    // The player founds an alliance of his own.
+    void Found() {
+        Game()->Alliance().Create(Model::AllianceCreateParameter("Ravens", "RVN", "Hello"), nullptr);
+        ASSERT_TRUE(RunUntil([] { return Game()->Alliance().Joined(); }, std::chrono::seconds(5)))
+            << ::testing::PrintToString(popups);
+        RunFor(0.1f);
+    }
+    // The city's alliance hub, made as the HUD's alliance button makes it.
+    static Client::AllianceUIBind* Hub() {
+        Client::CityScene* city = City();
+        return city != nullptr && city->AllianceUI
+                   ? dynamic_cast<Client::AllianceUIBind*>(city->AllianceUI->Value())
+                   : nullptr;
+    }
+    static std::string TextAt(Motor::Component* root, std::string_view path) {
+        Motor::Transform* node = root != nullptr ? root->transform()->Find(path) : nullptr;
+        auto* label = node != nullptr ? node->GetComponent<Client::Label>() : nullptr;
+        return label != nullptr ? label->Text().value_or("") : std::string("<none>");
+    }
+    static Client::Button* ButtonAt(Motor::Component* root, std::string_view path) {
+        Motor::Transform* node = root != nullptr ? root->transform()->Find(path) : nullptr;
+        return node != nullptr ? node->GetComponent<Client::Button>() : nullptr;
+    }
+    // The common popup of that table row on top of the stack, answered OK; false when it does not come.
+    bool Confirm(const std::string& id) {
+        Client::CommonPopupBase* top = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                top = Client::UIManager::Instance()->StackTop();
+                return top != nullptr && top->IsOpen && top->Factor() && top->Factor()->popupData &&
+                       top->Factor()->popupData->ID() == id;
+            },
+            std::chrono::seconds(5));
+        if (!shown) return false;
+        Motor::Transform* ok = top->FindChild("02_Confirm");
+        if (ok == nullptr) return false;
+        ok->gameObject()->GetComponent<Motor::Button>()->onClick.Invoke();
+        RunFor(0.1f);
+        return true;
+    }
+    // The city's popup of type T, when one was made and is open.
+    template <class T> static T* OpenInCity() {
+        Client::CityScene* city = City();
+        Motor::Transform* layer =
+            city != nullptr && city->PopupLayer() != nullptr ? city->PopupLayer()->transform() : nullptr;
+        T* popup = layer != nullptr ? layer->GetComponentInChildren<T>(true) : nullptr;
+        return popup != nullptr && popup->IsOpen ? popup : nullptr;
+    }
+};
+
+// The city's gift bubble opens the gift screen; closing the main screen refreshes the city's resource
+// figures.
+TEST_F(AllianceWiringEndToEnd, TheGiftBubbleOpensTheGiftScreenAndClosingTheMainScreenRefreshesTheResources) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NO_FATAL_FAILURE(Found());
+    Client::AllianceUIBind* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    City()->OpenAllianceGift(); // what the gift bubble's tap runs
+    RunFor(0.1f);
+    ASSERT_NE(hub->GiftPopup(), nullptr);
+    EXPECT_TRUE(hub->GiftPopup()->IsOpen) << "the gift bubble opens nothing";
+    hub->GiftPopup()->ClosePopupMenu();
+
+    Client::AllianceMainPopup* main = hub->MainPopup();
+    ASSERT_NE(main, nullptr);
+    main->OpenPopupMenu();
+    RunFor(0.1f);
+    // Each content cell shows its content's icon.
+    ASSERT_NE(main->Scroll(), nullptr);
+    const auto cells = main->Scroll()->GetComponentsInChildren<Client::UIAllianceLandingPageItem>(true);
+    int drawn = 0;
+    for (auto* cell : cells) {
+        if (!cell->Data || !cell->Data->content) continue;
+        ++drawn;
+        ASSERT_NE(cell->Icon(), nullptr);
+        ASSERT_NE(cell->Icon()->MGUIImage(), nullptr);
+        EXPECT_NE(cell->Icon()->MGUIImage()->sprite(), nullptr) << cell->Data->content->Icon();
+    }
+    EXPECT_GT(drawn, 0);
+    const std::string food = "Group_Top/Bar/resources/01_btn/Text";
+    Player().Inventory().Resource().SetFood(4321);
+    ASSERT_NE(TextAt(City()->HUD(), food), "4,321");
+    main->ClosePopupMenu();
+    EXPECT_EQ(TextAt(City()->HUD(), food), "4,321") << "the city's figures are not refreshed";
+}
+
+// An alliance's card from the recommended list: Contact leader, once the server opened the room, opens the
+// private chat with the leader and closes the card.
+TEST_F(AllianceWiringEndToEnd, ContactLeaderOpensThePrivateChatWithTheLeader) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    // The chat service opens rooms with the local world's residents (it runs beside the game server in
+    // the run command, not in this fixture): the room's answer is the leader's appearance.
+    gameServer->SetRoute(Routes::Chat::InvitePrivateRoom, [](const Tools::ReceivedRequest& request) {
+        const auto target = Tools::RouteValues::Arg<int32_t>(request, 0);
+        for (const auto& resident : Tools::LocalResidents())
+            if (target && resident->UserID() == *target)
+                return Tools::ServerReply::Value(Tools::RouteValues::Body(resident));
+        return Tools::ServerReply::Error(1);
+    });
+    Client::AllianceUIBind* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    hub->RequestUI(); // the HUD's alliance button outside an alliance
+    Client::AllianceListPopup* list = hub->ListPopup();
+    ASSERT_TRUE(RunUntil([&] { return list->IsOpen && !list->Factors()->empty(); }, std::chrono::seconds(5)));
+    const auto& row = list->Factors()->front();
+    ASSERT_TRUE(row && row->Leaflet);
+    const int32_t leader = row->Leaflet->MasterID;
+    ASSERT_NE(leader, Player().ID());
+    row->OpenLeafletUI();
+    RunFor(0.1f);
+    Client::UIAllianceLeafletPopup* card = hub->LeafletPopup();
+    ASSERT_TRUE(card != nullptr && card->IsOpen);
+    Client::Button* contact = ButtonAt(card, "Popup_Bg/03_Btn/btn3");
+    ASSERT_NE(contact, nullptr);
+    contact->OnClick();
+    ASSERT_TRUE(Confirm("InvitePrivateChat"));
+    auto* chat =
+        City()->UIChatPopup ? dynamic_cast<Client::UIChatPopupMenu*>(City()->UIChatPopup->Value()) : nullptr;
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return chat->IsOpen; }, std::chrono::seconds(5)))
+        << "no private chat opened: " << ::testing::PrintToString(popups);
+    EXPECT_EQ(chat->Channel(), Client::UIChatPopupMenu::ChannelTrait::Private);
+    EXPECT_EQ(chat->PrivateChatTargetUserID(), leader);
+    EXPECT_FALSE(card->IsOpen);
+}
+
+// In the city, a rally member row's speed-up and its frame open the march's speed-up items and its troops
+// in popups of the city's own.
+TEST_F(AllianceWiringEndToEnd, ARallyMemberRowOpensItsSpeedUpAndTroopsInTheCity) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NO_FATAL_FAILURE(Found());
+    const int32_t me = Player().ID();
+    const int64_t hostMarch = (static_cast<int64_t>(me) << 32) | 1;
+    const int64_t guestMarch = (static_cast<int64_t>(2001) << 32) | 1;
+    const DateTime now = Player().Now();
+    auto rally = std::make_shared<Model::World::WarRally>();
+    rally->SetHostMarchID(hostMarch);
+    rally->SetMaxParticipantCount(5);
+    rally->SetMaxTroopCount(10000);
+    rally->SetDepartureTime(now.AddMinutes(5));
+    rally->SetDestination(Model::World::Coordinate(300, 300));
+    rally->SetTargetUserName("target");
+    auto host = std::make_shared<Model::World::WarRallyParticipant>();
+    host->SetMarchID(hostMarch);
+    host->SetName("me");
+    host->SetArrivalTime(now.AddMinutes(-1));
+    rally->Join(host);
+    auto guest = std::make_shared<Model::World::WarRallyParticipant>();
+    guest->SetMarchID(guestMarch);
+    guest->SetName("Guest");
+    guest->SetTroopCount(250);
+    guest->SetArrivalTime(now.AddMinutes(2));
+    rally->Join(guest);
+    auto march = std::make_shared<Model::AllianceMarchInfo>();
+    march->MarchID = hostMarch;
+    march->Status = MarchStatus::Preparing;
+    march->Trait = Model::World::MarchTrait::AttackUser;
+    march->EndTime = now.AddMinutes(15);
+    march->MarchOwnerName = "me";
+    march->MarchOwnerAllianceID = Game()->CurrentAlliance()->ID();
+    march->Destination = rally->Destination();
+    march->RallyHostMarchID = hostMarch;
+    march->Rally = rally;
+    Game()->CurrentAlliance()->World().UpdateMemberMarch(march);
+    Game()->CurrentAlliance()->World().DeclareRally(rally);
+
+    Client::AllianceUIBind* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    hub->OpenAllianceBattleMemberListPopup(hostMarch);
+    RunFor(0.1f);
+    Client::AllianceBattleMemberListPopup* members = hub->BattleMemberListPopup();
+    ASSERT_TRUE(members != nullptr && members->IsOpen);
+    Client::AllianceBattleMemberListItem* row = nullptr;
+    for (auto* each : members->MemberRows())
+        if (each->UserID == 2001) row = each;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SpeedUpButton(), nullptr);
+    row->SpeedUpButton()->OnClick();
+    RunFor(0.1f);
+    auto* speedUp = OpenInCity<Client::UIMarchBuffPopup>();
+    ASSERT_NE(speedUp, nullptr) << "the speed-up opens nothing in the city";
+    EXPECT_EQ(speedUp->MarchID(), guestMarch);
+
+    ASSERT_NE(row->FrameButton(), nullptr);
+    row->FrameButton()->OnClick();
+    RunFor(0.1f);
+    auto* troops = OpenInCity<Client::MarchTroopInfoPopup>();
+    ASSERT_NE(troops, nullptr) << "the troop details open nothing in the city";
+    ASSERT_NE(troops->UserLabel(), nullptr);
+    EXPECT_EQ(troops->UserLabel()->Text().value_or(""), "Guest");
+}
+
+// The founder's manage screen, from the main screen's manage button: every entry he may see stands labelled
+// with its icon in a row of its own; Diplomacy and Flag open their screens, a saved flag is shown on the open
+// screen, and disbanding asks the disband question and, confirmed, leaves the alliance.
+TEST_F(AllianceWiringEndToEnd, TheManageScreensEntriesAreLabelledAndEachOpensItsScreen) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_NO_FATAL_FAILURE(Found());
+    Client::AllianceUIBind* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    Client::AllianceMainPopup* main = hub->MainPopup();
+    ASSERT_NE(main, nullptr);
+    main->OpenPopupMenu();
+    RunFor(0.1f);
+    Client::Button* manageButton = ButtonAt(main, "Group_Bottom/Group_Btn/Btn3");
+    ASSERT_NE(manageButton, nullptr);
+    manageButton->OnClick();
+    RunFor(0.1f);
+    Client::AllianceManagePopup* manage = hub->ManagePopup();
+    ASSERT_TRUE(manage != nullptr && manage->IsOpen);
+    const auto& elements = manage->Elements();
+    ASSERT_EQ(elements.size(), 7u) << "a Master sees every manage entry";
+    std::vector<float> rows;
+    Client::UIAllianceManageGridElement* flag = nullptr;
+    Client::UIAllianceManageGridElement* diplomacy = nullptr;
+    Client::UIAllianceManageGridElement* quit = nullptr;
+    for (auto* element : elements) {
+        ASSERT_NE(element->Content(), nullptr);
+        ASSERT_NE(element->Title(), nullptr);
+        EXPECT_FALSE(element->Title()->Text().value_or("").empty()) << element->Content()->Icon();
+        EXPECT_EQ(element->Title()->Text().value_or("").find("$$"), std::string::npos);
+        ASSERT_NE(element->Icon(), nullptr);
+        ASSERT_NE(element->Icon()->MGUIImage(), nullptr);
+        EXPECT_NE(element->Icon()->MGUIImage()->sprite(), nullptr)
+            << "no icon for " << element->Content()->Icon();
+        rows.push_back(dynamic_cast<Motor::RectTransform*>(element->transform())->anchoredPosition().y);
+        switch (element->Content()->Trait()) {
+        case Model::AllianceContentTrait::Flag:
+            flag = element;
+            break;
+        case Model::AllianceContentTrait::Diplomacy:
+            diplomacy = element;
+            break;
+        case Model::AllianceContentTrait::QuitAlliance:
+            quit = element;
+            break;
+        default:
+            break;
+        }
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i], rows[i - 1]) << "entry " << i << " does not stand under the one before it";
+    ASSERT_TRUE(flag && diplomacy && quit);
+
+    diplomacy->Click();
+    RunFor(0.1f);
+    ASSERT_NE(hub->DiplomacyPopup(), nullptr);
+    EXPECT_TRUE(hub->DiplomacyPopup()->IsOpen) << "Diplomacy opens nothing";
+    hub->DiplomacyPopup()->ClosePopupMenu();
+    flag->Click();
+    RunFor(0.1f);
+    EXPECT_NE(OpenInCity<Client::UIAllianceFlagEditPopup>(), nullptr) << "Flag opens nothing";
+    if (auto* editor = OpenInCity<Client::UIAllianceFlagEditPopup>()) editor->ClosePopupMenu();
+    Client::Button* ownFlag = ButtonAt(manage, "List/Name/Flag_Link");
+    ASSERT_NE(ownFlag, nullptr);
+    ownFlag->OnClick();
+    RunFor(0.1f);
+    EXPECT_NE(OpenInCity<Client::UIAllianceFlagEditPopup>(), nullptr) << "a tap on the flag opens nothing";
+    if (auto* editor = OpenInCity<Client::UIAllianceFlagEditPopup>()) editor->ClosePopupMenu();
+
+    // A flag saved elsewhere reaches the open manage screen.
+    const auto& saved = Game()->CurrentAlliance()->Flag();
+    const int32_t shape = saved.ShapeID() == 101 ? 102 : 101;
+    Game()->Alliance().SetFlagPreset(shape, saved.ColorID(), saved.MarkID());
+    ASSERT_NE(manage->FlagPreset(), nullptr);
+    EXPECT_EQ(manage->FlagPreset()->ShapeID().Current, shape) << "the open manage screen shows the old flag";
+
+    quit->Click();
+    ASSERT_TRUE(Confirm("AllianceDisbandConfirm")) << "no disband question";
+    ASSERT_TRUE(RunUntil([] { return !Game()->Alliance().Joined(); }, std::chrono::seconds(5)))
+        << ::testing::PrintToString(popups);
+    EXPECT_FALSE(manage->IsOpen);
+    EXPECT_FALSE(main->IsOpen);
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
