@@ -36,6 +36,7 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -118,6 +119,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Who each player blocked (by user id).
     std::map<int32_t, std::set<int32_t>> blocked;
     std::unique_ptr<LocalChatService> chat;
+    // The token each named account is bound to: a login with another one gets no player.
+    LocalAccountTokens tokens;
     // The actions waiting for their time (After), cancelled when the server stops.
     std::set<std::shared_ptr<asio::steady_timer>> waiting;
     bool stopping = false; // server thread only
@@ -474,11 +477,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     std::weak_ptr<Impl> weak = impl;
     const auto login = [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
-        return self ? ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)))
-                    : ServerReply::None();
+        if (!self) return ServerReply::None();
+        // A login that names an account with a token other than the account's gets no player (the
+        // client shows nothing for the code).
+        const auto parameter = Arg<std::shared_ptr<Model::LoginParameter>>(request, 0);
+        if (!self->tokens.Admit(parameter ? parameter->get() : nullptr))
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken));
+        return ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)));
     };
-    SetRoute(Routes::Account::Validate,
-             [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
+    SetRoute(Routes::Account::Validate, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto key = Arg<std::string>(request, 0);
+        const auto token = Arg<std::string>(request, 1);
+        return ServerReply::Value(Body(self && key && token && self->tokens.Validate(*key, *token)));
+    });
     SetRoute(Routes::Account::Login, login);
     SetRoute(Routes::Account::LoginDevelop, login);
     // The player card of the city on a tile: the newest login whose castle stands there (none: no record).

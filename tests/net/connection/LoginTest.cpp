@@ -11,6 +11,7 @@
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
 #include "tools/localserver/LocalDistributor.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -178,6 +179,69 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
     EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
+}
+
+// A login that names another account's serial without that account's token gets no player, and the
+// account's player stays; the client's validation of such a serial and token answers false.
+TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
+    net->SetAccount(Account("victim"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    const int32_t victim = login->User->ID();
+
+    const auto send = [&](std::size_t session, const std::string& route, std::vector<Tools::ValueBody> args) {
+        Tools::ReceivedRequest request;
+        request.Route = route;
+        request.Session = session;
+        request.Args = std::move(args);
+        return server->Handle(request);
+    };
+    const auto logIn = [&](std::size_t session, std::shared_ptr<Model::LoginParameter> parameter) {
+        return send(session, std::string(Routes::Account::Login.Name), {Tools::RouteValues::Body(parameter)});
+    };
+    const auto validates = [&](const std::string& serial, const std::string& token) {
+        const auto reply = send(40, std::string(Routes::Account::Validate.Name),
+                                {Tools::RouteValues::Body(serial), Tools::RouteValues::Body(token)});
+        return reply.Result && Model::Net::TopLevel<bool>::Read(*reply.Result);
+    };
+    const auto withToken = [](const std::string& serial, std::optional<std::string> token) {
+        auto parameter = Account(serial);
+        parameter->SetToken(std::move(token));
+        return parameter;
+    };
+    const int32_t refused = static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Model::LoginParameter> parameter;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"another token", withToken("victim", "token-2"), false},
+        {"no token", withToken("victim", std::nullopt), false},
+        {"an empty token", withToken("victim", ""), false},
+        {"a new account without a token", withToken("fresh", std::nullopt), false},
+        {"a new account", withToken("fresh", "token-9"), true},
+        {"the new account again", withToken("fresh", "token-9"), true},
+        {"the development login of a name", std::make_shared<Model::LoginParameter>("dev-name"), true},
+    };
+    std::size_t session = 50;
+    for (const auto& each : cases) {
+        const auto reply = logIn(++session, each.parameter);
+        if (each.admitted) {
+            EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Result) << each.what;
+        } else {
+            EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error) << each.what;
+            EXPECT_EQ(reply.Code, refused) << each.what;
+        }
+        EXPECT_TRUE(server->Player(victim)) << each.what << ": the account's player stays";
+    }
+    EXPECT_FALSE(validates("victim", "token-2"));
+    EXPECT_FALSE(validates("victim", ""));
+    EXPECT_TRUE(validates("victim", "token-1"));
+    EXPECT_TRUE(validates("unknown", "any"));
+    // The account's own token still logs in (a new copy of the account's player).
+    EXPECT_EQ(logIn(++session, Account("victim")).What, Tools::ServerReply::Kind::Result);
 }
 
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {

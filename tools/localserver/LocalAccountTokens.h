@@ -1,0 +1,43 @@
+#pragma once
+
+// Who may log in as an account of the local game server. The platform stand-in's sign-in hands its account
+// a token that stays with the account; the first login that names the account (its platform and key) binds
+// the account to that token, and every later login or validation of the account must carry the same one.
+// Only a digest of each token is held, never the token.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace Tarnwick::Skarvo::Model {
+class LoginParameter;
+}
+
+namespace Tarnwick::Skarvo::Tools {
+
+class LocalAccountTokens {
+public:
+    using Digest = std::array<uint8_t, 32>;
+
+    // Whether a login with `parameter` may have its account's player: a login that names no account (no
+    // key) always may (it is an account of its own); one that names an account must carry a token (the
+    // development login, which has none, counts its absence as its token) and, once the account is bound,
+    // the account's token. The first admitted login of an account binds it.
+    bool Admit(const Model::LoginParameter* parameter);
+    // Whether "account/Validate" accepts the serial and token: false when an account of that key is bound
+    // to another token, or the token is empty.
+    bool Validate(const std::string& key, const std::string& token) const;
+
+    // The account's name a login binds ("<platform number>:<key>"), or nothing for a login without a key.
+    static std::optional<std::string> AccountName(const Model::LoginParameter* parameter);
+    static Digest DigestOf(const std::string& token);
+
+private:
+    mutable std::mutex mutex;
+    std::map<std::string, Digest> bound;
+};
+
+} // namespace Tarnwick::Skarvo::Tools
