@@ -86,11 +86,24 @@ std::vector<Declared> ReadDeclarations(const std::string& text) {
         while (at < text.size() && IsIdentifier(text[at]))
             ++at;
         const std::string name = text.substr(nameStart, at - nameStart);
-        const std::size_t open = text.find("{\"", at);
-        const std::size_t close = open == std::string::npos ? open : text.find('"', open + 2);
-        if (name.empty() || close == std::string::npos) break;
+        // The wire name is this declaration's own: its brace, then its quote, with only spaces and line
+        // breaks around them (a declaration wrapped after its brace must not take the next one's name).
+        const auto skipSpace = [&](std::size_t from) {
+            while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from])))
+                ++from;
+            return from;
+        };
+        const std::size_t brace = skipSpace(at);
+        const std::size_t open =
+            brace < text.size() && text[brace] == '{' ? skipSpace(brace + 1) : text.size();
+        const std::size_t close =
+            open < text.size() && text[open] == '"' ? text.find('"', open + 1) : std::string::npos;
+        if (name.empty() || close == std::string::npos) {
+            ADD_FAILURE() << "unreadable route declaration " << name;
+            break;
+        }
         found.push_back(
-            {"Routes::" + feature + "::" + name, text.substr(open + 2, close - open - 2), developer});
+            {"Routes::" + feature + "::" + name, text.substr(open + 1, close - open - 1), developer});
         pos = close;
     }
     return found;
@@ -136,8 +149,13 @@ std::string ReadKey() {
 TEST(RouteCoverageTest, EveryRouteTheClientSendsHasALocalHandler) {
     const fs::path root = SKARVO_SOURCE_DIR;
     const auto declared = ReadDeclarations(ReadFile(root / "net" / "connection" / "Routes.h"));
-    // A reading that went wrong would pass vacuously.
+    // A reading that went wrong would pass vacuously, or check one route's handler for another's.
     ASSERT_GT(declared.size(), 200u);
+    std::map<std::string, std::string> byWire;
+    for (const auto& route : declared) {
+        const auto [first, added] = byWire.emplace(route.Wire, route.Reference);
+        EXPECT_TRUE(added) << route.Reference << " read with the name of " << first->second;
+    }
     const std::string client = ClientSources(root);
     ASSERT_GT(client.size(), 100'000u);
 
@@ -187,6 +205,8 @@ TEST(RouteCoverageTest, TheListIsReadByDeclaration) {
         "inline constexpr Route<Ptr<std::map<int, std::vector<int>>>(std::string,\n"
         "                                                          int32_t)>\n"
         "    Search{\"mail/Search\"};\n"
+        "inline constexpr Route<Ptr<Appearance>(Coordinate)> Wrapped{\n"
+        "    \"world/Wrapped\"};\n"
         "} // namespace Mail\n"
         "#if SKARVO_DEVELOPER_BUILD\n"
         "namespace Qa {\n"
@@ -197,13 +217,15 @@ TEST(RouteCoverageTest, TheListIsReadByDeclaration) {
         "namespace Tarnwick::Skarvo::Notices {\n"
         "inline constexpr Route<void()> NotARoute{\"x\"};\n";
     const auto declared = ReadDeclarations(text);
-    ASSERT_EQ(declared.size(), 3u);
+    ASSERT_EQ(declared.size(), 4u);
     EXPECT_EQ(declared[0].Reference, "Routes::Mail::GetList");
     EXPECT_EQ(declared[1].Reference, "Routes::Mail::Search");
     EXPECT_EQ(declared[1].Wire, "mail/Search");
     EXPECT_FALSE(declared[1].DeveloperOnly);
-    EXPECT_EQ(declared[2].Reference, "Routes::Qa::AddCash");
-    EXPECT_TRUE(declared[2].DeveloperOnly);
+    EXPECT_EQ(declared[2].Reference, "Routes::Mail::Wrapped");
+    EXPECT_EQ(declared[2].Wire, "world/Wrapped") << "wrapped after its brace, the name is still its own";
+    EXPECT_EQ(declared[3].Reference, "Routes::Qa::AddCash");
+    EXPECT_TRUE(declared[3].DeveloperOnly);
 
     // A reference names a route only as a whole name.
     EXPECT_TRUE(Names("Send(Routes::Mail::GetList, 1);", "Routes::Mail::GetList"));

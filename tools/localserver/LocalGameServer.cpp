@@ -517,6 +517,25 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::Empty();
     });
+    // The lord who holds a resource site or a throne post (what a scout of it shows): the logged-in player
+    // whose march stays there, or whose castle stands there (none: no record, and the client opens nothing).
+    SetRoute(Routes::World::GetUserAppearance, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto at = Arg<Model::World::Coordinate>(request, 0);
+        if (!self || !at) return ServerReply::Empty();
+        std::lock_guard lock(self->mutex);
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+            const Model::User& player = *it->second;
+            bool holds = player.World().CityLocation() == *at;
+            for (const auto& [id, march] : player.World().Marches())
+                holds = holds || (march && march->Destination() == *at &&
+                                  Model::World::MarchStatusExtension::IsStaying(march->Status()));
+            if (holds)
+                return ServerReply::Value(Body(
+                    std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(player))));
+        }
+        return ServerReply::Empty();
+    });
     // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
     // sent without an answer.
     SetRoute(Routes::Account::AddBlockUser, [this, weak](const ReceivedRequest& request) {
