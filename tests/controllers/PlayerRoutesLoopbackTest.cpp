@@ -86,9 +86,13 @@ TEST_F(PlayerRoutesLoopbackTest, TheSearchFindsALoggedInPlayerByNameInAnyCase) {
 }
 
 TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) {
+    // The developer's gold is a developer build's route; a release server has none to give it.
+    EXPECT_EQ(server->HasRoute(std::string(Routes::Account::AddCash.Name)), SKARVO_DEVELOPER_BUILD != 0);
+#if SKARVO_DEVELOPER_BUILD
     const int32_t before = serverPlayer->Inventory().Gold();
     hub->Account().DevAddCash(500);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == before + 500; }));
+#endif
 
     hub->Account().ConnectOrChange("kv-linked", "token", Model::AccountType::Facebook);
     ASSERT_TRUE(RunUntil(

@@ -32,6 +32,11 @@ namespace fs = std::filesystem;
 // Routes the client sends that only a hosted service can answer, each with its reason. Empty while the
 // local server answers them all.
 const std::map<std::string, std::string> HostedOnly = {};
+// Routes the client declares in every build that the server answers only in a developer build, as it does
+// the test panel's routes, each with its reason.
+const std::map<std::string, std::string> DeveloperServerOnly = {
+    {"account/addCash", "the developer's free gold; nothing in the client sends it"},
+};
 
 struct Declared {
     std::string Reference; // "Routes::<Feature>::<Name>"
@@ -175,6 +180,12 @@ TEST(RouteCoverageTest, EveryRouteTheClientSendsHasALocalHandler) {
         if (route.DeveloperOnly) continue; // neither the client nor the server has them here
 #endif
         if (!Names(client, route.Reference)) continue;
+#if !SKARVO_DEVELOPER_BUILD
+        if (DeveloperServerOnly.count(route.Wire)) {
+            EXPECT_FALSE(server.HasRoute(route.Wire)) << route.Wire << " is a developer build's route";
+            continue;
+        }
+#endif
         ++sent;
         const bool handled = server.HasRoute(route.Wire);
         const bool excused = HostedOnly.count(route.Wire) != 0;
