@@ -15,8 +15,10 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/StringHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "core/Utf16.h"
 #include "data/AllianceBuilding.h"
 #include "data/AllianceResearch.h"
 #include "data/Cost.h"
@@ -467,7 +469,7 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         const auto parameter = Arg<std::shared_ptr<Model::AllianceCreateParameter>>(request, 0);
         if (!parameter || !*parameter || !request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         try {
-            Model::AllianceHelper::Validate(**parameter);
+            CheckAllianceTexts(**parameter);
         } catch (const SkarvoException& e) {
             return ServerReply::Error(static_cast<int32_t>(e.Code()));
         }
@@ -780,6 +782,29 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     };
     directory.Mutex = &world->mutex;
     InstallAllianceMemberRoutes(server, std::move(directory));
+}
+
+namespace {
+bool WellFormed(const std::optional<std::string>& text) {
+    return !text || Utf16::ToUtf8(Utf16::FromUtf8(*text)) == *text;
+}
+} // namespace
+
+void CheckAllianceTexts(const Model::AllianceCreateParameter& texts) {
+    if (!WellFormed(texts.Name) || !WellFormed(texts.ShortName) || !WellFormed(texts.Notice))
+        throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    Model::AllianceHelper::Validate(texts);
+}
+
+void CheckGradeName(std::string_view name) {
+    const std::optional<std::string> text{std::string(name)};
+    if (!WellFormed(text)) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    if (StringHelper::GetLegacyByteCount(name) > Model::AllianceHelper::MaxNameLength)
+        throw SkarvoException(ExceptionCode::GeneralMessageTooLong);
+    bool valid = true;
+    Utf16::ForEachUnit(
+        name, [&](char16_t c) { valid = valid && Model::AllianceHelper::IsValidateNoticeCharacter(c); });
+    if (!valid) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
 }
 
 } // namespace Tarnwick::Skarvo::Tools
