@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,84 @@ TEST_F(UnknownRouteTest, IsRefusedWithAToastAndLoggedByName) {
     EXPECT_EQ(toasts[0], Model::ToastTrait::InsufficientGrade);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "local/NoSuchRoute"));
+}
+
+// Arguments a route cannot take are refused with a code, by the one dispatch: the session stays, the
+// player keeps his copy (a dropped session would have the client's re-login make a fresh one), and no
+// handler threw.
+TEST_F(UnknownRouteTest, ArgumentsARouteCannotTakeAreRefusedAndTheSessionStays) {
+    using Client::Controller::Wire::Request;
+    using enum ExceptionCode;
+    // A resource with a part below zero, as a hostile client writes it (field 1, the food, -5): the
+    // client's own records refuse such a part.
+    Model::Net::NetArgument negative{[](Model::Net::ProtoWriter& writer) {
+        writer.WriteTag(1, Net::WireType::Varint);
+        writer.WriteInt32(-5);
+    }};
+    const auto raw = [&](const char* route, Model::Net::NetArgument argument) {
+        return hub->Net().SendRequest(Client::Controller::Wire::MakeRequest<bool>(route),
+                                      {std::move(argument)});
+    };
+    struct Case {
+        const char* route;
+        std::shared_ptr<Model::Net::NetRequest> request;
+        ExceptionCode code;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"Mail/Read", Request<bool>(hub->Net(), "Mail/Read", int64_t{987654321}), Mail});
+    cases.push_back({"construction/UpgradeableForFree",
+                     Request<bool>(hub->Net(), "construction/UpgradeableForFree", int32_t{0}),
+                     CityInvalidBuildingKey});
+    cases.push_back({"Rank/GetTopAndMyRanking",
+                     Request<bool>(hub->Net(), "Rank/GetTopAndMyRanking", int32_t{-1}), NetInvalidPacket});
+    cases.push_back({"Territory/DepositResourceToBank", raw("Territory/DepositResourceToBank", negative),
+                     GeneralInsufficientResource});
+    cases.push_back({"Territory/WithdrawResourceToBank", raw("Territory/WithdrawResourceToBank", negative),
+                     AllianceBuildingInsufficientSavingResource});
+    std::vector<std::optional<ExceptionCode>> answered(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        cases[i].request->AddExceptionOccur(
+            [&answered, i](Model::Net::NetRequest&, const SkarvoException& error) {
+                answered[i] = error.Code();
+            });
+    ASSERT_TRUE(RunUntil([&] {
+        return std::all_of(answered.begin(), answered.end(),
+                           [](const auto& code) { return code.has_value(); });
+    })) << "every request is answered";
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(answered[i], cases[i].code) << cases[i].route;
+    EXPECT_TRUE(hub->Connected);
+    EXPECT_EQ(server->Player(hub->CurrentUser()->ID()), serverPlayer) << "the same copy, no new login";
+    EXPECT_EQ(server->RouteFaults(), 0u);
+}
+
+// A handler that throws instead of answering is refused by the dispatch too (its code when it is the game's
+// exception), logged and counted; the network path and Handle answer alike.
+TEST_F(UnknownRouteTest, AHandlerThatThrowsIsRefusedOnBothPathsAndCounted) {
+    server->SetRoute("local/Throws", [](const Tools::ReceivedRequest& request) -> Tools::ServerReply {
+        if (request.Args.empty()) throw std::out_of_range("no argument");
+        throw SkarvoException(ExceptionCode::MarchNotMarching);
+    });
+    LogCapture log;
+    Tools::ReceivedRequest direct;
+    direct.Route = "local/Throws";
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode));
+    direct.Args.push_back(std::vector<uint8_t>{});
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(ExceptionCode::MarchNotMarching));
+    direct.Route = "local/NoSuchRoute";
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))
+        << "an unknown route is refused by Handle as on the network";
+    EXPECT_EQ(server->RouteFaults(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "local/Throws"));
+
+    static constexpr Model::Net::Route<bool()> Throws{"local/Throws"};
+    bool completed = false;
+    auto request = Client::Controller::Wire::Request(hub->Net(), Throws);
+    Client::Controller::Wire::OnComplete<bool>(request, [&](bool) { completed = true; });
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty() || !popups.empty(); }));
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::InsufficientGrade});
+    EXPECT_TRUE(hub->Connected) << "the session stays";
+    EXPECT_EQ(server->RouteFaults(), 3u);
 }
 
 } // namespace

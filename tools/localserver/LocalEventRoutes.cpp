@@ -309,7 +309,9 @@ void Events::Install() {
     });
     server.SetRoute(Routes::Rank::GetTopAndMyRanking, [this](const ReceivedRequest& request) {
         const auto trait = Arg<int32_t>(request, 0);
-        if (!trait) return Refused(ExceptionCode::NetInvalidPacket);
+        // Only the rankings of the ranking table are kept.
+        if (!trait || !Model::RankingData::Get(static_cast<Model::RankingTrait>(*trait)))
+            return Refused(ExceptionCode::NetInvalidPacket);
         std::vector<std::shared_ptr<Model::RankingEntity>> top;
         {
             std::lock_guard lock(mutex);

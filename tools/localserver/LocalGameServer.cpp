@@ -101,6 +101,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // The newest requests (at most Options::MaxKeptRequests) and how many came in all.
     std::deque<ReceivedRequest> requests;
     std::size_t requestCount = 0;
+    // Handlers that threw instead of answering (RouteFaults).
+    std::size_t routeFaults = 0;
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -253,32 +255,13 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
         void Dispatch(const ClientFrame& received) {
             ReceivedRequest request = ReadRequest(received.Body);
-            const int32_t sequence = received.Sequence;
-            request.Sequence = sequence;
+            request.Sequence = received.Sequence;
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
-            Route route;
-            {
-                std::lock_guard lock(server.mutex);
-                if (auto player = server.players.find(number); player != server.players.end()) {
-                    request.UserID = player->second->ID();
-                    BringToNow(*player->second);
-                }
-                server.requests.push_back(request);
-                if (server.requests.size() > server.options.MaxKeptRequests) server.requests.pop_front();
-                ++server.requestCount;
-                if (auto found = server.routes.find(request.Route); found != server.routes.end())
-                    route = found->second;
-            }
-            server.changed.notify_all();
-            if (!route)
-                Logger::Warning("Local game server: no handler for the route {0}",
-                                {FormatArg(request.Route)});
-            const ServerReply reply =
-                route ? route(request) : ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
+            const ServerReply reply = server.Answer(request, true);
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
-            frame.ResponseSequence = sequence;
+            frame.ResponseSequence = received.Sequence;
             frame.Body = ReplyBody(reply.What == ServerReply::Kind::Error ? "ex" : "", reply);
             SendFrame(frame);
         }
@@ -458,6 +441,52 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         std::lock_guard lock(mutex);
         lastLoginResult = body;
         return body;
+    }
+
+    // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
+    // request's session is filled in and brought to now, then the route's handler answers. A route without a
+    // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
+    // answering is refused too (its own code for the game's exception, else UnknownRouteCode), logged and
+    // counted as a route fault, and the session stays. `keep`: the request goes into the ring of Requests().
+    ServerReply Answer(ReceivedRequest& request, bool keep) {
+        Route route;
+        {
+            std::lock_guard lock(mutex);
+            if (auto player = players.find(request.Session); player != players.end()) {
+                request.UserID = player->second->ID();
+                BringToNow(*player->second);
+            }
+            if (keep) {
+                requests.push_back(request);
+                if (requests.size() > options.MaxKeptRequests) requests.pop_front();
+                ++requestCount;
+            }
+            if (auto found = routes.find(request.Route); found != routes.end()) route = found->second;
+        }
+        if (keep) changed.notify_all();
+        ServerReply reply = ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
+        if (!route) {
+            Logger::Warning("Local game server: no handler for the route {0}", {FormatArg(request.Route)});
+            return reply;
+        }
+        try {
+            reply = route(request);
+        } catch (const SkarvoException& error) {
+            reply = ServerReply::Error(static_cast<int32_t>(error.Code()));
+            Fault(request.Route, error.what());
+        } catch (const std::exception& error) {
+            Fault(request.Route, error.what());
+        }
+        return reply;
+    }
+
+    void Fault(const std::string& route, const char* what) {
+        {
+            std::lock_guard lock(mutex);
+            ++routeFaults;
+        }
+        Logger::Warning("Local game server: the route {0} threw instead of answering: {1}",
+                        {FormatArg(route), FormatArg(std::string(what))});
     }
 
     bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
@@ -670,16 +699,12 @@ std::vector<std::string> LocalGameServer::RouteNames() const {
 }
 
 ServerReply LocalGameServer::Handle(ReceivedRequest request) {
-    Route route;
-    {
-        std::lock_guard lock(impl->mutex);
-        if (auto player = impl->players.find(request.Session); player != impl->players.end()) {
-            request.UserID = player->second->ID();
-            BringToNow(*player->second);
-        }
-        if (auto found = impl->routes.find(request.Route); found != impl->routes.end()) route = found->second;
-    }
-    return route ? route(request) : ServerReply::Error(1);
+    return impl->Answer(request, false);
+}
+
+std::size_t LocalGameServer::RouteFaults() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->routeFaults;
 }
 
 LocalChatService* LocalGameServer::Chat() const {

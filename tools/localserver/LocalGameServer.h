@@ -120,10 +120,13 @@ public:
     // The routes of the table, by name: the route fuzz target sends each one bodies of its making, so a
     // route added later is fuzzed with no change there.
     std::vector<std::string> RouteNames() const;
-    // Runs the handler of the request's route as a session's dispatch does (the player of the request's
-    // session filled in), on the caller's thread; error 1 for a route the table does not hold. Nothing is
-    // recorded and nothing is sent.
+    // Answers the request by the dispatch a session's frames go through (the player of the request's
+    // session filled in; a route the table does not hold refused with UnknownRouteCode), on the caller's
+    // thread. It is not kept for Requests() and nothing is sent.
     ServerReply Handle(ReceivedRequest request);
+    // How many times a route's handler threw instead of answering (each answered as a refusal, logged): a
+    // fault of the handler, which the route fuzz target reports.
+    std::size_t RouteFaults() const;
 
     // The chat service when a channel server was given, else null.
     LocalChatService* Chat() const;
