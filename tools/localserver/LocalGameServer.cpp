@@ -101,6 +101,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // The newest requests (at most Options::MaxKeptRequests) and how many came in all.
     std::deque<ReceivedRequest> requests;
     std::size_t requestCount = 0;
+    std::size_t keptRequestBytes = 0;
     // Handlers that threw instead of answering (RouteFaults).
     std::size_t routeFaults = 0;
     // The competitions, missions, quests and rankings of the local world
@@ -137,6 +138,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         int32_t clientSequence = 0;
         int32_t serverSequence = 0;
         std::deque<std::shared_ptr<std::vector<uint8_t>>> outbox;
+        std::size_t outboxBytes = 0;
         bool writing = false;
         bool closeAfterWrite = false;
         uint8_t buffer[4096];
@@ -298,6 +300,15 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         }
 
         void Write(std::vector<uint8_t> bytes) {
+            if (!socket.is_open()) return;
+            outboxBytes += bytes.size();
+            if (outboxBytes > server.options.MaxOutboxBytes) {
+                Logger::Warning(
+                    "Local game server: session {0} reads nothing of {1} bytes waiting; it is closed",
+                    {FormatArg(number), FormatArg(outboxBytes)});
+                Close();
+                return;
+            }
             outbox.push_back(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
             if (!writing) WriteNext();
         }
@@ -312,6 +323,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             auto next = outbox.front();
             asio::async_write(socket, asio::buffer(*next),
                               [self = shared_from_this(), next](const asio::error_code& e, std::size_t) {
+                                  self->outboxBytes -= next->size();
                                   self->outbox.pop_front();
                                   if (e) {
                                       self->Close();
@@ -443,6 +455,14 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         return body;
     }
 
+    // What a kept request holds: its route and its arguments.
+    static std::size_t SizeOf(const ReceivedRequest& request) {
+        std::size_t bytes = request.Route.size();
+        for (const auto& arg : request.Args)
+            bytes += arg ? arg->size() : 0;
+        return bytes;
+    }
+
     // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
     // request's session is filled in and brought to now, then the route's handler answers. A route without a
     // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
@@ -458,7 +478,12 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             }
             if (keep) {
                 requests.push_back(request);
-                if (requests.size() > options.MaxKeptRequests) requests.pop_front();
+                keptRequestBytes += SizeOf(request);
+                while (!requests.empty() && (requests.size() > options.MaxKeptRequests ||
+                                             keptRequestBytes > options.MaxKeptRequestBytes)) {
+                    keptRequestBytes -= SizeOf(requests.front());
+                    requests.pop_front();
+                }
                 ++requestCount;
             }
             if (auto found = routes.find(request.Route); found != routes.end()) route = found->second;

@@ -86,8 +86,13 @@ public:
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;
-        // The requests kept for Requests(): the newest ones, this many at most.
+        // The requests kept for Requests(): the newest ones, this many at most, holding this many bytes
+        // of route names and arguments at most (a request larger than that is counted, not kept).
         std::size_t MaxKeptRequests = 8192;
+        std::size_t MaxKeptRequestBytes = 64u << 20;
+        // A session whose answers and notices wait unsent past this many bytes (a peer that sends and
+        // never reads) is closed.
+        std::size_t MaxOutboxBytes = 32u << 20;
         // The players kept: one per account (a new login of an account replaces its player; a login that
         // names no account is an account of its own), the oldest logins dropped past this many.
         std::size_t MaxPlayers = 256;

@@ -244,6 +244,25 @@ TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
     EXPECT_EQ(logIn(++session, Account("victim")).What, Tools::ServerReply::Kind::Result);
 }
 
+// The kept requests are bounded in bytes too: large requests push the oldest out; one larger than the bound
+// is counted and not kept.
+TEST_F(LoginTest, TheKeptRequestsAreBoundedInBytes) {
+    Tools::LocalGameServer::Options bounded;
+    bounded.MaxKeptRequestBytes = 10'000;
+    MakeServer(bounded);
+    net->SetAccount(Account("bytes"));
+    Connect();
+    for (int i = 0; i < 5; ++i)
+        net->SendWithParams("local/Large", Model::Net::Args(std::string(4000, static_cast<char>('a' + i))));
+    ASSERT_TRUE(server->WaitForRequests(5, Bound));
+    auto kept = server->Requests();
+    ASSERT_EQ(kept.size(), 2u) << "two of 4 kB fit in 10 kB";
+    EXPECT_EQ(Tools::RouteValues::Arg<std::string>(kept[1], 0), std::string(4000, 'e'));
+    net->SendWithParams("local/Huge", Model::Net::Args(std::string(20'000, 'z')));
+    ASSERT_TRUE(server->WaitForRequests(6, Bound));
+    EXPECT_TRUE(server->Requests().empty()) << "a request over the bound is not kept";
+}
+
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
     auto developer = std::make_shared<Model::LoginParameter>("dev-account");
     ASSERT_EQ(developer->Platform(), Model::LoginPlatform::Invalid);
