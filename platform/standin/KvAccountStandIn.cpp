@@ -119,6 +119,12 @@ std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
     const auto file = AccountFile();
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    // It holds the account's serial, code and token: readable by the user alone, also when it was left
+    // readable by others.
+    std::error_code ec;
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
     std::string text(MaxAccountFileSize + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));

@@ -73,6 +73,8 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
         std::ofstream out(StandIn::KvAccountStandIn::AccountFile(), std::ios::trunc);
         out << R"({"kvsn":"123456789012","kvaCode":"KVA1","name":"Guest","loginType":9999})";
     }
+    // Left readable by others, it is the user's alone once the stand-in opens it.
+    ::chmod(StandIn::KvAccountStandIn::AccountFile().c_str(), 0644);
     std::string given;
     for (int launch = 0; launch < 2; ++launch) {
         ResetAll();
@@ -85,6 +87,9 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
         EXPECT_EQ(host.accounts.back().Token.size(), 32u);
         if (launch == 1) EXPECT_EQ(host.accounts.back().Token, given);
         given = host.accounts.back().Token;
+        ASSERT_EQ(::stat(StandIn::KvAccountStandIn::AccountFile().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "launch " << launch;
+        ::chmod(StandIn::KvAccountStandIn::AccountFile().c_str(), 0644);
     }
 }
 
