@@ -329,6 +329,20 @@ void Events::Install() {
 
 } // namespace
 
+std::shared_ptr<Model::UserAppearance> LocalRanker(int32_t userID) {
+    for (const auto& ranker : Rankers) {
+        if (ranker.ID != userID) continue;
+        auto appearance = std::make_shared<Model::UserAppearance>();
+        appearance->userID = ranker.ID;
+        appearance->name = ranker.Name;
+        appearance->castleLevel = ranker.CastleLevel;
+        appearance->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
+        appearance->power = ranker.Power;
+        return appearance;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<LocalEvents> InstallEventRoutes(LocalGameServer& server) {
     auto events = std::make_shared<Events>(server);
     events->Install();

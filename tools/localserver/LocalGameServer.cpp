@@ -590,20 +590,30 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::Empty();
     });
-    // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
-    // sent without an answer.
+    // Blocking another player of the local world (not oneself, not twice) answers the block entry: a
+    // logged-in one, or one the world, the rankings or the alliances show who never logs in (the neighbour
+    // beside the asker's castle, the sample rankers, the residents). Unblocking is sent without an answer.
     SetRoute(Routes::Account::AddBlockUser, [this, weak](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto id = Arg<int32_t>(request, 0);
-        const auto target = id ? Player(*id) : nullptr;
+        const auto asker = request.UserID ? Player(request.UserID) : nullptr;
         const auto refused = ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        if (!self || !request.UserID || !target || *id == request.UserID) return refused;
+        if (!self || !asker || !id || *id == request.UserID) return refused;
+        std::shared_ptr<Model::UserAppearance> appearance;
+        if (const auto target = Player(*id))
+            appearance =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*target));
+        else if (*id == LocalWorldAreas::NeighbourID)
+            appearance = LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*asker),
+                                                    self->options.AlliedNeighbour);
+        for (const auto& resident : LocalResidents())
+            if (!appearance && resident && resident->userID == *id) appearance = resident;
+        if (!appearance) appearance = LocalRanker(*id);
+        if (!appearance) return refused;
         {
             std::lock_guard lock(self->mutex);
             if (!self->blocked[request.UserID].insert(*id).second) return refused;
         }
-        auto appearance =
-            std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*target));
         return ServerReply::Value(
             Body(std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow())));
     });
