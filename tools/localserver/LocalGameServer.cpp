@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -104,6 +105,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     std::size_t keptRequestBytes = 0;
     // Handlers that threw instead of answering (RouteFaults).
     std::size_t routeFaults = 0;
+    // Options::RequestLog, open for appending (under the mutex).
+    std::ofstream requestLog;
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -492,6 +495,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         ServerReply reply = ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
         if (!route) {
             Logger::Warning("Local game server: no handler for the route {0}", {FormatArg(request.Route)});
+            if (keep) Log(request, reply);
             return reply;
         }
         try {
@@ -502,7 +506,48 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         } catch (const std::exception& error) {
             Fault(request.Route, error.what());
         }
+        if (keep) Log(request, reply);
         return reply;
+    }
+
+    // The routes whose arguments are credentials: the request log writes their sizes only.
+    static bool CarriesCredentials(const std::string& route) {
+        static const std::set<std::string> routes = {std::string(Routes::Account::Validate.Name),
+                                                     std::string(Routes::Account::Login.Name),
+                                                     std::string(Routes::Account::LoginDevelop.Name),
+                                                     std::string(Routes::Account::ConnectOrChange.Name),
+                                                     std::string(Routes::Payment::PurchasePackage.Name),
+                                                     std::string(Routes::Payment::PurchaseMembership.Name)};
+        return routes.count(route) != 0;
+    }
+
+    void Log(const ReceivedRequest& request, const ServerReply& reply) {
+        static constexpr std::size_t ShownBytes = 256;
+        static const char* hex = "0123456789abcdef";
+        std::string line = TimeHelper::UtcNow().ToString() + " session " + std::to_string(request.Session) +
+                           " user " + std::to_string(request.UserID) + " " + request.Route;
+        const bool secret = CarriesCredentials(request.Route);
+        for (const auto& arg : request.Args) {
+            line += ' ';
+            if (!arg) {
+                line += '-';
+            } else if (secret) {
+                line += "<" + std::to_string(arg->size()) + " bytes withheld>";
+            } else {
+                for (std::size_t i = 0; i < std::min(arg->size(), ShownBytes); ++i) {
+                    line += hex[(*arg)[i] >> 4];
+                    line += hex[(*arg)[i] & 15];
+                }
+                if (arg->size() > ShownBytes) line += "…(" + std::to_string(arg->size()) + " bytes)";
+            }
+        }
+        line += reply.What == ServerReply::Kind::Error    ? " -> refused " + std::to_string(reply.Code)
+                : reply.What == ServerReply::Kind::Silent ? std::string(" -> none")
+                                                          : std::string(" -> result");
+        std::lock_guard lock(mutex);
+        if (!requestLog.is_open()) return;
+        requestLog << line << '\n';
+        requestLog.flush();
     }
 
     void Fault(const std::string& route, const char* what) {
@@ -522,6 +567,10 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
 LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>()) {
     impl->options = options;
+    if (!options.RequestLog.empty()) {
+        impl->requestLog.open(options.RequestLog, std::ios::app);
+        if (!impl->requestLog) throw std::runtime_error("Cannot write the request log " + options.RequestLog);
+    }
     if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
     const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);
     impl->acceptor.open(loopback.protocol());

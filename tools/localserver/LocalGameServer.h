@@ -93,6 +93,12 @@ public:
         // A session whose answers and notices wait unsent past this many bytes (a peer that sends and
         // never reads) is closed.
         std::size_t MaxOutboxBytes = 32u << 20;
+        // A file the dispatch appends one line to for each request of the sessions (the time, the session,
+        // the player, the route, the arguments in hex and the answer: "result", "none" or "refused <code>"),
+        // so that what a run's client was told can be looked up; empty: none. The arguments of the routes
+        // that carry credentials (the logins, the validation, the account binding, the purchases' stamp
+        // tokens) are written as their sizes only.
+        std::string RequestLog;
         // The players kept: one per account (a new login of an account replaces its player; a login that
         // names no account is an account of its own), the oldest logins dropped past this many.
         std::size_t MaxPlayers = 256;

@@ -3,12 +3,13 @@
 //   skarvo-localserver --assets <built assets folder> --key <private key PEM> [--port N]
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
-//                      [--doodle-ui on|off] [--player new|returning]
+//                      [--doodle-ui on|off] [--player new|returning] [--request-log <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
-// through them (the client goes straight into the city).
+// through them (the client goes straight into the city). --request-log appends a line per request (route,
+// arguments, answer; the credentials' arguments withheld) to the file.
 
 #include <csignal>
 #include <cstdlib>
@@ -63,7 +64,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes, channelCertificate, productCatalogue;
+    std::string assets, key, routes, channelCertificate, productCatalogue, requestLog;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
     bool returningPlayers = false;
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
             channelCertificate = argv[i + 1];
         else if (option == "--product-catalogue")
             productCatalogue = argv[i + 1];
+        else if (option == "--request-log")
+            requestLog = argv[i + 1];
         else if (option == "--doodle-ui" &&
                  (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
             doodleUI = std::string(argv[i + 1]) == "on";
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
-                     "[--player new|returning]\n";
+                     "[--player new|returning] [--request-log <file>]\n";
         return 2;
     }
     try {
@@ -129,6 +132,7 @@ int main(int argc, char** argv) {
         gameOptions.SampleEvents = true; // the run command's world has competitions and missions running
         gameOptions.SampleThrone = true; // and the player reigns over the throne beside the castle
         gameOptions.ReturningPlayers = returningPlayers;
+        gameOptions.RequestLog = requestLog;
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

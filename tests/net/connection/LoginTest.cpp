@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "net/codec/LoginContracts.h"
@@ -261,6 +263,40 @@ TEST_F(LoginTest, TheKeptRequestsAreBoundedInBytes) {
     net->SendWithParams("local/Huge", Model::Net::Args(std::string(20'000, 'z')));
     ASSERT_TRUE(server->WaitForRequests(6, Bound));
     EXPECT_TRUE(server->Requests().empty()) << "a request over the bound is not kept";
+}
+
+// The request log a run asks for: a line per request with its route, arguments and answer; the login's
+// token appears nowhere in it.
+TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToken) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "skarvo-request-log.txt";
+    std::filesystem::remove(file);
+    Tools::LocalGameServer::Options logged;
+    logged.RequestLog = file.string();
+    MakeServer(logged);
+    net->SetAccount(Account("logged"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    net->SendWithParams("local/Unknown", Model::Net::Args(int32_t{300}));
+    ASSERT_TRUE(server->WaitForRequests(3, Bound));
+    Settle();
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" account/Validate <"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("-> result"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" account/Login <"), std::string::npos) << lines[1];
+    const std::string user = " user " + std::to_string(login->User->ID()) + " ";
+    EXPECT_NE(lines[2].find(user + "local/Unknown 08ac02 -> refused " +
+                            std::to_string(static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))),
+              std::string::npos)
+        << lines[2];
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("token-1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("746f6b656e2d31"), std::string::npos) << "the token in hex: " << line;
+    }
 }
 
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
