@@ -135,7 +135,8 @@ void InstallCityRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Construction::UpgradeableForFree, [self](const ReceivedRequest& request) {
         const auto key = Arg<int32_t>(request, 0);
         const auto player = self->Player(request.UserID);
-        if (!player) return RouteValues::Refused(ExceptionCode::GeneralInvalidUserID);
+        if (!player) return ServerReply::Value(Body(false));
+        // A key without a building is refused by the city's own code (the model throws it).
         if (!key || !player->City().Buildings().ContainsKey(*key))
             return RouteValues::Refused(ExceptionCode::CityInvalidBuildingKey);
         const auto row = player->City().GetBuilding(*key);
