@@ -39,7 +39,13 @@ bool LocalAccountTokens::Admit(const Model::LoginParameter* parameter) {
     const Digest digest = DigestOf(token);
     std::lock_guard lock(mutex);
     const auto [entry, added] = bound.try_emplace(*account, digest);
-    return added || Same(entry->second, digest);
+    if (!added) return Same(entry->second, digest);
+    order.push_back(*account);
+    while (order.size() > MaxAccounts) {
+        bound.erase(order.front());
+        order.pop_front();
+    }
+    return true;
 }
 
 bool LocalAccountTokens::Validate(const std::string& key, const std::string& token) const {

@@ -3,10 +3,13 @@
 // Who may log in as an account of the local game server. The platform stand-in's sign-in hands its account
 // a token that stays with the account; the first login that names the account (its platform and key) binds
 // the account to that token, and every later login or validation of the account must carry the same one.
-// Only a digest of each token is held, never the token.
+// Only a digest of each token is held, never the token, and at most MaxAccounts of them (the oldest binding
+// goes first: its account's player went long before, as the game server keeps far fewer players).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +24,7 @@ namespace Tarnwick::Skarvo::Tools {
 class LocalAccountTokens {
 public:
     using Digest = std::array<uint8_t, 32>;
+    static constexpr std::size_t MaxAccounts = 1u << 16;
 
     // Whether a login with `parameter` may have its account's player: a login that names no account (no
     // key) always may (it is an account of its own); one that names an account must carry a token (the
@@ -38,6 +42,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::map<std::string, Digest> bound;
+    std::deque<std::string> order; // the bound accounts, oldest first
 };
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "net/codec/LoginContracts.h"
 #include "net/connection/DistributorController.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalDistributor.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -244,6 +246,25 @@ TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
     EXPECT_TRUE(validates("unknown", "any"));
     // The account's own token still logs in (a new copy of the account's player).
     EXPECT_EQ(logIn(++session, Account("victim")).What, Tools::ServerReply::Kind::Result);
+}
+
+// The bindings are bounded: past the bound the oldest goes, the newest holds.
+TEST(LocalAccountTokensTest, TheOldestBindingGoesPastTheBound) {
+    Tools::LocalAccountTokens tokens;
+    const auto login = [](int number, const std::string& token) {
+        return Model::LoginParameter("serial-" + std::to_string(number), token, 0,
+                                     Model::ClientMarket::GoogleStore, "14", "KR", "ko");
+    };
+    const int bound = static_cast<int>(Tools::LocalAccountTokens::MaxAccounts);
+    for (int i = 0; i <= bound; ++i)
+        ASSERT_TRUE(tokens.Admit(std::make_unique<Model::LoginParameter>(login(i, "first")).get()));
+    const auto other = [&](int number) {
+        const auto parameter = login(number, "other");
+        return tokens.Admit(&parameter);
+    };
+    EXPECT_FALSE(other(bound)) << "the newest binding holds";
+    EXPECT_FALSE(other(1));
+    EXPECT_TRUE(other(0)) << "the oldest went";
 }
 
 // The kept requests are bounded in bytes too: large requests push the oldest out; one larger than the bound
