@@ -538,7 +538,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
                     line += hex[(*arg)[i] >> 4];
                     line += hex[(*arg)[i] & 15];
                 }
-                if (arg->size() > ShownBytes) line += "…(" + std::to_string(arg->size()) + " bytes)";
+                if (arg->size() > ShownBytes) line += "...(" + std::to_string(arg->size()) + " bytes)";
             }
         }
         line += reply.What == ServerReply::Kind::Error    ? " -> refused " + std::to_string(reply.Code)
