@@ -32,10 +32,10 @@ public:
         // The most bytes waiting to go out to one connection: a client that reads too slowly (or never,
         // while it keeps sending pings) is closed once its answers would pass it, and what waited is
         // dropped with it. Far above a burst of the longest lines a reading client is sent.
-        std::size_t MaxQueuedBytes = 2u << 20;
+        std::size_t MaxQueuedBytes = 16u << 20;
         // The most bytes waiting to go out to all connections together: past it, the connection an answer
         // is for is closed as above. Open connections at most: one more is closed as soon as it opens.
-        std::size_t MaxQueuedBytesTotal = 16u << 20;
+        std::size_t MaxQueuedBytesTotal = 32u << 20;
         std::size_t MaxConnections = 64;
     };
 
