@@ -17,6 +17,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundTypes.h"
 #include "app/startup/App.h"
+#include "app/startup/BundlePatcher.h"
 #include "app/startup/ConfigManager.h"
 #include "app/startup/DeviceInfo.h"
 #include "app/startup/StartupHooks.h"
@@ -175,13 +176,23 @@ void Restart() {
     }
 }
 
+// Whether the message is the patcher's error of a bundle that kept failing its check.
+bool IsRejectedBundle(const std::string& message) {
+    const std::string_view text = BundlePatcher::BUNDLE_REJECTED;
+    return message.starts_with(text.substr(0, text.find("{0}")));
+}
+
 // Headless answers: OK, except that an offered update is declined and a required one is left open
-// (start-up stops at the store prompt; nobody is there to go to the store).
-void Answer(const std::string& okText, const std::string& cancelText, const std::function<void()>& ok,
-            const std::function<void()>& cancel) {
+// (start-up stops at the store prompt; nobody is there to go to the store), and so is the error of a
+// bundle that kept failing its check: the patcher asks for it again only after an OK, which nobody is there
+// to give, so the run gives up on it after its tries as the window does until the player answers.
+void Answer(const std::string& message, const std::string& okText, const std::string& cancelText,
+            const std::function<void()>& ok, const std::function<void()>& cancel) {
     if (!State() || !State()->options.confirmPopups) return;
     if (okText == "Go to the store") {
         LogAssist::Info("Popup left open: the application must be updated");
+    } else if (IsRejectedBundle(message)) {
+        LogAssist::Error("Popup left open: a bundle keeps failing its check; it is not fetched again");
     } else if (okText == "Yes" && cancel) {
         LogAssist::Info("Popup answered: " + cancelText);
         cancel();
@@ -209,7 +220,7 @@ void Popup(const std::string& title, const std::string& message, const std::stri
             return;
         LogAssist::Info("Popup not shown: no popup screen");
     }
-    Answer(okText, cancelText, ok, cancel);
+    Answer(message, okText, cancelText, ok, cancel);
 }
 
 LoadingSpinner* Spinner() {

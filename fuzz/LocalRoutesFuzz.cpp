@@ -2,13 +2,15 @@
 // routes are taken from the table as it stands, so a route added later is fuzzed without a change here.
 // The input: two bytes picking the route (little-endian, modulo the number of routes), a flag byte (bit 0:
 // the request comes from the logged-in session, else from a session without a player), then the
-// request's arguments as a client frame carries them after the route name. A handler may refuse with an
-// exception (the session that sent it is closed); anything else (a crash, a sanitizer report, a hang) is a
-// finding. Every few thousand inputs the player logs in again, so the state one player gathers stays
-// bounded.
+// request's arguments as a client frame carries them after the route name. A handler answers every request
+// (a refusal is an answer with its code); a handler that throws instead (the server answers for it and
+// counts a route fault), a crash, a sanitizer report or a hang is a finding. Every few thousand inputs the
+// player logs in again, so the state one player gathers stays bounded.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <span>
@@ -104,12 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Model::Net::WriteValue<std::string>(fixture.routes[pick], writer);
     std::vector<uint8_t> body = writer.ToVector();
     body.insert(body.end(), data + 3, data + size);
+    Tools::ReceivedRequest request;
     try {
-        Tools::ReceivedRequest request = Tools::LocalGameServer::ReadRequest(body);
-        request.Session = (data[2] & 1) ? LoggedInSession : GuestSession;
-        fixture.server->Handle(std::move(request));
+        request = Tools::LocalGameServer::ReadRequest(body);
     } catch (const std::exception&) {
-        // A refusal: the session's reader closes the connection that sent it.
+        return 0; // no request: the session's reader closes the connection that sent it
+    }
+    request.Session = (data[2] & 1) ? LoggedInSession : GuestSession;
+    const std::size_t faults = fixture.server->RouteFaults();
+    fixture.server->Handle(std::move(request));
+    if (fixture.server->RouteFaults() != faults) {
+        std::fprintf(stderr, "the route %s threw instead of answering\n", fixture.routes[pick].c_str());
+        std::abort();
     }
     return 0;
 }

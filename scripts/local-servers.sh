@@ -6,9 +6,14 @@
 # and Resources/ (a copy of assets/Resources whose ServerInfo.json names the local distributor). Sets
 # distributor_port, chat_endpoint and content_origin; the servers stop when the calling script exits. The game
 # lasts as long as the servers unless the options name a game file (--game <file>, --new-game).
+# SKARVO_REQUEST_LOG=1 has the game server log each request (route, arguments, answer; no credentials) in
+# <work folder>/requests.log, to find what the client was told before a restart.
 start_local_servers() {
   local build=$1 work=$2
   shift 2
+  if [ "${SKARVO_REQUEST_LOG:-0}" = 1 ]; then
+    set -- "$@" --request-log "$work/requests.log"
+  fi
   cp -r assets/Resources "$work/Resources"
   "$build/tools/skarvo-localserver" --assets "$build/assets" --key "$build/localserver/skarvo-local-private.pem" \
     --channel-certificate "$work/channel-certificate.pem" --product-catalogue "$work/product-catalogue.json" \

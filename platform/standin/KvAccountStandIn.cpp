@@ -119,6 +119,12 @@ std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
     const auto file = AccountFile();
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    // It holds the account's serial, code and token: readable by the user alone, also when it was left
+    // readable by others.
+    std::error_code ec;
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
     std::string text(MaxAccountFileSize + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
@@ -128,6 +134,12 @@ std::optional<KvAccountStandIn::Account> KvAccountStandIn::LoadAccount() const {
         Logger::Warning(
             "[stand-in] the stored account is damaged; it is set aside and a new one will be made");
         SetAside(file);
+        return account;
+    }
+    // An account kept before accounts had tokens gets its token now, kept from then on.
+    if (account->token.empty()) {
+        account->token = RandomHex(32);
+        SaveAccount(*account);
     }
     return account;
 }
@@ -143,8 +155,11 @@ std::optional<KvAccountStandIn::Account> KvAccountStandIn::ParseAccount(std::str
     const auto code = TextMember(json, "kvaCode", "KVA" + account.kvsn);
     const auto name = TextMember(json, "name", {});
     if (!code || !name) return std::nullopt;
+    const auto token = TextMember(json, "kvToken", {});
+    if (!token) return std::nullopt;
     account.kvaCode = *code;
     account.name = *name;
+    account.token = *token;
     if (const auto type = json.find("loginType"); type != json.end()) {
         if (!type->is_number_integer()) return std::nullopt;
         const auto value = type->get<int64_t>();
@@ -159,7 +174,8 @@ void KvAccountStandIn::SaveAccount(const Account& account) {
     Json json = {{"kvsn", account.kvsn},
                  {"kvaCode", account.kvaCode},
                  {"name", account.name},
-                 {"loginType", account.loginType}};
+                 {"loginType", account.loginType},
+                 {"kvToken", account.token}};
     if (!WriteAtomically(AccountFile(), json.dump(2)))
         Logger::Error("[stand-in] could not keep the account in {0}", {AccountFile().string()});
 }
@@ -179,6 +195,7 @@ bool KvAccountStandIn::EnsureSignedIn(bool createGuest) {
     account.kvaCode = "KVA" + RandomHex(12);
     account.name = settings_->testAccountName.value_or("Guest");
     account.loginType = settings_->testAccountName ? 0 : 9999;
+    account.token = RandomHex(32);
     SaveAccount(account);
     account_ = account;
     Logger::Info("[stand-in] signed in as {0} ({1})", {LogQuote(account.name), LogMask(account.kvsn)});
@@ -202,7 +219,7 @@ void KvAccountStandIn::AnswerResult(int32_t tag, int32_t errorCode, const std::s
 std::string KvAccountStandIn::UserInfoJson() const {
     Json info = {{"memType", settings_->memType}, {"name", account_->name}};
     if (settings_->email) info["email"] = *settings_->email;
-    Json result = {{"kvToken", RandomHex(32)},
+    Json result = {{"kvToken", account_->token},
                    {"kvsn", account_->kvsn},
                    {"kvaCode", account_->kvaCode},
                    {"kvsnUserInfo", info}};
@@ -271,7 +288,7 @@ void KvAccountStandIn::Execute(const std::string& method, const std::string& arg
     if (method == "showAccountMenu") {
         ShowPage("accountMenu", "", std::nullopt);
         if (settings_->accountMenuLinkTag && EnsureSignedIn(false)) {
-            Json result = {{"kvSN", account_->kvsn}, {"kvToken", RandomHex(32)}};
+            Json result = {{"kvSN", account_->kvsn}, {"kvToken", account_->token}};
             return AnswerResult(*settings_->accountMenuLinkTag, 0, Dump(result), callId);
         }
         return AnswerResult(5000, 99999, "", callId);

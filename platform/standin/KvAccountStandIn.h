@@ -26,8 +26,10 @@ namespace Tarnwick::Skarvo::Client::StandIn {
 //   alone), so a second launch is the same player. Logout and unregistering delete it. A damaged file
 //   (no JSON object, a member of the wrong kind, larger than MaxAccountFileSize) is set aside as
 //   "account.json.damaged-<seconds>-<pid>" and the next sign-in makes a new account, as the player
-//   preferences do with a damaged "prefs.dat". Every user information carries a fresh token; logs show
-//   the serial masked.
+//   preferences do with a damaged "prefs.dat". The sign-in hands the account a token that is kept with
+//   it (an account kept without one gets one when it is read), and every user information carries it: the
+//   local game server lets a login have the account's player only with that token. Logs show the serial
+//   masked.
 // - Billing: the catalogue file is a JSON object {"products": [{"productId", "localizedPrice",
 //   "priceCurrencyCode", "priceAmountMicros", "localizedTitle", "localizedDescription"}]}. Purchases end as
 //   the settings choose; an interrupted purchase is answered by the next restore (once).
@@ -54,6 +56,8 @@ public:
         std::string kvaCode;
         std::string name;
         int32_t loginType = 9999;
+        // The account's token (empty in a stored text without one).
+        std::string token;
     };
     // The account of a stored text; nothing when it is damaged (no JSON object, no serial, a member of
     // the wrong kind, too large).
@@ -74,7 +78,7 @@ private:
     bool EnsureSignedIn(bool createGuest);
     std::optional<Account> LoadAccount() const;
 
-    void SaveAccount(const Account& account);
+    static void SaveAccount(const Account& account);
     void ForgetAccount();
     std::string UserInfoJson() const;
     void RequestProducts(const std::string& args, const std::string& callId);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -35,6 +36,9 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/BattleLog.h"
 #include "model/world/March.h"
+#include "net/codec/AllianceCodecs.h"
+#include "net/codec/AllianceParameterCodecs.h"
+#include "net/codec/AllianceParameterContracts.h"
 #include "net/codec/LoginContracts.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
@@ -42,6 +46,7 @@
 #include "tests/support/MotorTest.h"
 #include "tests/support/UserBuilder.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -153,6 +158,49 @@ TEST_F(AllianceLoopbackTest, AFoundedAllianceIsListedAndItsNameTaken) {
     ASSERT_TRUE(RunUntil([&] { return changed; }));
     EXPECT_EQ(game->AllianceDiplomacy().GetDiplomacyTrait(other), Model::AllianceDiplomacyTrait::Enemy);
     EXPECT_TRUE(errors.empty());
+}
+
+// An alliance outlives no founder: once the server no longer holds its only member (the player dropped past
+// the server's bound), it is dissolved, its name free again; the first two alliances, whose members never
+// log in, stay.
+TEST_F(AllianceLoopbackTest, AnAllianceWithNoMemberLeftIsDissolved) {
+    LocalGameServer::Options bounded;
+    bounded.MaxPlayers = 1;
+    LocalGameServer local(bounded);
+    const auto send = [&](std::size_t session, std::string_view route, std::vector<Tools::ValueBody> args) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(route);
+        request.Session = session;
+        request.Args = std::move(args);
+        return local.Handle(request);
+    };
+    using Tools::RouteValues::Body;
+    const auto logIn = [&](std::size_t session, const std::string& account) {
+        send(session, Routes::Account::Login.Name, {Body(std::make_shared<Model::LoginParameter>(account))});
+        ASSERT_EQ(local.Players().size(), 1u);
+        local.Players().front()->Inventory().DepositGold(100'000, 0);
+    };
+    const auto found = [&](std::size_t session) {
+        return send(session, Routes::Alliance::Create.Name,
+                    {Body(std::make_shared<Model::AllianceCreateParameter>("Ravens", "RVN", "Hello"))});
+    };
+    const auto names = [&](std::size_t session) {
+        std::vector<std::string> listed;
+        const auto reply = send(session, Routes::Alliance::GetRecommendedJoinList.Name, {Body(int32_t{0})});
+        if (!reply.Result) return listed;
+        for (const auto& leaflet :
+             Model::Net::TopLevel<std::vector<std::shared_ptr<Model::AllianceLeaflet>>>::Read(*reply.Result))
+            listed.push_back(leaflet->AllianceName.value_or(""));
+        return listed;
+    };
+    logIn(1, "founder");
+    ASSERT_EQ(found(1).What, Tools::ServerReply::Kind::Result);
+    EXPECT_EQ(names(1).size(), 3u);
+    logIn(2, "next"); // the founder's player is dropped past the bound
+    const auto left = names(2);
+    EXPECT_EQ(left.size(), 2u) << "the first two alliances stay";
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Ravens"), 0);
+    EXPECT_EQ(found(2).What, Tools::ServerReply::Kind::Result) << "the name is free again";
 }
 
 TEST_F(AllianceLoopbackTest, JoiningAnOpenAllianceAnswersItsCardAndInstallsIt) {

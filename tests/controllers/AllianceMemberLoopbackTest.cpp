@@ -49,6 +49,7 @@
 #include "net/connection/Routes.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -287,6 +288,60 @@ TEST_F(AllianceMemberLoopbackTest, ARenamingIsPaidOnBothSidesAndATakenNameIsRefu
     EXPECT_EQ(gold - price, serverPlayer->Inventory().Gold());
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(popups.empty());
+}
+
+// Every alliance text a client sends is held to one rule: bytes no client writes (ill-formed UTF-8, control
+// characters) are refused in a grade name, the settings and a founding alike, and nothing is stored.
+TEST_F(AllianceMemberLoopbackTest, EveryAllianceTextRefusesBytesNoClientWrites) {
+    const std::size_t session = server->Requests().back().Session;
+    const auto handle = [&](std::string_view route, std::vector<Tools::ValueBody> args) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(route);
+        request.Session = session;
+        request.Args = std::move(args);
+        return server->Handle(request);
+    };
+    using Tools::RouteValues::Body;
+    const auto invalid = static_cast<int32_t>(ExceptionCode::GeneralMessageInvalidCharacter);
+    const auto tooLong = static_cast<int32_t>(ExceptionCode::GeneralMessageTooLong);
+    const auto elder = static_cast<int32_t>(AllianceMemberGrade::Elder);
+    struct Case {
+        const char* what;
+        std::string name;
+        int32_t code; // 0: stored
+    };
+    const Case gradeNames[] = {
+        {"ill-formed bytes", "\xff\xfe", invalid},
+        {"a cut sequence", "Ward\xc3", invalid},
+        {"a control character",
+         "War\x01"
+         "dens",
+         invalid},
+        {"a lone surrogate", "\xed\xa0\x80", invalid},
+        {"17 bytes", std::string(17, 'a'), tooLong},
+        {"words with a space", "Vice Wardens", 0},
+    };
+    for (const auto& each : gradeNames) {
+        const auto reply = handle(Routes::Alliance::ChangeGradeName.Name, {Body(elder), Body(each.name)});
+        EXPECT_EQ(reply.Code, each.code) << each.what;
+    }
+    auto list = Members();
+    ASSERT_TRUE(list && list->Grades().ContainsKey(AllianceMemberGrade::Elder));
+    EXPECT_EQ(list->Grades()[AllianceMemberGrade::Elder]->Name, std::optional<std::string>("Vice Wardens"));
+
+    const auto& general = Mine().General();
+    auto config = std::make_shared<Model::AllianceConfigParameter>(
+        std::string("Cr\xffws"), general.ShortName(), general.Notice(), general.LanguageCode(),
+        general.RequireApproval(), general.RequiredPower(), general.RequiredCastleLevel());
+    EXPECT_EQ(handle(Routes::Alliance::SetConfig.Name, {Body(config)}).Code, invalid);
+    config->Name = "Crows";
+    config->Notice = std::string("Hi \xc0\xaf");
+    EXPECT_EQ(handle(Routes::Alliance::SetConfig.Name, {Body(config)}).Code, invalid);
+    EXPECT_EQ(handle(Routes::Alliance::Create.Name, {Body(std::make_shared<Model::AllianceCreateParameter>(
+                                                        std::string("Ro\xffks"), "ROK", "Hello"))})
+                  .Code,
+              invalid);
+    EXPECT_EQ(serverPlayer->Alliance().AllianceID(), allianceID) << "nothing founded";
 }
 
 // Every label names an alliance by its public record: the server answers it for the alliances it holds,

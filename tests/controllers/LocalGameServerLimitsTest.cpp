@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include <asio.hpp>
 
+#include "net/connection/Cipherer.h"
 #include "tools/localserver/LocalGameServer.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -109,6 +111,55 @@ TEST_F(LocalGameServerLimits, AcceptGoesOnAfterRunningOutOfDescriptors) {
     EXPECT_TRUE(server->WaitForSessions(clients.size(), 5s)) << "every waiting connection is taken";
     auto later = Connect(server->Port());
     EXPECT_TRUE(server->WaitForSessions(clients.size() + 1, 5s));
+}
+
+// A peer that finishes the key handshake, then reads nothing: the notices pushed to it wait in its outbox
+// until the bound, and the session is closed instead of growing the server.
+TEST_F(LocalGameServerLimits, ASessionThatReadsNothingIsClosedPastItsOutboxBound) {
+    Tools::LocalGameServer::Options options;
+    options.PrivateKeyPem = ReadText(SKARVO_LOCAL_PRIVATE_KEY);
+    options.MaxOutboxBytes = 1u << 20;
+    Tools::LocalGameServer server(options);
+    auto peer = Connect(server.Port());
+    const int small = 4096;
+    ::setsockopt(peer->native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    Model::Net::Cipherer cipherer;
+    cipherer.Initialize();
+    std::vector<uint8_t> blob(Model::Net::Cipherer::HeaderBytes().begin(),
+                              Model::Net::Cipherer::HeaderBytes().end());
+    const auto keySet = cipherer.KeySet();
+    blob.insert(blob.end(), keySet.begin(), keySet.end());
+    const Model::Net::Cipherer::PublicKey key(
+        Model::Net::Cipherer::PublicKey::BlobFromPem(options.PrivateKeyPem));
+    asio::write(*peer, asio::buffer(key.Encrypt(blob)));
+    ASSERT_TRUE(server.WaitForReady(1, 5s));
+
+    // 16 MB of notices, 64 kB each, with nobody reading.
+    const std::vector<uint8_t> bulk(64 * 1024, 0x41);
+    for (int i = 0; i < 256; ++i)
+        server.PushNotice("local/Bulk", {bulk});
+    // The server's thread takes the pushes in order: once it ran this, every one was written or queued.
+    std::atomic<bool> pushed = false;
+    server.After(0ms, [&] { pushed = true; });
+    for (int i = 0; i < 500 && !pushed; ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(pushed);
+    // Reading now drains what the kernel held, then the close.
+    std::size_t read = 0;
+    bool closed = false;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::vector<uint8_t> buffer(1 << 16);
+    while (!closed && std::chrono::steady_clock::now() < deadline) {
+        pollfd watch{peer->native_handle(), POLLIN, 0};
+        if (::poll(&watch, 1, 200) <= 0) continue;
+        const ssize_t n = ::recv(peer->native_handle(), buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            closed = true;
+        else
+            read += static_cast<std::size_t>(n);
+    }
+    EXPECT_TRUE(closed) << "the session that read nothing is closed; read " << read;
+    EXPECT_LT(read, 8u << 20) << "far less than was pushed ever left the server";
 }
 
 } // namespace

@@ -106,6 +106,15 @@ TEST_F(MarchLoopbackTest, AGatheringStaysOnItsSiteAndComesHomeWithItsLoad) {
     hub->Item().BuyAndUse(SpeedUp, 1, id, Client::Controller::ItemModifier::Invalid);
     ASSERT_TRUE(RunUntil([&] { return status() == Model::World::MarchStatus::Gathering; }));
     EXPECT_EQ(client.World().GetMarch(id)->Destination(), farm);
+    // A scout of the site asks who holds it: the gathering lord; a site nobody holds answers nothing.
+    std::shared_ptr<Model::UserAppearance> holder, nobody;
+    hub->World().GetUserAppearance(farm, [&](auto appearance) { holder = appearance; });
+    hub->World().GetUserAppearance(Model::World::Coordinate(96, 96),
+                                   [&](auto appearance) { nobody = appearance; });
+    ASSERT_TRUE(RunUntil([&] { return holder != nullptr; }));
+    EXPECT_EQ(holder->userID, client.ID());
+    EXPECT_EQ(holder->Name(), client.General().Name());
+    EXPECT_EQ(nobody, nullptr);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     const int32_t food = client.Inventory().Resource().GetValue(Model::ResourceType::Food);

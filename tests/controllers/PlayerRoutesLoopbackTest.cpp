@@ -16,13 +16,17 @@
 #include "model/common/UserAppearance.h"
 #include "model/user/User.h"
 #include "model/user/UserAccountComponent.h"
+#include "model/user/UserBlockInfo.h"
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserPreferenceComponent.h"
 #include "model/user/UserSkinComponent.h"
 #include "net/connection/AccountController.h"
 #include "tests/controllers/LoopbackLoginFixture.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
+#include "tools/localserver/LocalRouteValues.h"
+#include "tools/localserver/LocalWorldAreas.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -85,10 +89,48 @@ TEST_F(PlayerRoutesLoopbackTest, TheSearchFindsALoggedInPlayerByNameInAnyCase) {
     EXPECT_EQ(0, errors);
 }
 
+// The player cards of the world, the rankings and the alliances show players who never log in: blocking
+// one is accepted with his look; an id nobody has, oneself and a second block are refused.
+TEST_F(PlayerRoutesLoopbackTest, BlockingAPlayerWhoIsNotLoggedInIsAccepted) {
+    const auto residents = Tools::LocalResidents();
+    ASSERT_FALSE(residents.empty());
+    struct Case {
+        const char* who;
+        int32_t id;
+    };
+    const Case shown[] = {{"the neighbour", Tools::LocalWorldAreas::NeighbourID},
+                          {"a ranker", 900003},
+                          {"a resident", residents.back()->UserID()}};
+    for (const auto& each : shown) {
+        std::shared_ptr<Model::UserBlockInfo> entry;
+        hub->Account().AddBlockUser(each.id, [&](auto info) { entry = info; });
+        ASSERT_TRUE(RunUntil([&] { return entry != nullptr || errors > 0; })) << each.who;
+        ASSERT_TRUE(entry && entry->UserAppearance()) << each.who;
+        EXPECT_EQ(entry->UserAppearance()->UserID(), each.id) << each.who;
+        EXPECT_TRUE(entry->UserAppearance()->Name().has_value()) << each.who;
+    }
+    EXPECT_EQ(0, errors);
+    const auto block = [&](int32_t id) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(Routes::Account::AddBlockUser.Name);
+        request.Session = server->Requests().back().Session;
+        request.Args = {Tools::RouteValues::Body(id)};
+        return server->Handle(request).Code;
+    };
+    const int32_t refused = static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID);
+    EXPECT_EQ(block(123), refused) << "nobody has the id";
+    EXPECT_EQ(block(hub->CurrentUser()->ID()), refused) << "oneself";
+    EXPECT_EQ(block(900003), refused) << "twice";
+}
+
 TEST_F(PlayerRoutesLoopbackTest, AnAccountBindsOnBothSidesAndTheLogoutRestarts) {
+    // The developer's gold is a developer build's route; a release server has none to give it.
+    EXPECT_EQ(server->HasRoute(std::string(Routes::Account::AddCash.Name)), SKARVO_DEVELOPER_BUILD != 0);
+#if SKARVO_DEVELOPER_BUILD
     const int32_t before = serverPlayer->Inventory().Gold();
     hub->Account().DevAddCash(500);
     ASSERT_TRUE(RunUntil([&] { return serverPlayer->Inventory().Gold() == before + 500; }));
+#endif
 
     hub->Account().ConnectOrChange("kv-linked", "token", Model::AccountType::Facebook);
     ASSERT_TRUE(RunUntil(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ namespace fs = std::filesystem;
 // Routes the client sends that only a hosted service can answer, each with its reason. Empty while the
 // local server answers them all.
 const std::map<std::string, std::string> HostedOnly = {};
+// Routes the client declares in every build that the server answers only in a developer build, as it does
+// the test panel's routes, each with its reason.
+const std::map<std::string, std::string> DeveloperServerOnly = {
+    {"account/addCash", "the developer's free gold; nothing in the client sends it"},
+};
 
 struct Declared {
     std::string Reference; // "Routes::<Feature>::<Name>"
@@ -86,11 +93,24 @@ std::vector<Declared> ReadDeclarations(const std::string& text) {
         while (at < text.size() && IsIdentifier(text[at]))
             ++at;
         const std::string name = text.substr(nameStart, at - nameStart);
-        const std::size_t open = text.find("{\"", at);
-        const std::size_t close = open == std::string::npos ? open : text.find('"', open + 2);
-        if (name.empty() || close == std::string::npos) break;
+        // The wire name is this declaration's own: its brace, then its quote, with only spaces and line
+        // breaks around them (a declaration wrapped after its brace must not take the next one's name).
+        const auto skipSpace = [&](std::size_t from) {
+            while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from])))
+                ++from;
+            return from;
+        };
+        const std::size_t brace = skipSpace(at);
+        const std::size_t open =
+            brace < text.size() && text[brace] == '{' ? skipSpace(brace + 1) : text.size();
+        const std::size_t close =
+            open < text.size() && text[open] == '"' ? text.find('"', open + 1) : std::string::npos;
+        if (name.empty() || close == std::string::npos) {
+            ADD_FAILURE() << "unreadable route declaration " << name;
+            break;
+        }
         found.push_back(
-            {"Routes::" + feature + "::" + name, text.substr(open + 2, close - open - 2), developer});
+            {"Routes::" + feature + "::" + name, text.substr(open + 1, close - open - 1), developer});
         pos = close;
     }
     return found;
@@ -136,8 +156,13 @@ std::string ReadKey() {
 TEST(RouteCoverageTest, EveryRouteTheClientSendsHasALocalHandler) {
     const fs::path root = SKARVO_SOURCE_DIR;
     const auto declared = ReadDeclarations(ReadFile(root / "net" / "connection" / "Routes.h"));
-    // A reading that went wrong would pass vacuously.
+    // A reading that went wrong would pass vacuously, or check one route's handler for another's.
     ASSERT_GT(declared.size(), 200u);
+    std::map<std::string, std::string> byWire;
+    for (const auto& route : declared) {
+        const auto [first, added] = byWire.emplace(route.Wire, route.Reference);
+        EXPECT_TRUE(added) << route.Reference << " read with the name of " << first->second;
+    }
     const std::string client = ClientSources(root);
     ASSERT_GT(client.size(), 100'000u);
 
@@ -157,6 +182,12 @@ TEST(RouteCoverageTest, EveryRouteTheClientSendsHasALocalHandler) {
         if (route.DeveloperOnly) continue; // neither the client nor the server has them here
 #endif
         if (!Names(client, route.Reference)) continue;
+#if !SKARVO_DEVELOPER_BUILD
+        if (DeveloperServerOnly.count(route.Wire)) {
+            EXPECT_FALSE(server.HasRoute(route.Wire)) << route.Wire << " is a developer build's route";
+            continue;
+        }
+#endif
         ++sent;
         const bool handled = server.HasRoute(route.Wire);
         const bool excused = HostedOnly.count(route.Wire) != 0;
@@ -187,6 +218,8 @@ TEST(RouteCoverageTest, TheListIsReadByDeclaration) {
         "inline constexpr Route<Ptr<std::map<int, std::vector<int>>>(std::string,\n"
         "                                                          int32_t)>\n"
         "    Search{\"mail/Search\"};\n"
+        "inline constexpr Route<Ptr<Appearance>(Coordinate)> Wrapped{\n"
+        "    \"world/Wrapped\"};\n"
         "} // namespace Mail\n"
         "#if SKARVO_DEVELOPER_BUILD\n"
         "namespace Qa {\n"
@@ -197,13 +230,15 @@ TEST(RouteCoverageTest, TheListIsReadByDeclaration) {
         "namespace Tarnwick::Skarvo::Notices {\n"
         "inline constexpr Route<void()> NotARoute{\"x\"};\n";
     const auto declared = ReadDeclarations(text);
-    ASSERT_EQ(declared.size(), 3u);
+    ASSERT_EQ(declared.size(), 4u);
     EXPECT_EQ(declared[0].Reference, "Routes::Mail::GetList");
     EXPECT_EQ(declared[1].Reference, "Routes::Mail::Search");
     EXPECT_EQ(declared[1].Wire, "mail/Search");
     EXPECT_FALSE(declared[1].DeveloperOnly);
-    EXPECT_EQ(declared[2].Reference, "Routes::Qa::AddCash");
-    EXPECT_TRUE(declared[2].DeveloperOnly);
+    EXPECT_EQ(declared[2].Reference, "Routes::Mail::Wrapped");
+    EXPECT_EQ(declared[2].Wire, "world/Wrapped") << "wrapped after its brace, the name is still its own";
+    EXPECT_EQ(declared[3].Reference, "Routes::Qa::AddCash");
+    EXPECT_TRUE(declared[3].DeveloperOnly);
 
     // A reference names a route only as a whole name.
     EXPECT_TRUE(Names("Send(Routes::Mail::GetList, 1);", "Routes::Mail::GetList"));
@@ -238,6 +273,84 @@ TEST_F(UnknownRouteTest, IsRefusedWithAToastAndLoggedByName) {
     EXPECT_EQ(toasts[0], Model::ToastTrait::InsufficientGrade);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "local/NoSuchRoute"));
+}
+
+// Arguments a route cannot take are refused with a code, by the one dispatch: the session stays, the
+// player keeps his copy (a dropped session would have the client's re-login make a fresh one), and no
+// handler threw.
+TEST_F(UnknownRouteTest, ArgumentsARouteCannotTakeAreRefusedAndTheSessionStays) {
+    using Client::Controller::Wire::Request;
+    using enum ExceptionCode;
+    // A resource with a part below zero, as a hostile client writes it (field 1, the food, -5): the
+    // client's own records refuse such a part.
+    Model::Net::NetArgument negative{[](Model::Net::ProtoWriter& writer) {
+        writer.WriteTag(1, Net::WireType::Varint);
+        writer.WriteInt32(-5);
+    }};
+    const auto raw = [&](const char* route, Model::Net::NetArgument argument) {
+        return hub->Net().SendRequest(Client::Controller::Wire::MakeRequest<bool>(route),
+                                      {std::move(argument)});
+    };
+    struct Case {
+        const char* route;
+        std::shared_ptr<Model::Net::NetRequest> request;
+        ExceptionCode code;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"Mail/Read", Request<bool>(hub->Net(), "Mail/Read", int64_t{987654321}), Mail});
+    cases.push_back({"construction/UpgradeableForFree",
+                     Request<bool>(hub->Net(), "construction/UpgradeableForFree", int32_t{0}),
+                     CityInvalidBuildingKey});
+    cases.push_back({"Rank/GetTopAndMyRanking",
+                     Request<bool>(hub->Net(), "Rank/GetTopAndMyRanking", int32_t{-1}), NetInvalidPacket});
+    cases.push_back({"Territory/DepositResourceToBank", raw("Territory/DepositResourceToBank", negative),
+                     GeneralInsufficientResource});
+    cases.push_back({"Territory/WithdrawResourceToBank", raw("Territory/WithdrawResourceToBank", negative),
+                     AllianceBuildingInsufficientSavingResource});
+    std::vector<std::optional<ExceptionCode>> answered(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        cases[i].request->AddExceptionOccur(
+            [&answered, i](Model::Net::NetRequest&, const SkarvoException& error) {
+                answered[i] = error.Code();
+            });
+    ASSERT_TRUE(RunUntil([&] {
+        return std::all_of(answered.begin(), answered.end(),
+                           [](const auto& code) { return code.has_value(); });
+    })) << "every request is answered";
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(answered[i], cases[i].code) << cases[i].route;
+    EXPECT_TRUE(hub->Connected);
+    EXPECT_EQ(server->Player(hub->CurrentUser()->ID()), serverPlayer) << "the same copy, no new login";
+    EXPECT_EQ(server->RouteFaults(), 0u);
+}
+
+// A handler that throws instead of answering is refused by the dispatch too (its code when it is the game's
+// exception), logged and counted; the network path and Handle answer alike.
+TEST_F(UnknownRouteTest, AHandlerThatThrowsIsRefusedOnBothPathsAndCounted) {
+    server->SetRoute("local/Throws", [](const Tools::ReceivedRequest& request) -> Tools::ServerReply {
+        if (request.Args.empty()) throw std::out_of_range("no argument");
+        throw SkarvoException(ExceptionCode::MarchNotMarching);
+    });
+    LogCapture log;
+    Tools::ReceivedRequest direct;
+    direct.Route = "local/Throws";
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode));
+    direct.Args.push_back(std::vector<uint8_t>{});
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(ExceptionCode::MarchNotMarching));
+    direct.Route = "local/NoSuchRoute";
+    EXPECT_EQ(server->Handle(direct).Code, static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))
+        << "an unknown route is refused by Handle as on the network";
+    EXPECT_EQ(server->RouteFaults(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "local/Throws"));
+
+    static constexpr Model::Net::Route<bool()> Throws{"local/Throws"};
+    bool completed = false;
+    auto request = Client::Controller::Wire::Request(hub->Net(), Throws);
+    Client::Controller::Wire::OnComplete<bool>(request, [&](bool) { completed = true; });
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty() || !popups.empty(); }));
+    EXPECT_EQ(toasts, std::vector<Model::ToastTrait>{Model::ToastTrait::InsufficientGrade});
+    EXPECT_TRUE(hub->Connected) << "the session stays";
+    EXPECT_EQ(server->RouteFaults(), 3u);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "controllers/ItemController.h"
 #include "controllers/Wire.h"
 #include "controllers/WorldController.h"
+#include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
@@ -46,6 +47,7 @@
 #include "model/user/UserWorldComponent.h"
 #include "model/world/March.h"
 #include "model/world/MarchParameter.h"
+#include "net/codec/LoginCodecs.h"
 #include "net/connection/NetController.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
@@ -321,6 +323,34 @@ TEST_F(GameKeptTest, AKilledClientGetsItsPlayerBackFromTheSameAndFromNewServers)
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600) << "the game file is the user's alone";
+}
+
+// An account stays bound to the token its first login carried when new servers read the game: a login of
+// it with another token is refused and gets nobody's player; its own token still gets its player back.
+TEST_F(GameKeptTest, NewServersStillAskAKeptAccountForItsFirstToken) {
+    StartServers();
+    StartClient();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t id = hub->CurrentUser()->ID();
+    KillClient();
+    server.reset();
+    StartServers();
+
+    const auto logIn = [&](std::size_t session, const std::string& token) {
+        Tools::ReceivedRequest request;
+        request.Route = std::string(Routes::Account::Login.Name);
+        request.Session = session;
+        request.Args = {Tools::RouteValues::Body(std::make_shared<Model::LoginParameter>(
+            "serial-kept", token, 0, Model::ClientMarket::GoogleStore, "14", "KR", "ko"))};
+        return server->Handle(request);
+    };
+    const auto taken = logIn(90, "another-token");
+    EXPECT_EQ(taken.What, Tools::ServerReply::Kind::Error) << "another token takes the kept account";
+    EXPECT_EQ(taken.Code, static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken));
+    const auto own = logIn(91, "token");
+    ASSERT_EQ(own.What, Tools::ServerReply::Kind::Result);
+    ASSERT_TRUE(own.Result);
+    EXPECT_EQ(Model::Net::TopLevel<std::shared_ptr<Model::LoginResult>>::Read(*own.Result)->User->ID(), id);
 }
 
 // A march whose time comes while the servers are down takes its turn when new servers read the game: the

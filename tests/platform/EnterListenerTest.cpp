@@ -66,7 +66,31 @@ TEST_F(EnterListenerTest, GuestSignInPreparesTheLoginAndTheSecondLaunchIsTheSame
     Frames(3);
     ASSERT_EQ(host.accounts.size(), 2u);
     EXPECT_EQ(host.accounts[1].Key, first.Key);
-    EXPECT_NE(host.accounts[1].Token, first.Token);
+    EXPECT_EQ(host.accounts[1].Token, first.Token) << "the account keeps its token (the server checks it)";
+
+    // An account kept without a token gets one when it is read, and keeps that one.
+    {
+        std::ofstream out(StandIn::KvAccountStandIn::AccountFile(), std::ios::trunc);
+        out << R"({"kvsn":"123456789012","kvaCode":"KVA1","name":"Guest","loginType":9999})";
+    }
+    // Left readable by others, it is the user's alone once the stand-in opens it.
+    ::chmod(StandIn::KvAccountStandIn::AccountFile().c_str(), 0644);
+    std::string given;
+    for (int launch = 0; launch < 2; ++launch) {
+        ResetAll();
+        InstallHooks();
+        InstallStandIn(settings);
+        LumoManager::Instance()->Enter();
+        Frames(3);
+        ASSERT_EQ(host.accounts.size(), 3u + launch);
+        EXPECT_EQ(host.accounts.back().Key, "123456789012");
+        EXPECT_EQ(host.accounts.back().Token.size(), 32u);
+        if (launch == 1) EXPECT_EQ(host.accounts.back().Token, given);
+        given = host.accounts.back().Token;
+        ASSERT_EQ(::stat(StandIn::KvAccountStandIn::AccountFile().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "launch " << launch;
+        ::chmod(StandIn::KvAccountStandIn::AccountFile().c_str(), 0644);
+    }
 }
 
 TEST_F(EnterListenerTest, ADamagedStoredAccountIsSetAsideAndANewOneSignsIn) {

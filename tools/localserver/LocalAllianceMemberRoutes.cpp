@@ -38,6 +38,7 @@
 #include "net/codec/SharedMessageCodecs.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalGameServer.h"
 #include "tools/localserver/LocalRouteValues.h"
 
@@ -292,7 +293,7 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         return ServerReply::None();
                     }));
 
-    // The Master names a grade, held to the alliance name's length.
+    // The Master names a grade, held to the alliance texts' rule.
     server.SetRoute(Routes::Alliance::ChangeGradeName,
                     Ruled(directory.Mutex, [ownAlliance](const ReceivedRequest& request) {
                         const auto alliance = ownAlliance(request.UserID);
@@ -300,45 +301,43 @@ void InstallAllianceMemberRoutes(LocalGameServer& server, AllianceDirectory dire
                         const auto grade = GradeOf(Arg<int32_t>(request, 0));
                         const auto name = Arg<std::string>(request, 1);
                         if (!grade || !name) return Refused(ExceptionCode::AllianceAccessDenied);
-                        if (StringHelper::GetLegacyByteCount(*name) > Model::AllianceHelper::MaxNameLength)
-                            return Refused(ExceptionCode::GeneralMessageTooLong);
+                        CheckGradeName(*name);
                         alliance->Member().SetGradeName(*grade, *name);
                         return ServerReply::None();
                     }));
 
     // The Master's settings: texts by the founding rules, a name or tag no other alliance holds (else
     // false), a renaming paid in gold as the client pays it; the other members get the new settings.
-    server.SetRoute(Routes::Alliance::SetConfig,
-                    Ruled(directory.Mutex, [host, directory, ownAlliance](const ReceivedRequest& request) {
-                        const auto parameter =
-                            Arg<std::shared_ptr<Model::AllianceConfigParameter>>(request, 0);
-                        const auto player = Current(*host, request.UserID);
-                        if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
-                        const auto alliance = ownAlliance(request.UserID);
-                        if (alliance->Member().MasterUserID() != request.UserID)
-                            return Refused(ExceptionCode::AllianceAccessDenied);
-                        if (!parameter || !*parameter) return ServerReply::Value(Body(false));
-                        const auto& config = **parameter;
-                        Model::AllianceHelper::Validate(
-                            Model::AllianceCreateParameter(config.Name, config.ShortName, config.Notice));
-                        if (directory.Taken(config.Name.value_or(""), false, alliance->ID()) ||
-                            directory.Taken(config.ShortName.value_or(""), true, alliance->ID()))
-                            return ServerReply::Value(Body(false));
-                        const auto& general = alliance->General();
-                        int32_t price = 0;
-                        if (config.Name != general.Name())
-                            price += Model::MagicValue::Get("magic.Cost.AllianceNameChange");
-                        if (config.ShortName != general.ShortName())
-                            price += Model::MagicValue::Get("magic.Cost.AllianceAbbreviationChange");
-                        if (price > 0 && player->Inventory().Gold() < price)
-                            return Refused(ExceptionCode::GeneralInsufficientCash);
-                        if (price > 0) player->Inventory().PayGold(price, false, true);
-                        alliance->General().ApplyConfig(config);
-                        ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
-                            host->PushNoticeTo(userID, Notices::Alliance::Update, {Body(*parameter)});
-                        });
-                        return ServerReply::Value(Body(true));
-                    }));
+    server.SetRoute(
+        Routes::Alliance::SetConfig,
+        Ruled(directory.Mutex, [host, directory, ownAlliance](const ReceivedRequest& request) {
+            const auto parameter = Arg<std::shared_ptr<Model::AllianceConfigParameter>>(request, 0);
+            const auto player = Current(*host, request.UserID);
+            if (!player) return Refused(ExceptionCode::GeneralInvalidUserID);
+            const auto alliance = ownAlliance(request.UserID);
+            if (alliance->Member().MasterUserID() != request.UserID)
+                return Refused(ExceptionCode::AllianceAccessDenied);
+            if (!parameter || !*parameter) return ServerReply::Value(Body(false));
+            const auto& config = **parameter;
+            CheckAllianceTexts(Model::AllianceCreateParameter(config.Name, config.ShortName, config.Notice));
+            if (directory.Taken(config.Name.value_or(""), false, alliance->ID()) ||
+                directory.Taken(config.ShortName.value_or(""), true, alliance->ID()))
+                return ServerReply::Value(Body(false));
+            const auto& general = alliance->General();
+            int32_t price = 0;
+            if (config.Name != general.Name())
+                price += Model::MagicValue::Get("magic.Cost.AllianceNameChange");
+            if (config.ShortName != general.ShortName())
+                price += Model::MagicValue::Get("magic.Cost.AllianceAbbreviationChange");
+            if (price > 0 && player->Inventory().Gold() < price)
+                return Refused(ExceptionCode::GeneralInsufficientCash);
+            if (price > 0) player->Inventory().PayGold(price, false, true);
+            alliance->General().ApplyConfig(config);
+            ToOtherMembers(*alliance, request.UserID, [&](int32_t userID) {
+                host->PushNoticeTo(userID, Notices::Alliance::Update, {Body(*parameter)});
+            });
+            return ServerReply::Value(Body(true));
+        }));
 
     InstallGiftRoutes(server, directory);
     InstallInvitationRoutes(server, directory);

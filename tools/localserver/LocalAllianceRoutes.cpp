@@ -15,8 +15,10 @@
 
 #include "core/ExceptionCode.h"
 #include "core/SkarvoException.h"
+#include "core/StringHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeSpan.h"
+#include "core/Utf16.h"
 #include "data/AllianceBuilding.h"
 #include "data/AllianceResearch.h"
 #include "data/Cost.h"
@@ -155,6 +157,41 @@ struct AllianceWorld {
         alliance->Member().SetMaster(master.UserID());
         alliances[alliance->ID()] = alliance;
         return alliance;
+    }
+    // Members the local world no longer holds (neither a player of the server nor one of its residents)
+    // have left: a Master who left hands his place to the member of the highest grade, and an alliance
+    // with no member left is dissolved, so that alliances never outnumber the players who founded them.
+    void Sweep(const LocalGameServer& server) {
+        const auto held = [&](int32_t userID) {
+            for (const Wanderer& resident : Leaders)
+                if (resident.userID == userID) return true;
+            for (const Wanderer& resident : Wanderers)
+                if (resident.userID == userID) return true;
+            return server.Player(userID) != nullptr;
+        };
+        for (auto it = alliances.begin(); it != alliances.end();) {
+            auto& members = it->second->Member();
+            std::vector<int32_t> gone;
+            for (const auto& [userID, member] : members.Members())
+                if (!held(userID)) gone.push_back(userID);
+            const bool masterGone = std::find(gone.begin(), gone.end(), members.MasterUserID()) != gone.end();
+            for (const int32_t userID : gone)
+                members.RemoveMember(userID);
+            if (members.Members().Count() == 0) {
+                it = alliances.erase(it);
+                continue;
+            }
+            if (masterGone) {
+                std::shared_ptr<Model::AllianceMember> next;
+                for (const auto& [userID, member] : members.Members())
+                    if (!next ||
+                        static_cast<int32_t>(member->Grade()) > static_cast<int32_t>(next->Grade()) ||
+                        (member->Grade() == next->Grade() && userID < next->UserID()))
+                        next = member;
+                members.SetMaster(next->UserID());
+            }
+            ++it;
+        }
     }
     AlliancePtr Find(int32_t id) const {
         const auto it = alliances.find(id);
@@ -459,9 +496,10 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     });
     LocalGameServer* host = &server;
 
-    const auto lists = [world](const ReceivedRequest& request, const std::string& text, int32_t page) {
+    const auto lists = [world, host](const ReceivedRequest& request, const std::string& text, int32_t page) {
         (void)request;
         std::lock_guard lock(world->mutex);
+        world->Sweep(*host);
         return ServerReply::Value(Body(world->Page(text, page)));
     };
     server.SetRoute(Routes::Alliance::GetRecommendedJoinList, [lists](const ReceivedRequest& request) {
@@ -498,11 +536,12 @@ void InstallAllianceRoutes(LocalGameServer& server) {
         const auto parameter = Arg<std::shared_ptr<Model::AllianceCreateParameter>>(request, 0);
         if (!parameter || !*parameter || !request.UserID) return Refused(ExceptionCode::GeneralInvalidUserID);
         try {
-            Model::AllianceHelper::Validate(**parameter);
+            CheckAllianceTexts(**parameter);
         } catch (const SkarvoException& e) {
             return ServerReply::Error(static_cast<int32_t>(e.Code()));
         }
         std::lock_guard lock(world->mutex);
+        world->Sweep(*host);
         if (world->Of(request.UserID)) return Refused(ExceptionCode::AllianceAlreadyMember);
         if (world->Taken((*parameter)->Name.value_or(""), false))
             return Refused(ExceptionCode::AllianceNameDuplicated);
@@ -811,6 +850,29 @@ void InstallAllianceRoutes(LocalGameServer& server) {
     };
     directory.Mutex = &world->mutex;
     InstallAllianceMemberRoutes(server, std::move(directory));
+}
+
+namespace {
+bool WellFormed(const std::optional<std::string>& text) {
+    return !text || Utf16::ToUtf8(Utf16::FromUtf8(*text)) == *text;
+}
+} // namespace
+
+void CheckAllianceTexts(const Model::AllianceCreateParameter& texts) {
+    if (!WellFormed(texts.Name) || !WellFormed(texts.ShortName) || !WellFormed(texts.Notice))
+        throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    Model::AllianceHelper::Validate(texts);
+}
+
+void CheckGradeName(std::string_view name) {
+    const std::optional<std::string> text{std::string(name)};
+    if (!WellFormed(text)) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
+    if (StringHelper::GetLegacyByteCount(name) > Model::AllianceHelper::MaxNameLength)
+        throw SkarvoException(ExceptionCode::GeneralMessageTooLong);
+    bool valid = true;
+    Utf16::ForEachUnit(
+        name, [&](char16_t c) { valid = valid && Model::AllianceHelper::IsValidateNoticeCharacter(c); });
+    if (!valid) throw SkarvoException(ExceptionCode::GeneralMessageInvalidCharacter);
 }
 
 } // namespace Tarnwick::Skarvo::Tools

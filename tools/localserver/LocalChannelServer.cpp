@@ -97,6 +97,7 @@ struct Counters {
     std::size_t connections = 0;
     std::size_t pongs = 0;
     std::size_t dropped = 0;
+    std::size_t turned = 0;
 
     // A channel's count goes when its last subscriber leaves: names once used hold no memory. Under the lock.
     void Leave(const std::string& channel) {
@@ -207,7 +208,8 @@ private:
         if (ec || !connection) return;
         const auto peer = peers.find(hdl);
         if (peer != peers.end() && peer->second.dropped) return;
-        if (connection->get_buffered_amount() + text.size() > options.MaxQueuedBytes) {
+        if (connection->get_buffered_amount() + text.size() > options.MaxQueuedBytes ||
+            QueuedBytes() + text.size() > options.MaxQueuedBytesTotal) {
             // Too far behind: ended without its queue (a close handshake would wait behind it), from a
             // handler of its own, since the end calls the close handler, which changes the peers.
             if (peer != peers.end()) peer->second.dropped = true;
@@ -216,14 +218,31 @@ private:
                 ++counters.dropped;
             }
             counters.changed.notify_all();
-            asio::post(endpoint.get_io_service(), [this, hdl] {
-                std::error_code gone;
-                if (const auto ending = endpoint.get_con_from_hdl(hdl, gone); !gone && ending)
-                    ending->terminate(gone);
-            });
+            Terminate(hdl);
             return;
         }
         connection->send(text, websocketpp::frame::opcode::text);
+    }
+
+    // What waits to go out to every connection together.
+    std::size_t QueuedBytes() {
+        std::size_t total = 0;
+        for (const auto& [hdl, peer] : peers) {
+            std::error_code ec;
+            if (const auto connection = endpoint.get_con_from_hdl(hdl, ec); !ec && connection)
+                total += connection->get_buffered_amount();
+        }
+        return total;
+    }
+
+    // Ends a connection without its queue, from a handler of its own (the end calls the close handler,
+    // which changes the peers).
+    void Terminate(Handle hdl) {
+        asio::post(endpoint.get_io_service(), [this, hdl] {
+            std::error_code gone;
+            if (const auto ending = endpoint.get_con_from_hdl(hdl, gone); !gone && ending)
+                ending->terminate(gone);
+        });
     }
     void Send(Handle hdl, const std::string& event, const std::string& channel, const Json& data) {
         Json message{{"event", event}, {"data", Text(data)}};
@@ -239,6 +258,15 @@ private:
     }
 
     void Opened(Handle hdl) {
+        if (peers.size() >= options.MaxConnections) {
+            {
+                std::lock_guard lock(counters.mutex);
+                ++counters.turned;
+            }
+            counters.changed.notify_all();
+            Terminate(hdl);
+            return;
+        }
         std::uniform_int_distribution<uint32_t> pick(1, 999999999);
         Peer peer;
         peer.socketID = std::to_string(pick(random)) + "." + std::to_string(pick(random));
@@ -506,6 +534,11 @@ std::size_t LocalChannelServer::Connections() const {
 std::size_t LocalChannelServer::Dropped() const {
     std::lock_guard lock(impl->counters.mutex);
     return impl->counters.dropped;
+}
+
+std::size_t LocalChannelServer::Turned() const {
+    std::lock_guard lock(impl->counters.mutex);
+    return impl->counters.turned;
 }
 
 std::size_t LocalChannelServer::Pongs() const {

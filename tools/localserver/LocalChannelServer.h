@@ -33,6 +33,10 @@ public:
         // while it keeps sending pings) is closed once its answers would pass it, and what waited is
         // dropped with it. Far above a burst of the longest lines a reading client is sent.
         std::size_t MaxQueuedBytes = 16u << 20;
+        // The most bytes waiting to go out to all connections together: past it, the connection an answer
+        // is for is closed as above. Open connections at most: one more is closed as soon as it opens.
+        std::size_t MaxQueuedBytesTotal = 32u << 20;
+        std::size_t MaxConnections = 64;
     };
 
     explicit LocalChannelServer(Options options);
@@ -64,8 +68,10 @@ public:
     std::size_t Subscriptions() const; // every accepted subscription so far
     std::size_t Connections() const;   // every connection opened so far
     std::size_t Pongs() const;
-    // Connections closed for falling too far behind (Options::MaxQueuedBytes).
+    // Connections closed for falling too far behind (Options::MaxQueuedBytes, MaxQueuedBytesTotal).
     std::size_t Dropped() const;
+    // Connections closed as they opened, for the connection cap (Options::MaxConnections).
+    std::size_t Turned() const;
 
 private:
     struct Impl;

@@ -135,7 +135,11 @@ void InstallCityRoutes(LocalGameServer& server) {
     server.SetRoute(Routes::Construction::UpgradeableForFree, [self](const ReceivedRequest& request) {
         const auto key = Arg<int32_t>(request, 0);
         const auto player = self->Player(request.UserID);
-        const auto row = key && player ? player->City().GetBuilding(*key) : nullptr;
+        if (!player) return ServerReply::Value(Body(false));
+        // A key without a building is refused by the city's own code (the model throws it).
+        if (!key || !player->City().Buildings().ContainsKey(*key))
+            return RouteValues::Refused(ExceptionCode::CityInvalidBuildingKey);
+        const auto row = player->City().GetBuilding(*key);
         const auto cost = row && row->NextBuilding() ? player->City().GetUpgradeCost(*row) : nullptr;
         const bool free = cost && cost->Time() <= player->City().GetFreeConstructionSecond();
         return ServerReply::Value(Body(free));

@@ -309,7 +309,9 @@ void Events::Install() {
     });
     server.SetRoute(Routes::Rank::GetTopAndMyRanking, [this](const ReceivedRequest& request) {
         const auto trait = Arg<int32_t>(request, 0);
-        if (!trait) return Refused(ExceptionCode::NetInvalidPacket);
+        // Only the rankings of the ranking table are kept.
+        if (!trait || !Model::RankingData::Get(static_cast<Model::RankingTrait>(*trait)))
+            return Refused(ExceptionCode::NetInvalidPacket);
         std::vector<std::shared_ptr<Model::RankingEntity>> top;
         {
             std::lock_guard lock(mutex);
@@ -326,6 +328,20 @@ void Events::Install() {
 }
 
 } // namespace
+
+std::shared_ptr<Model::UserAppearance> LocalRanker(int32_t userID) {
+    for (const auto& ranker : Rankers) {
+        if (ranker.ID != userID) continue;
+        auto appearance = std::make_shared<Model::UserAppearance>();
+        appearance->userID = ranker.ID;
+        appearance->name = ranker.Name;
+        appearance->castleLevel = ranker.CastleLevel;
+        appearance->castleUpgradeFinishTime = Model::UserAppearance::NoUpgrade;
+        appearance->power = ranker.Power;
+        return appearance;
+    }
+    return nullptr;
+}
 
 std::shared_ptr<LocalEvents> InstallEventRoutes(LocalGameServer& server) {
     auto events = std::make_shared<Events>(server);

@@ -12,7 +12,8 @@
 
 namespace Tarnwick::Skarvo::Model {
 struct LoginResult;
-}
+class UserAppearance;
+} // namespace Tarnwick::Skarvo::Model
 
 namespace Tarnwick::Skarvo::Tools {
 
@@ -28,5 +29,7 @@ public:
 
 // The routes of the areas "Competition", "quest" and "Rank"; the state they share.
 std::shared_ptr<LocalEvents> InstallEventRoutes(LocalGameServer& server);
+// The look of the sample ranker `userID` as the rankings show him, or null when no ranker has that id.
+std::shared_ptr<Model::UserAppearance> LocalRanker(int32_t userID);
 
 } // namespace Tarnwick::Skarvo::Tools

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -36,6 +37,7 @@
 #include "net/connection/Communicator.h"
 #include "net/connection/Routes.h"
 #include "net/connection/WireValue.h"
+#include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalAllianceRoutes.h"
 #include "tools/localserver/LocalChannelServer.h"
 #include "tools/localserver/LocalChatService.h"
@@ -101,6 +103,11 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // The newest requests (at most Options::MaxKeptRequests) and how many came in all.
     std::deque<ReceivedRequest> requests;
     std::size_t requestCount = 0;
+    std::size_t keptRequestBytes = 0;
+    // Handlers that threw instead of answering (RouteFaults).
+    std::size_t routeFaults = 0;
+    // Options::RequestLog, open for appending (under the mutex).
+    std::ofstream requestLog;
     // The competitions, missions, quests and rankings of the local world
     // (tools/localserver/LocalEventRoutes.h).
     std::shared_ptr<LocalEvents> events;
@@ -122,6 +129,8 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
     // Each account's player, and the game file (Options::GameFile).
     std::unique_ptr<LocalGameKeeper> keeper;
     std::vector<std::function<void(Model::LoginResult&)>> loginFills;
+    // The token each named account is bound to: a login with another one gets no player.
+    LocalAccountTokens tokens;
     // The actions waiting for their time (After), cancelled when the server stops.
     std::set<std::shared_ptr<asio::steady_timer>> waiting;
     bool stopping = false; // server thread only
@@ -136,6 +145,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         int32_t clientSequence = 0;
         int32_t serverSequence = 0;
         std::deque<std::shared_ptr<std::vector<uint8_t>>> outbox;
+        std::size_t outboxBytes = 0;
         bool writing = false;
         bool closeAfterWrite = false;
         uint8_t buffer[4096];
@@ -254,33 +264,14 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
 
         void Dispatch(const ClientFrame& received) {
             ReceivedRequest request = ReadRequest(received.Body);
-            const int32_t sequence = received.Sequence;
-            request.Sequence = sequence;
+            request.Sequence = received.Sequence;
             request.TimeStamp = received.TimeStamp;
             request.Session = number;
-            Route route;
-            {
-                std::lock_guard lock(server.mutex);
-                if (auto player = server.players.find(number); player != server.players.end()) {
-                    request.UserID = player->second->ID();
-                    BringToNow(*player->second);
-                }
-                server.requests.push_back(request);
-                if (server.requests.size() > server.options.MaxKeptRequests) server.requests.pop_front();
-                ++server.requestCount;
-                if (auto found = server.routes.find(request.Route); found != server.routes.end())
-                    route = found->second;
-            }
-            server.changed.notify_all();
-            if (!route)
-                Logger::Warning("Local game server: no handler for the route {0}",
-                                {FormatArg(request.Route)});
-            const ServerReply reply =
-                route ? route(request) : ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
+            const ServerReply reply = server.Answer(request, true);
             server.SaveGame();
             if (reply.What == ServerReply::Kind::Silent) return;
             Frame frame;
-            frame.ResponseSequence = sequence;
+            frame.ResponseSequence = received.Sequence;
             frame.Body = ReplyBody(reply.What == ServerReply::Kind::Error ? "ex" : "", reply);
             SendFrame(frame);
         }
@@ -317,6 +308,15 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         }
 
         void Write(std::vector<uint8_t> bytes) {
+            if (!socket.is_open()) return;
+            outboxBytes += bytes.size();
+            if (outboxBytes > server.options.MaxOutboxBytes) {
+                Logger::Warning(
+                    "Local game server: session {0} reads nothing of {1} bytes waiting; it is closed",
+                    {FormatArg(number), FormatArg(outboxBytes)});
+                Close();
+                return;
+            }
             outbox.push_back(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
             if (!writing) WriteNext();
         }
@@ -331,6 +331,7 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
             auto next = outbox.front();
             asio::async_write(socket, asio::buffer(*next),
                               [self = shared_from_this(), next](const asio::error_code& e, std::size_t) {
+                                  self->outboxBytes -= next->size();
                                   self->outbox.pop_front();
                                   if (e) {
                                       self->Close();
@@ -483,6 +484,107 @@ struct LocalGameServer::Impl : std::enable_shared_from_this<LocalGameServer::Imp
         keeper->Save(next);
     }
 
+    // What a kept request holds: its route and its arguments.
+    static std::size_t SizeOf(const ReceivedRequest& request) {
+        std::size_t bytes = request.Route.size();
+        for (const auto& arg : request.Args)
+            bytes += arg ? arg->size() : 0;
+        return bytes;
+    }
+
+    // The one dispatch of a request, for a session's frames and for Handle alike: the player of the
+    // request's session is filled in and brought to now, then the route's handler answers. A route without a
+    // handler is refused with UnknownRouteCode and logged by name; a handler that throws instead of
+    // answering is refused too (its own code for the game's exception, else UnknownRouteCode), logged and
+    // counted as a route fault, and the session stays. `keep`: the request goes into the ring of Requests().
+    ServerReply Answer(ReceivedRequest& request, bool keep) {
+        Route route;
+        {
+            std::lock_guard lock(mutex);
+            if (auto player = players.find(request.Session); player != players.end()) {
+                request.UserID = player->second->ID();
+                BringToNow(*player->second);
+            }
+            if (keep) {
+                requests.push_back(request);
+                keptRequestBytes += SizeOf(request);
+                while (!requests.empty() && (requests.size() > options.MaxKeptRequests ||
+                                             keptRequestBytes > options.MaxKeptRequestBytes)) {
+                    keptRequestBytes -= SizeOf(requests.front());
+                    requests.pop_front();
+                }
+                ++requestCount;
+            }
+            if (auto found = routes.find(request.Route); found != routes.end()) route = found->second;
+        }
+        if (keep) changed.notify_all();
+        ServerReply reply = ServerReply::Error(static_cast<int32_t>(UnknownRouteCode));
+        if (!route) {
+            Logger::Warning("Local game server: no handler for the route {0}", {FormatArg(request.Route)});
+            if (keep) Log(request, reply);
+            return reply;
+        }
+        try {
+            reply = route(request);
+        } catch (const SkarvoException& error) {
+            reply = ServerReply::Error(static_cast<int32_t>(error.Code()));
+            Fault(request.Route, error.what());
+        } catch (const std::exception& error) {
+            Fault(request.Route, error.what());
+        }
+        if (keep) Log(request, reply);
+        return reply;
+    }
+
+    // The routes whose arguments are credentials: the request log writes their sizes only.
+    static bool CarriesCredentials(const std::string& route) {
+        static const std::set<std::string> routes = {std::string(Routes::Account::Validate.Name),
+                                                     std::string(Routes::Account::Login.Name),
+                                                     std::string(Routes::Account::LoginDevelop.Name),
+                                                     std::string(Routes::Account::ConnectOrChange.Name),
+                                                     std::string(Routes::Payment::PurchasePackage.Name),
+                                                     std::string(Routes::Payment::PurchaseMembership.Name)};
+        return routes.count(route) != 0;
+    }
+
+    void Log(const ReceivedRequest& request, const ServerReply& reply) {
+        static constexpr std::size_t ShownBytes = 256;
+        static const char* hex = "0123456789abcdef";
+        std::string line = TimeHelper::UtcNow().ToString() + " session " + std::to_string(request.Session) +
+                           " user " + std::to_string(request.UserID) + " " + request.Route;
+        const bool secret = CarriesCredentials(request.Route);
+        for (const auto& arg : request.Args) {
+            line += ' ';
+            if (!arg) {
+                line += '-';
+            } else if (secret) {
+                line += "<" + std::to_string(arg->size()) + " bytes withheld>";
+            } else {
+                for (std::size_t i = 0; i < std::min(arg->size(), ShownBytes); ++i) {
+                    line += hex[(*arg)[i] >> 4];
+                    line += hex[(*arg)[i] & 15];
+                }
+                if (arg->size() > ShownBytes) line += "...(" + std::to_string(arg->size()) + " bytes)";
+            }
+        }
+        line += reply.What == ServerReply::Kind::Error    ? " -> refused " + std::to_string(reply.Code)
+                : reply.What == ServerReply::Kind::Silent ? std::string(" -> none")
+                                                          : std::string(" -> result");
+        std::lock_guard lock(mutex);
+        if (!requestLog.is_open()) return;
+        requestLog << line << '\n';
+        requestLog.flush();
+    }
+
+    void Fault(const std::string& route, const char* what) {
+        {
+            std::lock_guard lock(mutex);
+            ++routeFaults;
+        }
+        Logger::Warning("Local game server: the route {0} threw instead of answering: {1}",
+                        {FormatArg(route), FormatArg(std::string(what))});
+    }
+
     bool WaitFor(std::chrono::milliseconds timeout, const std::function<bool()>& done) {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, timeout, done);
@@ -493,6 +595,25 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     impl->options = options;
     impl->keeper = std::make_unique<LocalGameKeeper>(options.MaxPlayers);
     if (!options.GameFile.empty()) impl->keeper->UseFile(options.GameFile, options.NewGame);
+    // The accounts' token bindings go into the game file with the players they guard.
+    impl->keeper->AddPart(
+        "account-tokens",
+        {[weak = std::weak_ptr<Impl>(impl)] {
+             auto self = weak.lock();
+             return self ? KeptRecords{{"bindings", RouteValues::Body(self->tokens.Saved())}} : KeptRecords{};
+         },
+         [weak = std::weak_ptr<Impl>(impl)](const KeptRecords& records) -> std::function<void()> {
+             const auto found = records.find("bindings");
+             if (found == records.end()) return [] {};
+             auto saved = Model::Net::TopLevel<std::vector<std::string>>::Read(found->second);
+             return [weak, saved = std::move(saved)] {
+                 if (auto self = weak.lock()) self->tokens.Restore(saved);
+             };
+         }});
+    if (!options.RequestLog.empty()) {
+        impl->requestLog.open(options.RequestLog, std::ios::app);
+        if (!impl->requestLog) throw std::runtime_error("Cannot write the request log " + options.RequestLog);
+    }
     if (!options.PrivateKeyPem.empty()) Cipherer::SetRsaPrivateKeyPem(options.PrivateKeyPem);
     const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), options.Port);
     impl->acceptor.open(loopback.protocol());
@@ -502,11 +623,20 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
     std::weak_ptr<Impl> weak = impl;
     const auto login = [weak](const ReceivedRequest& request) {
         auto self = weak.lock();
-        return self ? ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)))
-                    : ServerReply::None();
+        if (!self) return ServerReply::None();
+        // A login that names an account with a token other than the account's gets no player (the
+        // client shows nothing for the code).
+        const auto parameter = Arg<std::shared_ptr<Model::LoginParameter>>(request, 0);
+        if (!self->tokens.Admit(parameter ? parameter->get() : nullptr))
+            return ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken));
+        return ServerReply::Value(self->FreshLogin(request.Session, Impl::AccountOf(request)));
     };
-    SetRoute(Routes::Account::Validate,
-             [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
+    SetRoute(Routes::Account::Validate, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto key = Arg<std::string>(request, 0);
+        const auto token = Arg<std::string>(request, 1);
+        return ServerReply::Value(Body(self && key && token && self->tokens.Validate(*key, *token)));
+    });
     SetRoute(Routes::Account::Login, login);
     SetRoute(Routes::Account::LoginDevelop, login);
     // The player card of the city on a tile: the newest login whose castle stands there (none: no record).
@@ -533,20 +663,49 @@ LocalGameServer::LocalGameServer(Options options) : impl(std::make_shared<Impl>(
         }
         return ServerReply::Empty();
     });
-    // Blocking another logged-in player (not oneself, not twice) answers the block entry; unblocking is
-    // sent without an answer.
+    // The lord who holds a resource site or a throne post (what a scout of it shows): the logged-in player
+    // whose march stays there, or whose castle stands there (none: no record, and the client opens nothing).
+    SetRoute(Routes::World::GetUserAppearance, [weak](const ReceivedRequest& request) {
+        auto self = weak.lock();
+        const auto at = Arg<Model::World::Coordinate>(request, 0);
+        if (!self || !at) return ServerReply::Empty();
+        std::lock_guard lock(self->mutex);
+        for (auto it = self->players.rbegin(); it != self->players.rend(); ++it) {
+            const Model::User& player = *it->second;
+            bool holds = player.World().CityLocation() == *at;
+            for (const auto& [id, march] : player.World().Marches())
+                holds = holds || (march && march->Destination() == *at &&
+                                  Model::World::MarchStatusExtension::IsStaying(march->Status()));
+            if (holds)
+                return ServerReply::Value(Body(
+                    std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(player))));
+        }
+        return ServerReply::Empty();
+    });
+    // Blocking another player of the local world (not oneself, not twice) answers the block entry: a
+    // logged-in one, or one the world, the rankings or the alliances show who never logs in (the neighbour
+    // beside the asker's castle, the sample rankers, the residents). Unblocking is sent without an answer.
     SetRoute(Routes::Account::AddBlockUser, [this, weak](const ReceivedRequest& request) {
         auto self = weak.lock();
         const auto id = Arg<int32_t>(request, 0);
-        const auto target = id ? Player(*id) : nullptr;
+        const auto asker = request.UserID ? Player(request.UserID) : nullptr;
         const auto refused = ServerReply::Error(static_cast<int32_t>(ExceptionCode::GeneralInvalidUserID));
-        if (!self || !request.UserID || !target || *id == request.UserID) return refused;
+        if (!self || !asker || !id || *id == request.UserID) return refused;
+        std::shared_ptr<Model::UserAppearance> appearance;
+        if (const auto target = Player(*id))
+            appearance =
+                std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*target));
+        else if (*id == LocalWorldAreas::NeighbourID)
+            appearance = LocalWorldAreas::Neighbour(Model::UserAppearanceExtension::From(*asker),
+                                                    self->options.AlliedNeighbour);
+        for (const auto& resident : LocalResidents())
+            if (!appearance && resident && resident->userID == *id) appearance = resident;
+        if (!appearance) appearance = LocalRanker(*id);
+        if (!appearance) return refused;
         {
             std::lock_guard lock(self->mutex);
             if (!self->blocked[request.UserID].insert(*id).second) return refused;
         }
-        auto appearance =
-            std::make_shared<Model::UserAppearance>(Model::UserAppearanceExtension::From(*target));
         return ServerReply::Value(
             Body(std::make_shared<Model::UserBlockInfo>(appearance, TimeHelper::UtcNow())));
     });
@@ -671,16 +830,12 @@ std::vector<std::string> LocalGameServer::RouteNames() const {
 }
 
 ServerReply LocalGameServer::Handle(ReceivedRequest request) {
-    Route route;
-    {
-        std::lock_guard lock(impl->mutex);
-        if (auto player = impl->players.find(request.Session); player != impl->players.end()) {
-            request.UserID = player->second->ID();
-            BringToNow(*player->second);
-        }
-        if (auto found = impl->routes.find(request.Route); found != impl->routes.end()) route = found->second;
-    }
-    return route ? route(request) : ServerReply::Error(1);
+    return impl->Answer(request, false);
+}
+
+std::size_t LocalGameServer::RouteFaults() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->routeFaults;
 }
 
 void LocalGameServer::KeepPart(const std::string& name, KeptPart part) {

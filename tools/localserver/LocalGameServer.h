@@ -89,8 +89,19 @@ public:
         // Logins get a returning player (an account that is not new and has finished the tutorial, so the
         // client goes straight into the city) instead of a new one.
         bool ReturningPlayers = false;
-        // The requests kept for Requests(): the newest ones, this many at most.
+        // The requests kept for Requests(): the newest ones, this many at most, holding this many bytes
+        // of route names and arguments at most (a request larger than that is counted, not kept).
         std::size_t MaxKeptRequests = 8192;
+        std::size_t MaxKeptRequestBytes = 64u << 20;
+        // A session whose answers and notices wait unsent past this many bytes (a peer that sends and
+        // never reads) is closed.
+        std::size_t MaxOutboxBytes = 32u << 20;
+        // A file the dispatch appends one line to for each request of the sessions (the time, the session,
+        // the player, the route, the arguments in hex and the answer: "result", "none" or "refused <code>"),
+        // so that what a run's client was told can be looked up; empty: none. The arguments of the routes
+        // that carry credentials (the logins, the validation, the account binding, the purchases' stamp
+        // tokens) are written as their sizes only.
+        std::string RequestLog{};
         // The players kept: one per account (a new login of an account gets its player back on its new
         // session; a login that names no account is an account of its own), the oldest logins dropped past
         // this many.
@@ -128,10 +139,13 @@ public:
     // The routes of the table, by name: the route fuzz target sends each one bodies of its making, so a
     // route added later is fuzzed with no change there.
     std::vector<std::string> RouteNames() const;
-    // Runs the handler of the request's route as a session's dispatch does (the player of the request's
-    // session filled in), on the caller's thread; error 1 for a route the table does not hold. Nothing is
-    // recorded and nothing is sent.
+    // Answers the request by the dispatch a session's frames go through (the player of the request's
+    // session filled in; a route the table does not hold refused with UnknownRouteCode), on the caller's
+    // thread. It is not kept for Requests() and nothing is sent.
     ServerReply Handle(ReceivedRequest request);
+    // How many times a route's handler threw instead of answering (each answered as a refusal, logged): a
+    // fault of the handler, which the route fuzz target reports.
+    std::size_t RouteFaults() const;
 
     // A part of the world the game file keeps beside the players (the route files add theirs as they are
     // installed), and an action for once the file's game is back (both before the first request).

@@ -341,7 +341,7 @@ MailPost InstallMailRoutes(LocalGameServer& server) {
         const auto id = Arg<int64_t>(request, 0);
         return store->With(request.UserID, [&](Box& box) {
             const auto found = id ? box.mails.find(*id) : box.mails.end();
-            if (found == box.mails.end()) return ServerReply::Value(Body(MailPtr()));
+            if (found == box.mails.end() || !found->second) return RouteValues::Refused(ExceptionCode::Mail);
             found->second->receiverStatus = MailStatus::Read;
             return ServerReply::Value(Body(found->second));
         });

@@ -128,12 +128,15 @@ void InstallPlayerRoutes(LocalGameServer& server) {
     // The client restarts whatever the answer.
     server.SetRoute(Account::LumoLogout,
                     [](const ReceivedRequest&) { return ServerReply::Value(Body(true)); });
-    // The developer's gold, as free gold.
+#if SKARVO_DEVELOPER_BUILD
+    // The developer's gold, as free gold: a developer build's route, as the test panel's are (elsewhere the
+    // route is unknown, refused as any unknown route is).
     server.SetRoute(Account::AddCash, guarded([](Model::User& player, const ReceivedRequest& request) {
                         const int32_t amount = Arg<int32_t>(request, 0).value_or(0);
                         if (FitsGold(player, amount)) player.Inventory().DepositGold(amount, 0);
                         return ServerReply::None();
                     }));
+#endif
 }
 
 } // namespace Tarnwick::Skarvo::Tools

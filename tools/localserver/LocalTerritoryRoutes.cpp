@@ -36,6 +36,11 @@ template <class F> ServerReply Ruled(F&& rule) {
     }
 }
 
+// A part below zero is no amount to move (the model's bank refuses it as a broken argument).
+bool HasNegativePart(const Model::Resource& resource) {
+    return resource.Food() < 0 || resource.Wood() < 0 || resource.Iron() < 0 || resource.Mana() < 0;
+}
+
 template <class Push> void ToMembers(const Model::Alliance& alliance, int32_t except, const Push& push) {
     for (const auto& [userID, member] : alliance.Member().Members())
         if (userID != except) push(userID);
@@ -172,7 +177,8 @@ void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf
     server.SetRoute(Routes::Territory::DepositResourceToBank, [host](const ReceivedRequest& request) {
         const auto resource = Arg<std::shared_ptr<Model::Resource>>(request, 0);
         const auto player = host->Player(request.UserID);
-        if (!player || !resource || !*resource) return Refused(ExceptionCode::GeneralInsufficientResource);
+        if (!player || !resource || !*resource || HasNegativePart(**resource))
+            return Refused(ExceptionCode::GeneralInsufficientResource);
         return Ruled([&] {
             player->Alliance().DepositSavingResource(**resource);
             return ServerReply::Empty();
@@ -181,7 +187,7 @@ void InstallTerritoryRoutes(LocalGameServer& server, AllianceOfPlayer allianceOf
     server.SetRoute(Routes::Territory::WithdrawResourceToBank, [host](const ReceivedRequest& request) {
         const auto resource = Arg<std::shared_ptr<Model::Resource>>(request, 0);
         const auto player = host->Player(request.UserID);
-        if (!player || !resource || !*resource)
+        if (!player || !resource || !*resource || HasNegativePart(**resource))
             return Refused(ExceptionCode::AllianceBuildingInsufficientSavingResource);
         return Ruled([&] {
             player->Alliance().WithdrawSavingResource(**resource);

@@ -4,13 +4,15 @@
 //                      [--distributor-port N] [--content-port N] [--routes <fixture JSON>]
 //                      [--channel-port N] [--channel-certificate <file>] [--product-catalogue <file>]
 //                      [--doodle-ui on|off] [--player new|returning] [--game <file> [--new-game]]
+//                      [--request-log <file>]
 // The content server serves the bundles of <assets>/bundles. The channel server's certificate, made at
 // start, is written to the given file so that the client can be told to trust it; the store's catalogue of
 // the sample products, to the given file for the client's platform stand-in. Every login gets a new player
 // (the prologue and the first-time tutorial come first) unless --player returning gives one who has been
 // through them (the client goes straight into the city). With --game the game is kept in that file between
 // runs (a login of an account gets its player back, as it stood); --new-game sets the file's game aside and
-// starts a new one. Without it the game lasts as long as the server.
+// starts a new one. Without it the game lasts as long as the server. --request-log appends a line per request
+// (route, arguments, answer; the credentials' arguments withheld) to the file.
 
 #include <csignal>
 #include <cstdlib>
@@ -74,7 +76,7 @@ volatile std::sig_atomic_t stopRequested = 0;
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, key, routes, channelCertificate, productCatalogue, gameFile;
+    std::string assets, key, routes, channelCertificate, productCatalogue, gameFile, requestLog;
     bool newGame = false;
     int port = 0, distributorPort = 0, contentPort = 0, channelPort = 0;
     bool doodleUI = false; // the configuration's switch of a developer client's test panel
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
             channelCertificate = argv[i + 1];
         else if (option == "--product-catalogue")
             productCatalogue = argv[i + 1];
+        else if (option == "--request-log")
+            requestLog = argv[i + 1];
         else if (option == "--doodle-ui" &&
                  (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off"))
             doodleUI = std::string(argv[i + 1]) == "on";
@@ -127,7 +131,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: skarvo-localserver --assets <folder> --key <private key PEM> [--port N] "
                      "[--distributor-port N] [--content-port N] [--routes <JSON>] [--channel-port N] "
                      "[--channel-certificate <file>] [--product-catalogue <file>] [--doodle-ui on|off] "
-                     "[--player new|returning] [--game <file> [--new-game]]\n";
+                     "[--player new|returning] [--game <file> [--new-game]] [--request-log <file>]\n";
         return 2;
     }
     Logger::SetInstance(std::make_shared<ErrorStreamLogger>());
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
         gameOptions.ReturningPlayers = returningPlayers;
         gameOptions.GameFile = gameFile;
         gameOptions.NewGame = newGame;
+        gameOptions.RequestLog = requestLog;
         Tools::LocalGameServer server(gameOptions);
         if (!routes.empty()) server.LoadRoutes(ReadFile(routes));
         Tools::LocalDistributor distributor("127.0.0.1", server.Port(),

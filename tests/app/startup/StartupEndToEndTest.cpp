@@ -316,6 +316,8 @@ TEST_F(StartupEndToEnd, FailedFilesBeforeTheConnectionAreFetchedAgainAfterThePau
     EXPECT_TRUE(Client::ResourceManager::Instance()->FindAssetBundle(ui->name));
 }
 
+// Headless, nobody is there to answer the error: the run gives up on the bundle after its tries (before,
+// the headless answer's OK began the tries anew every 16 seconds for as long as it ran).
 TEST_F(StartupEndToEnd, ABundleThatKeepsFailingItsCheckWaitsLongerEachTimeThenStopsWithTheError) {
     const auto hashes = Client::BundlePatcher::ParseHashes(
         ReadAll(std::filesystem::path(SKARVO_SAMPLE_BUNDLES_DIR) / "hashes"));
@@ -328,16 +330,15 @@ TEST_F(StartupEndToEnd, ABundleThatKeepsFailingItsCheckWaitsLongerEachTimeThenSt
     const double first = Motor::Time::realtimeSinceStartupAsDouble();
     ASSERT_TRUE(RunUntil([&] { return Has(popups, "The downloaded content is damaged"); }, 60s));
     // Five tries with pauses of 1, 2, 4 and 8 seconds between them, then the error and no sixth try of
-    // its own: the next comes only after the popup's OK (answered at once here).
+    // its own: the next would come only after the popup's OK, which the headless run leaves open.
     EXPECT_EQ(contentServer->Count(ui->name), Client::BundlePatcher::MaxRejectedTries);
     EXPECT_GE(Motor::Time::realtimeSinceStartupAsDouble() - first, 15.0);
     EXPECT_TRUE(Has(popups, "Warning|"));
     EXPECT_TRUE(Has(popups, ui->name));
-    ASSERT_TRUE(RunUntil(
-        [&] { return contentServer->Count(ui->name) > Client::BundlePatcher::MaxRejectedTries; }, 10s));
-    // The host mends the bundle: the next try brings the client to the login.
-    contentServer->ClearFaults();
-    ASSERT_TRUE(RunUntil([&] { return logins > 0; }, 60s));
+    EXPECT_FALSE(RunUntil(
+        [&] { return contentServer->Count(ui->name) > Client::BundlePatcher::MaxRejectedTries; }, 4s))
+        << "no new tries without an answer";
+    EXPECT_EQ(logins, 0);
     EXPECT_FLOAT_EQ(Client::BundlePatcher::RetryPauseAfter(1), Client::BundlePatcher::RetryPause);
     EXPECT_FLOAT_EQ(Client::BundlePatcher::RetryPauseAfter(100), Client::BundlePatcher::MaxRetryPause);
 }

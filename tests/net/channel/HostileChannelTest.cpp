@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/LogLevel.h"
 #include "core/Subscription.h"
 #include "net/channel/ChannelClient.h"
@@ -197,6 +199,45 @@ TEST_F(ChannelServerHostileTest, AClientThatNeverReadsIsDroppedOnceItsAnswersPas
     }
     EXPECT_EQ(server.Dropped(), 1u);
     ExpectServing();
+}
+
+// Many clients that never read cannot together hold more than the total bound: one is dropped once all
+// the answers waiting together would pass it, though its own queue is far below its own bound.
+TEST_F(ChannelServerHostileTest, TheAnswersWaitingForAllClientsAreBoundedTogether) {
+    auto options = Plain();
+    options.MaxQueuedBytes = 1u << 30;
+    options.MaxQueuedBytesTotal = 256 * 1024;
+    LocalChannelServer bounded(options);
+    RawWebSocket silent(bounded.Port(), "skarvo-local", 4096);
+    ASSERT_TRUE(silent.Open());
+    const std::string ping = R"({"event":"pusher:ping","data":{}})";
+    bool sending = true;
+    for (int i = 0; i < 2000000 && sending && bounded.Dropped() == 0; ++i)
+        sending = silent.Send(ping);
+    EXPECT_TRUE(Eventually([&] { return bounded.Dropped() == 1; }));
+}
+
+// Connections past the cap are closed as they open; a closed one frees its place.
+TEST_F(ChannelServerHostileTest, ConnectionsPastTheCapAreClosedAsTheyOpen) {
+    auto options = Plain();
+    options.MaxConnections = 2;
+    LocalChannelServer capped(options);
+    RawWebSocket first(capped.Port());
+    auto second = std::make_unique<RawWebSocket>(capped.Port());
+    ASSERT_TRUE(first.ReceiveWith("connection_established"));
+    ASSERT_TRUE(second->ReceiveWith("connection_established"));
+    {
+        RawWebSocket third(capped.Port());
+        EXPECT_FALSE(third.ReceiveWith("connection_established"));
+        EXPECT_TRUE(Eventually([&] { return capped.Turned() == 1; }));
+    }
+    first.Send(Subscribe("public-a"));
+    EXPECT_TRUE(first.ReceiveWith("subscription_succeeded")) << "the connections inside the cap stay";
+    second.reset();
+    EXPECT_TRUE(Eventually([&] {
+        RawWebSocket again(capped.Port());
+        return again.ReceiveWith("connection_established").has_value();
+    })) << "a closed connection frees its place";
 }
 
 TEST_F(ChannelServerHostileTest, ChannelNamesAreCappedAndTheirCountersFreed) {

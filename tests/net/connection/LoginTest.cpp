@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include "net/codec/LoginContracts.h"
 #include "net/connection/DistributorController.h"
 #include "net/connection/Routes.h"
 #include "tests/net/connection/LoopbackFixture.h"
+#include "tools/localserver/LocalAccountTokens.h"
 #include "tools/localserver/LocalDistributor.h"
+#include "tools/localserver/LocalRouteValues.h"
 
 namespace Tarnwick::Skarvo::Testing {
 namespace {
@@ -179,6 +184,141 @@ TEST_F(LoginTest, TheServerKeepsOnePlayerPerAccountAndOnlyTheNewestRequests) {
     EXPECT_EQ(kept[2].Route, Routes::Account::Login.Name);
     EXPECT_EQ(kept[1].Route, Routes::Account::Validate.Name);
     EXPECT_NE(logIn("b"), b) << "an account dropped past the bound starts again";
+}
+
+// A login that names another account's serial without that account's token gets no player, and the
+// account's player stays; the client's validation of such a serial and token answers false.
+TEST_F(LoginTest, ALoginOfAnAccountNeedsTheTokenItsFirstLoginCarried) {
+    net->SetAccount(Account("victim"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    const int32_t victim = login->User->ID();
+
+    const auto send = [&](std::size_t session, const std::string& route, std::vector<Tools::ValueBody> args) {
+        Tools::ReceivedRequest request;
+        request.Route = route;
+        request.Session = session;
+        request.Args = std::move(args);
+        return server->Handle(request);
+    };
+    const auto logIn = [&](std::size_t session, std::shared_ptr<Model::LoginParameter> parameter) {
+        return send(session, std::string(Routes::Account::Login.Name), {Tools::RouteValues::Body(parameter)});
+    };
+    const auto validates = [&](const std::string& serial, const std::string& token) {
+        const auto reply = send(40, std::string(Routes::Account::Validate.Name),
+                                {Tools::RouteValues::Body(serial), Tools::RouteValues::Body(token)});
+        return reply.Result && Model::Net::TopLevel<bool>::Read(*reply.Result);
+    };
+    const auto withToken = [](const std::string& serial, std::optional<std::string> token) {
+        auto parameter = Account(serial);
+        parameter->SetToken(std::move(token));
+        return parameter;
+    };
+    const int32_t refused = static_cast<int32_t>(ExceptionCode::GeneralInvalidKVToken);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Model::LoginParameter> parameter;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"another token", withToken("victim", "token-2"), false},
+        {"no token", withToken("victim", std::nullopt), false},
+        {"an empty token", withToken("victim", ""), false},
+        {"a new account without a token", withToken("fresh", std::nullopt), false},
+        {"a new account", withToken("fresh", "token-9"), true},
+        {"the new account again", withToken("fresh", "token-9"), true},
+        {"the development login of a name", std::make_shared<Model::LoginParameter>("dev-name"), true},
+    };
+    std::size_t session = 50;
+    for (const auto& each : cases) {
+        const auto reply = logIn(++session, each.parameter);
+        if (each.admitted) {
+            EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Result) << each.what;
+        } else {
+            EXPECT_EQ(reply.What, Tools::ServerReply::Kind::Error) << each.what;
+            EXPECT_EQ(reply.Code, refused) << each.what;
+        }
+        EXPECT_TRUE(server->Player(victim)) << each.what << ": the account's player stays";
+    }
+    EXPECT_FALSE(validates("victim", "token-2"));
+    EXPECT_FALSE(validates("victim", ""));
+    EXPECT_TRUE(validates("victim", "token-1"));
+    EXPECT_TRUE(validates("unknown", "any"));
+    // The account's own token still logs in (a new copy of the account's player).
+    EXPECT_EQ(logIn(++session, Account("victim")).What, Tools::ServerReply::Kind::Result);
+}
+
+// The bindings are bounded: past the bound the oldest goes, the newest holds.
+TEST(LocalAccountTokensTest, TheOldestBindingGoesPastTheBound) {
+    Tools::LocalAccountTokens tokens;
+    const auto login = [](int number, const std::string& token) {
+        return Model::LoginParameter("serial-" + std::to_string(number), token, 0,
+                                     Model::ClientMarket::GoogleStore, "14", "KR", "ko");
+    };
+    const int bound = static_cast<int>(Tools::LocalAccountTokens::MaxAccounts);
+    for (int i = 0; i <= bound; ++i)
+        ASSERT_TRUE(tokens.Admit(std::make_unique<Model::LoginParameter>(login(i, "first")).get()));
+    const auto other = [&](int number) {
+        const auto parameter = login(number, "other");
+        return tokens.Admit(&parameter);
+    };
+    EXPECT_FALSE(other(bound)) << "the newest binding holds";
+    EXPECT_FALSE(other(1));
+    EXPECT_TRUE(other(0)) << "the oldest went";
+}
+
+// The kept requests are bounded in bytes too: large requests push the oldest out; one larger than the bound
+// is counted and not kept.
+TEST_F(LoginTest, TheKeptRequestsAreBoundedInBytes) {
+    Tools::LocalGameServer::Options bounded;
+    bounded.MaxKeptRequestBytes = 10'000;
+    MakeServer(bounded);
+    net->SetAccount(Account("bytes"));
+    Connect();
+    for (int i = 0; i < 5; ++i)
+        net->SendWithParams("local/Large", Model::Net::Args(std::string(4000, static_cast<char>('a' + i))));
+    ASSERT_TRUE(server->WaitForRequests(5, Bound));
+    auto kept = server->Requests();
+    ASSERT_EQ(kept.size(), 2u) << "two of 4 kB fit in 10 kB";
+    EXPECT_EQ(Tools::RouteValues::Arg<std::string>(kept[1], 0), std::string(4000, 'e'));
+    net->SendWithParams("local/Huge", Model::Net::Args(std::string(20'000, 'z')));
+    ASSERT_TRUE(server->WaitForRequests(6, Bound));
+    EXPECT_TRUE(server->Requests().empty()) << "a request over the bound is not kept";
+}
+
+// The request log a run asks for: a line per request with its route, arguments and answer; the login's
+// token appears nowhere in it.
+TEST_F(LoginTest, TheRequestLogHoldsEachRequestsRouteArgumentsAndAnswerAndNoToken) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "skarvo-request-log.txt";
+    std::filesystem::remove(file);
+    Tools::LocalGameServer::Options logged;
+    logged.RequestLog = file.string();
+    MakeServer(logged);
+    net->SetAccount(Account("logged"));
+    Connect();
+    net->Login();
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }));
+    net->SendWithParams("local/Unknown", Model::Net::Args(int32_t{300}));
+    ASSERT_TRUE(server->WaitForRequests(3, Bound));
+    Settle();
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" account/Validate <"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("-> result"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" account/Login <"), std::string::npos) << lines[1];
+    const std::string user = " user " + std::to_string(login->User->ID()) + " ";
+    EXPECT_NE(lines[2].find(user + "local/Unknown 08ac02 -> refused " +
+                            std::to_string(static_cast<int32_t>(Tools::LocalGameServer::UnknownRouteCode))),
+              std::string::npos)
+        << lines[2];
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("token-1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("746f6b656e2d31"), std::string::npos) << "the token in hex: " << line;
+    }
 }
 
 TEST_F(LoginTest, TheDevelopmentLoginNeedsADeveloperBuild) {
