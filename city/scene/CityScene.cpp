@@ -861,11 +861,13 @@ void CityScene::InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_
 void CityScene::InsertClinicTroopReviewDirection(
     const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) {
     SlotModels* slots = Slots();
-    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
-    if (clinic == nullptr) return;
-    for (const auto& [troopID, count] : troops)
-        clinic->SetReviewTroops(troopID, count);
-    clinic->StartReview();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr) {
+        for (const auto& [troopID, count] : troops)
+            clinic->SetReviewTroops(troopID, count);
+        clinic->StartReview();
+    }
+    // Healed dragons come home to their nests.
+    if (TroopReviewDirection* review = parade.Get()) review->RefreshDragon();
 }
 
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {

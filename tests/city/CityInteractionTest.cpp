@@ -10,8 +10,11 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "city/actors/CityLord.h"
 #include "city/actors/ProductionBuildingModel.h"
+#include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
@@ -35,7 +38,9 @@
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/UIRequirementListItem.h"
 #include "controllers/AllianceController.h"
+#include "controllers/TrainingController.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Building.h"
 #include "data/BuildingSlot.h"
 #include "data/FunctionType.h"
@@ -63,6 +68,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserProductionBuilding.h"
+#include "model/user/UserQuestComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/world/Throne.h"
 #include "net/connection/Routes.h"
@@ -711,6 +717,40 @@ TEST_F(CityInteractionTest, TheThroneAlarmLeavesForTheThroneExceptWithoutAThrone
         Client::SceneManager::Instance()->Bridge.Exist(Client::BridgeTrait::CacheWorldCamraMoveCoordinate));
 }
 
+TEST_F(CityInteractionTest, TheThroneAlarmAimsTheWorldCameraAtWhatEachPhaseIsAbout) {
+    StartCity();
+    ASSERT_TRUE(Hub().GameStates());
+    // A flag half way on its carriage from (0, 0) to the capital at (100, 80); the throne sits at (7, 9).
+    auto throne = std::make_shared<Model::World::Throne>();
+    using Model::World::Coordinate;
+    Testing::FieldOf<Coordinate>(*throne, "location") = Coordinate(7, 9);
+    Testing::FieldOf<Coordinate>(*throne, "flagStartLocation") = Coordinate(0, 0);
+    Testing::FieldOf<Coordinate>(*throne, "flagLocation") = Coordinate(100, 80);
+    Testing::FieldOf<DateTime>(*throne, "captureTime") = TimeHelper::Now().AddSeconds(-100);
+    Testing::FieldOf<DateTime>(*throne, "updateTime") = TimeHelper::Now().AddSeconds(100);
+    Hub().GameStates()->Throne = throne;
+    CityScene::ChangeToWorld() = [](bool) {};
+    const Coordinate carried = throne->CurrentFlagLocation();
+    ASSERT_NE(carried, Coordinate(0, 0));
+    ASSERT_NE(carried, Coordinate(100, 80));
+    using Model::World::ThroneStateTrait;
+    const std::pair<ThroneStateTrait, Coordinate> cases[] = {
+        {ThroneStateTrait::Preparation, Coordinate(7, 9)},
+        {ThroneStateTrait::Phase1, Coordinate(7, 9)},
+        {ThroneStateTrait::Phase2, Coordinate(100, 80)}, // the flag at the capital
+        {ThroneStateTrait::CarryingFlag, carried},       // where the flag is now
+    };
+    auto& bridge = Client::SceneManager::Instance()->Bridge;
+    for (const auto& [state, expected] : cases) {
+        EventArgs<ThroneStateTrait> e(state);
+        city->OnClickedThroneAlarm(nullptr, e);
+        Client::BridgeValue aimed = bridge.Return(Client::BridgeTrait::CacheWorldCamraMoveCoordinate);
+        ASSERT_NE(aimed.Get<Coordinate>(), nullptr) << static_cast<int>(state);
+        EXPECT_EQ(*aimed.Get<Coordinate>(), expected) << static_cast<int>(state);
+    }
+    CityScene::ChangeToWorld() = nullptr;
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
@@ -738,6 +778,29 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
     EXPECT_EQ(farm->Amount(), 0);
     EXPECT_NE(farm->CollectEffect(), nullptr) << "the harvest effect plays";
+}
+
+TEST_F(CityInteractionTest, AGatherBubblesTapHarvestsEveryBuildingThatHasOne) {
+    Place(23, 523, Sawmill + 1);
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    user->City().UpdateModifier(523, *Model::Building::Get(Sawmill + 1), true);
+    StartCity();
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    auto* sawmill = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(23));
+    ASSERT_TRUE(farm != nullptr && sawmill != nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    Client::UIBubble* tapped = bubbles->Find({farm->OwnSlotModel(), Client::BubbleTypes::Gather});
+    ASSERT_NE(tapped, nullptr);
+    ASSERT_NE(bubbles->Find({sawmill->OwnSlotModel(), Client::BubbleTypes::Gather}), nullptr);
+    front->Clear();
+    bubbles->InvokeCallback(tapped);
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 2u) << "one collect a building";
+    EXPECT_EQ(farm->Amount(), 0);
+    EXPECT_EQ(sawmill->Amount(), 0) << "the other building is harvested with the tapped one";
+    Client::UIBubble* other = bubbles->Find({sawmill->OwnSlotModel(), Client::BubbleTypes::Gather});
+    EXPECT_TRUE(other == nullptr || other->IsHide()) << "its bubble goes with the harvest";
 }
 
 } // namespace
@@ -839,6 +902,79 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     alliance->Support().Remove(1);
     Pass(601);
     EXPECT_EQ(shown(), nullptr) << "within the free time";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, DismissedTroopsLeaveTheParade) {
+    user->Army().AddTroops(2201001, 300);
+    StartCity();
+    Motor::GameObject* root = Motor::GameObject::Find("TroopReview");
+    ASSERT_NE(root, nullptr) << "the sample city has a parade";
+    auto* parade = root->GetComponent<Client::TroopReviewDirection>();
+    ASSERT_NE(parade, nullptr);
+    Client::TroopReviewFlag* infantry = parade->infantryReviewFlag.Get();
+    ASSERT_NE(infantry, nullptr);
+    auto marching = [infantry] { return infantry->tierTroopCount[0] + infantry->tierTroopCount[1]; };
+    ASSERT_GT(marching(), 0) << "the infantry parades";
+    Hub().Training().Retire(2201001, 300);
+    Frame();
+    EXPECT_EQ(marching(), 0) << "the dismissal refreshes the parade's arms";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheLordTakesTheModelThePlayerPicksOnTheProfilesRefresh) {
+    int32_t picked = 2; // the player's choice counts from 1
+    const auto kept = CityScene::LordModelPreference();
+    CityScene::LordModelPreference() = [&picked] { return picked; };
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr) << "the sample city has a lord";
+    ASSERT_GE(lord->Models.size(), 2u);
+    auto shows = [&](int32_t index) {
+        for (int i = 0; i < 3000 && lord->ModelIndex() != index; ++i)
+            Frame();
+        return lord->ModelIndex() == index;
+    };
+    EXPECT_TRUE(shows(1)) << "the second model from the start";
+    picked = 1;
+    Client::SceneHelper::Content::UpdateProfile();
+    EXPECT_TRUE(shows(0)) << "the first model once the profile refreshes";
+    CityScene::LordModelPreference() = kept;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullChapterRaisesItsAlert) {
+    // Chapter 1: a farm built (the sample city has one) and the castle at level 2 (it is at level 1).
+    ASSERT_EQ(user->Quest().ChapterQuestIndex(), 1);
+    StartCity();
+    Motor::Transform* group = city->HUD()->transform()->Find("Group_Left/Group_Common/Group_ChapterQuest");
+    ASSERT_NE(group, nullptr);
+    Motor::Transform* count = group->Find("Num_Count/Text");
+    Motor::Transform* alert = group->Find("Alert");
+    ASSERT_TRUE(count != nullptr && alert != nullptr);
+    Frame();
+    auto shown = [count] { return count->GetComponent<Client::Label>()->Text().value_or("<none>"); };
+    EXPECT_EQ(shown(), "1/2");
+    EXPECT_FALSE(alert->gameObject()->activeSelf());
+    user->City().SetBuilding(501, Castle + 2);
+    Frame();
+    EXPECT_EQ(shown(), "2/2");
+    EXPECT_TRUE(alert->gameObject()->activeSelf()) << "the finished chapter's alert";
 }
 
 } // namespace

@@ -213,8 +213,9 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
     RunFor(0.5f);
     screen->ClosePopupMenu();
     RunFor(0.2f);
-    EXPECT_NE(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}), nullptr)
-        << "wounded troops remain: the bubble is offered again";
+    Client::UIBubble* offered = bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
+    EXPECT_TRUE(offered != nullptr && !offered->IsHide())
+        << "wounded troops remain: the bubble is shown again";
 }
 
 TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesTheServerAndTheSlot) {
@@ -280,6 +281,16 @@ TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
                            ? dynamic_cast<Client::PopupMenuBase*>(City()->MembershipPopup->CreatedValue())
                            : nullptr;
     EXPECT_FALSE(membership != nullptr && membership->IsOpen) << "not the membership popup";
+
+    // A resource change reaches the open vault's panels.
+    const Client::UIVaultPopup::ResourcePanel& panel = screen->Panels().front();
+    Client::Label* stock = panel.totalAmountLabel.Get();
+    ASSERT_NE(stock, nullptr);
+    const std::string before = stock->Text().value_or("");
+    const int64_t held = Player().Inventory().Resource().GetValue(panel.Type);
+    Player().Inventory().Resource().SetValue(panel.Type, held + 1'234'567);
+    Client::SceneHelper::Content::UpdateResource();
+    EXPECT_NE(stock->Text().value_or(""), before) << "the open vault follows the player's resources";
 }
 
 TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {
