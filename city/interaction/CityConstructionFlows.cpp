@@ -96,12 +96,15 @@ void CityScene::CollectAllResource(SlotModel* tapped) {
     SlotModels* slots = Slots();
     class BubbleIndicator* bubbles = Bubbles();
     if (slots == nullptr || bubbles == nullptr) return;
+    // One harvest sound for them all, not one a building.
+    resourceAllsound = true;
     for (ProductionBuildingModel* production : slots->GetProductionModels()) {
         SlotModel* slot = production->OwnSlotModel();
         if (slot == nullptr || bubbles->Find({slot, BubbleTypes::Gather}) == nullptr) continue;
         OnCollect(production);
         if (slot != tapped) bubbles->DetachImmediately({slot, BubbleTypes::Gather});
     }
+    resourceAllsound = false;
 }
 
 void CityScene::OnCollect(Client::Scenes::Model* model) {
@@ -112,7 +115,13 @@ void CityScene::OnCollect(Client::Scenes::Model* model) {
                              production->MaxAmount(), production);
     production->Collect();
     production->ChangeHarvestEffect(Fx::Harvested);
-    SetAllBuildingClickSound(production);
+    if (!resourceAllsound) {
+        SetAllBuildingClickSound(production);
+    } else if (auto row = production->Building();
+               row && !row->SelectSound().empty() && SoundManager::Verify()) {
+        // The sound manager's one source of the name: buildings harvested together sound once.
+        SoundManager::Instance()->PlaySourceBase(row->SelectSound(), 1.0f);
+    }
     UpdateResource();
 }
 

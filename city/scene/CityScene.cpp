@@ -54,6 +54,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/scene/DeviceShakeDetector.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
@@ -379,6 +380,13 @@ void CityScene::LoadCamera() {
     };
     camera->OnClickEmptyFloor = [self] {
         if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
+    };
+    // The application's audio listener follows the city's camera.
+    if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
+    // A shake of the device collects every production building.
+    auto* shake = gameObject()->GetOrAddComponent<DeviceShakeDetector>();
+    shake->OnShake = [self] {
+        if (CityScene* scene = self.Get()) scene->CollectAllResource(nullptr);
     };
 }
 

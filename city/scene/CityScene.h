@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "app/scenes/handlers/IAllianceSupportHandler.h"
 #include "app/scenes/handlers/ICollectorHandler.h"
 #include "app/scenes/handlers/IConstructionControlHandler.h"
@@ -37,7 +38,6 @@
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Building;
@@ -500,6 +500,8 @@ private:
     DateTime lastHappeningPoll = DateTime::MinValue;
     Subscription soulstoneDestroyed;
     bool soulstoneStarting = false;
+    // Set while a harvest-all walks the production buildings: their select sounds play once.
+    bool resourceAllsound = false;
 
     static void LogLoadingTime();
     Motor::Component* MakePopup(const ScreenDeclaration& screen);

@@ -12,6 +12,8 @@
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneServices.h"
+#include "app/sound/SoundManager.h"
 #include "city/actors/CityLord.h"
 #include "city/actors/ProductionBuildingModel.h"
 #include "city/actors/TroopReview.h"
@@ -48,6 +50,10 @@
 #include "data/Resource.h"
 #include "data/Reward.h"
 #include "data/ToastTrait.h"
+#include "engine/DataAsset.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -781,6 +787,9 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
 }
 
 TEST_F(CityInteractionTest, AGatherBubblesTapHarvestsEveryBuildingThatHasOne) {
+    Motor::Resources::AddAudioClip("Sound/SoundEffect/Building_Select",
+                                   std::make_shared<Motor::AudioClip>("Building_Select", 1.0f));
+    SoundManager::Instance()->SetupCaches();
     Place(23, 523, Sawmill + 1);
     user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
     user->City().UpdateModifier(523, *Model::Building::Get(Sawmill + 1), true);
@@ -801,6 +810,48 @@ TEST_F(CityInteractionTest, AGatherBubblesTapHarvestsEveryBuildingThatHasOne) {
     EXPECT_EQ(sawmill->Amount(), 0) << "the other building is harvested with the tapped one";
     Client::UIBubble* other = bubbles->Find({sawmill->OwnSlotModel(), Client::BubbleTypes::Gather});
     EXPECT_TRUE(other == nullptr || other->IsHide()) << "its bubble goes with the harvest";
+    // Both buildings' select sound ("Building_Select") sounds once, on the sound manager's own source.
+    SoundManager* sound = SoundManager::Instance();
+    int pops = 0;
+    for (Motor::AudioSource* source : sound->PopSound())
+        if (source != nullptr && source->isPlaying() && source->clip != nullptr &&
+            source->clip->name() == "Building_Select")
+            ++pops;
+    EXPECT_EQ(pops, 0) << "no pooled sound a building";
+    ASSERT_NE(sound->BaseSource("Building_Select"), nullptr);
+    EXPECT_TRUE(sound->BaseSource("Building_Select")->isPlaying());
+}
+
+TEST_F(CityInteractionTest, AShakeOfTheDeviceHarvestsEveryBuildingAndTheAudioFollowsTheCitysCamera) {
+    Motor::Transform* followed = nullptr;
+    auto& attach = Client::SceneServices::Current().AttachAudioListener;
+    const auto kept = attach;
+    attach = [&followed](Motor::Transform* target) { followed = target; };
+    Place(23, 523, Sawmill + 1);
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    user->City().UpdateModifier(523, *Model::Building::Get(Sawmill + 1), true);
+    StartCity();
+    attach = kept;
+    ASSERT_NE(city->Camera.Get(), nullptr);
+    EXPECT_EQ(followed, city->Camera->transform()) << "the audio listener follows the city's camera";
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    auto* sawmill = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(23));
+    ASSERT_TRUE(farm != nullptr && sawmill != nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    ASSERT_GE(farm->Amount(), 1);
+    front->Clear();
+    Motor::Input::acceleration = Motor::Vector3(0.0f, 0.0f, 3.0f); // a jolt
+    Frame();
+    Motor::Input::acceleration = Motor::Vector3();
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 2u);
+    EXPECT_EQ(farm->Amount(), 0);
+    EXPECT_EQ(sawmill->Amount(), 0);
+    for (auto* building : {farm, sawmill}) {
+        Client::UIBubble* bubble =
+            city->Bubbles()->Find({building->OwnSlotModel(), Client::BubbleTypes::Gather});
+        EXPECT_TRUE(bubble == nullptr || bubble->IsHide()) << "every gather bubble goes at once";
+    }
 }
 
 } // namespace
