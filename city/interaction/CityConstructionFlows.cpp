@@ -17,6 +17,7 @@
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
@@ -89,6 +90,11 @@ void CityScene::ShowCollectible(BuildingModel* model) {
             if (CityScene* live = self.Get()) live->CollectAllResource(tapped.Get());
         });
         building->ChangeHarvestEffect(Fx::ReadyHarvest);
+        // A ring open on the building gives way to its harvest bubble.
+        for (const auto& ring : scene->ContextMenus())
+            if (UICityBuildingModelContextMenu* menu = ring.Get();
+                menu != nullptr && menu->IsShow && menu->TargetModel.Get() == building)
+                menu->Hide(false);
     });
 }
 

@@ -472,6 +472,10 @@ void CityScene::OnLoadCollector() {
     if (indicator == nullptr) return;
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
+    // The building gauges sit under the bubbles, the building rings over them.
+    if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) gauges->SetUnder(indicator);
+    for (const auto& ring : uiContextMenu)
+        if (UICityBuildingModelContextMenu* menu = ring.Get()) menu->SetUpper(indicator);
 }
 
 void CityScene::LateUpdate() {

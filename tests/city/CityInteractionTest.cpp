@@ -822,6 +822,27 @@ TEST_F(CityInteractionTest, AGatherBubblesTapHarvestsEveryBuildingThatHasOne) {
     EXPECT_TRUE(sound->BaseSource("Building_Select")->isPlaying());
 }
 
+TEST_F(CityInteractionTest, TheGatherBubbleTakesTheBuildingsRingAwayAndSitsBetweenTheGaugesAndTheRings) {
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    StartCity();
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    ASSERT_NE(farm, nullptr);
+    // The layers: the building gauges under the bubbles, every ring over them.
+    const int bubbles = city->Bubbles()->UICanvas()->sortingOrder();
+    ASSERT_NE(city->BuildingGaugeCanvas(), nullptr);
+    EXPECT_LT(city->BuildingGaugeCanvas()->UICanvas()->sortingOrder(), bubbles);
+    for (const auto& ring : city->ContextMenus())
+        EXPECT_GT(ring->UICanvas()->sortingOrder(), bubbles);
+
+    TapModel(farm);
+    Client::UICityBuildingModelContextMenu* ring = ShownRing();
+    ASSERT_NE(ring, nullptr) << "the farm's ring";
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    ASSERT_NE(city->Bubbles()->Find({farm->OwnSlotModel(), Client::BubbleTypes::Gather}), nullptr);
+    EXPECT_FALSE(ring->IsShow) << "the harvest bubble takes the ring's place";
+}
+
 TEST_F(CityInteractionTest, AShakeOfTheDeviceHarvestsEveryBuildingAndTheAudioFollowsTheCitysCamera) {
     Motor::Transform* followed = nullptr;
     auto& attach = Client::SceneServices::Current().AttachAudioListener;
