@@ -25,6 +25,8 @@
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
+#include "data/DivinePower.h"
+#include "data/DivinePowerSkill.h"
 #include "data/FunctionType.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
@@ -263,6 +265,41 @@ TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesThe
     EXPECT_FALSE(composer->IsOpen) << "the save closes the editor";
     EXPECT_EQ(second->IconIndex, (*sent)->IconID()) << "the slot shows the saved icon";
     EXPECT_NE(Player().Formation().Formations().TryGet(2), nullptr);
+}
+
+TEST_F(CityWiringEndToEnd, TheEndOfAMarchSkillReachesTheOpenMarchComposer) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Player().Army().AddTroops(4010101, 40);
+    Client::CityScene::FunctionAction marchingArmy = City()->FunctionHandler(FunctionType::MarchingArmy);
+    ASSERT_TRUE(marchingArmy);
+    marchingArmy(nullptr);
+    RunFor(0.1f);
+    auto* podium = OpenScreen<Client::UITroopPodium>(City()->TroopPodium);
+    ASSERT_NE(podium, nullptr);
+    podium->PresetItems[1]->transform()->GetComponent<Client::Button>()->OnClick();
+    RunFor(0.3f);
+    auto* composer = dynamic_cast<Client::Marches::UIMarchTroopOrganizer*>(City()->MarchTroopOrganizer());
+    ASSERT_TRUE(composer != nullptr && composer->IsOpen);
+
+    // The sample skill 4000101 stands for each trait in turn.
+    constexpr int32_t Skill = 4000101;
+    const auto skill = Model::DivinePower::GetSkill(Skill);
+    ASSERT_TRUE(skill);
+    auto& trait =
+        Testing::FieldOf<Model::DivinePowerSkillTrait>(const_cast<Model::DivinePowerSkill&>(*skill), "Trait");
+    const Model::DivinePowerSkillTrait kept = trait;
+    using Model::DivinePowerSkillTrait;
+    for (const auto& [shown, forwarded] :
+         {std::pair{DivinePowerSkillTrait::WindsofWar, true},
+          std::pair{DivinePowerSkillTrait::OrderofSuppress, true}, std::pair{kept, false}}) {
+        trait = shown;
+        composer->SelectFormationIcon(1);
+        ASSERT_NE(composer->SelectedFormationIcon(), nullptr);
+        Client::SceneHelper::DivinePower::FinishSkill(Skill);
+        EXPECT_EQ(composer->SelectedFormationIcon() == nullptr, forwarded)
+            << "trait " << static_cast<int>(shown) << ": the composer recounts its troops without the skill";
+    }
+    trait = kept;
 }
 
 TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
