@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Guidance.h"
+#include "engine/ui/EventSystem.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
 #include "tests/support/ScreenFixture.h"
@@ -105,6 +106,20 @@ TEST_F(GuidanceProcessorTest, FollowsTheTappedTargetsToTheEnd) {
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_EQ(Pointed(), nullptr);
+}
+
+TEST_F(GuidanceProcessorTest, ATapOnTheUiTakesTheElementTheLastPressSelected) {
+    Motor::EventSystem* events = Motor::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    Start(GoalTrait::UpgradeBuilding);
+    ASSERT_EQ(Pointed(), TrackerAt("Switch"));
+    events->SetSelectedGameObject(Node("Switch")->gameObject());
+    processor->Check(nullptr); // no 3D object under the tap
+    EXPECT_EQ(processor->CurrentStep(), 1) << "the pointed element was pressed";
+    events->SetSelectedGameObject(Node("Confirm")->gameObject());
+    processor->Check(nullptr);
+    EXPECT_FALSE(processor->Running()) << "a press elsewhere ends it";
+    events->SetSelectedGameObject(nullptr);
 }
 
 TEST_F(GuidanceProcessorTest, EndsOnATapElsewhereAMissingTargetOrNoTapFor5Seconds) {

@@ -123,6 +123,8 @@ public:
     // Whether the pointer, or the first touch, is over a UI object; a touch keeps the answer it had when it
     // began.
     static bool OnTouchOverUI();
+    // The UI object the event system holds as selected (the one the last press went to); null when none.
+    static Motor::GameObject* GetLastClickedUI();
     // Every text under the object, inactive ones included, replaced by its translation.
     static void Localization(Motor::Transform* target);
     // The template name of a path: the part after its last "/".
