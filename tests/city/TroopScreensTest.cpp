@@ -582,6 +582,28 @@ TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipes
     EXPECT_TRUE(Shown(screen->ButtonsGroup()->transform())) << "trainable again";
 }
 
+TEST_F(TroopScreensTest, TheTrainingScreenShowsATroopAGuidanceNamesByItsId) {
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_EQ(screen->Shown()->ID(), 4010103);
+    for (const int32_t troop : {4010101, 4010202, 4010104}) { // a lower tier, another class, a locked tier
+        screen->ForceUpdateLayout(troop);
+        ASSERT_NE(screen->Shown(), nullptr);
+        EXPECT_EQ(screen->Shown()->ID(), troop);
+    }
+    screen->ForceUpdateLayout(4050101); // a dragon keeps the soldiers' tabs
+    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+    screen->ForceUpdateLayout(4099999); // no such troop: the shown one stays
+    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+}
+
 TEST_F(TroopScreensTest, InstantTrainingRefusesATroopWhoseItemIsMissingAndOffersItOnceHeld) {
     constexpr int32_t Banner = 1700001; // a sample item the tier-3 infantry is made to need
     const auto troop = Model::Troop::Get(4010103);

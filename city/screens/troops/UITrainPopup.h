@@ -48,6 +48,8 @@ public:
 
     // Shows the highest troop of the category that the building's level unlocks.
     void ForceUpdateLayout(Model::TroopCategory category);
+    // Shows that troop (a guidance's target); an id the building does not train shows what is shown.
+    void ForceUpdateLayout(int32_t troopID);
     int32_t GetTroopDataMax() const;
     void IncreaseTier();
     void DecreaseTier();
@@ -102,6 +104,9 @@ private:
     int32_t TrainingCapacity() const;
     int32_t UnlockLevel(const TroopFactor& troop) const;
     int32_t BuildingLevel() const;
+
+    // A soldier's category tab and tier shown (dragons and golems keep the shown ones), then the layout.
+    void ShowTroop(const std::shared_ptr<TroopFactor>& troop);
 
     Motor::Ref<TrainingBuildingModel> building;
     std::unique_ptr<CategorizedTroopFactor> troopFactors;
