@@ -6,6 +6,7 @@
 
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
+#include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -258,6 +259,8 @@ Motor::Routine CityScene::StartSequence() {
     InstallControllerHooks(true);
     Slots();
     if (collectors) collectors->LoadCollectIcon();
+    // The city's fixed decoration, one object a frame, before its forests are placed.
+    if (auto* loader = Motor::Object::FindObjectOfType<FixedObjectLoader>()) co_await loader->LoadPrefabs();
     SetupCityLife();
     LoadAlliance();
     LoadQuest();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
+#include "app/assets/FixedObjectLoader.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
@@ -410,6 +411,16 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
     runSeconds(1.0);
     EXPECT_TRUE(showing()) << "the next one stays up: the last slide-out's trigger is gone";
     EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
+}
+
+TEST_F(CitySceneTest, TheStartWaitsForTheScenesFixedDecoration) {
+    auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<FixedObjectLoader>();
+    for (const char* name : {"Rock", "Fence", "Well"})
+        loader->InsertLoadedPrefabs(Motor::Prefab::Parse(std::string(R"({"name": ")") + name + "\"}", name));
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(city->ReadyToHandler);
+    EXPECT_EQ(loader->transform()->childCount(), 3) << "every fixed object is made before the city opens";
 }
 
 TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
