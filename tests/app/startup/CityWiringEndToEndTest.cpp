@@ -34,6 +34,8 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/QuestScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
@@ -300,6 +302,20 @@ TEST_F(CityWiringEndToEnd, TheEndOfAMarchSkillReachesTheOpenMarchComposer) {
             << "trait " << static_cast<int>(shown) << ": the composer recounts its troops without the skill";
     }
     trait = kept;
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedChaptersClosingDialoguePlaysOnTheCitysDialogueScreen) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    City()->HUD()->OnClickChapterQuestDetail();
+    RunFor(0.1f);
+    auto slot = City()->SlotOf(Client::SceneScreens::UIChapterQuestPopup.popupType);
+    auto* popup = slot ? dynamic_cast<Client::UIChapterQuestPopup*>(slot->CreatedValue()) : nullptr;
+    ASSERT_NE(popup, nullptr) << "the chapter icon opens the chapter screen";
+    ASSERT_TRUE(popup->OpenDialogue);
+    ASSERT_FALSE(City()->DialogueOpened());
+    popup->OpenDialogue(2); // what the claim runs once the reward popup closes
+    RunFor(0.1f);
+    EXPECT_TRUE(City()->DialogueOpened());
 }
 
 TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
