@@ -19,6 +19,7 @@
 #include "city/screens/UIBuildingConstruct.h"
 #include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "controllers/CompetitionController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
@@ -28,12 +29,14 @@
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
 #include "data/CityProperty.h"
+#include "data/Competition.h"
 #include "data/Cost.h"
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/CityQueue.h"
+#include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -96,6 +99,24 @@ void CityScene::ShowCollectible(BuildingModel* model) {
                 menu != nullptr && menu->IsShow && menu->TargetModel.Get() == building)
                 menu->Hide(false);
     });
+}
+
+void CityScene::CheckEventBubble() {
+    SlotModels* slots = Slots();
+    class BubbleIndicator* bubbles = Bubbles();
+    Controller::GameController* game = Controller::RunningGame();
+    if (slots == nullptr || bubbles == nullptr || game == nullptr) return;
+    auto* tree = slots->GetBuildingModel<TreeOfLifeModel>(-1);
+    if (tree == nullptr || tree->State() == BuildingModelState::Lock || tree->OwnSlotModel() == nullptr)
+        return;
+    const auto& status = game->Competition().RCStatus();
+    const auto competition = status ? status->Competition() : nullptr;
+    if (!competition) return;
+    Motor::Ref<CityScene> self(this);
+    bubbles->Attach(AssetAssist::LoadIcon(competition->Icon()), tree->OwnSlotModel(),
+                    BubbleTypes::HoldingFirst, [self] {
+                        if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->EventPopup);
+                    });
 }
 
 void CityScene::CollectAllResource(SlotModel* tapped) {

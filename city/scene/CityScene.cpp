@@ -279,6 +279,7 @@ Motor::Routine CityScene::StartSequence() {
     } else {
         CheckAllianceReceivedInitialReward();
     }
+    CheckEventBubble();
     if (Controller::GameController* game = Controller::RunningGame()) {
         game->Attendance().Check();
         // The daily membership rewards, once the city has started.

@@ -534,6 +534,9 @@ private:
     void FocusCamera(Client::Scenes::Model* model, float distance);
     void RebuildSlot(SlotModel* slot, int32_t fx);
     void ShowCollectible(BuildingModel* model);
+    // The tree of life's competition bubble, once at the start: the running regular competition's icon,
+    // whose tap opens the event screen.
+    void CheckEventBubble();
     void BoostDisplay(Client::Scenes::Model* target);
     void FinishFree(SlotModel* slot);
     bool IsWired(Motor::Component* screen);

@@ -40,11 +40,14 @@
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/UIRequirementListItem.h"
 #include "controllers/AllianceController.h"
+#include "controllers/CompetitionController.h"
 #include "controllers/TrainingController.h"
 #include "core/SkarvoException.h"
 #include "core/TimeHelper.h"
 #include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/BuildingSlot.h"
+#include "data/DataLoader.h"
 #include "data/FunctionType.h"
 #include "data/MagicValue.h"
 #include "data/Resource.h"
@@ -66,6 +69,7 @@
 #include "model/common/SimpleQueue.h"
 #include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
+#include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -1047,6 +1051,63 @@ TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullCha
     Frame();
     EXPECT_EQ(shown(), "2/2");
     EXPECT_TRUE(alert->gameObject()->activeSelf()) << "the finished chapter's alert";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A tree of life on slot 22: the farm's family under the tree's id.
+void PlantTreeOfLife(ScopedTables& tables) {
+    constexpr int32_t Tree = 1100400;
+    std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
+    for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
+        if (!family || family->ID() != Farm) continue;
+        auto tree = std::make_shared<Model::BuildingFamily>(*family);
+        FieldOf<int32_t>(*tree, "ID") = Tree;
+        auto& info =
+            FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*tree, "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> rows;
+        for (const auto& from : info.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+            auto row = std::make_shared<Model::Building>(*from);
+            row->id = Tree + from->Level();
+            row->prerequisite = nullptr;
+            rows.push_back(row);
+        }
+        info = rows;
+        extra.push_back(tree);
+    }
+    ASSERT_EQ(extra.size(), 1u);
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
+}
+
+TEST_F(CityInteractionTest, TheTreeOfLifeCarriesTheRunningCompetitionsBubbleFromTheStart) {
+    // A tree of life on slot 22, and the regular competition running.
+    ScopedTables tables;
+    ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
+    Place(22, 522, 1100401);
+    Hub().Competition().Setup({std::make_shared<Model::CompetitionStatus>(1, 9100001, TimeHelper::Now())});
+    ASSERT_TRUE(Hub().Competition().RCStatus());
+    StartCity();
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    ASSERT_NE(model, nullptr);
+    Client::UIBubble* bubble =
+        city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst});
+    ASSERT_NE(bubble, nullptr) << "the competition's bubble over the tree";
+    EXPECT_FALSE(bubble->IsHide());
+}
+
+TEST_F(CityInteractionTest, WithoutARunningCompetitionTheTreeOfLifeHasNoBubble) {
+    ScopedTables tables;
+    ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
+    Place(22, 522, 1100401);
+    Hub().Competition().Setup({});
+    StartCity();
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
 }
 
 } // namespace
