@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -88,6 +89,76 @@ void Application::DispatchLogMessage(const std::string& condition, const std::st
         }
     }
     --dispatchDepth;
+}
+
+namespace {
+struct LifecycleListener {
+    Application::ListenerId id = 0;
+    Application::PauseCallback pause;
+    Application::QuitCallback quit;
+};
+
+std::vector<LifecycleListener>& Lifecycle() {
+    static std::vector<LifecycleListener> listeners;
+    return listeners;
+}
+
+Application::ListenerId NextId() {
+    auto& l = L();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    return l.nextId++;
+}
+
+template <class Call> void DispatchLifecycle(const Call& call) {
+    // A copy: a listener may add or remove listeners.
+    const std::vector<LifecycleListener> snapshot = Lifecycle();
+    for (const LifecycleListener& listener : snapshot) {
+        const auto& live = Lifecycle();
+        if (std::none_of(live.begin(), live.end(), [&](const auto& l) { return l.id == listener.id; }))
+            continue;
+        try {
+            call(listener);
+        } catch (const std::exception& e) {
+            if (Debug::consoleOutput())
+                std::fprintf(stderr, "[Application] a lifecycle listener threw: %s\n", e.what());
+        } catch (...) {
+            if (Debug::consoleOutput()) std::fprintf(stderr, "[Application] a lifecycle listener threw\n");
+        }
+    }
+}
+} // namespace
+
+Application::ListenerId Application::AddPauseListener(PauseCallback callback) {
+    const ListenerId id = NextId();
+    Lifecycle().push_back({id, std::move(callback), nullptr});
+    return id;
+}
+
+Application::ListenerId Application::AddQuitListener(QuitCallback callback) {
+    const ListenerId id = NextId();
+    Lifecycle().push_back({id, nullptr, std::move(callback)});
+    return id;
+}
+
+bool Application::RemoveLifecycleListener(ListenerId id) {
+    auto& listeners = Lifecycle();
+    const auto found =
+        std::find_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.id == id; });
+    if (found == listeners.end()) return false;
+    listeners.erase(found);
+    return true;
+}
+
+void Application::NotifyPause(bool paused) {
+    DispatchLifecycle([paused](const LifecycleListener& listener) {
+        if (listener.pause) listener.pause(paused);
+    });
+}
+
+void Application::NotifyQuit() {
+    DispatchLifecycle([](const LifecycleListener& listener) {
+        if (listener.quit) listener.quit();
+    });
 }
 
 } // namespace Motor

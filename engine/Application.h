@@ -37,6 +37,19 @@ public:
     static bool RemoveLogMessageListener(ListenerId id);
     static void RemoveAllLogMessageListeners();
 
+    // The application's focus and end, as the window reports them: paused (true) when it goes to the
+    // background (minimised), resumed (false) when it comes back, and quit when it is closed. Listeners are
+    // called on the main thread in the order they were added; one that throws is skipped. The ids share the
+    // log listeners' numbering.
+    using PauseCallback = std::function<void(bool paused)>;
+    using QuitCallback = std::function<void()>;
+    static ListenerId AddPauseListener(PauseCallback callback);
+    static ListenerId AddQuitListener(QuitCallback callback);
+    // False when no such pause or quit listener is registered.
+    static bool RemoveLifecycleListener(ListenerId id);
+    static void NotifyPause(bool paused);
+    static void NotifyQuit();
+
 private:
     friend class Debug;
     static void DispatchLogMessage(const std::string& condition, const std::string& stackTrace, LogType type);

@@ -44,9 +44,14 @@ void RegisterEventScreens() {
               auto* popup = HudScreenFactories::Load<UIChapterQuestPopup>(load);
               if (popup == nullptr) return nullptr;
               RouteGuidance(popup->StartGuidance, load.scene);
-              // The dialogues come with the tutorial; until then a chapter's closing dialogue is logged.
-              popup->OpenDialogue = [](std::int32_t dialogueID) {
-                  LogAssist::Info("Chapter dialogue " + std::to_string(dialogueID) + ": no dialogue screen");
+              // A finished chapter's closing dialogue plays on the scene's dialogue screen.
+              Motor::Ref<HudScene> scene(load.scene);
+              popup->OpenDialogue = [scene](std::int32_t dialogueID) {
+                  if (HudScene* live = scene.Get())
+                      live->OpenDialogueUI(dialogueID);
+                  else
+                      LogAssist::Info("Chapter dialogue " + std::to_string(dialogueID) +
+                                      ": no scene to play it");
               };
               return popup;
           }}});

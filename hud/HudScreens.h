@@ -17,6 +17,7 @@
 #include "core/scene/ISimpleExpireEvent.h"
 #include "data/EquipmentSlot.h"
 #include "data/ResourceType.h"
+#include "data/TroopCategory.h"
 
 namespace Motor {
 class Component;
@@ -225,6 +226,15 @@ class IMarchTroopOrganizer {
 public:
     virtual ~IMarchTroopOrganizer() = default;
     virtual void FinishDivinePowerSkill(std::int32_t skillID) = 0;
+};
+
+// The city's training screen as a guidance lands on it: the best troop of a category its building may
+// train, or a named troop.
+class ITroopTraining {
+public:
+    virtual ~ITroopTraining() = default;
+    virtual void ForceUpdateLayout(Model::TroopCategory category) = 0;
+    virtual void ForceUpdateLayout(std::int32_t troopID) = 0;
 };
 
 // Quest guidance: the pointing finger, and in the city its idle hint on the HUD's guide element.

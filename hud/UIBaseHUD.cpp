@@ -830,9 +830,9 @@ void UIBaseHUD::CheckChapter() {
     if (chapter == nullptr) return;
     const int32_t total = static_cast<int32_t>(chapter->Quest().size());
     int32_t completed = 0;
-    if (ChapterQuestCompleted)
-        for (const auto& quest : chapter->Quest())
-            if (quest != nullptr && ChapterQuestCompleted(*quest)) ++completed;
+    for (const auto& quest : chapter->Quest())
+        if (quest != nullptr && user->Quest().GetChapterSubProgress(quest->ID()) >= quest->Value())
+            ++completed;
     if (Label* progress = chapterQuestProgress.Get())
         progress->SetTextFromStringFormat("{0}/{1}", {completed, total});
     const bool done = completed == total;

@@ -167,9 +167,9 @@ public:
 
     // ---- chapter quest ----
     void OnClickChapterQuestDetail();
+    // The chapter's count of completed quests (a quest is complete once its progress in the chapter reaches
+    // its goal), with the alert and the effect once all are.
     void CheckChapter();
-    // Whether a quest of the chapter is completed (the quest screens install it; unset: none counts).
-    std::function<bool(const Model::Quest& quest)> ChapterQuestCompleted;
 
     // ---- chat line ----
     void BindChannelTrait(Model::Chatting::ChatChannelTrait channel);

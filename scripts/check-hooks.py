@@ -266,8 +266,20 @@ def writes(code):
         own = subscribed.group(2) is not None or subscribed.group(4) is not None
         found.setdefault("+" + name, []).append((line_of(code, subscribed.start()), own))
     for made in MADE.finditer(code):
+        if in_base_clause(code, made.start()):
+            continue
         found.setdefault((made.group(1) or made.group(2)) + "{}", []).append((line_of(code, made.start()), False))
     return found
+
+
+# The base clause of a class head up to a point: `class Derived : public Base` (before the body's `{`).
+BASE_CLAUSE = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?\w+(?:\s+final)?\s*:(?!:)[^;{}()]*$")
+
+
+def in_base_clause(code, at):
+    """The name at `at` is a base in a class head: a derived class's declaration makes none of the base."""
+    begin = max(code.rfind(";", 0, at), code.rfind("{", 0, at), code.rfind("}", 0, at)) + 1
+    return BASE_CLAUSE.search(code[begin:at]) is not None
 
 
 def resets(code, after):
@@ -445,6 +457,11 @@ def self_test():
         # A positional construction of the struct.
         (complete.replace("    p.Show = [](const std::string&, int) {};\n", "") +
          "auto q = N::Presenter{[](const std::string&, int) {}};\n", "", "", False),
+        # A derived class's declaration makes nothing of its base, whatever the base clause holds.
+        (complete.replace("    p.Show = [](const std::string&, int) {};\n", "") +
+         "class Derived : public N::Presenter {\n    int own;\n};\n", "", "", True),
+        (complete.replace("    p.Show = [](const std::string&, int) {};\n", "") +
+         "struct Derived final : private Other, public Presenter {\n    int own;\n};\n", "", "", True),
         # An event nothing subscribes to, or only a test; a clear or an unsubscription is none.
         (complete.replace(picked, ""), "", "", True),
         (complete.replace(picked, ""), "void T(N::Presenter& p) { p.Picked += [](void*, EventArgs<int>&) {}; }\n",

@@ -236,15 +236,17 @@ void GuidanceProcessor::Clear() {
 
 void GuidanceProcessor::Check(Motor::Component* lastTouched) {
     if (!scenario) return;
-    if (lastTouched == nullptr) {
+    // No 3D object touched: the UI element the last press went to.
+    Motor::GameObject* touched =
+        lastTouched != nullptr ? lastTouched->gameObject() : UIManager::GetLastClickedUI();
+    if (touched == nullptr) {
         Clear();
         return;
     }
-    if (senderTransform.Get() != nullptr && lastTouched->transform() == senderTransform.Get()) return;
+    if (senderTransform.Get() != nullptr && touched->transform() == senderTransform.Get()) return;
     if (const GuidanceShot* shot = CurrentShot()) {
         const std::string name = shot->TargetName();
-        for (GuidanceTracker* tracker :
-             lastTouched->gameObject()->GetComponentsInChildren<GuidanceTracker>(true)) {
+        for (GuidanceTracker* tracker : touched->GetComponentsInChildren<GuidanceTracker>(true)) {
             if (!shot->Target() || tracker->TargetName != name) continue;
             tracker->InvokeAndClear();
             return;

@@ -1,5 +1,8 @@
 #include "tutorial/GuidanceShot.h"
 
+#include "engine/Object.h"
+#include "hud/HudScreens.h"
+
 #include <charconv>
 #include <string>
 
@@ -136,10 +139,14 @@ GuidanceShot::GuidanceShot(const Model::GuidanceTarget& authored, const Guidance
         if (!value.empty())
             if (auto named = Model::ParseTroopCategory(value)) category = *named;
         make(GuidanceTargetTrait::LandingTroopMax, Model::ToString(category));
+        focus = Focus::TrainingCategory;
+        focusCategory = category;
         break;
     }
     case GuidanceTargetTrait::LandingTroopTier:
         make(GuidanceTargetTrait::LandingTroopTier, std::to_string(hint.TroopID));
+        focus = Focus::TrainingTroop;
+        focusKey = hint.TroopID;
         break;
     case GuidanceTargetTrait::ShowToast:
         target = authored;
@@ -154,6 +161,22 @@ GuidanceShot::GuidanceShot(const Model::GuidanceTarget& authored, const Guidance
 Motor::Routine GuidanceShot::FocusOn() {
     if (focused) co_return;
     focused = true;
+    if (focus == Focus::TrainingCategory || focus == Focus::TrainingTroop) {
+        // The training screen, once it is up and running.
+        for (int attempt = 0; attempt < TrainingAttempts; ++attempt) {
+            co_await Motor::WaitForNextFrame{};
+            for (Motor::Behaviour* screen : Motor::Object::FindObjectsOfType<Motor::Behaviour>()) {
+                auto* training = dynamic_cast<HudScreens::ITroopTraining*>(screen);
+                if (training == nullptr || !screen->isActiveAndEnabled()) continue;
+                if (focus == Focus::TrainingTroop)
+                    training->ForceUpdateLayout(focusKey);
+                else
+                    training->ForceUpdateLayout(focusCategory);
+                co_return;
+            }
+        }
+        co_return;
+    }
     if (focus == Focus::Building)
         SceneHelper::Guidance::FocusOnBuilding(focusKey);
     else if (focus == Focus::Slot)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/Guidance.h"
+#include "data/TroopCategory.h"
 #include "engine/Routine.h"
 #include "tutorial/GuidanceHint.h"
 
@@ -25,15 +26,19 @@ public:
     // The tracker name of the resolved target; empty without one.
     std::string TargetName() const { return target ? target->Name() : std::string(); }
 
-    // Brings the target into view: the city camera glides to a building or slot, then one frame. Runs
-    // once per shot; later calls end at once.
+    // Brings the target into view: the city camera glides to a building or slot, then one frame; the open
+    // training screen shows the troop a troop target names (up to three frames' attempts). Runs once per
+    // shot; later calls end at once.
     Motor::Routine FocusOn();
 
 private:
-    enum class Focus { Frame, Building, Slot };
+    // The tries at finding the open training screen, a frame apart.
+    static constexpr int TrainingAttempts = 3;
+    enum class Focus { Frame, Building, Slot, TrainingCategory, TrainingTroop };
     std::optional<Model::GuidanceTarget> target;
     Focus focus = Focus::Frame;
     std::int32_t focusKey = 0;
+    Model::TroopCategory focusCategory = Model::TroopCategory::Invalid;
     bool focused = false;
 };
 

@@ -7,6 +7,8 @@ namespace Tarnwick::Skarvo::Client {
 
 void EffectAnimation::Play() {
     gameObject()->SetActive(true);
+    // A stopped effect runs again: its animator's playback stopped with it.
+    if (animator != nullptr) animator->StartPlayback();
     if (Clip clip = GetCurrentAnimationClip()) AnimationAssist::Play(clip->name);
 }
 

@@ -29,7 +29,9 @@
 #include "engine/audio/AudioSource.h"
 #include "net/connection/NetController.h"
 #include "platform/FunnelManager.h"
+#include "platform/LocalPushNotificationManager.h"
 #include "platform/VxAds.h"
+#include "platform/VxCrashLogHandler.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -85,6 +87,15 @@ void App::Awake() {
     }
     // The screen never dims: nothing to do on a desktop.
     ResolutionAssist::SetupCamera(uiCamera.Get());
+    // From the first scene on, a logged exception becomes a crash report (one handler a process).
+    if (VxCrashLogHandler::Instance() == nullptr)
+        Motor::GameObject::Create("VxCrashLogHandler")->AddComponent<VxCrashLogHandler>();
+    // Going to the background or quitting hands the due moments to the device's notifications; coming back
+    // cancels them.
+    pauseListener = Motor::Application::AddPauseListener(
+        [](bool paused) { LocalPushNotificationManager::Instance()->OnApplicationPause(paused); });
+    quitListener = Motor::Application::AddQuitListener(
+        [] { LocalPushNotificationManager::Instance()->OnApplicationQuit(); });
 }
 
 void App::Start() {
@@ -94,6 +105,10 @@ void App::Start() {
 void App::Destroy() {
     if (logListener != 0) Motor::Application::RemoveLogMessageListener(logListener);
     logListener = 0;
+    for (Motor::Application::ListenerId* listener : {&pauseListener, &quitListener}) {
+        if (*listener != 0) Motor::Application::RemoveLifecycleListener(*listener);
+        *listener = 0;
+    }
     if (InstanceRef().Get() == this) InstanceRef().Reset();
 }
 

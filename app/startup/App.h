@@ -104,6 +104,9 @@ private:
     std::int32_t targetFrameRate = 30;
     bool launched = false;
     Motor::Application::ListenerId logListener = 0;
+    // The application's pause and quit, handed to the local notifications.
+    Motor::Application::ListenerId pauseListener = 0;
+    Motor::Application::ListenerId quitListener = 0;
 };
 
 } // namespace Tarnwick::Skarvo::Client

@@ -17,7 +17,9 @@
 #include "city/queues/CityQueueManager.h"
 #include "city/scene/CityScene.h"
 #include "city/screens/UIBuildingConstruct.h"
+#include "city/screens/UICityBuildingModelContextMenu.h"
 #include "city/screens/UICityHUD.h"
+#include "controllers/CompetitionController.h"
 #include "controllers/ConstructionController.h"
 #include "controllers/GameController.h"
 #include "controllers/RunningGame.h"
@@ -27,12 +29,14 @@
 #include "data/Building.h"
 #include "data/BuildingTrait.h"
 #include "data/CityProperty.h"
+#include "data/Competition.h"
 #include "data/Cost.h"
 #include "data/MagicValue.h"
 #include "data/ToastTrait.h"
 #include "data/Translator.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/CityQueue.h"
+#include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserArmyComponent.h"
 #include "model/user/UserBuffComponent.h"
@@ -89,19 +93,45 @@ void CityScene::ShowCollectible(BuildingModel* model) {
             if (CityScene* live = self.Get()) live->CollectAllResource(tapped.Get());
         });
         building->ChangeHarvestEffect(Fx::ReadyHarvest);
+        // A ring open on the building gives way to its harvest bubble.
+        for (const auto& ring : scene->ContextMenus())
+            if (UICityBuildingModelContextMenu* menu = ring.Get();
+                menu != nullptr && menu->IsShow && menu->TargetModel.Get() == building)
+                menu->Hide(false);
     });
+}
+
+void CityScene::CheckEventBubble() {
+    SlotModels* slots = Slots();
+    class BubbleIndicator* bubbles = Bubbles();
+    Controller::GameController* game = Controller::RunningGame();
+    if (slots == nullptr || bubbles == nullptr || game == nullptr) return;
+    auto* tree = slots->GetBuildingModel<TreeOfLifeModel>(-1);
+    if (tree == nullptr || tree->State() == BuildingModelState::Lock || tree->OwnSlotModel() == nullptr)
+        return;
+    const auto& status = game->Competition().RCStatus();
+    const auto competition = status ? status->Competition() : nullptr;
+    if (!competition) return;
+    Motor::Ref<CityScene> self(this);
+    bubbles->Attach(AssetAssist::LoadIcon(competition->Icon()), tree->OwnSlotModel(),
+                    BubbleTypes::HoldingFirst, [self] {
+                        if (CityScene* scene = self.Get()) scene->OpenPopupMenu(scene->EventPopup);
+                    });
 }
 
 void CityScene::CollectAllResource(SlotModel* tapped) {
     SlotModels* slots = Slots();
     class BubbleIndicator* bubbles = Bubbles();
     if (slots == nullptr || bubbles == nullptr) return;
+    // One harvest sound for them all, not one a building.
+    resourceAllsound = true;
     for (ProductionBuildingModel* production : slots->GetProductionModels()) {
         SlotModel* slot = production->OwnSlotModel();
         if (slot == nullptr || bubbles->Find({slot, BubbleTypes::Gather}) == nullptr) continue;
         OnCollect(production);
         if (slot != tapped) bubbles->DetachImmediately({slot, BubbleTypes::Gather});
     }
+    resourceAllsound = false;
 }
 
 void CityScene::OnCollect(Client::Scenes::Model* model) {
@@ -112,7 +142,13 @@ void CityScene::OnCollect(Client::Scenes::Model* model) {
                              production->MaxAmount(), production);
     production->Collect();
     production->ChangeHarvestEffect(Fx::Harvested);
-    SetAllBuildingClickSound(production);
+    if (!resourceAllsound) {
+        SetAllBuildingClickSound(production);
+    } else if (auto row = production->Building();
+               row && !row->SelectSound().empty() && SoundManager::Verify()) {
+        // The sound manager's one source of the name: buildings harvested together sound once.
+        SoundManager::Instance()->PlaySourceBase(row->SelectSound(), 1.0f);
+    }
     UpdateResource();
 }
 

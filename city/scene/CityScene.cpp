@@ -6,6 +6,7 @@
 
 #include "app/animation/MaterialAnimationManager.h"
 #include "app/assets/AssetAssist.h"
+#include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -54,6 +55,7 @@
 #include "controllers/RunningGame.h"
 #include "controllers/WorldController.h"
 #include "core/LogAssist.h"
+#include "core/scene/DeviceShakeDetector.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/AllianceBuilding.h"
 #include "data/Building.h"
@@ -257,6 +259,8 @@ Motor::Routine CityScene::StartSequence() {
     InstallControllerHooks(true);
     Slots();
     if (collectors) collectors->LoadCollectIcon();
+    // The city's fixed decoration, one object a frame, before its forests are placed.
+    if (auto* loader = Motor::Object::FindObjectOfType<FixedObjectLoader>()) co_await loader->LoadPrefabs();
     SetupCityLife();
     LoadAlliance();
     LoadQuest();
@@ -275,6 +279,7 @@ Motor::Routine CityScene::StartSequence() {
     } else {
         CheckAllianceReceivedInitialReward();
     }
+    CheckEventBubble();
     if (Controller::GameController* game = Controller::RunningGame()) {
         game->Attendance().Check();
         // The daily membership rewards, once the city has started.
@@ -380,6 +385,13 @@ void CityScene::LoadCamera() {
     camera->OnClickEmptyFloor = [self] {
         if (CityScene* scene = self.Get()) scene->OnClickEmptyFloor();
     };
+    // The application's audio listener follows the city's camera.
+    if (auto& attach = SceneServices::Current().AttachAudioListener) attach(camera->transform());
+    // A shake of the device collects every production building.
+    auto* shake = gameObject()->GetOrAddComponent<DeviceShakeDetector>();
+    shake->OnShake = [self] {
+        if (CityScene* scene = self.Get()) scene->CollectAllResource(nullptr);
+    };
 }
 
 UIBaseHUD* CityScene::HUD() const {
@@ -468,6 +480,10 @@ void CityScene::OnLoadCollector() {
     if (indicator == nullptr) return;
     hooks = std::make_unique<CityQueueHooks>(*this);
     collectors = std::make_unique<CityCollectors>(*this, *indicator);
+    // The building gauges sit under the bubbles, the building rings over them.
+    if (UICanvasBuildingGauge* gauges = buildingGaugeCanvas.Get()) gauges->SetUnder(indicator);
+    for (const auto& ring : uiContextMenu)
+        if (UICityBuildingModelContextMenu* menu = ring.Get()) menu->SetUpper(indicator);
 }
 
 void CityScene::LateUpdate() {
@@ -865,11 +881,13 @@ void CityScene::InsertTroopReviewDirection(std::int32_t buildingKey, std::int32_
 void CityScene::InsertClinicTroopReviewDirection(
     const ReadOnlySortedDictionary<std::int32_t, std::int32_t>& troops) {
     SlotModels* slots = Slots();
-    auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr;
-    if (clinic == nullptr) return;
-    for (const auto& [troopID, count] : troops)
-        clinic->SetReviewTroops(troopID, count);
-    clinic->StartReview();
+    if (auto* clinic = slots != nullptr ? slots->GetBuildingModel<ClinicModel>(-1) : nullptr) {
+        for (const auto& [troopID, count] : troops)
+            clinic->SetReviewTroops(troopID, count);
+        clinic->StartReview();
+    }
+    // Healed dragons come home to their nests.
+    if (TroopReviewDirection* review = parade.Get()) review->RefreshDragon();
 }
 
 void CityScene::FocusOnBuilding(std::int32_t buildingKey) {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/ScreenDeclaration.h"
 #include "app/scenes/handlers/IAllianceSupportHandler.h"
 #include "app/scenes/handlers/ICollectorHandler.h"
 #include "app/scenes/handlers/IConstructionControlHandler.h"
@@ -37,7 +38,6 @@
 #include "hud/GuidanceGoal.h"
 #include "hud/HudScene.h"
 #include "hud/HudSceneFx.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Model {
 class Building;
@@ -500,6 +500,8 @@ private:
     DateTime lastHappeningPoll = DateTime::MinValue;
     Subscription soulstoneDestroyed;
     bool soulstoneStarting = false;
+    // Set while a harvest-all walks the production buildings: their select sounds play once.
+    bool resourceAllsound = false;
 
     static void LogLoadingTime();
     Motor::Component* MakePopup(const ScreenDeclaration& screen);
@@ -532,6 +534,9 @@ private:
     void FocusCamera(Client::Scenes::Model* model, float distance);
     void RebuildSlot(SlotModel* slot, int32_t fx);
     void ShowCollectible(BuildingModel* model);
+    // The tree of life's competition bubble, once at the start: the running regular competition's icon,
+    // whose tap opens the event screen.
+    void CheckEventBubble();
     void BoostDisplay(Client::Scenes::Model* target);
     void FinishFree(SlotModel* slot);
     bool IsWired(Motor::Component* screen);

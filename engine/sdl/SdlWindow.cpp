@@ -478,6 +478,7 @@ struct SdlWindow::State {
     long frame = 0;
     int drawCalls = 0;
     bool closed = false;
+    bool minimized = false;
     // Releases of a touch that began in the same frame, applied at the next pump.
     std::vector<int> pendingEnds;
     std::map<SDL_FingerID, int> fingers;
@@ -1095,16 +1096,28 @@ struct SdlWindow::State {
         if (phase == TouchPhase::Began) Input::touches.push_back(Touch{finger, position, Vector2(), phase});
     }
 
+    // The window's close ends the application, once.
+    void Close() {
+        if (!closed) Application::NotifyQuit();
+        closed = true;
+        Application::Quit();
+    }
+
     void Handle(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT:
-            closed = true;
-            Application::Quit();
+            Close();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                closed = true;
-                Application::Quit();
+                Close();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
+                // Minimised is the desktop's background: the application pauses until it is restored.
+                minimized = true;
+                Application::NotifyPause(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimized) {
+                minimized = false;
+                Application::NotifyPause(false);
             }
             break;
         case SDL_MOUSEMOTION: {
@@ -1360,6 +1373,13 @@ void SdlWindow::Post(const WindowEvent& event) {
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(state_->window);
         e.window.event = SDL_WINDOWEVENT_CLOSE;
+        break;
+    case WindowEvent::Kind::Minimize:
+    case WindowEvent::Kind::Restore:
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(state_->window);
+        e.window.event =
+            event.kind == WindowEvent::Kind::Minimize ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
         break;
     case WindowEvent::Kind::Text: {
         // The desktop's text events hold a few bytes each: the text goes in pieces that end on whole

@@ -31,7 +31,7 @@ struct SdlWindowOptions {
 // An event written into the window's own queue, for scripted input: it goes through the same handling
 // as the desktop's events. Positions are window pixels from the top left.
 struct WindowEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Close, Text };
+    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Close, Text, Minimize, Restore };
     Kind kind = Kind::MouseMove;
     Vector2 position{};
     int button = 0;     // 0 left, 1 right, 2 middle
@@ -47,9 +47,9 @@ struct WindowEvent {
 // Input: the left mouse button is also touch 0 (so the touch code and the event system see a finger),
 // real touches are touches 1 and up, the wheel is Input::mouseScrollDelta (the pinch of a desktop), the
 // mapped keys (escape, return, space, backspace, tab) are Input's keys, typed text (the desktop's text
-// input, and a backspace as "\b") is Input::inputString, and closing the window calls
-// Application::Quit. A press and release within one frame reach the game over two frames, so neither
-// edge is lost.
+// input, and a backspace as "\b") is Input::inputString, closing the window calls Application::NotifyQuit
+// (once) and Application::Quit, and minimising and restoring it Application::NotifyPause(true / false). A
+// press and release within one frame reach the game over two frames, so neither edge is lost.
 class SdlWindow final : public IRenderBackend {
 public:
     // A display to open a window on is present (an X or Wayland display is named).

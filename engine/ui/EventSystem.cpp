@@ -82,6 +82,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
+    selected_ = pressed;
     data.eligibleForClick = true;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     pointers_[pointerId] = data;

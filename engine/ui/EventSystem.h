@@ -49,10 +49,16 @@ public:
     // The data of a pressed pointer; null when it is not pressed.
     const PointerEventData* Pointer(int pointerId) const;
 
+    // The object the last press selected: the one that took the press (its pointer down, else its click);
+    // null after a press on nothing or on an object that takes neither, and once that object is destroyed.
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
+
 private:
     static void ForgetDestroyed(PointerEventData& data);
 
     std::map<int, PointerEventData> pointers_;
+    Ref<GameObject> selected_;
     int blocked_ = 0;
 };
 

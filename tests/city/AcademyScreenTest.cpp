@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/animation/AnimationTypes.h"
+#include "app/animation/EffectAnimation.h"
 #include "city/buildings/QueueBuildingKinds.h"
 #include "city/screens/research/AcademyPopupMenu.h"
 #include "city/screens/research/ResearchFactor.h"
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         BuildingScreensFixture::SetUp();
         if (HasFatalFailure()) return;
+        Client::AnimationTypes::Register(); // the completion banner's effect, as the client registers it
         WithLevels(Academy, 3, 0, AcademyKind);
         for (const char* path :
              {Client::AcademyPopupMenu::AssetPath, Client::UIAcademyCategoryListItem::AssetPath,
@@ -117,6 +120,20 @@ TEST_F(AcademyScreenTest, ARunningResearchShowsItsPriceChecksTheGoldAndItsComple
     Frame();
     TapOn(screen->Effect()->transform()->Find("Group"));
     EXPECT_FALSE(Shown(screen->Effect()->gameObject())) << "a tap hides it";
+
+    // Untapped, the banner plays its effect and ends with the effect's clip.
+    screen->Effect()->Play("again");
+    ASSERT_TRUE(Shown(screen->Effect()->gameObject()));
+    Client::EffectAnimation* effect = screen->Effect()->Effect();
+    ASSERT_NE(effect, nullptr) << "the banner holds its effect animation";
+    EXPECT_TRUE(effect->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(effect->EqualStateName("Academy_Complete")) << "the effect plays";
+    for (int i = 0; i < 60; ++i) // two seconds of a clip of two and a half
+        Frame();
+    EXPECT_TRUE(Shown(screen->Effect()->gameObject()));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FALSE(Shown(screen->Effect()->gameObject())) << "the end of the effect's clip hides it";
 
     screen->ClosePopupMenu();
     academy->ProcessAfterComplete();

@@ -10,8 +10,13 @@
 
 #include "app/camera/CameraTypes.h"
 #include "app/camera/TouchCamera.h"
+#include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneServices.h"
+#include "app/sound/SoundManager.h"
+#include "city/actors/CityLord.h"
 #include "city/actors/ProductionBuildingModel.h"
+#include "city/actors/TroopReview.h"
 #include "city/buildings/BuildingCamera.h"
 #include "city/buildings/BuildingModel.h"
 #include "city/buildings/CastleModel.h"
@@ -35,14 +40,23 @@
 #include "city/screens/research/AcademyTreeRows.h"
 #include "city/screens/research/UIRequirementListItem.h"
 #include "controllers/AllianceController.h"
+#include "controllers/CompetitionController.h"
+#include "controllers/TrainingController.h"
 #include "core/SkarvoException.h"
+#include "core/TimeHelper.h"
 #include "data/Building.h"
+#include "data/BuildingFamily.h"
 #include "data/BuildingSlot.h"
+#include "data/DataLoader.h"
 #include "data/FunctionType.h"
 #include "data/MagicValue.h"
 #include "data/Resource.h"
 #include "data/Reward.h"
 #include "data/ToastTrait.h"
+#include "engine/DataAsset.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/alliance/Alliance.h"
@@ -55,6 +69,7 @@
 #include "model/common/SimpleQueue.h"
 #include "model/records/GameStates.h"
 #include "model/user/CityQueue.h"
+#include "model/user/CompetitionStatus.h"
 #include "model/user/User.h"
 #include "model/user/UserAllianceComponent.h"
 #include "model/user/UserArmyComponent.h"
@@ -63,6 +78,7 @@
 #include "model/user/UserGeneralComponent.h"
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserProductionBuilding.h"
+#include "model/user/UserQuestComponent.h"
 #include "model/user/UserResearchComponent.h"
 #include "model/world/Throne.h"
 #include "net/connection/Routes.h"
@@ -711,6 +727,40 @@ TEST_F(CityInteractionTest, TheThroneAlarmLeavesForTheThroneExceptWithoutAThrone
         Client::SceneManager::Instance()->Bridge.Exist(Client::BridgeTrait::CacheWorldCamraMoveCoordinate));
 }
 
+TEST_F(CityInteractionTest, TheThroneAlarmAimsTheWorldCameraAtWhatEachPhaseIsAbout) {
+    StartCity();
+    ASSERT_TRUE(Hub().GameStates());
+    // A flag half way on its carriage from (0, 0) to the capital at (100, 80); the throne sits at (7, 9).
+    auto throne = std::make_shared<Model::World::Throne>();
+    using Model::World::Coordinate;
+    Testing::FieldOf<Coordinate>(*throne, "location") = Coordinate(7, 9);
+    Testing::FieldOf<Coordinate>(*throne, "flagStartLocation") = Coordinate(0, 0);
+    Testing::FieldOf<Coordinate>(*throne, "flagLocation") = Coordinate(100, 80);
+    Testing::FieldOf<DateTime>(*throne, "captureTime") = TimeHelper::Now().AddSeconds(-100);
+    Testing::FieldOf<DateTime>(*throne, "updateTime") = TimeHelper::Now().AddSeconds(100);
+    Hub().GameStates()->Throne = throne;
+    CityScene::ChangeToWorld() = [](bool) {};
+    const Coordinate carried = throne->CurrentFlagLocation();
+    ASSERT_NE(carried, Coordinate(0, 0));
+    ASSERT_NE(carried, Coordinate(100, 80));
+    using Model::World::ThroneStateTrait;
+    const std::pair<ThroneStateTrait, Coordinate> cases[] = {
+        {ThroneStateTrait::Preparation, Coordinate(7, 9)},
+        {ThroneStateTrait::Phase1, Coordinate(7, 9)},
+        {ThroneStateTrait::Phase2, Coordinate(100, 80)}, // the flag at the capital
+        {ThroneStateTrait::CarryingFlag, carried},       // where the flag is now
+    };
+    auto& bridge = Client::SceneManager::Instance()->Bridge;
+    for (const auto& [state, expected] : cases) {
+        EventArgs<ThroneStateTrait> e(state);
+        city->OnClickedThroneAlarm(nullptr, e);
+        Client::BridgeValue aimed = bridge.Return(Client::BridgeTrait::CacheWorldCamraMoveCoordinate);
+        ASSERT_NE(aimed.Get<Coordinate>(), nullptr) << static_cast<int>(state);
+        EXPECT_EQ(*aimed.Get<Coordinate>(), expected) << static_cast<int>(state);
+    }
+    CityScene::ChangeToWorld() = nullptr;
+}
+
 } // namespace
 } // namespace Tarnwick::Skarvo::Testing
 
@@ -738,6 +788,95 @@ TEST_F(CityInteractionTest, ACollectableStockShowsTheGatherBubbleWhoseTapCollect
     EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 1u);
     EXPECT_EQ(farm->Amount(), 0);
     EXPECT_NE(farm->CollectEffect(), nullptr) << "the harvest effect plays";
+}
+
+TEST_F(CityInteractionTest, AGatherBubblesTapHarvestsEveryBuildingThatHasOne) {
+    Motor::Resources::AddAudioClip("Sound/SoundEffect/Building_Select",
+                                   std::make_shared<Motor::AudioClip>("Building_Select", 1.0f));
+    SoundManager::Instance()->SetupCaches();
+    Place(23, 523, Sawmill + 1);
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    user->City().UpdateModifier(523, *Model::Building::Get(Sawmill + 1), true);
+    StartCity();
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    auto* sawmill = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(23));
+    ASSERT_TRUE(farm != nullptr && sawmill != nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    Client::BubbleIndicator* bubbles = city->Bubbles();
+    Client::UIBubble* tapped = bubbles->Find({farm->OwnSlotModel(), Client::BubbleTypes::Gather});
+    ASSERT_NE(tapped, nullptr);
+    ASSERT_NE(bubbles->Find({sawmill->OwnSlotModel(), Client::BubbleTypes::Gather}), nullptr);
+    front->Clear();
+    bubbles->InvokeCallback(tapped);
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 2u) << "one collect a building";
+    EXPECT_EQ(farm->Amount(), 0);
+    EXPECT_EQ(sawmill->Amount(), 0) << "the other building is harvested with the tapped one";
+    Client::UIBubble* other = bubbles->Find({sawmill->OwnSlotModel(), Client::BubbleTypes::Gather});
+    EXPECT_TRUE(other == nullptr || other->IsHide()) << "its bubble goes with the harvest";
+    // Both buildings' select sound ("Building_Select") sounds once, on the sound manager's own source.
+    SoundManager* sound = SoundManager::Instance();
+    int pops = 0;
+    for (Motor::AudioSource* source : sound->PopSound())
+        if (source != nullptr && source->isPlaying() && source->clip != nullptr &&
+            source->clip->name() == "Building_Select")
+            ++pops;
+    EXPECT_EQ(pops, 0) << "no pooled sound a building";
+    ASSERT_NE(sound->BaseSource("Building_Select"), nullptr);
+    EXPECT_TRUE(sound->BaseSource("Building_Select")->isPlaying());
+}
+
+TEST_F(CityInteractionTest, TheGatherBubbleTakesTheBuildingsRingAwayAndSitsBetweenTheGaugesAndTheRings) {
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    StartCity();
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    ASSERT_NE(farm, nullptr);
+    // The layers: the building gauges under the bubbles, every ring over them.
+    const int bubbles = city->Bubbles()->UICanvas()->sortingOrder();
+    ASSERT_NE(city->BuildingGaugeCanvas(), nullptr);
+    EXPECT_LT(city->BuildingGaugeCanvas()->UICanvas()->sortingOrder(), bubbles);
+    for (const auto& ring : city->ContextMenus())
+        EXPECT_GT(ring->UICanvas()->sortingOrder(), bubbles);
+
+    TapModel(farm);
+    Client::UICityBuildingModelContextMenu* ring = ShownRing();
+    ASSERT_NE(ring, nullptr) << "the farm's ring";
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    ASSERT_NE(city->Bubbles()->Find({farm->OwnSlotModel(), Client::BubbleTypes::Gather}), nullptr);
+    EXPECT_FALSE(ring->IsShow) << "the harvest bubble takes the ring's place";
+}
+
+TEST_F(CityInteractionTest, AShakeOfTheDeviceHarvestsEveryBuildingAndTheAudioFollowsTheCitysCamera) {
+    Motor::Transform* followed = nullptr;
+    auto& attach = Client::SceneServices::Current().AttachAudioListener;
+    const auto kept = attach;
+    attach = [&followed](Motor::Transform* target) { followed = target; };
+    Place(23, 523, Sawmill + 1);
+    user->City().UpdateModifier(521, *Model::Building::Get(Farm + 1), true);
+    user->City().UpdateModifier(523, *Model::Building::Get(Sawmill + 1), true);
+    StartCity();
+    attach = kept;
+    ASSERT_NE(city->Camera.Get(), nullptr);
+    EXPECT_EQ(followed, city->Camera->transform()) << "the audio listener follows the city's camera";
+    auto* farm = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(21));
+    auto* sawmill = dynamic_cast<Client::ProductionBuildingModel*>(ModelOn(23));
+    ASSERT_TRUE(farm != nullptr && sawmill != nullptr);
+    Pass(Model::UserProductionBuilding::ResourcePopUpTimeValue() + 3600);
+    Frame();
+    ASSERT_GE(farm->Amount(), 1);
+    front->Clear();
+    Motor::Input::acceleration = Motor::Vector3(0.0f, 0.0f, 3.0f); // a jolt
+    Frame();
+    Motor::Input::acceleration = Motor::Vector3();
+    EXPECT_EQ(Requests().To(Routes::Construction::Collect).size(), 2u);
+    EXPECT_EQ(farm->Amount(), 0);
+    EXPECT_EQ(sawmill->Amount(), 0);
+    for (auto* building : {farm, sawmill}) {
+        Client::UIBubble* bubble =
+            city->Bubbles()->Find({building->OwnSlotModel(), Client::BubbleTypes::Gather});
+        EXPECT_TRUE(bubble == nullptr || bubble->IsHide()) << "every gather bubble goes at once";
+    }
 }
 
 } // namespace
@@ -839,6 +978,136 @@ TEST_F(CityInteractionTest, AJobsGaugeOffersAllianceHelpOnlyInsideTheAllianceAnd
     alliance->Support().Remove(1);
     Pass(601);
     EXPECT_EQ(shown(), nullptr) << "within the free time";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, DismissedTroopsLeaveTheParade) {
+    user->Army().AddTroops(2201001, 300);
+    StartCity();
+    Motor::GameObject* root = Motor::GameObject::Find("TroopReview");
+    ASSERT_NE(root, nullptr) << "the sample city has a parade";
+    auto* parade = root->GetComponent<Client::TroopReviewDirection>();
+    ASSERT_NE(parade, nullptr);
+    Client::TroopReviewFlag* infantry = parade->infantryReviewFlag.Get();
+    ASSERT_NE(infantry, nullptr);
+    auto marching = [infantry] { return infantry->tierTroopCount[0] + infantry->tierTroopCount[1]; };
+    ASSERT_GT(marching(), 0) << "the infantry parades";
+    Hub().Training().Retire(2201001, 300);
+    Frame();
+    EXPECT_EQ(marching(), 0) << "the dismissal refreshes the parade's arms";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheLordTakesTheModelThePlayerPicksOnTheProfilesRefresh) {
+    int32_t picked = 2; // the player's choice counts from 1
+    const auto kept = CityScene::LordModelPreference();
+    CityScene::LordModelPreference() = [&picked] { return picked; };
+    StartCity();
+    Client::CityLord* lord = city->Lord();
+    ASSERT_NE(lord, nullptr) << "the sample city has a lord";
+    ASSERT_GE(lord->Models.size(), 2u);
+    auto shows = [&](int32_t index) {
+        for (int i = 0; i < 3000 && lord->ModelIndex() != index; ++i)
+            Frame();
+        return lord->ModelIndex() == index;
+    };
+    EXPECT_TRUE(shows(1)) << "the second model from the start";
+    picked = 1;
+    Client::SceneHelper::Content::UpdateProfile();
+    EXPECT_TRUE(shows(0)) << "the first model once the profile refreshes";
+    CityScene::LordModelPreference() = kept;
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+TEST_F(CityInteractionTest, TheChapterCounterCountsTheCompletedQuestsAndAFullChapterRaisesItsAlert) {
+    // Chapter 1: a farm built (the sample city has one) and the castle at level 2 (it is at level 1).
+    ASSERT_EQ(user->Quest().ChapterQuestIndex(), 1);
+    StartCity();
+    Motor::Transform* group = city->HUD()->transform()->Find("Group_Left/Group_Common/Group_ChapterQuest");
+    ASSERT_NE(group, nullptr);
+    Motor::Transform* count = group->Find("Num_Count/Text");
+    Motor::Transform* alert = group->Find("Alert");
+    ASSERT_TRUE(count != nullptr && alert != nullptr);
+    Frame();
+    auto shown = [count] { return count->GetComponent<Client::Label>()->Text().value_or("<none>"); };
+    EXPECT_EQ(shown(), "1/2");
+    EXPECT_FALSE(alert->gameObject()->activeSelf());
+    user->City().SetBuilding(501, Castle + 2);
+    Frame();
+    EXPECT_EQ(shown(), "2/2");
+    EXPECT_TRUE(alert->gameObject()->activeSelf()) << "the finished chapter's alert";
+}
+
+} // namespace
+} // namespace Tarnwick::Skarvo::Testing
+
+namespace Tarnwick::Skarvo::Testing {
+namespace {
+
+// A tree of life on slot 22: the farm's family under the tree's id.
+void PlantTreeOfLife(ScopedTables& tables) {
+    constexpr int32_t Tree = 1100400;
+    std::vector<std::shared_ptr<Model::BuildingFamily>> extra;
+    for (const auto& family : Model::DataLoader::Load<Model::BuildingFamily>("Building")) {
+        if (!family || family->ID() != Farm) continue;
+        auto tree = std::make_shared<Model::BuildingFamily>(*family);
+        FieldOf<int32_t>(*tree, "ID") = Tree;
+        auto& info =
+            FieldOf<std::optional<std::vector<std::shared_ptr<const Model::Building>>>>(*tree, "LevelInfo");
+        std::vector<std::shared_ptr<const Model::Building>> rows;
+        for (const auto& from : info.value_or(std::vector<std::shared_ptr<const Model::Building>>())) {
+            auto row = std::make_shared<Model::Building>(*from);
+            row->id = Tree + from->Level();
+            row->prerequisite = nullptr;
+            rows.push_back(row);
+        }
+        info = rows;
+        extra.push_back(tree);
+    }
+    ASSERT_EQ(extra.size(), 1u);
+    tables.Extend<Model::BuildingFamily, Model::Building>("Building", extra);
+}
+
+TEST_F(CityInteractionTest, TheTreeOfLifeCarriesTheRunningCompetitionsBubbleFromTheStart) {
+    // A tree of life on slot 22, and the regular competition running.
+    ScopedTables tables;
+    ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
+    Place(22, 522, 1100401);
+    Hub().Competition().Setup({std::make_shared<Model::CompetitionStatus>(1, 9100001, TimeHelper::Now())});
+    ASSERT_TRUE(Hub().Competition().RCStatus());
+    StartCity();
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    ASSERT_NE(model, nullptr);
+    Client::UIBubble* bubble =
+        city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst});
+    ASSERT_NE(bubble, nullptr) << "the competition's bubble over the tree";
+    EXPECT_FALSE(bubble->IsHide());
+}
+
+TEST_F(CityInteractionTest, WithoutARunningCompetitionTheTreeOfLifeHasNoBubble) {
+    ScopedTables tables;
+    ASSERT_NO_FATAL_FAILURE(PlantTreeOfLife(tables));
+    Place(22, 522, 1100401);
+    Hub().Competition().Setup({});
+    StartCity();
+    auto* model = dynamic_cast<Client::TreeOfLifeModel*>(ModelOn(22));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(city->Bubbles()->Find({model->OwnSlotModel(), Client::BubbleTypes::HoldingFirst}), nullptr);
 }
 
 } // namespace

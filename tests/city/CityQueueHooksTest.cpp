@@ -12,6 +12,8 @@
 #include "city/queues/CityQueueHooks.h"
 #include "city/queues/ICityQueueSite.h"
 #include "core/TimeHelper.h"
+#include "data/DataLoader.h"
+#include "data/VipLevelData.h"
 #include "engine/GameObject.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/user/Captive.h"
@@ -23,6 +25,7 @@
 #include "model/user/UserInventoryComponent.h"
 #include "model/user/UserJailComponent.h"
 #include "model/user/UserStatusComponent.h"
+#include "model/user/UserVipComponent.h"
 #include "net/connection/Routes.h"
 #include "platform/FunnelManager.h"
 #include "tests/city/CityQueueFixture.h"
@@ -317,6 +320,22 @@ TEST_F(CityQueueHooksTest, TheNominationBubbleNeedsAHeroAndAnOpenSeat) {
         user->Hero().SetNomination(900 + seat, seat);
     collectors->RefreshEmptyNominationBubble();
     EXPECT_TRUE(indicator->Find(key)->IsHide());
+
+    // The membership's final seat makes a sixth: open again.
+    auto levels = Model::DataLoader::Load<Model::VipLevelData>("VipLevel");
+    for (auto& level : levels) {
+        if (level->level != 1) continue;
+        auto unlock = std::make_shared<Model::VipModifier>();
+        FieldOf<Model::ModifierTrait>(*unlock, "ModifierTrait") =
+            Model::ModifierTrait::UnlockFinalCouncilSlot;
+        FieldOf<int32_t>(*unlock, "ModifierValue") = 1;
+        if (!level->vipLevelTrait) level->vipLevelTrait.emplace();
+        level->vipLevelTrait->push_back(unlock);
+    }
+    tables.Replace<Model::VipLevelData>("VipLevel", levels);
+    user->Vip().SetLevel(1);
+    collectors->RefreshEmptyNominationBubble();
+    EXPECT_FALSE(indicator->Find(key)->IsHide()) << "the final seat is free";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/assets/AssetAssist.h"
+#include "app/assets/FixedObjectLoader.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/UILayer.h"
@@ -28,12 +29,14 @@
 #include "core/scene/Bridge.h"
 #include "core/scene/SimpleEventManager.h"
 #include "data/Cost.h"
+#include "data/Guidance.h"
 #include "data/Quest.h"
 #include "engine/Animator.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "hud/GuidanceGoal.h"
 #include "hud/HudScreenFactories.h"
 #include "hud/HudScreens.h"
 #include "hud/UIBaseHUD.h"
@@ -410,6 +413,16 @@ TEST_F(CitySceneTest, ARandomDialogueWaitsForTheHudAndTheNextFollowsItsSlideOutA
     EXPECT_EQ(slide->currentStateName(), "RoamerTalk_In");
 }
 
+TEST_F(CitySceneTest, TheStartWaitsForTheScenesFixedDecoration) {
+    auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<FixedObjectLoader>();
+    for (const char* name : {"Rock", "Fence", "Well"})
+        loader->InsertLoadedPrefabs(Motor::Prefab::Parse(std::string(R"({"name": ")") + name + "\"}", name));
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(city->ReadyToHandler);
+    EXPECT_EQ(loader->transform()->childCount(), 3) << "every fixed object is made before the city opens";
+}
+
 TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
     std::vector<bool> changes; // true: the tutorial's world
     CityScene::ChangeToWorld() = [&](bool tutorial) { changes.push_back(tutorial); };
@@ -444,6 +457,49 @@ TEST_F(CitySceneTest, TheWaysOutLeaveTheirValuesInTheBridgeForTheWorldMap) {
     // Without a world map to go to, the city stays and nothing fails.
     city->OnClickMoveToWorld();
     EXPECT_EQ(changes.size(), 5u);
+}
+
+// A guidance pointing at a named target at step 4 of goal 31's quest 500.
+class StandInCityGuidance : public Motor::Behaviour, public Client::HudScreens::IGuidanceProcessor {
+public:
+    void StartGuidance(void*, std::int32_t, std::int32_t, std::int32_t) override {}
+    void Check(Motor::Component*) override {}
+    void UpdateLastInputTime() override {}
+    void FingerCallNow() override {}
+    void SetHudGuidanceTracker(Client::GuidanceTracker*) override {}
+    void CheckGuide() override {}
+    bool GuidanceActive() const override { return true; }
+    std::int32_t GuidanceGoalValue() const override { return 31; }
+    std::int32_t GuidanceQuestKey() const override { return 500; }
+    std::int32_t GuidanceStep() const override { return 4; }
+    std::string CurrentTargetName() const override { return target; }
+    WorldObjectHint HintWorldObject(std::int32_t, std::int32_t) const override { return {}; }
+    std::string target;
+};
+
+TEST_F(CitySceneTest, TheWorldButtonAGuidancePointsAtHandsTheGuidancesNextStepToTheWorldMap) {
+    Client::HudScreenFactories::Current().Register(
+        "GuidanceProcessor", [](const Client::HudScreenLoad& load) -> Motor::Component* {
+            return load.parent->gameObject()->AddComponent<StandInCityGuidance>();
+        });
+    CityScene::ChangeToWorld() = [](bool) {};
+    user->General().SetTutorialPhase(8);
+    StartCity();
+    ASSERT_FALSE(HasFailure());
+    auto* guidance = dynamic_cast<StandInCityGuidance*>(city->GuidanceProcessor());
+    ASSERT_NE(guidance, nullptr);
+    Client::Bridge& bridge = Client::SceneManager::Instance()->Bridge;
+    EventArgs<> none;
+
+    guidance->target = Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "Quest");
+    city->HUD()->ClickMoveToWorldButton(nullptr, none);
+    EXPECT_FALSE(bridge.Exist(Client::BridgeTrait::GuidanceStep)) << "a guidance elsewhere stays in the city";
+
+    guidance->target = Model::GuidanceTarget::GetName(Model::GuidanceTargetTrait::Button, "World");
+    city->HUD()->ClickMoveToWorldButton(nullptr, none);
+    Client::BridgeValue handed = bridge.Return(Client::BridgeTrait::GuidanceStep);
+    ASSERT_NE(handed.Get<Client::GuidanceGoal>(), nullptr);
+    EXPECT_EQ(handed.Get<Client::GuidanceGoal>()->ToString(), "31,500,5") << "the step after the button's";
 }
 
 // The alliance screens' binder as the city's refreshes reach it.

@@ -34,6 +34,7 @@
 #include "model/user/UserStatusComponent.h"
 #include "net/connection/Routes.h"
 #include "tests/city/BuildingScreensFixture.h"
+#include "tests/support/ModelTesting.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/LabelSlider.h"
 #include "ui/controls/Slider.h"
@@ -41,6 +42,7 @@
 #include "ui/controls/UIAmountSlider.h"
 #include "ui/controls/UISwiper.h"
 #include "ui/effects/UITextExtension.h"
+#include "ui/popups/CommonPopupBase.h"
 #include "ui/popups/UITextSliderPopup.h"
 
 namespace Tarnwick::Skarvo::Testing {
@@ -578,6 +580,68 @@ TEST_F(TroopScreensTest, FinishedTrainingWaitsForItsCollectionAndTheFigureSwipes
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(Shown(screen->CompleteGroup()->transform()));
     EXPECT_TRUE(Shown(screen->ButtonsGroup()->transform())) << "trainable again";
+}
+
+TEST_F(TroopScreensTest, TheTrainingScreenShowsATroopAGuidanceNamesByItsId) {
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_EQ(screen->Shown()->ID(), 4010103);
+    for (const int32_t troop : {4010101, 4010202, 4010104}) { // a lower tier, another class, a locked tier
+        screen->ForceUpdateLayout(troop);
+        ASSERT_NE(screen->Shown(), nullptr);
+        EXPECT_EQ(screen->Shown()->ID(), troop);
+    }
+    screen->ForceUpdateLayout(4050101); // a dragon keeps the soldiers' tabs
+    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+    screen->ForceUpdateLayout(4099999); // no such troop: the shown one stays
+    EXPECT_EQ(screen->Shown()->ID(), 4010104);
+}
+
+TEST_F(TroopScreensTest, InstantTrainingRefusesATroopWhoseItemIsMissingAndOffersItOnceHeld) {
+    constexpr int32_t Banner = 1700001; // a sample item the tier-3 infantry is made to need
+    const auto troop = Model::Troop::Get(4010103);
+    ASSERT_TRUE(troop && troop->Cost());
+    using Items = Model::Cost::ItemMap;
+    auto& items = FieldOf<std::shared_ptr<Items>>(const_cast<Model::Cost&>(*troop->Cost()), "items");
+    const std::shared_ptr<Items> kept = items;
+    items = std::make_shared<Items>();
+    items->Set(Banner, 1);
+    struct Restore {
+        std::shared_ptr<Items>& items;
+        std::shared_ptr<Items> kept;
+        ~Restore() { items = kept; }
+    } restore{items, kept};
+
+    WithLevels(BarrackModelFamily, 4);
+    Place(11, 31, BarrackModelFamily + 3);
+    slots = MakeCity({11});
+    auto* barrack = dynamic_cast<Client::TrainingBuildingModel*>((*slots)[11]->GetBuildingModel());
+    ASSERT_NE(barrack, nullptr);
+    Status(Model::ModifierTrait::TrainSoldierCountValue, 10);
+    for (const auto type : {Model::ResourceType::Food, Model::ResourceType::Wood, Model::ResourceType::Iron})
+        Player().Inventory().Resource().SetValue(type, 1000000);
+    Player().Inventory().DepositGold(1'000'000, 0);
+    queues.jobs.clear();
+    AddSampleTemplate("UI_Prefabs/Academy/Popup_Academy_Skill_GetNow");
+    auto* screen = Screen<Client::UITrainPopup>(Client::UITrainPopup::AssetPath);
+    ASSERT_NE(screen, nullptr);
+    screen->InstallPopupMenu(barrack);
+    Frame();
+    ASSERT_EQ(screen->Shown()->ID(), 4010103);
+
+    Client::CommonPopupBase* const before = UI().StackTop();
+    screen->OnClickInstant();
+    EXPECT_EQ(UI().StackTop(), before) << "gold never stands for the missing item: no price is offered";
+    Player().Inventory().AddItem(Banner, screen->AmountSlider()->Amount()); // one a troop
+    screen->OnClickInstant();
+    EXPECT_NE(UI().StackTop(), before) << "with the item held the instant price is offered";
 }
 
 TEST_F(TroopScreensTest, DismissalNeedsTroopsAtHomeAndTheSpeedUpNeedsAnItem) {

@@ -167,6 +167,24 @@ TEST_F(UIEventSystemTest, ClicksBubbleToTheNearestHandlerAndNeedTheReleaseOverIt
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UIEventSystemTest, APressSelectsTheObjectThatTookItAndAPressOnNothingClearsIt) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* panel = MakeImage("Button", canvas->transform(), {200, 200});
+    panel->gameObject()->AddComponent<Button>();
+    MakeImage("Icon", panel->transform(), {50, 50});
+    MakeImage("Plain", canvas->transform(), {100, 100}, {400, 400}); // takes no press
+
+    system->PointerDown(0, {0, 0});
+    system->PointerUp(0, {0, 0});
+    EXPECT_EQ(system->currentSelectedGameObject(), panel->gameObject()) << "the button under its icon";
+    system->PointerDown(0, {400, 400});
+    system->PointerUp(0, {400, 400});
+    EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
+    system->PointerDown(0, {0, 0});
+    Object::DestroyImmediate(panel->gameObject());
+    EXPECT_EQ(system->currentSelectedGameObject(), nullptr) << "a destroyed object is no selection";
+}
+
 class DragOnly : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     std::vector<std::string> events;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/Guidance.h"
+#include "engine/Behaviour.h"
+#include "engine/ui/EventSystem.h"
 #include "hud/GuidanceTracker.h"
 #include "hud/HudScreenFactories.h"
+#include "hud/HudScreens.h"
 #include "tests/support/ScreenFixture.h"
+#include "tutorial/GuidanceHint.h"
 #include "tutorial/GuidanceProcessor.h"
+#include "tutorial/GuidanceShot.h"
 
 namespace Tarnwick::Skarvo::Client {
 namespace {
@@ -105,6 +110,54 @@ TEST_F(GuidanceProcessorTest, FollowsTheTappedTargetsToTheEnd) {
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_EQ(Pointed(), nullptr);
+}
+
+TEST_F(GuidanceProcessorTest, ATapOnTheUiTakesTheElementTheLastPressSelected) {
+    Motor::EventSystem* events = Motor::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    Start(GoalTrait::UpgradeBuilding);
+    ASSERT_EQ(Pointed(), TrackerAt("Switch"));
+    events->SetSelectedGameObject(Node("Switch")->gameObject());
+    processor->Check(nullptr); // no 3D object under the tap
+    EXPECT_EQ(processor->CurrentStep(), 1) << "the pointed element was pressed";
+    events->SetSelectedGameObject(Node("Confirm")->gameObject());
+    processor->Check(nullptr);
+    EXPECT_FALSE(processor->Running()) << "a press elsewhere ends it";
+    events->SetSelectedGameObject(nullptr);
+}
+
+// A training screen as the guidance finds it: what it was asked to show.
+class StandInTraining : public Motor::Behaviour, public HudScreens::ITroopTraining {
+public:
+    void ForceUpdateLayout(Model::TroopCategory category) override {
+        asked.push_back("category " + std::to_string(static_cast<int>(category)));
+    }
+    void ForceUpdateLayout(std::int32_t troopID) override {
+        asked.push_back("troop " + std::to_string(troopID));
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(GuidanceProcessorTest, ATroopTargetLandsOnTheOpenTrainingScreen) {
+    auto* closed = Motor::GameObject::Create("Closed")->AddComponent<StandInTraining>();
+    closed->gameObject()->SetActive(false);
+    auto* disabled = Motor::GameObject::Create("Disabled")->AddComponent<StandInTraining>();
+    disabled->SetEnabled(false);
+    auto* open = Motor::GameObject::Create("Open")->AddComponent<StandInTraining>();
+    struct Host : Motor::Behaviour {};
+    auto* host = Motor::GameObject::Create("Host")->AddComponent<Host>();
+    GuidanceHint hint;
+    hint.TroopID = 4010102;
+    hint.TroopCategory = Model::TroopCategory::Cavalry;
+    GuidanceShot tier(GuidanceTarget(GuidanceTargetTrait::LandingTroopTier, ""), hint, nullptr);
+    GuidanceShot best(GuidanceTarget(GuidanceTargetTrait::LandingTroopMax, ""), hint, nullptr);
+    host->StartCoroutine(tier.FocusOn());
+    host->StartCoroutine(best.FocusOn());
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(open->asked, (std::vector<std::string>{"troop 4010102", "category 2"}));
+    EXPECT_TRUE(closed->asked.empty()) << "a closed screen is not the target";
+    EXPECT_TRUE(disabled->asked.empty()) << "nor a disabled one";
 }
 
 TEST_F(GuidanceProcessorTest, EndsOnATapElsewhereAMissingTargetOrNoTapFor5Seconds) {

@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
 #include "controllers/GameController.h"
 #include "controllers/WorldController.h"
 #include "core/scene/Bridge.h"
 #include "data/Guidance.h"
 #include "engine/Behaviour.h"
+#include "engine/Prefab.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
@@ -158,6 +160,17 @@ TEST_F(WorldSceneTest, TheWorldOpensOverTheCastleAndShowsTheObjectsOfItsArea) {
     world->OnFocusOnHome();
     Frame();
     EXPECT_EQ(LocationText(*world), "X:300 Y:420");
+}
+
+TEST_F(WorldSceneTest, TheMapsFixedDecorationComesOneObjectAFrameWhileTheMapGoesOn) {
+    auto* loader = Motor::GameObject::Create("FixedObjects")->AddComponent<FixedObjectLoader>();
+    for (const char* name : {"Rock", "Fence", "Well"})
+        loader->InsertLoadedPrefabs(Motor::Prefab::Parse(std::string(R"({"name": ")") + name + "\"}", name));
+    WorldScene* world = SampleWorld::Start([this] { Frame(); });
+    ASSERT_NE(world, nullptr);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(loader->transform()->childCount(), 3);
 }
 
 TEST_F(WorldSceneTest, ATargetOfTileZeroZeroIsATargetAndIsUsedOnce) {

@@ -188,6 +188,11 @@ Motor::GameObject* UIManager::GetSkeleton(std::string_view templateName, Motor::
     return instance->gameObject();
 }
 
+Motor::GameObject* UIManager::GetLastClickedUI() {
+    Motor::EventSystem* events = Motor::EventSystem::current();
+    return events != nullptr ? events->currentSelectedGameObject() : nullptr;
+}
+
 bool UIManager::OnTouchOverUI() {
     static bool lastTouchValue = false;
     auto over = [](Motor::Vector2 point) { return !Motor::EventSystem::RaycastAll(point).empty(); };

@@ -126,6 +126,8 @@ public:
     // Whether the UI under the pointer, or under the first touch where it began, lets a drag through to the
     // 3D view (it lies under a UIWorldDrag).
     static bool OnTouchDragsWorld();
+    // The UI object the event system holds as selected (the one the last press went to); null when none.
+    static Motor::GameObject* GetLastClickedUI();
     // Every text under the object, inactive ones included, replaced by its translation.
     static void Localization(Motor::Transform* target);
     // The template name of a path: the part after its last "/".

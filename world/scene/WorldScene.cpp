@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/assets/FixedObjectLoader.h"
 #include "app/camera/TouchCamera.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneServices.h"
@@ -128,6 +129,9 @@ Motor::Routine WorldScene::StartSequence() {
         game->World().SetWorldCenter(castle.X, castle.Y);
     }
     UpdateWorldModel();
+    // The map's fixed decoration comes one object a frame while the map goes on.
+    if (auto* loader = Motor::Object::FindObjectOfType<FixedObjectLoader>())
+        StartCoroutine(loader->LoadPrefabs());
     if (user != nullptr && worldHUD.Get() != nullptr && worldHUD->HasMarchQueueList())
         for (const auto& [id, march] : user->World().Marches())
             worldHUD->UpdateMarch(id);

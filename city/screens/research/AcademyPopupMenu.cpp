@@ -56,16 +56,42 @@ void ResearchCompleteAnimation::Awake() {
     description = FindLabel("Text", transform());
     if (Button* group = FindButton("Group", transform()))
         group->SetAction([this](void*, EventArgs<>&) { Stop(); });
+    effect = gameObject()->GetComponentInChildren<EffectAnimation>(true);
     gameObject()->SetActive(false);
+}
+
+void ResearchCompleteAnimation::OnEnable() {
+    UIMonoObject::OnEnable();
+    RegisterEnd();
+}
+
+void ResearchCompleteAnimation::RegisterEnd() {
+    EffectAnimation* shown = effect.Get();
+    if (endRegistered || shown == nullptr) return;
+    Motor::Ref<ResearchCompleteAnimation> self(this);
+    auto stop = [self] {
+        if (ResearchCompleteAnimation* banner = self.Get()) banner->Stop();
+    };
+    // The effect's clip: the one it plays, else the first of its animator (none before the effect woke).
+    if (auto clip = shown->GetCurrentAnimationClip())
+        shown->RegisterEndEvent(clip->name, stop);
+    else if (!shown->AnimationClips().empty())
+        shown->RegisterEndEvent(shown->AnimationClips().begin()->first, stop);
+    else
+        return;
+    endRegistered = true;
 }
 
 void ResearchCompleteAnimation::Play(const std::string& text) {
     gameObject()->SetActive(true);
     if (Label* l = description.Get()) l->SetLabel(text);
+    if (EffectAnimation* shown = effect.Get()) shown->Play();
+    RegisterEnd();
 }
 
 void ResearchCompleteAnimation::Stop() {
     gameObject()->SetActive(false);
+    if (EffectAnimation* shown = effect.Get()) shown->Stop();
 }
 
 // ---- category row ----

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "app/animation/EffectAnimation.h"
+#include "app/scenes/ScreenDeclaration.h"
 #include "city/screens/common/BuildingMenuBase.h"
 #include "city/screens/research/ResearchFactor.h"
 #include "core/Subscription.h"
 #include "core/scene/UIMonoObject.h"
 #include "engine/Ref.h"
-#include "app/scenes/ScreenDeclaration.h"
 
 namespace Tarnwick::Skarvo::Client {
 
@@ -38,12 +39,20 @@ public:
     ResearchCompleteAnimation(const ResearchCompleteAnimation& other) : UIMonoObject(other) {}
 
     void Awake() override;
+    // The first time it shows: the end of the effect's clip hides it.
+    void OnEnable() override;
+    // Shows the banner with the text and plays its effect; Stop hides both.
     void Play(const std::string& text);
     void Stop();
     Label* Description() const { return description.Get(); }
+    EffectAnimation* Effect() const { return effect.Get(); }
 
 private:
+    void RegisterEnd();
+
     UICache<Label> description;
+    Motor::Ref<EffectAnimation> effect;
+    bool endRegistered = false;
 };
 
 // One category row of the academy's main screen.

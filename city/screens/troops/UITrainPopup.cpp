@@ -265,7 +265,15 @@ int32_t UITrainPopup::UnlockLevel(const TroopFactor& troop) const {
 
 void UITrainPopup::ForceUpdateLayout(Model::TroopCategory category) {
     if (!troopFactors || building.Get() == nullptr) return;
-    const auto troop = TrainingRules::HighestUnlocked(*troopFactors, category, BuildingLevel());
+    ShowTroop(TrainingRules::HighestUnlocked(*troopFactors, category, BuildingLevel()));
+}
+
+void UITrainPopup::ForceUpdateLayout(int32_t troopID) {
+    if (!troopFactors || building.Get() == nullptr) return;
+    ShowTroop(troopFactors->GetFactor(troopID));
+}
+
+void UITrainPopup::ShowTroop(const std::shared_ptr<TroopFactor>& troop) {
     if (troop && troop->Trait() == Model::TroopTrait::Soldier) {
         uiCategoryIndex = static_cast<int32_t>(troop->Category()) + categoryIndexOffset - 1;
         for (std::size_t i = 0; i < toggles.size(); ++i)

@@ -18,6 +18,7 @@
 #include "city/screens/troops/TroopFactor.h"
 #include "core/Subscription.h"
 #include "engine/Ref.h"
+#include "hud/HudScreens.h"
 
 class UIAmountSlider;
 
@@ -31,7 +32,7 @@ class Toggle;
 class TrainingBuildingModel;
 class UIResourceAmountItem;
 
-class UITrainPopup : public BuildingMenuBase {
+class UITrainPopup : public BuildingMenuBase, public HudScreens::ITroopTraining {
 public:
     static constexpr ScreenDeclaration Screen{.popupType = "UITrainPopup",
                                               .path = "UI_Prefabs/Building/Barracks_Production",
@@ -47,7 +48,9 @@ public:
     void LateUpdate() override;
 
     // Shows the highest troop of the category that the building's level unlocks.
-    void ForceUpdateLayout(Model::TroopCategory category);
+    void ForceUpdateLayout(Model::TroopCategory category) override;
+    // Shows that troop (a guidance's target); an id the building does not train shows what is shown.
+    void ForceUpdateLayout(int32_t troopID) override;
     int32_t GetTroopDataMax() const;
     void IncreaseTier();
     void DecreaseTier();
@@ -102,6 +105,9 @@ private:
     int32_t TrainingCapacity() const;
     int32_t UnlockLevel(const TroopFactor& troop) const;
     int32_t BuildingLevel() const;
+
+    // A soldier's category tab and tier shown (dragons and golems keep the shown ones), then the layout.
+    void ShowTroop(const std::shared_ptr<TroopFactor>& troop);
 
     Motor::Ref<TrainingBuildingModel> building;
     std::unique_ptr<CategorizedTroopFactor> troopFactors;

@@ -25,6 +25,8 @@
 #include "data/Building.h"
 #include "data/BuildingFamily.h"
 #include "data/DataLoader.h"
+#include "data/DivinePower.h"
+#include "data/DivinePowerSkill.h"
 #include "data/FunctionType.h"
 #include "data/PlayerIcon.h"
 #include "engine/Animator.h"
@@ -32,6 +34,8 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/QuestScreens.h"
+#include "hud/SceneScreens.h"
 #include "hud/bubbles/BubbleIndicator.h"
 #include "model/common/UserAppearance.h"
 #include "model/records/ServerRecords.h"
@@ -213,8 +217,9 @@ TEST_F(CityWiringEndToEnd, TheWoundedBubbleOpensTheClinicAndItsCloseOffersItAgai
     RunFor(0.5f);
     screen->ClosePopupMenu();
     RunFor(0.2f);
-    EXPECT_NE(bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional}), nullptr)
-        << "wounded troops remain: the bubble is offered again";
+    Client::UIBubble* offered = bubbles->Find({SlotOf(clinic), Client::BubbleTypes::Functional});
+    EXPECT_TRUE(offered != nullptr && !offered->IsHide())
+        << "wounded troops remain: the bubble is shown again";
 }
 
 TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesTheServerAndTheSlot) {
@@ -264,6 +269,55 @@ TEST_F(CityWiringEndToEnd, APodiumSlotOpensTheFormationEditorWhoseSaveReachesThe
     EXPECT_NE(Player().Formation().Formations().TryGet(2), nullptr);
 }
 
+TEST_F(CityWiringEndToEnd, TheEndOfAMarchSkillReachesTheOpenMarchComposer) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    Player().Army().AddTroops(4010101, 40);
+    Client::CityScene::FunctionAction marchingArmy = City()->FunctionHandler(FunctionType::MarchingArmy);
+    ASSERT_TRUE(marchingArmy);
+    marchingArmy(nullptr);
+    RunFor(0.1f);
+    auto* podium = OpenScreen<Client::UITroopPodium>(City()->TroopPodium);
+    ASSERT_NE(podium, nullptr);
+    podium->PresetItems[1]->transform()->GetComponent<Client::Button>()->OnClick();
+    RunFor(0.3f);
+    auto* composer = dynamic_cast<Client::Marches::UIMarchTroopOrganizer*>(City()->MarchTroopOrganizer());
+    ASSERT_TRUE(composer != nullptr && composer->IsOpen);
+
+    // The sample skill 4000101 stands for each trait in turn.
+    constexpr int32_t Skill = 4000101;
+    const auto skill = Model::DivinePower::GetSkill(Skill);
+    ASSERT_TRUE(skill);
+    auto& trait =
+        Testing::FieldOf<Model::DivinePowerSkillTrait>(const_cast<Model::DivinePowerSkill&>(*skill), "Trait");
+    const Model::DivinePowerSkillTrait kept = trait;
+    using Model::DivinePowerSkillTrait;
+    for (const auto& [shown, forwarded] :
+         {std::pair{DivinePowerSkillTrait::WindsofWar, true},
+          std::pair{DivinePowerSkillTrait::OrderofSuppress, true}, std::pair{kept, false}}) {
+        trait = shown;
+        composer->SelectFormationIcon(1);
+        ASSERT_NE(composer->SelectedFormationIcon(), nullptr);
+        Client::SceneHelper::DivinePower::FinishSkill(Skill);
+        EXPECT_EQ(composer->SelectedFormationIcon() == nullptr, forwarded)
+            << "trait " << static_cast<int>(shown) << ": the composer recounts its troops without the skill";
+    }
+    trait = kept;
+}
+
+TEST_F(CityWiringEndToEnd, AFinishedChaptersClosingDialoguePlaysOnTheCitysDialogueScreen) {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    City()->HUD()->OnClickChapterQuestDetail();
+    RunFor(0.1f);
+    auto slot = City()->SlotOf(Client::SceneScreens::UIChapterQuestPopup.popupType);
+    auto* popup = slot ? dynamic_cast<Client::UIChapterQuestPopup*>(slot->CreatedValue()) : nullptr;
+    ASSERT_NE(popup, nullptr) << "the chapter icon opens the chapter screen";
+    ASSERT_TRUE(popup->OpenDialogue);
+    ASSERT_FALSE(City()->DialogueOpened());
+    popup->OpenDialogue(2); // what the claim runs once the reward popup closes
+    RunFor(0.1f);
+    EXPECT_TRUE(City()->DialogueOpened());
+}
+
 TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
     ASSERT_NO_FATAL_FAILURE(EnterCity());
     auto* vault = Building<Client::VaultModel>();
@@ -280,6 +334,16 @@ TEST_F(CityWiringEndToEnd, TheVaultOpensUnderTheMembershipNotice) {
                            ? dynamic_cast<Client::PopupMenuBase*>(City()->MembershipPopup->CreatedValue())
                            : nullptr;
     EXPECT_FALSE(membership != nullptr && membership->IsOpen) << "not the membership popup";
+
+    // A resource change reaches the open vault's panels.
+    const Client::UIVaultPopup::ResourcePanel& panel = screen->Panels().front();
+    Client::Label* stock = panel.totalAmountLabel.Get();
+    ASSERT_NE(stock, nullptr);
+    const std::string before = stock->Text().value_or("");
+    const int64_t held = Player().Inventory().Resource().GetValue(panel.Type);
+    Player().Inventory().Resource().SetValue(panel.Type, held + 1'234'567);
+    Client::SceneHelper::Content::UpdateResource();
+    EXPECT_NE(stock->Text().value_or(""), before) << "the open vault follows the player's resources";
 }
 
 TEST_F(CityWiringEndToEnd, ACoordinateLinkOpensTheWorldAtItsTile) {

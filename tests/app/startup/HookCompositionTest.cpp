@@ -28,6 +28,7 @@
 #include "controllers/GamePresenter.h"
 #include "controllers/ItemController.h"
 #include "data/TextKey.h"
+#include "engine/Application.h"
 #include "heroes/hall/HeroCollectorEffectUI.h"
 #include "heroes/lord/LordStatusPopups.h"
 #include "hud/AppVersion.h"
@@ -44,6 +45,7 @@
 #include "platform/LocalPushNotificationManager.h"
 #include "platform/LumoManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/VxCrashLogHandler.h"
 #include "shop/UIPurchasePopup.h"
 #include "social/reports/ReportReplay.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -391,11 +393,19 @@ TEST_F(HookComposition, ThePlatformsCallersReachTheLoggedInGame) {
     EXPECT_EQ(Client::PlatformServices::CurrentUser(), game.CurrentUser());
     ASSERT_TRUE(Client::PlatformServices::Get().remainShieldSeconds);
     EXPECT_EQ(Client::PlatformServices::Get().remainShieldSeconds(), game.Item().GetRemainShildTime());
-    // Going to the background schedules the alarms of the player's state (without a player it cancelled
-    // them all).
-    Client::LocalPushNotificationManager::Instance()->OnApplicationPause(true);
-    EXPECT_FALSE(Client::LocalPushNotificationManager::Instance()->Pending().IsEmpty());
-    Client::LocalPushNotificationManager::Instance()->OnApplicationPause(false);
+    // Going to the background (the window minimised) schedules the alarms of the player's state (without a
+    // player it cancelled them all).
+    auto* pushes = Client::LocalPushNotificationManager::Instance();
+    std::vector<int32_t> noted;
+    for (const auto& [id, data] : pushes->Pending())
+        noted.push_back(id);
+    for (const int32_t id : noted)
+        pushes->RemoveLocalPush(id);
+    Motor::Application::NotifyPause(true);
+    EXPECT_FALSE(pushes->Pending().IsEmpty()) << "the pause reaches the local notifications";
+    Motor::Application::NotifyPause(false);
+    // The app's start made the crash reporter: a logged exception is a report.
+    EXPECT_NE(Client::VxCrashLogHandler::Instance(), nullptr);
 
     // The account screen's link of a social login.
     ASSERT_EQ(Sent("account/ConnectOrChange"), 0u);

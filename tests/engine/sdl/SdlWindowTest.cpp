@@ -353,6 +353,30 @@ TEST_F(SdlWindowTest, WindowInputReachesTheEnginesInput) {
     Application::quitRequested = false;
 }
 
+// The window's minimise and restore pause and resume the application, and its close quits it once.
+TEST_F(SdlWindowTest, MinimisingPausesTheApplicationAndClosingQuitsItOnce) {
+    std::vector<std::string> heard;
+    const auto pause =
+        Application::AddPauseListener([&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+    const auto quit = Application::AddQuitListener([&] { heard.push_back("quit"); });
+    window->Post({WindowEvent::Kind::Restore}); // not minimised: nothing to resume
+    window->Post({WindowEvent::Kind::Minimize});
+    window->Post({WindowEvent::Kind::Minimize});
+    window->PumpEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause"}));
+    window->Post({WindowEvent::Kind::Restore});
+    window->PumpEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume"}));
+    window->Post({WindowEvent::Kind::Close});
+    window->Post({WindowEvent::Kind::Close});
+    window->PumpEvents();
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(Application::RemoveLifecycleListener(pause));
+    EXPECT_TRUE(Application::RemoveLifecycleListener(quit));
+    EXPECT_FALSE(Application::RemoveLifecycleListener(quit));
+    Application::quitRequested = false;
+}
+
 // Typed text reaches Input::inputString whole, also when it is longer than one of the desktop's text
 // events holds and a character falls on the cut; a backspace is "\b".
 TEST_F(SdlWindowTest, TypedTextReachesTheEnginesInput) {
